@@ -1,0 +1,9 @@
+#pragma once
+// Our files keep the Windows-1252 byte layout; inside the program text is UTF-8.
+#include <string>
+#include <string_view>
+
+// Every byte becomes its character; the five unassigned bytes map to U+FFFD.
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters outside Windows-1252 (and malformed UTF-8 sequences) become "?".
+std::string Utf8ToCp1252(std::string_view text);
