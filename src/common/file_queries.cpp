@@ -1,0 +1,33 @@
+#include "file_queries.h"
+
+#include <filesystem>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace {
+
+bool IsBlank(std::string_view path) {
+  return path.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::uint8_t FileExists(const std::string& path) {
+  if (IsBlank(path)) return 0;
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
+std::uint8_t DirectoryExists(const std::string& path) {
+  if (IsBlank(path)) return 0;
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
+std::string GetCurrentDir() {
+  std::error_code error;
+  std::string dir = std::filesystem::current_path(error).string();
+  if (error) return "";
+  if (dir.ends_with('/')) dir.pop_back();
+  return dir;
+}

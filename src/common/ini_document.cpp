@@ -1,0 +1,171 @@
+#include "ini_document.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kNewLine = "\r\n";
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+}
+
+// Upper and lower case of the Windows-1252 letters, which is how Windows compares names.
+unsigned char FoldCase(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  switch (c) {
+    case 0x8A: return 0x9A;  // S caron
+    case 0x8C: return 0x9C;  // OE
+    case 0x8E: return 0x9E;  // Z caron
+    case 0x9F: return 0xFF;  // Y diaeresis
+    default: return c;
+  }
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+IniDocument::Line IniDocument::MakeLine(std::string text, std::string end) {
+  Line line;
+  line.text = std::move(text);
+  line.end = std::move(end);
+  const std::string_view body = Trim(line.text);
+  if (body.starts_with('[')) {
+    line.kind = Kind::Section;
+    line.name = Trim(body.substr(1, body.find(']') - 1));
+  } else if (!body.starts_with(';')) {
+    const auto eq = body.find('=');
+    if (eq != std::string_view::npos) {
+      line.kind = Kind::Key;
+      line.name = Trim(body.substr(0, eq));
+    }
+  }
+  return line;
+}
+
+IniDocument IniDocument::Parse(std::string_view bytes) {
+  IniDocument doc;
+  while (!bytes.empty()) {
+    const auto lf = bytes.find('\n');
+    if (lf == std::string_view::npos) {
+      doc.lines_.push_back(MakeLine(std::string(bytes), ""));
+      break;
+    }
+    const bool crlf = lf > 0 && bytes[lf - 1] == '\r';
+    const std::size_t textSize = crlf ? lf - 1 : lf;
+    doc.lines_.push_back(MakeLine(std::string(bytes.substr(0, textSize)),
+                                  std::string(bytes.substr(textSize, lf + 1 - textSize))));
+    bytes.remove_prefix(lf + 1);
+  }
+  return doc;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> IniDocument::SectionRange(
+    std::string_view section) const {
+  const std::string_view name = Trim(section);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].kind != Kind::Section || !SameName(lines_[i].name, name)) continue;
+    std::size_t last = i + 1;
+    while (last < lines_.size() && lines_[last].kind != Kind::Section) ++last;
+    return std::pair{i, last};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> IniDocument::KeyLine(std::size_t first, std::size_t last,
+                                                std::string_view key) const {
+  const std::string_view name = Trim(key);
+  for (std::size_t i = first; i < last; ++i)
+    if (lines_[i].kind == Kind::Key && SameName(lines_[i].name, name)) return i;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> IniDocument::Find(std::string_view section,
+                                                  std::string_view key) const {
+  const auto range = SectionRange(section);
+  if (!range) return std::nullopt;
+  const auto at = KeyLine(range->first + 1, range->second, key);
+  if (!at) return std::nullopt;
+  const std::string& text = lines_[*at].text;
+  std::string_view value = Trim(std::string_view(text).substr(text.find('=') + 1));
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return value;
+}
+
+bool IniDocument::HasSection(std::string_view section) const {
+  return SectionRange(section).has_value();
+}
+
+void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+  std::string clean(value);
+  for (char& c : clean)
+    if (c == '\r' || c == '\n') c = ' ';
+
+  const auto range = SectionRange(section);
+  if (range) {
+    if (const auto at = KeyLine(range->first + 1, range->second, key)) {
+      Line& line = lines_[*at];
+      line.text.erase(line.text.find('=') + 1).append(clean);
+      return;
+    }
+  }
+  // A new line never goes after a last line that lacks its line end.
+  const auto endLineBefore = [this](std::size_t index) {
+    if (index > 0 && lines_[index - 1].end.empty()) lines_[index - 1].end = kNewLine;
+  };
+  std::string keyLine = std::string(Trim(key)) + "=" + clean;
+  if (range) {
+    // After the section's last line that is not blank, before blank lines that set off the next.
+    std::size_t at = range->second;
+    while (at > range->first + 1 && Trim(lines_[at - 1].text).empty()) --at;
+    endLineBefore(at);
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                  MakeLine(std::move(keyLine), std::string(kNewLine)));
+    return;
+  }
+  endLineBefore(lines_.size());
+  lines_.push_back(MakeLine("[" + std::string(Trim(section)) + "]", std::string(kNewLine)));
+  lines_.push_back(MakeLine(std::move(keyLine), std::string(kNewLine)));
+}
+
+bool IniDocument::RemoveKey(std::string_view section, std::string_view key) {
+  const auto range = SectionRange(section);
+  if (!range) return false;
+  bool removed = false;
+  std::size_t last = range->second;
+  while (const auto at = KeyLine(range->first + 1, last, key)) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*at));
+    --last;
+    removed = true;
+  }
+  return removed;
+}
+
+bool IniDocument::RemoveSection(std::string_view section) {
+  bool removed = false;
+  while (const auto range = SectionRange(section)) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->first),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(range->second));
+    removed = true;
+  }
+  return removed;
+}
+
+std::string IniDocument::Bytes() const {
+  std::string out;
+  for (const Line& line : lines_) out.append(line.text).append(line.end);
+  return out;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// One INI file in memory, with the rules of the Windows profile functions:
+// names found without regard to letter case, values trimmed and freed of one
+// pair of outer quotes, new keys at the end of their section, new sections at
+// the end of the file. Every line keeps its own bytes and line end until it is
+// edited, so a file written elsewhere changes only where we change it.
+// Names and values are Windows-1252 bytes here; callers convert at the boundary.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class IniDocument {
+ public:
+  static IniDocument Parse(std::string_view bytes);
+
+  // The value of the first such key of the first such section, or nothing.
+  std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+  bool HasSection(std::string_view section) const;
+
+  // Replaces the key's value in its line or adds the key; CR and LF in the
+  // value become blanks, so a value can never add lines of its own.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Each returns whether anything was removed.
+  bool RemoveKey(std::string_view section, std::string_view key);
+  bool RemoveSection(std::string_view section);
+
+  std::string Bytes() const;
+
+ private:
+  enum class Kind { Other, Section, Key };
+  struct Line {
+    std::string text;  // without its line end
+    std::string end;   // "\r\n", "\n" or "" for a last line without one
+    Kind kind = Kind::Other;
+    std::string name;  // trimmed section or key name
+  };
+
+  static Line MakeLine(std::string text, std::string end);
+  // [header, end) lines of the first section of that name; nothing when missing.
+  std::optional<std::pair<std::size_t, std::size_t>> SectionRange(std::string_view section) const;
+  std::optional<std::size_t> KeyLine(std::size_t first, std::size_t last,
+                                     std::string_view key) const;
+
+  std::vector<Line> lines_;
+};

@@ -1,0 +1,40 @@
+#include "ini_file.h"
+
+#include <string_view>
+
+#include "cp1252.h"
+#include "ini_cache.h"
+
+namespace {
+
+constexpr std::size_t kMaxValueLength = 1023;
+
+// A name with a line break in it would reach past its own line.
+bool UsableName(std::string_view name) {
+  return name.find_first_of("\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string ReadPref(const std::string& section, const std::string& key, const std::string& path) {
+  std::string value;
+  ReadIniFile(path, [&](const IniDocument& document) {
+    if (const auto found = document.Find(Utf8ToCp1252(section), Utf8ToCp1252(key)))
+      value = found->substr(0, kMaxValueLength);
+  });
+  return Cp1252ToUtf8(value);
+}
+
+std::int32_t WritePref(const std::string& section, const std::string& key,
+                       const std::string& value, const std::string& path) {
+  if (!UsableName(section) || !UsableName(key)) return 0;
+  const std::string fileSection = Utf8ToCp1252(section);
+  const std::string fileKey = Utf8ToCp1252(key);
+  const bool written = EditIniFile(path, [&](IniDocument& document) {
+    if (value == "DeleteKey") return document.RemoveKey(fileSection, fileKey);
+    if (key == "DeleteSection") return document.RemoveSection(fileSection);
+    document.Set(fileSection, fileKey, Utf8ToCp1252(value));
+    return true;
+  });
+  return written ? 1 : 0;
+}

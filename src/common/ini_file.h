@@ -1,0 +1,16 @@
+#pragma once
+// Keys of INI-style files: the preferences file and every loan data file. Texts
+// are UTF-8 here and Windows-1252 with CR LF in the file.
+#include <cstdint>
+#include <string>
+
+// The key's value, blanks around it and one pair of outer quotes removed, cut to
+// 1,023 characters; "" when the file, the section or the key is missing.
+std::string ReadPref(const std::string& section, const std::string& key, const std::string& path);
+
+// Writes the key, creating the section and the file as needed. The value
+// "DeleteKey" removes the key instead, and the key "DeleteSection" removes the
+// whole section. Not 0 on success; 0 when the file cannot be written, which then
+// keeps its old content.
+std::int32_t WritePref(const std::string& section, const std::string& key,
+                       const std::string& value, const std::string& path);

@@ -1,0 +1,218 @@
+#include "ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Spit(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+double CpuSeconds() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.replace(at, from.size(), to);
+}
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/ini_file_test.XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+    original_ = Slurp(fs::path(TEST_FIXTURES) / "windows_prefs.ini");
+    ASSERT_FALSE(original_.empty());
+    file_ = (dir_ / "Deviru.daz").string();
+    Spit(file_, original_);
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+
+  fs::path dir_;
+  std::string file_;
+  std::string original_;
+};
+
+struct ReadCase {
+  const char* section;
+  const char* key;
+  const char* expected;
+};
+
+TEST_F(IniFileTest, ReadsAFileWrittenOnWindows) {
+  const ReadCase cases[] = {
+      {"Prefs", "ddir", "C:\\Loans\\Data"},
+      {"PREFS", "dname", "Caf\u00E9 du Nord"},  // other letter case, blanks trimmed, Windows-1252
+      {"Prefs", "quoted", "  kept inside  "},   // blanks inside the quotes stay
+      {"Prefs", "single", "x"},
+      {"Prefs", "half", "\"open"},              // one quote alone is part of the value
+      {"Prefs", "empty", ""},
+      {"Prefs", "dtips", ""},                   // commented out
+      {"Prefs", ";dtips", ""},
+      {"Prefs", "not a key", ""},
+      {"Prefs", "dup", "first"},
+      {"system", "BAKPATH", "D:\\Backup"},      // section name written with blanks
+      {"Prefs", "BakPath", ""},                 // a key of another section
+      {"Nowhere", "ddir", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadPref(c.section, c.key, file_), c.expected) << c.section << "/" << c.key;
+  EXPECT_EQ(ReadPref("Prefs", "ddir", (dir_ / "missing.ini").string()), "");
+  EXPECT_EQ(ReadPref("Prefs", "ddir", dir_.string()), "");
+}
+
+TEST_F(IniFileTest, ReadsAtMost1023Characters) {
+  const std::string e = "\u00E9";  // one character, one byte in the file
+  std::string exact, longer;
+  for (int i = 0; i < 1023; ++i) exact += e;
+  longer = exact + "xyz";
+  ASSERT_NE(WritePref("Loan", "exact", exact, file_), 0);
+  ASSERT_NE(WritePref("Loan", "longer", longer, file_), 0);
+  EXPECT_EQ(ReadPref("Loan", "exact", file_), exact);
+  EXPECT_EQ(ReadPref("Loan", "longer", file_), exact);
+}
+
+TEST_F(IniFileTest, EditsLeaveOtherLinesByteForByte) {
+  std::string expected = original_;
+
+  ASSERT_NE(WritePref("prefs", "DDIR", "E:\\New", file_), 0);
+  expected = Replaced(expected, "ddir=C:\\Loans\\Data\r\n", "ddir=E:\\New\r\n");
+  EXPECT_EQ(Slurp(file_), expected);
+
+  ASSERT_NE(WritePref("Prefs", "added", "1", file_), 0);  // last in its section, before the blank line
+  expected = Replaced(expected, "dup=second\r\n\r\n", "dup=second\r\nadded=1\r\n\r\n");
+  EXPECT_EQ(Slurp(file_), expected);
+
+  ASSERT_NE(WritePref("Prefs", "single", "DeleteKey", file_), 0);
+  expected = Replaced(expected, "single='x'\r\n", "");
+  EXPECT_EQ(Slurp(file_), expected);
+
+  ASSERT_NE(WritePref("Loan", "rate", "5.25", file_), 0);
+  expected += "[Loan]\r\nrate=5.25\r\n";
+  EXPECT_EQ(Slurp(file_), expected);
+
+  ASSERT_NE(WritePref("SYSTEM", "DeleteSection", "", file_), 0);
+  expected = Replaced(expected, "[ System ]\r\nBakPath=D:\\Backup\r\nLstBkup=2024-01-31\r\n", "");
+  EXPECT_EQ(Slurp(file_), expected);
+}
+
+TEST_F(IniFileTest, CreatesAMissingFileAndKeepsKeyPositions) {
+  const std::string path = (dir_ / "new.vnx").string();
+  ASSERT_NE(WritePref("Loan", "amount", "1000", path), 0);
+  ASSERT_NE(WritePref("Loan", "rate", "5", path), 0);
+  ASSERT_NE(WritePref("Loan", "AMOUNT", "2000", path), 0);
+  EXPECT_EQ(Slurp(path), "[Loan]\r\namount=2000\r\nrate=5\r\n");
+}
+
+TEST_F(IniFileTest, AddsALineEndBeforeAppendingToAFileThatLacksOne) {
+  Spit(file_, "[A]\r\nx=1");
+  ASSERT_NE(WritePref("A", "y", "2", file_), 0);
+  ASSERT_NE(WritePref("B", "z", "3", file_), 0);
+  EXPECT_EQ(Slurp(file_), "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n");
+}
+
+TEST_F(IniFileTest, DeleteKeyAndDeleteSectionRules) {
+  const std::string path = (dir_ / "rules.ini").string();
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* fileAfter;
+  } cases[] = {
+      {"b", "DeleteKey", "[S]\r\na=1\r\nDeleteSection=2\r\n[T]\r\nc=3\r\n"},
+      {"DeleteSection", "", "[T]\r\nc=3\r\n"},
+      {"DeleteSection", "DeleteKey", "[S]\r\na=1\r\nb=2\r\n[T]\r\nc=3\r\n"},  // that key only
+      {"b", "deletekey", "[S]\r\na=1\r\nb=deletekey\r\nDeleteSection=2\r\n[T]\r\nc=3\r\n"},
+      {"missing", "DeleteKey", "[S]\r\na=1\r\nb=2\r\nDeleteSection=2\r\n[T]\r\nc=3\r\n"},
+  };
+  for (const auto& c : cases) {
+    Spit(path, "[S]\r\na=1\r\nb=2\r\nDeleteSection=2\r\n[T]\r\nc=3\r\n");
+    EXPECT_NE(WritePref("S", c.key, c.value, path), 0) << c.key << "=" << c.value;
+    EXPECT_EQ(Slurp(path), c.fileAfter) << c.key << "=" << c.value;
+  }
+  const std::string missing = (dir_ / "missing.ini").string();
+  EXPECT_NE(WritePref("S", "a", "DeleteKey", missing), 0);
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(IniFileTest, ValuesAreWindows1252AndCannotAddLines) {
+  const std::string path = (dir_ / "text.ini").string();
+  ASSERT_NE(WritePref("S", "name", "Caf\u00E9 \u20AC \u4E2D", path), 0);
+  ASSERT_NE(WritePref("S", "evil", "a\r\n[Prefs]\nddir=/x", path), 0);
+  EXPECT_EQ(Slurp(path), "[S]\r\nname=Caf\xE9 \x80 ?\r\nevil=a  [Prefs] ddir=/x\r\n");
+  EXPECT_EQ(ReadPref("S", "name", path), "Caf\u00E9 \u20AC ?");
+  EXPECT_EQ(ReadPref("Prefs", "ddir", path), "");
+  EXPECT_EQ(WritePref("S", "two\nlines", "1", path), 0);
+  EXPECT_EQ(WritePref("S\r\n[T]", "k", "1", path), 0);
+}
+
+TEST_F(IniFileTest, AFailedWriteReturns0AndKeepsTheOldFile) {
+  ReadPref("Prefs", "ddir", file_);  // cached before the failure
+  fs::permissions(file_, fs::perms::owner_write, fs::perm_options::remove);
+  EXPECT_EQ(WritePref("Prefs", "ddir", "E:\\New", file_), 0);
+  EXPECT_EQ(Slurp(file_), original_);
+  EXPECT_EQ(ReadPref("Prefs", "ddir", file_), "C:\\Loans\\Data");
+
+  EXPECT_EQ(WritePref("S", "k", "v", (dir_ / "no" / "such.ini").string()), 0);
+  EXPECT_EQ(WritePref("S", "k", "v", dir_.string()), 0);
+  EXPECT_EQ(WritePref("S", "k", "v", ""), 0);
+  // Nothing of the attempts is left beside the file.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(IniFileTest, WritingKeepsTheFileModeAndFollowsALink) {
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  const fs::path link = dir_ / "link.ini";
+  fs::create_symlink(file_, link);
+  ASSERT_NE(WritePref("Prefs", "ddir", "E:\\New", link.string()), 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadPref("Prefs", "ddir", file_), "E:\\New");
+  EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(IniFileTest, ReadsSeeChangesMadeByOthers) {
+  EXPECT_EQ(ReadPref("Prefs", "ddir", file_), "C:\\Loans\\Data");
+  Spit(file_, "[Prefs]\r\nddir=/elsewhere\r\n");  // rewritten in place
+  EXPECT_EQ(ReadPref("Prefs", "ddir", file_), "/elsewhere");
+  const fs::path other = dir_ / "other";
+  Spit(other, "[Prefs]\r\nddir=/renamed\r\n");
+  fs::rename(other, file_);
+  EXPECT_EQ(ReadPref("Prefs", "ddir", file_), "/renamed");
+  fs::remove(file_);
+  EXPECT_EQ(ReadPref("Prefs", "ddir", file_), "");
+}
+
+TEST_F(IniFileTest, TwoThousandWritesToOneFileTakeWellUnderASecond) {
+  const std::string path = (dir_ / "loan.vnx").string();
+  // Time spent by this process, so that a busy machine does not fail the test.
+  [[maybe_unused]] const double start = CpuSeconds();
+  for (int i = 0; i < 2000; ++i)
+    ASSERT_NE(WritePref("schedule", "r" + std::to_string(i), "01/15/2024~5.25~1234.56", path), 0);
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)  // the bound is for builds we ship
+  EXPECT_LT(CpuSeconds() - start, 1.0);
+#endif
+  EXPECT_EQ(ReadPref("Schedule", "R1999", path), "01/15/2024~5.25~1234.56");
+}
+
+}  // namespace
