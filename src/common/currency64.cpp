@@ -1,0 +1,96 @@
+#include "currency64.h"
+
+#include <limits>
+
+#include "currency_format.h"
+#include "decimal_text.h"
+#include "locale_settings.h"
+#include "text_scan.h"
+
+namespace {
+
+constexpr uint64_t kUnitsPerWhole = 10000;
+constexpr size_t kStoredDecimals = 4;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsPlainNumber(std::string_view text) {
+  if (text.empty()) return false;
+  size_t points = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.') ++points;
+    else if (!IsDigit(c) && !(i == 0 && c == '-')) return false;
+  }
+  return points <= 1;
+}
+
+}  // namespace
+
+Currency64 TextToCurrency(std::string_view textIn) {
+  std::string text(textkit::Trim(textIn));
+  if (DecimalSeparator != ".") text = textkit::ReplaceAll(text, DecimalSeparator, ".");
+  if (!IsPlainNumber(text)) return 0;
+  const bool negative = text.front() == '-';
+  const std::string_view body = std::string_view(text).substr(negative ? 1 : 0);
+  const size_t point = body.find('.');
+  const std::string_view whole = body.substr(0, point);
+  const std::string_view decimals =
+      point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
+
+  // The magnitude is built in 128 bits and saturates at the 64-bit range.
+  const unsigned __int128 limit =
+      static_cast<unsigned __int128>(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
+  unsigned __int128 magnitude = 0;
+  for (char c : whole) {
+    magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    if (magnitude > limit) magnitude = limit;
+  }
+  magnitude *= kUnitsPerWhole;
+  uint64_t fraction = 0;
+  for (size_t i = 0; i < kStoredDecimals; ++i)
+    fraction = fraction * 10 + (i < decimals.size() ? static_cast<unsigned>(decimals[i] - '0') : 0);
+  magnitude += fraction;
+  if (decimals.size() > kStoredDecimals && decimals[kStoredDecimals] >= '5') ++magnitude;
+  if (magnitude > limit) magnitude = limit;
+  const auto value = static_cast<uint64_t>(magnitude);
+  return negative ? static_cast<Currency64>(0 - value) : static_cast<Currency64>(value);
+}
+
+std::string CurrencyToText(Currency64 amount, int32_t decimals) {
+  const bool negative = amount < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+  std::string whole = std::to_string(magnitude / kUnitsPerWhole);
+  std::string fraction = std::to_string(magnitude % kUnitsPerWhole + kUnitsPerWhole).substr(1);
+  if (decimals < static_cast<int32_t>(kStoredDecimals))
+    textkit::RoundDecimalDigits(whole, fraction, static_cast<size_t>(decimals < 0 ? 0 : decimals));
+  return (negative ? "-" : "") + whole + "." + fraction;
+}
+
+std::string FormatCurrencyAmount(Currency64 amount, int32_t decimals, int32_t withSymbol) {
+  const std::string number = CurrencyToText(amount, 2);
+  const LocaleSource& locale = ActiveLocale();
+  // A refused number comes back as a single blank.
+  if (decimals == -1 && withSymbol == -1) {
+    const auto formatted = ApplyCurrencyFormat(number, LocaleCurrencyFormat());
+    if (!formatted) return " ";
+    std::string text = *formatted;
+    if (text.find('(') != std::string::npos) {
+      text = textkit::ReplaceAll(text, "(", "-");
+      if (text.ends_with(')')) text = textkit::ReplaceAll(text, ")", "");
+    }
+    return text;
+  }
+  CurrencyFormat format;
+  format.numDigits = decimals == -1 ? locale.currencyDecimals : decimals;
+  format.leadingZero = locale.leadingZero;
+  format.groupFirst = 3;
+  format.groupRest = 3;
+  format.decimalSeparator = DecimalSeparator;
+  format.thousandsSeparator = ThousandsSeparator;
+  format.negativePattern = 1;
+  format.positivePattern = locale.currencyPositivePattern;
+  format.symbol = withSymbol == 0 ? std::string() : locale.currencySymbol;
+  const auto formatted = ApplyCurrencyFormat(number, format);
+  return formatted ? *formatted : " ";
+}

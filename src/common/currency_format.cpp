@@ -1,0 +1,93 @@
+#include "currency_format.h"
+
+#include <algorithm>
+#include <array>
+
+#include "decimal_text.h"
+#include "locale_settings.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Grouped(const std::string& digits, const CurrencyFormat& format) {
+  if (format.groupFirst <= 0 || digits.size() <= static_cast<size_t>(format.groupFirst))
+    return digits;
+  std::string out;
+  size_t end = digits.size();
+  size_t group = static_cast<size_t>(format.groupFirst);
+  while (end > group) {
+    out.insert(0, format.thousandsSeparator + digits.substr(end - group, group));
+    end -= group;
+    if (format.groupRest <= 0) break;
+    group = static_cast<size_t>(format.groupRest);
+  }
+  return digits.substr(0, end) + out;
+}
+
+// "%s" stands for the symbol, "%n" for the number; the patterns as the
+// desktop's currency settings number them.
+constexpr std::array<std::string_view, 4> kPositive = {"%s%n", "%n%s", "%s %n", "%n %s"};
+constexpr std::array<std::string_view, 16> kNegative = {
+    "(%s%n)", "-%s%n", "%s-%n", "%s%n-",  "(%n%s)",  "-%n%s",  "%n-%s",  "%n%s-",
+    "-%n %s", "-%s %n", "%n %s-", "%s %n-", "%s -%n", "%n- %s", "(%s %n)", "(%n %s)"};
+
+std::string Fill(std::string_view pattern, const std::string& symbol, const std::string& number) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size()) {
+      out += pattern[++i] == 's' ? symbol : number;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+CurrencyFormat LocaleCurrencyFormat() {
+  const LocaleSource& locale = ActiveLocale();
+  CurrencyFormat format;
+  format.numDigits = locale.currencyDecimals;
+  format.leadingZero = locale.leadingZero;
+  format.groupFirst = locale.currencyGroupFirst;
+  format.groupRest = locale.currencyGroupRest;
+  format.decimalSeparator = DecimalSeparator;
+  format.thousandsSeparator = ThousandsSeparator;
+  format.symbol = locale.currencySymbol;
+  format.positivePattern = locale.currencyPositivePattern;
+  format.negativePattern = locale.currencyNegativePattern;
+  return format;
+}
+
+std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
+                                               const CurrencyFormat& format) {
+  if (format.numDigits < 0 || format.numDigits > 9 || format.positivePattern < 0 ||
+      format.positivePattern >= static_cast<int>(kPositive.size()) ||
+      format.negativePattern < 0 || format.negativePattern >= static_cast<int>(kNegative.size()))
+    return std::nullopt;
+  const bool negative = plainNumber.starts_with('-');
+  std::string_view body = negative ? plainNumber.substr(1) : plainNumber;
+  const size_t point = body.find('.');
+  const std::string_view intPart = body.substr(0, point);
+  const std::string_view fracPart =
+      point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
+  const auto allDigits = [](std::string_view s) {
+    for (char c : s)
+      if (!IsDigit(c)) return false;
+    return true;
+  };
+  if (intPart.size() + fracPart.size() == 0 || !allDigits(intPart) || !allDigits(fracPart))
+    return std::nullopt;
+
+  std::string intDigits(intPart.substr(std::min(intPart.find_first_not_of('0'), intPart.size())));
+  std::string fracDigits(fracPart);
+  textkit::RoundDecimalDigits(intDigits, fracDigits, static_cast<size_t>(format.numDigits));
+  if (intDigits.empty() && format.leadingZero) intDigits.push_back('0');
+  std::string number = Grouped(intDigits, format);
+  if (format.numDigits > 0) number += format.decimalSeparator + fracDigits;
+  return Fill(negative ? kNegative[static_cast<size_t>(format.negativePattern)]
+                       : kPositive[static_cast<size_t>(format.positivePattern)],
+              format.symbol, number);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Writes plain number text ("-1234.5") as a currency amount by a format of
+// separators, grouping, symbol and sign pattern.
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct CurrencyFormat {
+  int numDigits = 2;  // 0-9
+  bool leadingZero = true;
+  int groupFirst = 3;
+  int groupRest = 3;
+  std::string decimalSeparator;
+  std::string thousandsSeparator;
+  std::string symbol;
+  int positivePattern = 0;  // 0-3, as LocaleSource::currencyPositivePattern
+  int negativePattern = 1;  // 0-15, as LocaleSource::currencyNegativePattern
+};
+
+// The locale's own currency format as LocaleSetup received it.
+CurrencyFormat LocaleCurrencyFormat();
+
+// Extra decimals are rounded half up on the magnitude, missing ones are zeros.
+// Nothing for text that is not a plain number or a format out of range.
+std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
+                                               const CurrencyFormat& format);

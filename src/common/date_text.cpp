@@ -1,0 +1,254 @@
+#include "date_text.h"
+
+#include <algorithm>
+
+#include "beep.h"
+#include "date_picture.h"
+#include "locale_settings.h"
+#include "text_scan.h"
+
+namespace {
+
+// Digits typed into a date field stop counting here; no valid field comes near.
+constexpr int64_t kFieldCap = 999999;
+constexpr int32_t kFirstFormattableYear = 1601;
+
+std::string EffectiveMask(std::string_view mask) {
+  return textkit::Trim(mask).empty() ? UserDateMask : std::string(mask);
+}
+
+std::string WithoutPercent(std::string_view field) { return textkit::ReplaceAll(field, "%", ""); }
+
+// Positions 1-3 of the day, month and year fields in a mask; 0 when absent.
+struct FieldPositions {
+  size_t day = 0;
+  size_t month = 0;
+  size_t year = 0;
+};
+
+FieldPositions PositionsInMask(std::string_view mask) {
+  FieldPositions positions;
+  const auto fields = textkit::SplitAt(mask, DateSeparator);
+  for (size_t k = 0; k < fields.size() && k < 3; ++k) {
+    const std::string head = textkit::UpperAscii(fields[k].substr(0, 2));
+    if (head == "%Y") positions.year = k + 1;
+    else if (head == "%M") positions.month = k + 1;
+    else if (head == "%D") positions.day = k + 1;
+  }
+  return positions;
+}
+
+// Position 0 takes the first field.
+std::string FieldAt(const std::vector<std::string_view>& fields, size_t position) {
+  const size_t index = position == 0 ? 0 : position - 1;
+  return index < fields.size() ? WithoutPercent(fields[index]) : std::string();
+}
+
+// A one- or two-digit year gets its century (above 70: 19xx); a blank year
+// is this year. `completed` tells whether anything was added.
+std::string CompleteYear(std::string_view yearField, bool& completed) {
+  std::string year(textkit::Trim(yearField));
+  completed = true;
+  if (year.empty()) return std::to_string(Date64Year(Date64Now()));
+  if (year.size() == 1) year.insert(0, "0");
+  if (year.size() == 2) return (textkit::LeadingNumber(year, kFieldCap) > 70 ? "19" : "20") + year;
+  completed = false;
+  return year;
+}
+
+// Two-digit year completion of ParseDateText: no blank handling.
+std::string CenturyYear(std::string year) {
+  if (year.size() == 1) year.insert(0, "0");
+  if (year.size() == 2) year.insert(0, textkit::LeadingNumber(year, kFieldCap) > 70 ? "19" : "20");
+  return year;
+}
+
+int32_t FieldValue(std::string_view field) {
+  return static_cast<int32_t>(textkit::LeadingNumber(field, kFieldCap));
+}
+
+std::string FormatCalendarDay(int32_t year, int32_t month, int32_t day) {
+  if (year < kFirstFormattableYear || year > 9999) return "";
+  return std::string(
+      textkit::Trim(FormatDatePicture(ShortDateFormat, year, month, day, ActiveLocale())));
+}
+
+Date64 StepOnce(Date64 start, int32_t unit, int32_t amount) {
+  constexpr int32_t kLargestUnsplitMonthStep = 110;
+  if (unit == DateUnitMonths && amount > kLargestUnsplitMonthStep) {
+    Date64 result = Date64Add(start, DateUnitYears, amount / 12);
+    if (amount % 12 > 0) result = Date64Add(result, DateUnitMonths, amount % 12);
+    return result;
+  }
+  return Date64Add(start, static_cast<DateUnit>(unit), amount);
+}
+
+bool OnMonthAnniversary(int32_t startDay, int32_t lastAnniversaryMonth, Date64 day) {
+  const int32_t dayOfMonth = Date64Day(day);
+  const int32_t month = Date64Month(day);
+  if (dayOfMonth == startDay) return true;
+  if (startDay <= 28 || lastAnniversaryMonth >= month) return false;
+  if (month == 2 && dayOfMonth >= 28) {
+    // A start day of 29 meets its own day in a leap February.
+    return !(startDay == 29 && Date64IsLeapYear(Date64Year(day)));
+  }
+  return startDay == 31 && dayOfMonth == 30 &&
+         (month == 4 || month == 6 || month == 9 || month == 11);
+}
+
+}  // namespace
+
+std::string NormaliseDateText(std::string_view text, std::string_view maskText) {
+  const std::string mask = EffectiveMask(maskText);
+  const FieldPositions positions = PositionsInMask(mask);
+  const auto fields = textkit::SplitAt(text, DateSeparator);
+  const std::string day = FieldAt(fields, positions.day);
+  const std::string month = FieldAt(fields, positions.month);
+  bool completed = false;
+  const std::string year = CompleteYear(FieldAt(fields, positions.year), completed);
+  if (!completed) return std::string(text);
+  std::string rebuilt;
+  for (size_t k = 1; k <= 3; ++k) {
+    if (k > 1) rebuilt += DateSeparator;
+    if (k == positions.day) rebuilt += day;
+    else if (k == positions.month) rebuilt += month;
+    else if (k == positions.year) rebuilt += year;
+    else if (k <= fields.size()) rebuilt += WithoutPercent(fields[k - 1]);
+  }
+  return rebuilt;
+}
+
+Date64 TextToDate(std::string_view text, std::string_view maskText) {
+  if (textkit::Trim(text).empty()) {
+    BeepAsterisk();
+    return Date64Invalid;
+  }
+  const std::string mask = EffectiveMask(maskText);
+  return Date64Parse(mask, NormaliseDateText(text, mask));
+}
+
+uint8_t TextToDateStrict(std::string_view text, std::string_view mask) {
+  if (text.empty()) return 0;
+  return Date64Parse(EffectiveMask(mask), text) != Date64Invalid ? 1 : 0;
+}
+
+std::string DateToText(Date64 date, std::string_view mask) {
+  if (date <= 0) {
+    BeepAsterisk();
+    return "";
+  }
+  return Date64Format(EffectiveMask(mask), date);
+}
+
+std::string FormatDate64Locale(Date64 date) {
+  if (date < 0) return "";
+  return FormatCalendarDay(Date64Year(date), Date64Month(date), Date64Day(date));
+}
+
+std::string FormatDateLocale(int32_t localSeconds) {
+  const Date64 epoch = Date64Make(1970, 1, 1, 0, 0, 0);
+  return FormatDate64Locale(epoch + localSeconds);
+}
+
+Date64 AddToDate(Date64 date, int32_t unit, int32_t amount, uint8_t /*flag*/) {
+  if (date <= 0) {
+    BeepAsterisk();
+    return Date64Invalid;
+  }
+  if (amount == 0) return date;
+  if (unit < DateUnitYears || unit > DateUnitSeconds) return date;
+  Date64 result = StepOnce(date, unit, amount);
+  if (unit == DateUnitYears || unit == DateUnitMonths) {
+    // A start day the target month lacks moves back, at most to the 28th:
+    // every month has that day, so a failure from there is out of range.
+    Date64 start = date;
+    while (result == Date64Invalid && Date64Day(start) > 28) {
+      start = Date64Add(start, DateUnitDays, -1);
+      result = StepOnce(start, unit, amount);
+    }
+  }
+  if (result == Date64Invalid) BeepAsterisk();
+  return result;
+}
+
+int32_t DaysInMonth(std::string_view text, std::string_view maskText) {
+  const std::string mask = EffectiveMask(maskText);
+  const FieldPositions positions = PositionsInMask(mask);
+  const auto fields = textkit::SplitAt(text, DateSeparator);
+  const int32_t month = FieldValue(FieldAt(fields, positions.month));
+  bool completed = false;
+  const int32_t year = FieldValue(CompleteYear(FieldAt(fields, positions.year), completed));
+  if (Date64Make(year, month, 1, 0, 0, 0) == Date64Invalid) {
+    BeepAsterisk();
+    return -9;
+  }
+  return Date64DaysInMonth(year, month);
+}
+
+int64_t DateDiff(std::string_view first, std::string_view firstMask, std::string_view second,
+                 std::string_view secondMask, DateDiffParts* parts, int32_t unit) {
+  if (textkit::Trim(first).empty() || textkit::Trim(second).empty()) {
+    BeepAsterisk();
+    return 0;
+  }
+  const Date64 from = Date64Parse(EffectiveMask(firstMask), first);
+  const Date64 to = Date64Parse(EffectiveMask(secondMask), second);
+  if (from == Date64Invalid || to == Date64Invalid) {
+    BeepAsterisk();
+    return 0;
+  }
+  DateDiffParts counted;
+  int32_t monthCount = 0;
+  const int32_t startDay = Date64Day(from);
+  int32_t anniversaryMonth = Date64Month(from);
+  Date64 current = from;
+  while (current + SecondsPerDay <= to) {
+    current += SecondsPerDay;
+    ++counted.TotalDays;
+    ++counted.Days;
+    if (OnMonthAnniversary(startDay, anniversaryMonth, current)) {
+      ++monthCount;
+      counted.Days = 0;
+      anniversaryMonth = Date64Month(current);
+    }
+  }
+  if (current < to) {
+    const int64_t rest = to - current;
+    counted.Hours = static_cast<int32_t>(rest / SecondsPerHour);
+    counted.Minutes = static_cast<int32_t>(rest % SecondsPerHour / SecondsPerMinute);
+    counted.Seconds = static_cast<int32_t>(rest % SecondsPerMinute);
+  }
+  counted.Years = monthCount / 12;
+  counted.Months = monthCount % 12;
+  if (parts != nullptr) *parts = counted;
+  if (unit == 0) return counted.Years;
+  if (unit == 1) return int64_t{counted.Years} * 12 + counted.Months;
+  return counted.TotalDays;
+}
+
+int32_t ParseDateText(std::string_view text, std::string_view maskText,
+                      std::string_view separator) {
+  const std::string mask = maskText == DateFormatHint ? UserDateMask : std::string(maskText);
+  int32_t day = 0, month = 0, year = 0;
+  size_t pos = 0;
+  for (size_t i = 0; i + 1 < mask.size(); ++i) {
+    const char kind = mask[i + 1];
+    if (mask[i] != '%' || (kind != 'd' && kind != 'm' && kind != 'y')) continue;
+    const size_t end =
+        separator.empty() ? std::string_view::npos : text.find(separator, std::min(pos, text.size()));
+    const std::string field =
+        WithoutPercent(pos < text.size() ? text.substr(pos, end == std::string_view::npos
+                                                                ? std::string_view::npos
+                                                                : end - pos)
+                                         : std::string_view());
+    pos = end == std::string_view::npos ? text.size() : end + separator.size();
+    if (kind == 'd') day = FieldValue(field);
+    else if (kind == 'm') month = FieldValue(field);
+    else year = FieldValue(CenturyYear(field));
+  }
+  const int64_t a = (14 - month) / 12;
+  const int64_t y = int64_t{year} + 4800 - a;
+  const int64_t m = month + 12 * a - 3;
+  return static_cast<int32_t>(day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 -
+                              32045);
+}

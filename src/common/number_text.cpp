@@ -1,0 +1,171 @@
+#include "number_text.h"
+
+#include "currency_format.h"
+#include "decimal_text.h"
+#include "locale_settings.h"
+#include "text_scan.h"
+
+namespace {
+
+constexpr int kPlainDecimals = 10;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string ExpandKeyword(std::string_view mask) {
+  const std::string upper = textkit::UpperAscii(mask);
+  if (upper == "FIXED") return "#########.##";
+  if (upper == "STANDARD") return "###,###,##0.00";
+  return std::string(mask);
+}
+
+// The decimal part with its leading separator, or "" when nothing shows.
+std::string DecimalPart(std::string_view maskDecimals, std::string_view numberText) {
+  const size_t maskLength = maskDecimals.size();
+  std::string added;  // grows to the left
+  const size_t point = numberText.find('.');
+  if (point == std::string_view::npos) {
+    for (size_t pos = maskLength; pos >= 1; --pos)
+      if (maskDecimals[pos - 1] == '0') added.insert(0, "0");
+  } else {
+    std::string_view digits = numberText.substr(point + 1);
+    for (size_t pos = maskLength; pos > digits.size(); --pos) {
+      const char m = maskDecimals[pos - 1];
+      if (m == '0') added.insert(0, "0");
+      else if (m == '.') added.insert(0, DecimalSeparator);
+      else if (m != '#') added.insert(0, 1, m);
+    }
+    // Cut, never rounded: rounding happened (or was meant not to) before.
+    if (digits.size() > maskLength) digits = digits.substr(0, maskLength);
+    for (size_t pos = digits.size(); pos >= 1; --pos) {
+      const char m = maskDecimals[pos - 1];
+      const char digit = digits[pos - 1];
+      if (m != '#' && m != '0') added.insert(0, 1, m);
+      else if (m == '#' && digit == '0' && textkit::LeadingNumber(added, 1) == 0) continue;
+      else added.insert(0, 1, digit);
+    }
+  }
+  return added.empty() ? added : DecimalSeparator + added;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view maskText, bool rounding) {
+  // The rounding decision reads the mask as passed: keyword masks hold no ".".
+  const size_t passedPoint = maskText.find('.');
+  const std::string number =
+      rounding && passedPoint != std::string_view::npos
+          ? textkit::FixedPointText(value, static_cast<int>(maskText.size() - passedPoint - 1))
+          : textkit::FixedPointText(value, kPlainDecimals);
+  if (textkit::Trim(maskText).empty()) return "";
+  const std::string mask = ExpandKeyword(maskText);
+
+  const size_t maskPoint = mask.find('.');
+  std::string result;
+  if (maskPoint != std::string::npos)
+    result = DecimalPart(std::string_view(mask).substr(maskPoint + 1), number);
+
+  const std::string_view maskInt = std::string_view(mask).substr(0, maskPoint);
+  const std::string_view numberInt =
+      textkit::Trim(std::string_view(number).substr(0, number.find('.')));
+  ptrdiff_t n = static_cast<ptrdiff_t>(numberInt.size());
+  for (size_t i = maskInt.size(); i-- > 0;) {
+    const char m = maskInt[i];
+    if (m == '0' && n <= 0) {
+      result.insert(0, "0");
+    } else if (m == '#' || m == '0') {
+      if (n > 0) result.insert(0, 1, numberInt[static_cast<size_t>(n - 1)]);
+      --n;
+    } else if (m == ',') {
+      if (!result.empty() && (n > 0 || (i > 0 && maskInt[i - 1] == '0')))
+        result.insert(0, ThousandsSeparator);
+    } else {
+      result.insert(0, 1, m);
+    }
+  }
+
+  if (!ThousandsSeparator.empty()) {
+    if (result.starts_with(ThousandsSeparator))
+      result.erase(0, ThousandsSeparator.size());
+    else if (result.starts_with("-" + ThousandsSeparator))
+      result.erase(1, ThousandsSeparator.size());
+  }
+  return result;
+}
+
+std::string StripThousands(std::string_view text) {
+  return textkit::ReplaceAll(text, ThousandsSeparator, "");
+}
+
+double ValLocale(std::string_view text) {
+  const std::string separator = DecimalSeparator.empty() ? "." : DecimalSeparator;
+  std::string plain = StripThousands(text);
+  const size_t point = plain.find(separator);
+  if (point != std::string::npos) plain.replace(point, separator.size(), ".");
+  return textkit::ParseDoublePrefix(plain);
+}
+
+int32_t ValidateNumberText(std::string_view text, std::string_view decimalSeparator,
+                           std::string_view thousandsSeparator, double* value) {
+  std::string working;  // digits and "." only; the sign is kept apart
+  bool negative = false;
+  bool currency = false;
+  bool decimalSeen = false;
+  bool thousandsSeen = false;
+  bool ended = false;
+  size_t groupDigits = 0;
+  size_t decimalDigits = 0;
+  const auto at = [&](size_t pos, std::string_view what) {
+    return !what.empty() && text.substr(pos, what.size()) == what;
+  };
+  for (size_t pos = 0; pos < text.size();) {
+    const char c = text[pos];
+    if (ended) {
+      if (c != ' ') return 0;
+      ++pos;
+    } else if (IsDigit(c)) {
+      ++(decimalSeen ? decimalDigits : groupDigits);
+      working += c;
+      ++pos;
+    } else if (c == '-') {
+      negative = true;
+      ++pos;
+    } else if (c == '$') {
+      currency = true;
+      ++pos;
+    } else if (at(pos, thousandsSeparator)) {
+      if (decimalSeen || currency || (thousandsSeen && groupDigits < 3)) return 0;
+      groupDigits = 0;
+      thousandsSeen = true;
+      pos += thousandsSeparator.size();
+    } else if (at(pos, decimalSeparator)) {
+      if (decimalSeen || currency || (thousandsSeen && groupDigits < 3)) return 0;
+      decimalSeen = true;
+      working += '.';
+      pos += decimalSeparator.size();
+    } else if (c == ' ') {
+      ended = groupDigits + decimalDigits > 0 || thousandsSeen || decimalSeen;
+      ++pos;
+    } else {
+      return 0;
+    }
+  }
+  if (thousandsSeen && groupDigits < 3) return 0;
+  int32_t code = 0;
+  if (decimalSeen && decimalDigits > 0) code = 2;
+  else if (groupDigits > 0) code = 1;
+  if (code == 0) return 0;
+  // The whole number is stored as a double too: the pointer always points at one.
+  if (value != nullptr) {
+    const double magnitude = textkit::ParseDoublePrefix(
+        code == 2 ? std::string_view(working) : std::string_view(working).substr(0, working.find('.')));
+    *value = negative ? -magnitude : magnitude;
+  }
+  return negative ? -code : code;
+}
+
+std::string FormatCurrencyLocale(std::string_view numberText) {
+  std::string plain(numberText);
+  if (DecimalSeparator != ".") plain = textkit::ReplaceAll(plain, DecimalSeparator, ".");
+  const auto formatted = ApplyCurrencyFormat(plain, LocaleCurrencyFormat());
+  return formatted ? std::string(textkit::Trim(*formatted)) : std::string();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Small byte-string helpers shared by the number, date and currency text routines.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace textkit {
+
+// Blanks and tabs off both ends.
+std::string_view Trim(std::string_view text);
+// Every occurrence of `what` (an empty `what` changes nothing).
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+// A-Z only: the texts may hold UTF-8, whose bytes must stay as they are.
+std::string LowerAscii(std::string_view text);
+std::string UpperAscii(std::string_view text);
+// Split at every occurrence of `separator`; an empty separator gives one field.
+std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator);
+// The run of digits at `pos` (moved behind it); an empty run reads as 0. The
+// value stops growing at `cap` (at most 10^17), so no digit count can overflow.
+int64_t ReadDigitRun(std::string_view text, size_t& pos, int64_t cap);
+// The leading digits of the text (after blanks), capped as above.
+int64_t LeadingNumber(std::string_view text, int64_t cap);
+
+}  // namespace textkit
