@@ -1,0 +1,93 @@
+#include "message_box.h"
+
+#include "message_box_codes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+ScriptedMessageBoxes* g_script = nullptr;
+
+struct ButtonSet {
+  std::vector<std::pair<QMessageBox::StandardButton, int>> buttons;  // in screen order
+  int dismissive;
+};
+
+ButtonSet ButtonsFor(int flags) {
+  switch (mb::ButtonsOf(flags)) {
+    case mb::OkCancel: return {{{QMessageBox::Ok, mb::IdOk}, {QMessageBox::Cancel, mb::IdCancel}}, mb::IdCancel};
+    case mb::YesNoCancel:
+      return {{{QMessageBox::Yes, mb::IdYes}, {QMessageBox::No, mb::IdNo}, {QMessageBox::Cancel, mb::IdCancel}},
+              mb::IdCancel};
+    case mb::YesNo: return {{{QMessageBox::Yes, mb::IdYes}, {QMessageBox::No, mb::IdNo}}, mb::IdNo};
+    default: return {{{QMessageBox::Ok, mb::IdOk}}, mb::IdOk};
+  }
+}
+
+QMessageBox::Icon IconFor(int flags) {
+  switch (mb::IconOf(flags)) {
+    case mb::IconStop: return QMessageBox::Critical;
+    case mb::IconQuestion: return QMessageBox::Question;
+    case mb::IconExclamation: return QMessageBox::Warning;
+    case mb::IconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+size_t DefaultIndex(int flags, size_t count) {
+  size_t index = 0;
+  if (mb::DefaultButtonOf(flags) == mb::DefButton2) index = 1;
+  if (mb::DefaultButtonOf(flags) == mb::DefButton3) index = 2;
+  return index < count ? index : 0;
+}
+
+QString PlainText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace("\r\n", "\n");
+  return s;
+}
+
+}  // namespace
+
+ScriptedMessageBoxes::ScriptedMessageBoxes(std::vector<int> answers, UnexpectedHandler onUnexpected)
+    : answers_(std::move(answers)), onUnexpected_(std::move(onUnexpected)), outer_(g_script) {
+  g_script = this;
+}
+
+ScriptedMessageBoxes::~ScriptedMessageBoxes() { g_script = outer_; }
+
+int ScriptedMessageBoxes::Answer(const AskedMessageBox& asked) {
+  asked_.push_back(asked);
+  const ButtonSet set = ButtonsFor(asked.flags);
+  if (next_ >= answers_.size()) {
+    if (onUnexpected_) onUnexpected_(asked, "no answer left in the script");
+    return set.dismissive;
+  }
+  const int answer = answers_[next_++];
+  for (const auto& button : set.buttons)
+    if (button.second == answer) return answer;
+  if (onUnexpected_) onUnexpected_(asked, "the scripted answer " + std::to_string(answer) + " is not a button of the box");
+  return set.dismissive;
+}
+
+int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& title, int flags) {
+  if (g_script) return g_script->Answer({title, text, flags});
+
+  const ButtonSet set = ButtonsFor(flags);
+  QMessageBox box(IconFor(flags), QString::fromStdString(title), PlainText(text), QMessageBox::NoButton,
+                  owner ? owner : QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  std::vector<QPushButton*> shown;
+  for (const auto& button : set.buttons) shown.push_back(box.addButton(button.first));
+  box.setDefaultButton(shown[DefaultIndex(flags, shown.size())]);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (shown[i] == clicked) return set.buttons[i].second;
+  // Closed without a button (Escape or the close box).
+  return set.dismissive;
+}

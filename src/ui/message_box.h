@@ -1,0 +1,44 @@
+#pragma once
+// Modal message boxes with the type flags and answers of message_box_codes.h.
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Shows the box over owner (the active window when null) and returns the answer
+// (mb::IdOk, mb::IdCancel, mb::IdYes, mb::IdNo). Line breaks may be "\r\n".
+int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& title, int flags);
+
+struct AskedMessageBox {
+  std::string title;
+  std::string text;
+  int flags = 0;
+};
+
+// While one exists, ShowMessageBox shows nothing: it records what was asked and
+// gives the scripted answers in order. A box beyond the script, or an answer
+// that is not one of the box's buttons, is reported to onUnexpected and answered
+// with the box's dismissive button (Cancel, No, OK).
+class ScriptedMessageBoxes {
+ public:
+  using UnexpectedHandler = std::function<void(const AskedMessageBox& asked, const std::string& why)>;
+  ScriptedMessageBoxes(std::vector<int> answers, UnexpectedHandler onUnexpected);
+  ~ScriptedMessageBoxes();
+  ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
+  ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+
+  const std::vector<AskedMessageBox>& Asked() const { return asked_; }
+  // Scripted answers not yet given.
+  size_t Remaining() const { return answers_.size() - next_; }
+
+ private:
+  friend int ShowMessageBox(QWidget*, const std::string&, const std::string&, int);
+  int Answer(const AskedMessageBox& asked);
+
+  std::vector<int> answers_;
+  size_t next_ = 0;
+  UnexpectedHandler onUnexpected_;
+  std::vector<AskedMessageBox> asked_;
+  ScriptedMessageBoxes* outer_;
+};

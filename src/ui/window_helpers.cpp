@@ -1,0 +1,108 @@
+#include "window_helpers.h"
+
+#include "beep.h"
+#include "gadget_registry.h"
+#include "key_codes.h"
+#include "program_fonts.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTextEdit>
+#include <QThread>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+// How long a simulated click shows the control pressed.
+constexpr unsigned long kPressMillis = 250;
+
+void SendMouse(QWidget* control, QEvent::Type type) {
+  const QPointF local(0, 0);
+  QMouseEvent event(type, local, control->mapToGlobal(local), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(control, &event);
+}
+}  // namespace
+
+void StartUiLayer() {
+  SetBeepHook([] { QApplication::beep(); });
+  LoadProgramFonts();
+}
+
+void ClickButton(QWidget* control) {
+  if (!control) return;
+  QPointer<QWidget> guard(control);
+  if (control->focusPolicy() & Qt::ClickFocus) control->setFocus(Qt::MouseFocusReason);
+  if (!guard) return;
+  auto* button = qobject_cast<QAbstractButton*>(control);
+  if (!button) {
+    SendMouse(control, QEvent::MouseButtonPress);
+    QThread::msleep(kPressMillis);
+    if (guard) SendMouse(control, QEvent::MouseButtonRelease);
+    return;
+  }
+  button->setDown(true);
+  button->repaint();
+  QThread::msleep(kPressMillis);
+  if (!guard) return;
+  button->setDown(false);
+  button->click();
+}
+
+void SendKeys(const std::string& keys) {
+  if (keys.empty()) return;
+  const int code = static_cast<unsigned char>(keys[0]);
+  QWidget* target = QApplication::focusWidget();
+  if (!target) return;
+  auto press = TypedKeyEvent(code, QEvent::KeyPress);
+  auto release = TypedKeyEvent(code, QEvent::KeyRelease);
+  if (!press || !release) return;
+  QCoreApplication::sendEvent(target, press.get());
+  // The key goes up where the focus now is, as on a real keyboard.
+  if (QWidget* now = QApplication::focusWidget()) QCoreApplication::sendEvent(now, release.get());
+}
+
+void SelectAllText(int gadgetId) {
+  QWidget* w = GadgetWidget(gadgetId);
+  if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  else if (auto* text = qobject_cast<QTextEdit*>(w)) text->selectAll();
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->selectAll();
+  else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) spin->selectAll();
+}
+
+void SetCursorShape(int windowId, const std::string& shape) {
+  QWidget* window = WindowWidget(windowId);
+  if (!window) return;
+  std::string name = shape;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  Qt::CursorShape cursor = Qt::ArrowCursor;
+  if (name == "hand") cursor = Qt::PointingHandCursor;
+  else if (name == "help") cursor = Qt::WhatsThisCursor;
+  else if (name == "no") cursor = Qt::ForbiddenCursor;
+  else if (name == "startup") cursor = Qt::BusyCursor;
+  else if (name == "wait") cursor = Qt::WaitCursor;
+  window->setCursor(cursor);
+}
+
+void SetEditorWrap(int gadgetId, int wrap) {
+  QWidget* w = GadgetWidget(gadgetId);
+  if (auto* text = qobject_cast<QTextEdit*>(w))
+    text->setLineWrapMode(wrap == 1 ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+    plain->setLineWrapMode(wrap == 1 ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+int TwipsPerPixel() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+  return dpi > 0 ? static_cast<int>(1440.0 / dpi) : 15;
+}

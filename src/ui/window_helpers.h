@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers every window uses: simulated clicks and keys, text selection,
+// the mouse cursor, word wrap and the screen's scale.
+#include <QWidget>
+
+#include <string>
+
+// Start-up of the Qt layer, before any window exists: the warning beep sounds
+// through the desktop and the program's fonts are loaded.
+void StartUiLayer();
+
+// Presses a control as a mouse click would: the focus moves to it first (so the
+// field it leaves runs its lost-focus handler), the control shows pressed for a
+// moment, then its click handling and handlers run before the call returns.
+void ClickButton(QWidget* control);
+// Types the first character of keys into the control that has the focus, as the
+// keyboard would; a Tab moves the focus to the next control of that window.
+// Characters no key types are ignored.
+void SendKeys(const std::string& keys);
+// Selects the whole text of an entry field or editor; nothing when no such gadget.
+void SelectAllText(int gadgetId);
+// "normal", "hand", "help", "no", "startup", "wait" in any letter case; anything
+// else is "normal". Nothing when no such window.
+void SetCursorShape(int windowId, const std::string& shape);
+// wrap 1 wraps an editor's lines at its edge; anything else turns wrapping off.
+void SetEditorWrap(int gadgetId, int wrap);
+// 1440 over the screen's horizontal dots per inch, truncated: 15 at 96 dpi.
+int TwipsPerPixel();

@@ -1,0 +1,92 @@
+#include "crash_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+// This program's application must be the reporting one, so it does not use the
+// shared test application.
+ReportingApplication& App() {
+  static int argc = 1;
+  static char name[] = "crash_handler_test";
+  static char* argv[] = {name, nullptr};
+  static ReportingApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return new ReportingApplication(argc, argv);
+  }();
+  return *app;
+}
+
+class Misbehaving : public QObject {
+ public:
+  enum Fault { Throw, ThrowOther, BadMemory };
+  explicit Misbehaving(Fault fault) : fault_(fault) {}
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::User) return QObject::event(e);
+    switch (fault_) {
+      case Throw: throw std::runtime_error("bad value & more");
+      case ThrowOther: throw 42;
+      case BadMemory: {
+        volatile int* volatile nowhere = nullptr;
+        *nowhere = 1;
+      }
+    }
+    return true;
+  }
+
+ private:
+  Fault fault_;
+};
+
+void Dispatch(Misbehaving::Fault fault) {
+  Misbehaving target(fault);
+  QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+  QCoreApplication::processEvents();
+}
+
+TEST(CrashHandler, ExceptionsAreReportedAndTheProgramGoesOn) {
+  App();
+  std::vector<RunTimeError> seen;
+  InstallRunTimeErrorHandler([&](const RunTimeError& e) { seen.push_back(e); });
+  Dispatch(Misbehaving::Throw);
+  Dispatch(Misbehaving::ThrowOther);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].message, "bad value & more");
+  EXPECT_EQ(seen[1].message, "Unknown exception");
+  for (const RunTimeError& e : seen) {
+    EXPECT_TRUE(e.canContinue);
+    EXPECT_FALSE(e.registers.has_value());
+    EXPECT_EQ(e.module, "Main Module");
+  }
+}
+
+TEST(CrashHandlerDeathTest, FatalSignalAtDispatchIsReportedThenEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        App();
+        InstallRunTimeErrorHandler([](const RunTimeError& e) {
+          std::cerr << (e.canContinue ? "continuable" : "fatal") << "\n" << BuildErrorReport(e) << std::endl;
+        });
+        Dispatch(Misbehaving::BadMemory);
+      },
+      testing::ExitedWithCode(EXIT_FAILURE),
+      "fatal.0xB..\tSegmentation fault.*Module name\t=\tMain Module.*Register  EIP\t=\t0x[1-9A-F]");
+}
+
+TEST(CrashHandlerDeathTest, FatalSignalOutsideDispatchTakesItsDefaultCourse) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        App();
+        InstallRunTimeErrorHandler([](const RunTimeError&) { std::cerr << "reported" << std::endl; });
+        std::raise(SIGFPE);
+      },
+      testing::KilledBySignal(SIGFPE), "");
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+#include "event_binding.h"
+#include "gadget_registry.h"
+#include "key_codes.h"
+#include "qt_test_env.h"
+#include "window_helpers.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class EventBindingTest : public QtTest {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    for (QWidget* w : std::initializer_list<QWidget*>{first, second, editableCombo, listCombo, button, tabs, table})
+      layout->addWidget(w);
+    editableCombo->setEditable(true);
+    listCombo->addItems({"one", "two"});
+    tabs->addTab(new QLineEdit, "A");
+    tabs->addTab(new QLineEdit, "B");
+    table->setRowCount(4);
+    table->setColumnCount(2);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    ShowAndActivate(*window);
+  }
+
+  std::unique_ptr<QWidget> window;
+  QLineEdit* first = new QLineEdit;
+  QLineEdit* second = new QLineEdit;
+  QComboBox* editableCombo = new QComboBox;
+  QComboBox* listCombo = new QComboBox;
+  QPushButton* button = new QPushButton("Go");
+  QTabWidget* tabs = new QTabWidget;
+  QTableWidget* table = new QTableWidget;
+};
+
+// Records every call of a handler and answers with a fixed result.
+struct Recorder {
+  std::vector<EventRecord> calls;
+  int result = EventPassThrough;
+  EventHandler Handler() {
+    return [this](EventRecord& r) {
+      calls.push_back(r);
+      return result;
+    };
+  }
+};
+
+TEST_F(EventBindingTest, BindingAgainReplacesTheHandler) {
+  Recorder earlier, later;
+  ASSERT_NE(SetEventHandler(first, EventFocus, earlier.Handler()), 0);
+  ASSERT_NE(SetEventHandler(first, EventFocus, later.Handler()), 0);
+  second->setFocus();
+  first->setFocus();
+  EXPECT_TRUE(earlier.calls.empty());
+  ASSERT_EQ(later.calls.size(), 1u);
+  EXPECT_EQ(later.calls[0].Window, first);
+  EXPECT_EQ(later.calls[0].EventCode, EventFocus);
+}
+
+TEST_F(EventBindingTest, RemovedHandlerNoLongerFires) {
+  Recorder r;
+  SetEventHandler(first, EventFocus, r.Handler());
+  EXPECT_EQ(RemoveEventHandler(first, EventFocus), 0);
+  second->setFocus();
+  first->setFocus();
+  EXPECT_TRUE(r.calls.empty());
+}
+
+TEST_F(EventBindingTest, CommandIdsOfOneWindowFireTheirOwnHandlers) {
+  auto* open = new QAction("Open", window.get());
+  auto* save = new QAction("Save", window.get());
+  SetCommandId(open, 101);
+  SetCommandId(save, 102);
+  Recorder onOpen, onSave;
+  ASSERT_NE(SetEventHandler(window.get(), EventCommand, onOpen.Handler(), 101), 0);
+  ASSERT_NE(SetEventHandler(window.get(), EventCommand, onSave.Handler(), 102), 0);
+  save->trigger();
+  open->trigger();
+  save->trigger();
+  ASSERT_EQ(onOpen.calls.size(), 1u);
+  ASSERT_EQ(onSave.calls.size(), 2u);
+  EXPECT_EQ(onOpen.calls[0].Data2, 101);
+  EXPECT_EQ(onSave.calls[0].Data2, 102);
+  EXPECT_EQ(onOpen.calls[0].Window, window.get());
+  EXPECT_EQ(CommandIdOf(open), 101);
+}
+
+TEST_F(EventBindingTest, UnacceptedCodesBindNothing) {
+  struct Case {
+    const char* what;
+    QWidget* widget;
+    int code;
+    int subId;
+  };
+  const Case cases[] = {
+      {"command without id", window.get(), EventCommand, -1},
+      {"code 23", first, 23, -1},
+      {"code 28", first, 28, -1},
+      {"code 36", first, 36, -1},
+      {"negative code", first, -1, -1},
+      {"click on a line edit", first, EventClick, -1},
+      {"link click on a line edit", first, EventLinkClick, -1},
+      {"expanding on a line edit", first, EventItemExpanding, -1},
+      {"no widget", nullptr, EventFocus, -1},
+  };
+  for (const Case& c : cases) {
+    Recorder r;
+    EXPECT_EQ(SetEventHandler(c.widget, c.code, r.Handler(), c.subId), 0) << c.what;
+  }
+  // The refused click binding must not fire on the line edit's own events.
+  Recorder focus;
+  SetEventHandler(first, EventClick, focus.Handler());
+  QTest::mouseClick(first, Qt::LeftButton);
+  EXPECT_TRUE(focus.calls.empty());
+}
+
+TEST_F(EventBindingTest, KeyBindingOnEditableComboGoesToItsEditField) {
+  struct Case {
+    QComboBox* combo;
+    QWidget* expected;
+  };
+  const Case cases[] = {{editableCombo, editableCombo->lineEdit()}, {listCombo, listCombo}};
+  for (const Case& c : cases) {
+    Recorder r;
+    ASSERT_NE(SetEventHandler(c.combo, EventChar, r.Handler()), 0);
+    c.combo->setFocus();
+    QTest::keyClick(c.combo, Qt::Key_X);
+    ASSERT_EQ(r.calls.size(), 1u) << c.combo;
+    EXPECT_EQ(r.calls[0].Window, c.expected);
+    EXPECT_EQ(r.calls[0].WParam, 'x');
+    EXPECT_EQ(r.calls[0].Message, wm::Char);
+  }
+}
+
+TEST_F(EventBindingTest, RecordCarriesWindowsKeyAndCharacterCodes) {
+  Recorder down, ch, up;
+  SetEventHandler(first, EventKeyDown, down.Handler());
+  SetEventHandler(first, EventChar, ch.Handler());
+  SetEventHandler(first, EventKeyUp, up.Handler());
+  first->setFocus();
+  QTest::keyClick(first, 'A', Qt::ShiftModifier);
+  QTest::keyClick(first, Qt::Key_Left);
+  std::vector<int> downKeys, upKeys;
+  for (const EventRecord& r : down.calls) downKeys.push_back(r.WParam);
+  for (const EventRecord& r : up.calls) upKeys.push_back(r.WParam);
+  EXPECT_EQ(downKeys, (std::vector<int>{vk::Shift, 'A', vk::Left}));
+  EXPECT_EQ(upKeys, (std::vector<int>{'A', vk::Shift, vk::Left}));
+  ASSERT_EQ(ch.calls.size(), 1u);  // neither Shift nor the arrow types anything
+  EXPECT_EQ(ch.calls[0].WParam, 'A');
+  EXPECT_EQ(ch.calls[0].Message, wm::Char);
+}
+
+TEST_F(EventBindingTest, RewrittenOrStoppedCharacters) {
+  SetEventHandler(first, EventChar, [](EventRecord& r) {
+    if (r.WParam == 'a') r.WParam = 'B';  // rewritten, then passed on
+    if (r.WParam == 'x') return 0;         // stopped
+    return EventPassThrough;
+  });
+  first->setFocus();
+  QTest::keyClicks(first, "axc");
+  EXPECT_EQ(first->text(), "Bc");
+}
+
+TEST_F(EventBindingTest, RewrittenKeyDownReachesTheControl) {
+  SetEventHandler(first, EventKeyDown, [](EventRecord& r) {
+    if (r.WParam == vk::Home) r.WParam = vk::End;
+    return EventPassThrough;
+  });
+  first->setText("abc");
+  first->setFocus();
+  first->setCursorPosition(1);
+  QTest::keyClick(first, Qt::Key_Home);
+  EXPECT_EQ(first->cursorPosition(), 3);
+}
+
+TEST_F(EventBindingTest, EnterRewrittenToTabMovesFocusOnce) {
+  Recorder lost;
+  SetEventHandler(first, EventChar, [](EventRecord& r) {
+    if (r.WParam == '\r') r.WParam = '\t';
+    return EventPassThrough;
+  });
+  SetEventHandler(first, EventLostFocus, lost.Handler());
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Return);
+  EXPECT_TRUE(second->hasFocus());
+  EXPECT_EQ(lost.calls.size(), 1u);
+  EXPECT_EQ(first->text(), "");
+}
+
+TEST_F(EventBindingTest, ClickButtonRunsHandlerInsideTheCallAfterLostFocus) {
+  std::vector<std::string> order;
+  SetEventHandler(first, EventLostFocus, [&](EventRecord&) {
+    order.push_back("lost focus");
+    return EventPassThrough;
+  });
+  RegisterGadget(268, button);
+  SetEventHandler(button, EventClick, [&](EventRecord& r) {
+    order.push_back("click " + std::to_string(r.Data2));
+    return EventPassThrough;
+  });
+  first->setFocus();
+  ClickButton(button);
+  EXPECT_EQ(order, (std::vector<std::string>{"lost focus", "click 268"}));
+  EXPECT_TRUE(button->hasFocus());
+}
+
+TEST_F(EventBindingTest, TabChangeCarriesTheNewTabAndCanBeRefused) {
+  struct Case {
+    const char* how;
+    bool refuse;
+  };
+  const Case cases[] = {{"mouse", false}, {"mouse", true}, {"keys", false}, {"keys", true}};
+  for (const Case& c : cases) {
+    tabs->setCurrentIndex(0);
+    Recorder changing, changed;
+    changing.result = c.refuse ? 0 : EventPassThrough;
+    SetEventHandler(tabs, EventSelectionChanging, changing.Handler());
+    SetEventHandler(tabs, EventSelectionChanged, changed.Handler());
+    QTabBar* bar = tabs->tabBar();
+    if (std::string(c.how) == "mouse") {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    } else {
+      bar->setFocus();
+      QTest::keyClick(bar, Qt::Key_Right);
+    }
+    SCOPED_TRACE(std::string(c.how) + (c.refuse ? " refused" : " allowed"));
+    ASSERT_EQ(changing.calls.size(), 1u);
+    EXPECT_EQ(changing.calls[0].Data2, 1);
+    EXPECT_EQ(changing.calls[0].Window, tabs);
+    EXPECT_EQ(tabs->currentIndex(), c.refuse ? 0 : 1);
+    EXPECT_EQ(tabs->currentWidget()->isVisible(), true);
+    ASSERT_EQ(changed.calls.size(), c.refuse ? 0u : 1u);
+    if (!c.refuse) {
+      EXPECT_EQ(changed.calls[0].Data2, 1);
+    }
+  }
+}
+
+TEST_F(EventBindingTest, ProgramTabChangeFiresNothing) {
+  Recorder changing, changed;
+  SetEventHandler(tabs, EventSelectionChanging, changing.Handler());
+  SetEventHandler(tabs, EventSelectionChanged, changed.Handler());
+  tabs->setCurrentIndex(1);
+  EXPECT_TRUE(changing.calls.empty());
+  EXPECT_TRUE(changed.calls.empty());
+}
+
+TEST_F(EventBindingTest, TableRowsReportLostThenGainedSelection) {
+  Recorder r;
+  SetEventHandler(table, EventSelectionChanged, r.Handler());
+  table->selectRow(1);
+  table->selectRow(2);
+  std::vector<std::pair<int, int>> seen;
+  for (const EventRecord& e : r.calls) seen.emplace_back(e.Data2, e.Data3);
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}, {1, 0}, {2, 1}}));
+}
+
+TEST_F(EventBindingTest, ComboSelectionFiresForTheUserOnly) {
+  Recorder r;
+  SetEventHandler(listCombo, EventSelectionChanged, r.Handler());
+  listCombo->setCurrentIndex(1);
+  EXPECT_TRUE(r.calls.empty());
+  listCombo->setFocus();
+  QTest::keyClick(listCombo, Qt::Key_Up);
+  ASSERT_EQ(r.calls.size(), 1u);
+  EXPECT_EQ(r.calls[0].Data2, 0);
+}
+
+TEST_F(EventBindingTest, LeftPressReachesTheControlBeforeTheHandler) {
+  bool downWhenHandled = false;
+  int mouseButton = -9;
+  SetEventHandler(button, EventButtonDown, [&](EventRecord& r) {
+    downWhenHandled = button->isDown();
+    mouseButton = r.Data1;
+    return 0;
+  });
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 6));
+  EXPECT_TRUE(downWhenHandled);
+  EXPECT_EQ(mouseButton, 0);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 6));
+}
+
+TEST_F(EventBindingTest, RefusedCloseAndMaximizeAreUndone) {
+  Recorder close, maximize;
+  close.result = 0;
+  maximize.result = 0;
+  SetEventHandler(window.get(), EventClose, close.Handler());
+  SetEventHandler(window.get(), EventMaximize, maximize.Handler());
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  window->showMaximized();
+  QTest::qWait(20);
+  // The offscreen platform may report the refused state once more; it is
+  // refused again.
+  EXPECT_FALSE(maximize.calls.empty());
+  EXPECT_FALSE(window->isMaximized());
+}
+
+TEST_F(EventBindingTest, MinMaxInfoSetsTheWindowsMinimumSize) {
+  auto top = std::make_unique<QWidget>();
+  SetEventHandler(top.get(), EventMinMaxInfo, [](EventRecord& r) {
+    auto* info = reinterpret_cast<MinMaxInfo*>(r.LParam);
+    info->MinTrackX = 320;
+    info->MinTrackY = 240;
+    return 0;
+  });
+  top->resize(100, 100);
+  top->show();
+  EXPECT_EQ(top->minimumSize(), QSize(320, 240));
+  EXPECT_GE(top->width(), 320);
+}
+
+TEST_F(EventBindingTest, DraggedTextFollowsTheMouseAndDrops) {
+  auto* source = new QLabel("drag me", window.get());
+  window->layout()->addWidget(source);
+  RegisterGadget(900, source);
+  QTest::qWait(10);
+  SetEventHandler(source, EventDragStart, [](EventRecord& r) {
+    r.Text = "moved text";
+    return EventPassThrough;
+  });
+  bool imageShown = false;
+  SetEventHandler(second, EventDragOver, [&](EventRecord&) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* label = qobject_cast<QLabel*>(w);
+      if (label && label->isVisible() && label->text() == "moved text") imageShown = true;
+    }
+    return EventPassThrough;
+  });
+  Recorder drop;
+  SetEventHandler(second, EventDrop, drop.Handler());
+  // While the button is down Qt sends the mouse to the pressed widget; QTest
+  // delivers straight to the widget it is given, so the moves go to the source.
+  QTest::mousePress(source, Qt::LeftButton, {}, QPoint(3, 3));
+  const QPoint over = source->mapFromGlobal(second->mapToGlobal(QPoint(5, 5)));
+  QTest::mouseMove(source, over);
+  QTest::mouseRelease(source, Qt::LeftButton, {}, over);
+  EXPECT_TRUE(imageShown);
+  ASSERT_EQ(drop.calls.size(), 1u);
+  EXPECT_EQ(drop.calls[0].Text, "moved text");
+  EXPECT_EQ(drop.calls[0].Data2, 900);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_test_env.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class MessageBoxTest : public QtTest {
+ protected:
+  void SetUp() override {
+    owner = std::make_unique<QWidget>();
+    ShowAndActivate(*owner);
+  }
+  std::unique_ptr<QWidget> owner;
+};
+
+TEST_F(MessageBoxTest, ScriptAnswersInOrderAndRecordsTheQuestions) {
+  ScriptedMessageBoxes script({mb::IdNo, mb::IdOk}, FailOnUnexpectedBox());
+  EXPECT_EQ(ShowMessageBox(owner.get(), "Save now?", "Unsaved", mb::YesNo | mb::IconQuestion), mb::IdNo);
+  EXPECT_EQ(ShowMessageBox(nullptr, "Done", "Info", mb::IconInformation), mb::IdOk);
+  ASSERT_EQ(script.Asked().size(), 2u);
+  EXPECT_EQ(script.Asked()[0].title, "Unsaved");
+  EXPECT_EQ(script.Asked()[0].text, "Save now?");
+  EXPECT_EQ(script.Asked()[0].flags, 0x24);
+  EXPECT_EQ(script.Remaining(), 0u);
+}
+
+TEST_F(MessageBoxTest, BoxesOutsideTheScriptAreReportedAndDismissed) {
+  std::vector<std::string> reports;
+  ScriptedMessageBoxes script({mb::IdYes}, [&](const AskedMessageBox& asked, const std::string&) {
+    reports.push_back(asked.title);
+  });
+  // IdYes is no button of an OK/Cancel box.
+  EXPECT_EQ(ShowMessageBox(nullptr, "t", "wrong answer", mb::OkCancel), mb::IdCancel);
+  EXPECT_EQ(ShowMessageBox(nullptr, "t", "one too many", mb::YesNo), mb::IdNo);
+  EXPECT_EQ(reports, (std::vector<std::string>{"wrong answer", "one too many"}));
+}
+
+TEST_F(MessageBoxTest, RealBoxShowsIconButtonsAndDefaultAsFlagsSay) {
+  struct Case {
+    int flags;
+    QMessageBox::Icon icon;
+    std::vector<QString> buttons;
+    int answerOfDefault;
+  };
+  const Case cases[] = {
+      {mb::Ok | mb::IconStop, QMessageBox::Critical, {"OK"}, mb::IdOk},
+      {mb::YesNo | mb::IconQuestion, QMessageBox::Question, {"Yes", "No"}, mb::IdYes},
+      {mb::YesNo | mb::IconQuestion | mb::DefButton2, QMessageBox::Question, {"Yes", "No"}, mb::IdNo},
+      {mb::YesNoCancel | mb::IconExclamation | mb::DefButton3, QMessageBox::Warning, {"Yes", "No", "Cancel"},
+       mb::IdCancel},
+      {mb::OkCancel | mb::IconInformation, QMessageBox::Information, {"OK", "Cancel"}, mb::IdOk},
+  };
+  for (const Case& c : cases) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<QString> buttons;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      icon = box->icon();
+      text = box->text();
+      for (QAbstractButton* b : box->buttons()) buttons.push_back(b->text().remove('&'));
+      box->defaultButton()->click();
+    });
+    const int answer = ShowMessageBox(owner.get(), "line one\r\nline two", "Title", c.flags);
+    EXPECT_EQ(answer, c.answerOfDefault) << c.flags;
+    EXPECT_EQ(icon, c.icon) << c.flags;
+    std::sort(buttons.begin(), buttons.end());
+    std::vector<QString> expected = c.buttons;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(buttons, expected) << c.flags;
+    EXPECT_EQ(text, "line one\nline two");
+  }
+}
+
+}  // namespace
