@@ -1,0 +1,128 @@
+#include "accrual_360.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "canadian_solver.h"
+#include "date_text.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+
+namespace {
+
+// Days in a Canadian period, to turn its rate into a 30-day month's.
+int DaysOfPeriod(int paymentsPerYear) {
+  switch (paymentsPerYear) {
+    case 52: return 7;
+    case 26: return 14;
+    case 2: return 180;
+    case 1: return 360;
+    default: return 30;
+  }
+}
+
+bool IsLongMonth(int month) {
+  return month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 ||
+         month == 12;
+}
+
+int LastDayOfFebruary(Date64 date) { return Date64DaysInMonth(Date64Year(date), 2); }
+
+std::string Text(Date64 date) { return DateToText(date, StorageDateMask); }
+
+int64_t DateDiffOf(Date64 from, Date64 to, int unit) {
+  return DateDiff(Text(from), StorageDateMask, Text(to), StorageDateMask, nullptr, unit);
+}
+int64_t DaysBetween(Date64 from, Date64 to) { return DateDiffOf(from, to, 3); }
+int64_t MonthsBetween(Date64 from, Date64 to) { return DateDiffOf(from, to, 1); }
+int64_t WholeDays(Date64 from, Date64 to) { return (to - from) / SecondsPerDay; }
+
+// Days below which the span starting at x counts as less than a month.
+int Threshold(AccrualVariant variant, Date64 x, Date64 current, int dueDay) {
+  const int month = Date64Month(x);
+  int a = 0;
+  if (month == 2) {
+    a = 30 - LastDayOfFebruary(x);
+  } else if (IsLongMonth(month)) {
+    if (variant == AccrualVariant::Edit)
+      a = -1;
+    else if (Date64Month(current) == 2 && dueDay > 28)
+      a = 30 - LastDayOfFebruary(current);
+    else
+      a = 1;
+  }
+  return 30 - a;
+}
+
+Date64 WithDay(Date64 date, int day) {
+  return Date64Make(Date64Year(date), Date64Month(date), day, 0, 0, 0);
+}
+
+}  // namespace
+
+AccrualRates Accrual360Rates(double balance, double ratePercent, bool canadian,
+                             int periodsPerYear) {
+  if (!canadian) return {balance * ratePercent / 100 / 12, ratePercent / 100 / 360};
+  const int n = PaymentsPerYear(periodsPerYear);
+  double k = CanadianPeriodicRate(ratePercent, n);
+  const int t = DaysOfPeriod(n);
+  if (t != 30) k = k / t * 30;
+  return {balance * k, k / 30};
+}
+
+double Accrue360(AccrualVariant variant, Date64 p, Date64 c, double balance,
+                 const AccrualRates& rates, int dueDay) {
+  const bool recalc = variant == AccrualVariant::Recalc;
+  double interest = 0;
+  int64_t days = DaysBetween(p, c);
+  int64_t months = days < Threshold(variant, p, c, dueDay) ? 0 : MonthsBetween(p, c);
+
+  bool addDays = true;
+  if (months >= 1) {
+    bool stopped = false;
+    for (int64_t k = 1; k <= months && !stopped; ++k) {
+      interest += rates.monthly;
+      const bool fromFebruary = Date64Month(p) == 2;
+      p = AddToDate(p, DateUnitMonths, 1, 0);
+      if (recalc && fromFebruary && Date64Day(p) != dueDay) {
+        const Date64 onDueDay = WithDay(p, dueDay);
+        if (onDueDay != Date64Invalid) p = onDueDay;
+      }
+      const int threshold = Threshold(variant, p, c, dueDay);
+      if (c <= p) {
+        stopped = true;
+        if (recalc)
+          addDays = false;
+        else
+          days = 0;
+      } else if (recalc) {
+        const int64_t left = DaysBetween(p, c);
+        if (left < threshold) {
+          stopped = true;
+          addDays = left > 0;
+        }
+      } else {
+        const int64_t left = WholeDays(p, c);
+        if (left < threshold) {
+          stopped = true;
+          days = std::max<int64_t>(left, 0);
+        }
+      }
+    }
+    if (!stopped && recalc) addDays = false;
+  }
+  if (!addDays) return interest;
+
+  if (recalc) days = std::max<int64_t>(DaysBetween(p, c), 0);
+  const int month = Date64Month(p);
+  if (IsLongMonth(month)) {
+    const Date64 last = WithDay(p, 31);
+    const bool cutLast = recalc ? (c >= last && p != last) : (c >= last || p == last);
+    if (cutLast) days = std::max<int64_t>(days - 1, 0);
+  } else if (month == 2) {
+    const int lastDay = LastDayOfFebruary(p);
+    if (Date64Day(p) != lastDay && c >= WithDay(p, lastDay)) days += lastDay == 29 ? 1 : 2;
+  }
+  return interest + balance * rates.daily * days;
+}

@@ -1,0 +1,20 @@
+#include "form_values.h"
+
+#include "number_text.h"
+#include "whole_number.h"
+
+double AmountOf(const Form& form, GadgetId gadget) {
+  return ValLocale(StripThousands(form.Text(gadget)));
+}
+
+int TermFieldOf(const Form& form, GadgetId gadget) {
+  return static_cast<int>(LeadingWholeNumber(StripThousands(form.Text(gadget))));
+}
+
+int CountOf(const Form& form, GadgetId gadget) {
+  return static_cast<int>(LeadingWholeNumber(form.Text(gadget)));
+}
+
+int SelectedPeriodsCode(const Form& form) {
+  return form.ItemData(GadgetFrequency, form.State(GadgetFrequency));
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Reading loan terms out of the form's controls.
+#include "form.h"
+
+// Amounts and rates: locale number text with its thousands separators removed.
+double AmountOf(const Form& form, GadgetId gadget);
+// Term fields: whole numbers, thousands separators removed first.
+int TermFieldOf(const Form& form, GadgetId gadget);
+// Counts and odd days: the whole number the text begins with.
+int CountOf(const Form& form, GadgetId gadget);
+// "Yes" of a No/Yes list counts only as item 1 for some lists and as any item
+// other than "No" for others.
+inline bool IsYesItem(const Form& form, GadgetId gadget) { return form.State(gadget) == 1; }
+inline bool IsNotNoItem(const Form& form, GadgetId gadget) { return form.State(gadget) != 0; }
+// The PeriodsCode of the selected frequency.
+int SelectedPeriodsCode(const Form& form);

@@ -1,0 +1,66 @@
+#pragma once
+// From the loan terms on the form to the amortization schedule: validation,
+// derivation of a missing payment or term, and the schedule build.
+#include <functional>
+#include <string>
+
+#include "engine_state.h"
+#include "form.h"
+#include "ui.h"
+
+class LoanEngine {
+ public:
+  LoanEngine(Form& form, Ui& ui, ProgramState& program) : form_(form), ui_(ui), program_(program) {}
+
+  EngineState state;
+  // Run once at the end of every build so the shell can enable the commands
+  // that need a schedule.
+  std::function<void()> updateCommandStates;
+
+  // "Calc Schedule": checks the form in a fixed order, derives what is missing,
+  // and builds the schedule. 1 when built; 0 when a check or the user stopped it
+  // (the focus is then on the field to correct).
+  int AcceptLoanInput();
+  // Fills ScheduleGrid and the schedule list from the engine state as
+  // AcceptLoanInput leaves it; returns the number of list rows.
+  int BuildSchedule();
+  // Refills the engine state from the form after a data file was read into it. Always 0.
+  int ReadLoanInput();
+  // Takes the semi-monthly due-day pair from the selected frequency item.
+  void SetSemiMonthlyDays();
+  // "+"/"-" (43, 107 / 45, 109) in a date field: one day later or earlier. Always 0.
+  int StepDateField(int keyCode);
+  // The payment that keeps the term when the schedule starts with interest-free
+  // payments, when the user accepts it; -99 otherwise.
+  double EqualizedPaymentPrompt(double annualRate, int paymentCount, bool canadian);
+  // After a rate change at payment k (from 1): the payment for the rest of the
+  // term from the balance in Principal. Always 0.
+  int CalcPeriodicPayment(int k);
+
+ private:
+  // Message boxes of AcceptLoanInput. A stop leaves the focus on `field`.
+  int Show(const std::string& text, const std::string& title, int flags, bool lowered);
+  void Resume(bool raise);
+  int Stop(GadgetId field, bool activate = true);
+  int StopWith(GadgetId field, const std::string& text, const std::string& title, int flags,
+               bool lowered, bool activate = true);
+
+  bool CheckTermHasPayments(int periodsCode);
+  bool DeriveFixedPrincipalTerm(int periodsCode);
+  bool DerivePayment(int periodsCode, bool canadian);
+  bool ConfirmPayoffTime(int periodsCode, bool canadian);
+  bool CorrectSemiMonthlyDate();
+  void ShowPayment(double payment);
+  void ShowTermMonths(int months);
+  double TermInPeriods(int periodsCode) const;
+
+  void AdvanceDueDate();
+  void SetPeriodicRateForRate(bool canadian);
+
+  Form& form_;
+  Ui& ui_;
+  ProgramState& program_;
+};
+
+// Fills the lists of the loan form with their items and item data.
+void AddLoanFormItems(Form& form);

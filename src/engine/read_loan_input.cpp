@@ -1,0 +1,34 @@
+#include "date_text.h"
+#include "form_values.h"
+#include "loan_engine.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "number_text.h"
+
+int LoanEngine::ReadLoanInput() {
+  EngineState& s = state;
+  s.ExactDays = form_.State(GadgetInterestBasis) != Basis360x360;
+  s.Principal = ValLocale(form_.Text(GadgetLoanAmount));
+  const int months = TermFieldOf(form_, GadgetTermYears) * 12 + TermFieldOf(form_, GadgetTermMonths);
+  const int p = SelectedPeriodsCode(form_);
+  s.PeriodsPerYear = p;
+  const DateStep step = DateStepOf(p);
+  s.DateStepUnit = step.unit;
+  s.DateStepAmount = step.amount;
+  s.PaymentCount =
+      IsWeeklyType(p) ? TermFieldOf(form_, GadgetTermWeeks) : NumberOfPayments(p, months);
+  s.OriginalTerm = IsBiWeeklyCode(p) ? s.PaymentCount / 2 : s.PaymentCount;
+  s.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
+  s.InterestFreeCount = CountOf(form_, GadgetInterestFreeCount);
+  if (s.InterestFreeCount > 0) s.InterestOnlyCount = 0;
+  s.FixedPrincipal = IsNotNoItem(form_, GadgetFixedPrincipal);
+  s.FullPayLast = IsNotNoItem(form_, GadgetFullPayLast);
+  s.WorkDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
+  s.PrintPaymentNumbers = form_.State(GadgetPrintNumbers) == 1;
+
+  const bool hasRows = form_.ListRowCount(GadgetScheduleGrid) > 0;
+  for (GadgetId button : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton,
+                          GadgetExportButton, GadgetResetButton})
+    form_.SetEnabled(button, hasRows);
+  return 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The amortization schedule on screen: one row of ten texts per payment. It is
+// the store the schedule list mirrors, the reports print and the data file saves.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form.h"
+
+enum GridColumn : int {
+  ColDate = 0,
+  ColRate = 1,
+  ColPayment = 2,
+  ColInterest = 3,
+  ColPrincipal = 4,
+  ColEscrow = 5,
+  ColOther = 6,
+  ColBalance = 7,
+  ColNoIntPaid = 8,  // accrued interest carried to the next row, "0" when none
+  ColStatus = 9,     // status code, a comma and its colour
+};
+inline constexpr int GridColumns = 10;
+
+// Status codes of column 9: 1 to 7 name the list column a cell edit changed.
+inline constexpr int StatusInserted = 8;
+inline constexpr int StatusRateAdjusted = 9990;  // 9991 to 9997: adjusted, then cell c edited
+
+inline constexpr Colour ColourBlack = 0;
+inline constexpr Colour ColourWhite = 16777215;
+inline constexpr Colour ColourEdited = 16711680;        // blue
+inline constexpr Colour ColourInserted = 255;           // red
+inline constexpr Colour ColourRateAdjusted = 16711935;  // magenta
+
+// Captions over the schedule list (the dots are middle dots).
+inline constexpr const char* CaptionSchedule =
+    "\u00b7  \u00b7  \u00b7  Amortization Schedule  \u00b7  \u00b7  \u00b7";
+inline constexpr const char* CaptionScheduleCanadian =
+    "\u00b7  \u00b7  \u00b7  Amortization Schedule (Canadian Mortgage)  \u00b7  \u00b7  \u00b7";
+inline constexpr const char* CaptionScheduleWorstCase =
+    "\u00b7  \u00b7  \u00b7  Amortization Schedule (worst-case scenario projected)  "
+    "\u00b7  \u00b7  \u00b7";
+inline constexpr const char* CaptionScheduleModified =
+    "\u00b7  \u00b7  \u00b7  Modified Amortization Schedule  \u00b7  \u00b7  \u00b7";
+
+class AmortizationGrid {
+ public:
+  using Row = std::array<std::string, GridColumns>;
+
+  AmortizationGrid() : rows_(1) {}  // empty: one row of empty texts
+
+  // Highest row index: the number of rows less one (0 for an empty grid).
+  int HighestRow() const { return static_cast<int>(rows_.size()) - 1; }
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  // Grows or shrinks to `rows` rows (at least one), keeping the rows that remain.
+  void Resize(int rows);
+  // Declares the grid anew: `rows` rows of empty texts.
+  void Reset(int rows);
+
+  Row& operator[](int row) { return rows_.at(row); }
+  const Row& operator[](int row) const { return rows_.at(row); }
+
+ private:
+  std::vector<Row> rows_;
+};
+
+std::string StatusText(int code, Colour colour);
+int StatusCode(std::string_view status);   // 0 for an empty or plain status
+Colour StatusColour(std::string_view status);
+// Inserted and edited rows; a row only flagged as a rate adjustment is not.
+bool IsFlaggedRow(std::string_view status);
+
+// The list row of grid row `row`: an empty hidden first column, then columns 0 to 7.
+std::vector<std::string> ListCells(const AmortizationGrid::Row& row);
+// Colours list row `row` of the schedule list by its status code.
+void ShowRowStatus(Form& form, const AmortizationGrid& grid, int row);

@@ -1,0 +1,246 @@
+// Corrections, questions answered Yes, and the faults AcceptLoanInput must
+// survive without a crash, a hang or a wrong schedule.
+#include "loan_form_fixture.h"
+#include "message_box_codes.h"
+
+namespace {
+
+class AcceptLoanInput : public testing::Test {
+ protected:
+  void SetUp() override { UseLocale(TestLocale::Dot); }
+};
+
+TEST_F(AcceptLoanInput, CanadianLoanIsMovedTo360WithANote) {
+  LoanForm loan;
+  LoanTerms t;
+  t.freq = FreqMonthlyCdn;
+  t.term = 300;
+  t.calc = Basis365x365;
+  loan.Fill(t);
+  loan.ui.Answer(mb::IdOk);
+  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  EXPECT_EQ(loan.ui.Asked()[0].title, "Please note...");
+  EXPECT_EQ(loan.ui.Asked()[0].flags, 0x40);
+  EXPECT_EQ(loan.form.State(GadgetInterestBasis), Basis360x360);
+  EXPECT_EQ(loan.form.Text(GadgetPeriodicPayment), "639.81");
+}
+
+TEST_F(AcceptLoanInput, CanadianLoanGetsBlendedPayments) {
+  LoanForm loan;
+  LoanTerms t;
+  t.freq = FreqMonthlyCdn;
+  t.term = 300;
+  t.fixd = 1;
+  loan.Fill(t);
+  loan.ui.ShowPleaseWait();
+  loan.ui.Answer(mb::IdOk);
+  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  EXPECT_EQ(loan.ui.Asked()[0].text,
+            "ALL Canadian Mortgage loans are calculated with 'blended payments' (normal P&I). "
+            "\r\n\r\nThe 'Fixed prin pymts?' field will be changed to read 'No.'");
+  EXPECT_EQ(loan.ui.Asked()[0].pleaseWaitOnTop, false);
+  EXPECT_EQ(loan.form.State(GadgetFixedPrincipal), 0);
+  EXPECT_FALSE(loan.engine.state.FixedPrincipal);
+  EXPECT_EQ(loan.Rows(), 300);
+}
+
+TEST_F(AcceptLoanInput, MonthsAreRewrittenBelowTwelve) {
+  LoanForm loan;
+  loan.Fill({});
+  loan.form.SetText(GadgetTermYears, "15");
+  loan.form.SetText(GadgetTermMonths, "30");
+  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  EXPECT_EQ(loan.form.Text(GadgetTermYears), "17");
+  EXPECT_EQ(loan.form.Text(GadgetTermMonths), "6");
+  EXPECT_EQ(loan.Rows(), 210);
+}
+
+TEST_F(AcceptLoanInput, SemiMonthlyFirstPaymentIsCorrected) {
+  struct Case {
+    int contractDay;
+    int expectedMonth, expectedDay;
+  };
+  for (const Case& c : {Case{10, 3, 16}, Case{14, 4, 1}, Case{31, 4, 16}}) {
+    SCOPED_TRACE(c.contractDay);
+    LoanForm loan;
+    LoanTerms t;
+    t.freq = FreqSemiMonthly1st16th;
+    t.term = 12;
+    t.lndt[1] = 3, t.lndt[2] = c.contractDay;
+    t.pmt1[1] = 3, t.pmt1[2] = 20;
+    loan.Fill(t);
+    loan.ui.Answer(mb::IdYes);
+    ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+    EXPECT_EQ(loan.form.Text(GadgetFirstPaymentDate), DateText(2024, c.expectedMonth, c.expectedDay));
+    ExpectRow(loan, 1, "", "", "", "", "");
+    EXPECT_EQ(loan.Row(1)[ColDate], DateText(2024, c.expectedMonth, c.expectedDay));
+    EXPECT_EQ(loan.Rows(), 24);
+  }
+}
+
+TEST_F(AcceptLoanInput, SemiMonthlyLastOfFebruaryIsTheThirtieth) {
+  LoanForm loan;
+  LoanTerms t;
+  t.freq = FreqSemiMonthly15th30th;
+  t.term = 12;
+  t.lndt[0] = 2023, t.lndt[1] = 2, t.lndt[2] = 1;
+  t.pmt1[0] = 2023, t.pmt1[1] = 2, t.pmt1[2] = 28;
+  loan.Fill(t);
+  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  ExpectRow(loan, 2, "2023-03-15", "", "", "", "");
+  ExpectRow(loan, 3, "2023-03-30", "", "", "", "");
+}
+
+TEST_F(AcceptLoanInput, PaymentOfExactlyTheInterestNeverPaysOff) {
+  LoanForm loan;
+  LoanTerms t;
+  t.ppmt = 50000;
+  loan.Fill(t);
+  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  EXPECT_TRUE(loan.ui.Asked().empty());
+  ASSERT_EQ(loan.Rows(), 360);
+  ExpectRow(loan, 360, "", "500.00", "500.00", "0.00", "100,000.00");
+}
+
+TEST_F(AcceptLoanInput, LoansDueOnTheTwentyNinthOfFebruary) {
+  struct Case {
+    int frequency;
+    std::vector<const char*> dates;
+  };
+  const Case cases[] = {
+      {FreqAnnual, {"2024-02-29", "2025-02-28", "2026-02-28", "2027-02-28", "2028-02-29"}},
+      {FreqSemiAnnual, {"2024-02-29", "2024-08-29", "2025-02-28", "2025-08-29", "2026-02-28"}},
+      {FreqQuarterly, {"2024-02-29", "2024-05-29", "2024-08-29", "2024-11-29", "2025-02-28",
+                       "2025-05-29"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frequency);
+    LoanForm loan;
+    LoanTerms t;
+    t.freq = c.frequency;
+    t.term = 120;
+    t.pmt1[0] = 2024, t.pmt1[1] = 2, t.pmt1[2] = 29;
+    loan.Fill(t);
+    ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+    for (size_t i = 0; i < c.dates.size(); ++i)
+      ExpectRow(loan, static_cast<int>(i) + 1, c.dates[i], "", "", "", "");
+  }
+}
+
+TEST_F(AcceptLoanInput, FixedPrincipalBelowTheInterestAsksNothing) {
+  LoanForm loan;
+  LoanTerms t;
+  t.fixd = 1;
+  t.ppmt = 10000;
+  t.bldu = 1;
+  loan.Fill(t);
+  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  EXPECT_TRUE(loan.ui.Asked().empty());
+  ExpectRow(loan, 1, "", "600.00", "500.00", "100.00", "99,900.00");
+}
+
+TEST_F(AcceptLoanInput, SemiMonthlyEqualizedPaymentCountsTwoPaymentsAMonth) {
+  LoanForm loan;
+  LoanTerms t;
+  t.prin = 1200000;
+  t.freq = FreqSemiMonthly15th30th;
+  t.term = 12;
+  t.lndt[0] = 2025, t.lndt[1] = 1, t.lndt[2] = 5;
+  t.pmt1[0] = 2025, t.pmt1[1] = 1, t.pmt1[2] = 15;
+  t.noint = 2;
+  t.eqpmt = 1;
+  loan.Fill(t);
+  loan.ui.Answer(mb::IdYes);
+  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  // Two interest-free payments of 24 take a little off every payment.
+  const double equalized = loan.engine.state.PeriodicPayment;
+  EXPECT_LT(equalized, 515.77);
+  EXPECT_GT(equalized, 500.00);
+  EXPECT_EQ(loan.Rows(), 24);
+}
+
+TEST_F(AcceptLoanInput, ZeroPaymentOnAFixedPrincipalLoanWithoutTermIsRefused) {
+  LoanForm loan;
+  LoanTerms t;
+  t.term = 0;
+  t.fixd = 1;
+  t.clcpmt = 0;
+  loan.Fill(t);
+  loan.ui.Answer(mb::IdYes);
+  loan.ui.Answer(mb::IdOk);
+  EXPECT_EQ(loan.engine.AcceptLoanInput(), 0);
+  EXPECT_EQ(loan.ui.Asked().back().text,
+            "Term MUST contain a value except\r\nwhen using 'Fixed Principal Payments'");
+  EXPECT_EQ(loan.form.State(GadgetFixedPrincipal), 0);
+  EXPECT_EQ(loan.form.FocusedGadget(), GadgetTermYears);
+  EXPECT_EQ(loan.Rows(), 0);
+}
+
+TEST_F(AcceptLoanInput, ZeroPaymentKeptAddsTheInterestToTheBalance) {
+  LoanForm loan;
+  LoanTerms t;
+  t.clcpmt = 0;
+  t.term = 12;
+  loan.Fill(t);
+  loan.ui.Answer(mb::IdYes);
+  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  ExpectRow(loan, 1, "", "0.00", "500.00", "-500.00", "100,500.00");
+  EXPECT_EQ(loan.Rows(), 12);
+}
+
+class VariableRate : public AcceptLoanInput {
+ protected:
+  // 6 % for five years, then a change every year.
+  void Calculate(LoanForm& loan, const std::array<std::string, 7>& options) {
+    LoanTerms t;
+    t.fixvar = RateVariable;
+    loan.Fill(t);
+    loan.engine.state.VarRateOpts = options;
+    ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  }
+};
+
+TEST_F(VariableRate, WorstCaseRaisesTheRateUpToTheCap) {
+  LoanForm loan;
+  Calculate(loan, {"5", "0", "1", "0", "8.0000", "1.0000", "1"});
+  EXPECT_EQ(loan.engine.state.FirstRateAdjustText, DateText(2029, 1, 1));
+  const char* expected[][2] = {{"6.0000", "0,0"}, {"7.0000", "9990,16711935"}, {"7.0000", "0,0"}};
+  // Row 60 falls on the adjustment date; the first payment after it is flagged.
+  ExpectRow(loan, 60, "2029-01-01", "", "", "", "");
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(loan.Row(60 + i)[ColRate], expected[i][0]);
+    EXPECT_EQ(loan.Row(60 + i)[ColStatus], expected[i][1]);
+  }
+  EXPECT_EQ(loan.form.ListCellColour(GadgetScheduleGrid, 60, 1),
+            (MemoryForm::ColourPair{ColourRateAdjusted, ColourWhite}));
+  EXPECT_FALSE(loan.form.ListCellColour(GadgetScheduleGrid, 59, 1).has_value());
+  // A new payment for the rest of the term at 7 %.
+  EXPECT_NE(loan.Row(61)[ColPayment], loan.Row(60)[ColPayment]);
+  EXPECT_EQ(loan.Row(61)[ColPayment], loan.Row(62)[ColPayment]);
+  EXPECT_EQ(loan.Row(73)[ColRate], "8.0000");
+  EXPECT_EQ(loan.Row(85)[ColRate], "8.0000");  // capped
+  EXPECT_EQ(loan.Row(85)[ColStatus], "9990,16711935");
+  EXPECT_EQ(loan.form.Text(GadgetGridCaption), CaptionScheduleWorstCase);
+  EXPECT_DOUBLE_EQ(loan.engine.state.AnnualRate, 0.06);
+  EXPECT_DOUBLE_EQ(loan.engine.state.PeriodicPayment, 599.55);
+}
+
+TEST_F(VariableRate, WithoutProjectionOnlyTheAdjustmentRowsAreFlagged) {
+  LoanForm loan;
+  Calculate(loan, {"5", "0", "1", "0", "8.0000", "1.0000", "0"});
+  EXPECT_EQ(loan.Row(61)[ColStatus], "9990,16711935");
+  EXPECT_EQ(loan.Row(61)[ColRate], "6.0000");
+  EXPECT_EQ(loan.Row(62)[ColStatus], "0,0");
+  EXPECT_EQ(loan.Row(73)[ColStatus], "9990,16711935");
+  EXPECT_EQ(loan.form.Text(GadgetGridCaption), CaptionSchedule);
+}
+
+TEST_F(VariableRate, WithoutFirstAdjustmentNothingIsFlagged) {
+  LoanForm loan;
+  Calculate(loan, {"0", "0", "1", "0", "0", "0", "1"});
+  EXPECT_EQ(loan.engine.state.FirstRateAdjustText, "{...not furnished...}");
+  for (int row = 1; row <= 360; ++row) ASSERT_EQ(loan.Row(row)[ColStatus], "0,0") << row;
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// Interest from one due date to another on the 360/360 basis.
+#include <gtest/gtest.h>
+
+#include "../common/test_locales.h"
+#include "accrual_360.h"
+#include "money_rounding.h"
+
+namespace {
+
+Date64 D(int y, int m, int d) { return Date64Make(y, m, d, 0, 0, 0); }
+
+TEST(Accrue360, MonthsAndLeftoverDays) {
+  LocaleSetup(DotLocale());
+  struct Case {
+    const char* name;
+    Date64 from, to;
+    double expected;
+  };
+  const AccrualRates rates = Accrual360Rates(10000, 12, false, 12);
+  const Case cases[] = {
+      {"one month", D(2024, 3, 15), D(2024, 4, 15), 100.00},
+      {"thirty days of January, less the 31st", D(2024, 1, 1), D(2024, 1, 31), 96.67},
+      {"a month and the rest of May, less the 31st", D(2024, 4, 15), D(2024, 5, 31), 150.00},
+      {"February to March counts as a month", D(2023, 2, 15), D(2023, 3, 15), 100.00},
+      {"from the last of February, days only", D(2023, 2, 28), D(2023, 3, 10), 33.33},
+  };
+  for (AccrualVariant variant : {AccrualVariant::Recalc, AccrualVariant::Edit}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (variant == AccrualVariant::Edit ? " E" : " R"));
+      EXPECT_DOUBLE_EQ(CentsHalfAway(Accrue360(variant, c.from, c.to, 10000, rates, Date64Day(c.from))),
+                       c.expected);
+    }
+  }
+}
+
+TEST(Accrue360, CanadianMonthsUseTheirPeriodRate) {
+  const AccrualRates monthly = Accrual360Rates(10000, 6, true, 12);
+  EXPECT_NEAR(monthly.monthly, 10000 * 0.00493862, 1e-3);
+  const AccrualRates semiAnnual = Accrual360Rates(10000, 6, true, 2);
+  EXPECT_NEAR(semiAnnual.monthly, 10000 * 0.03 / 180 * 30, 1e-9);
+  EXPECT_NEAR(semiAnnual.daily, 0.03 / 180, 1e-12);
+  // The accelerated codes count as their payments per year.
+  EXPECT_DOUBLE_EQ(Accrual360Rates(10000, 6, true, 260).monthly,
+                   Accrual360Rates(10000, 6, true, 26).monthly);
+}
+
+}  // namespace
