@@ -1,0 +1,125 @@
+// How long saving and loading a loan with a long modified schedule take:
+// 40 years of weekly payments, 2,080 rows.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "data_file_load.h"
+#include "data_file_save.h"
+#include "date64.h"
+#include "date_text.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "memory_form.h"
+#include "message_box_codes.h"
+
+namespace {
+
+// Agrees to save the modified rows every time.
+class AgreeingUi : public Ui {
+ public:
+  int MessageBox(const std::string&, const std::string&, int flags) override {
+    return mb::ButtonsOf(flags) == mb::Ok ? mb::IdOk : mb::IdYes;
+  }
+  void Beep() override {}
+  bool PleaseWaitOpen() const override { return false; }
+  void ShowPleaseWait() override {}
+  void SetPleaseWaitText(const std::string&) override {}
+  void SetPleaseWaitProgress(int) override {}
+  void SetPleaseWaitOnTop(bool) override {}
+  void ClosePleaseWait() override {}
+  void SetCursorShape(CursorShape) override {}
+  void ActivateMainWindow() override {}
+};
+
+class NoDialogs : public FileDialogs {
+ public:
+  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
+  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
+};
+
+struct Loan {
+  MemoryForm form;
+  AgreeingUi ui;
+  MemoryWindowExtras window;
+  NoDialogs dialogs;
+  ProgramState program;
+  SessionState session;
+  LoanEngine engine{form, ui, program};
+  Workbench bench{form, ui, window, dialogs, engine, program, session, {}};
+  std::string path = (std::filesystem::temp_directory_path() /
+                      ("datafile-bench-" + std::to_string(::getpid()) + ".vnx"))
+                         .string();
+
+  // A calculated 2,080-row schedule marked as modified.
+  Loan() {
+    LocaleSource locale;
+    locale.thousandsSeparator = ",";
+    locale.decimalSeparator = ".";
+    locale.dateSeparator = "/";
+    locale.localeDateSeparator = "/";
+    locale.shortDatePicture = "M/d/yyyy";
+    LocaleSetup(locale);
+    AddLoanFormItems(form);
+    form.SetText(GadgetLoanAmount, "250,000.00");
+    form.SetText(GadgetInterestRate, "6.5000");
+    form.SetState(GadgetInterestBasis, Basis365x365);
+    form.SetState(GadgetRateType, RateFixed);
+    form.SetState(GadgetFrequency, FreqWeekly);
+    form.SetText(GadgetTermWeeks, "2080");
+    form.SetText(GadgetPeriodicPayment, "0.00");
+    form.SetState(GadgetCalcIfZero, 1);
+    form.SetState(GadgetFixedPrincipal, 0);
+    form.SetState(GadgetFullPayLast, 1);
+    form.SetText(GadgetContractDate, FormatDate64Locale(Date64Make(2024, 1, 1, 0, 0, 0)));
+    form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(Date64Make(2024, 1, 8, 0, 0, 0)));
+    engine.AcceptLoanInput();
+    program.SaveModifiedSchedule = true;
+  }
+  ~Loan() { std::filesystem::remove(path); }
+  bool Ready() const { return form.ListRowCount(GadgetScheduleGrid) == 2080; }
+};
+
+void SaveFresh(benchmark::State& state) {
+  Loan loan;
+  if (!loan.Ready()) state.SkipWithError("the schedule was not built");
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(loan.path);
+    loan.program.SaveModifiedSchedule = true;
+    state.ResumeTiming();
+    if (SaveDataFile(loan.bench, loan.path) != 1) state.SkipWithError("not saved");
+  }
+}
+BENCHMARK(SaveFresh)->Unit(benchmark::kMillisecond);
+
+void SaveInPlace(benchmark::State& state) {
+  Loan loan;
+  SaveDataFile(loan.bench, loan.path);
+  for (auto _ : state)
+    if (SaveDataFile(loan.bench, loan.path) != 1) state.SkipWithError("not saved");
+}
+BENCHMARK(SaveInPlace)->Unit(benchmark::kMillisecond);
+
+// Each round reads the file from disk: a new modification time makes it a
+// file the program has not read before.
+void LoadFromDisk(benchmark::State& state) {
+  Loan loan;
+  SaveDataFile(loan.bench, loan.path);
+  Loan reader;
+  int64_t round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const timespec times[2] = {{0, UTIME_OMIT}, {1'000'000 + ++round, 0}};
+    ::utimensat(AT_FDCWD, loan.path.c_str(), times, 0);
+    state.ResumeTiming();
+    if (LoadDataFile(reader.bench, loan.path) != 1 || !reader.Ready())
+      state.SkipWithError("not loaded");
+  }
+}
+BENCHMARK(LoadFromDisk)->Unit(benchmark::kMillisecond);
+
+}  // namespace

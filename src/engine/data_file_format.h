@@ -1,0 +1,58 @@
+#pragma once
+// The loan data file (.vnx, format version 10): its skeleton, its sections and
+// the text forms of its values. Every writer and reader of the format shares
+// these, so a value saved here reads back the same wherever it is read.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "date64.h"
+#include "schedule_grid.h"
+
+// Files whose version key reads below this are refused.
+inline constexpr int DataFileFormatVersion = 10;
+
+inline constexpr std::array<const char*, 7> DataFileSections{
+    "version", "input", "report", "comments", "coupons", "header", "grid"};
+
+// A new file's content before any key is set: two comment lines, then each
+// section set off by a line holding one blank. CR LF line ends.
+std::string DataFileSkeleton();
+
+// The version key: the program version's first two fields, and its third when
+// that reads above 0 ("10.9.0.0" gives "10.9", "10.9.2.0" gives "10.9.2").
+std::string VersionKeyText(std::string_view programVersion);
+
+// --- Writing -------------------------------------------------------------
+// A money field as whole hundredths ("1,234.56" gives "123456").
+std::string CentsValue(std::string_view fieldText, std::string_view mask = "##########0");
+// A percentage as whole ten-thousandths of a percent ("7.2500" gives "72500").
+std::string RateValue(std::string_view fieldText);
+// A date field in the user's mask as "%yyyy-%mm-%dd"; "" when it holds no valid date.
+std::string StorageDateValue(std::string_view fieldText);
+// A comment line: its trimmed text (one blank when empty) followed by its bold flag.
+std::string CommentValue(std::string_view text, std::string_view boldFlag);
+// A schedule row as ten fields joined by "|".
+std::string GridRowRecord(const AmortizationGrid::Row& row);
+
+// --- Reading -------------------------------------------------------------
+// A decimal number with "." as the decimal point; 0 when none stands there.
+double DecimalValue(std::string_view value);
+// A date stored as "%yyyy-%mm-%dd"; Date64Invalid when it is none.
+Date64 StorageDate(std::string_view value);
+
+struct CommentLine {
+  std::string text;
+  std::string boldFlag;
+};
+CommentLine DecodeComment(std::string_view value);
+
+// Fills `row` from a row record; false when the record holds no usable due
+// date, which makes the whole saved schedule unusable.
+bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row);
+
+// The schedule's temporary header-text file, which the data file carries in
+// its [header] keys: Data/~tmpHdr.hdr in the program folder (the current
+// folder when none is set).
+std::string TempHeaderPath(const std::string& programFolder);

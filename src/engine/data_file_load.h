@@ -1,0 +1,10 @@
+#pragma once
+// Loading a data file into the form, the report, comment, coupon and header
+// settings and, when the file holds one, the modified schedule.
+#include <string>
+
+#include "workbench.h"
+
+// 1 when the file was loaded; 0 for an empty path or a file older than format
+// version 10 (after the "Unable to open file..." message, with the form untouched).
+int LoadDataFile(Workbench& bench, const std::string& path);

@@ -1,0 +1,286 @@
+#include "form_reset.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "command_states.h"
+#include "data_file_format.h"
+#include "date_text.h"
+#include "file_queries.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "number_text.h"
+#include "preferences.h"
+#include "text_scan.h"
+#include "whole_number.h"
+
+namespace {
+
+std::string ZeroMoney() { return FormatNumber(0, "Standard", true); }
+
+// The report-style options 300-303 and the year-type options 304-305 are radio groups.
+void CheckOption(Form& form, int first, int count, int chosen) {
+  for (int i = 0; i < count; ++i) form.SetState(static_cast<GadgetId>(first + i), i == chosen);
+}
+
+ProgramFont GridFont(int preference) {
+  switch (preference) {
+    case 0: return ProgramFont::Dialog;
+    case 1: return ProgramFont::Arial8;
+    case 2: return ProgramFont::Arial9;
+    case 3: return ProgramFont::Tahoma8;
+    case 4: return ProgramFont::Times9;
+    default: return ProgramFont::Gadget;
+  }
+}
+
+// Day `day` of the month; a second due day of 30 means February's last day.
+Date64 DueDay(int year, int month, int day) {
+  return Date64Make(year, month, std::min(day, int{Date64DaysInMonth(year, month)}), 0, 0, 0);
+}
+
+}  // namespace
+
+void PlaceSemiMonthlyFirstPayment(Form& form, EngineState& state) {
+  const int d1 = state.SemiMonthlyDays[1];
+  const int d2 = state.SemiMonthlyDays[2];
+  Date64 date = TextToDate(form.Text(GadgetFirstPaymentDate), UserDateMask);
+  const int day = Date64Day(date);
+  if (day == d1 || day == d2) return;
+
+  const Date64 contract = TextToDate(form.Text(GadgetContractDate), UserDateMask);
+  int year = Date64Year(contract);
+  int month = Date64Month(contract);
+  int k = d1 > Date64Day(contract) ? 1 : 2;
+  date = DueDay(year, month, k == 1 ? d1 : d2);
+  form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(date));
+  const Date64 earliest = AddToDate(contract, DateUnitDays, 5, 0);
+  while (date <= earliest) {
+    if (k == 1) {
+      k = 2;
+      date = DueDay(year, month, d2);
+    } else {
+      k = 1;
+      if (++month > 12) {
+        month = 1;
+        ++year;
+      }
+      date = DueDay(year, month, d1);
+    }
+  }
+  form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(date));
+  state.SemiMonthlyDays[3] = static_cast<int16_t>(k);
+}
+
+namespace {
+
+void ResetComments(Workbench& bench) {
+  Form& form = bench.form;
+  bool anyComment = false;
+  for (int i = 0; i < 5; ++i) {
+    auto& comment = bench.session.ScheduleComments[i];
+    comment = DefaultComments[i];
+    const auto editor = static_cast<GadgetId>(310 + i);
+    const auto bold = static_cast<GadgetId>(293 + i);
+    const std::string text(textkit::Trim(DefaultComments[i][0]));
+    if (!text.empty()) {
+      anyComment = true;
+      const int flag = static_cast<int>(LeadingWholeNumber(DefaultComments[i][1]));
+      form.SetText(editor, text);
+      form.SetState(bold, flag);
+      bench.window.SetFont(editor, flag != 0 ? ProgramFont::Arial8Bold : ProgramFont::Arial8);
+    } else {
+      form.SetText(editor, "");
+      comment[0].clear();
+      form.SetState(bold, 0);
+      bench.window.SetFont(editor, ProgramFont::Arial8);
+    }
+  }
+  form.SetEnabled(GadgetCommentsOnSchedule, anyComment);
+  form.SetEnabled(GadgetCommentsOnSummary, anyComment);
+  form.SetState(GadgetCommentsOnSchedule, PrefCommentOptions[0]);
+  form.SetState(GadgetCommentsOnSummary, PrefCommentOptions[1]);
+  form.SetEnabled(GadgetCommentsSave, false);
+  form.SetEnabled(GadgetCommentsCancel, false);
+}
+
+void ResetLateFee(Form& form) {
+  const bool on = PrefLateFee != 0;
+  form.SetState(GadgetLateFee, on);
+  if (on) {
+    form.SetText(GadgetLateFeeDays, FormatNumber(PrefLateFeeDays, "##0", false));
+    form.SetText(GadgetLateFeeAmount, FormatNumber(PrefLateFeeAmount, "Standard", true));
+    form.SetText(GadgetLateFeePercent, FormatNumber(PrefLateFeePercent, "#0.0000", true));
+  } else {
+    form.SetText(GadgetLateFeeDays, "0");
+    form.SetText(GadgetLateFeeAmount, ZeroMoney());
+    form.SetText(GadgetLateFeePercent, FormatNumber(0, "0.0000", true));
+  }
+  for (GadgetId field : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent})
+    form.SetEnabled(field, on);
+}
+
+void ResetReportOptions(Workbench& bench) {
+  Form& form = bench.form;
+  form.SetEnabled(GadgetDefaultHeader, HeaderTextPresent != 0);
+  form.SetState(GadgetDefaultHeader, HeaderTextPresent != 0 && PrefIncludeHeader != 0);
+  const bool customHeader = FileExists(TempHeaderPath(bench.program.ProgramFolder)) != 0;
+  form.SetEnabled(GadgetCustomHeader, customHeader);
+  form.SetState(GadgetCustomHeader, customHeader && PrefIncludeHeader == 0);
+
+  const bool summaryOnly = bench.session.ReportStyleOption == 3;
+  form.SetEnabled(GadgetPrintNumbers, !summaryOnly);
+  form.SetEnabled(GadgetAnnualTotals, !summaryOnly);
+  form.SetState(GadgetAnnualTotals, PrefYearTotals);
+
+  CheckOption(form, GadgetCalendarYear, 2, PrefYearType);
+  const bool yearTypes = PrefYearTotals == 1;
+  form.SetEnabled(GadgetCalendarYear, yearTypes);
+  form.SetEnabled(GadgetFiscalYear, yearTypes);
+
+  form.SetState(GadgetFiscalMonth, PrefFiscalYearEnd[0]);
+  form.SetState(GadgetFiscalDay, PrefFiscalYearEnd[1]);
+  const bool fiscal = form.Enabled(GadgetFiscalYear) && form.State(GadgetFiscalYear) == 1;
+  form.SetEnabled(GadgetFiscalMonth, fiscal);
+  form.SetEnabled(GadgetFiscalDay, fiscal);
+}
+
+}  // namespace
+
+int ResetLoanForm(Workbench& bench) {
+  Form& form = bench.form;
+  EngineState& state = bench.engine.state;
+
+  form.SetText(GadgetLoanName,
+               PrefNameFooter == 0 ? std::string(textkit::Trim(ZideriInfo[0])) : std::string());
+  if (PrefGridFont >= 0) bench.window.SetFont(GadgetScheduleGrid, GridFont(PrefGridFont));
+  form.SetText(GadgetLoanAmount, ZeroMoney());
+  if (textkit::Trim(PrefDefaultRate).empty()) PrefDefaultRate = FormatNumber(0, "##0.0000", true);
+  form.SetText(GadgetInterestRate, std::string(textkit::Trim(PrefDefaultRate)));
+  for (GadgetId term : {GadgetTermYears, GadgetTermMonths, GadgetTermWeeks}) form.SetText(term, "0");
+  const Date64 today = Date64Now();
+  form.SetText(GadgetContractDate, FormatDate64Locale(today));
+
+  // The separator item between the ordinary and the Canadian frequencies is no
+  // frequency: like a preference naming no item, it falls back to Monthly.
+  if (PrefFrequency < 0) PrefFrequency = FreqMonthly;
+  form.SetState(GadgetFrequency, PrefFrequency);
+  state.PeriodsPerYear = form.ItemData(GadgetFrequency, PrefFrequency);
+  if (state.PeriodsPerYear <= 0 || PrefFrequency == FreqCanadianSeparator) {
+    state.PeriodsPerYear = 12;
+    PrefFrequency = FreqMonthly;
+    form.SetState(GadgetFrequency, FreqMonthly);
+  }
+  const DateStep step = DateStepOf(state.PeriodsPerYear);
+  state.DateStepUnit = step.unit;
+  state.DateStepAmount = step.amount;
+
+  const bool weeks = step.unit == DateUnitWeeks;
+  form.SetVisible(GadgetTermYears, !weeks);
+  form.SetVisible(GadgetTermMonths, !weeks);
+  form.SetVisible(GadgetTermMonthsLabel, !weeks);
+  form.SetVisible(GadgetTermWeeks, weeks);
+  form.SetText(GadgetTermYearsLabel, weeks ? "Term - in WEEKS:" : "Loan Term - Years:");
+
+  form.SetText(GadgetPeriodicPayment, ZeroMoney());
+  state.WorkDate = AddToDate(today, state.DateStepUnit, state.DateStepAmount, 0);
+  form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(state.WorkDate));
+
+  form.SetText(GadgetInterestFreeCount, "0");
+  form.SetEnabled(GadgetInterestFreeCount, true);
+  form.SetState(GadgetEqualize, 0);
+  form.SetEnabled(GadgetEqualize, false);
+  form.SetText(GadgetInterestOnlyCount, "0");
+  form.SetEnabled(GadgetInterestOnlyCount, true);
+  form.SetState(GadgetExtend, 1);
+  form.SetEnabled(GadgetExtend, false);
+
+  PrefFixedPrincipal = static_cast<int8_t>(std::abs(PrefFixedPrincipal));
+  PrefFullPayLast = static_cast<int8_t>(std::abs(PrefFullPayLast));
+  form.SetState(GadgetFixedPrincipal, PrefFixedPrincipal);
+  form.SetState(GadgetFullPayLast, PrefFullPayLast);
+  form.SetState(GadgetPrintNumbers, std::abs(PrefPaymentNumbers));
+  form.SetState(GadgetInterestBasis, PrefInterestBasis);
+
+  form.SetState(GadgetRateType, RateFixed);
+  bench.window.SetToolTip(GadgetRateType, "");
+  const std::string zeroRate = FormatNumber(0, "#0.0000", true);
+  state.VarRateOpts = {"0", "0", "0", "0", zeroRate, zeroRate, "0"};
+
+  form.SetState(GadgetCalcIfZero, 1);
+  for (GadgetId escrow : {GadgetInsuranceEscrow, GadgetTaxEscrow, GadgetOtherPayment})
+    form.SetText(escrow, ZeroMoney());
+  form.SetText(GadgetOddDays, "0");
+  const bool oddDays = PrefInterestBasis <= 0;
+  form.SetEnabled(GadgetOddDays, oddDays);
+  form.SetEnabled(GadgetOddDaysButton, oddDays);
+
+  if (state.PeriodsPerYear == 24) {
+    bench.engine.SetSemiMonthlyDays();
+    PlaceSemiMonthlyFirstPayment(form, state);
+    state.WorkDate = TextToDate(form.Text(GadgetFirstPaymentDate), UserDateMask);
+  }
+
+  if (PrefReportStyle < 0 || PrefReportStyle > 3) PrefReportStyle = 0;
+  CheckOption(form, GadgetStyleColumnar, 4, PrefReportStyle);
+  bench.session.ReportStyleOption = PrefReportStyle;
+
+  ResetComments(bench);
+  for (GadgetId field :
+       {GadgetBorrowerName, GadgetBorrowerAddress1, GadgetBorrowerAddress2, GadgetBorrowerCity})
+    form.SetText(field, "");
+  ResetLateFee(form);
+  ResetReportOptions(bench);
+
+  bench.session.DataModified = false;
+  bench.program.GridModified = false;
+  bench.window.SetToolbarButtonEnabled(MenuToolInsertPayment, false);
+  bench.window.SetToolbarButtonEnabled(MenuToolDeletePayment, false);
+  SetMainToolTips(bench);
+  return 0;
+}
+
+int ResetLoanCalculator(Workbench& bench) {
+  Form& form = bench.form;
+  form.SetText(GadgetCalcAmount, ZeroMoney());
+  for (GadgetId term : {GadgetCalcYears, GadgetCalcMonths, GadgetCalcWeeks}) form.SetText(term, "0");
+  form.SetText(GadgetCalcPayment, ZeroMoney());
+  form.SetText(GadgetCalcRate, std::string(textkit::Trim(PrefDefaultRate)));
+  if (form.Text(GadgetCalcRate).empty()) form.SetText(GadgetCalcRate, FormatNumber(0, "0.0000", true));
+
+  if (PrefFrequency < 0 || PrefFrequency > 17 || PrefFrequency == FreqCanadianSeparator)
+    PrefFrequency = FreqMonthly;
+  bool inWeeks;
+  if (IsCanadian(PrefFrequency)) {
+    form.SetState(GadgetCalcCdn, 1);
+    form.SetState(GadgetCalcNonCdn, 0);
+    form.SetState(GadgetCalcFrequencyCdn, PrefFrequency - 11);
+    CheckOption(form, GadgetCalcBasis360x360, 3, 0);
+    form.SetState(GadgetCalcFrequency, 2);
+    form.SetEnabled(GadgetCalcFrequency, false);
+    inWeeks = form.State(GadgetCalcFrequencyCdn) > 2;
+  } else {
+    form.SetState(GadgetCalcNonCdn, 1);
+    form.SetState(GadgetCalcCdn, 0);
+    int item = PrefFrequency;
+    if (PrefFrequency >= FreqSemiMonthly1st16th && PrefFrequency <= FreqSemiMonthly15th30th)
+      item = 5;
+    else if (PrefFrequency == FreqWeekly)
+      item = 6;
+    form.SetState(GadgetCalcFrequency, item);
+    form.SetState(GadgetCalcFrequencyCdn, 2);
+    form.SetEnabled(GadgetCalcFrequencyCdn, false);
+    inWeeks = item == 1 || item == 6;
+  }
+  form.SetEnabled(GadgetCalcYears, !inWeeks);
+  form.SetEnabled(GadgetCalcMonths, !inWeeks);
+  form.SetEnabled(GadgetCalcWeeks, inWeeks);
+
+  if (form.State(GadgetCalcCdn) == 1 && PrefInterestBasis != 0) PrefInterestBasis = 0;
+  CheckOption(form, GadgetCalcBasis360x360, 3, PrefInterestBasis);
+  form.SetText(GadgetCalcRateLabel, PrefInterestBasis == Basis365x360 ? "Nominal Interest Rate:"
+                                                                      : "Annual Interest Rate:");
+  for (int gadget = 360; gadget <= 369; ++gadget)
+    form.SetText(static_cast<GadgetId>(gadget), ZeroMoney());
+  return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A new, empty loan: the main window's tabs and the calculators filled with the
+// preference defaults. Callers hold SuppressEvents at 1 around both calls.
+#include "workbench.h"
+
+// Puts the four tabs back to a new loan; leaves the schedule list and grid, the
+// caption, DataFileName and SaveModifiedSchedule to the caller. Always 0.
+int ResetLoanForm(Workbench& bench);
+
+// The reset's semi-monthly step: a first payment that falls on neither due day
+// of the pair in SemiMonthlyDays moves onto the first due day more than five
+// days after the contract date; SemiMonthlyDays[3] tells which day it is.
+void PlaceSemiMonthlyFirstPayment(Form& form, EngineState& state);
+
+// Puts the loan calculator and the refinancing breakeven calculator back to
+// their starting values. Always 0.
+int ResetLoanCalculator(Workbench& bench);

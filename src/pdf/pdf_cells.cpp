@@ -1,0 +1,231 @@
+// Text cells, multi-line text boxes and the page break they trigger.
+#include <algorithm>
+#include <cmath>
+
+#include "pdf_document.h"
+#include "pdf_number.h"
+
+namespace {
+
+void WriteWordSpacing() {
+  std::string line;
+  PdfAppendN3(line, Pdf().wordSpacing * Pdf().scale);
+  line += " Tw";
+  PdfAppendLine(line);
+}
+
+void ClearWordSpacing() {
+  if (Pdf().wordSpacing > 0) {
+    Pdf().wordSpacing = 0;
+    PdfAppendLine("0 Tw");
+  }
+}
+
+// One segment "x1 y1 m x2 y2 l S " in PDF space.
+void AppendSegment(std::string& s, float x1, float y1, float x2, float y2) {
+  const PdfDocument& d = Pdf();
+  const float k = d.scale;
+  PdfAppendN2(s, x1 * k);
+  s += ' ';
+  PdfAppendN2(s, (d.height - y1) * k);
+  s += " m ";
+  PdfAppendN2(s, x2 * k);
+  s += ' ';
+  PdfAppendN2(s, (d.height - y2) * k);
+  s += " l S ";
+}
+
+void BreakPageKeepingX() {
+  PdfDocument& d = Pdf();
+  const float x = d.x;
+  const float wordSpacing = d.wordSpacing;
+  if (wordSpacing > 0) {
+    PdfAppendLine("0 Tw");
+    d.wordSpacing = 0;
+  }
+  PdfAddPage();
+  d.x = x;
+  if (wordSpacing > 0) {
+    d.wordSpacing = wordSpacing;
+    WriteWordSpacing();
+  }
+}
+
+// A cell of Windows-1252 text.
+void Cell(float w, float h, std::string_view text, int border, float ln, std::string_view align,
+          float fill) {
+  PdfDocument& d = Pdf();
+  const float k = d.scale;
+  if (d.y + h > d.breakLimit && !d.footerRunning && d.breakEnabled == 1) BreakPageKeepingX();
+  if (w == 0) w = d.width - d.rightMargin - d.x;
+
+  static std::string s;  // reused: the table of a report writes thousands of cells
+  s.clear();
+  if (fill == 1 || border == 1) {
+    PdfAppendN2(s, d.x * k);
+    s += ' ';
+    PdfAppendN2(s, (d.height - d.y) * k);
+    s += ' ';
+    PdfAppendN2(s, w * k);
+    s += ' ';
+    PdfAppendN2(s, -h * k);
+    s += fill == 1 ? (border == 1 ? " re B " : " re f ") : " re S ";
+  }
+  if (border < 0) {
+    const int edges = -border;
+    const float x0 = d.x, y0 = d.y;
+    if (edges & 1) AppendSegment(s, x0, y0, x0, y0 + h);
+    if (edges & 2) AppendSegment(s, x0, y0, x0 + w, y0);
+    if (edges & 4) AppendSegment(s, x0 + w, y0, x0 + w, y0 + h);
+    if (edges & 8) AppendSegment(s, x0, y0 + h, x0 + w, y0 + h);
+  }
+  if (!text.empty()) {
+    const float sw = PdfBytesWidth(text);
+    const auto blanks = std::count(text.begin(), text.end(), ' ');
+    float dx = d.cellMargin;
+    if (align == "R") {
+      dx = w - d.cellMargin - sw;
+    } else if (align == "C") {
+      dx = (w - sw) / 2;
+    } else if (align == "FJ") {
+      d.wordSpacing = w - 2 * d.cellMargin - sw;
+      if (blanks > 0) d.wordSpacing /= static_cast<float>(blanks);
+      WriteWordSpacing();
+    }
+    if (d.textColorWrap) {
+      s += "q ";
+      s += d.textColorOp;
+      s += ' ';
+    }
+    const float baseline = d.y + 0.5f * h + 0.3f * d.sizeUnits;
+    s += "BT ";
+    PdfAppendN2(s, (d.x + dx) * k);
+    s += ' ';
+    PdfAppendN2(s, (d.height - baseline) * k);
+    s += " Td (";
+    PdfEscapeText(s, text);
+    s += ") Tj ET";
+    if (d.underlineOn) {
+      const float underlineWidth = sw + d.wordSpacing * static_cast<float>(blanks);
+      const float thickness = d.activeStyle.find('B') != std::string::npos ? 2.0f : 1.0f;
+      s += ' ';
+      PdfAppendN2(s, (d.x + dx) * k);
+      s += ' ';
+      PdfAppendN2(s, (d.height - (baseline + 0.1f * d.sizeUnits)) * k);
+      s += ' ';
+      PdfAppendN2(s, underlineWidth * k);
+      s += ' ';
+      PdfAppendN2(s, -0.05f * static_cast<float>(d.sizePoints) * thickness);
+      s += " re f";
+    }
+    if (d.textColorWrap) s += " Q";
+  }
+  if (!s.empty()) PdfAppendLine(s);
+  if (align == "FJ") {
+    PdfAppendLine("0 Tw");
+    d.wordSpacing = 0;
+  }
+  d.lastCellHeight = h;
+  if (ln > 0) {
+    d.y += h;
+    if (ln == 1) d.x = d.leftMargin;
+  } else {
+    d.x += w;
+  }
+}
+
+// Border codes (negative edge sums) for the lines of a text box.
+int EdgeCode(int edges) { return edges == 0 ? 0 : -edges; }
+
+void TextBox(float w, float h, std::string_view s, int border, std::string_view align, float fill) {
+  PdfDocument& d = Pdf();
+  if (w == 0) w = d.width - d.rightMargin - d.x;
+  const double wmax = (w - 2 * d.cellMargin) * 1000 / d.sizeUnits;
+  const double limit = std::nearbyint(wmax);  // halves to even
+  std::size_t n = s.size();
+  if (n > 0 && s[n - 1] == '\n') --n;
+
+  int firstEdges = 0, nextEdges = 0, bottomEdge = 0;
+  if (const int code = border == 1 ? -15 : border; code < 0) {
+    const int edges = -code;
+    nextEdges = edges & (1 | 4);
+    firstEdges = nextEdges | (edges & 2);
+    bottomEdge = edges & 8;
+  }
+  int edges = firstEdges;
+  const auto& widths = d.activeFont ? d.activeFont->widths : std::array<std::int16_t, 256>{};
+
+  // Positions are 0-based. Every byte is examined, the last one too, so the
+  // last line fits the box like the others.
+  std::size_t j = 0, i = 0;
+  std::size_t blank = std::string_view::npos;
+  long ls = 0, l = 0;
+  int ns = 0;
+  auto nextLine = [&] {
+    blank = std::string_view::npos;
+    ls = l = 0;
+    ns = 0;
+    edges = nextEdges;
+  };
+  while (i < n) {
+    const char c = s[i];
+    if (c == '\n') {
+      ClearWordSpacing();
+      Cell(w, h, s.substr(j, i - j), EdgeCode(edges), 2, align, fill);
+      j = ++i;
+      nextLine();
+      continue;
+    }
+    if (c == ' ') {
+      blank = i;
+      ls = l;
+      ++ns;
+    }
+    l += widths[static_cast<unsigned char>(c)];
+    if (l > limit) {
+      // A break that would leave nothing behind it makes this the last line.
+      if (blank == std::string_view::npos ? std::max(i, j + 1) >= n : blank + 1 >= n) break;
+      if (blank == std::string_view::npos) {
+        if (i == j) ++i;  // at least one byte per line
+        ClearWordSpacing();
+        Cell(w, h, s.substr(j, i - j), EdgeCode(edges), 2, align, fill);
+        j = i;
+      } else {
+        if (align == "J") {
+          d.wordSpacing =
+              ns > 1 ? static_cast<float>((wmax - ls) / 1000 * d.sizeUnits / (ns - 1)) : 0.0f;
+          WriteWordSpacing();
+        }
+        Cell(w, h, s.substr(j, blank - j), EdgeCode(edges), 2, align, fill);
+        i = j = blank + 1;
+      }
+      nextLine();
+      continue;
+    }
+    ++i;
+  }
+  ClearWordSpacing();
+  Cell(w, h, s.substr(j, n - j), EdgeCode(edges | bottomEdge), 2, align, fill);
+  d.x = d.leftMargin;
+}
+
+}  // namespace
+
+void PdfTextCell(float w, float h, std::string_view text, int border, float ln,
+                 std::string_view align) {
+  Cell(w, h, PdfText(text).bytes(), border, ln, align, 0);
+}
+
+void PdfTextCellFilled(float w, float h, std::string_view text, int border, float ln,
+                       std::string_view align, float fill) {
+  Cell(w, h, PdfText(text).bytes(), border, ln, align, fill);
+}
+
+void PdfTextBox(float w, float h, std::string_view text, int border, std::string_view align) {
+  TextBox(w, h, PdfText(text).bytes(), border, align, 0);
+}
+
+void PdfTextBoxFilled(float w, float h, std::string_view text, int border,
+                      std::string_view align, float fill) {
+  TextBox(w, h, PdfText(text).bytes(), border, align, fill);
+}

@@ -1,0 +1,290 @@
+// Loading a loan: every key back into the form, version refusal, the saved
+// schedule rows, and the Open command's file dialog.
+#include "data_file_load.h"
+
+#include "data_file_format.h"
+#include "data_file_open.h"
+#include "data_file_save.h"
+#include "data_file_workbench.h"
+#include "ini_file.h"
+#include "loan_form_fixture.h"
+#include "message_box_codes.h"
+#include "preferences.h"
+#include "text_scan.h"
+#include "whole_number.h"
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+  return std::string(TEST_FIXTURES) + "/datafile/" + name;
+}
+
+class LoadDataFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    LocaleSetup(DotLocale());
+    t.program.ProgramFolder = folder.Path();
+    t.bench.clickButton = [this](GadgetId button) { clicked.push_back(button); };
+  }
+  // A version-10 file with the given lines after its [version] section.
+  std::string WriteFile(const std::string& lines, const std::string& name = "loan.vnx") {
+    const std::string path = folder.File(name);
+    WriteBytes(path, "[version]\r\nver=10.0\r\n" + lines);
+    return path;
+  }
+
+  ScratchFolder folder;
+  TestBench t;
+  std::vector<GadgetId> clicked;
+};
+
+TEST_F(LoadDataFileTest, LoadThenSaveGivesBackEveryKey) {
+  const std::string original = Fixture("fresh_save.vnx");
+  HeaderTextPresent = 1;  // a default header is taken only when there is one
+  ASSERT_EQ(LoadDataFile(t.bench, original), 1);
+  HeaderTextPresent = 0;
+  EXPECT_EQ(t.form.Text(GadgetLoanName), "Jos\u00e9 Borrower");
+  EXPECT_EQ(t.form.Text(GadgetLoanAmount), "120,000.00");
+  EXPECT_EQ(t.form.Text(GadgetInterestRate), "7.2500");
+  EXPECT_EQ(t.form.Text(GadgetContractDate), DateText(2013, 5, 20));
+  EXPECT_EQ(t.form.Text(GadgetTermYears), "30");
+  EXPECT_EQ(t.form.Text(GadgetInsuranceEscrow), "100.00");
+  EXPECT_EQ(t.form.Text(GadgetLateFeePercent), "5.0000");
+  EXPECT_EQ(t.session.ScheduleComments[0][0], "All payments are due on time.");
+  EXPECT_EQ(clicked, std::vector<GadgetId>{GadgetCalcButton});  // no saved rows: calculate
+
+  const std::string resaved = folder.File("resaved.vnx");
+  ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
+  int compared = 0;
+  std::string section;
+  const std::string bytes = ReadBytes(original);
+  for (const std::string_view line : textkit::SplitAt(bytes, "\r\n")) {
+    if (line.starts_with('[')) section = line.substr(1, line.size() - 2);
+    const size_t eq = line.find('=');
+    if (line.starts_with(';') || eq == std::string::npos) continue;
+    const std::string key(line.substr(0, eq));
+    // The one value the reading rules change: a semi-monthly pair below 1 reads as 1.
+    const std::string expected = key == "smdt" ? "1" : ReadPref(section, key, original);
+    EXPECT_EQ(ReadPref(section, key, resaved), expected) << section << "/" << key;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 55);
+}
+
+TEST_F(LoadDataFileTest, FilesBeforeVersionTenAreRefusedUntouched) {
+  const struct {
+    const char* content;
+    bool accepted;
+  } cases[] = {{"[input]\r\nname=x\r\n", false},
+               {"[version]\r\nver=9.5\r\n", false},
+               {"[version]\r\nver=\r\n", false},
+               {"[version]\r\nver=10.0\r\n", true},
+               {"[version]\r\nver=10.9\r\n", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    TestBench fresh;
+    fresh.form.SetText(GadgetLoanName, "before");
+    const std::string path = folder.File("v.vnx");
+    WriteBytes(path, c.content);
+    if (!c.accepted) fresh.ui.Answer(mb::IdOk);
+    EXPECT_EQ(LoadDataFile(fresh.bench, path), c.accepted ? 1 : 0);
+    EXPECT_EQ(fresh.form.Text(GadgetLoanName), c.accepted ? "" : "before");
+    if (c.accepted) continue;
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
+    EXPECT_EQ(fresh.ui.Asked()[0].flags, mb::Ok | mb::IconExclamation);
+    EXPECT_EQ(fresh.ui.Asked()[0].text,
+              "The file you selected:\r\n\t" + path +
+                  "\r\nis not a version 10 data file and cannot be loaded into this version of "
+                  "Vantorel.\r\n\r\nTo use this file you must run the File Conversion Utility "
+                  "(v10) program to 'convert' it to a v10 compatible format.");
+  }
+}
+
+TEST_F(LoadDataFileTest, TheTermFillsTheFieldsOfItsKind) {
+  const struct {
+    int freq, term;
+    bool weeks;
+    const char *years, *months, *weeksText;
+  } cases[] = {{9, 1560, true, "0", "0", "1560"},  {1, 520, true, "0", "0", "520"},
+               {16, 1300, true, "0", "0", "1300"}, {2, 366, false, "30", "6", "0"},
+               {2, 11, false, "0", "11", "0"},     {13, 300, false, "25", "0", "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[input]\r\nfreq=" + WholeNumberText(c.freq) +
+                                              "\r\nterm=" + WholeNumberText(c.term) + "\r\n")),
+              1);
+    EXPECT_EQ(t.form.Visible(GadgetTermWeeks), c.weeks);
+    EXPECT_EQ(t.form.Visible(GadgetTermYears), !c.weeks);
+    EXPECT_EQ(t.form.Visible(GadgetTermMonthsLabel), !c.weeks);
+    EXPECT_EQ(t.form.Text(GadgetTermYearsLabel), c.weeks ? "Term - in WEEKS:" : "Loan Term - Years:");
+    EXPECT_EQ(t.form.Text(GadgetTermYears), c.years);
+    EXPECT_EQ(t.form.Text(GadgetTermMonths), c.months);
+    EXPECT_EQ(t.form.Text(GadgetTermWeeks), c.weeksText);
+  }
+}
+
+TEST_F(LoadDataFileTest, AFrequencyThatNamesNoPeriodBecomesMonthly) {
+  for (const char* freq : {"10", "18", "-1"}) {
+    ASSERT_EQ(LoadDataFile(t.bench, WriteFile(std::string("[input]\r\nfreq=") + freq + "\r\n")), 1);
+    EXPECT_EQ(t.form.State(GadgetFrequency), FreqMonthly) << freq;
+  }
+}
+
+TEST_F(LoadDataFileTest, MissingValuesShowZeroAndToday) {
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("")), 1);
+  EXPECT_EQ(t.form.Text(GadgetLoanAmount), "0.00");
+  EXPECT_EQ(t.form.Text(GadgetInterestRate), "0.0000");
+  EXPECT_EQ(t.form.Text(GadgetPeriodicPayment), "0.00");
+  EXPECT_EQ(t.form.Text(GadgetContractDate), FormatDate64Locale(Date64Now()));
+  EXPECT_EQ(t.engine.state.SemiMonthlyDays[0], 1);
+  EXPECT_EQ(t.form.Text(GadgetGridCaption), CaptionSchedule);
+  EXPECT_EQ(t.session.FormParam, "OPEN");  // the Open command clears it after its calculation
+}
+
+TEST_F(LoadDataFileTest, SummaryOnlyStyleIsReadBack) {
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[report]\r\nstyl=3\r\npmt#=1\r\n")), 1);
+  EXPECT_EQ(t.form.State(GadgetStyleSummary), 1);
+  EXPECT_EQ(t.form.State(GadgetStyleColumnar), 0);
+  EXPECT_FALSE(t.form.Enabled(GadgetPrintNumbers));
+  EXPECT_EQ(t.session.ReportStyleOption, 3);
+}
+
+TEST_F(LoadDataFileTest, ATickedLateFeeWithoutAmountsShowsThePreferenceDefaults) {
+  PrefLateFeeDays = 15;
+  PrefLateFeeAmount = 12.5;
+  PrefLateFeePercent = 4.25;
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[coupons]\r\nlf0=1\r\nlf1=0\r\nlf2=0\r\n")), 1);
+  EXPECT_EQ(t.form.Text(GadgetLateFeeDays), "15");
+  EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), "12.50");
+  EXPECT_EQ(t.form.Text(GadgetLateFeePercent), "4.2500");
+  EXPECT_TRUE(t.form.Enabled(GadgetLateFeeAmount));
+  PrefLateFeeDays = 0;
+  PrefLateFeeAmount = PrefLateFeePercent = 0;
+}
+
+TEST_F(LoadDataFileTest, ACustomHeaderRecreatesTheTemporaryHeaderFile) {
+  std::filesystem::create_directory(folder.File("Data"));
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[header]\r\nhdr=1\r\nh1=Top~Arial~12~1~0~0~1\r\n"
+                                            "h3=Third\r\n")),
+            1);
+  EXPECT_EQ(ReadBytes(TempHeaderPath(folder.Path())), "h1=Top~Arial~12~1~0~0~1\r\nh2=\r\nh3=Third\r\nh4=\r\n");
+  EXPECT_EQ(t.form.State(GadgetCustomHeader), 1);
+  EXPECT_TRUE(t.form.Enabled(GadgetCustomHeader));
+  EXPECT_EQ(t.form.State(GadgetDefaultHeader), 0);
+}
+
+TEST_F(LoadDataFileTest, SavedRowsReturnWithTheirColours) {
+  const std::string path = WriteFile(
+      "[grid]\r\ngsave=1\r\ntotp=2\r\n"
+      "0=2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|0,0\r\n"
+      "1=2013-07-01|72500|147067|59812|74755|12500|000|11850490|0|8,255\r\n"
+      "2=2013-08-01|72500|147067|59812|74755|12500|000|11775735|0|9993,16711680\r\n"
+      "3=2013-09-01|72500|1|1|1|1|1|1|0|0,0\r\n");
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  ASSERT_EQ(t.form.ListRowCount(GadgetScheduleGrid), 3);  // rows above totp are ignored
+  EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, 1, 8), "118,504.90");
+  EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, 0, 1), DateText(2013, 6, 1));
+  EXPECT_EQ(t.form.ListRowColour(GadgetScheduleGrid, 1), (MemoryForm::ColourPair{255, ColourWhite}));
+  EXPECT_EQ(t.form.ListCellColour(GadgetScheduleGrid, 2, 3),
+            (MemoryForm::ColourPair{ColourEdited, ColourWhite}));
+  EXPECT_EQ(t.form.ListCellColour(GadgetScheduleGrid, 2, 1),
+            (MemoryForm::ColourPair{ColourRateAdjusted, ColourWhite}));
+  EXPECT_EQ(t.form.Text(GadgetGridCaption), CaptionScheduleModified);
+  EXPECT_TRUE(t.program.GridModified);
+  EXPECT_TRUE(t.program.SaveModifiedSchedule);
+  EXPECT_TRUE(t.form.Enabled(GadgetResetButton));
+  EXPECT_FALSE(t.form.Enabled(GadgetInsertButton));
+  EXPECT_EQ(t.session.FormParam, "");
+  EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(LoadDataFileTest, SavedScheduleFlagWithoutRowsRestoresNoRows) {
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[grid]\r\ngsave=1\r\ntotp=0\r\n"
+                                            "0=2013-06-01|72500|147067|0|0|0|0|0|0|0,0\r\n")),
+            1);
+  EXPECT_EQ(t.form.ListRowCount(GadgetScheduleGrid), 0);
+  EXPECT_EQ(t.engine.state.ScheduleGrid.RowCount(), 1);
+  EXPECT_TRUE(t.program.SaveModifiedSchedule);
+  EXPECT_TRUE(t.ui.Asked().empty());
+}
+
+TEST_F(LoadDataFileTest, AnUnreadableRowDropsTheSavedSchedule) {
+  for (const char* totp : {"5", "2000000000"}) {  // a damaged count claims no memory either
+    SCOPED_TRACE(totp);
+    TestBench fresh;
+    fresh.ui.Answer(mb::IdOk);
+    const std::string row = "|72500|147067|59812|74755|12500|000|11925245|0|0,0\r\n";
+    ASSERT_EQ(LoadDataFile(fresh.bench,
+                           WriteFile(std::string("[grid]\r\ngsave=1\r\ntotp=") + totp + "\r\n0=2013-06-01" +
+                                     row + "1=2013-07-01" + row + "2=2013-08-01" + row + "3=" + row +
+                                     "4=2013-10-01" + row + "5=2013-11-01" + row)),
+              1);
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Data error...");
+    EXPECT_EQ(fresh.ui.Asked()[0].text,
+              "Error reported while reading in the old Modified Amortization Schedule data ... "
+              "these values  will be unavailable.");
+    EXPECT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), 0);
+    EXPECT_EQ(fresh.engine.state.ScheduleGrid.RowCount(), 1);
+    EXPECT_TRUE(fresh.program.SaveModifiedSchedule);
+  }
+}
+
+class OpenDataFileDialogTest : public LoadDataFileTest {};
+
+TEST_F(OpenDataFileDialogTest, AChosenNameWithoutExtensionOpensTheVnxFile) {
+  const std::string path = WriteFile("[input]\r\nname=Opened\r\n");
+  t.dialogs.names = {folder.File("loan")};
+  EXPECT_EQ(OpenDataFileDialog(t.bench, "", 1), path);
+  EXPECT_EQ(t.session.DataFileName, path);
+  EXPECT_EQ(t.form.Text(GadgetFileNameLabel), "Filename:  " + path);
+  EXPECT_EQ(t.form.Text(GadgetLoanName), "Opened");
+  EXPECT_FALSE(t.ui.PleaseWaitOpen());
+  EXPECT_TRUE(t.window.ScrolledToTop(GadgetInputArea));
+  ASSERT_EQ(t.dialogs.requests.size(), 1u);
+  EXPECT_EQ(t.dialogs.requests[0].title, "Open a Vantorel data file");
+  EXPECT_EQ(t.dialogs.requests[0].pattern, "*.vnx");
+}
+
+TEST_F(OpenDataFileDialogTest, UnusableNamesAskAgain) {
+  const std::string path = WriteFile("");
+  t.dialogs.names = {folder.File("loan.txt"), folder.File("lo:an.vnx"), folder.File("gone.vnx"), path};
+  t.ui.Answer(mb::IdYes);  // wrong extension: try again
+  t.ui.Answer(mb::IdOk);   // illegal name
+  t.ui.Answer(mb::IdYes);  // missing file: try again
+  EXPECT_EQ(OpenDataFileDialog(t.bench, path, 1), path);
+  const auto& asked = t.ui.Asked();
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0].title, "Invalid File Type");
+  EXPECT_EQ(asked[1].title, "Illegal file name");
+  EXPECT_EQ(asked[2].title, "Unable to locate file");
+  EXPECT_EQ(asked[2].text, "The file: " + folder.File("gone.vnx") +
+                               " cannot be found...\r\n\r\nIf this file exists in the drive and "
+                               "path shown please check that the 'Hidden' file attribute is not "
+                               "marked.\r\n\r\nDo you want to try again?");
+  EXPECT_EQ(t.dialogs.requests[0].folder, folder.Path() + "/");  // starts from the given file
+  EXPECT_EQ(t.dialogs.requests[0].fileName, "loan.vnx");
+  EXPECT_EQ(t.dialogs.requests[1].fileName, "");  // then with the name emptied
+}
+
+TEST_F(OpenDataFileDialogTest, ARefusedFileLeavesNoCurrentFile) {
+  const std::string path = folder.File("old.vnx");
+  WriteBytes(path, "[version]\r\nver=9\r\n");
+  t.session.DataFileName = "previous.vnx";
+  t.ui.Answer(mb::IdOk);
+  EXPECT_EQ(OpenDataFileDialog(t.bench, path, 0), "");
+  EXPECT_EQ(t.session.DataFileName, "");
+  EXPECT_EQ(t.form.Text(GadgetFileNameLabel), "Filename:  (error during file open)");
+  EXPECT_FALSE(t.ui.PleaseWaitOpen());
+}
+
+TEST_F(OpenDataFileDialogTest, CancelLoadsNothing) {
+  t.ui.Answer(mb::IdNo);
+  t.dialogs.names = {folder.File("loan.doc")};
+  EXPECT_EQ(OpenDataFileDialog(t.bench, "", 1), "");
+  EXPECT_EQ(OpenDataFileDialog(t.bench, "", 1), "");  // the dialog itself cancelled
+  EXPECT_EQ(t.dialogs.requests.size(), 2u);
+}
+
+}  // namespace

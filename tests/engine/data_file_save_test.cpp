@@ -1,0 +1,232 @@
+// Saving a loan: the exact file a fresh save writes, the in-place re-save that
+// keeps what it does not write, the saved schedule rows, and failed saves.
+#include "data_file_save.h"
+
+#include "data_file_format.h"
+#include "data_file_workbench.h"
+#include "ini_file.h"
+#include "loan_form_fixture.h"
+#include "message_box_codes.h"
+#include "whole_number.h"
+
+namespace {
+
+// The test loan of the expected file fixtures/datafile/fresh_save.vnx.
+void FillTestLoan(TestBench& t) {
+  Form& form = t.form;
+  form.SetText(GadgetLoanName, "Jos\u00e9 Borrower ");
+  form.SetText(GadgetLoanAmount, "120,000.00");
+  form.SetText(GadgetInterestRate, "7.2500");
+  form.SetState(GadgetInterestBasis, 0);
+  form.SetState(GadgetRateType, 0);
+  form.SetText(GadgetContractDate, DateText(2013, 5, 20));
+  form.SetState(GadgetFrequency, FreqMonthly);
+  form.SetText(GadgetTermYears, "30");
+  form.SetText(GadgetTermMonths, "0");
+  form.SetText(GadgetTermWeeks, "0");
+  form.SetText(GadgetPeriodicPayment, "0.00");
+  form.SetState(GadgetCalcIfZero, 1);
+  form.SetText(GadgetFirstPaymentDate, DateText(2013, 6, 20));
+  form.SetText(GadgetOddDays, "0");
+  form.SetState(GadgetFixedPrincipal, 0);
+  form.SetState(GadgetFullPayLast, 1);
+  form.SetText(GadgetInsuranceEscrow, "100.00");
+  form.SetText(GadgetTaxEscrow, "25.00");
+  form.SetText(GadgetOtherPayment, "0.00");
+  form.SetText(GadgetInterestFreeCount, "0");
+  form.SetState(GadgetEqualize, 0);
+  form.SetText(GadgetInterestOnlyCount, "0");
+  form.SetState(GadgetExtend, 1);
+  for (int style = GadgetStyleColumnar; style <= GadgetStyleSummary; ++style)
+    form.SetState(static_cast<GadgetId>(style), style == GadgetStyleSummary);
+  form.SetState(GadgetPrintNumbers, 1);
+  form.SetState(GadgetAnnualTotals, 1);
+  form.SetState(GadgetCalendarYear, 0);
+  form.SetState(GadgetFiscalYear, 1);
+  form.SetState(GadgetFiscalMonth, 6);
+  form.SetState(GadgetFiscalDay, 30);
+  form.SetState(GadgetCommentsOnSchedule, 1);
+  form.SetState(GadgetCommentsOnSummary, 0);
+  t.session.ScheduleComments[0] = {"All payments are due on time.", "1"};
+  form.SetText(GadgetBorrowerName, "Jos\u00e9 Borrower");
+  form.SetText(GadgetBorrowerAddress1, "12 Elm Street");
+  form.SetText(GadgetBorrowerAddress2, "");
+  form.SetText(GadgetBorrowerCity, "Springfield");
+  form.SetText(GadgetAccountNumber, "A-1001");
+  form.SetState(GadgetLateFee, 1);
+  form.SetText(GadgetLateFeeDays, "10");
+  form.SetText(GadgetLateFeeAmount, "25.00");
+  form.SetText(GadgetLateFeePercent, "5.0000");
+  form.SetState(GadgetDefaultHeader, 1);
+  form.SetState(GadgetCustomHeader, 1);  // the default header wins
+}
+
+// A schedule of `rows` rows with the modified-schedule flag set.
+void ModifiedSchedule(TestBench& t, int rows) {
+  AmortizationGrid& grid = t.engine.state.ScheduleGrid;
+  grid.Reset(rows);
+  for (int r = 0; r < rows; ++r)
+    grid[r] = {DateText(2013, 6, 1), "7.2500", "1,470.67", "598.12", "747.55",
+               "125.00", "0.00",     "119,252.45", "0", r == 3 ? "8,255" : "0,0"};
+  t.program.SaveModifiedSchedule = true;
+}
+
+class SaveDataFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    LocaleSetup(DotLocale());
+    t.program.ProgramFolder = folder.Path();
+    FillTestLoan(t);
+    t.session.DataModified = true;
+    t.program.GridModified = true;
+  }
+  std::string Key(const char* section, const std::string& key) const {
+    return ReadPref(section, key, path);
+  }
+
+  ScratchFolder folder;
+  std::string path = folder.File("loan.vnx");
+  TestBench t;
+};
+
+TEST_F(SaveDataFileTest, FreshSaveWritesTheExpectedFile) {
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  EXPECT_EQ(ReadBytes(path), ReadBytes(std::string(TEST_FIXTURES) + "/datafile/fresh_save.vnx"));
+  EXPECT_FALSE(t.session.DataModified);
+  EXPECT_FALSE(t.program.GridModified);
+  EXPECT_TRUE(t.ui.Asked().empty());
+  EXPECT_EQ(t.ui.Cursor(), CursorShape::Normal);
+  EXPECT_FALSE(t.window.MenuItemEnabled(MenuFileSave));  // the command states were brought up to date
+}
+
+TEST_F(SaveDataFileTest, EmptyPathWritesNothing) {
+  EXPECT_EQ(SaveDataFile(t.bench, "  "), 0);
+  EXPECT_TRUE(t.session.DataModified);
+  EXPECT_TRUE(t.ui.Asked().empty());
+}
+
+TEST_F(SaveDataFileTest, TheWeeksFieldHoldsTheTermOfWeeklyKinds) {
+  for (const int frequency : {1, 9, 14, 15, 16, 17}) {
+    t.form.SetState(GadgetFrequency, frequency);
+    t.form.SetText(GadgetTermWeeks, "1,300");
+    ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+    EXPECT_EQ(Key("input", "term"), "1300") << frequency;
+  }
+  t.form.SetState(GadgetFrequency, 13);
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  EXPECT_EQ(Key("input", "term"), "360");
+}
+
+TEST_F(SaveDataFileTest, ResaveReplacesKeysInPlaceAndKeepsEverythingElse) {
+  const std::string foreign =
+      "; notes of a support call\r\n[version]\r\nver=10.9\r\n[input]\r\nname=Old name\r\n"
+      "custom=kept\r\nprin=1\r\n[extra]\r\nfoo = bar \r\n";
+  WriteBytes(path, foreign);
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  const std::string bytes = ReadBytes(path);
+  EXPECT_TRUE(bytes.starts_with("; notes of a support call\r\n[version]\r\nver=10.0\r\n[input]\r\n"
+                                "name=Jos\xe9 Borrower\r\ncustom=kept\r\nprin=12000000\r\nlnrt="))
+      << bytes;
+  EXPECT_NE(bytes.find("[extra]\r\nfoo = bar \r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find("DO NOT MAKE"), std::string::npos);  // no skeleton for an existing file
+}
+
+TEST_F(SaveDataFileTest, ModifiedRowsAreSavedWhenTheUserAgrees) {
+  ModifiedSchedule(t, 5);
+  t.ui.Answer(mb::IdYes);
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  ASSERT_EQ(t.ui.Asked().size(), 1u);
+  EXPECT_EQ(t.ui.Asked()[0].title, "Modified data present...");
+  EXPECT_EQ(t.ui.Asked()[0].flags, mb::YesNo | mb::IconQuestion);
+  EXPECT_EQ(Key("grid", "gsave"), "1");
+  EXPECT_EQ(Key("grid", "totp"), "4");
+  EXPECT_EQ(Key("grid", "0"), "2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|0,0");
+  EXPECT_EQ(Key("grid", "3"), "2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|8,255");
+  EXPECT_TRUE(t.program.SaveModifiedSchedule);
+}
+
+TEST_F(SaveDataFileTest, ShorterScheduleRemovesTheRowsOfTheLongerOne) {
+  ModifiedSchedule(t, 120);
+  t.ui.Answer(mb::IdYes);
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  ModifiedSchedule(t, 100);
+  t.ui.Answer(mb::IdYes);
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  EXPECT_EQ(Key("grid", "totp"), "99");
+  EXPECT_NE(Key("grid", "99"), "");
+  for (int row = 100; row < 120; ++row) EXPECT_EQ(Key("grid", WholeNumberText(row)), "") << row;
+}
+
+TEST_F(SaveDataFileTest, DecliningTheRowsKeepsOnlyRowZero) {
+  ModifiedSchedule(t, 120);
+  t.ui.Answer(mb::IdYes);
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  t.ui.Answer(mb::IdNo);
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  EXPECT_EQ(Key("grid", "gsave"), "0");
+  EXPECT_EQ(Key("grid", "totp"), "0");
+  EXPECT_NE(Key("grid", "0"), "");
+  for (int row = 1; row < 120; ++row) EXPECT_EQ(Key("grid", WholeNumberText(row)), "") << row;
+  EXPECT_FALSE(t.program.SaveModifiedSchedule);  // no question on the next save
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  EXPECT_EQ(t.ui.Asked().size(), 2u);
+}
+
+TEST_F(SaveDataFileTest, HeaderLinesComeFromTheTemporaryHeaderFile) {
+  std::filesystem::create_directory(folder.File("Data"));
+  const std::string header = TempHeaderPath(folder.Path());
+  WriteBytes(header, "h1= Top line~Arial~12~1~0~0~1 \r\nh2=\r\nh3=Third~Arial~10~0~0~0~0\r\n");
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  EXPECT_EQ(Key("header", "h1"), "Top line~Arial~12~1~0~0~1");
+  EXPECT_EQ(Key("header", "h2"), "");
+  EXPECT_EQ(Key("header", "h3"), "Third~Arial~10~0~0~0~0");
+  EXPECT_NE(ReadBytes(path).find("h4=\r\n"), std::string::npos);
+
+  // Without the header file the keys stay as they were.
+  std::filesystem::remove(header);
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  EXPECT_EQ(Key("header", "h1"), "Top line~Arial~12~1~0~0~1");
+  // A header file without text after its prefixes writes nothing either.
+  WriteBytes(header, "h1=\r\nh2=\r\nh3=\r\nh4=\r\n");
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  EXPECT_EQ(Key("header", "h3"), "Third~Arial~10~0~0~0~0");
+}
+
+TEST_F(SaveDataFileTest, AnInvalidContractDateIsSavedEmpty) {
+  t.form.SetText(GadgetContractDate, "13/45/2013");
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  EXPECT_EQ(Key("input", "lndt"), "");
+  EXPECT_NE(ReadBytes(path).find("\r\nlndt=\r\n"), std::string::npos);
+}
+
+TEST_F(SaveDataFileTest, FailedSaveLeavesTheOldFileAndTheChangesFlag) {
+  WriteBytes(path, "[version]\r\nver=10.0\r\n[input]\r\nname=Old loan\r\n");
+  const std::string before = ReadBytes(path);
+  if (!MakeFolderReadOnly(folder.Path())) GTEST_SKIP() << "no read-only folder possible here";
+  t.ui.Answer(mb::IdOk);
+  EXPECT_EQ(SaveDataFile(t.bench, path), 0);
+  SetImmutable(folder.Path(), false);
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_TRUE(t.session.DataModified);
+  ASSERT_EQ(t.ui.Asked().size(), 1u);
+  EXPECT_EQ(t.ui.Asked()[0].title, "File error");
+  EXPECT_EQ(t.ui.Asked()[0].text,
+            "Unable to write to the file '" + path + "\r\n\r\nPlease investigate and try again.");
+  EXPECT_EQ(t.ui.Asked()[0].flags, mb::Ok | mb::IconStop);
+  EXPECT_EQ(t.ui.Cursor(), CursorShape::Normal);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(SaveDataFileTest, AFileThatCannotBeCreatedIsReported) {
+  ModifiedSchedule(t, 3);
+  const std::string missing = folder.File("no-such-folder/loan.vnx");
+  t.ui.Answer(mb::IdYes);
+  t.ui.Answer(mb::IdOk);
+  EXPECT_EQ(SaveDataFile(t.bench, missing), 0);
+  EXPECT_EQ(t.ui.Asked().back().text,
+            "Unable to create the file '" + missing + "\r\n\r\nPlease investigate and try again.");
+  EXPECT_TRUE(t.program.SaveModifiedSchedule);
+  EXPECT_TRUE(t.program.GridModified);
+}
+
+}  // namespace

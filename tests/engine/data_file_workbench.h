@@ -1,0 +1,107 @@
+#pragma once
+// A workbench in memory for the data-file, export and reset tests: the form,
+// a scripted user, scripted file dialogs and a scratch folder of its own.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "../common/test_locales.h"
+#include "loan_engine.h"
+#include "memory_form.h"
+#include "scripted_ui.h"
+#include "workbench.h"
+
+class ScriptedFileDialogs : public FileDialogs {
+ public:
+  std::deque<std::string> names;  // the names the user picks, in order
+  std::vector<FileDialogRequest> requests;
+
+  std::string OpenFileName(const FileDialogRequest& request) override { return Next(request); }
+  std::string SaveFileName(const FileDialogRequest& request) override { return Next(request); }
+
+ private:
+  std::string Next(const FileDialogRequest& request) {
+    requests.push_back(request);
+    if (names.empty()) return "";
+    std::string name = names.front();
+    names.pop_front();
+    return name;
+  }
+};
+
+class TestBench {
+ public:
+  MemoryForm form;
+  ScriptedUi ui;
+  MemoryWindowExtras window;
+  ScriptedFileDialogs dialogs;
+  ProgramState program;
+  SessionState session;
+  LoanEngine engine{form, ui, program};
+  Workbench bench{form, ui, window, dialogs, engine, program, session, {}};
+
+  TestBench() { AddLoanFormItems(form); }
+};
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Sets or clears the immutable flag, which holds even for a superuser.
+inline bool SetImmutable(const std::string& folder, bool on) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Makes the folder refuse new files as a read-only folder does; false when
+// this file system offers no way to.
+inline bool MakeFolderReadOnly(const std::string& folder) {
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_write |
+                                           std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  if (::access(folder.c_str(), W_OK) != 0) return true;
+  return ::geteuid() == 0 && SetImmutable(folder, true);
+}
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("datafile-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    SetImmutable(path_.string(), false);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  std::string Path() const { return path_.string(); }
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};

@@ -1,0 +1,157 @@
+// Exporting the schedule list: the file's lines, the name rules, the count
+// message, and an overwrite that fails without losing the old file.
+#include "export_grid.h"
+
+#include "data_file_workbench.h"
+#include "loan_form_fixture.h"
+#include "message_box_codes.h"
+#include "preferences.h"
+
+namespace {
+
+class ExportGridTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    LocaleSetup(DotLocale());
+    DataFolder = folder.Path();
+  }
+  void TearDown() override { DataFolder.clear(); }
+
+  void AddRows(int rows) {
+    for (int r = 0; r < rows; ++r)
+      t.form.AppendListRow(GadgetScheduleGrid, {"", DateText(2013, 6 + r, 1), "7.2500", "1,470.67",
+                                                "598.12", "747.55", "125.00", "0.00", "119,252.45"});
+  }
+  // Answers, in order, the questions an export asks of a name that needs none.
+  std::string Export(const std::string& chosen, std::initializer_list<int> answers) {
+    t.dialogs.names = {chosen};
+    for (int answer : answers) t.ui.Answer(answer);
+    ExportGrid(t.bench);
+    EXPECT_EQ(t.ui.AnswersLeft(), 0u);
+    return t.ui.Asked().empty() ? "" : t.ui.Asked().back().text;
+  }
+
+  ScratchFolder folder;
+  TestBench t;
+};
+
+constexpr const char* Row =
+    "6/1/2013\t7.2500\t1,470.67\t598.12\t747.55\t125.00\t0.00\t119,252.45\r\n";
+
+TEST_F(ExportGridTest, TitlesThenOneLinePerRowAsDisplayed) {
+  AddRows(2);
+  const std::string done = Export(folder.File("out.txt"), {mb::IdYes, mb::IdOk});
+  EXPECT_EQ(ReadBytes(folder.File("out.txt")),
+            std::string("Date     \tRate\tPayment\tInterest\tPrincipal\tInsur/Tax\tOther\tPrin. Balance\r\n") +
+                Row + "7/1/2013\t7.2500\t1,470.67\t598.12\t747.55\t125.00\t0.00\t119,252.45\r\n");
+  EXPECT_EQ(done, "2 records were exported to the file:\r\n" + folder.File("out.txt") +
+                      "\r\n\r\nThis TAB-DELIMITED file can now be opened by or imported into a "
+                      "spreadsheet, word processor, or other applications.");
+  EXPECT_EQ(t.ui.Asked().back().title, "Export complete!");
+  EXPECT_EQ(t.ui.Asked()[0].title, "Include field titles");
+  EXPECT_FALSE(t.ui.PleaseWaitOpen());
+  EXPECT_EQ(t.ui.PleaseWaitProgress().back(), 100);
+  EXPECT_FALSE(t.program.SuppressEvents);
+  EXPECT_EQ(t.ui.Activations(), 1);
+}
+
+TEST_F(ExportGridTest, OneRecordIsCountedInTheSingular) {
+  AddRows(1);
+  const std::string done = Export(folder.File("one.txt"), {mb::IdNo, mb::IdOk});
+  EXPECT_EQ(ReadBytes(folder.File("one.txt")), Row);
+  EXPECT_TRUE(done.starts_with("1 record was exported to the file:\r\n")) << done;
+}
+
+TEST_F(ExportGridTest, TheNameGetsATxtExtension) {
+  AddRows(1);
+  const struct {
+    const char* chosen;
+    std::initializer_list<int> extensionAnswer;
+    const char* written;
+  } cases[] = {{"report", {}, "report.txt"},
+               {"report.", {}, "report.txt"},
+               {"report.csv", {mb::IdYes}, "report.txt"},
+               {"notes.csv", {mb::IdNo}, "notes.csv"},
+               {"upper.TXT", {}, "upper.TXT"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    std::filesystem::remove(folder.File(c.written));
+    t.dialogs.names = {folder.File(c.chosen)};
+    for (int answer : c.extensionAnswer) t.ui.Answer(answer);
+    t.ui.Answer(mb::IdNo);
+    t.ui.Answer(mb::IdOk);
+    ExportGrid(t.bench);
+    EXPECT_EQ(ReadBytes(folder.File(c.written)), Row);
+    if (c.extensionAnswer.size() != 0) {
+      const auto& asked = t.ui.Asked()[t.ui.Asked().size() - 3];
+      EXPECT_EQ(asked.title, "Wrong file extension");
+      EXPECT_EQ(asked.flags, mb::YesNo | mb::IconInformation);
+    }
+  }
+}
+
+TEST_F(ExportGridTest, TheDialogProposesTheDataFileNameInTheDataFolder) {
+  t.session.DataFileName = "/elsewhere/loan1.vnx";
+  t.dialogs.names = {""};
+  ExportGrid(t.bench);
+  ASSERT_EQ(t.dialogs.requests.size(), 1u);
+  EXPECT_EQ(t.dialogs.requests[0].folder, folder.Path() + "/");
+  EXPECT_EQ(t.dialogs.requests[0].fileName, "loan1.txt");
+  EXPECT_EQ(t.dialogs.requests[0].title, "Enter file name to hold exported data");
+  EXPECT_TRUE(t.ui.Asked().empty());  // cancelled: no message
+
+  t.session.DataFileName.clear();
+  ExportGrid(t.bench);
+  EXPECT_EQ(t.dialogs.requests[1].fileName, ".txt");
+}
+
+TEST_F(ExportGridTest, IllegalNamesAndDeclinedOverwritesAskAgain) {
+  AddRows(1);
+  WriteBytes(folder.File("kept.txt"), "old");
+  t.dialogs.names = {folder.File("a|b.txt"), folder.File("kept.txt"), folder.File("new.txt")};
+  for (int answer : {mb::IdOk, mb::IdNo, mb::IdNo, mb::IdOk}) t.ui.Answer(answer);
+  ExportGrid(t.bench);
+  const auto& asked = t.ui.Asked();
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[0].title, "Illegal file name");
+  EXPECT_EQ(asked[1].title, "File already exists...");
+  EXPECT_EQ(asked[1].text, "The file: " + folder.File("kept.txt") +
+                               " already exists...\r\n\r\nDo you want to overwrite the existing "
+                               "file of the same name?");
+  EXPECT_EQ(ReadBytes(folder.File("kept.txt")), "old");
+  EXPECT_EQ(ReadBytes(folder.File("new.txt")), Row);
+}
+
+TEST_F(ExportGridTest, AFileThatMayNotBeReplacedIsKept) {
+  AddRows(1);
+  const std::string kept = folder.File("kept.txt");
+  WriteBytes(kept, "old");
+  std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+  t.dialogs.names = {kept};
+  for (int answer : {mb::IdYes, mb::IdOk}) t.ui.Answer(answer);
+  ExportGrid(t.bench);
+  EXPECT_EQ(t.ui.Asked().back().title, "Unable to proceed...");
+  EXPECT_EQ(t.ui.Asked().back().text, "I was unable to delete the existing file - " + kept +
+                                          "\r\n\r\nPlease investigate (ReadOnly? Hidden?) and try again.");
+  EXPECT_EQ(ReadBytes(kept), "old");
+}
+
+TEST_F(ExportGridTest, AFailedWriteKeepsTheFileTheUserAgreedToReplace) {
+  AddRows(1);
+  const std::string kept = folder.File("kept.txt");
+  WriteBytes(kept, "old");
+  if (!MakeFolderReadOnly(folder.Path())) GTEST_SKIP() << "no read-only folder possible here";
+  t.dialogs.names = {kept};
+  for (int answer : {mb::IdYes, mb::IdNo, mb::IdOk}) t.ui.Answer(answer);
+  ExportGrid(t.bench);
+  SetImmutable(folder.Path(), false);
+  EXPECT_EQ(t.ui.Asked().back().title, "Unable to create export file");
+  EXPECT_EQ(t.ui.Asked().back().text, "An error occurred while trying to create the file:\r\n" +
+                                          kept + "\r\n\r\nPlease investigate (such as "
+                                          "read-protected path, etc.) and try again.");
+  EXPECT_EQ(ReadBytes(kept), "old");
+  EXPECT_FALSE(t.ui.PleaseWaitOpen());
+  EXPECT_FALSE(t.program.SuppressEvents);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Whole loans from data files through schedule-check, against the rows an
+// independent model of the calculation gave. An expected file holds
+// "rows N" and lines "row<TAB>eight texts", "*" for a text not checked; or
+// "refused<TAB>title" for a file or calculation that must stop with a message.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+};
+
+// Standard output, and with `withErrors` standard error after it.
+ToolRun RunScheduleCheck(const std::string& arguments, bool withErrors = false) {
+  ToolRun run;
+  const std::string command =
+      std::string(SCHEDULE_CHECK) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 65536> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Fixture(const std::string& name) { return std::string(TEST_FIXTURES) + "/" + name; }
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  size_t start = 0, at;
+  while ((at = text.find(separator, start)) != std::string::npos) {
+    parts.push_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+struct Case {
+  const char* fixture;
+  const char* expected;
+  const char* options;
+};
+
+class ScheduleCheck : public testing::TestWithParam<Case> {};
+
+TEST_P(ScheduleCheck, PrintsTheExpectedRows) {
+  const Case& c = GetParam();
+  const ToolRun run = RunScheduleCheck(Fixture(c.fixture) + " " + c.options);
+  std::ifstream expected(Fixture(c.expected));
+  ASSERT_TRUE(expected) << c.expected;
+
+  std::vector<std::string> lines = Split(run.out, "\r\n");
+  ASSERT_TRUE(lines.back().empty()) << "the last line must end with CR LF";
+  lines.pop_back();
+
+  std::string line;
+  while (std::getline(expected, line)) {
+    if (line.empty()) continue;
+    const auto fields = Split(line, "\t");
+    if (fields[0] == "refused") {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_TRUE(run.out.empty());
+      continue;
+    }
+    ASSERT_EQ(run.exitCode, 0) << c.fixture;
+    if (fields[0].starts_with("rows ")) {
+      EXPECT_EQ(lines.size(), std::stoul(fields[0].substr(5)));
+      continue;
+    }
+    const size_t row = std::stoul(fields[0]);
+    ASSERT_LE(row, lines.size()) << line;
+    const auto shown = Split(lines[row - 1], "\t");
+    ASSERT_EQ(shown.size(), 8u) << lines[row - 1];
+    for (size_t i = 1; i < fields.size(); ++i)
+      if (fields[i] != "*") {
+        EXPECT_EQ(shown[i - 1], fields[i]) << c.fixture << " row " << row;
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ScheduleCheck,
+    testing::Values(Case{"E1.vnx", "E1.expected", ""},
+                    Case{"E1_full_pay_last.vnx", "E1_full_pay_last.expected", ""},
+                    Case{"E1_larger_payment.vnx", "E1_larger_payment.expected", ""},
+                    Case{"E1_larger_payment.vnx", "refused.expected", "--answer no"},
+                    Case{"E2.vnx", "E2.expected", ""}, Case{"E3.vnx", "E3.expected", ""},
+                    Case{"E4.vnx", "E4.expected", ""}, Case{"E5.vnx", "E5.expected", ""},
+                    Case{"E5_728_weeks.vnx", "E5_728_weeks.expected", ""},
+                    Case{"E6_13.vnx", "E6_13.expected", ""}, Case{"E6_14.vnx", "E6_14.expected", ""},
+                    Case{"E7.vnx", "E7.expected", ""},
+                    Case{"E7_odd_days.vnx", "E7_odd_days.expected", ""},
+                    Case{"E8.vnx", "E8.expected", ""}, Case{"E9.vnx", "E9.expected", ""},
+                    Case{"E10.vnx", "E10.expected", ""},
+                    Case{"E10_full_pay_last.vnx", "E10_full_pay_last.expected", ""},
+                    Case{"E11.vnx", "E11.expected", ""}, Case{"E12.vnx", "E12.expected", ""},
+                    Case{"E12_equalized.vnx", "E12_equalized.expected", ""},
+                    Case{"E13.vnx", "E13.expected", ""},
+                    Case{"version_9_5.vnx", "refused.expected", ""}),
+    [](const testing::TestParamInfo<Case>& info) {
+      std::string name = std::string(info.param.fixture);
+      name = name.substr(0, name.find('.'));
+      return name + (std::string(info.param.options).empty() ? "" : "_answer_no");
+    });
+
+TEST(ScheduleCheckTool, RefusalNamesTheMessageOnStandardError) {
+  const ToolRun run = RunScheduleCheck(Fixture("version_9_5.vnx"), true);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.out.starts_with("Unable to open file...\nThe file you selected:")) << run.out;
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#pragma once
+// Shared by the writer's tests: a scratch folder, the saved file's text,
+// page content, and the command-line PDF tools.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "pdf.h"
+
+namespace pdftest {
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline bool HaveTool(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+struct CommandResult {
+  int status = -1;
+  std::string output;
+};
+
+// Runs a shell command on our own temporary files; stderr joins stdout.
+inline CommandResult RunCommand(const std::string& command) {
+  CommandResult result;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer;
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    result.output.append(buffer.data(), n);
+  result.status = pclose(pipe);
+  return result;
+}
+
+// The content stream of a page (1-based) in a file the writer saved:
+// page n is object 2n + 1, its content object 2n + 2.
+inline std::string PageContent(const std::string& file, int page) {
+  const std::string head = std::to_string(2 * page + 2) + " 0 obj\n<</Length ";
+  auto at = file.find(head);
+  if (at == std::string::npos) return {};
+  at += head.size();
+  const auto length = std::stoul(file.substr(at));
+  at = file.find(">>\nstream\n", at);
+  if (at == std::string::npos) return {};
+  return file.substr(at + 10, length);
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
+    lines.push_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  if (from < text.size()) lines.push_back(text.substr(from));
+  return lines;
+}
+
+inline int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A fresh writer and a scratch folder for each test.
+class PdfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pdftest-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    PdfInit();
+    PdfAddonInit();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Saves the document and returns the file's bytes.
+  std::string Save(const std::string& name = "out.pdf") {
+    PdfSave(Path(name));
+    return ReadFile(Path(name));
+  }
+
+  void ExpectQpdfPasses(const std::string& name) {
+    if (!HaveTool("qpdf")) GTEST_SKIP() << "qpdf is not installed";
+    const CommandResult check = RunCommand("qpdf --check '" + Path(name) + "'");
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(check.output.find("WARNING"), std::string::npos) << check.output;
+  }
+
+  std::string PdfToText(const std::string& name) {
+    return RunCommand("pdftotext -layout '" + Path(name) + "' -").output;
+  }
+
+  std::filesystem::path dir_;
+};
+
+}  // namespace pdftest
