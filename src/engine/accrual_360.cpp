@@ -4,23 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "canadian_period_days.h"
 #include "canadian_solver.h"
 #include "date_text.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
 
 namespace {
-
-// Days in a Canadian period, to turn its rate into a 30-day month's.
-int DaysOfPeriod(int paymentsPerYear) {
-  switch (paymentsPerYear) {
-    case 52: return 7;
-    case 26: return 14;
-    case 2: return 180;
-    case 1: return 360;
-    default: return 30;
-  }
-}
 
 bool IsLongMonth(int month) {
   return month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 ||
@@ -63,10 +53,13 @@ Date64 WithDay(Date64 date, int day) {
 
 AccrualRates Accrual360Rates(double balance, double ratePercent, bool canadian,
                              int periodsPerYear) {
-  if (!canadian) return {balance * ratePercent / 100 / 12, ratePercent / 100 / 360};
+  if (!canadian) {
+    const double annual = ratePercent / 100;
+    return {balance * annual / 12, annual / 360};
+  }
   const int n = PaymentsPerYear(periodsPerYear);
   double k = CanadianPeriodicRate(ratePercent, n);
-  const int t = DaysOfPeriod(n);
+  const int t = CanadianPeriodDays(n);
   if (t != 30) k = k / t * 30;
   return {balance * k, k / 30};
 }

@@ -7,22 +7,12 @@
 #include "loan_engine.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
+#include "canadian_period_days.h"
 #include "money_rounding.h"
 #include "money_text.h"
 #include "number_text.h"
 
 namespace {
-
-// Days of a Canadian period, to spread its rate over odd days.
-int CanadianPeriodDays(int paymentsPerYear) {
-  switch (paymentsPerYear) {
-    case 52: return 7;
-    case 26: return 14;
-    case 2: return 180;
-    case 1: return 360;
-    default: return 30;
-  }
-}
 
 Date64 WithDay(Date64 date, int day) {
   return Date64Make(Date64Year(date), Date64Month(date), day, 0, 0, 0);

@@ -1,0 +1,60 @@
+#include "adjust_payment_range.h"
+
+#include <cmath>
+
+#include "number_text.h"
+#include "schedule_edit.h"
+
+void AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmount,
+                        bool applyToLater) {
+  Form& form = bench.form;
+  Ui& ui = bench.ui;
+  ProgramState& program = bench.program;
+  AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
+  const int first = bench.session.SelectedRow;
+
+  ui.SetCursorShape(CursorShape::Wait);
+  double escrow = CellNumber(grid[first][ColEscrow]);
+  double other = CellNumber(grid[first][ColOther]);
+  (column == 6 ? escrow : other) = ValLocale(newAmount);
+
+  int last = first;
+  double step = 1;
+  if (applyToLater) {
+    last = grid.HighestRow();
+    if (!ui.PleaseWaitOpen()) ui.ShowPleaseWait();
+    // Wide enough for every row number of a weekly schedule.
+    ui.SetPleaseWaitText("Adjusting payments " + FormatNumber(first, "#########0", false) +
+                         " thru " + FormatNumber(last, "#########0", false) +
+                         "...\r\n\r\n\r\n* DO NOT INTERRUPT *");
+    ui.SetPleaseWaitProgress(0);
+    ui.SetPleaseWaitOnTop(true);
+    step = 100.0 / (last - first + 1);
+  }
+
+  for (int r = first; r <= last; ++r) {
+    auto& row = grid[r];
+    const std::string& status = row[ColStatus];
+    const bool inserted =
+        status.find(',') != std::string::npos && StatusCode(status) == StatusInserted;
+    if (r == first || !inserted) {
+      double payment = CellNumber(row[ColPayment]);
+      if (r > first) payment -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
+      payment += escrow + other;
+      row[ColPayment] = StandardText(payment);
+      row[ColEscrow] = StandardText(escrow);
+      row[ColOther] = StandardText(other);
+      program.SuppressEvents = true;
+      form.SetListCell(GadgetScheduleGrid, r, ColPayment + 1, row[ColPayment]);
+      form.SetListCell(GadgetScheduleGrid, r, ColEscrow + 1, row[ColEscrow]);
+      form.SetListCell(GadgetScheduleGrid, r, ColOther + 1, row[ColOther]);
+      program.SuppressEvents = false;
+    }
+    if (last > first && ui.PleaseWaitOpen())
+      ui.SetPleaseWaitProgress(static_cast<int>(std::lround((r - first + 1) * step)));
+  }
+
+  form.SelectListRow(GadgetScheduleGrid, first);
+  if (ui.PleaseWaitOpen()) ui.ClosePleaseWait();
+  ui.SetCursorShape(CursorShape::Normal);
+}

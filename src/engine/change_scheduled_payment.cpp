@@ -1,0 +1,78 @@
+#include "change_scheduled_payment.h"
+
+#include <cmath>
+
+#include "command_states.h"
+#include "form_values.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "recalc_schedule.h"
+
+void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
+                            const InterestOnlyPaymentDialog& dialog) {
+  Form& form = bench.form;
+  Ui& ui = bench.ui;
+  ProgramState& program = bench.program;
+  SessionState& session = bench.session;
+  AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
+  const int r = session.SelectedRow;
+
+  session.FormParam.clear();
+  const std::optional<InterestOnlyPaymentAnswer> answer = dialog();
+  ui.SetCursorShape(CursorShape::Wait);
+  if (!answer) {
+    program.IgnoreLostFocus = false;
+    session.FormParam.clear();
+    ui.SetCursorShape(CursorShape::Normal);
+    ui.ActivateMainWindow();
+    return;
+  }
+
+  auto& row = grid[r];
+  const double received = ValLocale(answer->received);
+  if (received == ValLocale(row[ColPayment])) {
+    ui.MessageBox("The 'changed' Payment amount is the same as the existing Payment amount.",
+                  "Nothing to modify...", mb::Ok | mb::IconInformation);
+  } else {
+    program.SuppressEvents = true;
+    row[ColPayment] = StandardText(std::fabs(received));
+    form.SetListCell(GadgetScheduleGrid, r, ColPayment + 1, row[ColPayment]);
+    const double difference = ValLocale(answer->difference);
+    session.FormParam = ModeChange;
+    edit.ApplyToLater = {};
+
+    if (answer->toPrincipal) {
+      const double base = r == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(row[ColBalance]);
+      row[ColPrincipal] = StandardText(difference);
+      row[ColBalance] = StandardText(base - difference);
+      form.SetListCell(GadgetScheduleGrid, r, ColPrincipal + 1, row[ColPrincipal]);
+      form.SetListCell(GadgetScheduleGrid, r, ColBalance + 1, row[ColBalance]);
+    } else {
+      // A shortage adds to the interest the previous payment left unpaid.
+      const double carried = (r == 0 ? 0 : CellNumber(grid[r - 1][ColNoIntPaid])) - difference;
+      row[ColNoIntPaid] = carried > 0 ? StandardText(carried) : "0";
+    }
+    program.SuppressEvents = false;
+
+    program.GridModified = true;
+    program.SaveModifiedSchedule = true;
+    session.DataModified = true;
+    session.EditColumn = ColPayment + 1;
+    const int code = StatusCode(row[ColStatus]);
+    if (code != StatusInserted) {
+      const int edited = code >= StatusRateAdjusted ? StatusRateAdjusted + session.EditColumn
+                                                    : session.EditColumn;
+      row[ColStatus] = StatusText(edited, ColourEdited);
+      ShowRowStatusAfresh(form, grid, r);
+    }
+
+    RecalcSchedule(bench, edit, r + 1, answer->toPrincipal && answer->keepOtherInterestOnly);
+  }
+
+  session.FormParam.clear();
+  program.SuppressEvents = true;
+  UpdateCommandStates(bench);
+  program.SuppressEvents = false;
+  form.SetFocus(GadgetScheduleGrid);
+  ui.SetCursorShape(CursorShape::Normal);
+}

@@ -1,0 +1,152 @@
+#include "recalc_row_interest.h"
+
+#include <algorithm>
+
+#include "accrual_360.h"
+#include "canadian_period_days.h"
+#include "canadian_solver.h"
+#include "date_text.h"
+#include "form_values.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "message_box_codes.h"
+#include "money_rounding.h"
+#include "number_text.h"
+
+bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
+                       const std::string& previousDate) {
+  Form& form = bench.form;
+  EngineState& s = bench.engine.state;
+  const int row = bench.session.SelectedRow;
+  AmortizationGrid::Row& cells = s.ScheduleGrid[row];
+  const double balance = edit.PriorBalance;
+
+  // 1. No accrual from or to a date that does not exist.
+  const Date64 previous = TextToDate(previousDate, UserDateMask);
+  const Date64 due = TextToDate(cells[ColDate], UserDateMask);
+  if (previous <= 0 || due <= 0) {
+    if (row == 0 && previous <= 0) ShowContractDateInvalid(bench.ui);
+    return false;
+  }
+  const double ratePercent = CellNumber(cells[ColRate]);
+  const double rowRate = ratePercent / 100;
+  s.WorkDate = due;
+  const int64_t days = DateDiff(previousDate, UserDateMask, cells[ColDate], UserDateMask, nullptr, 3);
+
+  const bool canadian = IsCanadian(form.State(GadgetFrequency));
+  const int periodsCode = SelectedPeriodsCode(form);
+  if (canadian) s.PeriodsPerYear = PaymentsPerYear(periodsCode);
+
+  // 2. Interest.
+  const bool interestFree = s.InterestFreeCount >= 1 && row + 1 <= s.InterestFreeCount;
+  double interest = 0;
+  if (interestFree) {
+    interest = 0;
+  } else if (s.ExactDays) {
+    interest = form.State(GadgetInterestBasis) == Basis365x360
+                   ? balance * (rowRate / 360 * 365) / 365 * days
+                   : balance * rowRate / 365 * days;
+  } else {
+    bool onePeriod = false;
+    if (row == 0) {
+      onePeriod = periodsCode == 12
+                      ? !(days - s.OddDays >= 60 ||
+                          StatusCode(cells[ColStatus]) == StatusInserted)
+                      : editColumn == 1 ||
+                            cells[ColDate] == form.ListCell(GadgetScheduleGrid, 0, 1);
+    }
+    if (onePeriod) {
+      // One period at the period's own rate, as the schedule was built; a
+      // Canadian rate stretched to 30 days would charge a weekly payment a
+      // month's interest.
+      interest = canadian ? balance * CanadianPeriodicRate(ratePercent, s.PeriodsPerYear)
+                          : balance * (rowRate / s.PeriodsPerYear);
+    } else {
+      interest = Accrue360(AccrualVariant::Edit, previous, due, balance,
+                           Accrual360Rates(balance, ratePercent, canadian, s.PeriodsPerYear),
+                           s.DueDay);
+    }
+  }
+  interest = CentsHalfAway(interest);
+
+  // 3. Interest the previous row left unpaid.
+  if (row > 0) {
+    const double carried = CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]);
+    if (carried > 0) interest += carried;
+  }
+
+  // 4. The odd days before the first payment.
+  double odd = 0;
+  if (!s.ExactDays && row == 0 && s.InterestFreeCount <= 0) {
+    if (s.OddDays != 0) {
+      odd = canadian ? balance * CanadianPeriodicRate(ratePercent, s.PeriodsPerYear) /
+                           CanadianPeriodDays(s.PeriodsPerYear) * s.OddDays
+                     : balance * rowRate / 360 * s.OddDays;
+    }
+    odd = CentsHalfAway(odd);
+    interest = CentsHalfAway(interest + odd);
+  }
+
+  // 5. A row that shows no interest paid carries its interest to the next row.
+  const bool shownUnpaid = CellNumber(cells[ColInterest]) == 0;
+  if ((rowRate > 0 && shownUnpaid) || (rowRate == 0 && interest > 0)) {
+    cells[ColNoIntPaid] = StandardText(interest);
+    interest = 0;
+  } else if (rowRate == 0) {
+    cells[ColNoIntPaid] = "0";
+  }
+
+  // 6.
+  const double escrow = CellNumber(cells[ColEscrow]);
+  const double other = CellNumber(cells[ColOther]);
+  const double escrows = escrow + other;
+  s.FixedPrincipal = form.State(GadgetFixedPrincipal) == 1;
+
+  // 7. and 8. Payment and principal.
+  double payment = 0;
+  double principal = 0;
+  if (s.FixedPrincipal && editColumn != 3) {
+    principal = row == 0 && editColumn != 5 ? AmountOf(form, GadgetPeriodicPayment)
+                                            : CellNumber(cells[ColPrincipal]);
+    principal = std::min(principal, balance);
+    payment = principal + interest + escrows;
+  } else {
+    if (row == 0 && editColumn != 3) {
+      payment = AmountOf(form, GadgetPeriodicPayment);
+      if (s.OddDays != 0 && s.InterestFreeCount <= 0) payment += odd;
+      if (interest > payment) {
+        const int answer = AskOverPleaseWait(
+            bench.ui,
+            PaymentBelowInterestText(cells[ColDate], form.Text(GadgetPeriodicPayment),
+                                     StandardText(interest)),
+            TitlePaymentBelowInterest, mb::YesNo | mb::IconQuestion);
+        payment = answer == mb::IdYes ? interest + escrows : payment + escrows;
+      } else {
+        payment += escrows;
+      }
+    } else {
+      payment = CellNumber(cells[ColPayment]);
+    }
+    if (editColumn == 5) {
+      principal = std::min(CellNumber(cells[ColPrincipal]), balance);
+      payment = principal + interest + escrows;
+    } else {
+      principal = payment - interest - escrows;
+      if (principal > balance) {
+        principal = balance;
+        payment = principal + interest + escrows;
+      }
+    }
+  }
+
+  // 9.
+  cells[ColDate] = FormatDate64Locale(due);
+  cells[ColRate] = FormatNumber(rowRate * 100, "##0.0000", true);
+  cells[ColPayment] = StandardText(payment);
+  cells[ColInterest] = StandardText(interest);
+  cells[ColPrincipal] = StandardText(principal);
+  cells[ColEscrow] = StandardText(escrow);
+  cells[ColOther] = StandardText(other);
+  cells[ColBalance] = StandardText(balance - principal);
+  return true;
+}

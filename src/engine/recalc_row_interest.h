@@ -1,0 +1,16 @@
+#pragma once
+// Re-accruing one schedule row after its date, rate, payment or principal was
+// changed in place.
+#include <string>
+
+#include "schedule_edit.h"
+
+// Recomputes grid row SelectedRow (columns 0 to 7, and column 8 by the carry
+// rule) from edit.PriorBalance: its interest from `previousDate` (the contract
+// date for row 0, else the previous row's date, as text) to its own date at its
+// own rate, then payment, principal and balance. `editColumn` is the list
+// column that changed: 1 date, 2 rate, 3 payment, 5 principal. The caller has
+// set InterestOnlyCount, InterestFreeCount and OddDays from the form. The list
+// is not touched. False, with the row unchanged, when a date cannot be read.
+bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
+                       const std::string& previousDate);

@@ -1,0 +1,524 @@
+#include "recalc_schedule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "accrual_360.h"
+#include "canadian_period_days.h"
+#include "canadian_solver.h"
+#include "date_text.h"
+#include "form_values.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "message_box_codes.h"
+#include "money_rounding.h"
+#include "money_text.h"
+#include "number_text.h"
+#include "text_scan.h"
+#include "whole_number.h"
+
+namespace {
+
+
+// Whole days from one date to a later one; 0 when `to` is not later.
+int64_t DaysFromTo(Date64 from, Date64 to) { return to > from ? (to - from) / SecondsPerDay : 0; }
+
+int DaysInMonthOf(Date64 date) { return Date64DaysInMonth(Date64Year(date), Date64Month(date)); }
+
+Date64 WithDay(Date64 date, int day) {
+  return Date64Make(Date64Year(date), Date64Month(date), day, 0, 0, 0);
+}
+
+std::string OverTermText(int rows, int originalTerm, int inserted) {
+  return "The number of payments in this recalculation [" + WholeNumberText(rows) + "]" +
+         " EXCEEDS the original term (number of payments) plus the current 'inserted' payments [" +
+         WholeNumberText(originalTerm + inserted) + "].  " +
+         "(Original term = " + WholeNumberText(originalTerm) +
+         " payments;  'Inserted' payments = " + WholeNumberText(inserted) + ")\r\n" + "\r\n" +
+         "This recalculation may lead to unpredictable/unwanted results since " +
+         "the grid will have to be reset to display the actual number of payments calculated " +
+         "and ignore the original term (number of payments) stated in your Data Input section.\r\n" +
+         "You may want to review your original input to verify it's validity.";
+}
+
+class Recalculation {
+ public:
+  Recalculation(Workbench& bench, const ScheduleEdit& edit, int startRow, bool keepInterestOnly)
+      : bench_(bench),
+        form_(bench.form),
+        ui_(bench.ui),
+        s_(bench.engine.state),
+        grid_(bench.engine.state.ScheduleGrid),
+        edit_(edit),
+        start_(startRow),
+        keepInterestOnly_(keepInterestOnly),
+        insert_(bench.session.FormParam == ModeActive),
+        change_(bench.session.FormParam == ModeChange),
+        delete_(bench.session.FormParam == ModeDelRow) {}
+
+  void Run() {
+    ui_.SetCursorShape(CursorShape::Wait);
+    Prepare();
+    if (StartPointReadable()) {
+      TakeRunValues();
+      for (int r = start_; r <= last_; ++r) {
+        const bool ends = Row(r);
+        if (ui_.PleaseWaitOpen())
+          ui_.SetPleaseWaitProgress(static_cast<int>(std::lround((r - start_ + 1) * progressStep_)));
+        if (ends) {
+          endedAt_ = r;
+          break;
+        }
+        NextDueDate(r);
+      }
+    } else {
+      // Nothing is recomputed, but the list still shows what the caller
+      // changed in the grid.
+      for (int r = start_; r <= highest_; ++r) ShowRow(r);
+    }
+    Finish();
+  }
+
+ private:
+  bool Applies(ApplyToLaterItem item) const { return edit_.ApplyToLater[item] != 0; }
+  double EditNumber() const { return CellNumber(edit_.EditValue); }
+
+  void Prepare() {
+    // A schedule loaded without a worked-out term takes it from the form.
+    if (s_.OriginalTerm == 0) {
+      s_.PaymentCount = s_.DateStepUnit == DateUnitWeeks
+                            ? TermFieldOf(form_, GadgetTermWeeks)
+                            : TermFieldOf(form_, GadgetTermYears) * 12 +
+                                  TermFieldOf(form_, GadgetTermMonths);
+      s_.PeriodsPerYear = PaymentsPerYear(SelectedPeriodsCode(form_));
+      s_.OriginalTerm = NumberOfPayments(s_.PeriodsPerYear, s_.PaymentCount);
+      if (s_.InterestOnlyCount > 0 && form_.State(GadgetExtend) == 1)
+        s_.OriginalTerm += s_.InterestOnlyCount;
+    }
+
+    highest_ = grid_.HighestRow();
+    last_ = highest_;
+    if (last_ < s_.OriginalTerm - 1 && !delete_) last_ = s_.OriginalTerm - 1;
+
+    int flagged = 0;
+    for (int r = 0; r <= highest_; ++r) flagged += IsFlaggedRow(grid_[r][ColStatus]) ? 1 : 0;
+    if (highest_ + 1 > s_.OriginalTerm + flagged)
+      AskOverPleaseWait(ui_, OverTermText(highest_ + 1, s_.OriginalTerm, flagged),
+                        "Conflicting data detected...", mb::Ok | mb::IconExclamation);
+
+    if (!ui_.PleaseWaitOpen()) ui_.ShowPleaseWait();
+    ui_.SetPleaseWaitText("Recalculating payments " + FormatNumber(start_ + 1, "###0", false) +
+                          " thru " + FormatNumber(last_ + 1, "###0", false) + "...");
+    ui_.SetPleaseWaitProgress(0);
+    const int count = last_ - start_ + 1;
+    progressStep_ = count > 0 ? 100.0 / count : 100;
+
+    s_.OddDays = s_.ExactDays ? 0 : CountOf(form_, GadgetOddDays);
+    s_.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
+    s_.InterestFreeCount = s_.InterestOnlyCount < 1 ? CountOf(form_, GadgetInterestFreeCount) : 0;
+
+    const std::string& calcFirst = edit_.CalcFirstPaymentText;
+    Date64 dueDate = textkit::Trim(calcFirst).empty() ? Date64Invalid
+                                                      : TextToDate(calcFirst, UserDateMask);
+    if (dueDate <= 0)
+      dueDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
+    if (dueDate > 0) s_.DueDay = Date64Day(dueDate);
+    canadian_ = IsCanadian(form_.State(GadgetFrequency));
+    days365x360_ = s_.ExactDays && form_.State(GadgetInterestBasis) == Basis365x360;
+    calcIfZero_ = form_.State(GadgetCalcIfZero) != 0;
+  }
+
+  // Where the run starts from: the loan itself before row 0, else the row
+  // before the start. Accrual needs both dates, so an unreadable one stops
+  // the run before anything is recomputed.
+  bool StartPointReadable() {
+    if (start_ < 0 || start_ > highest_) return false;
+    Date64 previous;
+    if (start_ == 0) {
+      s_.Principal = AmountOf(form_, GadgetLoanAmount);
+      previous = TextToDate(form_.Text(GadgetContractDate), UserDateMask);
+      s_.WorkDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
+      const bool interestFree = s_.InterestFreeCount > 0;
+      if (previous <= 0 && !interestFree) {
+        ShowContractDateInvalid(ui_);
+        return false;
+      }
+    } else {
+      const auto& before = grid_[start_ - 1];
+      s_.Principal = CellNumber(before[ColBalance]);
+      previous = TextToDate(before[ColDate], UserDateMask);
+      s_.WorkDate = TextToDate(grid_[start_][ColDate], UserDateMask);
+    }
+    if (s_.WorkDate <= 0) return false;
+    previous_ = previous;
+    balance_ = CurrencyOf(s_.Principal);
+    return true;
+  }
+
+  // The rate, payment, fixed principal and escrows the run starts with: from
+  // the edit where it asks for them, else from the start row.
+  void TakeRunValues() {
+    const auto& row = grid_[start_];
+    if (insert_ && Applies(ApplyRate))
+      rate_ = AmountOf(form_, GadgetInsRate);
+    else if (change_ && Applies(ApplyRate))
+      rate_ = EditNumber();
+    else
+      rate_ = CellNumber(row[ColRate]);
+    SetRate();
+    s_.FullPayLast = form_.State(GadgetFullPayLast) != 0;
+
+    const int editColumn = bench_.session.EditColumn;
+    if (insert_ && Applies(ApplyPayment))
+      payment_ = AmountOf(form_, GadgetInsPayment);
+    else if (change_ && Applies(ApplyPayment) && editColumn == 3)
+      payment_ = EditNumber();
+    else
+      payment_ = CellNumber(row[ColPayment]);
+
+    if (s_.FixedPrincipal) {
+      if (insert_ && Applies(ApplyFixedPrincipal))
+        s_.FixedPrincipalAmount = AmountOf(form_, GadgetInsPrincipal);
+      else if (change_ && Applies(ApplyFixedPrincipal))
+        s_.FixedPrincipalAmount = EditNumber();
+      else
+        s_.FixedPrincipalAmount = CellNumber(row[ColPrincipal]);
+    } else {
+      s_.FixedPrincipalAmount = 0;
+    }
+
+    if (insert_ && Applies(ApplyEscrow))
+      escrow_ = AmountOf(form_, GadgetInsEscrow);
+    else if (change_ && Applies(ApplyEscrow) && editColumn == 6)
+      escrow_ = EditNumber();
+    else
+      escrow_ = CellNumber(row[ColEscrow]);
+    if (insert_ && Applies(ApplyOther))
+      other_ = AmountOf(form_, GadgetInsOther);
+    else if (change_ && Applies(ApplyOther) && editColumn == 7)
+      other_ = EditNumber();
+    else
+      other_ = CellNumber(row[ColOther]);
+
+    // Column 2 holds the total payment.
+    if (insert_ || change_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
+  }
+
+  void SetRate() {
+    s_.AnnualRate = rate_ / 100;
+    if (days365x360_) {
+      s_.PeriodicRate = s_.AnnualRate / 360 * 365 / s_.PeriodsPerYear;
+    } else if (canadian_) {
+      s_.PeriodsPerYear = PaymentsPerYear(s_.PeriodsPerYear);
+      s_.PeriodicRate = CanadianPeriodicRate(rate_, s_.PeriodsPerYear);
+    } else {
+      s_.PeriodicRate = s_.AnnualRate / s_.PeriodsPerYear;
+    }
+  }
+
+  // A row that pays differently from the run keeps the run's payment aside.
+  void RememberPayment() {
+    if (!paymentSaved_) regularPayment_ = payment_;
+    paymentSaved_ = true;
+  }
+
+  // Recomputes row r; true when the balance runs out with it.
+  bool Row(int r) {
+    auto& row = grid_[r];
+    const bool inserted = StatusCode(row[ColStatus]) == StatusInserted;
+
+    // 1. The row's own values unless the edit holds for later rows too.
+    if (r > start_) {
+      if (!Applies(ApplyRate)) {
+        if (r < highest_)
+          rate_ = CellNumber(row[ColRate]);
+        else if (rate_ == 0)
+          rate_ = AmountOf(form_, GadgetInterestRate);
+      }
+      if (r < highest_ && !inserted) {
+        if (!Applies(ApplyEscrow)) escrow_ = CellNumber(row[ColEscrow]);
+        if (!Applies(ApplyOther)) other_ = CellNumber(row[ColOther]);
+      }
+    }
+    SetRate();
+
+    // 2. Interest.
+    double interest = 0;
+    const bool interestFree = s_.InterestFreeCount > 0 && r + 1 <= s_.InterestFreeCount;
+    if (interestFree) {
+      interest = 0;
+    } else if (s_.ExactDays) {
+      const double days = static_cast<double>(DaysFromTo(previous_, s_.WorkDate));
+      interest = days365x360_ ? s_.Principal * (s_.AnnualRate / 360 * 365) / 365 * days
+                              : s_.Principal * s_.AnnualRate / 365 * days;
+    } else {
+      interest = Accrue360(AccrualVariant::Recalc, previous_, s_.WorkDate, s_.Principal,
+                           Accrual360Rates(s_.Principal, rate_, canadian_, s_.PeriodsPerYear),
+                           s_.DueDay);
+    }
+    interest = CentsHalfAway(interest);
+
+    // 3. and 4. Unpaid interest moves on to the next row.
+    if (r >= 1) {
+      const double carried = CellNumber(grid_[r - 1][ColNoIntPaid]);
+      if (carried > 0) interest += carried;
+    }
+    if (r < highest_ &&
+        (CellNumber(row[ColInterest]) == 0 || (rate_ == 0 && interest > 0))) {
+      row[ColNoIntPaid] = StandardText(interest);
+      interest = 0;
+    } else {
+      row[ColNoIntPaid] = "0";
+    }
+
+    // 5.
+    previous_ = s_.WorkDate;
+
+    // 6.
+    if (r == 0 && start_ == 0 && (bench_.session.EditColumn == 0 || delete_) &&
+        interest > payment_) {
+      const int answer = AskOverPleaseWait(
+          ui_, PaymentBelowInterestText(row[ColDate], StandardText(payment_), StandardText(interest)),
+          TitlePaymentBelowInterest, mb::YesNo | mb::IconQuestion);
+      if (answer == mb::IdYes) payment_ = interest;
+    }
+
+    // 7. The first payment carries the odd days' interest.
+    if (!s_.ExactDays && r == 0 && s_.InterestFreeCount <= 0) {
+      double odd = 0;
+      if (s_.OddDays != 0) {
+        odd = canadian_ ? s_.Principal * CanadianPeriodicRate(rate_, s_.PeriodsPerYear) /
+                              CanadianPeriodDays(s_.PeriodsPerYear) * s_.OddDays
+                        : s_.Principal * s_.AnnualRate / 360 * s_.OddDays;
+      }
+      odd = CentsHalfAway(odd);
+      interest += odd;
+      RememberPayment();
+      if (payment_ != 0 || calcIfZero_) payment_ += odd;
+      payment_ = CentsHalfAway(payment_);
+    }
+    s_.FirstPeriodInterest = interest;
+
+    // 8. Principal.
+    const bool interestOnly = s_.InterestOnlyCount > 0 && r + 1 <= s_.InterestOnlyCount;
+    double principal = 0;
+    if (interestOnly) {
+      RememberPayment();
+      if (keepInterestOnly_) {
+        payment_ = CellNumber(row[ColPayment]);
+        principal = payment_ - interest;
+      } else {
+        payment_ = interest;
+        principal = 0;
+      }
+    } else if (s_.FixedPrincipal) {
+      if (r > start_ && !Applies(ApplyFixedPrincipal))
+        s_.FixedPrincipalAmount = r < highest_ ? CellNumber(row[ColPrincipal])
+                                               : AmountOf(form_, GadgetPeriodicPayment);
+      payment_ = s_.FixedPrincipalAmount + interest;
+      principal = s_.FixedPrincipalAmount;
+    } else {
+      if (r > start_ && !Applies(ApplyPayment))
+        payment_ = r < highest_ ? CellNumber(row[ColPayment]) -
+                                      (CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]))
+                                : AmountOf(form_, GadgetPeriodicPayment);
+      principal = payment_ - interest;
+    }
+    principal = CentsHalfAway(principal);
+
+    // 9. An inserted payment keeps its own payment and escrows.
+    const double runEscrow = escrow_;
+    const double runOther = other_;
+    if (inserted) {
+      RememberPayment();
+      escrow_ = CellNumber(row[ColEscrow]);
+      other_ = CellNumber(row[ColOther]);
+      payment_ = CellNumber(row[ColPayment]) - (escrow_ + other_);
+      principal = CentsHalfAway(payment_ - interest);
+    }
+
+    // 10. Exact money: the principal never exceeds the balance.
+    const Currency64 I = CurrencyOf(interest);
+    Currency64 P = CurrencyOf(payment_);
+    Currency64 Q = CurrencyOf(principal);
+    bool ends = false;
+    if (balance_ < Q) {
+      Q = balance_;
+      s_.FixedPrincipalAmount = s_.Principal;
+      P = Q + I;
+      ends = r < last_;
+    }
+    balance_ -= Q;
+    std::string balanceText = FormatCurrencyAmount(balance_, 2, 0);
+    s_.Principal = CellNumber(balanceText);
+    if (s_.Principal <= 0) ends = true;
+    if (s_.FullPayLast && r == last_ && s_.Principal != 0) {
+      P += balance_;
+      Q = P - I;
+      balance_ = 0;
+      balanceText = zeroText_;
+    }
+
+    // 11. and 12.
+    row[ColDate] = FormatDate64Locale(s_.WorkDate);
+    row[ColRate] = FormatNumber(s_.AnnualRate * 100, "##0.0000", true);
+    row[ColPayment] = FormatCurrencyAmount(interestOnly ? P : P + CurrencyOf(escrow_ + other_), 2, 0);
+    row[ColInterest] = FormatCurrencyAmount(I, 2, 0);
+    row[ColPrincipal] = FormatCurrencyAmount(Q, 2, 0);
+    row[ColEscrow] = interestOnly ? zeroText_ : StandardText(escrow_);
+    row[ColOther] = interestOnly ? zeroText_ : StandardText(other_);
+    row[ColBalance] = balanceText;
+    const std::string plainBalance = StripThousands(balanceText);
+    balance_ = TextToCurrency(plainBalance);
+    s_.Principal = ValLocale(plainBalance);
+    ShowRow(r);
+
+    // 13.
+    if (paymentSaved_) {
+      payment_ = regularPayment_;
+      paymentSaved_ = false;
+    }
+    escrow_ = runEscrow;
+    other_ = runOther;
+    return ends;
+  }
+
+  // The date of the row after r: its own when it exists, else a new row one
+  // period on.
+  void NextDueDate(int r) {
+    if (r < highest_) {
+      s_.WorkDate = TextToDate(grid_[r + 1][ColDate], UserDateMask);
+      s_.WorkMonth = Date64Month(s_.WorkDate);
+      return;
+    }
+    if (r == last_) return;
+
+    const Date64 due = s_.WorkDate;
+    const bool fromFebruary = Date64Month(due) == 2;
+    auto& pair = s_.SemiMonthlyDays;
+    if (s_.PeriodsPerYear == 24) {
+      // February's last day stands for a second due day of 30.
+      const int day = Date64Day(due);
+      if (day == pair[1])
+        pair[3] = 1;
+      else if (day == pair[2] || (fromFebruary && pair[2] > day && day == DaysInMonthOf(due)))
+        pair[3] = 2;
+    }
+    grid_.Resize(r + 2);
+    highest_ = r + 1;
+    grid_[r + 1][ColRate] = grid_[r][ColRate];
+    rate_ = CellNumber(grid_[r + 1][ColRate]);
+
+    Date64 next = AddToDate(due, s_.DateStepUnit, s_.DateStepAmount, 0);
+    if (s_.PeriodsPerYear < 13) {
+      if (fromFebruary && Date64Day(next) != s_.DueDay) {
+        // Back on the due day after February; a step from February into
+        // February (annual loans) lands on its last day in common years.
+        next = WithDay(next, std::min(s_.DueDay, DaysInMonthOf(next)));
+      } else if (s_.DueDay == 31 && Date64Day(next) == 1) {
+        next = AddToDate(next, DateUnitDays, -1, 0);
+      } else if (s_.DueDay == 31 && Date64Day(AddToDate(next, DateUnitDays, 1, 0)) == 31) {
+        next = AddToDate(next, DateUnitDays, 1, 0);
+      }
+    } else if (s_.PeriodsPerYear == 24) {
+      if (pair[3] == 2) {
+        pair[3] = 1;
+        while (Date64Month(next) == Date64Month(due)) next = AddToDate(next, DateUnitDays, 1, 0);
+      } else {
+        pair[3] = 2;
+      }
+      const int day = pair[pair[3]];
+      next = fromFebruary && day == 30 ? WithDay(due, DaysInMonthOf(due)) : WithDay(next, day);
+    }
+    grid_[r + 1][ColDate] = FormatDate64Locale(next);
+    s_.WorkDate = next;
+    s_.WorkMonth = Date64Month(next);
+  }
+
+  // List row r shows grid row r, in the colours of its status.
+  void ShowRow(int r) {
+    ProgramState& program = bench_.program;
+    program.SuppressEvents = true;
+    const auto cells = ListCells(grid_[r]);
+    if (r < form_.ListRowCount(GadgetScheduleGrid)) {
+      for (int column = 1; column <= 8; ++column)
+        form_.SetListCell(GadgetScheduleGrid, r, column, cells[column]);
+    } else {
+      form_.AppendListRow(GadgetScheduleGrid, cells);
+    }
+    ShowRowStatusAfresh(form_, grid_, r);
+    program.SuppressEvents = false;
+  }
+
+  void Finish() {
+    if (ui_.PleaseWaitOpen()) ui_.SetPleaseWaitProgress(100);
+    if (endedAt_ >= 0 && endedAt_ < last_) {
+      last_ = endedAt_;
+      grid_.Resize(endedAt_ + 1);
+      highest_ = endedAt_;
+    }
+
+    ProgramState& program = bench_.program;
+    program.SuppressEvents = true;
+    for (int row = form_.ListRowCount(GadgetScheduleGrid) - 1; row > highest_; --row)
+      form_.DeleteListRow(GadgetScheduleGrid, row);
+    program.SuppressEvents = false;
+
+    form_.SetText(GadgetGridCaption, CaptionScheduleModified);
+    program.GridModified = true;
+    program.SaveModifiedSchedule = true;
+    bench_.session.DataModified = true;
+
+    const int rows = form_.ListRowCount(GadgetScheduleGrid);
+    int& selected = bench_.session.SelectedRow;
+    if (rows > 0) {
+      selected = std::clamp(selected, 0, rows - 1);
+      program.SuppressEvents = true;
+      form_.SelectListRow(GadgetScheduleGrid, selected);
+      program.SuppressEvents = false;
+    }
+
+    s_.WorkDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
+    ui_.ClosePleaseWait();
+    ui_.SetCursorShape(CursorShape::Normal);
+  }
+
+  Workbench& bench_;
+  Form& form_;
+  Ui& ui_;
+  EngineState& s_;
+  AmortizationGrid& grid_;
+  const ScheduleEdit& edit_;
+  const int start_;
+  const bool keepInterestOnly_;
+  const bool insert_;
+  const bool change_;
+  const bool delete_;
+
+  bool canadian_ = false;
+  bool days365x360_ = false;
+  bool calcIfZero_ = false;
+  int highest_ = 0;  // H: the grid's highest row index, as rows are appended
+  int last_ = 0;     // L: the last row to compute
+  int endedAt_ = -1;
+  double progressStep_ = 100;
+  const std::string zeroText_ = StandardText(0);
+
+  // The run.
+  Currency64 balance_ = 0;
+  Date64 previous_ = 0;
+  double rate_ = 0;  // percent
+  double payment_ = 0;  // without escrows
+  double escrow_ = 0;
+  double other_ = 0;
+  double regularPayment_ = 0;
+  bool paymentSaved_ = false;
+};
+
+}  // namespace
+
+int RecalcSchedule(Workbench& bench, const ScheduleEdit& edit, int startRow,
+                   bool keepInterestOnlyPayments) {
+  Recalculation(bench, edit, startRow, keepInterestOnlyPayments).Run();
+  return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Bringing an edited schedule up to date: after an insert, a delete or a cell
+// edit every row from the edited one to the end is recomputed, to the cent.
+#include "schedule_edit.h"
+
+// Recomputes grid rows from `startRow` to the end of the schedule and mirrors
+// them in the schedule list. The mode is SessionState::FormParam: ModeActive
+// reads the open insert window's fields, ModeChange carries edit.EditValue
+// into later rows as edit.ApplyToLater and SessionState::EditColumn say, and
+// ModeDelRow keeps the schedule from growing back to the original term.
+// Existing due dates never move; the schedule grows back to the term or ends
+// early when the balance runs out. With `keepInterestOnlyPayments`
+// interest-only rows keep the payment they hold and the excess goes to
+// principal. Afterwards grid and list agree row for row and the schedule
+// counts as modified. Always 0.
+int RecalcSchedule(Workbench& bench, const ScheduleEdit& edit, int startRow,
+                   bool keepInterestOnlyPayments);

@@ -1,0 +1,39 @@
+#include "schedule_edit.h"
+
+#include "loan_messages.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+
+// ValLocale drops the thousands separators itself.
+double CellNumber(const std::string& text) { return ValLocale(text); }
+
+std::string StandardText(double amount) { return FormatNumber(amount, "Standard", true); }
+
+void ShowRowStatusAfresh(Form& form, const AmortizationGrid& grid, int row) {
+  // A plain status clears the row itself.
+  if (StatusCode(grid[row][ColStatus]) > 0) {
+    for (int column = 1; column <= 8; ++column)
+      form.ClearListCellColour(GadgetScheduleGrid, row, column);
+    form.SetListRowColour(GadgetScheduleGrid, row, ColourBlack, ColourWhite);
+  }
+  ShowRowStatus(form, grid, row);
+}
+
+std::string PaymentBelowInterestText(const std::string& dueDate, const std::string& payment,
+                                     const std::string& interest) {
+  return "The current scheduled payment for " + dueDate + " (" + payment + ") is LESS than " +
+         "the interest accrual (" + interest + ") " + "for the change you just made... \r\n\r\n" +
+         "Do you want me to adjust the payment amount " + "to cover the accrued interest?";
+}
+
+int AskOverPleaseWait(Ui& ui, const std::string& text, const std::string& title, int flags) {
+  const bool waiting = ui.PleaseWaitOpen();
+  if (waiting) ui.SetPleaseWaitOnTop(false);
+  const int answer = ui.MessageBox(text, title, flags);
+  if (waiting) ui.SetPleaseWaitOnTop(true);
+  return answer;
+}
+
+void ShowContractDateInvalid(Ui& ui) {
+  AskOverPleaseWait(ui, MsgContractDateInvalid, TitleCheckDates, mb::Ok | mb::IconExclamation);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What the schedule-editing commands tell the recalculation about an edit, and
+// the few texts and helpers the recalculating routines share.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "workbench.h"
+
+// FormParam while an edit is recalculated.
+inline constexpr const char* ModeActive = "ACTIVE";  // a payment was inserted
+inline constexpr const char* ModeChange = "CHANGE";  // a cell or a payment was changed
+inline constexpr const char* ModeDelRow = "DELROW";  // a payment was deleted
+inline constexpr const char* ModeAccept = "ACCEPT";  // a payment dialog was accepted
+
+// The elements of ApplyToLater.
+enum ApplyToLaterItem : int {
+  ApplyRate = 0,
+  ApplyPayment = 1,
+  ApplyFixedPrincipal = 2,
+  ApplyEscrow = 3,  // insurance and tax
+  ApplyOther = 4,
+};
+
+// Filled by the cell editor, the payment dialogs and "Calc Schedule"; read by
+// the recalculation. The edited list column travels in SessionState::EditColumn
+// and the mode in SessionState::FormParam.
+struct ScheduleEdit {
+  std::string EditValue;  // the text typed into the cell editor
+  // 1: the edited value holds for every later payment too; 0: later rows keep
+  // their own value from the grid.
+  std::array<uint8_t, 5> ApplyToLater{};
+  double PriorBalance = 0;           // the balance before the row being re-accrued
+  std::string CalcFirstPaymentText;  // the first-payment field when the schedule was calculated
+};
+
+// A grid cell or a typed amount as a number: locale text, thousands separators allowed.
+double CellNumber(const std::string& text);
+// An amount as the editing routines write it into the grid: "Standard", rounded.
+std::string StandardText(double amount);
+
+// Colours list row `row` by its status alone, clearing what an earlier payment
+// in that place, or an earlier edit of the row, left behind.
+void ShowRowStatusAfresh(Form& form, const AmortizationGrid& grid, int row);
+
+// The question asked when a recalculated first payment no longer covers its
+// interest. `dueDate` is the row's date text; the amounts are shown as given.
+std::string PaymentBelowInterestText(const std::string& dueDate, const std::string& payment,
+                                     const std::string& interest);
+inline constexpr const char* TitlePaymentBelowInterest = "Please note...";
+
+// A message box over the please-wait window: the window steps out of the top
+// layer while the box is up.
+int AskOverPleaseWait(Ui& ui, const std::string& text, const std::string& title, int flags);
+
+// The contract date could not be read where a recalculation starts from it.
+void ShowContractDateInvalid(Ui& ui);

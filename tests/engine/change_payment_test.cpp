@@ -1,0 +1,149 @@
+// Changing scheduled payments: what an interest-only payment actually brought
+// in, and new escrow amounts on one row or on every later row.
+#include "adjust_payment_range.h"
+#include "change_scheduled_payment.h"
+#include "message_box_codes.h"
+#include "schedule_edit_fixture.h"
+
+namespace {
+
+class ChangePayment : public testing::Test {
+ protected:
+  void SetUp() override {
+    UseLocale(TestLocale::Dot);
+    LoanTerms t;
+    t.intonly = 3;
+    t.insesc = 10000;
+    b.Calculate(t);
+  }
+
+  void Change(int row, std::optional<InterestOnlyPaymentAnswer> answer) {
+    b.session.SelectedRow = row;
+    ChangeScheduledPayment(b.bench, b.edit, [&] { return answer; });
+  }
+
+  static InterestOnlyPaymentAnswer Received(const std::string& amount, const std::string& scheduled,
+                                            bool toPrincipal, bool keepOthers = false) {
+    return {amount, StandardText(ValLocale(amount) - ValLocale(scheduled)), toPrincipal,
+            keepOthers};
+  }
+
+  EditBench b;
+};
+
+TEST_F(ChangePayment, OverpaymentToPrincipalLowersTheBalance) {
+  ASSERT_EQ(b.Grid()[0][ColPayment], "500.00");
+  Change(0, Received("650.00", "500.00", true));
+  ExpectRow(b, 1, "", "650.00", "500.00", "150.00", "99,850.00");
+  EXPECT_EQ(b.Grid()[0][ColStatus], "3,16711680");
+  // The next interest-only payment is its interest on the lower balance.
+  ExpectRow(b, 2, "", "499.25", "499.25", "0.00", "99,850.00");
+  EXPECT_EQ(b.session.EditColumn, 3);
+  EXPECT_EQ(b.session.FormParam, "");
+  EXPECT_EQ(b.edit.ApplyToLater, (std::array<uint8_t, 5>{}));
+  EXPECT_TRUE(b.program.GridModified && b.program.SaveModifiedSchedule && b.session.DataModified);
+  ExpectListMirrorsGrid(b);
+}
+
+TEST_F(ChangePayment, KeptInterestOnlyPaymentsPayTheirExcessToPrincipal) {
+  b.Grid()[1][ColPayment] = "600.00";  // an amount the row held before
+  Change(0, Received("650.00", "500.00", true, true));
+  ExpectRow(b, 2, "", "600.00", "499.25", "100.75", "99,749.25");
+}
+
+TEST_F(ChangePayment, CarriedDifferenceBecomesUnpaidInterestOfTheNextPayment) {
+  struct Case {
+    const char* received;
+    const char* carried;
+    const char* nextInterest;
+  } cases[] = {{"650.00", "0", "500.00"}, {"400.00", "100.00", "600.00"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.received);
+    SetUp();
+    Change(0, Received(c.received, "500.00", false));
+    EXPECT_EQ(b.Grid()[0][ColPayment], c.received);
+    EXPECT_EQ(b.Grid()[0][ColNoIntPaid], c.carried);
+    ExpectRow(b, 2, "", c.nextInterest, c.nextInterest, "0.00", "100,000.00");
+    ExpectListMirrorsGrid(b);
+  }
+}
+
+// A rate-change row is marked as a payment edit and keeps its magenta date;
+// an inserted row keeps its status and red text.
+TEST_F(ChangePayment, StatusOfTheChangedRow) {
+  struct Case {
+    const char* before;
+    Colour listColour;
+    const char* after;
+  } cases[] = {{"9990,16711935", 0, "9993,16711680"}, {"8,255", ColourInserted, "8,255"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    SetUp();
+    b.Grid()[1][ColStatus] = c.before;
+    ShowRowStatusAfresh(b.form, b.Grid(), 1);
+    Change(1, Received("520.00", "500.00", true));
+    EXPECT_EQ(b.Grid()[1][ColStatus], c.after);
+    ExpectListMirrorsGrid(b);
+  }
+}
+
+TEST_F(ChangePayment, SameAmountOrCancelChangesNothing) {
+  const AmortizationGrid built = b.Grid();
+  b.ui.Answer(mb::IdOk);
+  Change(0, Received("500.00", "500.00", true));
+  ASSERT_EQ(b.ui.Asked().size(), 1u);
+  EXPECT_EQ(b.ui.Asked()[0].text,
+            "The 'changed' Payment amount is the same as the existing Payment amount.");
+  EXPECT_EQ(b.ui.Asked()[0].title, "Nothing to modify...");
+  EXPECT_EQ(b.ui.Asked()[0].flags, 0x40);
+
+  Change(0, std::nullopt);
+  EXPECT_EQ(b.ui.Activations(), 1);
+  for (int r = 0; r <= built.HighestRow(); ++r) ASSERT_EQ(b.Grid()[r], built[r]) << r;
+  EXPECT_FALSE(b.program.GridModified);
+  EXPECT_EQ(b.session.FormParam, "");
+  EXPECT_EQ(b.ui.Cursor(), CursorShape::Normal);
+}
+
+// Insurance/tax from 100.00 to 120.00 on the row with index 10: the cell
+// editor has written the amount and taken the old escrows out of the payment.
+class AdjustRange : public ChangePayment {
+ protected:
+  void EditEscrow(bool applyToLater) {
+    b.Grid()[12][ColStatus] = "8,255";
+    b.session.SelectedRow = 10;
+    auto& row = b.Grid()[10];
+    row[ColPayment] = StandardText(CellNumber(row[ColPayment]) - 100);
+    row[ColEscrow] = "120.00";
+    AdjustPaymentRange(b.bench, 6, "120.00", applyToLater);
+  }
+};
+
+TEST_F(AdjustRange, AppliedToLaterRowsExceptInsertedOnes) {
+  const AmortizationGrid built = b.Grid();
+  EditEscrow(true);
+  // Three interest-only payments on top of the term: rows 0 to 362.
+  EXPECT_EQ(b.ui.PleaseWaitText(), "Adjusting payments 10 thru 362...\r\n\r\n\r\n* DO NOT INTERRUPT *");
+  EXPECT_EQ(b.ui.PleaseWaitProgress().back(), 100);
+  EXPECT_FALSE(b.ui.PleaseWaitOpen());
+  for (int r = 10; r < built.RowCount(); ++r) {
+    SCOPED_TRACE(r);
+    const bool inserted = r == 12;
+    ASSERT_EQ(b.Grid()[r][ColEscrow], inserted ? "100.00" : "120.00");
+    ASSERT_DOUBLE_EQ(b.Cell(r, ColPayment), CellNumber(built[r][ColPayment]) + (inserted ? 0 : 20));
+    ASSERT_EQ(b.form.ListCell(GadgetScheduleGrid, r, 3), b.Grid()[r][ColPayment]);
+    ASSERT_EQ(b.form.ListCell(GadgetScheduleGrid, r, 6), b.Grid()[r][ColEscrow]);
+  }
+  EXPECT_EQ(b.Grid()[9][ColEscrow], "100.00");
+  EXPECT_EQ(b.form.SelectedListRow(GadgetScheduleGrid), 10);
+}
+
+TEST_F(AdjustRange, OnlyTheEditedRow) {
+  const AmortizationGrid built = b.Grid();
+  EditEscrow(false);
+  EXPECT_EQ(b.Grid()[10][ColPayment], StandardText(CellNumber(built[10][ColPayment]) + 20));
+  EXPECT_EQ(b.Grid()[10][ColOther], built[10][ColOther]);
+  EXPECT_EQ(b.Grid()[11], built[11]);
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// Recalculating the rows after an insert, a delete or a cell edit.
+#include "message_box_codes.h"
+#include "schedule_edit_fixture.h"
+
+namespace {
+
+class RecalcSchedule_ : public testing::Test {
+ protected:
+  void SetUp() override { UseLocale(TestLocale::Dot); }
+  EditBench b;
+};
+
+struct LoanCase {
+  const char* name;
+  LoanTerms terms;
+};
+
+LoanTerms Terms(int freq, int calc, int term, std::array<int, 3> contract,
+                std::array<int, 3> first) {
+  LoanTerms t;
+  t.freq = freq;
+  t.calc = calc;
+  t.term = term;
+  std::copy(contract.begin(), contract.end(), t.lndt);
+  std::copy(first.begin(), first.end(), t.pmt1);
+  return t;
+}
+
+// The build charges one period's rate and the recalculation accrues the days of
+// the period: at 6 % a balance of 28,822.00 earns exactly 72.055 in half a
+// month, which the two computations round apart. These loans meet no such tie.
+LoanTerms AtRate(LoanTerms t, long long rate) {
+  t.lnrt = rate;
+  return t;
+}
+
+LoanTerms WithEscrow(LoanTerms t) {
+  t.insesc = 10000;
+  t.othesc = 2500;
+  return t;
+}
+
+const LoanCase UnchangedLoans[] = {
+    {"Monthly360WithEscrow", WithEscrow(LoanTerms{})},
+    {"Monthly365", Terms(FreqMonthly, Basis365x365, 360, {2024, 1, 1}, {2024, 2, 1})},
+    {"Monthly365x360", Terms(FreqMonthly, Basis365x360, 240, {2024, 1, 1}, {2024, 2, 1})},
+    {"MonthlyOn31st", Terms(FreqMonthly, Basis360x360, 360, {2023, 12, 31}, {2024, 1, 31})},
+    {"Quarterly360", Terms(FreqQuarterly, Basis360x360, 360, {2024, 1, 1}, {2024, 4, 1})},
+    {"SemiMonthly15th30th", AtRate(Terms(FreqSemiMonthly15th30th, Basis360x360, 240,
+                                         {2024, 1, 15}, {2024, 1, 30}), 65000)},
+    {"SemiMonthly1st16th", AtRate(Terms(FreqSemiMonthly1st16th, Basis360x360, 240,
+                                        {2023, 12, 16}, {2024, 1, 1}), 65000)},
+    {"Weekly365", Terms(FreqWeekly, Basis365x365, 2080, {2024, 1, 1}, {2024, 1, 8})},
+    {"MonthlyCanadian", Terms(FreqMonthlyCdn, Basis360x360, 300, {2024, 1, 1}, {2024, 2, 1})},
+    {"AnnualCanadian", Terms(FreqAnnualCdn, Basis360x360, 300, {2024, 1, 1}, {2025, 1, 1})},
+};
+
+class UnchangedSchedule : public testing::TestWithParam<LoanCase> {
+ protected:
+  void SetUp() override { UseLocale(TestLocale::Dot); }
+};
+
+// An edit that changes nothing leaves every later row as the build wrote it:
+// interest by months and days, carried amounts, escrows and due dates agree
+// with the first build on every frequency and basis.
+TEST_P(UnchangedSchedule, RecalculatesToTheBuiltRows) {
+  EditBench b;
+  b.Calculate(GetParam().terms);
+  const AmortizationGrid built = b.Grid();
+  b.session.FormParam = ModeChange;
+  b.session.EditColumn = 3;
+  RecalcSchedule(b.bench, b.edit, 3, false);
+  ASSERT_EQ(b.Grid().RowCount(), built.RowCount());
+  for (int r = 0; r <= built.HighestRow(); ++r)
+    for (int column = ColDate; column <= ColStatus; ++column)
+      ASSERT_EQ(b.Grid()[r][column], built[r][column]) << "row " << r << " column " << column;
+  ExpectListMirrorsGrid(b);
+  EXPECT_EQ(b.form.Text(GadgetGridCaption), CaptionScheduleModified);
+  EXPECT_TRUE(b.program.GridModified);
+  EXPECT_TRUE(b.program.SaveModifiedSchedule);
+  EXPECT_TRUE(b.session.DataModified);
+  EXPECT_FALSE(b.ui.PleaseWaitOpen());
+  EXPECT_EQ(b.ui.Cursor(), CursorShape::Normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loans, UnchangedSchedule, testing::ValuesIn(UnchangedLoans),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+double Round(double x) { return CentsHalfAway(x); }
+
+// Inserting before the sixth payment of a 360-payment loan whose ninth
+// payment had its rate edited: a payment on June 16 that pays nothing and
+// leaves its interest unpaid.
+TEST_F(RecalcSchedule_, InsertGrowsTheScheduleAndCarriesUnpaidInterest) {
+  b.Calculate(LoanTerms{});
+  b.EditCell(8, 2, "6.5", false);
+  ASSERT_EQ(b.Grid()[8][ColStatus], "2,16711680");
+
+  const double before = b.Cell(4, ColBalance);
+  const double accrued = Round(before * 0.06 / 360 * 15);
+  const double inserted = before;
+  InsertedPayment p{DateText(2024, 6, 16), "6.0000", "0.00", "0.00", "0.00", "0.00", "0.00",
+                    StandardText(inserted), StandardText(accrued)};
+  b.Insert(5, p);
+
+  EXPECT_TRUE(b.ui.Asked().empty());
+  ASSERT_EQ(b.Grid().RowCount(), 361);
+  EXPECT_EQ(b.Grid()[5][ColStatus], "8,255");
+  EXPECT_EQ(b.Grid()[5][ColBalance], StandardText(inserted));
+  // Half a month on the inserted payment's balance, plus what it left unpaid.
+  const double interest = Round(inserted * 0.06 / 360 * 15) + accrued;
+  ExpectRow(b, 7, "2024-07-01", "599.55", StandardText(interest), StandardText(599.55 - interest),
+            StandardText(inserted - (599.55 - interest)));
+  EXPECT_EQ(b.Grid()[6][ColNoIntPaid], "0");
+  EXPECT_EQ(b.Grid()[9][ColStatus], "2,16711680");
+  EXPECT_EQ(b.Grid()[9][ColRate], "6.5000");
+  EXPECT_EQ(b.Grid()[360][ColDate], DateText(2054, 1, 1));
+  ExpectListMirrorsGrid(b);
+}
+
+// Rows move up under list rows that showed other flags: each list row takes the
+// colours of the payment now in its place, nothing of the one before.
+TEST_F(RecalcSchedule_, DeleteMovesFlaggedRowsWithTheirColours) {
+  b.Calculate(LoanTerms{});
+  const std::string balance = b.Grid()[4][ColBalance];
+  b.Insert(5, {DateText(2024, 6, 16), "6.0000", "0.00", "0.00", "0.00", "0.00", "0.00", balance,
+               "0"});
+  b.EditCell(6, 2, "6.25", false);
+  b.Delete(4);
+  EXPECT_EQ(b.Grid()[4][ColStatus], "8,255");
+  EXPECT_EQ(b.Grid()[5][ColStatus], "2,16711680");
+  ExpectListMirrorsGrid(b);
+}
+
+TEST_F(RecalcSchedule_, DeleteWithFullPayLastPaysOffOnTheLastRowWithoutRegrowth) {
+  LoanTerms t;
+  t.bldu = 1;
+  b.Calculate(t);
+  const std::string lastDate = b.Grid()[359][ColDate];
+  b.Delete(99);
+
+  ASSERT_EQ(b.Grid().RowCount(), 359);
+  // The payment now due after the deleted one accrues two months.
+  EXPECT_EQ(b.Grid()[99][ColInterest], StandardText(Round(b.Cell(98, ColBalance) * 0.06 / 12 * 2)));
+  const auto& last = b.Grid()[358];
+  EXPECT_EQ(last[ColDate], lastDate);
+  EXPECT_EQ(last[ColBalance], "0.00");
+  EXPECT_EQ(CellNumber(last[ColPrincipal]), b.Cell(357, ColBalance));
+  EXPECT_DOUBLE_EQ(CellNumber(last[ColPayment]),
+                   CellNumber(last[ColPrincipal]) + CellNumber(last[ColInterest]));
+  ExpectListMirrorsGrid(b);
+}
+
+// A higher payment carried from the tenth payment on pays the loan off early;
+// a lower one carried from the twentieth lets it run to its term again: the
+// rows come back at the previous rate on the dates the build gave them.
+TEST_F(RecalcSchedule_, EarlyPayoffShrinksAndALowerPaymentGrowsBackToTheTerm) {
+  b.Calculate(LoanTerms{});
+  const AmortizationGrid built = b.Grid();
+  b.EditCell(9, 3, "1,000.00", true);
+
+  const int rows = b.Grid().RowCount();
+  ASSERT_LT(rows, 200);
+  EXPECT_EQ(b.Grid()[rows - 1][ColBalance], "0.00");
+  for (int r = 10; r < rows - 1; ++r) ASSERT_EQ(b.Grid()[r][ColPayment], "1,000.00") << r;
+  EXPECT_EQ(b.form.SelectedListRow(GadgetScheduleGrid), 9);
+  ExpectListMirrorsGrid(b);
+
+  b.EditCell(19, 3, "550.00", true);
+  ASSERT_EQ(b.Grid().RowCount(), 360);
+  for (int r = 0; r < 360; ++r) ASSERT_EQ(b.Grid()[r][ColDate], built[r][ColDate]) << r;
+  for (int r = rows; r < 360; ++r) {
+    ASSERT_EQ(b.Grid()[r][ColRate], "6.0000") << r;
+    ASSERT_EQ(b.Grid()[r][ColPayment], "550.00") << r;
+  }
+  EXPECT_GT(b.Cell(359, ColBalance), 0);
+  ExpectListMirrorsGrid(b);
+}
+
+// Rows appended when a schedule grows back to its term step like the build:
+// month ends, February's last day, semi-monthly pairs, leap days.
+class Regrowth : public testing::TestWithParam<LoanCase> {
+ protected:
+  void SetUp() override { UseLocale(TestLocale::Dot); }
+};
+
+TEST_P(Regrowth, AppendedRowsTakeTheBuiltDates) {
+  EditBench b;
+  b.Calculate(GetParam().terms);
+  const AmortizationGrid built = b.Grid();
+  const std::string payment = built[2][ColPayment];
+  b.EditCell(2, 3, StandardText(CellNumber(payment) * 4), true);
+  ASSERT_LT(b.Grid().RowCount(), built.RowCount() / 2);
+  b.EditCell(2, 3, payment, true);
+  ASSERT_EQ(b.Grid().RowCount(), built.RowCount());
+  for (int r = 0; r <= built.HighestRow(); ++r)
+    ASSERT_EQ(b.Grid()[r][ColDate], built[r][ColDate]) << "row " << r;
+  ExpectListMirrorsGrid(b);
+}
+
+const LoanCase RegrowingLoans[] = {
+    {"MonthlyOn31st", Terms(FreqMonthly, Basis360x360, 120, {2023, 12, 31}, {2024, 1, 31})},
+    {"MonthlyOn30th", Terms(FreqMonthly, Basis360x360, 120, {2023, 12, 30}, {2024, 1, 30})},
+    {"QuarterlyOn31st", Terms(FreqQuarterly, Basis360x360, 120, {2023, 10, 31}, {2024, 1, 31})},
+    {"SemiMonthly15th30th", Terms(FreqSemiMonthly15th30th, Basis360x360, 60, {2024, 1, 15},
+                                  {2024, 1, 30})},
+    {"SemiMonthly1st16th", Terms(FreqSemiMonthly1st16th, Basis360x360, 60, {2023, 12, 16},
+                                 {2024, 1, 1})},
+    {"AnnualOnLeapDay", Terms(FreqAnnual, Basis360x360, 360, {2023, 2, 28}, {2024, 2, 29})},
+    {"BiWeekly", Terms(FreqBiWeekly, Basis365x365, 520, {2024, 1, 1}, {2024, 1, 15})},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loans, Regrowth, testing::ValuesIn(RegrowingLoans),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecalcSchedule_, MorePaymentsThanTermAndInsertedRowsWarnsAndGoesOn) {
+  b.Calculate(LoanTerms{});
+  AmortizationGrid& grid = b.Grid();
+  grid[5][ColStatus] = "8,255";
+  b.form.SetListRowColour(GadgetScheduleGrid, 5, ColourInserted, ColourWhite);
+  for (int r = 360; r < 362; ++r) {
+    grid.Resize(r + 1);
+    grid[r] = grid[r - 1];
+    grid[r][ColDate] = FormatDate64Locale(
+        AddToDate(TextToDate(grid[r - 1][ColDate], UserDateMask), DateUnitMonths, 1, 0));
+    b.form.AppendListRow(GadgetScheduleGrid, ListCells(grid[r]));
+  }
+  b.ui.Answer(mb::IdOk);
+  b.session.FormParam = ModeChange;
+  RecalcSchedule(b.bench, b.edit, 300, false);
+
+  ASSERT_EQ(b.ui.Asked().size(), 1u);
+  const auto& box = b.ui.Asked()[0];
+  EXPECT_EQ(box.title, "Conflicting data detected...");
+  EXPECT_EQ(box.flags, 0x30);
+  EXPECT_EQ(box.text,
+            "The number of payments in this recalculation [362] EXCEEDS the original term (number "
+            "of payments) plus the current 'inserted' payments [361].  (Original term = 360 "
+            "payments;  'Inserted' payments = 1)\r\n\r\nThis recalculation may lead to "
+            "unpredictable/unwanted results since the grid will have to be reset to display the "
+            "actual number of payments calculated and ignore the original term (number of "
+            "payments) stated in your Data Input section.\r\nYou may want to review your "
+            "original input to verify it's validity.");
+  EXPECT_EQ(b.ui.PleaseWaitText(), "Recalculating payments 301 thru 362...");
+  // The 0.45 the term left over is paid with the first extra row.
+  ASSERT_EQ(b.Grid().RowCount(), 361);
+  EXPECT_EQ(b.Grid()[360][ColBalance], "0.00");
+  ExpectListMirrorsGrid(b);
+}
+
+TEST_F(RecalcSchedule_, NewFirstPaymentBelowItsInterestIsRaisedOnYes) {
+  b.Calculate(LoanTerms{});
+  b.ui.Answer(mb::IdYes);
+  b.Delete(0);
+
+  ASSERT_EQ(b.ui.Asked().size(), 1u);
+  const auto& box = b.ui.Asked()[0];
+  EXPECT_EQ(box.title, "Please note...");
+  EXPECT_EQ(box.flags, 0x24);
+  EXPECT_EQ(box.text,
+            "The current scheduled payment for 3/1/2024 (599.55) is LESS than the interest "
+            "accrual (1,000.00) for the change you just made... \r\n\r\nDo you want me to "
+            "adjust the payment amount to cover the accrued interest?");
+  ExpectRow(b, 1, "2024-03-01", "1,000.00", "1,000.00", "0.00", "100,000.00");
+  EXPECT_EQ(b.Grid().RowCount(), 359);
+  ExpectListMirrorsGrid(b);
+}
+
+// Without a contract date there is nothing to accrue the first payment from:
+// the user is told, no row is recomputed, and the list still follows the grid.
+TEST_F(RecalcSchedule_, InvalidContractDateStopsBeforeRowZero) {
+  b.Calculate(LoanTerms{});
+  const AmortizationGrid built = b.Grid();
+  b.form.SetText(GadgetContractDate, "");
+  b.ui.Answer(mb::IdOk);
+  b.Delete(0);
+
+  ASSERT_EQ(b.ui.Asked().size(), 1u);
+  EXPECT_EQ(b.ui.Asked()[0].text, "The 'Contract date' is not a valid date.\r\n\r\nPlease correct it.");
+  ASSERT_EQ(b.Grid().RowCount(), 359);
+  EXPECT_EQ(b.Grid()[0][ColInterest], built[1][ColInterest]);
+  EXPECT_EQ(b.Grid()[0][ColBalance], built[1][ColBalance]);
+  ExpectListMirrorsGrid(b);
+  EXPECT_FALSE(b.ui.PleaseWaitOpen());
+  EXPECT_EQ(b.ui.Cursor(), CursorShape::Normal);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#pragma once
+// A calculated loan on a workbench in memory, with the editing commands'
+// side of each edit (insert, delete, cell edit) done the way they hand it to
+// the engine, and a check that the schedule list mirrors the grid.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data_file_workbench.h"
+#include "form_values.h"
+#include "loan_form_fixture.h"
+#include "money_rounding.h"
+#include "recalc_row_interest.h"
+#include "recalc_schedule.h"
+
+struct InsertedPayment {
+  std::string date, rate, payment, interest, principal, escrow, other, balance;
+  std::string unpaidInterest = "0";
+  std::array<uint8_t, 5> applyToLater{};
+};
+
+class EditBench : public LoanForm {
+ public:
+  MemoryWindowExtras window;
+  ScriptedFileDialogs dialogs;
+  SessionState session;
+  ScheduleEdit edit;
+  Workbench bench{form, ui, window, dialogs, engine, program, session, {}};
+
+  AmortizationGrid& Grid() { return engine.state.ScheduleGrid; }
+  double Cell(int row, int column) { return CellNumber(Grid()[row][column]); }
+
+  // "Calc Schedule": builds the schedule and keeps the first-payment text.
+  void Calculate(const LoanTerms& terms) {
+    Fill(terms);
+    ASSERT_EQ(engine.AcceptLoanInput(), 1);
+    edit.CalcFirstPaymentText = form.Text(GadgetFirstPaymentDate);
+  }
+
+  // The insert command after its window was accepted with these values.
+  void Insert(int at, const InsertedPayment& p) {
+    form.OpenWindow(WindowInsertPayment);
+    form.SetText(GadgetInsRate, p.rate);
+    form.SetText(GadgetInsPayment, p.payment);
+    form.SetText(GadgetInsPrincipal, p.principal);
+    form.SetText(GadgetInsEscrow, p.escrow);
+    form.SetText(GadgetInsOther, p.other);
+    AmortizationGrid& grid = Grid();
+    grid.Resize(grid.RowCount() + 1);
+    for (int r = grid.HighestRow(); r > at; --r) grid[r] = grid[r - 1];
+    grid[at] = {p.date, p.rate, p.payment, p.interest, p.principal, p.escrow, p.other, p.balance,
+                p.unpaidInterest, "8,255"};
+    const auto cells = ListCells(grid[at]);
+    for (int column = 1; column <= 8; ++column)
+      form.SetListCell(GadgetScheduleGrid, at, column, cells[column]);
+    form.SetListRowColour(GadgetScheduleGrid, at, ColourInserted, ColourWhite);
+    session.SelectedRow = at;
+    edit.ApplyToLater = p.applyToLater;
+    session.FormParam = ModeActive;
+    RecalcSchedule(bench, edit, at + 1, false);
+    edit.ApplyToLater = {1, 0, 0, 0, 0};
+    session.FormParam.clear();
+    form.CloseWindow(WindowInsertPayment);
+  }
+
+  // The delete command after the user confirmed.
+  void Delete(int at) {
+    AmortizationGrid& grid = Grid();
+    for (int r = at; r < grid.HighestRow(); ++r) grid[r] = grid[r + 1];
+    grid.Resize(grid.RowCount() - 1);
+    if (at == 0) form.SetText(GadgetFirstPaymentDate, grid[0][ColDate]);
+    edit.ApplyToLater = {};
+    auto& row = grid[at];
+    row[ColPayment] = StandardText(CellNumber(row[ColPayment]) -
+                                   CellNumber(row[ColEscrow]) - CellNumber(row[ColOther]));
+    session.SelectedRow = at;
+    session.FormParam = ModeDelRow;
+    RecalcSchedule(bench, edit, at, false);
+    session.FormParam.clear();
+    edit.ApplyToLater[ApplyRate] = 1;
+  }
+
+  // The cell editor applying `value` to list column 1 (date), 2 (rate),
+  // 3 (payment) or 5 (principal) of `row`.
+  void EditCell(int row, int listColumn, const std::string& value, bool applyToLater) {
+    AmortizationGrid& grid = Grid();
+    session.SelectedRow = row;
+    session.EditColumn = listColumn;
+    edit.EditValue = value;
+    edit.ApplyToLater = {};
+    auto& cells = grid[row];
+    if (listColumn == 1) {
+      cells[ColDate] = value;
+    } else if (listColumn == 2) {
+      cells[ColRate] = FormatNumber(std::fabs(ValLocale(value)), "##0.0000", true);
+      edit.ApplyToLater[ApplyRate] = applyToLater;
+    } else {
+      if (listColumn == 5)
+        cells[ColPayment] = StandardText(CellNumber(cells[ColPayment]) -
+                                         CellNumber(cells[ColEscrow]) - CellNumber(cells[ColOther]));
+      cells[listColumn - 1] = StandardText(ValLocale(value));
+      edit.ApplyToLater[engine.state.FixedPrincipal ? ApplyFixedPrincipal : ApplyPayment] =
+          applyToLater;
+    }
+    session.FormParam = ModeChange;
+    EngineState& s = engine.state;
+    s.InterestOnlyCount = CountOf(form, GadgetInterestOnlyCount);
+    s.InterestFreeCount = s.InterestOnlyCount < 1 ? CountOf(form, GadgetInterestFreeCount) : 0;
+    const std::string previous =
+        row == 0 ? form.Text(GadgetContractDate) : grid[row - 1][ColDate];
+    edit.PriorBalance = row == 0 ? AmountOf(form, GadgetLoanAmount) : Cell(row - 1, ColBalance);
+    s.OddDays = s.ExactDays ? 0 : CountOf(form, GadgetOddDays);
+    ASSERT_TRUE(RecalcRowInterest(bench, edit, listColumn, previous));
+    const auto cellTexts = ListCells(cells);
+    for (int column = 1; column <= 8; ++column)
+      form.SetListCell(GadgetScheduleGrid, row, column, cellTexts[column]);
+    const int code = StatusCode(cells[ColStatus]);
+    if (code != StatusInserted) {
+      cells[ColStatus] = StatusText(code >= StatusRateAdjusted ? StatusRateAdjusted + listColumn
+                                                               : listColumn,
+                                    ColourEdited);
+      ShowRowStatusAfresh(form, grid, row);
+    }
+    if (Cell(row, ColBalance) > 0 && row < grid.HighestRow())
+      RecalcSchedule(bench, edit, row + 1, false);
+    session.FormParam.clear();
+  }
+};
+
+// The text colour list column `column` shows for a row with status `status`.
+inline Colour ExpectedCellColour(const std::string& status, int column) {
+  const int code = StatusCode(status);
+  if (!IsFlaggedRow(status) && code != StatusRateAdjusted) return ColourBlack;
+  if (code == StatusInserted) return StatusColour(status);
+  if (code >= StatusRateAdjusted && column == 1) return ColourRateAdjusted;
+  const int edited = code > StatusRateAdjusted ? code - StatusRateAdjusted : code;
+  return edited == column ? StatusColour(status) : ColourBlack;
+}
+
+// The list shows the grid row for row, colours included.
+inline void ExpectListMirrorsGrid(EditBench& b) {
+  const AmortizationGrid& grid = b.Grid();
+  ASSERT_EQ(b.form.ListRowCount(GadgetScheduleGrid), grid.RowCount());
+  for (int r = 0; r <= grid.HighestRow(); ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    for (int column = 1; column <= 8; ++column) {
+      ASSERT_EQ(b.form.ListCell(GadgetScheduleGrid, r, column), grid[r][column - 1]);
+      const auto cell = b.form.ListCellColour(GadgetScheduleGrid, r, column);
+      const auto row = b.form.ListRowColour(GadgetScheduleGrid, r);
+      const Colour shown = cell ? cell->text : row ? row->text : ColourBlack;
+      ASSERT_EQ(shown, ExpectedCellColour(grid[r][ColStatus], column)) << "column " << column;
+    }
+  }
+}
