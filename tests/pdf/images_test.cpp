@@ -56,7 +56,7 @@ std::string Chunk(const std::string& type, const std::string& data) {
          BigEndian32(static_cast<std::uint32_t>(crc));
 }
 
-struct PngSpec {
+struct PngShape {
   std::uint32_t width = 4, height = 3;
   int depth = 8;
   int colorType = 2;
@@ -66,18 +66,18 @@ struct PngSpec {
 };
 
 // A PNG with filter byte 0 rows, made with zlib.
-std::string MakePng(const PngSpec& spec) {
-  std::string header = BigEndian32(spec.width) + BigEndian32(spec.height);
-  header += {static_cast<char>(spec.depth), static_cast<char>(spec.colorType),
-             static_cast<char>(spec.compression), static_cast<char>(spec.filter),
-             static_cast<char>(spec.interlace)};
-  const int channels = spec.colorType == 2   ? 3
-                       : spec.colorType == 6 ? 4
-                       : spec.colorType == 4 ? 2
+std::string MakePng(const PngShape& shape) {
+  std::string header = BigEndian32(shape.width) + BigEndian32(shape.height);
+  header += {static_cast<char>(shape.depth), static_cast<char>(shape.colorType),
+             static_cast<char>(shape.compression), static_cast<char>(shape.filter),
+             static_cast<char>(shape.interlace)};
+  const int channels = shape.colorType == 2   ? 3
+                       : shape.colorType == 6 ? 4
+                       : shape.colorType == 4 ? 2
                                              : 1;
-  const std::size_t rowBytes = (spec.width * channels * spec.depth + 7) / 8;
+  const std::size_t rowBytes = (shape.width * channels * shape.depth + 7) / 8;
   std::string raw;
-  for (std::uint32_t y = 0; y < spec.height; ++y) {
+  for (std::uint32_t y = 0; y < shape.height; ++y) {
     raw += '\0';
     for (std::size_t i = 0; i < rowBytes; ++i) raw += static_cast<char>((i * 37 + y * 91) % 256);
   }
@@ -90,9 +90,9 @@ std::string MakePng(const PngSpec& spec) {
   std::string png("\x89PNG\r\n\x1A\n", 8);
   png += Chunk("IHDR", header);
   png += Chunk("tEXt", std::string("Comment\0test", 12));
-  if (spec.colorType == 3 && spec.withPalette) {
+  if (shape.colorType == 3 && shape.withPalette) {
     std::string palette;
-    for (int i = 0; i < spec.paletteColours; ++i)
+    for (int i = 0; i < shape.paletteColours; ++i)
       palette +=
           {static_cast<char>(i * 16), static_cast<char>(255 - i * 16), static_cast<char>(128)};
     png += Chunk("PLTE", palette);
