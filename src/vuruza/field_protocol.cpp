@@ -1,0 +1,213 @@
+#include "field_protocol.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <map>
+
+#include "beep.h"
+#include "check_numeric_entry.h"
+#include "confirm_recalc.h"
+#include "cp1252.h"
+#include "gadget_colours.h"
+#include "gadget_registry.h"
+#include "locale_settings.h"
+#include "main_shell.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "numeric_entry.h"
+#include "program_state.h"
+#include "text_scan.h"
+#include "window_helpers.h"
+
+bool RecalcDeclined = false;
+std::string OpenedLoanName;
+
+namespace {
+
+constexpr ColorRef kRefusedBack = 0x0000FF;  // red
+
+std::map<int, std::string> g_snapshots;
+// The field the program is putting the focus back into after a refusal: its
+// next focus keeps the snapshot of the edit that is being corrected.
+GadgetId g_keepSnapshotOf = static_cast<GadgetId>(0);
+
+void ScrollIntoView(GadgetId gadget, ScrollRule rule) {
+  auto* area = qobject_cast<QScrollArea*>(GadgetWidget(GadgetInputArea));
+  QWidget* field = GadgetWidget(gadget);
+  if (!area || !field || rule == ScrollRule::None) return;
+  QScrollBar* bar = area->verticalScrollBar();
+  const int position = bar->value();
+  switch (rule) {
+    case ScrollRule::Top:
+      if (position > 0) bar->setValue(0);
+      break;
+    case ScrollRule::Up:
+      if (position > field->y() - 2) bar->setValue(field->y() - 2);
+      break;
+    case ScrollRule::Down: {
+      const int lowest = field->y() + field->height() - area->viewport()->height() + 4;
+      if (position < lowest) bar->setValue(lowest);
+      break;
+    }
+    case ScrollRule::None: break;
+  }
+}
+
+bool IsDecimalKey(int code) {
+  return code > 0 && code <= 0xFF && Cp1252ToUtf8(std::string(1, static_cast<char>(code))) == DecimalSeparator;
+}
+
+void PutCaretAtEnd(GadgetId gadget) {
+  if (auto* edit = qobject_cast<QLineEdit*>(GadgetWidget(gadget))) edit->end(false);
+}
+
+}  // namespace
+
+Form* LoanForm() {
+  MainShell* shell = Shell();
+  return shell ? &shell->form : nullptr;
+}
+
+std::string& Snapshot(GadgetId field) { return g_snapshots[field]; }
+
+int EntryGotFocus(const EntryField& field, const std::string& help) {
+  Form& form = *LoanForm();
+  // Any focus change ends what the latch was set for.
+  Program.IgnoreLostFocus = false;
+  Program.LastFocusGadget = field.gadget;
+  if (field.plainOnFocus) {
+    std::string plain = StripThousands(form.Text(field.gadget));
+    if (field.repairOnFocus) {
+      const bool negative = field.decimals ? IsNegativeAmount(plain) : IsNegativeCount(plain);
+      if (textkit::Trim(plain).empty() || negative) plain = ZeroEntryText(field.mask);
+    }
+    if (plain != form.Text(field.gadget)) form.SetText(field.gadget, plain);
+  }
+  if (g_keepSnapshotOf != field.gadget) Snapshot(field.snapshotOf) = form.Text(field.gadget);
+  g_keepSnapshotOf = static_cast<GadgetId>(0);
+  ScrollIntoView(field.gadget, field.scroll);
+  Shell()->window.SetStatusText(QString::fromStdString(help));
+  form.SelectAllText(field.gadget);
+  return EventPassThrough;
+}
+
+int EntryTyped(EventRecord& event, const EntryField& field, GadgetId enterTo) {
+  Form& form = *LoanForm();
+  const int code = event.WParam;
+  switch (code) {
+    case '\r':
+      if (enterTo != 0) form.SetFocus(enterTo);
+      else SendKeys("\t");
+      return 0;
+    case 27:
+      if (Program.LastFocusGadget > 0) {
+        form.SetText(field.gadget, Snapshot(field.snapshotOf));
+        form.SetFocus(field.gadget);
+        form.SelectAllText(field.gadget);
+      }
+      return 0;
+    case '\b':
+    case '\t':  // the Tab key reaches the field here; the window moves the focus on
+      return EventPassThrough;
+    default: break;
+  }
+  if (IsDecimalKey(code)) {
+    if (!field.decimals) {
+      BeepAsterisk();
+      return 0;
+    }
+    const std::string text = form.Text(field.gadget);
+    const std::string_view trimmed = textkit::Trim(text);
+    if (trimmed.empty() || trimmed == ZeroEntryText(field.mask)) {
+      form.SetText(field.gadget, "0" + DecimalSeparator);
+      PutCaretAtEnd(field.gadget);
+      return 0;
+    }
+    if (text.find(DecimalSeparator) != std::string::npos) {
+      BeepAsterisk();
+      return 0;
+    }
+    return EventPassThrough;
+  }
+  if (code >= '0' && code <= '9') return EventPassThrough;
+  BeepAsterisk();
+  return 0;
+}
+
+bool SkipLostFocus() {
+  if (Program.IgnoreLostFocus) {
+    Program.IgnoreLostFocus = false;
+    return true;
+  }
+  if (QuitRequested) return true;
+  // Leaving for "Clear Values": the form is about to be cleared, so a bad entry
+  // must not stand in the way.
+  QWidget* going = QApplication::focusWidget();
+  return going && going == GadgetWidget(GadgetClearButton);
+}
+
+bool CheckLeftEntry(const EntryField& field) {
+  Form& form = *LoanForm();
+  const std::string text(textkit::Trim(form.Text(field.gadget)));
+  if (text.empty()) {
+    form.SetText(field.gadget, ZeroEntryText(field.mask));
+    return true;
+  }
+  form.SetText(field.gadget, text);
+  if (field.decimals ? IsNegativeAmount(text) : IsNegativeCount(text)) {
+    Program.IgnoreLostFocus = true;
+    ShowRefusal(field.gadget, NegativeEntryText);
+    ReturnFocusTo(field.gadget);
+    return false;
+  }
+  if (CheckNumericEntry(field.gadget, field.mask, field.decimals ? 1 : 0) == 0) {
+    ReturnFocusTo(field.gadget);
+    return false;
+  }
+  return true;
+}
+
+EntryChange ConfirmEntryChange(const EntryField& field, bool alsoChanged) {
+  Form& form = *LoanForm();
+  const bool changed = StripThousands(form.Text(field.gadget)) != Snapshot(field.snapshotOf);
+  if (!changed && !alsoChanged) return EntryChange::Unchanged;
+  QPointer<QWidget> going = QApplication::focusWidget();
+  if (ConfirmRecalc() == 1) {
+    Program.IgnoreLostFocus = false;
+    form.SetText(field.gadget, Snapshot(field.snapshotOf));
+    RecalcDeclined = true;
+    return EntryChange::Refused;
+  }
+  Program.IgnoreLostFocus = false;
+  if (going) going->setFocus(Qt::OtherFocusReason);
+  Session.DataModified = true;
+  return EntryChange::Accepted;
+}
+
+int AskUser(const std::string& text, const std::string& title, int flags) {
+  MainShell* shell = Shell();
+  const int answer = shell->ui.MessageBox(text, title, flags);
+  // Closing a box does not hand the activation back on every platform; the
+  // fields' focus events need the main window active.
+  shell->ui.ActivateMainWindow();
+  return answer;
+}
+
+void ShowRefusal(GadgetId field, const std::string& text) {
+  ColorSetGadget(field, ColorKeep, kRefusedBack);
+  AskUser(text, IllegalEntryTitle, mb::Ok | mb::IconStop);
+  ColorSetGadget(field, ColorDefault, ColorDefault);
+}
+
+void ReturnFocusTo(GadgetId field) {
+  QWidget* widget = GadgetWidget(field);
+  if (!widget) return;
+  if (QApplication::focusWidget() != widget) g_keepSnapshotOf = field;
+  Program.IgnoreLostFocus = true;
+  widget->setFocus(Qt::OtherFocusReason);
+  Program.IgnoreLostFocus = false;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Every handler of the main window is bound once, at start-up, in a fixed order.
+#include <string>
+#include <vector>
+
+#include "event_binding.h"
+
+using HandlerProc = int (*)(EventRecord&);
+
+// One binding as it was made.
+struct BindingRecord {
+  std::string handler;  // the handler's name
+  HandlerProc proc;
+  bool onWindow;  // target is a WindowId, else a GadgetId
+  int target;
+  int event;
+  int subId;   // the command id for EventCommand, else -1
+  int result;  // what SetEventHandler answered: nonzero when bound
+};
+
+// Binds every handler of the main window (which must exist with all its controls).
+void BindMainHandlers();
+// The bindings made by BindMainHandlers, in order.
+const std::vector<BindingRecord>& MainBindings();

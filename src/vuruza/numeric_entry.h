@@ -1,0 +1,30 @@
+#pragma once
+// What a number field accepts when it is left, and the text its mask makes of
+// the number. Works on text only, with the locale separators of LocaleSetup.
+#include <string>
+#include <string_view>
+
+enum class NumberEntryFault { None, SecondDecimalPoint, IllegalCharacter, TooManyDigits };
+
+struct NumberEntry {
+  NumberEntryFault fault = NumberEntryFault::None;
+  std::string text;  // the field's new text when there is no fault
+};
+
+// Scans the trimmed text (the decimal separator once; "-" only in front; digits
+// and "." otherwise) and formats its value by the FormatNumber mask. Empty text
+// reads as "0". A value the mask cannot show whole is a fault, never cut.
+NumberEntry CheckNumberEntry(std::string_view text, std::string_view mask, bool roundToMask);
+
+inline constexpr const char* IllegalEntryTitle = "Illegal entry...";
+inline constexpr const char* NegativeEntryText =
+    "A negative number cannot be entered into this field... please try again.";
+// The message of a fault other than None.
+const char* NumberEntryFaultText(NumberEntryFault fault);
+
+// The sign tests of the fields: amounts and rates by their value, counts by the
+// whole number they begin with.
+bool IsNegativeAmount(std::string_view text);
+bool IsNegativeCount(std::string_view text);
+// The text a field of that mask holds for zero: "0.00", "0.0000", "0".
+std::string ZeroEntryText(std::string_view mask);

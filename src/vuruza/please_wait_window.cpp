@@ -1,0 +1,52 @@
+#include "please_wait_window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QWidget>
+
+#include "design_geometry.h"
+#include "gadget_colours.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "program_fonts.h"
+#include "window_helpers.h"
+
+namespace {
+constexpr ColorRef kWaitYellow = 0xC0FFFF;  // RGB 255, 255, 192
+}  // namespace
+
+int ShowHoldItWindow() {
+  auto* window = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowStaysOnTopHint);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle("Please Wait ...");
+  window->resize(ScaledX(382), ScaledY(168));
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    window->move(screen->availableGeometry().center() - window->rect().center());
+  RegisterWindow(WindowPleaseWait, window);
+  window->show();
+
+  auto* text = new QLabel(window);
+  text->setGeometry(ScaledRect({14, 35, 352, 72}));
+  text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  text->setWordWrap(true);
+  text->setFont(FontArial9Bold);
+  text->show();
+  RegisterGadget(GadgetWaitText, text);
+  auto* progress = new QProgressBar(window);
+  progress->setGeometry(ScaledRect({14, 122, 352, 22}));
+  progress->setRange(0, 100);
+  progress->setValue(0);
+  progress->show();
+  RegisterGadget(GadgetWaitProgress, progress);
+  ColorSetGadget(GadgetWaitText, 0x000000, kWaitYellow);
+  ColorSetWindowBack(WindowPleaseWait, kWaitYellow);
+  SetCursorShape(WindowPleaseWait, "wait");
+  return 0;
+}
+
+void ClosePleaseWaitWindow() {
+  if (QWidget* window = WindowWidget(WindowPleaseWait)) window->close();
+}

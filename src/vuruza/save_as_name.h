@@ -1,0 +1,30 @@
+#pragma once
+// The rules a name chosen in the Save As dialog must pass before the loan is
+// written under it. No dialogs here: the command asks the user, these decide.
+#include <string>
+
+#include "file_dialogs.h"
+
+enum class SaveAsVerdict {
+  Accept,       // write the file under the name
+  WrongType,    // an extension other than .vnx
+  IllegalName,  // empty, or a character no file name may hold
+  Exists,       // a file of that name is there already
+};
+
+struct SaveAsName {
+  std::string path;  // the chosen name with ".vnx" added when it had no extension
+  SaveAsVerdict verdict = SaveAsVerdict::Accept;
+};
+
+// Judges a name as the dialog returned it (trimmed, not empty).
+SaveAsName CheckSaveAsName(const std::string& chosen);
+
+// Where the dialog starts: the current data file's folder and name, or else the
+// data folder (the program folder when there is none) with no name.
+FileDialogRequest SaveAsRequest(const std::string& dataFileName, const std::string& dataFolder,
+                                const std::string& programFolder);
+
+// The path as the "File Already Exists" question shows it: letters raised to
+// capitals the way the Windows-1252 code page pairs them.
+std::string CapitalsForMessage(const std::string& path);

@@ -1,0 +1,56 @@
+#include "schedule_list.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableWidget>
+
+#include "gadget_builder.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "program_fonts.h"
+
+namespace {
+constexpr double kColumnFractions[] = {0.136, 0.101, 0.125, 0.121, 0.133, 0.121, 0.102};
+}  // namespace
+
+QTableWidget* BuildScheduleList(GadgetBuilder& make, Design at) {
+  auto* list = new QTableWidget(0, kScheduleColumns, make.Parent());
+  const char* titles[kScheduleColumns] = {"",          "Date     ", "Rate",      "Payment",      "Interest",
+                                          "Principal", "Insur/Tax", "Other", "Prin. Balance"};
+  const int createdWidths[kScheduleColumns] = {0, 72, 53, 66, 64, 70, 64, 54, 85};
+  QHeaderView* header = list->horizontalHeader();
+  header->setMinimumSectionSize(0);
+  header->setStretchLastSection(false);
+  header->setSectionsClickable(false);
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  for (int column = 0; column < kScheduleColumns; ++column) {
+    auto* title = new QTableWidgetItem(titles[column]);
+    title->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    list->setHorizontalHeaderItem(column, title);
+    list->setColumnWidth(column, createdWidths[column]);
+  }
+  list->setColumnHidden(0, true);
+  list->verticalHeader()->hide();
+  list->setShowGrid(true);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setSortingEnabled(false);
+  list->setWordWrap(false);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list->setGeometry(ScaledRect(at));
+  RegisterGadget(GadgetScheduleGrid, list);
+  GadgetBuilder::SetFont(GadgetScheduleGrid, FontGadget);
+  SetScheduleColumnWidths(list);
+  return list;
+}
+
+void SetScheduleColumnWidths(QTableWidget* list) {
+  const int base = list->width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+  int used = 0;
+  for (int column = 1; column <= 7; ++column) {
+    list->setColumnWidth(column, static_cast<int>(base * kColumnFractions[column - 1]));
+  }
+  for (int column = 0; column <= 7; ++column) used += list->columnWidth(column);
+  list->setColumnWidth(8, base - used);
+}

@@ -1,0 +1,16 @@
+#include "shutdown.h"
+
+#include <cstdio>
+
+#include "data_file_format.h"
+#include "file_queries.h"
+
+std::vector<std::string> TemporaryFiles(const std::string& programFolder) {
+  return {TempHeaderPath(programFolder), programFolder + "/~tmpCoupons.pdf", programFolder + "/Data/VN4up0.jpg",
+          programFolder + "/~tmpSchd.pdf", programFolder + "/~pprept.html"};
+}
+
+void DeleteTemporaryFiles(const std::string& programFolder) {
+  for (const std::string& path : TemporaryFiles(programFolder))
+    if (FileExists(path)) std::remove(path.c_str());
+}

@@ -1,0 +1,27 @@
+#include "tip_at_startup.h"
+
+#include "gadget_registry.h"
+#include "ini_file.h"
+#include "main_window.h"
+#include "text_scan.h"
+#include "tip_of_day.h"
+#include "whole_number.h"
+#include "window_helpers.h"
+
+void ShowTipAtStartup(MainWindow& window, const std::string& programFolder, const std::string& prefsIniPath,
+                      std::string& formParam) {
+  std::string show = ReadPref("Prefs", "dstod", prefsIniPath);
+  if (textkit::Trim(show).empty()) {
+    show = "1";
+    WritePref("Prefs", "dstod", show, prefsIniPath);
+  }
+  if (LeadingWholeNumber(show) != 1) return;
+  const int mainWindow = WindowIdOf(&window);
+  formParam = "TOD";
+  TipOfDayWindow(mainWindow, programFolder, prefsIniPath);
+  if (QWidget* tip = WindowWidget(WindowTipOfDay)) tip->close();
+  formParam.clear();
+  window.setEnabled(true);
+  SetCursorShape(mainWindow, "normal");
+  window.activateWindow();
+}

@@ -1,0 +1,116 @@
+#include "window_placement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+
+#include "ids.h"
+#include "main_window.h"
+#include "main_window_sizing.h"
+#include "program_state.h"
+#include "settings_store.h"
+#include "text_scan.h"
+#include "whole_number.h"
+
+namespace {
+
+std::string Read(const std::string& value) {
+  return RegReadString(RegistryRoot::CurrentUser, PlacementKeyPath(), value);
+}
+
+void Write(const std::string& value, const std::string& text) {
+  RegWriteString(RegistryRoot::CurrentUser, PlacementKeyPath(), value, text);
+}
+
+// A stored number with its default when empty and its lower bound.
+int ReadBounded(const std::string& value, int whenEmpty, int lowest) {
+  const std::string text = Read(value);
+  if (textkit::Trim(text).empty()) return whenEmpty;
+  const int64_t number = LeadingWholeNumber(text);
+  return number < lowest ? lowest : static_cast<int>(std::min<int64_t>(number, 1 << 20));
+}
+
+// The tick of a "Remember" item; a missing value is stored as "0".
+bool ReadRememberTick(const std::string& value) {
+  std::string text = Read(value);
+  if (textkit::Trim(text).empty()) {
+    text = "0";
+    Write(value, text);
+  }
+  return LeadingWholeNumber(text) != 0;
+}
+
+void SetTick(MainWindow& window, int item, bool ticked) {
+  if (QAction* action = window.MenuItem(item)) action->setChecked(ticked);
+}
+
+void HandlePendingEvents() {
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QApplication::sendPostedEvents();
+}
+
+}  // namespace
+
+std::string MakeRegistryKeyName(const std::string& versionText) { return "Vantorel" + versionText.substr(0, 2); }
+
+std::string PlacementKeyPath() { return "Software\\" + RegistryKeyName + "\\Settings"; }
+
+MainPlacement ReadMainPlacement() {
+  MainPlacement placement;
+  placement.maximized = LeadingWholeNumber(Read("MainMaximized")) != 0;
+  placement.left = ReadBounded("MainLeft", 0, 0);
+  placement.top = ReadBounded("MainTop", 0, 0);
+  placement.width = ReadBounded("MainWidth", 790, 790);
+  placement.height = ReadBounded("MainHeight", 564, 564);
+  return placement;
+}
+
+void PlaceMainWindow(MainWindow& window) {
+  SetTick(window, MenuRememberMain, ReadRememberTick("WinposMain"));
+  SetTick(window, MenuRememberPreview, ReadRememberTick("WinposPrvu"));
+  const bool remembered = window.MenuItem(MenuRememberMain)->isChecked();
+  MainPlacement placement;
+  if (remembered) {
+    window.hide();
+    window.setUpdatesEnabled(false);
+    placement = ReadMainPlacement();
+    if (!placement.maximized) {
+      window.move(placement.left, placement.top);
+      window.resize(placement.width, placement.height);
+    }
+    SizeScheduleColumns();
+    ReportTabLayoutPending = true;
+  }
+  window.setUpdatesEnabled(true);
+  if (placement.maximized)
+    window.showMaximized();
+  else
+    window.showNormal();
+  HandlePendingEvents();
+}
+
+void SaveMainWindowPos(const MainWindow& window) {
+  Write("WinposMain", "1");
+  if (window.isMaximized()) {
+    Write("MainMaximized", "1");
+    Write("MainLeft", "0");
+    Write("MainTop", "0");
+    Write("MainWidth", "790");
+    Write("MainHeight", "564");
+  } else {
+    Write("MainMaximized", "0");
+    Write("MainLeft", std::to_string(window.x()));
+    Write("MainTop", std::to_string(window.y()));
+    Write("MainWidth", std::to_string(window.width()));
+    Write("MainHeight", std::to_string(window.height()));
+  }
+  Write("MainSmlSize", "0");
+}
+
+void SavePlacementOnExit(const MainWindow& window) {
+  if (!window.MenuItem(MenuRememberMain)->isChecked()) {
+    Write("WinposMain", "0");
+    return;
+  }
+  if (!window.isMinimized()) SaveMainWindowPos(window);
+}

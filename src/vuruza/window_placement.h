@@ -1,0 +1,34 @@
+#pragma once
+// Where the main window opens: its position, size and maximized state kept in
+// the per-user settings store when the user asks for it ("Remember window
+// position/size"), under a key named after the program's major version.
+#include <string>
+
+class MainWindow;
+
+// "Vantorel" and the first two characters of the version text: "10.0.0.0"
+// gives "Vantorel10", "9.1.0.0" "Vantorel9." and "-" (no version) "Vantorel-".
+std::string MakeRegistryKeyName(const std::string& versionText);
+// "Software\<RegistryKeyName>\Settings".
+std::string PlacementKeyPath();
+
+// The stored placement with its defaults and lower bounds applied.
+struct MainPlacement {
+  bool maximized = false;
+  int left = 0;
+  int top = 0;
+  int width = 790;
+  int height = 564;
+};
+MainPlacement ReadMainPlacement();
+
+// At start-up, the window existing and hidden: builds RegistryKeyName, sets the
+// two "Remember" ticks (storing "0" for a missing one), applies the stored
+// placement when the main window's tick is set, then shows the window.
+void PlaceMainWindow(MainWindow& window);
+
+// Stores the window's placement and the tick of the main window's item.
+void SaveMainWindowPos(const MainWindow& window);
+// The exit's placement step: saves unless the window is minimized when the item
+// is ticked; stores only the unticked state otherwise.
+void SavePlacementOnExit(const MainWindow& window);

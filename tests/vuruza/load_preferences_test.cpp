@@ -1,0 +1,198 @@
+// Loading the section Prefs: the shipped file, blank keys and the correction rules.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "../engine/data_file_workbench.h"
+#include "ini_file.h"
+#include "load_preferences.h"
+#include "message_box_codes.h"
+#include "preferences.h"
+
+namespace {
+
+class LoadPreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LocaleSetup(DotLocale());
+    bench_.program.ProgramFolder = folder_.path().toStdString();
+    std::filesystem::create_directories(bench_.program.ProgramFolder + "/Data");
+    path_ = bench_.program.ProgramFolder + "/Data/Deviru.daz";
+  }
+  // A Prefs section holding only these keys.
+  void Write(const std::map<std::string, std::string>& keys) {
+    WriteBytes(path_, "[Prefs]\r\n");
+    for (const auto& [key, value] : keys) WritePref("Prefs", key, value, path_);
+  }
+  void Load(bool gadgetFontIsDialogFont = true) {
+    EXPECT_EQ(LoadPreferences(bench_.bench, {path_, gadgetFontIsDialogFont}), 1);
+  }
+  std::string Stored(const std::string& key) { return ReadPref("Prefs", key, path_); }
+
+  QTemporaryDir folder_;
+  TestBench bench_;
+  std::string path_;
+};
+
+TEST_F(LoadPreferencesTest, ShippedFileGivesTheFactorySettingsAndWritesNothing) {
+  std::filesystem::copy_file(std::string(TEST_DATA_DIR) + "/Data/Deviru.daz", path_);
+  const std::string before = ReadBytes(path_);
+  Load();
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_EQ(PrefDefaultRate, "0.0000");
+  EXPECT_EQ(PrefFrequency, 2);
+  EXPECT_EQ(PrefSemiMonthly, 0);
+  EXPECT_EQ(PrefInterestBasis, 0);
+  EXPECT_EQ(PrefFixedPrincipal, 0);
+  EXPECT_EQ(PrefFullPayLast, 1);
+  EXPECT_EQ(PrefToolTips, 1);
+  EXPECT_EQ(PrefNameFooter, 0);
+  EXPECT_EQ(PrefReportFont, "Arial");
+  EXPECT_EQ(PrefReportSize, 11);
+  EXPECT_EQ(PrefReportWeight, "Normal");
+  EXPECT_EQ(PrefPdfFont, "Arial");
+  EXPECT_EQ(PrefPdfSize, 11);
+  EXPECT_EQ(PrefPdfWeight, "Normal");
+  EXPECT_EQ(PrefUseColor, 1);
+  EXPECT_EQ(PrefYearTotals, 1);
+  EXPECT_EQ(PrefCommentOptions, (std::array<int16_t, 2>{1, 0}));
+  EXPECT_EQ(DefaultComments[0][0], "This schedule assumes that all payments are made ON the due date shown.");
+  EXPECT_EQ(DefaultComments[0][1], "0");
+  EXPECT_EQ(DefaultComments[4][0], "");
+  EXPECT_EQ(bench_.session.ScheduleComments, DefaultComments);
+  EXPECT_EQ(CouponOptions, (std::array<int32_t, 3>{0, 1, 1}));
+  EXPECT_EQ(CouponFields[0], (std::array<int32_t, 4>{5, 3, 2, 7}));
+  EXPECT_EQ(CouponFields[1], (std::array<int32_t, 4>{4, 3, 5, 2}));
+  EXPECT_EQ(SavedReportFont, (std::array<std::string, 3>{"Arial", "11.000", "Normal"}));
+  EXPECT_EQ(DataFolder, bench_.program.ProgramFolder + "/Data");
+  EXPECT_TRUE(bench_.ui.Asked().empty());
+}
+
+TEST_F(LoadPreferencesTest, EmptySectionLoadsTheBlankRules) {
+  Write({});
+  Load();
+  EXPECT_EQ(PrefDefaultRate, "0.0000");
+  EXPECT_EQ(PrefFrequency, 2);
+  EXPECT_EQ(PrefFixedPrincipal, 1);  // blank reads as on
+  EXPECT_EQ(PrefFullPayLast, 1);
+  EXPECT_EQ(PrefNameFooter, 1);
+  EXPECT_EQ(PrefToolTips, 1);
+  EXPECT_EQ(PrefUseColor, 0);
+  EXPECT_EQ(PrefYearTotals, 0);
+  EXPECT_EQ(PrefCommentOptions, (std::array<int16_t, 2>{0, 0}));
+  EXPECT_EQ(DefaultComments[0][0], "");
+  EXPECT_EQ(DefaultComments[0][1], "");
+  EXPECT_EQ(PrefPdfFont, "");
+  EXPECT_EQ(PrefPdfSize, 0);
+  EXPECT_EQ(CouponOptions, (std::array<int32_t, 3>{0, 0, 0}));
+  EXPECT_EQ(CouponFields[0], (std::array<int32_t, 4>{5, 3, 2, 7}));
+  EXPECT_EQ(SavedReportFont, (std::array<std::string, 3>{"Arial", "11.000", "Normal"}));
+  EXPECT_EQ(DataFolder, bench_.program.ProgramFolder + "/Data");
+  EXPECT_EQ(ReadBytes(path_), "[Prefs]\r\n");
+}
+
+TEST_F(LoadPreferencesTest, ValuesAreCorrectedByTheirRules) {
+  struct Case {
+    std::map<std::string, std::string> keys;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {{{"dsize", "799"}, {"dfont", "Tahoma"}}, [] { EXPECT_EQ(PrefReportSize, 11); }},
+      {{{"dsize", "800"}}, [] { EXPECT_EQ(PrefReportSize, 8); }},
+      {{{"dsize", "1050"}}, [] { EXPECT_EQ(SavedReportFont[1], "10.500"); }},
+      {{{"dfont", "Tahoma"}, {"dbold", "Bold"}},
+       [] { EXPECT_EQ(SavedReportFont, (std::array<std::string, 3>{"Arial", "11.000", "Normal"})); }},
+      {{{"drate", "62500"}}, [] { EXPECT_EQ(PrefDefaultRate, "6.2500"); }},
+      {{{"drate", "0"}}, [] { EXPECT_EQ(PrefDefaultRate, "0.0000"); }},
+      {{{"drate", "-5"}}, [] { EXPECT_EQ(PrefDefaultRate, "0.0000"); }},
+      {{{"drate", "abc"}}, [] { EXPECT_EQ(PrefDefaultRate, "0.0000"); }},
+      {{{"dstyl", "3"}, {"drclr", "2"}}, [] { EXPECT_EQ(PrefReportStyle, 3); EXPECT_EQ(PrefRowColor, 2); }},
+      {{{"dstyl", "4"}, {"drclr", "3"}}, [] { EXPECT_EQ(PrefReportStyle, 0); EXPECT_EQ(PrefRowColor, 0); }},
+      {{{"dstyl", "-1"}}, [] { EXPECT_EQ(PrefReportStyle, 0); }},
+      {{{"dcmt0", "Paid early1"}, {"dcmt1", " 0"}, {"dcmt2", "1"}},
+       [] {
+         EXPECT_EQ(DefaultComments[0], (std::array<std::string, 2>{"Paid early", "1"}));
+         EXPECT_EQ(DefaultComments[1], (std::array<std::string, 2>{"", "0"}));
+         EXPECT_EQ(DefaultComments[2], (std::array<std::string, 2>{"", "1"}));
+       }},
+      {{{"dcdesc1", "7"}, {"dcdesc2", "6,1,9"}},
+       [] {
+         EXPECT_EQ(CouponFields[0][1], 3);
+         EXPECT_EQ(CouponFields[1][1], 3);
+         EXPECT_EQ(CouponFields[0][2], 6);
+         EXPECT_EQ(CouponFields[1][2], 1);
+       }},
+      {{{"dyrfisc0", "-3"}, {"dyrfisc1", "30"}}, [] { EXPECT_EQ(PrefFiscalYearEnd, (std::array<int32_t, 2>{0, 30})); }},
+      {{{"dpdfopt", "1"}, {"dpdfpth", "  "}}, [] { EXPECT_EQ(PrefPdfViewerMode, 0); }},
+      {{{"dpdfopt", "0"}, {"dpdfpth", "/usr/bin/viewer"}}, [] { EXPECT_EQ(PrefPdfViewerPath, ""); }},
+      {{{"dpdfopt", "1"}, {"dpdfpth", " /usr/bin/viewer "}},
+       [] { EXPECT_EQ(PrefPdfViewerMode, 1); EXPECT_EQ(PrefPdfViewerPath, "/usr/bin/viewer"); }},
+      {{{"dltfee", "0"}, {"dlfdys", "15"}, {"dlfamt", "2500"}, {"dlfpct", "15000"}},
+       [] {
+         EXPECT_EQ(PrefLateFeeDays, 0);
+         EXPECT_EQ(PrefLateFeeAmount, 0);
+         EXPECT_EQ(PrefLateFeePercent, 0);
+       }},
+      {{{"dltfee", "1"}, {"dlfdys", "15"}, {"dlfamt", "2500"}, {"dlfpct", "15000"}},
+       [] {
+         EXPECT_EQ(PrefLateFeeDays, 15);
+         EXPECT_DOUBLE_EQ(PrefLateFeeAmount, 25.0);
+         EXPECT_DOUBLE_EQ(PrefLateFeePercent, 1.5);
+       }},
+      {{{"dltfee", "1"}, {"dlfamt", "-250"}}, [] { EXPECT_EQ(PrefLateFeeAmount, -250); }},
+      {{{"dsmdt", "3"}}, [this] { EXPECT_EQ(bench_.engine.state.SemiMonthlyDays[0], 3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.begin()->first + "=" + c.keys.begin()->second);
+    Write(c.keys);
+    Load();
+    c.check();
+  }
+}
+
+TEST_F(LoadPreferencesTest, RateFollowsTheLocaleSeparators) {
+  LocaleSetup(CommaLocale());
+  Write({{"drate", "62500"}});
+  Load();
+  EXPECT_EQ(PrefDefaultRate, "6,2500");
+}
+
+TEST_F(LoadPreferencesTest, NegativeGridFontIsCorrectedByTheControlsFontAndStored) {
+  for (const bool dialogFont : {true, false}) {
+    Write({{"dgfnt", "-1"}});
+    Load(dialogFont);
+    EXPECT_EQ(PrefGridFont, dialogFont ? 0 : 1);
+    EXPECT_EQ(Stored("dgfnt"), dialogFont ? "0" : "1");
+  }
+}
+
+TEST_F(LoadPreferencesTest, VanishedDataFolderIsResetOnceWithAMessage) {
+  const std::string gone = bench_.program.ProgramFolder + "/gone";
+  std::filesystem::remove_all(bench_.program.ProgramFolder + "/Data");
+  std::filesystem::create_directories(bench_.program.ProgramFolder + "/prefs");
+  path_ = bench_.program.ProgramFolder + "/prefs/Deviru.daz";
+  Write({{"ddir", gone}});
+  bench_.ui.Answer(mb::IdOk);
+  Load();
+  const std::string own = bench_.program.ProgramFolder + "/Data";
+  ASSERT_EQ(bench_.ui.Asked().size(), 1u);
+  EXPECT_EQ(bench_.ui.Asked()[0].title, "Illegal path...");
+  EXPECT_EQ(bench_.ui.Asked()[0].flags, mb::Ok | mb::IconExclamation);
+  EXPECT_EQ(bench_.ui.Asked()[0].text,
+            "Unable to locate your 'default' data folder [ " + gone + " ]...\r\n\r\n" +
+                "Resetting your default data path to the application's original location [ " + own +
+                " ] to prevent unexpected file access errors.  You should select File > Preferences... from the "
+                "main menu to reset your default data path to a valid location containing your saved data files.");
+  EXPECT_TRUE(std::filesystem::is_directory(own));
+  EXPECT_EQ(DataFolder, own);
+  EXPECT_EQ(Stored("ddir"), own);
+  EXPECT_EQ(Stored("ddrv"), own.substr(0, 2));
+
+  Load();
+  EXPECT_EQ(bench_.ui.Asked().size(), 1u);
+}
+
+}  // namespace

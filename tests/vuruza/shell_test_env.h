@@ -1,0 +1,69 @@
+#pragma once
+// The main window on the offscreen platform. gtest_main owns main(), so the
+// application is made on first use; each test builds its own window.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "locale_settings.h"
+#include "main_shell.h"
+#include "program_state.h"
+#include "window_helpers.h"
+
+inline QApplication& ShellTestApp() {
+  static int argc = 1;
+  static char name[] = "vuruza_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    auto* a = new QApplication(argc, argv);
+    QApplication::setStyle("Fusion");
+    StartUiLayer();
+    return a;
+  }();
+  return *app;
+}
+
+// A United States locale, or the same with "," as decimal and "." as thousands separator.
+inline void UseLocale(const std::string& decimal, const std::string& thousands) {
+  LocaleSource source;
+  source.decimalSeparator = decimal;
+  source.thousandsSeparator = thousands;
+  source.dateSeparator = "/";
+  source.localeDateSeparator = "/";
+  source.shortDatePicture = "M/d/yyyy";
+  source.monthNames = {"January", "February", "March",     "April",   "May",      "June",
+                       "July",    "August",   "September", "October", "November", "December"};
+  source.currencySymbol = "$";
+  LocaleSetup(source);
+}
+
+// Builds a fresh main window at the given inner size, shown and active.
+class ShellTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ShellTestApp(); }
+
+  void Build(int width = 790, int height = 564) {
+    shell_.reset();
+    Program = ProgramState{};
+    Session = SessionState{};
+    SetLayoutScale(width, height);
+    shell_ = std::make_unique<MainShell>();
+    MainWindow& window = shell_->window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  void SetUp() override {
+    UseLocale(".", ",");
+    Build();
+  }
+  void TearDown() override { shell_.reset(); }
+
+  MainWindow& Window() { return shell_->window; }
+
+  std::unique_ptr<MainShell> shell_;
+};

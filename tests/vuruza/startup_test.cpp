@@ -1,0 +1,187 @@
+// Start-up: the checks that end the program, the window size by resolution,
+// what the user finds when the window opens, and how long that takes.
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "gadget_registry.h"
+#include "ids.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "preferences.h"
+#include "settings_store.h"
+#include "startup.h"
+#include "startup_test_env.h"
+
+namespace {
+
+using StartupTest = ProgramFolderTest;
+
+StartupOptions OnScreen(int twips, int width, int height) {
+  StartupOptions options;
+  options.screen = StartupOptions::Screen{twips, width, height};
+  options.locale = ActiveLocale();  // the test's own, set up by the fixture
+  return options;
+}
+
+ScriptedMessageBoxes::UnexpectedHandler Fail() {
+  return [](const AskedMessageBox& asked, const std::string& why) {
+    ADD_FAILURE() << "unexpected message box \"" << asked.title << "\" (" << why << ")";
+  };
+}
+
+TEST_F(StartupTest, OpensTheMainWindowReadyForInput) {
+  auto program = StartUp(OnScreen(15, 1920, 1080));
+  ASSERT_TRUE(program);
+  MainWindow& window = program->shell->window;
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(Session.FormParam, "");
+  EXPECT_FALSE(Program.SuppressEvents);
+  EXPECT_EQ(Program.ProgramFolder, folder_);
+  EXPECT_EQ(DataFolder, folder_ + "/Data");
+  EXPECT_EQ(window.TabPanel()->currentIndex(), 0);
+  EXPECT_FALSE(window.ToolButton(MenuToolCopyCalcValues)->isEnabled());
+  EXPECT_TRUE(window.MenuItem(MenuShowToolTips)->isChecked());
+  EXPECT_FALSE(window.MenuItem(MenuRememberMain)->isChecked());
+  EXPECT_EQ(RegReadString(RegistryRoot::CurrentUser, "Software\\Vantorel10\\Settings", "WinposMain"), "0");
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetLoanName));
+  EXPECT_TRUE(program->lock.Held());
+}
+
+TEST_F(StartupTest, ShowsTheWindowWithin300MsApartFromTheSplash) {
+  // Warm up once, then take the best of three: the figure is the program's,
+  // not the machine's other work.
+  std::vector<qint64> times;
+  for (int run = 0; run < 4; ++run) {
+    QElapsedTimer timer;
+    timer.start();
+    auto program = StartUp(OnScreen(15, 1920, 1080));
+    times.push_back(timer.elapsed());
+    ASSERT_TRUE(program);
+  }
+  const qint64 best = *std::min_element(times.begin() + 1, times.end());
+  RecordProperty("startup_ms", static_cast<int>(best));
+  EXPECT_LT(best, 300);
+}
+
+TEST_F(StartupTest, SecondCopyIsRefusedAndTheFirstKeepsRunning) {
+  auto first = StartUp(OnScreen(15, 1920, 1080));
+  ASSERT_TRUE(first);
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, Fail());
+    EXPECT_FALSE(StartUp(OnScreen(15, 1920, 1080)));
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "PROGRAM ALREADY ACTIVE");
+    EXPECT_EQ(boxes.Asked()[0].flags, mb::Ok | mb::IconInformation);
+    EXPECT_EQ(Session.FormParam, "NOGO");
+  }
+  EXPECT_TRUE(first->lock.Held());
+  EXPECT_TRUE(first->shell->window.isVisible());
+  InstanceLock other;
+  EXPECT_FALSE(other.Acquire(kInstanceName));
+}
+
+TEST_F(StartupTest, MissingPreferencesFileEndsWithTheLockFree) {
+  std::filesystem::remove_all(folder_ + "/Data");
+  ScriptedMessageBoxes boxes({mb::IdOk}, Fail());
+  EXPECT_FALSE(StartUp(OnScreen(15, 1920, 1080)));
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Terminating Vantorel");
+  EXPECT_EQ(boxes.Asked()[0].flags, mb::Ok | mb::IconStop);
+  EXPECT_EQ(boxes.Asked()[0].text, "Unable to locate the Deviru.DAZ in the " + folder_ +
+                                       "/Data folder... \r\nyou may need to reinstall the program files using the "
+                                       "original setup program.\r\n[Mainstart|csvchk]");
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ + "/Data"));  // created, but never the file
+  EXPECT_FALSE(std::filesystem::exists(Prefs()));
+  EXPECT_EQ(Session.FormParam, "NOGO");
+  EXPECT_EQ(WindowWidget(WindowMain), nullptr);
+  InstanceLock next;
+  EXPECT_TRUE(next.Acquire(kInstanceName));
+}
+
+TEST_F(StartupTest, ResolutionAndDesktopDecideTheWindowSize) {
+  struct Case {
+    int twips, desktopWidth, desktopHeight;
+    std::vector<int> answers;  // to "Display problem encountered..."
+    bool starts;
+    int width, height;
+  };
+  const Case cases[] = {
+      {15, 640, 480, {}, true, 790, 564},            // 96 dpi: no check at all
+      {12, 1024, 768, {}, true, 988, 705},           // 120 dpi, minimum 995 x 745 fits
+      {12, 800, 600, {mb::IdOk}, true, 800, 600},    // too small: OK takes the desktop
+      {12, 800, 600, {mb::IdCancel}, false, 0, 0},  // Cancel ends
+      {10, 1920, 1200, {}, true, 1185, 846},         // 144 dpi
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.twips) + " " + std::to_string(c.desktopWidth));
+    ScriptedMessageBoxes boxes(c.answers, Fail());
+    auto program = StartUp(OnScreen(c.twips, c.desktopWidth, c.desktopHeight));
+    EXPECT_EQ(boxes.Remaining(), 0u);
+    ASSERT_EQ(program != nullptr, c.starts);
+    if (!c.answers.empty()) {
+      EXPECT_EQ(boxes.Asked()[0].title, "Display problem encountered...");
+      EXPECT_EQ(boxes.Asked()[0].flags, mb::OkCancel | mb::IconExclamation | mb::DefButton2);
+      EXPECT_NE(boxes.Asked()[0].text.find("DPI setting of 120 which will require a minimum window size of 995x745"),
+                std::string::npos);
+      EXPECT_NE(boxes.Asked()[0].text.find("desktop size is set for 800x600,"), std::string::npos);
+    }
+    if (!program) {
+      InstanceLock next;
+      EXPECT_TRUE(next.Acquire(kInstanceName));
+      continue;
+    }
+    EXPECT_EQ(MainWindowWidth, c.width);
+    EXPECT_EQ(MainWindowHeight, c.height);
+    EXPECT_DOUBLE_EQ(ScaleX, std::max(1.0, c.width / 790.0));
+  }
+}
+
+TEST_F(StartupTest, SplashStaysUpItsMinimumTimeAndIsGoneAfterwards) {
+  StartupOptions options = OnScreen(15, 1920, 1080);
+  QWidget* splash = nullptr;
+  int opened = 0;
+  options.openSplash = [&] {
+    splash = new QWidget;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    RegisterWindow(WindowSplash, splash);
+    splash->show();
+    ++opened;
+  };
+  options.splashPauseMs = 20;
+  options.splashMinimumMs = 250;
+  QElapsedTimer timer;
+  timer.start();
+  auto program = StartUp(options);
+  ASSERT_TRUE(program);
+  EXPECT_GE(timer.elapsed(), 250);
+  EXPECT_EQ(opened, 1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(WindowWidget(WindowSplash), nullptr);
+}
+
+TEST_F(StartupTest, BlankTipSettingShowsTheTipAndStoresIt) {
+  WritePref("Prefs", "dstod", "", Prefs());
+  bool tipShown = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* tip = WindowWidget(WindowTipOfDay);
+    if (!tip || !tip->isVisible()) return;
+    tipShown = true;
+    closer.stop();
+    QTest::keyClick(tip, Qt::Key_Escape);
+  });
+  closer.start(20);
+  auto program = StartUp(OnScreen(15, 1920, 1080));
+  ASSERT_TRUE(program);
+  EXPECT_TRUE(tipShown);
+  EXPECT_EQ(ReadPref("Prefs", "dstod", Prefs()), "1");
+  EXPECT_EQ(Session.FormParam, "");
+  EXPECT_TRUE(program->shell->window.isEnabled());
+}
+
+}  // namespace

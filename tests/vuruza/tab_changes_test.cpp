@@ -1,0 +1,74 @@
+// Tab changes keep the current tab, move the focus and bring the command
+// states up to date once per real change.
+#include <QAction>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "gadget_registry.h"
+#include "main_bindings.h"
+#include "tab_changes.h"
+#include "shell_test_env.h"
+
+namespace {
+
+class TabChangesTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    PreviousTab = 0;
+    BindMainHandlers();
+    auto real = shell_->engine.updateCommandStates;
+    shell_->engine.updateCommandStates = [this, real] {
+      ++runs_;
+      real();
+    };
+  }
+  void ClickTab(int tab) {
+    QTabBar* bar = Window().TabPanel()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+  }
+  int runs_ = 0;
+};
+
+TEST_F(TabChangesTest, CommandStatesRunOncePerRealChange) {
+  struct Step {
+    int tab;
+    int runs;  // total so far
+    int focus;  // 0: a re-selection, the focus is not looked at
+  };
+  const Step steps[] = {{0, 0, 0},    {2, 1, GadgetCalcAmount}, {2, 1, 0},
+                        {3, 2, GadgetBorrowerName}, {1, 3, GadgetStyleColumnar}, {0, 4, GadgetLoanName}};
+  for (const Step& s : steps) {
+    ClickTab(s.tab);
+    EXPECT_EQ(Session.CurrentTab, s.tab);
+    EXPECT_EQ(Session.PendingTab, s.tab);
+    EXPECT_EQ(runs_, s.runs) << "to tab " << s.tab;
+    if (s.focus) EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(s.focus)) << "to tab " << s.tab;
+  }
+}
+
+TEST_F(TabChangesTest, CopyCalcValuesOnTheCalculatorsTabOnly) {
+  QAction* copy = Window().ToolButton(MenuToolCopyCalcValues);
+  ClickTab(2);
+  EXPECT_TRUE(copy->isEnabled());
+  ClickTab(1);
+  EXPECT_FALSE(copy->isEnabled());
+}
+
+TEST_F(TabChangesTest, KeyboardSwitchSetsTheSelectedTab) {
+  QTabBar* bar = Window().TabPanel()->tabBar();
+  bar->setFocus();
+  QTest::keyClick(bar, Qt::Key_Right);
+  EXPECT_EQ(Window().TabPanel()->currentIndex(), 1);
+  EXPECT_EQ(Session.CurrentTab, 1);
+  EXPECT_EQ(runs_, 1);
+}
+
+TEST_F(TabChangesTest, NothingChangesWhileAFileIsLoading) {
+  Session.FormParam = "OPEN";
+  ClickTab(3);
+  EXPECT_EQ(Session.CurrentTab, 0);
+  EXPECT_EQ(runs_, 0);
+}
+
+}  // namespace

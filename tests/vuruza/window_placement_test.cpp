@@ -1,0 +1,114 @@
+// The main window's placement in the settings store: the key's name, the
+// defaults and lower bounds, and the round trip through an exit and a start.
+#include <QAction>
+
+#include "ids.h"
+#include "program_state.h"
+#include "settings_store.h"
+#include "startup_test_env.h"
+#include "window_placement.h"
+
+namespace {
+
+std::string Stored(const std::string& value) {
+  return RegReadString(RegistryRoot::CurrentUser, "Software\\Vantorel10\\Settings", value);
+}
+void Store(const std::string& value, const std::string& text) {
+  RegWriteString(RegistryRoot::CurrentUser, "Software\\Vantorel10\\Settings", value, text);
+}
+
+class PlacementTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    RegistryKeyName = "Vantorel10";
+  }
+  // A fresh main window placed as start-up places it.
+  MainWindow& Place() {
+    shell_.reset();
+    shell_ = std::make_unique<MainShell>();
+    PlaceMainWindow(shell_->window);
+    return shell_->window;
+  }
+  std::unique_ptr<MainShell> shell_;
+};
+
+TEST(RegistryKeyName, TakesTheFirstTwoCharactersOfTheVersion) {
+  EXPECT_EQ(MakeRegistryKeyName("10.0.0.0"), "Vantorel10");
+  EXPECT_EQ(MakeRegistryKeyName("9.1.0.0"), "Vantorel9.");
+  EXPECT_EQ(MakeRegistryKeyName("-"), "Vantorel-");
+}
+
+TEST_F(PlacementTest, StoredValuesTakeTheirDefaultsAndLowerBounds) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> stored;
+    MainPlacement expected;
+  };
+  const Case cases[] = {
+      {{}, {false, 0, 0, 790, 564}},
+      {{{"MainWidth", "500"}, {"MainHeight", "300"}, {"MainLeft", "-20"}, {"MainTop", "x"}}, {false, 0, 0, 790, 564}},
+      {{{"MainLeft", "120"}, {"MainTop", "40"}, {"MainWidth", "900"}, {"MainHeight", "700"}},
+       {false, 120, 40, 900, 700}},
+      {{{"MainMaximized", "1"}}, {true, 0, 0, 790, 564}},
+  };
+  for (const Case& c : cases) {
+    for (const char* value : {"MainMaximized", "MainLeft", "MainTop", "MainWidth", "MainHeight"})
+      RegRemoveValue(RegistryRoot::CurrentUser, "Software\\Vantorel10\\Settings", value);
+    for (const auto& [value, text] : c.stored) Store(value, text);
+    const MainPlacement got = ReadMainPlacement();
+    EXPECT_EQ(got.maximized, c.expected.maximized);
+    EXPECT_EQ(got.left, c.expected.left);
+    EXPECT_EQ(got.top, c.expected.top);
+    EXPECT_EQ(got.width, c.expected.width);
+    EXPECT_EQ(got.height, c.expected.height);
+  }
+}
+
+TEST_F(PlacementTest, FirstStartStoresBothTicksUnsetAndKeepsTheCreatedSize) {
+  MainWindow& window = Place();
+  EXPECT_EQ(Stored("WinposMain"), "0");
+  EXPECT_EQ(Stored("WinposPrvu"), "0");
+  EXPECT_FALSE(window.MenuItem(MenuRememberMain)->isChecked());
+  EXPECT_FALSE(window.MenuItem(MenuRememberPreview)->isChecked());
+  EXPECT_EQ(window.width(), 790);
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(PlacementTest, PlacementRoundTripsThroughExitAndStart) {
+  Store("WinposMain", "1");
+  Store("WinposPrvu", "1");
+  MainWindow& first = Place();
+  EXPECT_TRUE(first.MenuItem(MenuRememberMain)->isChecked());
+  EXPECT_TRUE(first.MenuItem(MenuRememberPreview)->isChecked());
+  first.move(130, 70);
+  first.resize(880, 690);
+  QApplication::processEvents();
+  const QRect before = first.geometry();
+  const QPoint position = first.pos();
+  SavePlacementOnExit(first);
+  EXPECT_EQ(Stored("MainMaximized"), "0");
+  EXPECT_EQ(Stored("MainLeft"), std::to_string(position.x()));
+  EXPECT_EQ(Stored("MainWidth"), "880");
+  EXPECT_EQ(Stored("MainHeight"), "690");
+  EXPECT_EQ(Stored("MainSmlSize"), "0");
+
+  MainWindow& second = Place();
+  QApplication::processEvents();
+  EXPECT_EQ(second.pos(), position);
+  EXPECT_EQ(second.size(), before.size());
+  EXPECT_TRUE(ReportTabLayoutPending);
+}
+
+TEST_F(PlacementTest, MaximizedWindowStoresTheDesignSizeAndReopensMaximized) {
+  Store("WinposMain", "1");
+  MainWindow& first = Place();
+  first.showMaximized();
+  QApplication::processEvents();
+  SaveMainWindowPos(first);
+  for (const auto& [value, text] : std::vector<std::pair<std::string, std::string>>{
+           {"MainMaximized", "1"}, {"MainLeft", "0"}, {"MainTop", "0"}, {"MainWidth", "790"}, {"MainHeight", "564"}})
+    EXPECT_EQ(Stored(value), text) << value;
+  EXPECT_TRUE(Place().isMaximized());
+}
+
+}  // namespace
