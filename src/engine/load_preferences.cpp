@@ -1,0 +1,178 @@
+#include "load_preferences.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "file_queries.h"
+#include "ini_file.h"
+#include "locale_settings.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "preferences.h"
+#include "text_scan.h"
+#include "whole_number.h"
+
+namespace {
+
+class PrefsReader {
+ public:
+  explicit PrefsReader(const std::string& path) : path_(path) {}
+  std::string Text(const std::string& key) const { return ReadPref("Prefs", key, path_); }
+  std::string Trimmed(const std::string& key) const { return std::string(textkit::Trim(Text(key))); }
+  bool Blank(const std::string& key) const { return Trimmed(key).empty(); }
+  int64_t Val(const std::string& key) const { return LeadingWholeNumber(Text(key)); }
+  // "1"/"0" switches that count as on when blank.
+  int8_t SwitchOnWhenBlank(const std::string& key) const {
+    return Blank(key) ? 1 : static_cast<int8_t>(Val(key));
+  }
+  void Write(const std::string& key, const std::string& value) const { WritePref("Prefs", key, value, path_); }
+
+ private:
+  const std::string& path_;
+};
+
+std::string DefaultRate(const std::string& stored) {
+  double value = 0;
+  const bool wellFormed = ValidateNumberText(stored, DecimalSeparator, ThousandsSeparator, &value) != 0;
+  const double rate = wellFormed ? ValLocale(stored) : 0;
+  return FormatNumber(rate > 0 ? rate / 10000 : 0, "#0.0000", true);
+}
+
+// Line i of the default comments: the text without its last character, trimmed,
+// and that character as the bold flag.
+std::array<std::string, 2> CommentLine(const std::string& stored) {
+  if (stored.empty()) return {"", ""};
+  const std::string text = stored.size() < 2 ? "" : stored.substr(0, stored.size() - 1);
+  return {std::string(textkit::Trim(text)), stored.substr(stored.size() - 1)};
+}
+
+void LoadCouponRow(const PrefsReader& prefs, int row) {
+  static const char* const kFactory[] = {"5,4", "3,3", "2,5", "7,2"};
+  std::string value = prefs.Text("dcdesc" + std::to_string(row));
+  if (textkit::Trim(value).empty() || value.find(',') == std::string::npos) value = kFactory[row];
+  const size_t comma = value.find(',');
+  const std::string afterComma = value.substr(comma + 1);
+  CouponFields[0][row] = static_cast<int32_t>(LeadingWholeNumber(value.substr(0, comma)));
+  CouponFields[1][row] = static_cast<int32_t>(LeadingWholeNumber(afterComma.substr(0, afterComma.find(','))));
+}
+
+std::string SizeText(double points) {
+  // Decimal text with a point whatever the locale, three decimals: 11 gives "11.000".
+  const int64_t thousandths = static_cast<int64_t>(points * 1000 + (points < 0 ? -0.5 : 0.5));
+  const int64_t whole = thousandths / 1000;
+  const int64_t rest = (thousandths < 0 ? -thousandths : thousandths) % 1000;
+  std::string decimals = std::to_string(rest);
+  decimals.insert(0, 3 - decimals.size(), '0');
+  return WholeNumberText(whole) + "." + decimals;
+}
+
+void CheckDataFolder(Workbench& bench, const PrefsReader& prefs) {
+  const std::string& programFolder = bench.program.ProgramFolder;
+  const std::string stored = prefs.Trimmed("ddir");
+  const std::string ownFolder = programFolder + "/Data";
+  DataFolder = stored;
+  if (stored.empty()) {
+    DataDrive = programFolder.substr(0, 2);
+    DataFolder = ownFolder;
+    return;
+  }
+  if (DirectoryExists(stored)) return;
+  bench.ui.MessageBox(
+      "Unable to locate your 'default' data folder [ " + stored + " ]...\r\n\r\n" +
+          "Resetting your default data path to the application's original location [ " + ownFolder +
+          " ] to prevent unexpected file access errors.  You should " +
+          "select File > Preferences... from the main menu to reset your " +
+          "default data path to a valid location containing your saved data files.",
+      "Illegal path...", mb::Ok | mb::IconExclamation);
+  std::error_code ignored;
+  std::filesystem::create_directories(ownFolder, ignored);
+  DataFolder = ownFolder;
+  DataDrive = programFolder.substr(0, 2);
+  prefs.Write("ddrv", DataDrive);
+  prefs.Write("ddir", DataFolder);
+}
+
+}  // namespace
+
+int LoadPreferences(Workbench& bench, const PreferenceSource& source) {
+  const PrefsReader prefs(source.prefsIniPath);
+  auto& semiMonthly = bench.engine.state.SemiMonthlyDays;
+
+  prefs.Text("dver");
+  PrefDefaultRate = DefaultRate(prefs.Text("drate"));
+  PrefFrequency = prefs.Blank("dfreq") ? 2 : static_cast<int32_t>(prefs.Val("dfreq"));
+  PrefSemiMonthly = static_cast<int32_t>(prefs.Val("dsmdt"));
+  semiMonthly[0] = static_cast<int16_t>(PrefSemiMonthly);
+  PrefFixedPrincipal = prefs.SwitchOnWhenBlank("dfix");
+  PrefFullPayLast = prefs.SwitchOnWhenBlank("dfull");
+  PrefInterestBasis = static_cast<int16_t>(prefs.Val("dcalc"));
+  PrefToolTips = prefs.SwitchOnWhenBlank("dtips");
+  PrefGridFont = static_cast<int8_t>(prefs.Val("dgfnt"));
+  if (PrefGridFont < 0) {
+    PrefGridFont = source.gadgetFontIsDialogFont ? 0 : 1;
+    prefs.Write("dgfnt", WholeNumberText(PrefGridFont));
+  }
+  ZideriInfo[0] = prefs.Text("dname");
+  ZideriInfo[1] = prefs.Text("dnam2");
+  PrefNameFooter = prefs.SwitchOnWhenBlank("dftr");
+  PrefLateFee = static_cast<int8_t>(prefs.Val("dltfee"));
+  PrefLateFeeDays = 0;
+  PrefLateFeeAmount = 0;
+  PrefLateFeePercent = 0;
+  if (PrefLateFee == 1) {
+    PrefLateFeeDays = static_cast<int32_t>(prefs.Val("dlfdys"));
+    PrefLateFeeAmount = ValLocale(prefs.Text("dlfamt"));
+    if (PrefLateFeeAmount > 0) PrefLateFeeAmount /= 100;
+    PrefLateFeePercent = ValLocale(prefs.Text("dlfpct"));
+    if (PrefLateFeePercent > 0) PrefLateFeePercent /= 10000;
+  }
+
+  PrefReportFont = prefs.Text("dfont");
+  PrefReportWeight = prefs.Text("dbold");
+  if (prefs.Blank("dsize")) {
+    PrefReportFont = "Arial";
+    PrefReportWeight = "Normal";
+    PrefReportSize = 11;
+  } else {
+    PrefReportSize = prefs.Val("dsize") < 800 ? 11 : ValLocale(prefs.Text("dsize")) / 100;
+  }
+  SavedReportFont = {PrefReportFont, SizeText(PrefReportSize), PrefReportWeight};
+
+  CheckDataFolder(bench, prefs);
+
+  const int64_t style = prefs.Val("dstyl");
+  PrefReportStyle = style < 0 || style > 3 ? 0 : static_cast<int32_t>(style);
+  PrefUseColor = static_cast<int16_t>(prefs.Val("dcolr"));
+  const int64_t shade = prefs.Val("drclr");
+  PrefRowColor = shade < 0 || shade > 2 ? 0 : static_cast<int16_t>(shade);
+  PrefPaymentNumbers = static_cast<int8_t>(prefs.Val("dnbr"));
+  for (int i = 0; i < 2; ++i) PrefCommentOptions[i] = static_cast<int16_t>(prefs.Val("dprtc" + std::to_string(i)));
+  for (int i = 0; i < 5; ++i) {
+    DefaultComments[i] = CommentLine(prefs.Text("dcmt" + std::to_string(i)));
+    bench.session.ScheduleComments[i] = DefaultComments[i];
+  }
+  PrefPdfFormat = static_cast<int8_t>(prefs.Val("dpfmt"));
+  PrefPdfFont = prefs.Text("dpdfnt");
+  PrefPdfSize = static_cast<double>(prefs.Val("dpdfsz"));
+  PrefPdfWeight = prefs.Text("dpdfbld");
+  for (int i = 0; i < 3; ++i) CouponOptions[i] = static_cast<int32_t>(prefs.Val("dccomp" + std::to_string(i)));
+  for (int row = 0; row < 4; ++row) LoadCouponRow(prefs, row);
+  PrefIncludeHeader = static_cast<int8_t>(prefs.Val("dinclh"));
+  HeaderTextPresent = static_cast<int8_t>(prefs.Val("dhdrtxt"));
+  PrefHideEscrow = static_cast<int8_t>(prefs.Val("dhidesc"));
+  PrefYearTotals = static_cast<int8_t>(prefs.Val("dyrtots"));
+  PrefYearType = static_cast<int8_t>(prefs.Val("dyrtype"));
+  for (int i = 0; i < 2; ++i) {
+    const int64_t value = prefs.Val("dyrfisc" + std::to_string(i));
+    PrefFiscalYearEnd[i] = value < 0 ? 0 : static_cast<int32_t>(value);
+  }
+  PrefPdfViewerMode = static_cast<int8_t>(prefs.Val("dpdfopt"));
+  PrefPdfViewerPath.clear();
+  if (PrefPdfViewerMode == 1) {
+    PrefPdfViewerPath = prefs.Trimmed("dpdfpth");
+    if (PrefPdfViewerPath.empty()) PrefPdfViewerMode = 0;
+  }
+
+  semiMonthly[0] = static_cast<int16_t>(PrefSemiMonthly);
+  return 1;
+}
