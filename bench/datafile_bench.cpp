@@ -7,13 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "bench_loan.h"
 #include "data_file_load.h"
 #include "data_file_save.h"
-#include "date64.h"
-#include "date_text.h"
-#include "loan_terms.h"
-#include "locale_settings.h"
-#include "memory_form.h"
 #include "message_box_codes.h"
 
 namespace {
@@ -35,17 +31,11 @@ class AgreeingUi : public Ui {
   void ActivateMainWindow() override {}
 };
 
-class NoDialogs : public FileDialogs {
- public:
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
-};
-
 struct Loan {
   MemoryForm form;
   AgreeingUi ui;
   MemoryWindowExtras window;
-  NoDialogs dialogs;
+  NoFileDialogs dialogs;
   ProgramState program;
   SessionState session;
   LoanEngine engine{form, ui, program};
@@ -56,26 +46,8 @@ struct Loan {
 
   // A calculated 2,080-row schedule marked as modified.
   Loan() {
-    LocaleSource locale;
-    locale.thousandsSeparator = ",";
-    locale.decimalSeparator = ".";
-    locale.dateSeparator = "/";
-    locale.localeDateSeparator = "/";
-    locale.shortDatePicture = "M/d/yyyy";
-    LocaleSetup(locale);
-    AddLoanFormItems(form);
-    form.SetText(GadgetLoanAmount, "250,000.00");
-    form.SetText(GadgetInterestRate, "6.5000");
-    form.SetState(GadgetInterestBasis, Basis365x365);
-    form.SetState(GadgetRateType, RateFixed);
-    form.SetState(GadgetFrequency, FreqWeekly);
-    form.SetText(GadgetTermWeeks, "2080");
-    form.SetText(GadgetPeriodicPayment, "0.00");
-    form.SetState(GadgetCalcIfZero, 1);
-    form.SetState(GadgetFixedPrincipal, 0);
-    form.SetState(GadgetFullPayLast, 1);
-    form.SetText(GadgetContractDate, FormatDate64Locale(Date64Make(2024, 1, 1, 0, 0, 0)));
-    form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(Date64Make(2024, 1, 8, 0, 0, 0)));
+    LocaleSetup(DotLocale());
+    FillWeeklyFortyYears(form);
     engine.AcceptLoanInput();
     program.SaveModifiedSchedule = true;
   }

@@ -1,6 +1,7 @@
 // Recalculating a long schedule after an edit of its first payment.
 #include <benchmark/benchmark.h>
 
+#include "bench_loan.h"
 #include "form_values.h"
 #include "loan_engine.h"
 #include "locale_settings.h"
@@ -10,12 +11,6 @@
 #include "scripted_ui.h"
 
 namespace {
-
-class NoFileDialogs : public FileDialogs {
- public:
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
-};
 
 struct Loan {
   const char* frequency;
@@ -28,13 +23,7 @@ struct Loan {
 // A calculated loan whose payment after the first is edited and carried to
 // every later payment; the run recomputes all rows after it.
 void RecalcAfterFirstRowEdit(benchmark::State& state, const Loan& loan) {
-  LocaleSource locale;
-  locale.thousandsSeparator = ",";
-  locale.decimalSeparator = ".";
-  locale.dateSeparator = "/";
-  locale.localeDateSeparator = "/";
-  locale.shortDatePicture = "M/d/yyyy";
-  LocaleSetup(locale);
+  LocaleSetup(DotLocale());
 
   MemoryForm form;
   ScriptedUi ui;

@@ -1,0 +1,36 @@
+#pragma once
+// What the engine benchmarks share: the test locale, a file-dialog port that is
+// never asked, and the long weekly loan they measure.
+#include <string>
+
+#include "../tests/common/test_locales.h"
+#include "date64.h"
+#include "date_text.h"
+#include "file_dialogs.h"
+#include "loan_engine.h"
+#include "loan_terms.h"
+#include "memory_form.h"
+
+class NoFileDialogs : public FileDialogs {
+ public:
+  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
+  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
+};
+
+// 250,000.00 at 6.5 % on the 365/365 basis, paid weekly for 40 years (2,080 rows),
+// with the payment left for the engine to derive.
+inline void FillWeeklyFortyYears(MemoryForm& form) {
+  AddLoanFormItems(form);
+  form.SetText(GadgetLoanAmount, "250,000.00");
+  form.SetText(GadgetInterestRate, "6.5000");
+  form.SetState(GadgetInterestBasis, Basis365x365);
+  form.SetState(GadgetRateType, RateFixed);
+  form.SetState(GadgetFrequency, FreqWeekly);
+  form.SetText(GadgetTermWeeks, "2080");
+  form.SetText(GadgetPeriodicPayment, "0.00");
+  form.SetState(GadgetCalcIfZero, 1);
+  form.SetState(GadgetFixedPrincipal, 0);
+  form.SetState(GadgetFullPayLast, 1);
+  form.SetText(GadgetContractDate, FormatDate64Locale(Date64Make(2024, 1, 1, 0, 0, 0)));
+  form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(Date64Make(2024, 1, 8, 0, 0, 0)));
+}
