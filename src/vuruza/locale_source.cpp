@@ -29,10 +29,9 @@ int PositivePattern(const QString& text, const QString& symbol) {
 }
 
 int NegativePattern(const QString& text, const QString& symbol) {
+  const bool spaced = text.contains(QChar(' ')) || text.contains(QChar(0xA0)) || text.contains(QChar(0x202F));
   QString compact = text;
-  compact.remove(QChar(0xA0)).remove(QChar(0x202F));
-  const bool spaced = compact.contains(' ');
-  compact.remove(' ');
+  compact.remove(QChar(0xA0)).remove(QChar(0x202F)).remove(' ');
   // Each shape of the text, by pattern number, with "$" for the symbol.
   static const char* const kShapes[] = {"($1.1)", "-$1.1", "$-1.1", "$1.1-", "(1.1$)", "-1.1$", "1.1-$", "1.1$-"};
   static const int kSpacedPattern[] = {14, 9, 12, 11, 15, 8, 13, 10};

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include <algorithm>
+
 #include "ids.h"
 #include "main_window.h"
 #include "main_window_sizing.h"

@@ -1,6 +1,8 @@
 // Ending the program: the placement stored first, the question about unsaved
 // work, and nothing left behind.
 #include <QAction>
+#include <QFileDialog>
+#include <QTimer>
 
 #include <fstream>
 
@@ -79,6 +81,12 @@ TEST_F(ExitTest, UnsavedWorkRememberedPlacementAndMinimizedWindowDecideTheExit) 
     ScriptedMessageBoxes boxes(answers, [](const AskedMessageBox& asked, const std::string& why) {
       ADD_FAILURE() << asked.title << ": " << why;
     });
+    // Yes runs Save As, whose file dialog the user cancels here.
+    QTimer cancelSaveAs;
+    QObject::connect(&cancelSaveAs, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    cancelSaveAs.start(20);
     loop_->ExitSequence();
     EXPECT_EQ(boxes.Remaining(), 0u);
     if (c.answer != None) {
