@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -655,6 +656,8 @@ void SetCommandId(QAction* action, int commandId) {
   if (wired) return;
   QObject::connect(action, &QAction::triggered, action, [action] {
     auto* owner = qobject_cast<QWidget*>(action->parent());
+    // A menu is a window of its own: its commands belong to the window it drops from.
+    while (qobject_cast<QMenu*>(owner) && owner->parentWidget()) owner = owner->parentWidget();
     if (owner) FireCommand(owner->window(), CommandIdOf(action));
   });
 }

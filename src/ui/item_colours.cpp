@@ -59,6 +59,9 @@ class ListColours {
         QObject::connect(model, &QAbstractItemModel::columnsRemoved,
                          [this](const QModelIndex&, int first, int last) { ColumnsRemoved(first, last); }),
         QObject::connect(model, &QAbstractItemModel::modelReset, [this] { Emptied(); }),
+        // A view announces its end before its model goes; the model's last reset
+        // must then find nothing to repaint.
+        QObject::connect(view, &QObject::destroyed, [this] { Detach(); }),
     };
   }
   ~ListColours() {
@@ -143,6 +146,12 @@ class ListColours {
     Repaint();
   }
   void Emptied();
+  // The view is going: its delegate goes with it, and nothing may touch it again.
+  void Detach() {
+    for (const auto& c : connections_) QObject::disconnect(c);
+    connections_.clear();
+    view_ = nullptr;
+  }
 
   QPointer<QAbstractItemView> view_;
   QPointer<QAbstractItemDelegate> previousDelegate_;

@@ -3,7 +3,6 @@
 // Handlers whose own work is not in the program yet. Each leaves every event to
 // its control; the module that brings a handler's work replaces its line here.
 
-int OnMenuCommand(EventRecord&) { return EventPassThrough; }
 int OnFullPayoutEvent(EventRecord&) { return EventPassThrough; }
 int OnAccrualMethodEvent(EventRecord&) { return EventPassThrough; }
 int OnCalcPaymentEvent(EventRecord&) { return EventPassThrough; }

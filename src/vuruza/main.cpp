@@ -2,6 +2,7 @@
 
 #include "crash_handler.h"
 #include "main_loop.h"
+#include "splash_about.h"
 #include "startup.h"
 #include "window_helpers.h"
 
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
   // Only the exit sequence ends the program, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
   StartUiLayer();
-  std::unique_ptr<RunningProgram> program = StartUp();
+  StartupOptions options;
+  options.openSplash = [] { SplashAboutWindow(); };
+  std::unique_ptr<RunningProgram> program = StartUp(options);
   if (!program) return 1;
   {
     MainLoop loop(*program->shell);

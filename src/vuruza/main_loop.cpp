@@ -6,6 +6,7 @@
 
 #include "command_states.h"
 #include "gadget_registry.h"
+#include "help_calls.h"
 #include "ids.h"
 #include "main_handlers.h"
 #include "main_shell.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // The ids the loop answers, with the actions that carry them.
-constexpr int kLoopCommands[] = {MenuExit, KeyNew, KeyOpen, KeySave, KeySaveAs, KeyCalcSchedule, KeyClearValues,
+constexpr int kLoopCommands[] = {MenuExit, KeyHelp, KeyNew, KeyOpen, KeySave, KeySaveAs, KeyCalcSchedule, KeyClearValues,
                                  MenuToolInsertPayment, MenuToolDeletePayment, MenuToolExportGrid,
                                  MenuToolCopyCalcValues};
 
@@ -79,6 +80,7 @@ void MainLoop::PassToMenuCommand(int commandId) {
 void MainLoop::Command(int id) {
   switch (id) {
     case MenuExit: ExitSequence(); break;
+    case KeyHelp: OpenHelpTopic(TabHelpTopic(Session.CurrentTab)); break;
     case KeyNew: PassToMenuCommand(MenuFileNew); break;
     case KeyOpen: PassToMenuCommand(MenuFileOpen); break;
     case KeySave: PassToMenuCommand(MenuFileSave); break;

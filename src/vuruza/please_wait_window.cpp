@@ -18,6 +18,11 @@ constexpr ColorRef kWaitYellow = 0xC0FFFF;  // RGB 255, 255, 192
 }  // namespace
 
 int ShowHoldItWindow() {
+  // Callers share one opening: a second call only brings the open window forward.
+  if (QWidget* open = WindowWidget(WindowPleaseWait)) {
+    open->raise();
+    return 0;
+  }
   auto* window = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                           Qt::WindowStaysOnTopHint);
   window->setAttribute(Qt::WA_DeleteOnClose);
@@ -39,6 +44,7 @@ int ShowHoldItWindow() {
   progress->setGeometry(ScaledRect({14, 122, 352, 22}));
   progress->setRange(0, 100);
   progress->setValue(0);
+  progress->setTextVisible(false);
   progress->show();
   RegisterGadget(GadgetWaitProgress, progress);
   ColorSetGadget(GadgetWaitText, 0x000000, kWaitYellow);

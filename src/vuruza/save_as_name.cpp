@@ -24,7 +24,7 @@ FileDialogRequest SaveAsRequest(const std::string& dataFileName, const std::stri
     const std::string folder(textkit::Trim(dataFolder));
     request.folder = folder.empty() ? std::string(textkit::Trim(programFolder)) : folder;
   }
-  if (!request.folder.ends_with('/')) request.folder += '/';
+  if (!request.folder.empty() && !request.folder.ends_with('/')) request.folder += '/';
   return request;
 }
 

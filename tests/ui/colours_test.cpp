@@ -253,3 +253,19 @@ TEST_F(GadgetColours, LibraryEndGivesTheOriginalLookBack) {
 }
 
 }  // namespace
+
+// A schedule list that still carries colours can be destroyed, as the main
+// window's list is when the program ends.
+TEST(ListColoursLifetime, DestroyingAColouredListIsSafe) {
+  TestApp();
+  ColorLibInit();
+  {
+    auto* table = new QTableWidget(3, 2);
+    RegisterGadget(4711, table);
+    ColorSetRow(4711, 0, 0x0000FF, 0xFFFFFF);
+    ColorSetCellColor(4711, 1, 1, 0xFF0000, 0x00FFFF);
+    delete table;
+  }
+  EXPECT_EQ(ColorSetRow(4711, 0, 0x0000FF, 0xFFFFFF), 0);
+  ColorLibEnd();
+}

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -97,6 +98,19 @@ TEST_F(EventBindingTest, CommandIdsOfOneWindowFireTheirOwnHandlers) {
   EXPECT_EQ(onSave.calls[0].Data2, 102);
   EXPECT_EQ(onOpen.calls[0].Window, window.get());
   EXPECT_EQ(CommandIdOf(open), 101);
+}
+
+// A menu is a window of its own; its items still speak to the window it belongs to.
+TEST_F(EventBindingTest, MenuItemsFireOnTheirWindow) {
+  auto* menu = new QMenu("File", window.get());
+  auto* exit = new QAction("Exit", menu);
+  menu->addAction(exit);
+  SetCommandId(exit, 110);
+  Recorder onExit;
+  ASSERT_NE(SetEventHandler(window.get(), EventCommand, onExit.Handler(), 110), 0);
+  exit->trigger();
+  ASSERT_EQ(onExit.calls.size(), 1u);
+  EXPECT_EQ(onExit.calls[0].Window, window.get());
 }
 
 TEST_F(EventBindingTest, UnacceptedCodesBindNothing) {

@@ -1,0 +1,152 @@
+#include "calendar_window.h"
+
+#include <QCalendarWidget>
+#include <QEventLoop>
+#include <QFrame>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
+
+#include "date64.h"
+#include "date_text.h"
+#include "design_geometry.h"
+#include "form.h"
+#include "gadget_colours.h"
+#include "gadget_registry.h"
+#include "locale_settings.h"
+#include "program_fonts.h"
+#include "program_state.h"
+#include "text_scan.h"
+#include "whole_number.h"
+
+int PopupPosX = 0;
+int PopupPosY = 0;
+
+namespace {
+
+constexpr int kShortcutEnter = 449;
+constexpr int kShortcutEscape = 450;
+constexpr ColorRef kLightGrey = 0xDDDDDD;  // RGB 221, 221, 221
+// The month calendar here is wider than the design's old one by this much.
+constexpr int kWiderCalendar = 46;
+
+class CalendarPopup : public QWidget {
+ public:
+  CalendarPopup() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
+  QEventLoop* loop = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (loop) loop->exit(0);
+    QWidget::closeEvent(event);
+  }
+};
+
+// The date the calendar opens on: the source field's, or today's.
+QDate SeedDate(int sourceField) {
+  QWidget* field = GadgetWidget(sourceField);
+  Date64 date = Date64Invalid;
+  if (field) date = TextToDate(field->property("text").toString().toStdString(), UserDateMask);
+  if (date <= 0) date = Date64Now();
+  return QDate(Date64Year(date), Date64Month(date), Date64Day(date));
+}
+
+QPushButton* Button(QWidget* window, int gadget, const char* caption, const char* tip, QRect at) {
+  auto* button = new QPushButton(caption, window);
+  button->setGeometry(at);
+  button->setToolTip(tip);
+  button->setFont(FontArial8Bold);
+  button->setAutoDefault(false);
+  RegisterGadget(gadget, button);
+  return button;
+}
+
+QShortcut* AddShortcut(QWidget* window, int id, std::initializer_list<QKeySequence> keys) {
+  auto* shortcut = new QShortcut(window);
+  shortcut->setKeys(QList<QKeySequence>(keys));
+  shortcut->setContext(Qt::WindowShortcut);
+  shortcut->setObjectName(QString::number(id));
+  return shortcut;
+}
+
+}  // namespace
+
+int CalendarWindow() {
+  const auto parameter = textkit::SplitAt(Session.FormParam, "~");
+  const bool fromInsertPayment = parameter[0] == "InsPymt";
+  const int sourceField = parameter.size() > 1 ? static_cast<int>(LeadingWholeNumber(parameter[1])) : 0;
+  Session.FormParam = fromInsertPayment ? "InsPymt" : "Main";
+  QPointer<QWidget> owner = WindowWidget(fromInsertPayment ? WindowInsertPayment : WindowMain);
+
+  if (ScaleX == 0) ScaleX = 1.0;
+  if (ScaleY == 0) ScaleY = 1.0;
+  const int w = ScaledX(184) + kWiderCalendar;
+  const int h = ScaledY(192);
+
+  auto* window = new CalendarPopup;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setFixedSize(w, h);
+  window->move(PopupPosX, PopupPosY);
+  RegisterWindow(WindowCalendar, window);
+  if (owner) {
+    // Owned, yet a window of its own: disabling the owner leaves it usable.
+    window->winId();
+    owner->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
+    owner->setEnabled(false);
+  }
+
+  auto* frame = new QFrame(window);
+  frame->setGeometry(0, 0, w, h);
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  RegisterGadget(GadgetCalendarFrame, frame);
+  ColorSetGadget(GadgetCalendarFrame, 0x000000, kLightGrey);
+  auto* month = new QCalendarWidget(window);
+  month->setGeometry(1, 1, w - 2, ScaledY(158));
+  month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  month->setGridVisible(false);
+  RegisterGadget(GadgetCalendarMonth, month);
+  QPushButton* accept = Button(window, GadgetCalendarAccept, "Accept",
+                               " Accept the date and close this window (shortcut = Enter key) ",
+                               {6, ScaledY(164), ScaledX(70), ScaledY(21)});
+  QPushButton* cancel = Button(window, GadgetCalendarCancel, "Cancel",
+                               " Discard date and close this window (shortcut = Esc key) ",
+                               {w - ScaledX(79), ScaledY(164), ScaledX(70), ScaledY(21)});
+  window->show();
+  window->raise();
+  window->activateWindow();
+  QShortcut* enter = AddShortcut(window, kShortcutEnter, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  QShortcut* escape = AddShortcut(window, kShortcutEscape, {QKeySequence(Qt::Key_Escape)});
+
+  month->setSelectedDate(SeedDate(sourceField));
+  month->setFocus(Qt::OtherFocusReason);
+
+  // The loop's exit code tells how it ended: 1 accepted, 0 cancelled or closed.
+  Session.FormParam = FormParamValue::ModeIdle;
+  QEventLoop loop;
+  window->loop = &loop;
+  const auto acceptDate = [&loop] { loop.exit(1); };
+  const auto discard = [&loop] { loop.exit(0); };
+  QObject::connect(enter, &QShortcut::activated, &loop, acceptDate);
+  QObject::connect(accept, &QPushButton::clicked, &loop, acceptDate);
+  QObject::connect(escape, &QShortcut::activated, &loop, discard);
+  QObject::connect(cancel, &QPushButton::clicked, &loop, discard);
+  QPointer<CalendarPopup> alive(window);
+  if (loop.exec() == 1 && alive) {
+    const QDate chosen = month->selectedDate();
+    const Date64 date = Date64Make(chosen.year(), chosen.month(), chosen.day(), 0, 0, 0);
+    Session.FormParam = std::string(textkit::Trim(DateToText(date, UserDateMask)));
+  }
+
+  if (alive) {
+    window->loop = nullptr;
+    window->hide();
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>()) delete shortcut;
+  }
+  if (owner) {
+    owner->setEnabled(true);
+    owner->activateWindow();
+  }
+  return 0;
+}

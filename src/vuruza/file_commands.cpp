@@ -1,0 +1,189 @@
+#include "file_commands.h"
+
+#include "command_states.h"
+#include "command_steps.h"
+#include "data_file_open.h"
+#include "data_file_save.h"
+#include "date_text.h"
+#include "field_protocol.h"
+#include "locale_settings.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "preferences.h"
+#include "program_state.h"
+#include "safe_replace.h"
+#include "save_as_name.h"
+#include "text_scan.h"
+#include "whole_number.h"
+
+bool ClearCancelled = false;
+
+namespace {
+
+double AmountOf(const Form& form, GadgetId field) { return ValLocale(StripThousands(form.Text(field))); }
+
+bool IsDate(const Form& form, GadgetId field) {
+  const std::string text(textkit::Trim(form.Text(field)));
+  return !text.empty() && TextToDateStrict(text, UserDateMask) == 1;
+}
+
+// The fields a loan cannot do without, in the order the user meets them.
+bool InputLooksComplete(const Form& form) {
+  if (AmountOf(form, GadgetLoanAmount) == 0) return false;
+  if (!IsDate(form, GadgetContractDate)) return false;
+  int64_t term = 0;
+  for (GadgetId field : {GadgetTermYears, GadgetTermMonths, GadgetTermWeeks})
+    term += LeadingWholeNumber(StripThousands(form.Text(field)));
+  if (term <= 0) return false;
+  if (AmountOf(form, GadgetPeriodicPayment) == 0) return false;
+  return IsDate(form, GadgetFirstPaymentDate);
+}
+
+int Ask(Workbench& bench, const std::string& text, const std::string& title, int flags) {
+  return bench.ui.MessageBox(text, title, flags);
+}
+
+}  // namespace
+
+void NewCommand(Workbench& bench) {
+  CloseVarRateWindow();
+  // The field that loses the focus to the button takes the flag as "skip your
+  // check": the form is about to be emptied anyway.
+  bench.program.IgnoreLostFocus = true;
+  if (bench.clickButton) bench.clickButton(GadgetClearButton);
+}
+
+void OpenCommand(Workbench& bench) {
+  ProgramState& program = bench.program;
+  SessionState& session = bench.session;
+  CloseVarRateWindow();
+  program.IgnoreLostFocus = true;
+  if (session.DataModified) {
+    const int answer = Ask(bench, "You have not saved your current data.\r\n\r\nDo you want to do so now?",
+                           "CAUTION", mb::YesNoCancel | mb::IconQuestion);
+    if (answer == mb::IdYes) SaveAsCommand(bench);
+    if (answer != mb::IdNo) {
+      program.IgnoreLostFocus = false;
+      return;
+    }
+  }
+  program.IgnoreLostFocus = false;
+  session.DataModified = false;
+  program.GridModified = false;
+  program.SaveModifiedSchedule = false;
+  ClearCancelled = false;
+  if (bench.clickButton) bench.clickButton(GadgetClearButton);
+  if (ClearCancelled) {
+    ClearCancelled = false;
+    return;
+  }
+
+  ShowIdleNotice();
+  program.SuppressEvents = true;
+  if (session.CurrentTab != TabSchedule) SelectTab(TabSchedule);
+  session.FormParam = FormParamValue::ModeOpen;
+  const std::string path(textkit::Trim(OpenDataFileDialog(bench, "", 1)));
+  if (!path.empty()) {
+    // A file without a saved schedule brings only the terms: build the schedule
+    // from them. FormParam stays "OPEN" during that calculation.
+    if (bench.form.ListRowCount(GadgetScheduleGrid) == 0) {
+      SetMainCursor("wait");
+      if (bench.clickButton) bench.clickButton(GadgetCalcButton);
+    }
+  }
+  session.DataFileName = path;
+
+  session.FormParam = FormParamValue::ModeIdle;
+  session.DataModified = false;
+  UpdateCommandStates(bench);
+  program.SuppressEvents = false;
+  SetMainCursor("normal");
+  bench.form.SetFocus(GadgetLoanName);
+  OpenedLoanName = bench.form.Text(GadgetLoanName);
+  session.DataModified = false;
+}
+
+void SaveCommand(Workbench& bench) {
+  CloseVarRateWindow();
+  if (!bench.session.DataModified) {
+    Ask(bench, "There are no changes to save ...\r\nreturning to program.", "Please note...",
+        mb::Ok | mb::IconInformation);
+    ActivateMainWindow();
+    return;
+  }
+  if (textkit::Trim(bench.session.DataFileName).empty()) {
+    SaveAsCommand(bench);
+    return;
+  }
+  if (SaveDataFile(bench, bench.session.DataFileName) == 1) bench.session.DataModified = false;
+  ActivateMainWindow();
+}
+
+void SaveAsCommand(Workbench& bench) {
+  SessionState& session = bench.session;
+  CloseVarRateWindow();
+  if (!session.DataModified && !InputLooksComplete(bench.form) &&
+      Ask(bench,
+          "It appears that the Data Input is incomplete...\r\n\r\nDo you want to save the data anyway?",
+          "Please confirm...", mb::YesNo | mb::IconQuestion) == mb::IdNo) {
+    ActivateMainWindow();
+    return;
+  }
+
+  const FileDialogRequest request = SaveAsRequest(session.DataFileName, DataFolder, bench.program.ProgramFolder);
+  SaveAsName name;
+  while (true) {
+    const std::string chosen(textkit::Trim(bench.dialogs.SaveFileName(request)));
+    if (chosen.empty()) {
+      session.DataModified = true;
+      SetMainCursor("normal");
+      ReturnFocus();
+      return;
+    }
+    name = CheckSaveAsName(chosen);
+    if (name.verdict == SaveAsVerdict::Accept) break;
+    if (name.verdict == SaveAsVerdict::WrongType) {
+      if (Ask(bench,
+              "All Vantorel data files must bear a file extension of '.vnx' ...\r\n\r\n"
+              "Do you want to try again?",
+              "Invalid File Type", mb::YesNo | mb::IconInformation) == mb::IdYes)
+        continue;
+      ActivateMainWindow();
+      return;
+    }
+    if (name.verdict == SaveAsVerdict::IllegalName) {
+      Ask(bench, "The selected/entered filename contains illegal characters...\r\n\r\nPlease try again.",
+          "Illegal file name", mb::Ok | mb::IconInformation);
+      continue;
+    }
+    if (Ask(bench,
+            "The file '" + CapitalsForMessage(name.path) + "' already exists." +
+                "\r\n\r\nDo you want to delete the existing data file of the same name?" +
+                "\r\n(Note: This action CANNOT be undone!)",
+            "File Already Exists", mb::YesNo | mb::IconQuestion | mb::DefButton2) == mb::IdYes)
+      break;
+  }
+
+  const auto write = [&bench, &name] { return SaveDataFile(bench, name.path) == 1; };
+  bool written = false;
+  if (name.verdict == SaveAsVerdict::Exists) {
+    const ReplaceResult result = ReplaceFile(name.path, write);
+    if (result == ReplaceResult::Refused) {
+      SetMainCursor("normal");
+      Ask(bench, "Please investigate and try again.", "Unable to delete existing file...",
+          mb::Ok | mb::IconExclamation);
+      ActivateMainWindow();
+      return;
+    }
+    written = result == ReplaceResult::Written;
+  } else {
+    written = write();
+  }
+  if (written) {
+    session.DataFileName = name.path;
+    bench.form.SetText(GadgetFileNameLabel, "Filename:  " + name.path);
+    session.DataModified = false;
+  }
+  SetMainCursor("normal");
+  ActivateMainWindow();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The File menu's New, Open, Save and Save As. They work on the loan through
+// the workbench's ports and call each other for the save that a question offers.
+#include "workbench.h"
+
+// Set by the "Clear &Values" action when its unsaved-changes question kept the
+// form (answered Yes or Cancel); Open clears it before its click and reads it after.
+extern bool ClearCancelled;
+
+// Empties the form through "Clear &Values", which asks about unsaved changes itself.
+void NewCommand(Workbench& bench);
+// Offers to save first, empties the form, asks for a data file and loads it; a
+// file without a saved schedule is calculated once.
+void OpenCommand(Workbench& bench);
+// Writes the current data file; without one, Save As.
+void SaveCommand(Workbench& bench);
+// Asks for a name until one passes the rules of save_as_name.h, then writes the
+// file. A file of that name is replaced only once the new one is written.
+void SaveAsCommand(Workbench& bench);

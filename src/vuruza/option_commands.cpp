@@ -1,0 +1,169 @@
+#include "option_commands.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "command_states.h"
+#include "command_steps.h"
+#include "gadget_registry.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "preferences.h"
+#include "program_state.h"
+#include "report_windows.h"
+#include "settings_store.h"
+#include "window_placement.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 790;
+constexpr int kDefaultHeight = 564;
+
+void SetTick(int item, bool ticked) {
+  MainWindow* window = TheMainWindow();
+  if (QAction* action = window ? window->MenuItem(item) : nullptr) action->setChecked(ticked);
+}
+
+bool Ticked(int item) {
+  MainWindow* window = TheMainWindow();
+  QAction* action = window ? window->MenuItem(item) : nullptr;
+  return action && action->isChecked();
+}
+
+void Write(const std::string& value, const std::string& text) {
+  RegWriteString(RegistryRoot::CurrentUser, PlacementKeyPath(), value, text);
+}
+
+void Remove(const std::string& value) { RegRemoveValue(RegistryRoot::CurrentUser, PlacementKeyPath(), value); }
+
+int Ask(const std::string& text, const std::string& title, int flags) {
+  return ShowMessageBox(TheMainWindow(), text, title, flags);
+}
+
+// The default size, centred on the primary desktop as the frame of a window
+// with a menu bar would be.
+void RestoreDefaultPlacement(MainWindow& window) {
+  if (window.isMaximized()) window.showNormal();
+  const int menuHeight = window.menuBar()->sizeHint().height();
+  window.resize(kDefaultWidth, menuHeight + kDefaultHeight);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize desktop = screen ? screen->geometry().size() : QSize(kDefaultWidth, kDefaultHeight);
+  const int x = std::max(0, (desktop.width() - (kDefaultWidth + 8)) / 2);
+  const int y = std::max(0, (desktop.height() - (menuHeight + kDefaultHeight + 34)) / 2);
+  window.move(x, y);
+}
+
+// The focus the preferences window leaves behind: the first field of the tab on show.
+void FocusCurrentTab() {
+  switch (Session.CurrentTab) {
+    case TabSchedule: FocusGadget(GadgetLoanName); break;
+    case TabReport:
+      for (int option = GadgetStyleColumnar; option <= GadgetStyleSummary; ++option) {
+        auto* button = qobject_cast<QAbstractButton*>(GadgetWidget(option));
+        if (button && button->isChecked()) {
+          FocusGadget(option);
+          break;
+        }
+      }
+      break;
+    case TabCalculators: FocusGadget(GadgetCalcAmount); break;
+    case TabBorrower: FocusGadget(GadgetBorrowerName); break;
+  }
+}
+
+}  // namespace
+
+void PreferencesCommand(Workbench& bench) {
+  MainWindow* window = TheMainWindow();
+  SetMainCursor("wait");
+  // The preferences window keeps its own changes in DataModified.
+  const bool loanModified = bench.session.DataModified;
+  if (window) window->setEnabled(false);
+  ShowIdleNotice();
+  PreferencesWindow();
+  if (QWidget* preferences = WindowWidget(WindowPreferences)) preferences->close();
+  bench.session.FormParam = FormParamValue::ModeIdle;
+
+  const bool tips = PrefToolTips != 0;
+  if (Ticked(MenuShowToolTips) != tips) {
+    SetTick(MenuShowToolTips, tips);
+    SetMainToolTips(bench);
+  }
+  SetMainCursor("normal");
+  ActivateMainWindow();
+  bench.session.DataModified = loanModified;
+  FocusCurrentTab();
+}
+
+void RememberMainWindowCommand(bool wasTicked) {
+  if (!wasTicked) {
+    Write("WinposMain", "1");
+    Ask("Your main window postition and size settings will be saved "
+        "when you exit the program and restored at next startup.\r\n\r\n"
+        "To revert to the program's default window size (centered "
+        "on your screen) click this menu option again to remove "
+        "the checkmark.\r\n\r\n"
+        "(Note: A 'minimized' window's settings will not be saved when you exit the program.)",
+        "For your information...", mb::Ok | mb::IconInformation);
+    SetTick(MenuRememberMain, true);
+    return;
+  }
+  if (Ask("The 'default' window position and size will be restored ...\r\n\r\n"
+          "Please click the 'Yes' button if you want to proceed with this action.",
+          "Please confirm action...", mb::YesNo | mb::IconQuestion) != mb::IdYes) {
+    SetTick(MenuRememberMain, true);
+    return;
+  }
+  SetMainCursor("wait");
+  Write("WinposMain", "0");
+  Write("MainMaximized", "0");
+  for (const char* value : {"MainLeft", "MainTop", "MainWidth", "MainHeight"}) Remove(value);
+  if (MainWindow* window = TheMainWindow()) RestoreDefaultPlacement(*window);
+  SetMainCursor("normal");
+  SetTick(MenuRememberMain, false);
+}
+
+void RememberPreviewWindowCommand(bool wasTicked) {
+  if (!wasTicked) {
+    Ask("Your HTML-format Print Preview window postition and size settings will be saved "
+        "the next time you display and re-size that window.\r\n\r\n"
+        "To revert to the Print Preview's original default window size "
+        "click this menu option again to remove the checkmark.\r\n\r\n"
+        "(Note: A 'minimized' Print Preview window's settings will not be saved.)",
+        "For your information...", mb::Ok | mb::IconInformation);
+    SetMainCursor("wait");
+    const MainWindow* window = TheMainWindow();
+    const QPoint at = window ? window->frameGeometry().topLeft() : QPoint();
+    Write("WinposPrvu", "1");
+    Write("PrvuMaximized", "0");
+    Write("PrvuLeft", std::to_string(at.x()));
+    Write("PrvuTop", std::to_string(at.y()));
+    Write("PrvuWidth", std::to_string(kDefaultWidth));
+    Write("PrvuHeight", std::to_string(kDefaultHeight));
+    SetMainCursor("normal");
+    SetTick(MenuRememberPreview, true);
+    return;
+  }
+  if (Ask("The 'default' Print Preview window position and size will be restored then next time it is "
+          "displayed...\r\n\r\n"
+          "Please click the 'Yes' button if you want to proceed with this action.",
+          "Please confirm action...", mb::YesNo | mb::IconQuestion) != mb::IdYes) {
+    SetTick(MenuRememberPreview, true);
+    return;
+  }
+  SetMainCursor("wait");
+  Write("WinposPrvu", "0");
+  Write("PrvuMaximized", "0");
+  for (const char* value : {"PrvuLeft", "PrvuTop", "PrvuWidth", "PrvuHeight"}) Remove(value);
+  SetMainCursor("normal");
+  SetTick(MenuRememberPreview, false);
+}
+
+void ShowToolTipsCommand(Workbench& bench, bool wasTicked) {
+  SetTick(MenuShowToolTips, !wasTicked);
+  SetMainToolTips(bench);
+}

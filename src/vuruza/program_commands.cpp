@@ -1,0 +1,95 @@
+#include "program_commands.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+#include "command_steps.h"
+#include "file_commands.h"
+#include "file_queries.h"
+#include "gadget_registry.h"
+#include "main_window.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+#include "splash_about.h"
+#include "tip_of_day_command.h"
+
+namespace {
+
+void CloseWindow(int window) {
+  if (QWidget* widget = WindowWidget(window)) widget->close();
+}
+
+}  // namespace
+
+void BackupRestoreCommand(Workbench& bench) {
+  Ui& ui = bench.ui;
+  const std::string folder = bench.program.ProgramFolder;
+  const std::string utility = folder + "/Pelmora";
+  if (FileExists(utility) == 0) {
+    ui.MessageBox("The Backup/Restore utility program - " + utility + " - was not found.", "Aborting procedure...",
+                  mb::Ok | mb::IconStop);
+    return;
+  }
+  if (ui.MessageBox("To insure the availability and integrity of any data files to be "
+                    "backed up (or restored) Vantorel and any open data file should be closed "
+                    "before running the Backup/Restore utility program.\r\n\r\n"
+                    "Do you want to close Vantorel and start the Backup/Restore utility now?",
+                    "Important notice...", mb::YesNo | mb::IconQuestion | mb::DefButton2) != mb::IdYes)
+    return;
+  if (bench.session.DataModified) {
+    const int answer = ui.MessageBox("You have not saved your current input.\r\n\r\nDo you want to do so now?",
+                                     "CAUTION", mb::YesNoCancel | mb::IconQuestion);
+    if (answer == mb::IdYes) {
+      SaveAsCommand(bench);
+      QuitRequested = false;
+      return;
+    }
+    if (answer != mb::IdNo) return;
+    bench.session.DataModified = false;
+    bench.program.GridModified = false;
+    bench.program.SaveModifiedSchedule = false;
+  }
+  const bool started = QProcess::startDetached(QString::fromStdString(utility), {"RELAUNCH_VN"},
+                                               QString::fromStdString(folder));
+  if (!started) {
+    ui.MessageBox("There was a problem starting the Backup/Restore utility program.", "Error encountered...",
+                  mb::Ok | mb::IconExclamation);
+    QuitRequested = false;
+    ActivateMainWindow();
+    return;
+  }
+  QuitRequested = true;
+}
+
+void TipOfDayCommand() {
+  Session.FormParam = FormParamValue::ModeTipOfDay;
+  RunTipOfDayWindow(WindowMain, Program.ProgramFolder, PrefsIniPath);
+  Session.FormParam = FormParamValue::ModeIdle;
+  SetMainCursor("normal");
+  ActivateMainWindow();
+}
+
+void CheckUpdatesCommand(Workbench& bench) {
+  SetMainCursor("wait");
+  if (!QDesktopServices::openUrl(QUrl(QString::fromUtf8(UpdatePageAddress)))) {
+    SetMainCursor("normal");
+    bench.ui.MessageBox(std::string("Unable to open browser or find web page...\r\n\r\n") +
+                            "Please point your browser to:  " + UpdatePageAddress,
+                        "Please note...", mb::Ok | mb::IconInformation);
+  }
+  Program.LastFocusGadget = GadgetIdOf(QApplication::focusWidget());
+  SetMainCursor("normal");
+}
+
+void AboutCommand() {
+  CloseWindow(WindowSplash);
+  Session.FormParam = FormParamValue::ModeAbout;
+  SplashAboutWindow();
+  CloseWindow(WindowSplash);
+  Session.FormParam = FormParamValue::ModeIdle;
+  SetMainCursor("normal");
+  ActivateMainWindow();
+  FocusGadget(Program.LastFocusGadget);
+}

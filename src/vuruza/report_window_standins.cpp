@@ -1,0 +1,12 @@
+#include "report_windows.h"
+
+// Windows whose own work is not in the program yet. Each shows nothing and
+// leaves the caller's "cancelled" result in place; the module that brings a
+// window's work replaces its line here.
+
+int PreferencesWindow() { return 0; }
+int CouponStyleWindow() { return 0; }
+int PreviewWindow() { return 0; }
+void PrintScheduleToPdf(int) {}
+void PrintSummaryToPdf() {}
+void PrintCouponsToPdf(int, int) {}

@@ -1,0 +1,42 @@
+#include "safe_replace.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file without the owner's write bit is read-only: like a read-only file on
+// Windows it is not deleted, so it is not replaced either.
+bool ReadOnly(const std::string& path) {
+  std::error_code error;
+  const fs::perms perms = fs::status(path, error).permissions();
+  return !error && (perms & fs::perms::owner_write) == fs::perms::none;
+}
+
+// The old file's new name beside it; "" when it cannot move.
+std::string MoveAside(const std::string& path) {
+  if (ReadOnly(path)) return "";
+  std::error_code error;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = path + "." + std::to_string(n) + "~";
+    if (fs::exists(fs::symlink_status(aside, error))) continue;
+    fs::rename(path, aside, error);
+    return error ? "" : aside;
+  }
+  return "";
+}
+
+}  // namespace
+
+ReplaceResult ReplaceFile(const std::string& path, const std::function<bool()>& write) {
+  const std::string aside = MoveAside(path);
+  if (aside.empty()) return ReplaceResult::Refused;
+  std::error_code error;
+  if (write()) {
+    fs::remove(aside, error);
+    return ReplaceResult::Written;
+  }
+  fs::rename(aside, path, error);
+  return ReplaceResult::NotWritten;
+}

@@ -1,0 +1,192 @@
+// Save As: the name rules, the questions on the way, and replacing a file
+// without ever losing it.
+#include <filesystem>
+
+#include "file_commands.h"
+#include "menu_command_env.h"
+#include "message_box_codes.h"
+#include "safe_replace.h"
+#include "save_as_name.h"
+
+namespace {
+
+class SaveAsTest : public MenuCommandTest {
+ protected:
+  void SetUp() override {
+    MenuCommandTest::SetUp();
+    Session.DataModified = true;  // changes on screen: no completeness question
+  }
+};
+
+TEST_F(SaveAsTest, NameRules) {
+  WriteBytes(File("old.vnx"), "[version]\r\nver=10.0\r\n");
+  struct Case {
+    std::string typed;
+    std::string path;
+    SaveAsVerdict verdict;
+  };
+  const Case cases[] = {
+      {"loan", "loan.vnx", SaveAsVerdict::Accept},
+      {"loan.", "loan.vnx", SaveAsVerdict::Accept},
+      {"loan.txt", "loan.txt", SaveAsVerdict::WrongType},
+      {"Loan.VNX", "Loan.VNX", SaveAsVerdict::Accept},
+      {"lo?an", "lo?an.vnx", SaveAsVerdict::IllegalName},
+      {"a\\b.vnx", "a\\b.vnx", SaveAsVerdict::IllegalName},
+      {"old.vnx", "old.vnx", SaveAsVerdict::Exists},
+  };
+  for (const Case& c : cases) {
+    const SaveAsName name = CheckSaveAsName(File(c.typed));
+    EXPECT_EQ(name.path, File(c.path)) << c.typed;
+    EXPECT_EQ(name.verdict, c.verdict) << c.typed;
+  }
+}
+
+TEST_F(SaveAsTest, AcceptedNamesAreWrittenAndBecomeTheDataFile) {
+  const std::pair<const char*, const char*> names[] = {{"loan", "loan.vnx"}, {"deal.", "deal.vnx"}, {"Loan.VNX", "Loan.VNX"}};
+  for (const auto& [typed, written] : names) {
+    Session.DataModified = true;
+    dialogs.names = {File(typed)};
+    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+    SaveAsCommand(*bench);
+    const std::string expected = File(written);
+    EXPECT_TRUE(std::filesystem::exists(expected)) << typed;
+    EXPECT_EQ(Session.DataFileName, expected) << typed;
+    EXPECT_EQ(shell_->form.Text(GadgetFileNameLabel), "Filename:  " + expected);
+    EXPECT_FALSE(Session.DataModified);
+  }
+  ASSERT_FALSE(dialogs.requests.empty());
+  EXPECT_EQ(dialogs.requests[0].title, "Save As...");
+  EXPECT_EQ(dialogs.requests[0].filterName, "Vantorel Data (*.vnx)");
+  EXPECT_EQ(dialogs.requests[0].folder, folder + "/");
+  // Once there is a data file, the dialog starts on it.
+  EXPECT_EQ(dialogs.requests.back().fileName, "deal.vnx");
+}
+
+TEST_F(SaveAsTest, AWrongExtensionAsksToTryAgain) {
+  dialogs.names = {File("loan.txt"), File("loan")};
+  ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+  SaveAsCommand(*bench);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Invalid File Type");
+  EXPECT_EQ(boxes.Asked()[0].text,
+            "All Vantorel data files must bear a file extension of '.vnx' ...\r\n\r\nDo you want to try again?");
+  EXPECT_EQ(boxes.Asked()[0].flags, mb::YesNo | mb::IconInformation);
+  ASSERT_EQ(dialogs.requests.size(), 2u);
+  EXPECT_EQ(dialogs.requests[1].folder, dialogs.requests[0].folder);
+  EXPECT_EQ(Session.DataFileName, File("loan.vnx"));
+  EXPECT_FALSE(std::filesystem::exists(File("loan.txt")));
+}
+
+TEST_F(SaveAsTest, AWrongExtensionAnsweredNoSavesNothing) {
+  dialogs.names = {File("loan.txt")};
+  ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
+  SaveAsCommand(*bench);
+  EXPECT_EQ(FilesInFolder(), 1u);  // only Data
+  EXPECT_EQ(Session.DataFileName, "");
+  EXPECT_TRUE(Session.DataModified);
+}
+
+TEST_F(SaveAsTest, AnIllegalCharacterBringsTheDialogBack) {
+  dialogs.names = {File("lo*an"), ""};
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Session.DataModified = false;
+  shell_->form.SetText(GadgetLoanAmount, "1,000.00");
+  shell_->form.SetText(GadgetContractDate, "01/15/2024");
+  shell_->form.SetText(GadgetTermYears, "1");
+  shell_->form.SetText(GadgetPeriodicPayment, "90.00");
+  shell_->form.SetText(GadgetFirstPaymentDate, "02/15/2024");
+  SaveAsCommand(*bench);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Illegal file name");
+  EXPECT_EQ(boxes.Asked()[0].text,
+            "The selected/entered filename contains illegal characters...\r\n\r\nPlease try again.");
+  EXPECT_EQ(dialogs.requests.size(), 2u);
+  // Cancelling the dialog counts as unsaved changes, even on an unchanged form.
+  EXPECT_TRUE(Session.DataModified);
+  EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(SaveAsTest, AnIncompleteUnchangedFormAsksFirst) {
+  Session.DataModified = false;  // the fresh form's loan amount is 0
+  ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
+  SaveAsCommand(*bench);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Please confirm...");
+  EXPECT_EQ(boxes.Asked()[0].text,
+            "It appears that the Data Input is incomplete...\r\n\r\nDo you want to save the data anyway?");
+  EXPECT_EQ(boxes.Asked()[0].flags, mb::YesNo | mb::IconQuestion);
+  EXPECT_TRUE(dialogs.requests.empty());
+}
+
+TEST_F(SaveAsTest, AnExistingFileAnsweredNoIsKeptAndTheDialogReturns) {
+  const std::string old = File("Old loan.vnx");
+  WriteBytes(old, "[version]\r\nver=10.0\r\n[input]\r\nname=Kept\r\n");
+  dialogs.names = {old, ""};
+  ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
+  SaveAsCommand(*bench);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "File Already Exists");
+  const std::string capitals = QString::fromStdString(old).toUpper().toStdString();
+  EXPECT_EQ(boxes.Asked()[0].text, "The file '" + capitals + "' already exists." +
+                                       "\r\n\r\nDo you want to delete the existing data file of the same name?" +
+                                       "\r\n(Note: This action CANNOT be undone!)");
+  EXPECT_EQ(boxes.Asked()[0].flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
+  EXPECT_EQ(dialogs.requests.size(), 2u);
+  EXPECT_EQ(ReadBytes(old), "[version]\r\nver=10.0\r\n[input]\r\nname=Kept\r\n");
+}
+
+TEST_F(SaveAsTest, AnExistingFileAnsweredYesIsReplacedWhole) {
+  const std::string old = File("loan.vnx");
+  // Keys of the old loan that the new one does not have must not survive.
+  WriteBytes(old, "[version]\r\nver=10.0\r\n[grid]\r\ngsave=1\r\ntotp=1\r\n0=old row\r\n1=old row\r\n");
+  shell_->form.SetText(GadgetLoanName, "New loan");
+  dialogs.names = {old};
+  ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+  SaveAsCommand(*bench);
+  const std::string saved = ReadBytes(old);
+  EXPECT_NE(saved.find("name=New loan"), std::string::npos);
+  EXPECT_EQ(saved.find("old row"), std::string::npos);
+  EXPECT_EQ(FilesInFolder(), 2u);  // Data and loan.vnx: nothing left beside it
+  EXPECT_EQ(Session.DataFileName, old);
+  EXPECT_FALSE(Session.DataModified);
+}
+
+TEST_F(SaveAsTest, AReadOnlyExistingFileIsNotReplaced) {
+  const std::string old = File("loan.vnx");
+  WriteBytes(old, "kept");
+  std::filesystem::permissions(old, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                        std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  dialogs.names = {old};
+  ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
+  SaveAsCommand(*bench);
+  ASSERT_EQ(boxes.Asked().size(), 2u);
+  EXPECT_EQ(boxes.Asked()[1].title, "Unable to delete existing file...");
+  EXPECT_EQ(boxes.Asked()[1].text, "Please investigate and try again.");
+  EXPECT_EQ(boxes.Asked()[1].flags, mb::Ok | mb::IconExclamation);
+  EXPECT_EQ(ReadBytes(old), "kept");
+  EXPECT_EQ(Session.DataFileName, "");
+  EXPECT_TRUE(Session.DataModified);
+}
+
+// The writer of the new file may fail after it has begun: the old file must come back whole.
+TEST_F(SaveAsTest, ReplacingKeepsTheOldFileUnlessTheNewOneIsWritten) {
+  const std::string path = File("loan.vnx");
+  struct Case {
+    bool writes;
+    ReplaceResult result;
+    std::string left;
+  };
+  for (const Case& c : {Case{true, ReplaceResult::Written, "new"}, Case{false, ReplaceResult::NotWritten, "old"}}) {
+    WriteBytes(path, "old");
+    const ReplaceResult result = ReplaceFile(path, [&] {
+      WriteBytes(path, c.writes ? "new" : "half");
+      return c.writes;
+    });
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(ReadBytes(path), c.left);
+    EXPECT_EQ(FilesInFolder(), 2u);
+  }
+}
+
+}  // namespace
