@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -70,7 +71,8 @@ TEST_F(ScheduleColours, ScreenshotShowsBlueCellRedRowAndYellowEditedCell) {
   ASSERT_EQ(ColorSetCellColor(kList, 4, 2, 0, kYellow), 1);      // the cell being edited
 
   const QImage shot = Shot();
-  ASSERT_TRUE(shot.save(QStringLiteral("schedule_colours.png")));
+  // Kept where a person can look at it after the run.
+  ASSERT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("schedule_colours.png"))));
   EXPECT_TRUE(AnyPixel(shot, Cell(0, 1), Bluish));
   EXPECT_FALSE(AnyPixel(shot, Cell(0, 2), Bluish));
   for (int c = 0; c < 4; ++c) EXPECT_TRUE(AnyPixel(shot, Cell(2, c), Reddish)) << "column " << c;
