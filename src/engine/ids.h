@@ -132,6 +132,18 @@ enum GadgetId : int {
   GadgetInsPrincipal = 466,
   GadgetInsEscrow = 467,
   GadgetInsOther = 468,
+  // Variable-rate options window.
+  GadgetVarNote = 502,
+  GadgetVarWorstCase = 509,
+  GadgetVarFirstYears = 510,
+  GadgetVarFirstMonths = 511,
+  GadgetVarEveryYears = 512,
+  GadgetVarEveryMonths = 513,
+  GadgetVarCap = 514,
+  GadgetVarMaxChange = 515,
+  GadgetVarAccept = 518,
+  GadgetVarCancel = 519,
+  GadgetVarHelp = 520,
   // Splash and About window.
   GadgetSplashWebLine = 3003,
   GadgetSplashPlatformLine = 3004,

@@ -3,22 +3,6 @@
 // Handlers whose own work is not in the program yet. Each leaves every event to
 // its control; the module that brings a handler's work replaces its line here.
 
-int OnFullPayoutEvent(EventRecord&) { return EventPassThrough; }
-int OnAccrualMethodEvent(EventRecord&) { return EventPassThrough; }
-int OnCalcPaymentEvent(EventRecord&) { return EventPassThrough; }
-int OnEqualizeEvent(EventRecord&) { return EventPassThrough; }
-int OnExtendScheduleEvent(EventRecord&) { return EventPassThrough; }
-int OnFixedPrincipalEvent(EventRecord&) { return EventPassThrough; }
-int OnRateTypeEvent(EventRecord&) { return EventPassThrough; }
-int OnPaymentFrequencyEvent(EventRecord&) { return EventPassThrough; }
-int OnOddDaysEvent(EventRecord&) { return EventPassThrough; }
-int OnFirstPaymentDateEvent(EventRecord&) { return EventPassThrough; }
-int OnContractDateEvent(EventRecord&) { return EventPassThrough; }
-int OnDatePickButton(EventRecord&) { return EventPassThrough; }
-int OnOddDaysButton(EventRecord&) { return EventPassThrough; }
-int OnScheduleGridEvent(EventRecord&) { return EventPassThrough; }
-int OnCalcScheduleButton(EventRecord&) { return EventPassThrough; }
-int OnClearValuesButton(EventRecord&) { return EventPassThrough; }
 int OnGridButton(EventRecord&) { return EventPassThrough; }
 int OnIncludeCommentsEvent(EventRecord&) { return EventPassThrough; }
 int OnCommentBoldEvent(EventRecord&) { return EventPassThrough; }

@@ -1,0 +1,164 @@
+#include "calc_clear_buttons.h"
+
+#include <QTableWidget>
+
+#include <cstdio>
+
+#include "attention_colour.h"
+#include "command_states.h"
+#include "command_steps.h"
+#include "data_file_format.h"
+#include "file_commands.h"
+#include "file_queries.h"
+#include "form_reset.h"
+#include "gadget_registry.h"
+#include "main_handlers.h"
+#include "main_shell.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+#include "window_helpers.h"
+
+std::string CalcFirstPaymentText;
+std::string CalcOddDaysText;
+
+namespace {
+
+std::string InProgramFolder(const std::string& name) {
+  const std::string& folder = Program.ProgramFolder;
+  return folder.empty() ? name : folder + "/" + name;
+}
+
+// The reports' and the header editor's working files; one that is missing or
+// held open elsewhere stays without a word.
+void DeleteWorkingFiles() {
+  for (const std::string& path : {TempHeaderPath(Program.ProgramFolder), InProgramFolder("~tmpCoupons.pdf"),
+                                  InProgramFolder("~tmpSchd.pdf")})
+    if (FileExists(path)) std::remove(path.c_str());
+}
+
+void EmptyScheduleList(Form& form) {
+  form.ClearList(GadgetScheduleGrid);
+  form.SetText(GadgetGridCaption, CaptionSchedule);
+}
+
+// Focus, Enter and the latch, alike for both buttons. Returns true for a click
+// that is the button's own.
+bool ButtonEvent(EventRecord& event, const char* help, int& result) {
+  result = EventPassThrough;
+  switch (event.EventCode) {
+    case EventFocus: Shell()->window.SetStatusText(help); return false;
+    case EventChar:
+      if (event.WParam == '\r') {
+        ClickButton(event.Window);
+        result = 0;
+      }
+      return false;
+    case EventLostFocus: Program.IgnoreLostFocus = false; return false;
+    case EventClick:
+      if (!Program.IgnoreLostFocus) return true;
+      Program.IgnoreLostFocus = false;
+      return false;
+  }
+  return false;
+}
+
+void CalcSchedule() {
+  MainShell& shell = *Shell();
+  Form& form = shell.form;
+  if (Program.GridModified || Program.SaveModifiedSchedule) {
+    const int answer = shell.ui.MessageBox(
+        "This action will clear any modifications you've made to the 'Review/Modify' grid.\r\n\r\nDo you want to "
+        "continue?",
+        "Please confirm action", mb::YesNo | mb::IconQuestion);
+    if (answer != mb::IdYes) {
+      ReturnFocus();
+      return;
+    }
+    shell.ui.ActivateMainWindow();
+  }
+  Program.GridModified = false;
+  Program.SaveModifiedSchedule = false;
+  EmptyScheduleList(form);
+  ClearAttention(GadgetOddDays);
+  ClearAttention(GadgetFirstPaymentDate);
+  if (shell.engine.AcceptLoanInput() == 1) {
+    CalcFirstPaymentText = form.Text(GadgetFirstPaymentDate);
+    CalcOddDaysText = form.Text(GadgetOddDays);
+    form.SetFocus(GadgetScheduleGrid);
+    form.SelectListRow(GadgetScheduleGrid, 0);
+    if (auto* list = qobject_cast<QTableWidget*>(GadgetWidget(GadgetScheduleGrid))) list->scrollToTop();
+  } else if (GadgetWidget(Program.LastFocusGadget)) {
+    form.SetFocus(static_cast<GadgetId>(Program.LastFocusGadget));
+  }
+  shell.ui.SetCursorShape(CursorShape::Normal);
+  Program.SuppressEvents = false;
+}
+
+void ClearValues(EventRecord& event) {
+  MainShell& shell = *Shell();
+  Form& form = shell.form;
+  if (Session.DataModified) {
+    const int answer =
+        shell.ui.MessageBox("You have not saved your current input/changes.\r\n\r\nDo you want to do so now?",
+                            "CAUTION", mb::YesNoCancel | mb::IconQuestion);
+    if (answer == mb::IdYes) {
+      ClearCancelled = true;
+      form.SetFocus(GadgetLoanName);
+      EventRecord saveAs = event;
+      saveAs.EventCode = EventCommand;
+      saveAs.Data2 = MenuFileSaveAs;
+      OnMenuCommand(saveAs);
+      return;
+    }
+    if (answer != mb::IdNo) {
+      ClearCancelled = true;
+      ReturnFocus();
+      return;
+    }
+  }
+  ClearCancelled = false;
+  Session.DataModified = false;
+  DeleteWorkingFiles();
+  for (auto& comment : Session.ScheduleComments) comment = {"", ""};
+  shell.extras.SetToolbarButtonEnabled(MenuFileSave, false);
+  if (form.ListRowCount(GadgetScheduleGrid) > 0) form.ClearList(GadgetScheduleGrid);
+  form.SetText(GadgetGridCaption, CaptionSchedule);
+  ClearAttention(GadgetOddDays);
+  ClearAttention(GadgetFirstPaymentDate);
+  Program.SaveModifiedSchedule = false;
+  Program.GridModified = false;
+  shell.engine.state.ScheduleGrid = AmortizationGrid{};
+  Session.DataFileName.clear();
+  form.SetText(GadgetFileNameLabel, "Filename:  (none)");
+
+  Program.SuppressEvents = true;
+  ResetLoanForm(shell.bench);
+  form.SetColours(GadgetOddDays, ColorDefault, ColorKeep);
+  form.SetColours(GadgetFirstPaymentDate, ColorDefault, ColorKeep);
+  UpdateCommandStates(shell.bench);
+  shell.extras.ScrollToTop(GadgetInputArea);
+  SelectTab(TabSchedule);
+  Program.SuppressEvents = false;
+  if (!form.HasFocus(GadgetLoanName)) form.SetFocus(GadgetLoanName);
+}
+
+}  // namespace
+
+int OnCalcScheduleButton(EventRecord& event) {
+  if (Program.SuppressEvents || !Shell()) return EventPassThrough;
+  int result = EventPassThrough;
+  if (ButtonEvent(event,
+                  "Click to accept current input, calculate Periodic Payment (optional), and display schedule in the "
+                  "Amortization grid",
+                  result))
+    CalcSchedule();
+  return result;
+}
+
+int OnClearValuesButton(EventRecord& event) {
+  if (HandlerGuard() || !Shell()) return EventPassThrough;
+  int result = EventPassThrough;
+  if (ButtonEvent(event, "Click to clear all current entries and reinitialize form for new data input", result))
+    ClearValues(event);
+  return result;
+}

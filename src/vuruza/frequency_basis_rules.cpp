@@ -1,0 +1,60 @@
+#include "frequency_basis_rules.h"
+
+#include "loan_terms.h"
+#include "number_text.h"
+
+FrequencyClass FrequencyClassOf(int periodsCode) {
+  if (periodsCode > 24) return FrequencyClass::WeeklyType;
+  return periodsCode == 24 ? FrequencyClass::SemiMonthly : FrequencyClass::MonthlyType;
+}
+
+PeriodValues PeriodValuesOf(int periodsCode) {
+  const DateStep step = DateStepOf(periodsCode);
+  return {periodsCode == 520 ? 52 : periodsCode, step.unit, step.amount};
+}
+
+BasisConflict BasisConflictOf(int frequencyIndex, int basis) {
+  if ((frequencyIndex == FreqBiWeekly || frequencyIndex == FreqWeekly) && basis == Basis360x360)
+    return BasisConflict::NeedsExactDays;
+  if (frequencyIndex >= FreqSemiMonthly1st16th && frequencyIndex <= FreqSemiMonthly15th30th && basis != Basis360x360)
+    return BasisConflict::NeedsEqualMonths;
+  return BasisConflict::None;
+}
+
+std::string BasisConflictQuestion(BasisConflict conflict) {
+  if (conflict == BasisConflict::NeedsExactDays)
+    return std::string("Bi-weekly and Weekly payment schedules REQUIRE ") + "that interest be calculated using exact number " +
+           "of days.\r\n\r\nDo you want to reset the calculation method " + "to 'Exact Days' now?";
+  return std::string("Semi-monthly payment schedules REQUIRE ") +
+         "that interest be calculated using 360/360 interest calculations " +
+         "(equal 30 day months).\r\n\r\nDo you want to reset the calculation method " + "to 'Equal 30 Day Months' now?";
+}
+
+BasisCorrection CorrectBasis(int frequencyIndex, const std::string& frequencyText, int basis, int basisBefore) {
+  const std::string selection = "Your current 'Pymt frequency' selection is:  " + frequencyText + "...\r\n";
+  if (IsCanadian(frequencyIndex) && basis != Basis360x360)
+    return {std::string("ALL Canadian Mortgage loans are computed ") + "using 360/360 interest calculations " +
+                "(Equal 30 day months).\r\n\r\nThe 'Calc interest using' " +
+                "field must be changed to an 'Equal 30 Day Months' basis.",
+            Basis360x360, true};
+  if (frequencyIndex >= FreqSemiMonthly1st16th && frequencyIndex <= FreqSemiMonthly15th30th && basis != Basis360x360)
+    return {selection + "ALL Semi-monthly loans must be computed " + "using 360/360 interest calculations " +
+                "(Equal 30 day months).\r\n\r\nThe 'Calc interest using' " +
+                "field must be changed back to an 'Equal 30 Day Months' basis.",
+            Basis360x360, false};
+  if ((frequencyIndex == FreqBiWeekly || frequencyIndex == FreqWeekly) && basis == Basis360x360)
+    return {selection + "ALL Bi-Weekly and Weekly payment loans must be computed " +
+                "using an 'exact number of days' interest calculation." + "\r\n\r\nThe 'Calc interest using' " +
+                "field must be changed back to an 'Exact number of days' basis.",
+            basisBefore == Basis365x365 || basisBefore == Basis365x360 ? basisBefore : Basis365x365, false};
+  return {"", basis, false};
+}
+
+std::string WeeksForMonths(int months) {
+  return FormatNumber(months / 12.0 * 52.0, "####0", false);
+}
+
+YearsAndMonths YearsAndMonthsForWeeks(int weeks) {
+  if (weeks <= 0) return {"0", "0", false};
+  return {FormatNumber(weeks / 52, "##0", false), FormatNumber((weeks % 52) / 52.0 * 12.0, "#0", false), true};
+}

@@ -1,0 +1,82 @@
+#include "odd_days.h"
+
+#include "date_text.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "whole_number.h"
+
+namespace {
+
+int WholeDays(Date64 from, Date64 to) { return static_cast<int>((to - from) / SecondsPerDay); }
+
+bool HasThirtyOneDays(int month) { return Date64DaysInMonth(2001, month) == 31; }
+
+int LastDayOfFebruary(Date64 date) { return Date64DaysInMonth(Date64Year(date), 2); }
+
+bool IsLastDayOfFebruary(Date64 date) {
+  return Date64Month(date) == 2 && Date64Day(date) == LastDayOfFebruary(date);
+}
+
+// Whole months by anniversaries; 0 unless `to` is at least a month after `from`.
+int WholeMonths(Date64 from, Date64 to) {
+  if (to <= from) return 0;
+  return static_cast<int>(DateDiff(Date64Format(StorageDateMask, from), StorageDateMask,
+                                   Date64Format(StorageDateMask, to), StorageDateMask, nullptr, 1));
+}
+
+// The half-month periods: a first period that crosses the end of a month of 31
+// days, or February, is evened out to 30-day months.
+int SemiMonthlyCorrection(int days, Date64 contract, Date64 regular, Date64 first) {
+  const int regularMonth = Date64Month(regular);
+  const int firstMonth = Date64Month(first);
+  // A first payment in February against a regular one in March: thirty days
+  // after a March date always lie after February, so the month is evened out.
+  if (regularMonth == 3 && firstMonth == 2) return days - LastDayOfFebruary(contract) + 30;
+  if (firstMonth > regularMonth) return HasThirtyOneDays(regularMonth) ? days - 1 : days;
+  if (Date64Month(contract) == 2 && regularMonth == 3) return days - LastDayOfFebruary(contract) + 30;
+  return days;
+}
+
+// Month-based periods: whole months count 30 days each, the days beyond the
+// last whole month are evened out at the month's end.
+int MonthlyCorrection(int days, Date64 contract, Date64 first, int stepMonths) {
+  const int months = WholeMonths(contract, first);
+  const int monthDays = 30 * months;
+  if (days != monthDays) {
+    const Date64 anniversary = AddToDate(contract, DateUnitMonths, months, 0);
+    days = WholeDays(anniversary, first);
+    const int lastOfFebruary = LastDayOfFebruary(first);
+    const int anniversaryMonth = Date64Month(anniversary);
+    if (Date64Month(first) > anniversaryMonth) {
+      if (HasThirtyOneDays(anniversaryMonth)) days -= 1;
+      else if (anniversaryMonth == 2) days = days - lastOfFebruary + 30;
+    } else if (Date64Day(first) == 31) {
+      days -= 1;
+    } else if (IsLastDayOfFebruary(first)) {
+      days = days - lastOfFebruary + 30;
+    }
+    days += monthDays;
+  }
+  return days - 30 * stepMonths;
+}
+
+}  // namespace
+
+int OddDaysBetween(Date64 contract, Date64 firstPayment, int periodsCode) {
+  const DateStep step = DateStepOf(periodsCode);
+  const Date64 regular = AddToDate(contract, step.unit, step.amount, 0);
+  if (firstPayment == regular) return 0;
+  const int days = WholeDays(regular, firstPayment);
+  if (periodsCode == 24) return SemiMonthlyCorrection(days, contract, regular, firstPayment);
+  if (periodsCode < 24) return MonthlyCorrection(days, contract, firstPayment, step.amount);
+  return days;
+}
+
+std::string OddDaysQuestion(const std::string& contractText, const std::string& firstPaymentText,
+                            const std::string& frequencyText, int oddDays, bool monthUnit) {
+  std::string text = "Contract date:\t" + contractText + "\r\n" + "First pymt due:\t" + firstPaymentText + "\r\n" +
+                     "Pymt frequency:\t" + frequencyText + "\r\n\r\n" + "The calculated odd days = " +
+                     WholeNumberText(oddDays);
+  if (monthUnit) text += "\r\n(based on equal 30 day months)";
+  return text + "\r\n\r\n" + "Click 'Yes' to accept or 'No' to cancel";
+}

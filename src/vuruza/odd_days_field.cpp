@@ -1,0 +1,151 @@
+// The odd days to the first payment and the button that computes them from the
+// two dates. Both serve only loans on the 360/360 basis.
+#include <QApplication>
+
+#include "attention_colour.h"
+#include "beep.h"
+#include "date_text.h"
+#include "gadget_registry.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "main_handlers.h"
+#include "main_shell.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "odd_days.h"
+#include "option_combo.h"
+#include "program_state.h"
+#include "text_scan.h"
+#include "whole_number.h"
+#include "window_helpers.h"
+
+namespace {
+
+const EntryField kOddDays{GadgetOddDays, "##0", false, true, false, ScrollRule::Down, GadgetOddDays};
+
+bool OnEqualMonths() { return LoanForm()->State(GadgetInterestBasis) == Basis360x360; }
+
+// Off the 360/360 basis there are no odd days.
+void DisableOddDays() {
+  Form& form = *LoanForm();
+  form.SetText(GadgetOddDays, "0");
+  ClearAttention(GadgetOddDays);
+  form.SetEnabled(GadgetOddDays, false);
+  form.SetEnabled(GadgetOddDaysButton, false);
+}
+
+std::string OddDaysHelp() {
+  const int frequency = LoanForm()->State(GadgetFrequency);
+  const bool halfMonths = frequency >= FreqSemiMonthly1st16th && frequency <= FreqSemiMonthly15th30th;
+  return std::string("Add (+) or subtract (-) number of DAYS' interest accrual to/from the first scheduled payment ") +
+         (halfMonths ? "(based on a 15-day pay period)" : "(based on a 30-day pay period)");
+}
+
+int OddDaysGotFocus() {
+  Form& form = *LoanForm();
+  if (!OnEqualMonths()) {
+    form.SetText(GadgetOddDays, "0");
+    MoveFocusQuietly(GadgetFixedPrincipal);
+    BeepAsterisk();
+    DisableOddDays();
+    return EventPassThrough;
+  }
+  const std::string plain = StripThousands(form.Text(GadgetOddDays));
+  if (textkit::Trim(plain).empty() || LeadingWholeNumber(plain) == 0) form.SetText(GadgetOddDays, "0");
+  return EntryGotFocus(kOddDays, OddDaysHelp());
+}
+
+void LeaveOddDays() {
+  if (SkipLeavingChecks()) return;
+  if (QApplication::focusWidget() == GadgetWidget(GadgetOddDaysButton)) return;
+  Form& form = *LoanForm();
+  const std::string text(textkit::Trim(form.Text(GadgetOddDays)));
+  form.SetText(GadgetOddDays, FormatNumber(static_cast<double>(LeadingWholeNumber(text)), "##0", false));
+  ConfirmEntryChange(kOddDays);
+  ClearAttention(GadgetOddDays);
+}
+
+bool HoldsDate(GadgetId field) {
+  return TextToDateStrict(textkit::Trim(LoanForm()->Text(field)), UserDateMask) == 1;
+}
+
+void ComputeOddDays() {
+  MainShell& shell = *Shell();
+  Form& form = shell.form;
+  if (!OnEqualMonths()) {
+    form.SetFocus(GadgetFixedPrincipal);
+    DisableOddDays();
+    return;
+  }
+  if (!HoldsDate(GadgetContractDate) || !HoldsDate(GadgetFirstPaymentDate)) {
+    Tell("A valid 'Contract date' and a valid 'First pymt due' date MUST be entered before using this function.",
+         "Unable to proceed...", mb::Ok | mb::IconExclamation);
+    form.SetFocus(HoldsDate(GadgetContractDate) ? GadgetFirstPaymentDate : GadgetContractDate);
+    return;
+  }
+  EngineState& state = shell.engine.state;
+  const int periodsCode = form.ItemData(GadgetFrequency, form.State(GadgetFrequency));
+  const DateStep step = DateStepOf(periodsCode);
+  state.PeriodsPerYear = periodsCode;
+  state.DateStepUnit = step.unit;
+  state.DateStepAmount = step.amount;
+  const Date64 contract = TextToDate(form.Text(GadgetContractDate), UserDateMask);
+  const Date64 first = TextToDate(form.Text(GadgetFirstPaymentDate), UserDateMask);
+  state.WorkDate = first;
+  const int oddDays = OddDaysBetween(contract, first, periodsCode);
+  const std::string question =
+      OddDaysQuestion(form.Text(GadgetContractDate), form.Text(GadgetFirstPaymentDate),
+                      form.ItemText(GadgetFrequency, form.State(GadgetFrequency)), oddDays, step.unit == DateUnitMonths);
+  if (Tell(question, OddDaysTitle, mb::YesNo) != mb::IdYes) {
+    form.SetFocus(GadgetOddDays);
+    return;
+  }
+  form.SetText(GadgetOddDays, WholeNumberText(oddDays));
+  form.SetFocus(GadgetFixedPrincipal);
+  ClearAttention(GadgetOddDays);
+  ClearAttention(GadgetFirstPaymentDate);
+}
+
+}  // namespace
+
+int OnOddDaysEvent(EventRecord& event) {
+  if (HandlerGuard() || !Shell()) return EventPassThrough;
+  switch (event.EventCode) {
+    case EventFocus: return OddDaysGotFocus();
+    case EventChar:
+      if (event.WParam == '-') return EventPassThrough;
+      return EntryTyped(event, kOddDays, GadgetFixedPrincipal);
+    case EventContextMenu: return 0;
+    case EventLostFocus: LeaveOddDays(); break;
+  }
+  return EventPassThrough;
+}
+
+int OnOddDaysButton(EventRecord& event) {
+  if (HandlerGuard() || !Shell()) return EventPassThrough;
+  switch (event.EventCode) {
+    case EventFocus:
+      if (!OnEqualMonths()) {
+        LoanForm()->SetText(GadgetOddDays, "0");
+        SendKeys("\t");
+        DisableOddDays();
+        break;
+      }
+      Program.LastFocusGadget = GadgetOddDaysButton;
+      Shell()->window.SetStatusText("Click to have the program calculate the 'Odd Days to 1st payment' for you");
+      break;
+    case EventChar:
+      if (event.WParam != '\r') break;
+      ClickButton(event.Window);
+      return 0;
+    case EventLostFocus: Program.IgnoreLostFocus = false; break;
+    case EventClick:
+      if (Program.IgnoreLostFocus) {
+        Program.IgnoreLostFocus = false;
+        break;
+      }
+      ComputeOddDays();
+      break;
+  }
+  return EventPassThrough;
+}

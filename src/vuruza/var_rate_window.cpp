@@ -1,0 +1,306 @@
+#include "var_rate_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QWindow>
+
+#include "calendar_window.h"
+#include "event_codes.h"
+#include "gadget_builder.h"
+#include "gadget_registry.h"
+#include "help_calls.h"
+#include "ids.h"
+#include "loan_terms.h"
+#include "main_shell.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "numeric_entry.h"
+#include "program_fonts.h"
+#include "program_state.h"
+#include "text_scan.h"
+#include "var_rate_rules.h"
+#include "whole_number.h"
+#include "window_helpers.h"
+
+namespace {
+
+constexpr const char* kHelpTopic = "Variable_Rate_Loans.htm";
+constexpr ColorRef kRefusedBack = 0x0000FF;  // red
+
+// The running dialog's loop; nullptr while none runs.
+QEventLoop* g_loop = nullptr;
+// Set while the dialog itself moves the focus or shows a message: the field
+// that loses the focus then is not checked.
+bool g_holdChecks = false;
+
+QLineEdit* Field(int gadget) { return qobject_cast<QLineEdit*>(GadgetWidget(gadget)); }
+std::string TextOf(int gadget) { return Field(gadget) ? Field(gadget)->text().toStdString() : std::string(); }
+void SetTextOf(int gadget, const std::string& text) {
+  if (QLineEdit* field = Field(gadget)) field->setText(QString::fromStdString(text));
+}
+int64_t WholeOf(int gadget) { return LeadingWholeNumber(TextOf(gadget)); }
+QCheckBox* WorstCaseBox() { return qobject_cast<QCheckBox*>(GadgetWidget(GadgetVarWorstCase)); }
+
+int Ask(const std::string& text, const std::string& title, int flags) {
+  g_holdChecks = true;
+  const int answer = ShowMessageBox(WindowWidget(WindowVarRateOptions), text, title, flags);
+  if (QWidget* window = WindowWidget(WindowVarRateOptions)) window->activateWindow();
+  g_holdChecks = false;
+  return answer;
+}
+
+void FocusField(int gadget) {
+  g_holdChecks = true;
+  if (QWidget* field = GadgetWidget(gadget)) field->setFocus(Qt::OtherFocusReason);
+  g_holdChecks = false;
+}
+
+int Refuse(int gadget) {
+  FocusField(gadget);
+  return 0;
+}
+
+int RefuseNegative(int gadget) {
+  ColorSetGadget(gadget, ColorKeep, kRefusedBack);
+  Ask(NegativeEntryText, IllegalEntryTitle, mb::Ok | mb::IconStop);
+  ColorSetGadget(gadget, ColorDefault, ColorDefault);
+  return Refuse(gadget);
+}
+
+// The number check of the loan form's fields, told over this window.
+bool NumberAccepted(int gadget, const char* mask) {
+  const NumberEntry entry = CheckNumberEntry(TextOf(gadget), mask, true);
+  if (entry.fault == NumberEntryFault::None) {
+    SetTextOf(gadget, entry.text);
+    return true;
+  }
+  ColorSetGadget(gadget, ColorKeep, kRefusedBack);
+  Ask(NumberEntryFaultText(entry.fault), IllegalEntryTitle, mb::Ok | mb::IconStop);
+  ColorSetGadget(gadget, ColorDefault, ColorDefault);
+  return false;
+}
+
+int FoldFirstMonths() {
+  const std::optional<FoldedTerm> folded = FoldFirstAdjustmentMonths(WholeOf(GadgetVarFirstMonths));
+  if (!folded) return 1;
+  const std::string years(textkit::Trim(TextOf(GadgetVarFirstYears)));
+  if (WholeOf(GadgetVarFirstYears) > 0 &&
+      Ask(FirstAdjustmentFoldQuestion(years, *folded), FirstAdjustmentFoldTitle, mb::YesNo | mb::IconQuestion) !=
+          mb::IdYes)
+    return Refuse(GadgetVarFirstMonths);
+  SetTextOf(GadgetVarFirstYears, WholeNumberText(folded->years));
+  SetTextOf(GadgetVarFirstMonths, WholeNumberText(folded->months));
+  return 1;
+}
+
+int LeaveField(int gadget) {
+  const std::string text(textkit::Trim(TextOf(gadget)));
+  const bool rate = gadget == GadgetVarCap || gadget == GadgetVarMaxChange;
+  SetTextOf(gadget, text);
+  if (text.empty()) {
+    SetTextOf(gadget, rate ? FormatNumber(0, "##0.0000", true) : "0");
+    return 1;
+  }
+  if ((gadget == GadgetVarFirstYears || rate) && LeadingWholeNumber(text) < 0) return RefuseNegative(gadget);
+  if (!NumberAccepted(gadget, rate ? "#0.0000" : "###0")) return Refuse(gadget);
+  return gadget == GadgetVarFirstMonths ? FoldFirstMonths() : 1;
+}
+
+void EnableLimits() {
+  const bool worstCase = WorstCaseBox() && WorstCaseBox()->isChecked();
+  for (int gadget : {GadgetVarCap, GadgetVarMaxChange})
+    if (QWidget* field = GadgetWidget(gadget)) field->setEnabled(worstCase);
+}
+
+// Ends the loop with its result once the entries passed the checks.
+void TryAccept() {
+  if (CheckVarRateEntries() == 1 && g_loop) g_loop->exit(1);
+}
+
+class VarRateDialog : public QWidget {
+ public:
+  VarRateDialog() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint) {}
+
+ protected:
+  // The close box while the dialog runs cancels it; once it has answered,
+  // the caller closes the window for good.
+  void closeEvent(QCloseEvent* event) override {
+    if (!g_loop) return;
+    event->ignore();
+    g_loop->exit(0);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const int gadget = GadgetIdOf(qobject_cast<QWidget*>(watched));
+    if (event->type() == QEvent::FocusIn) OnVarRateField(gadget, EventFocus);
+    if (event->type() == QEvent::FocusOut && !g_holdChecks) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      // Another window in front, or a list opening, is no move of the user's.
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+          OnVarRateField(gadget, EventLostFocus) == 0)
+        QApplication::beep();
+    }
+    return false;
+  }
+};
+
+QLabel* Caption(GadgetBuilder& make, int id, const char* text, Design at, const QFont& font) {
+  QLabel* label = make.Label(id, text, at, Qt::AlignRight);
+  label->setFont(font);
+  return label;
+}
+
+QLineEdit* Entry(GadgetBuilder& make, VarRateDialog& dialog, int id, const std::string& text, Design at,
+                 bool digitsOnly) {
+  QLineEdit* field = make.Field(id, QString::fromStdString(text), at, Qt::AlignRight);
+  field->setFont(FontArial9);
+  if (digitsOnly) field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
+  GadgetBuilder::SetColours(id, palette::Black, palette::White);
+  field->installEventFilter(&dialog);
+  return field;
+}
+
+QPushButton* Button(GadgetBuilder& make, int id, const char* caption, Design at, const char* tip, bool tips) {
+  QPushButton* button = make.Button(id, caption, at);
+  button->setFont(FontArial8Bold);
+  button->setAutoDefault(false);
+  if (tips) button->setToolTip(tip);
+  return button;
+}
+
+void Build(VarRateDialog& dialog, const std::array<std::string, 7>& opts, bool tips) {
+  GadgetBuilder make(&dialog);
+  const int plainY = KeepY;
+  Caption(make, 503, "FIRST rate adjustment due - Years:", {4, 5, 172, 15, KeepX | KeepY}, FontArial8);
+  Entry(make, dialog, GadgetVarFirstYears, opts[0], {178, 2, 26, 19, static_cast<unsigned>(plainY)}, true);
+  Caption(make, 504, "Mos::", {208, 5, 26, 15, KeepY}, FontArial8);
+  Entry(make, dialog, GadgetVarFirstMonths, opts[1], {232, 2, 26, 19, static_cast<unsigned>(plainY)}, true);
+  Caption(make, 505, "Rate adjusts. due every - Years:", {4, 26, 172, 15, KeepX}, FontArial8);
+  Entry(make, dialog, GadgetVarEveryYears, opts[2], {178, 23, 26, 19}, true);
+  Caption(make, 506, "Mos::", {208, 26, 26, 15}, FontArial8);
+  Entry(make, dialog, GadgetVarEveryMonths, opts[3], {232, 23, 26, 19}, true);
+  QCheckBox* worstCase = make.Check(GadgetVarWorstCase, "Project 'worst-case' interest rate scenario:",
+                                    {28, 58, 221, 19, KeepX}, LeadingWholeNumber(opts[6]) == 1);
+  worstCase->setFont(FontArial8);
+  worstCase->setLayoutDirection(Qt::RightToLeft);
+  Caption(make, 507, "Maximum allowable rate (Cap):", {4, 87, 172, 15, KeepX}, FontArial8);
+  Entry(make, dialog, GadgetVarCap, opts[4], {178, 84, 68, 19}, false);
+  Caption(make, 516, "%", {246, 87, 12, 15}, FontArial8);
+  Caption(make, 508, "Max rate change per adjustment:", {4, 108, 172, 15, KeepX}, FontArial8);
+  Entry(make, dialog, GadgetVarMaxChange, opts[5], {178, 105, 68, 19}, false);
+  Caption(make, 517, "%", {246, 108, 12, 15}, FontArial8);
+  QPushButton* accept =
+      Button(make, GadgetVarAccept, "Accept", {13, 135, 88, 20, KeepX}, "Accept entries and close this window", tips);
+  QPushButton* help = Button(make, GadgetVarHelp, "Help", {109, 135, 53, 20}, "View Help for this window", tips);
+  QPushButton* cancel =
+      Button(make, GadgetVarCancel, "Cancel", {170, 135, 88, 20}, "Discard changes and close this window", tips);
+  QLabel* note = make.Label(GadgetVarNote,
+                            "[ Rate adjustments are 'effective' for the payment period following the rate adjustment "
+                            "date. ]",
+                            {6, 160, 259, 30, KeepX}, Qt::AlignHCenter);
+  note->setFont(FontArial7);
+  GadgetBuilder::SetColours(GadgetVarNote, palette::DarkRed, ColorTransparent);
+  EnableLimits();
+
+  QObject::connect(worstCase, &QCheckBox::clicked, &dialog, [] { OnVarRateField(GadgetVarWorstCase, EventClick); });
+  QObject::connect(accept, &QPushButton::clicked, &dialog, TryAccept);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, [] {
+    if (g_loop) g_loop->exit(0);
+  });
+  QObject::connect(help, &QPushButton::clicked, &dialog, [] { OpenHelpTopic(kHelpTopic); });
+}
+
+// Enter accepts on Accept, cancels on Cancel, and moves on everywhere else.
+void EnterPressed() {
+  const int focused = GadgetIdOf(QApplication::focusWidget());
+  if (focused == GadgetVarAccept) TryAccept();
+  else if (focused == GadgetVarCancel && g_loop) g_loop->exit(0);
+  else SendKeys("\t");
+}
+
+}  // namespace
+
+int VarRateWindow() {
+  MainShell* shell = Shell();
+  if (!shell) return 0;
+  auto* dialog = new VarRateDialog;
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle("-->  Options for Variable Rate loans");
+  dialog->setFixedSize(ScaledX(271), ScaledY(182));
+  dialog->move(PopupPosX, PopupPosY);
+  dialog->winId();
+  shell->window.winId();
+  dialog->windowHandle()->setTransientParent(shell->window.windowHandle());
+  RegisterWindow(WindowVarRateOptions, dialog);
+
+  const bool suppressed = Program.SuppressEvents;
+  Program.SuppressEvents = true;
+  Build(*dialog, shell->engine.state.VarRateOpts, shell->extras.MenuItemChecked(MenuShowToolTips));
+  dialog->show();
+  dialog->activateWindow();
+  shell->window.setEnabled(false);
+  GadgetWidget(GadgetVarFirstYears)->setFocus(Qt::OtherFocusReason);
+  auto* enter = new QShortcut(dialog);
+  enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog);
+  QObject::connect(enter, &QShortcut::activated, dialog, EnterPressed);
+  QObject::connect(f1, &QShortcut::activated, dialog, [] { OpenHelpTopic(kHelpTopic); });
+  Program.SuppressEvents = suppressed;
+
+  QEventLoop loop;
+  g_loop = &loop;
+  const QPointer<QWidget> alive(dialog);
+  const int result = loop.exec();
+  g_loop = nullptr;
+  Session.FormParam = result == 1 ? FormParamValue::ModeOkay : FormParamValue::ModeCancel;
+  if (alive) {
+    g_holdChecks = true;
+    dialog->hide();
+    g_holdChecks = false;
+    delete enter;
+    delete f1;
+  }
+  shell->ui.ActivateMainWindow();
+  return 0;
+}
+
+int CheckVarRateEntries() {
+  VarRateEntries entries{WholeOf(GadgetVarFirstYears), WholeOf(GadgetVarFirstMonths), WholeOf(GadgetVarEveryYears),
+                         WholeOf(GadgetVarEveryMonths), WorstCaseBox() && WorstCaseBox()->isChecked(),
+                         ValLocale(TextOf(GadgetVarMaxChange))};
+  const VarRateDoubt doubt = DoubtAbout(entries);
+  if (doubt == VarRateDoubt::None) return 1;
+  if (Ask(VarRateDoubtQuestion(doubt), VarRateDoubtTitle, mb::YesNo | mb::IconQuestion | mb::DefButton2) !=
+      mb::IdYes) {
+    const int field = doubt == VarRateDoubt::NoFirstAdjustment    ? GadgetVarFirstYears
+                      : doubt == VarRateDoubt::NoLaterAdjustments ? GadgetVarEveryYears
+                                                                  : GadgetVarMaxChange;
+    FocusField(field);
+    return 0;
+  }
+  if (doubt == VarRateDoubt::NoFirstAdjustment) {
+    if (MainShell* shell = Shell()) shell->form.SetState(GadgetRateType, RateFixed);
+  } else if (doubt == VarRateDoubt::NoMaxChange && WorstCaseBox()) {
+    WorstCaseBox()->setChecked(false);
+    EnableLimits();
+  }
+  return 1;
+}
+
+int OnVarRateField(int gadget, int eventType) {
+  if (Program.SuppressEvents) return 1;
+  if (eventType == EventFocus && Field(gadget)) Field(gadget)->selectAll();
+  if (eventType == EventLostFocus && Field(gadget)) return LeaveField(gadget);
+  if (eventType == EventClick && gadget == GadgetVarWorstCase) EnableLimits();
+  return 1;
+}

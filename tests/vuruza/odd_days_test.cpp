@@ -1,0 +1,52 @@
+// The odd days of a first period, counted in 30-day months, and the question
+// that offers them.
+#include <gtest/gtest.h>
+
+#include "date64.h"
+#include "odd_days.h"
+#include "shell_test_env.h"
+
+namespace {
+
+Date64 Day(int year, int month, int day) { return Date64Make(year, month, day, 0, 0, 0); }
+
+TEST(OddDays, TableOfFirstPeriods) {
+  UseLocale(".", ",");
+  struct Case {
+    int periodsCode;
+    Date64 contract, first;
+    int oddDays;
+  };
+  const Case cases[] = {
+      {12, Day(2024, 1, 1), Day(2024, 2, 1), 0},
+      {12, Day(2024, 1, 1), Day(2024, 4, 1), 60},
+      {12, Day(2024, 1, 15), Day(2024, 3, 1), 16},
+      {12, Day(2024, 1, 1), Day(2024, 1, 21), -10},
+      // Month ends count as the 30th.
+      {12, Day(2024, 1, 31), Day(2024, 3, 31), 29},
+      {12, Day(2024, 1, 15), Day(2024, 2, 29), 15},
+      {12, Day(2023, 1, 10), Day(2023, 3, 31), 50},
+      {4, Day(2024, 1, 1), Day(2024, 5, 1), 30},
+      {24, Day(2024, 3, 10), Day(2024, 3, 16), -9},
+      {24, Day(2024, 1, 20), Day(2024, 2, 16), 12},
+      {24, Day(2024, 2, 20), Day(2024, 3, 16), 11},
+      {24, Day(2024, 2, 20), Day(2024, 2, 29), -5},
+      {26, Day(2024, 3, 1), Day(2024, 3, 20), 5},
+      {52, Day(2024, 3, 1), Day(2024, 3, 5), -3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(OddDaysBetween(c.contract, c.first, c.periodsCode), c.oddDays)
+        << c.periodsCode << " " << Date64Format("%yyyy-%mm-%dd", c.contract) << " "
+        << Date64Format("%yyyy-%mm-%dd", c.first);
+}
+
+TEST(OddDays, Question) {
+  EXPECT_EQ(OddDaysQuestion("1/1/2024", "4/1/2024", "Monthly", 60, true),
+            "Contract date:\t1/1/2024\r\nFirst pymt due:\t4/1/2024\r\nPymt frequency:\tMonthly\r\n\r\nThe calculated "
+            "odd days = 60\r\n(based on equal 30 day months)\r\n\r\nClick 'Yes' to accept or 'No' to cancel");
+  EXPECT_EQ(OddDaysQuestion("3/1/2024", "3/5/2024", "Weekly", -3, false),
+            "Contract date:\t3/1/2024\r\nFirst pymt due:\t3/5/2024\r\nPymt frequency:\tWeekly\r\n\r\nThe calculated "
+            "odd days = -3\r\n\r\nClick 'Yes' to accept or 'No' to cancel");
+}
+
+}  // namespace
