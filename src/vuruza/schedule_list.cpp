@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QStyle>
+#include <QEvent>
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include "gadget_builder.h"
@@ -11,6 +13,25 @@
 
 namespace {
 constexpr double kColumnFractions[] = {0.136, 0.101, 0.125, 0.121, 0.133, 0.121, 0.102};
+// Rows as compact as the lines of a printed schedule: their height follows the
+// list's font, which the preferences may change at any time.
+class CompactRows : public QObject {
+ public:
+  using QObject::QObject;
+  static void Fit(QTableWidget* list) {
+    QHeaderView* rows = list->verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(list->fontMetrics().height() + 4);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FontChange) Fit(static_cast<QTableWidget*>(watched));
+    return false;
+  }
+};
+
 }  // namespace
 
 QTableWidget* BuildScheduleList(GadgetBuilder& make, Design at) {
@@ -41,6 +62,8 @@ QTableWidget* BuildScheduleList(GadgetBuilder& make, Design at) {
   list->setGeometry(ScaledRect(at));
   RegisterGadget(GadgetScheduleGrid, list);
   GadgetBuilder::SetFont(GadgetScheduleGrid, FontGadget);
+  CompactRows::Fit(list);
+  list->installEventFilter(new CompactRows(list));
   SetScheduleColumnWidths(list);
   return list;
 }

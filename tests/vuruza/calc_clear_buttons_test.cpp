@@ -1,6 +1,7 @@
 // "Calc Schedule" and "Clear Values": the confirmation before a modified
 // schedule is dropped, the clearing of the loan, and a loan typed in and
 // calculated on the real window.
+#include <QDir>
 #include <QAction>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -140,7 +141,8 @@ TEST_F(CalcClearButtonsTest, TypedLoanIsCalculated) {
   EXPECT_EQ(CalcOddDaysText, "0");
   EXPECT_EQ(Focused(), GadgetWidget(GadgetScheduleGrid));
   EXPECT_EQ(shell_->form.SelectedListRow(GadgetScheduleGrid), 0);
-  Window().grab().save("/tmp/f2/e1_schedule.png");
+  // Kept where a person can look at the calculated window after the run.
+  Window().grab().save(QDir::temp().filePath("e1_schedule.png"));
 }
 
 }  // namespace
