@@ -1,9 +1,10 @@
 #pragma once
 // What the engine benchmarks share: the test locale, a file-dialog port that is
-// never asked, and the long weekly loan they measure.
+// never asked, the engine on a form in memory, and the long weekly loan they measure.
 #include <string>
 
 #include "../tests/common/test_locales.h"
+#include "../tests/engine/memory_workbench.h"
 #include "date64.h"
 #include "date_text.h"
 #include "file_dialogs.h"

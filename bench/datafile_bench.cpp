@@ -31,15 +31,7 @@ class AgreeingUi : public Ui {
   void ActivateMainWindow() override {}
 };
 
-struct Loan {
-  MemoryForm form;
-  AgreeingUi ui;
-  MemoryWindowExtras window;
-  NoFileDialogs dialogs;
-  ProgramState program;
-  SessionState session;
-  LoanEngine engine{form, ui, program};
-  Workbench bench{form, ui, window, dialogs, engine, program, session, {}};
+struct Loan : MemoryWorkbench<AgreeingUi, NoFileDialogs> {
   std::string path = (std::filesystem::temp_directory_path() /
                       ("datafile-bench-" + std::to_string(::getpid()) + ".vnx"))
                          .string();

@@ -25,54 +25,47 @@ struct Loan {
 void RecalcAfterFirstRowEdit(benchmark::State& state, const Loan& loan) {
   LocaleSetup(DotLocale());
 
-  MemoryForm form;
-  ScriptedUi ui;
-  MemoryWindowExtras window;
-  NoFileDialogs dialogs;
-  ProgramState program;
-  SessionState session;
-  LoanEngine engine{form, ui, program};
-  Workbench bench{form, ui, window, dialogs, engine, program, session, {}};
-  AddLoanFormItems(form);
-  form.SetText(GadgetLoanAmount, "250,000.00");
-  form.SetText(GadgetInterestRate, "6.0000");
-  form.SetState(GadgetInterestBasis, loan.basis);
-  form.SetState(GadgetRateType, 0);
-  form.SetState(GadgetFrequency, loan.frequencyIndex);
-  form.SetText(GadgetTermWeeks, std::to_string(loan.weeks));
-  form.SetText(GadgetTermYears, std::to_string(loan.years));
-  form.SetText(GadgetTermMonths, "0");
-  form.SetText(GadgetContractDate, "1/1/2024");
-  form.SetText(GadgetFirstPaymentDate, loan.firstPayment);
-  form.SetText(GadgetPeriodicPayment, "0.00");
-  form.SetState(GadgetCalcIfZero, 1);
-  form.SetText(GadgetOddDays, "0");
+  MemoryWorkbench<ScriptedUi, NoFileDialogs> wb;
+  AddLoanFormItems(wb.form);
+  wb.form.SetText(GadgetLoanAmount, "250,000.00");
+  wb.form.SetText(GadgetInterestRate, "6.0000");
+  wb.form.SetState(GadgetInterestBasis, loan.basis);
+  wb.form.SetState(GadgetRateType, 0);
+  wb.form.SetState(GadgetFrequency, loan.frequencyIndex);
+  wb.form.SetText(GadgetTermWeeks, std::to_string(loan.weeks));
+  wb.form.SetText(GadgetTermYears, std::to_string(loan.years));
+  wb.form.SetText(GadgetTermMonths, "0");
+  wb.form.SetText(GadgetContractDate, "1/1/2024");
+  wb.form.SetText(GadgetFirstPaymentDate, loan.firstPayment);
+  wb.form.SetText(GadgetPeriodicPayment, "0.00");
+  wb.form.SetState(GadgetCalcIfZero, 1);
+  wb.form.SetText(GadgetOddDays, "0");
   for (GadgetId list : {GadgetFixedPrincipal, GadgetFullPayLast, GadgetEqualize, GadgetExtend})
-    form.SetState(list, 0);
+    wb.form.SetState(list, 0);
   for (GadgetId field : {GadgetInsuranceEscrow, GadgetTaxEscrow, GadgetOtherPayment})
-    form.SetText(field, "0.00");
-  form.SetText(GadgetInterestFreeCount, "0");
-  form.SetText(GadgetInterestOnlyCount, "0");
-  if (engine.AcceptLoanInput() != 1) {
+    wb.form.SetText(field, "0.00");
+  wb.form.SetText(GadgetInterestFreeCount, "0");
+  wb.form.SetText(GadgetInterestOnlyCount, "0");
+  if (wb.engine.AcceptLoanInput() != 1) {
     state.SkipWithError("the loan was not calculated");
     return;
   }
-  const AmortizationGrid built = engine.state.ScheduleGrid;
-  const double payment = AmountOf(form, GadgetPeriodicPayment);
+  const AmortizationGrid built = wb.engine.state.ScheduleGrid;
+  const double payment = AmountOf(wb.form, GadgetPeriodicPayment);
 
   ScheduleEdit edit;
-  edit.CalcFirstPaymentText = form.Text(GadgetFirstPaymentDate);
+  edit.CalcFirstPaymentText = wb.form.Text(GadgetFirstPaymentDate);
   edit.ApplyToLater[ApplyPayment] = 1;
   edit.EditValue = FormatNumber(payment - 1, "Standard", true);
-  session.EditColumn = 3;
+  wb.session.EditColumn = 3;
   for (auto _ : state) {
     state.PauseTiming();
-    engine.state.ScheduleGrid = built;
-    session.FormParam = ModeChange;
+    wb.engine.state.ScheduleGrid = built;
+    wb.session.FormParam = ModeChange;
     state.ResumeTiming();
-    RecalcSchedule(bench, edit, 1, false);
+    RecalcSchedule(wb.bench, edit, 1, false);
   }
-  state.counters["rows"] = engine.state.ScheduleGrid.RowCount();
+  state.counters["rows"] = wb.engine.state.ScheduleGrid.RowCount();
 }
 
 const Loan WeeklyExactDays{"weekly 365/365, 40 years", 9, 1, 2080, 0, "1/8/2024"};

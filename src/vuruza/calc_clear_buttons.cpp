@@ -8,6 +8,7 @@
 #include "command_states.h"
 #include "command_steps.h"
 #include "data_file_format.h"
+#include "field_protocol.h"
 #include "file_commands.h"
 #include "file_queries.h"
 #include "form_reset.h"
@@ -41,24 +42,13 @@ void EmptyScheduleList(Form& form) {
   form.SetText(GadgetGridCaption, CaptionSchedule);
 }
 
-// Focus, Enter and the latch, alike for both buttons. Returns true for a click
-// that is the button's own.
+// Unlike the form's other buttons, these two do not record themselves in
+// LastFocusGadget: a refused calculation or a cancelled clear sends the focus
+// back there. Returns true for a click that is the button's own.
 bool ButtonEvent(EventRecord& event, const char* help, int& result) {
+  if (event.EventCode != EventFocus) return ButtonClicked(event, result);
+  Shell()->window.SetStatusText(help);
   result = EventPassThrough;
-  switch (event.EventCode) {
-    case EventFocus: Shell()->window.SetStatusText(help); return false;
-    case EventChar:
-      if (event.WParam == '\r') {
-        ClickButton(event.Window);
-        result = 0;
-      }
-      return false;
-    case EventLostFocus: Program.IgnoreLostFocus = false; return false;
-    case EventClick:
-      if (!Program.IgnoreLostFocus) return true;
-      Program.IgnoreLostFocus = false;
-      return false;
-  }
   return false;
 }
 

@@ -182,23 +182,12 @@ int OnFirstPaymentDateEvent(EventRecord& event) { return DateFieldEvent(event, G
 int OnDatePickButton(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
   const auto button = static_cast<GadgetId>(GadgetIdOf(event.Window));
-  switch (event.EventCode) {
-    case EventFocus:
-      Program.LastFocusGadget = button;
-      Shell()->window.SetStatusText("Click to pick the date from a calendar");
-      break;
-    case EventChar:
-      if (event.WParam != '\r') break;
-      ClickButton(event.Window);
-      return 0;
-    case EventLostFocus: Program.IgnoreLostFocus = false; break;
-    case EventClick:
-      if (Program.IgnoreLostFocus) {
-        Program.IgnoreLostFocus = false;
-        break;
-      }
-      PickDate(button);
-      break;
+  if (event.EventCode == EventFocus) {
+    Program.LastFocusGadget = button;
+    Shell()->window.SetStatusText("Click to pick the date from a calendar");
+    return EventPassThrough;
   }
-  return EventPassThrough;
+  int result = EventPassThrough;
+  if (ButtonClicked(event, result)) PickDate(button);
+  return result;
 }

@@ -175,10 +175,15 @@ EntryChange ConfirmEntryChange(const EntryField& field, bool alsoChanged) {
   Form& form = *LoanForm();
   const bool changed = StripThousands(form.Text(field.gadget)) != Snapshot(field.snapshotOf);
   if (!changed && !alsoChanged) return EntryChange::Unchanged;
+  return ConfirmChange([&] { form.SetText(field.gadget, Snapshot(field.snapshotOf)); });
+}
+
+EntryChange ConfirmChange(const std::function<void()>& restoreOld) {
+  // The question takes the focus; an accepted change goes on to where the user was going.
   QPointer<QWidget> going = QApplication::focusWidget();
   if (ConfirmRecalc() == 1) {
     Program.IgnoreLostFocus = false;
-    form.SetText(field.gadget, Snapshot(field.snapshotOf));
+    restoreOld();
     RecalcDeclined = true;
     return EntryChange::Refused;
   }
@@ -186,6 +191,24 @@ EntryChange ConfirmEntryChange(const EntryField& field, bool alsoChanged) {
   if (going) going->setFocus(Qt::OtherFocusReason);
   Session.DataModified = true;
   return EntryChange::Accepted;
+}
+
+bool ButtonClicked(const EventRecord& event, int& result) {
+  result = EventPassThrough;
+  switch (event.EventCode) {
+    case EventChar:
+      if (event.WParam == '\r') {
+        ClickButton(event.Window);
+        result = 0;
+      }
+      return false;
+    case EventLostFocus: Program.IgnoreLostFocus = false; return false;
+    case EventClick:
+      if (!Program.IgnoreLostFocus) return true;
+      Program.IgnoreLostFocus = false;
+      return false;
+  }
+  return false;
 }
 
 int AskUser(const std::string& text, const std::string& title, int flags) {

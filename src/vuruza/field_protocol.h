@@ -4,6 +4,7 @@
 // brings the snapshot back, only what a number of the field can hold gets in.
 // On leaving: trim, check, reformat by the field's mask and, when the value
 // changed under a schedule on screen, ask before that schedule is discarded.
+#include <functional>
 #include <string>
 
 #include "event_binding.h"
@@ -52,6 +53,15 @@ enum class EntryChange { Unchanged, Accepted, Refused };
 // own rule made elsewhere) and confirms a change. Refused: the snapshot is back
 // in the field and RecalcDeclined is set. Accepted: DataModified is set.
 EntryChange ConfirmEntryChange(const EntryField& field, bool alsoChanged = false);
+// The question of a change already seen, for fields whose value is no text.
+// `restoreOld` puts the old value back when the user keeps it.
+EntryChange ConfirmChange(const std::function<void()>& restoreOld);
+
+// Events 26, 5 and 29 of the form's buttons: Enter clicks the button, and a
+// click while the latch is set came from the program moving the focus, so it
+// only consumes the latch. True for a click the button is to act on; `result`
+// is what the handler returns.
+bool ButtonClicked(const EventRecord& event, int& result);
 
 // A message box of the form. The main window is active again afterwards.
 int AskUser(const std::string& text, const std::string& title, int flags);

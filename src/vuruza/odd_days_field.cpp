@@ -123,29 +123,18 @@ int OnOddDaysEvent(EventRecord& event) {
 
 int OnOddDaysButton(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
-  switch (event.EventCode) {
-    case EventFocus:
-      if (!OnEqualMonths()) {
-        LoanForm()->SetText(GadgetOddDays, "0");
-        SendKeys("\t");
-        DisableOddDays();
-        break;
-      }
-      Program.LastFocusGadget = GadgetOddDaysButton;
-      Shell()->window.SetStatusText("Click to have the program calculate the 'Odd Days to 1st payment' for you");
-      break;
-    case EventChar:
-      if (event.WParam != '\r') break;
-      ClickButton(event.Window);
-      return 0;
-    case EventLostFocus: Program.IgnoreLostFocus = false; break;
-    case EventClick:
-      if (Program.IgnoreLostFocus) {
-        Program.IgnoreLostFocus = false;
-        break;
-      }
-      ComputeOddDays();
-      break;
+  if (event.EventCode == EventFocus) {
+    if (!OnEqualMonths()) {
+      LoanForm()->SetText(GadgetOddDays, "0");
+      SendKeys("\t");
+      DisableOddDays();
+      return EventPassThrough;
+    }
+    Program.LastFocusGadget = GadgetOddDaysButton;
+    Shell()->window.SetStatusText("Click to have the program calculate the 'Odd Days to 1st payment' for you");
+    return EventPassThrough;
   }
-  return EventPassThrough;
+  int result = EventPassThrough;
+  if (ButtonClicked(event, result)) ComputeOddDays();
+  return result;
 }

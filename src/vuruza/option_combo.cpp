@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <map>
 
-#include "confirm_recalc.h"
 #include "gadget_registry.h"
 #include "main_shell.h"
 #include "program_state.h"
@@ -50,20 +48,13 @@ EntryChange ConfirmComboChange(GadgetId combo) {
   Form& form = *LoanForm();
   const int before = ComboSnapshot(combo);
   if (form.State(combo) == before) return EntryChange::Unchanged;
-  QPointer<QWidget> going = QApplication::focusWidget();
-  if (ConfirmRecalc() == 1) {
-    Program.IgnoreLostFocus = false;
+  return ConfirmChange([&] {
+    // Putting the old choice back is no choice of the user's.
     const bool suppressed = Program.SuppressEvents;
     Program.SuppressEvents = true;
     form.SetState(combo, before);
     Program.SuppressEvents = suppressed;
-    RecalcDeclined = true;
-    return EntryChange::Refused;
-  }
-  Program.IgnoreLostFocus = false;
-  if (going) going->setFocus(Qt::OtherFocusReason);
-  Session.DataModified = true;
-  return EntryChange::Accepted;
+  });
 }
 
 int Tell(const std::string& text, const std::string& title, int flags) {

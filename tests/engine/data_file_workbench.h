@@ -3,10 +3,7 @@
 // a scripted user, scripted file dialogs and a scratch folder of its own.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -16,49 +13,15 @@
 #include "../common/test_locales.h"
 #include "loan_engine.h"
 #include "memory_form.h"
+#include "memory_workbench.h"
+#include "scripted_file_dialogs.h"
 #include "scripted_ui.h"
 #include "workbench.h"
 
-class ScriptedFileDialogs : public FileDialogs {
+class TestBench : public MemoryWorkbench<ScriptedUi, ScriptedFileDialogs> {
  public:
-  std::deque<std::string> names;  // the names the user picks, in order
-  std::vector<FileDialogRequest> requests;
-
-  std::string OpenFileName(const FileDialogRequest& request) override { return Next(request); }
-  std::string SaveFileName(const FileDialogRequest& request) override { return Next(request); }
-
- private:
-  std::string Next(const FileDialogRequest& request) {
-    requests.push_back(request);
-    if (names.empty()) return "";
-    std::string name = names.front();
-    names.pop_front();
-    return name;
-  }
-};
-
-class TestBench {
- public:
-  MemoryForm form;
-  ScriptedUi ui;
-  MemoryWindowExtras window;
-  ScriptedFileDialogs dialogs;
-  ProgramState program;
-  SessionState session;
-  LoanEngine engine{form, ui, program};
-  Workbench bench{form, ui, window, dialogs, engine, program, session, {}};
-
   TestBench() { AddLoanFormItems(form); }
 };
-
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Sets or clears the immutable flag, which holds even for a superuser.
 inline bool SetImmutable(const std::string& folder, bool on) {

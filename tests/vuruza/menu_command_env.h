@@ -3,50 +3,20 @@
 // from a script and message boxes that do the same.
 #include <QTemporaryDir>
 
-#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "file_dialogs.h"
+#include "../engine/scripted_file_dialogs.h"
 #include "message_box.h"
 #include "preferences.h"
 #include "shell_test_env.h"
-
-class ScriptedFileNames : public FileDialogs {
- public:
-  std::deque<std::string> names;  // what the user picks, in order; "" cancels
-  std::vector<FileDialogRequest> requests;
-
-  std::string OpenFileName(const FileDialogRequest& request) override { return Next(request); }
-  std::string SaveFileName(const FileDialogRequest& request) override { return Next(request); }
-
- private:
-  std::string Next(const FileDialogRequest& request) {
-    requests.push_back(request);
-    if (names.empty()) return "";
-    std::string name = names.front();
-    names.pop_front();
-    return name;
-  }
-};
 
 inline ScriptedMessageBoxes::UnexpectedHandler FailOnUnexpectedBox() {
   return [](const AskedMessageBox& asked, const std::string& why) {
     ADD_FAILURE() << "unexpected message box \"" << asked.title << "\": " << asked.text << " (" << why << ")";
   };
-}
-
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 class MenuCommandTest : public ShellTest {
@@ -73,6 +43,6 @@ class MenuCommandTest : public ShellTest {
 
   QTemporaryDir dir_;
   std::string folder;
-  ScriptedFileNames dialogs;
+  ScriptedFileDialogs dialogs;
   std::unique_ptr<Workbench> bench;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// The engine on a form in memory with every port it talks to, for the engine
+// tests and the benchmarks: `UserT` answers the message boxes, `DialogsT` the
+// file dialogs.
+#include "loan_engine.h"
+#include "main_window_extras.h"
+#include "memory_form.h"
+#include "workbench.h"
+
+template <class UserT, class DialogsT>
+struct MemoryWorkbench {
+  MemoryForm form;
+  UserT ui;
+  MemoryWindowExtras window;
+  DialogsT dialogs;
+  ProgramState program;
+  SessionState session;
+  LoanEngine engine{form, ui, program};
+  Workbench bench{form, ui, window, dialogs, engine, program, session, {}};
+};
