@@ -1,7 +1,9 @@
 #pragma once
 // Fixed numbers of the windows, controls and menu items. They are an interface:
 // the engine addresses the form by them, data files and reports name the same
-// controls, and the Qt layer registers every widget under its number.
+// controls, and the Qt layer registers every widget under its number. The
+// windows every program shares (tip of the day, error report) are numbered in
+// the shared layer's shared_window_ids.h.
 
 enum WindowId : int {
   WindowMain = 1,
@@ -16,8 +18,6 @@ enum WindowId : int {
   WindowPleaseWait = 428,
   WindowCouponDesign = 545,
   WindowHeaderText = 712,
-  WindowTipOfDay = 861,
-  WindowErrorReport = 875,
   WindowSplash = 3000,
 };
 

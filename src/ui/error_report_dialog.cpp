@@ -22,14 +22,6 @@
 
 namespace {
 
-constexpr int GadgetErrorIcon = 876;
-constexpr int GadgetErrorHeading = 877;
-constexpr int GadgetErrorReportText = 878;
-constexpr int GadgetErrorInstructions = 879;
-constexpr int GadgetErrorEnd = 880;
-constexpr int GadgetErrorEmail = 881;
-constexpr int GadgetErrorContinue = 882;
-
 // Our texts break lines with CR LF; Qt's text controls want LF alone.
 QString Q(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
 

@@ -4,11 +4,12 @@
 #include <QDialog>
 #include <string>
 
+#include "shared_window_ids.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-constexpr int WindowErrorReport = 875;
 
 class ErrorReportDialog : public QDialog {
   Q_OBJECT

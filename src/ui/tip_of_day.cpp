@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr int GadgetTipFrame = 862;
-constexpr int GadgetTipImage = 863;
-constexpr int GadgetTipHeading = 864;
 constexpr ColorRef kTipInk = 0x000000;
 constexpr ColorRef kTipPaper = 0xFFFFFF;
 

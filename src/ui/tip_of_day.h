@@ -6,12 +6,8 @@
 #include <string>
 
 #include "event_binding.h"
+#include "shared_window_ids.h"
 
-constexpr int WindowTipOfDay = 861;
-constexpr int GadgetTipText = 865;
-constexpr int GadgetTipOk = 866;
-constexpr int GadgetTipNext = 867;
-constexpr int GadgetTipShowAtStartup = 868;
 
 // Builds and runs the modal window over the owner window (a window number) and
 // returns 0 with the window hidden; the caller closes window 861.

@@ -8,6 +8,7 @@
 
 #include "gadget_registry.h"
 #include "ids.h"
+#include "shared_window_ids.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "preferences.h"
