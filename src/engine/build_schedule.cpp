@@ -3,22 +3,17 @@
 
 #include "canadian_solver.h"
 #include "date_text.h"
+#include "due_date_steps.h"
 #include "form_values.h"
 #include "loan_engine.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
-#include "canadian_period_days.h"
 #include "money_rounding.h"
 #include "money_text.h"
 #include "number_text.h"
+#include "row_money.h"
 
 namespace {
-
-Date64 WithDay(Date64 date, int day) {
-  return Date64Make(Date64Year(date), Date64Month(date), day, 0, 0, 0);
-}
-
-int DaysInMonthOf(Date64 date) { return Date64DaysInMonth(Date64Year(date), Date64Month(date)); }
 
 // The first rate adjustment: the contract date moved onto the due day, plus
 // the months to the first adjustment; without them, beyond any term.
@@ -105,10 +100,6 @@ int LoanEngine::BuildSchedule() {
   const Date64 firstPayment = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
   const bool days365x360 = form_.State(GadgetInterestBasis) == Basis365x360;
   const bool calcIfZero = form_.State(GadgetCalcIfZero) != 0;
-  const Currency64 escrow = CurrencyOf(s.PaymentEscrow[0] + s.PaymentEscrow[1]);
-  const std::string escrowText = FormatNumber(s.PaymentEscrow[0], "Standard", true);
-  const std::string otherText = FormatNumber(s.PaymentEscrow[1], "Standard", true);
-  const std::string zeroText = FormatNumber(0, "Standard", true);
 
   Currency64 balance = CurrencyOf(s.Principal);
   Date64 previous = 0;
@@ -131,8 +122,8 @@ int LoanEngine::BuildSchedule() {
         s.WorkDate = firstPayment;
       }
       const int64_t days = (s.WorkDate - previous) / SecondsPerDay;
-      interest = days365x360 ? s.Principal * (s.AnnualRate / 360 * 365) / 365 * days
-                             : s.Principal * s.AnnualRate / 365 * days;
+      interest = ExactDaysInterest(s.Principal, s.AnnualRate, static_cast<double>(days),
+                                   days365x360);
     } else {
       interest = s.Principal * s.PeriodicRate;
     }
@@ -141,13 +132,8 @@ int LoanEngine::BuildSchedule() {
 
     // 2. The first payment carries the odd days' interest.
     if (!s.ExactDays && i == 1 && s.InterestFreeCount <= 0) {
-      double odd = 0;
-      if (s.OddDays != 0) {
-        odd = canadian ? s.Principal * s.PeriodicRate / CanadianPeriodDays(s.PeriodsPerYear) *
-                             s.OddDays
-                       : s.Principal * s.AnnualRate / 360 * s.OddDays;
-      }
-      odd = CentsHalfAway(odd);
+      const double odd = OddDaysInterest(s.Principal, s.OddDays, s.AnnualRate, canadian,
+                                         s.PeriodicRate, s.PeriodsPerYear);
       interest += odd;
       regularPayment = s.PeriodicPayment;
       paymentSwapped = true;
@@ -171,44 +157,19 @@ int LoanEngine::BuildSchedule() {
     }
     principal = CentsHalfAway(principal);
 
-    // 4. to 6. Exact money.
-    const Currency64 I = CurrencyOf(interest);
-    Currency64 P = CurrencyOf(s.PeriodicPayment);
-    Currency64 Q = CurrencyOf(principal);
-    bool last = false;
-    if (balance < Q) {
-      Q = balance;
-      s.FixedPrincipalAmount = s.Principal;
-      P = Q + I;
-      last = true;
-    }
-    balance -= Q;
-    std::string balanceText = FormatCurrencyAmount(balance, 2, 0);
-    s.Principal = ValLocale(StripThousands(balanceText));
-    if (s.Principal <= 0) last = true;
-    if (s.FullPayLast && i == n && s.Principal != 0) {
-      P += balance;
-      Q = P - I;
-      balance = 0;
-      balanceText = zeroText;
-    }
-
-    // 7. The row.
+    // 4. to 7. Exact money, and the row.
+    const RowMoney money =
+        SettleRowMoney(balance, interest, s.PeriodicPayment, principal, s.FullPayLast && i == n);
+    if (money.capped) s.FixedPrincipalAmount = s.Principal;
+    const bool last = money.capped || money.exhausted;
     auto& row = s.ScheduleGrid[i - 1];
-    row[ColDate] = FormatDate64Locale(s.WorkDate);
-    row[ColRate] = FormatNumber(s.AnnualRate * 100, "##0.0000", true);
-    row[ColPayment] = FormatCurrencyAmount(interestOnly ? P : P + escrow, 2, 0);
-    row[ColInterest] = FormatCurrencyAmount(I, 2, 0);
-    row[ColPrincipal] = FormatCurrencyAmount(Q, 2, 0);
-    row[ColEscrow] = interestOnly ? zeroText : escrowText;
-    row[ColOther] = interestOnly ? zeroText : otherText;
-    row[ColBalance] = balanceText;
+    WriteRowColumns(row, s.WorkDate, s.AnnualRate, money, s.PaymentEscrow[0], s.PaymentEscrow[1],
+                    interestOnly);
     row[ColNoIntPaid] = "0";
     row[ColStatus] = "0,0";
     form_.AppendListRow(GadgetScheduleGrid, ListCells(row));
-    const std::string plainBalance = StripThousands(balanceText);
-    balance = TextToCurrency(plainBalance);
-    s.Principal = ValLocale(plainBalance);
+    balance = money.balance;
+    s.Principal = money.balanceNumber;
 
     // 8. The first payment after a rate adjustment.
     if (rateChanged) {
@@ -288,42 +249,8 @@ int LoanEngine::BuildSchedule() {
 // The due date after the one in WorkDate.
 void LoanEngine::AdvanceDueDate() {
   EngineState& s = state;
-  auto& pair = s.SemiMonthlyDays;
-  const Date64 due = s.WorkDate;
-  const bool fromFebruary = Date64Month(due) == 2;
-
-  // A semi-monthly step out of February, whose second due day 30 is its last day.
-  int extra = 0;
-  if (s.PeriodsPerYear == 24 && fromFebruary && pair[2] == 30) {
-    const int days = DaysInMonthOf(due);
-    extra = pair[3] == 1 ? days - 30 : 30 - days;
-  }
-  s.WorkDate = AddToDate(s.WorkDate, s.DateStepUnit, s.DateStepAmount + extra, 0);
-
-  if (s.PeriodsPerYear < 13) {
-    const bool toFebruary = Date64Month(s.WorkDate) == 2;
-    if (Date64Day(s.WorkDate) != s.DueDay) {
-      if (s.DueDay > 28 && fromFebruary) {
-        // Back on the due day after February; a step from February into
-        // February (annual loans) lands on its last day in common years.
-        s.WorkDate = WithDay(s.WorkDate, std::min(s.DueDay, DaysInMonthOf(s.WorkDate)));
-      } else if (s.DueDay >= 30 && !toFebruary) {
-        const Date64 onDueDay = WithDay(s.WorkDate, s.DueDay);
-        if (onDueDay != Date64Invalid) s.WorkDate = onDueDay;
-      } else if (toFebruary) {
-        s.WorkDate = WithDay(s.WorkDate, DaysInMonthOf(s.WorkDate));
-      }
-    }
-  } else if (s.PeriodsPerYear == 24) {
-    if (pair[3] == 2) {
-      pair[3] = 1;
-      while (Date64Month(s.WorkDate) == s.WorkMonth)
-        s.WorkDate = AddToDate(s.WorkDate, DateUnitDays, 1, 0);
-    } else {
-      pair[3] = 2;
-    }
-    const int day = pair[pair[3]];
-    if (!(Date64Month(s.WorkDate) == 2 && day == 30)) s.WorkDate = WithDay(s.WorkDate, day);
-  }
+  const DueDateSteps steps{s.PeriodsPerYear, s.DateStepUnit, s.DateStepAmount, s.DueDay};
+  s.WorkDate = NextDueDate(s.WorkDate, steps, s.SemiMonthlyDays, static_cast<int>(s.WorkMonth),
+                           DueDateVariant::Build);
   s.WorkMonth = Date64Month(s.WorkDate);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "accrual_360.h"
-#include "canadian_period_days.h"
 #include "canadian_solver.h"
 #include "date_text.h"
 #include "form_values.h"
@@ -12,6 +11,7 @@
 #include "message_box_codes.h"
 #include "money_rounding.h"
 #include "number_text.h"
+#include "row_money.h"
 
 bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
                        const std::string& previousDate) {
@@ -43,9 +43,8 @@ bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColum
   if (interestFree) {
     interest = 0;
   } else if (s.ExactDays) {
-    interest = form.State(GadgetInterestBasis) == Basis365x360
-                   ? balance * (rowRate / 360 * 365) / 365 * days
-                   : balance * rowRate / 365 * days;
+    interest = ExactDaysInterest(balance, rowRate, static_cast<double>(days),
+                                 form.State(GadgetInterestBasis) == Basis365x360);
   } else {
     bool onePeriod = false;
     if (row == 0) {
@@ -78,12 +77,8 @@ bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColum
   // 4. The odd days before the first payment.
   double odd = 0;
   if (!s.ExactDays && row == 0 && s.InterestFreeCount <= 0) {
-    if (s.OddDays != 0) {
-      odd = canadian ? balance * CanadianPeriodicRate(ratePercent, s.PeriodsPerYear) /
-                           CanadianPeriodDays(s.PeriodsPerYear) * s.OddDays
-                     : balance * rowRate / 360 * s.OddDays;
-    }
-    odd = CentsHalfAway(odd);
+    odd = OddDaysInterest(balance, s.OddDays, rowRate, canadian,
+                          CanadianPeriodicRate(ratePercent, s.PeriodsPerYear), s.PeriodsPerYear);
     interest = CentsHalfAway(interest + odd);
   }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "accrual_360.h"
-#include "canadian_period_days.h"
 #include "canadian_solver.h"
 #include "date_text.h"
+#include "due_date_steps.h"
 #include "form_values.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
@@ -14,20 +14,14 @@
 #include "money_rounding.h"
 #include "money_text.h"
 #include "number_text.h"
+#include "row_money.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
 namespace {
 
-
 // Whole days from one date to a later one; 0 when `to` is not later.
 int64_t DaysFromTo(Date64 from, Date64 to) { return to > from ? (to - from) / SecondsPerDay : 0; }
-
-int DaysInMonthOf(Date64 date) { return Date64DaysInMonth(Date64Year(date), Date64Month(date)); }
-
-Date64 WithDay(Date64 date, int day) {
-  return Date64Make(Date64Year(date), Date64Month(date), day, 0, 0, 0);
-}
 
 std::string OverTermText(int rows, int originalTerm, int inserted) {
   return "The number of payments in this recalculation [" + WholeNumberText(rows) + "]" +
@@ -69,7 +63,7 @@ class Recalculation {
           endedAt_ = r;
           break;
         }
-        NextDueDate(r);
+        MoveToRowAfter(r);
       }
     } else {
       // Nothing is recomputed, but the list still shows what the caller
@@ -249,8 +243,7 @@ class Recalculation {
       interest = 0;
     } else if (s_.ExactDays) {
       const double days = static_cast<double>(DaysFromTo(previous_, s_.WorkDate));
-      interest = days365x360_ ? s_.Principal * (s_.AnnualRate / 360 * 365) / 365 * days
-                              : s_.Principal * s_.AnnualRate / 365 * days;
+      interest = ExactDaysInterest(s_.Principal, s_.AnnualRate, days, days365x360_);
     } else {
       interest = Accrue360(AccrualVariant::Recalc, previous_, s_.WorkDate, s_.Principal,
                            Accrual360Rates(s_.Principal, rate_, canadian_, s_.PeriodsPerYear),
@@ -285,13 +278,9 @@ class Recalculation {
 
     // 7. The first payment carries the odd days' interest.
     if (!s_.ExactDays && r == 0 && s_.InterestFreeCount <= 0) {
-      double odd = 0;
-      if (s_.OddDays != 0) {
-        odd = canadian_ ? s_.Principal * CanadianPeriodicRate(rate_, s_.PeriodsPerYear) /
-                              CanadianPeriodDays(s_.PeriodsPerYear) * s_.OddDays
-                        : s_.Principal * s_.AnnualRate / 360 * s_.OddDays;
-      }
-      odd = CentsHalfAway(odd);
+      const double odd =
+          OddDaysInterest(s_.Principal, s_.OddDays, s_.AnnualRate, canadian_,
+                          CanadianPeriodicRate(rate_, s_.PeriodsPerYear), s_.PeriodsPerYear);
       interest += odd;
       RememberPayment();
       if (payment_ != 0 || calcIfZero_) payment_ += odd;
@@ -337,40 +326,14 @@ class Recalculation {
       principal = CentsHalfAway(payment_ - interest);
     }
 
-    // 10. Exact money: the principal never exceeds the balance.
-    const Currency64 I = CurrencyOf(interest);
-    Currency64 P = CurrencyOf(payment_);
-    Currency64 Q = CurrencyOf(principal);
-    bool ends = false;
-    if (balance_ < Q) {
-      Q = balance_;
-      s_.FixedPrincipalAmount = s_.Principal;
-      P = Q + I;
-      ends = r < last_;
-    }
-    balance_ -= Q;
-    std::string balanceText = FormatCurrencyAmount(balance_, 2, 0);
-    s_.Principal = CellNumber(balanceText);
-    if (s_.Principal <= 0) ends = true;
-    if (s_.FullPayLast && r == last_ && s_.Principal != 0) {
-      P += balance_;
-      Q = P - I;
-      balance_ = 0;
-      balanceText = zeroText_;
-    }
-
-    // 11. and 12.
-    row[ColDate] = FormatDate64Locale(s_.WorkDate);
-    row[ColRate] = FormatNumber(s_.AnnualRate * 100, "##0.0000", true);
-    row[ColPayment] = FormatCurrencyAmount(interestOnly ? P : P + CurrencyOf(escrow_ + other_), 2, 0);
-    row[ColInterest] = FormatCurrencyAmount(I, 2, 0);
-    row[ColPrincipal] = FormatCurrencyAmount(Q, 2, 0);
-    row[ColEscrow] = interestOnly ? zeroText_ : StandardText(escrow_);
-    row[ColOther] = interestOnly ? zeroText_ : StandardText(other_);
-    row[ColBalance] = balanceText;
-    const std::string plainBalance = StripThousands(balanceText);
-    balance_ = TextToCurrency(plainBalance);
-    s_.Principal = ValLocale(plainBalance);
+    // 10. to 12. Exact money, and the row.
+    const RowMoney money =
+        SettleRowMoney(balance_, interest, payment_, principal, s_.FullPayLast && r == last_);
+    if (money.capped) s_.FixedPrincipalAmount = s_.Principal;
+    const bool ends = (money.capped && r < last_) || money.exhausted;
+    WriteRowColumns(row, s_.WorkDate, s_.AnnualRate, money, escrow_, other_, interestOnly);
+    balance_ = money.balance;
+    s_.Principal = money.balanceNumber;
     ShowRow(r);
 
     // 13.
@@ -385,7 +348,7 @@ class Recalculation {
 
   // The date of the row after r: its own when it exists, else a new row one
   // period on.
-  void NextDueDate(int r) {
+  void MoveToRowAfter(int r) {
     if (r < highest_) {
       s_.WorkDate = TextToDate(grid_[r + 1][ColDate], UserDateMask);
       s_.WorkMonth = Date64Month(s_.WorkDate);
@@ -394,14 +357,14 @@ class Recalculation {
     if (r == last_) return;
 
     const Date64 due = s_.WorkDate;
-    const bool fromFebruary = Date64Month(due) == 2;
     auto& pair = s_.SemiMonthlyDays;
     if (s_.PeriodsPerYear == 24) {
       // February's last day stands for a second due day of 30.
       const int day = Date64Day(due);
       if (day == pair[1])
         pair[3] = 1;
-      else if (day == pair[2] || (fromFebruary && pair[2] > day && day == DaysInMonthOf(due)))
+      else if (day == pair[2] ||
+               (Date64Month(due) == 2 && pair[2] > day && day == DaysInMonthOf(due)))
         pair[3] = 2;
     }
     grid_.Resize(r + 2);
@@ -409,27 +372,8 @@ class Recalculation {
     grid_[r + 1][ColRate] = grid_[r][ColRate];
     rate_ = CellNumber(grid_[r + 1][ColRate]);
 
-    Date64 next = AddToDate(due, s_.DateStepUnit, s_.DateStepAmount, 0);
-    if (s_.PeriodsPerYear < 13) {
-      if (fromFebruary && Date64Day(next) != s_.DueDay) {
-        // Back on the due day after February; a step from February into
-        // February (annual loans) lands on its last day in common years.
-        next = WithDay(next, std::min(s_.DueDay, DaysInMonthOf(next)));
-      } else if (s_.DueDay == 31 && Date64Day(next) == 1) {
-        next = AddToDate(next, DateUnitDays, -1, 0);
-      } else if (s_.DueDay == 31 && Date64Day(AddToDate(next, DateUnitDays, 1, 0)) == 31) {
-        next = AddToDate(next, DateUnitDays, 1, 0);
-      }
-    } else if (s_.PeriodsPerYear == 24) {
-      if (pair[3] == 2) {
-        pair[3] = 1;
-        while (Date64Month(next) == Date64Month(due)) next = AddToDate(next, DateUnitDays, 1, 0);
-      } else {
-        pair[3] = 2;
-      }
-      const int day = pair[pair[3]];
-      next = fromFebruary && day == 30 ? WithDay(due, DaysInMonthOf(due)) : WithDay(next, day);
-    }
+    const DueDateSteps steps{s_.PeriodsPerYear, s_.DateStepUnit, s_.DateStepAmount, s_.DueDay};
+    const Date64 next = NextDueDate(due, steps, pair, Date64Month(due), DueDateVariant::Recalc);
     grid_[r + 1][ColDate] = FormatDate64Locale(next);
     s_.WorkDate = next;
     s_.WorkMonth = Date64Month(next);
@@ -502,7 +446,6 @@ class Recalculation {
   int last_ = 0;     // L: the last row to compute
   int endedAt_ = -1;
   double progressStep_ = 100;
-  const std::string zeroText_ = StandardText(0);
 
   // The run.
   Currency64 balance_ = 0;

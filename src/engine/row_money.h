@@ -1,0 +1,47 @@
+#pragma once
+// A schedule row's money, shared by the build and the recalculation: its
+// interest where it is not the 360/360 accrual by months and days
+// (accrual_360.h), then the row's exact money: interest, payment and principal
+// enter whole cents, the principal never exceeds the balance before the row,
+// the last payment may pay off what remains, and the row's columns 0 to 7 are
+// written from the result. Rates are fractions; amounts are in dollars.
+#include <string>
+
+#include "currency64.h"
+#include "date64.h"
+#include "schedule_grid.h"
+
+// Unrounded interest on `balance` for `days` whole days at `annualRate`: over
+// a 365-day year, or on the 365/360 basis at the rate of a 360-day year.
+double ExactDaysInterest(double balance, double annualRate, double days, bool basis365x360);
+
+// Interest of the `oddDays` days before the first period, rounded to cents; 0
+// without odd days. On a 360-day year at `annualRate`, or for a Canadian loan
+// at `canadianPeriodRate` (one period's compounded rate) spread over the days
+// of a period of a loan paid `paymentsPerYear` times a year.
+double OddDaysInterest(double balance, int oddDays, double annualRate, bool canadian,
+                       double canadianPeriodRate, int paymentsPerYear);
+
+struct RowMoney {
+  Currency64 interest = 0;
+  Currency64 payment = 0;    // interest plus principal, without escrows
+  Currency64 principal = 0;  // at most the balance before the row
+  std::string balanceText;   // the balance column: the balance after the row
+  Currency64 balance = 0;    // and read back from it
+  double balanceNumber = 0;
+  bool capped = false;     // the principal was cut to the balance before the row
+  bool exhausted = false;  // the balance after the row, before any payoff, is 0 or below
+};
+
+// Settles a row on `balanceBefore` from its `interest`, `payment` (without
+// escrows) and `principal` in dollars, each already rounded to cents. With
+// `payOffRemainder` a balance left after the row is added to its payment and
+// principal, and the balance becomes 0.
+RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double payment,
+                        double principal, bool payOffRemainder);
+
+// Columns 0 to 7 of `row`: the due date, the annual rate (a fraction, shown in
+// percent), the payment with the two escrows in dollars (an interest-only row
+// shows its payment alone and no escrows), interest, principal and balance.
+void WriteRowColumns(AmortizationGrid::Row& row, Date64 due, double annualRate,
+                     const RowMoney& money, double escrow, double other, bool interestOnly);
