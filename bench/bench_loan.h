@@ -1,22 +1,14 @@
 #pragma once
 // What the engine benchmarks share: the test locale, a file-dialog port that is
 // never asked, the engine on a form in memory, and the long weekly loan they measure.
-#include <string>
-
-#include "../tests/common/test_locales.h"
-#include "../tests/engine/memory_workbench.h"
 #include "date64.h"
 #include "date_text.h"
-#include "file_dialogs.h"
+#include "file_dialog_doubles.h"
 #include "loan_engine.h"
 #include "loan_terms.h"
 #include "memory_form.h"
-
-class NoFileDialogs : public FileDialogs {
- public:
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
-};
+#include "memory_workbench.h"
+#include "test_locales.h"
 
 // 250,000.00 at 6.5 % on the 365/365 basis, paid weekly for 40 years (2,080 rows),
 // with the payment left for the engine to derive.

@@ -7,31 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "answering_ui.h"
 #include "bench_loan.h"
 #include "data_file_load.h"
 #include "data_file_save.h"
-#include "message_box_codes.h"
 
 namespace {
 
-// Agrees to save the modified rows every time.
-class AgreeingUi : public Ui {
- public:
-  int MessageBox(const std::string&, const std::string&, int flags) override {
-    return mb::ButtonsOf(flags) == mb::Ok ? mb::IdOk : mb::IdYes;
-  }
-  void Beep() override {}
-  bool PleaseWaitOpen() const override { return false; }
-  void ShowPleaseWait() override {}
-  void SetPleaseWaitText(const std::string&) override {}
-  void SetPleaseWaitProgress(int) override {}
-  void SetPleaseWaitOnTop(bool) override {}
-  void ClosePleaseWait() override {}
-  void SetCursorShape(CursorShape) override {}
-  void ActivateMainWindow() override {}
-};
-
-struct Loan : MemoryWorkbench<AgreeingUi, NoFileDialogs> {
+// The user agrees to save the modified rows every time.
+struct Loan : MemoryWorkbench<AnsweringUi, NoFileDialogs> {
   std::string path = (std::filesystem::temp_directory_path() /
                       ("datafile-bench-" + std::to_string(::getpid()) + ".vnx"))
                          .string();

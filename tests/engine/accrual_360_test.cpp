@@ -1,9 +1,9 @@
 // Interest from one due date to another on the 360/360 basis.
 #include <gtest/gtest.h>
 
-#include "../common/test_locales.h"
 #include "accrual_360.h"
 #include "money_rounding.h"
+#include "test_locales.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "../common/test_locales.h"
 #include "date64.h"
 #include "date_text.h"
 #include "loan_engine.h"
@@ -13,6 +12,7 @@
 #include "memory_form.h"
 #include "number_text.h"
 #include "scripted_ui.h"
+#include "test_locales.h"
 
 // Loan terms in the data file's units: money in cents, the rate in
 // ten-thousandths of a percent, dates as year, month, day.

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "../engine/data_file_workbench.h"
+#include "data_file_workbench.h"
 #include "ini_file.h"
 #include "load_preferences.h"
 #include "message_box_codes.h"

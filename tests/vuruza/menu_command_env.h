@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "../engine/scripted_file_dialogs.h"
+#include "file_dialog_doubles.h"
 #include "message_box.h"
 #include "preferences.h"
 #include "shell_test_env.h"

@@ -3,7 +3,7 @@
 
 #include "locale_settings.h"
 #include "numeric_entry.h"
-#include "../common/test_locales.h"
+#include "test_locales.h"
 
 namespace {
 

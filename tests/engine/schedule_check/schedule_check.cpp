@@ -7,55 +7,19 @@
 #include <iostream>
 #include <string>
 
+#include "answering_ui.h"
 #include "command_states.h"
 #include "cp1252.h"
 #include "data_file_open.h"
 #include "date64.h"
 #include "export_grid.h"
+#include "file_dialog_doubles.h"
 #include "form_reset.h"
 #include "locale_settings.h"
 #include "memory_form.h"
-#include "message_box_codes.h"
+#include "memory_workbench.h"
 
 namespace {
-
-// Answers every question alike and remembers the last message.
-class AnsweringUi : public Ui {
- public:
-  explicit AnsweringUi(bool yes) : yes_(yes) {}
-  int MessageBox(const std::string& text, const std::string& title, int flags) override {
-    lastText = text;
-    lastTitle = title;
-    switch (mb::ButtonsOf(flags)) {
-      case mb::YesNo:
-      case mb::YesNoCancel: return yes_ ? mb::IdYes : mb::IdNo;
-      default: return mb::IdOk;
-    }
-  }
-  void Beep() override {}
-  bool PleaseWaitOpen() const override { return pleaseWaitOpen_; }
-  void ShowPleaseWait() override { pleaseWaitOpen_ = true; }
-  void SetPleaseWaitText(const std::string&) override {}
-  void SetPleaseWaitProgress(int) override {}
-  void SetPleaseWaitOnTop(bool) override {}
-  void ClosePleaseWait() override { pleaseWaitOpen_ = false; }
-  void SetCursorShape(CursorShape) override {}
-  void ActivateMainWindow() override {}
-
-  std::string lastText;
-  std::string lastTitle;
-
- private:
-  bool yes_;
-  bool pleaseWaitOpen_ = false;
-};
-
-// The file is named on the command line; no dialog is ever shown.
-class NoFileDialogs : public FileDialogs {
- public:
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
-};
 
 LocaleSource FixedLocale() {
   LocaleSource locale;
@@ -96,27 +60,22 @@ int main(int argc, char** argv) {
   }
 
   LocaleSetup(FixedLocale());
-  MemoryForm form;
-  AnsweringUi ui(yes);
-  MemoryWindowExtras window;
-  NoFileDialogs dialogs;
-  ProgramState program;
-  SessionState session;
-  LoanEngine engine(form, ui, program);
-  Workbench bench{form, ui, window, dialogs, engine, program, session, {}};
+  // The file is named on the command line; no dialog is ever shown.
+  MemoryWorkbench<AnsweringUi, NoFileDialogs> loan;
+  loan.ui.answerYes = yes;
 
   // As the Open command leaves the form before it loads: a new loan.
-  AddLoanFormItems(form);
-  program.SuppressEvents = true;
-  ResetLoanForm(bench);
-  ResetLoanCalculator(bench);
-  session.FormParam = "OPEN";
-  if (OpenDataFileDialog(bench, path, 0).empty()) return Refused(ui);
-  if (form.ListRowCount(GadgetScheduleGrid) == 0 && engine.AcceptLoanInput() == 0)
-    return Refused(ui);
-  session.FormParam.clear();
+  AddLoanFormItems(loan.form);
+  loan.program.SuppressEvents = true;
+  ResetLoanForm(loan.bench);
+  ResetLoanCalculator(loan.bench);
+  loan.session.FormParam = "OPEN";
+  if (OpenDataFileDialog(loan.bench, path, 0).empty()) return Refused(loan.ui);
+  if (loan.form.ListRowCount(GadgetScheduleGrid) == 0 && loan.engine.AcceptLoanInput() == 0)
+    return Refused(loan.ui);
+  loan.session.FormParam.clear();
 
-  const std::string bytes = Utf8ToCp1252(ScheduleExportText(form, false));
+  const std::string bytes = Utf8ToCp1252(ScheduleExportText(loan.form, false));
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The engine on a form in memory with every port it talks to, for the engine
-// tests and the benchmarks: `UserT` answers the message boxes, `DialogsT` the
+// tests, the benchmarks and the schedule tool: `UserT` answers the message boxes, `DialogsT` the
 // file dialogs.
 #include "loan_engine.h"
 #include "main_window_extras.h"

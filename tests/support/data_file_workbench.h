@@ -10,12 +10,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "../common/test_locales.h"
+#include "file_dialog_doubles.h"
 #include "loan_engine.h"
 #include "memory_form.h"
 #include "memory_workbench.h"
-#include "scripted_file_dialogs.h"
 #include "scripted_ui.h"
+#include "test_locales.h"
 #include "workbench.h"
 
 class TestBench : public MemoryWorkbench<ScriptedUi, ScriptedFileDialogs> {

@@ -1,6 +1,6 @@
 #pragma once
-// File dialogs that answer from a script, and whole files as bytes: the same
-// for the engine's data-file tests and the main window's menu tests.
+// File dialogs for tests, benchmarks and tools: ones that are never asked and
+// ones that answer from a script; and whole files as bytes.
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -9,6 +9,14 @@
 
 #include "file_dialogs.h"
 
+// For callers that name their files themselves: every dialog is cancelled.
+class NoFileDialogs : public FileDialogs {
+ public:
+  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
+  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
+};
+
+// Answers each dialog with the next of `names` and keeps every request.
 class ScriptedFileDialogs : public FileDialogs {
  public:
   std::deque<std::string> names;  // what the user picks, in order; "" cancels
