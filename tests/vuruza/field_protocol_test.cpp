@@ -1,5 +1,6 @@
-// The protocol of the loan form's number fields: help and snapshot on focus,
-// the character filter, Enter and Escape, and the checks on leaving.
+// The protocol of the number fields: help and snapshot on focus, the character
+// filter, Enter and Escape, and the checks on leaving; on the loan form and on
+// a window of its own.
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
@@ -7,6 +8,7 @@
 #include "beep.h"
 #include "check_numeric_entry.h"
 #include "form_fields_env.h"
+#include "qt_form.h"
 
 namespace {
 
@@ -270,6 +272,69 @@ TEST_F(FieldProtocolTest, ABoxDuringOneCheckRunsNoOtherCheck) {
   EXPECT_EQ(Focused(), GadgetWidget(GadgetLoanAmount));
   EXPECT_EQ(Text(GadgetInterestRate), "1x");
   EXPECT_EQ(Snapshot(GadgetLoanAmount), "0.00");
+}
+
+// A window other than the loan form: the same rules, with the window's own
+// latch, snapshots, help target and boxes; the loan form's state is left alone.
+TEST_F(FieldProtocolTest, AnotherWindowKeepsItsOwnState) {
+  QWidget dialog;
+  auto* cap = new QLineEdit("2.5000", &dialog);
+  new QLineEdit(&dialog);
+  RegisterGadget(GadgetVarCap, cap);
+  QtForm form;
+  EntryWindow window;
+  window.form = &form;
+  std::vector<std::string> asked;
+  std::string help;
+  window.ask = [&](const std::string& text, const std::string&, int) {
+    asked.push_back(text);
+    return mb::IdOk;
+  };
+  window.showHelp = [&](const std::string& text) { help = text; };
+  const EntryField field{GadgetVarCap, "#0.0000", true, false, false, ScrollRule::None, GadgetVarCap};
+  Focus(GadgetLoanName);
+  const int mainLast = Program.LastFocusGadget;
+  const std::string status = Window().StatusText().toStdString();
+
+  EntryGotFocus(field, "The cap", window);
+  EXPECT_EQ(help, "The cap");
+  EXPECT_EQ(Snapshot(GadgetVarCap, window), "2.5000");
+  EXPECT_EQ(*window.lastFocus, GadgetVarCap);
+  EXPECT_EQ(Program.LastFocusGadget, mainLast);
+  EXPECT_EQ(Window().StatusText().toStdString(), status);
+
+  struct Case {
+    const char* text;
+    bool accepted;
+    const char* after;    // the field's text afterwards
+    const char* message;  // the box shown, "" for none
+  };
+  const Case cases[] = {
+      {" 12.345678 ", true, "12.3457", ""},
+      {"", true, "0.0000", ""},
+      {"-0.5", false, "-0.5", "A negative number cannot be entered into this field... please try again."},
+      {"1x", false, "1x", "Your entry contains an illegal character... please try again."},
+  };
+  for (const Case& c : cases) {
+    asked.clear();
+    cap->setText(c.text);
+    EXPECT_FALSE(SkipLostFocus(window));
+    EXPECT_EQ(CheckLeftEntry(field, window), c.accepted) << c.text;
+    EXPECT_EQ(form.Text(GadgetVarCap), c.after) << c.text;
+    EXPECT_EQ(asked, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.text;
+    EXPECT_FALSE(*window.latch) << c.text;
+    EXPECT_FALSE(Program.IgnoreLostFocus) << c.text;
+  }
+
+  EventRecord escape;
+  escape.WParam = 27;
+  EXPECT_EQ(EntryTyped(escape, field, static_cast<GadgetId>(0), window), 0);
+  EXPECT_EQ(form.Text(GadgetVarCap), "2.5000");
+  EXPECT_EQ(Snapshot(GadgetVarCap), "") << "the loan form's snapshots are apart";
+
+  *window.latch = true;
+  EXPECT_TRUE(SkipLostFocus(window));
+  EXPECT_FALSE(*window.latch) << "consumed";
 }
 
 }  // namespace

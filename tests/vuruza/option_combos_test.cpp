@@ -149,6 +149,26 @@ TEST_F(OptionCombosTest, DialogChecks) {
   EXPECT_EQ(Opts()[0], "0");
 }
 
+// A rate below zero is refused even when its whole part is zero.
+TEST_F(OptionCombosTest, DialogRefusesANegativeRate) {
+  Answers boxes({mb::IdOk});
+  QTimer::singleShot(0, [] {
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == WindowWidget(WindowVarRateOptions); }));
+    qobject_cast<QCheckBox*>(GadgetWidget(GadgetVarWorstCase))->click();
+    VarField(GadgetVarCap)->setFocus();
+    VarField(GadgetVarCap)->setText("-0.5");
+    VarField(GadgetVarMaxChange)->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), VarField(GadgetVarCap));
+    EXPECT_EQ(VarField(GadgetVarCap)->text(), "-0.5");
+    VarField(GadgetVarCap)->setText("0.5");
+    ClickButton(GadgetWidget(GadgetVarCancel));
+  });
+  ChooseRateType(RateVariable);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+  EXPECT_EQ(boxes.Asked()[0].text, "A negative number cannot be entered into this field... please try again.");
+}
+
 TEST_F(OptionCombosTest, ScheduleListOffersItsButtons) {
   Focus(GadgetScheduleGrid);
   EXPECT_EQ(Window().StatusText().toStdString(), "Complete your data input & click 'Calc' button to populate the grid");

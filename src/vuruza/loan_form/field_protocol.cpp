@@ -30,13 +30,8 @@ namespace {
 
 constexpr ColorRef kRefusedBack = 0x0000FF;  // red
 
-std::map<int, std::string> g_snapshots;
-// The field the program is putting the focus back into after a refusal: its
-// next focus keeps the snapshot of the edit that is being corrected.
-GadgetId g_keepSnapshotOf = static_cast<GadgetId>(0);
-
-void ScrollIntoView(GadgetId gadget, ScrollRule rule) {
-  auto* area = qobject_cast<QScrollArea*>(GadgetWidget(GadgetInputArea));
+void ScrollIntoView(GadgetId gadget, ScrollRule rule, GadgetId scrollArea) {
+  auto* area = qobject_cast<QScrollArea*>(GadgetWidget(scrollArea));
   QWidget* field = GadgetWidget(gadget);
   if (!area || !field || rule == ScrollRule::None) return;
   QScrollBar* bar = area->verticalScrollBar();
@@ -72,13 +67,29 @@ Form* LoanForm() {
   return shell ? &shell->form : nullptr;
 }
 
-std::string& Snapshot(GadgetId field) { return g_snapshots[field]; }
+EntryWindow& LoanFormWindow() {
+  static EntryWindow window;
+  if (!window.ask) {
+    window.latch = &Program.IgnoreLostFocus;
+    window.lastFocus = &Program.LastFocusGadget;
+    window.showHelp = [](const std::string& help) { Shell()->window.SetStatusText(QString::fromStdString(help)); };
+    window.ask = AskUser;
+    window.scrollArea = GadgetInputArea;
+    // Leaving for "Clear Values": the form is about to be cleared, so a bad
+    // entry must not stand in the way.
+    window.leaveUnchecked = GadgetClearButton;
+  }
+  window.form = LoanForm();
+  return window;
+}
 
-int EntryGotFocus(const EntryField& field, const std::string& help) {
-  Form& form = *LoanForm();
+std::string& Snapshot(GadgetId field, EntryWindow& window) { return window.snapshots[field]; }
+
+int EntryGotFocus(const EntryField& field, const std::string& help, EntryWindow& window) {
+  Form& form = *window.form;
   // Any focus change ends what the latch was set for.
-  Program.IgnoreLostFocus = false;
-  Program.LastFocusGadget = field.gadget;
+  *window.latch = false;
+  *window.lastFocus = field.gadget;
   if (field.plainOnFocus) {
     std::string plain = StripThousands(form.Text(field.gadget));
     if (field.repairOnFocus) {
@@ -87,16 +98,16 @@ int EntryGotFocus(const EntryField& field, const std::string& help) {
     }
     if (plain != form.Text(field.gadget)) form.SetText(field.gadget, plain);
   }
-  if (g_keepSnapshotOf != field.gadget) Snapshot(field.snapshotOf) = form.Text(field.gadget);
-  g_keepSnapshotOf = static_cast<GadgetId>(0);
-  ScrollIntoView(field.gadget, field.scroll);
-  Shell()->window.SetStatusText(QString::fromStdString(help));
+  if (window.keepSnapshotOf != field.gadget) Snapshot(field.snapshotOf, window) = form.Text(field.gadget);
+  window.keepSnapshotOf = static_cast<GadgetId>(0);
+  ScrollIntoView(field.gadget, field.scroll, window.scrollArea);
+  if (window.showHelp) window.showHelp(help);
   form.SelectAllText(field.gadget);
   return EventPassThrough;
 }
 
-int EntryTyped(EventRecord& event, const EntryField& field, GadgetId enterTo) {
-  Form& form = *LoanForm();
+int EntryTyped(EventRecord& event, const EntryField& field, GadgetId enterTo, EntryWindow& window) {
+  Form& form = *window.form;
   const int code = event.WParam;
   switch (code) {
     case '\r':
@@ -104,8 +115,8 @@ int EntryTyped(EventRecord& event, const EntryField& field, GadgetId enterTo) {
       else SendKeys("\t");
       return 0;
     case 27:
-      if (Program.LastFocusGadget > 0) {
-        form.SetText(field.gadget, Snapshot(field.snapshotOf));
+      if (*window.lastFocus > 0) {
+        form.SetText(field.gadget, Snapshot(field.snapshotOf, window));
         form.SetFocus(field.gadget);
         form.SelectAllText(field.gadget);
       }
@@ -138,20 +149,19 @@ int EntryTyped(EventRecord& event, const EntryField& field, GadgetId enterTo) {
   return 0;
 }
 
-bool SkipLostFocus() {
-  if (Program.IgnoreLostFocus) {
-    Program.IgnoreLostFocus = false;
+bool SkipLostFocus(EntryWindow& window) {
+  if (*window.latch) {
+    *window.latch = false;
     return true;
   }
   if (QuitRequested) return true;
-  // Leaving for "Clear Values": the form is about to be cleared, so a bad entry
-  // must not stand in the way.
+  if (window.leaveUnchecked == 0) return false;
   QWidget* going = QApplication::focusWidget();
-  return going && going == GadgetWidget(GadgetClearButton);
+  return going && going == GadgetWidget(window.leaveUnchecked);
 }
 
-bool CheckLeftEntry(const EntryField& field) {
-  Form& form = *LoanForm();
+bool CheckLeftEntry(const EntryField& field, EntryWindow& window) {
+  Form& form = *window.form;
   const std::string text(textkit::Trim(form.Text(field.gadget)));
   if (text.empty()) {
     form.SetText(field.gadget, ZeroEntryText(field.mask));
@@ -159,41 +169,41 @@ bool CheckLeftEntry(const EntryField& field) {
   }
   form.SetText(field.gadget, text);
   if (field.decimals ? IsNegativeAmount(text) : IsNegativeCount(text)) {
-    Program.IgnoreLostFocus = true;
-    ShowRefusal(field.gadget, NegativeEntryText);
-    ReturnFocusTo(field.gadget);
+    *window.latch = true;
+    ShowRefusal(field.gadget, NegativeEntryText, window);
+    ReturnFocusTo(field.gadget, window);
     return false;
   }
-  if (CheckNumericEntry(field.gadget, field.mask, field.decimals ? 1 : 0) == 0) {
-    ReturnFocusTo(field.gadget);
+  if (CheckNumericEntry(field.gadget, field.mask, field.decimals ? 1 : 0, window) == 0) {
+    ReturnFocusTo(field.gadget, window);
     return false;
   }
   return true;
 }
 
-EntryChange ConfirmEntryChange(const EntryField& field, bool alsoChanged) {
-  Form& form = *LoanForm();
-  const bool changed = StripThousands(form.Text(field.gadget)) != Snapshot(field.snapshotOf);
+EntryChange ConfirmEntryChange(const EntryField& field, bool alsoChanged, EntryWindow& window) {
+  Form& form = *window.form;
+  const bool changed = StripThousands(form.Text(field.gadget)) != Snapshot(field.snapshotOf, window);
   if (!changed && !alsoChanged) return EntryChange::Unchanged;
-  return ConfirmChange([&] { form.SetText(field.gadget, Snapshot(field.snapshotOf)); });
+  return ConfirmChange([&] { form.SetText(field.gadget, Snapshot(field.snapshotOf, window)); }, window);
 }
 
-EntryChange ConfirmChange(const std::function<void()>& restoreOld) {
+EntryChange ConfirmChange(const std::function<void()>& restoreOld, EntryWindow& window) {
   // The question takes the focus; an accepted change goes on to where the user was going.
   QPointer<QWidget> going = QApplication::focusWidget();
   if (ConfirmRecalc() == 1) {
-    Program.IgnoreLostFocus = false;
+    *window.latch = false;
     restoreOld();
     RecalcDeclined = true;
     return EntryChange::Refused;
   }
-  Program.IgnoreLostFocus = false;
+  *window.latch = false;
   if (going) going->setFocus(Qt::OtherFocusReason);
   Session.DataModified = true;
   return EntryChange::Accepted;
 }
 
-bool ButtonClicked(const EventRecord& event, int& result) {
+bool ButtonClicked(const EventRecord& event, int& result, EntryWindow& window) {
   result = EventPassThrough;
   switch (event.EventCode) {
     case EventChar:
@@ -202,10 +212,10 @@ bool ButtonClicked(const EventRecord& event, int& result) {
         result = 0;
       }
       return false;
-    case EventLostFocus: Program.IgnoreLostFocus = false; return false;
+    case EventLostFocus: *window.latch = false; return false;
     case EventClick:
-      if (!Program.IgnoreLostFocus) return true;
-      Program.IgnoreLostFocus = false;
+      if (!*window.latch) return true;
+      *window.latch = false;
       return false;
   }
   return false;
@@ -220,17 +230,17 @@ int AskUser(const std::string& text, const std::string& title, int flags) {
   return answer;
 }
 
-void ShowRefusal(GadgetId field, const std::string& text) {
+void ShowRefusal(GadgetId field, const std::string& text, EntryWindow& window) {
   ColorSetGadget(field, ColorKeep, kRefusedBack);
-  AskUser(text, IllegalEntryTitle, mb::Ok | mb::IconStop);
+  window.ask(text, IllegalEntryTitle, mb::Ok | mb::IconStop);
   ColorSetGadget(field, ColorDefault, ColorDefault);
 }
 
-void ReturnFocusTo(GadgetId field) {
+void ReturnFocusTo(GadgetId field, EntryWindow& window) {
   QWidget* widget = GadgetWidget(field);
   if (!widget) return;
-  if (QApplication::focusWidget() != widget) g_keepSnapshotOf = field;
-  Program.IgnoreLostFocus = true;
+  if (QApplication::focusWidget() != widget) window.keepSnapshotOf = field;
+  *window.latch = true;
   widget->setFocus(Qt::OtherFocusReason);
-  Program.IgnoreLostFocus = false;
+  *window.latch = false;
 }

@@ -1,10 +1,22 @@
 #pragma once
-// The protocol the number fields of the loan form follow. On focus: a help
-// sentence and a snapshot of the text. While typing: Enter moves on, Escape
-// brings the snapshot back, only what a number of the field can hold gets in.
-// On leaving: trim, check, reformat by the field's mask and, when the value
-// changed under a schedule on screen, ask before that schedule is discarded.
+// The protocol every window's number fields follow. On focus: a help sentence
+// and a snapshot of the text. While typing: Enter moves on, Escape brings the
+// snapshot back, only what a number of the field can hold gets in. On leaving:
+// trim, check, reformat by the field's mask and, on the loan form, ask before a
+// changed value discards the schedule on screen.
+//
+// A new window (a dialog, a tab's fields) uses it like this: describe its fields
+// in a table of EntryField; keep one EntryWindow for as long as the window lives,
+// with `form` set (a QtForm will do) and `ask` showing a box owned by the window
+// that sets `latch` while the box is up; `showHelp` when it has a status line.
+// Then, from each field's events: focus in -> EntryGotFocus; a character typed
+// -> EntryTyped; focus out -> unless SkipLostFocus, CheckLeftEntry, then the
+// window's own rule for an accepted entry. The window's own moves of the focus
+// go through ReturnFocusTo, so no field is checked on the way. Every call takes
+// the window last; left out, it is the loan form. var_rate_window.cpp is the
+// smallest example.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "event_binding.h"
@@ -31,42 +43,77 @@ struct EntryField {
   GadgetId snapshotOf;  // the field whose snapshot this one shares
 };
 
+// One window's side of the protocol: the controls the rules work on and what
+// they keep between its events. Lives as long as the window; never copied.
+struct EntryWindow {
+  EntryWindow() = default;
+  EntryWindow(const EntryWindow&) = delete;
+  EntryWindow& operator=(const EntryWindow&) = delete;
+
+  Form* form = nullptr;  // the window's controls
+  // Set while the program itself moves the focus or shows a box: the field that
+  // loses the focus then is not checked. Consumed by that field, cleared by the
+  // next focus. Points to `ownLatch` unless the window shares another.
+  bool* latch = &ownLatch;
+  // The gadget of the field that had the focus last; 0 before any.
+  int* lastFocus = &ownLastFocus;
+  // Where a field's help sentence goes; empty for a window without a status line.
+  std::function<void(const std::string& help)> showHelp;
+  // A message box owned by the window, which is active again afterwards;
+  // returns the mb:: answer.
+  std::function<int(const std::string& text, const std::string& title, int flags)> ask;
+  GadgetId scrollArea = static_cast<GadgetId>(0);      // the scroll area fields scroll in; 0 none
+  GadgetId leaveUnchecked = static_cast<GadgetId>(0);  // going to this control checks nothing; 0 none
+  // The text of each field as it got the focus, by EntryField::snapshotOf.
+  std::map<int, std::string> snapshots;
+  // The field the program is putting the focus back into after a refusal: its
+  // next focus keeps the snapshot of the edit that is being corrected.
+  GadgetId keepSnapshotOf = static_cast<GadgetId>(0);
+  bool ownLatch = false;
+  int ownLastFocus = 0;
+};
+
 // The loan form's controls; nullptr while no main window exists.
 Form* LoanForm();
-std::string& Snapshot(GadgetId field);
+// The loan form as a window of the protocol: its latch is IgnoreLostFocus, its
+// last field LastFocusGadget, its help goes to the status line. Follows the
+// main window that exists now.
+EntryWindow& LoanFormWindow();
+std::string& Snapshot(GadgetId field, EntryWindow& window = LoanFormWindow());
 
 // Event 4: returns the pass-through value.
-int EntryGotFocus(const EntryField& field, const std::string& help);
+int EntryGotFocus(const EntryField& field, const std::string& help, EntryWindow& window = LoanFormWindow());
 // Event 26. `enterTo` is where Enter sends the focus; 0 sends a Tab keystroke.
-int EntryTyped(EventRecord& event, const EntryField& field, GadgetId enterTo);
+int EntryTyped(EventRecord& event, const EntryField& field, GadgetId enterTo, EntryWindow& window = LoanFormWindow());
 
 // Event 5, first steps: true when the field is not to be checked now, because
 // the program itself moved the focus (the latch is consumed), the program is
-// ending, or the form is about to be cleared.
-bool SkipLostFocus();
+// ending, or the focus goes to the window's `leaveUnchecked` control.
+bool SkipLostFocus(EntryWindow& window = LoanFormWindow());
 // Trims and checks the text; false when it was refused (the user has been
 // told and the focus is back in the field). Empty text becomes the zero text.
-bool CheckLeftEntry(const EntryField& field);
+bool CheckLeftEntry(const EntryField& field, EntryWindow& window = LoanFormWindow());
 
 enum class EntryChange { Unchanged, Accepted, Refused };
 // Compares the text with the snapshot (`alsoChanged` counts a change the field's
 // own rule made elsewhere) and confirms a change. Refused: the snapshot is back
 // in the field and RecalcDeclined is set. Accepted: DataModified is set.
-EntryChange ConfirmEntryChange(const EntryField& field, bool alsoChanged = false);
+EntryChange ConfirmEntryChange(const EntryField& field, bool alsoChanged = false,
+                               EntryWindow& window = LoanFormWindow());
 // The question of a change already seen, for fields whose value is no text.
 // `restoreOld` puts the old value back when the user keeps it.
-EntryChange ConfirmChange(const std::function<void()>& restoreOld);
+EntryChange ConfirmChange(const std::function<void()>& restoreOld, EntryWindow& window = LoanFormWindow());
 
-// Events 26, 5 and 29 of the form's buttons: Enter clicks the button, and a
+// Events 26, 5 and 29 of a window's buttons: Enter clicks the button, and a
 // click while the latch is set came from the program moving the focus, so it
 // only consumes the latch. True for a click the button is to act on; `result`
 // is what the handler returns.
-bool ButtonClicked(const EventRecord& event, int& result);
+bool ButtonClicked(const EventRecord& event, int& result, EntryWindow& window = LoanFormWindow());
 
-// A message box of the form. The main window is active again afterwards.
+// A message box of the loan form. The main window is active again afterwards.
 int AskUser(const std::string& text, const std::string& title, int flags);
 // Red behind the field while the refusal is shown, then its own colours back.
-void ShowRefusal(GadgetId field, const std::string& text);
+void ShowRefusal(GadgetId field, const std::string& text, EntryWindow& window = LoanFormWindow());
 // The program's own move of the focus back into a field it refused: the field
 // keeps its snapshot, and no other field is checked on the way.
-void ReturnFocusTo(GadgetId field);
+void ReturnFocusTo(GadgetId field, EntryWindow& window = LoanFormWindow());

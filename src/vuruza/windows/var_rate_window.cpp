@@ -15,6 +15,7 @@
 
 #include "calendar_window.h"
 #include "event_codes.h"
+#include "field_protocol.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
@@ -24,9 +25,9 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "number_text.h"
-#include "numeric_entry.h"
 #include "program_fonts.h"
 #include "program_state.h"
+#include "qt_form.h"
 #include "text_scan.h"
 #include "var_rate_rules.h"
 #include "whole_number.h"
@@ -35,59 +36,56 @@
 namespace {
 
 constexpr const char* kHelpTopic = "Variable_Rate_Loans.htm";
-constexpr ColorRef kRefusedBack = 0x0000FF;  // red
+
+// The dialog's fields: whole counts, then the two rates in percent.
+constexpr EntryField kFields[] = {
+    {GadgetVarFirstYears, "###0", false, false, false, ScrollRule::None, GadgetVarFirstYears},
+    {GadgetVarFirstMonths, "###0", false, false, false, ScrollRule::None, GadgetVarFirstMonths},
+    {GadgetVarEveryYears, "###0", false, false, false, ScrollRule::None, GadgetVarEveryYears},
+    {GadgetVarEveryMonths, "###0", false, false, false, ScrollRule::None, GadgetVarEveryMonths},
+    {GadgetVarCap, "#0.0000", true, false, false, ScrollRule::None, GadgetVarCap},
+    {GadgetVarMaxChange, "#0.0000", true, false, false, ScrollRule::None, GadgetVarMaxChange},
+};
 
 // The running dialog's loop; nullptr while none runs.
 QEventLoop* g_loop = nullptr;
-// Set while the dialog itself moves the focus or shows a message: the field
-// that loses the focus then is not checked.
-bool g_holdChecks = false;
 
-QLineEdit* Field(int gadget) { return qobject_cast<QLineEdit*>(GadgetWidget(gadget)); }
-std::string TextOf(int gadget) { return Field(gadget) ? Field(gadget)->text().toStdString() : std::string(); }
-void SetTextOf(int gadget, const std::string& text) {
-  if (QLineEdit* field = Field(gadget)) field->setText(QString::fromStdString(text));
+QtForm g_form;
+
+int Ask(const std::string& text, const std::string& title, int flags);
+
+// The dialog as a window of the field protocol. Its latch is set while the
+// dialog itself moves the focus or shows a message.
+EntryWindow& Fields() {
+  static EntryWindow window;
+  if (!window.form) {
+    window.form = &g_form;
+    window.ask = Ask;
+  }
+  return window;
 }
-int64_t WholeOf(int gadget) { return LeadingWholeNumber(TextOf(gadget)); }
+
+const EntryField* FieldOf(int gadget) {
+  for (const EntryField& field : kFields)
+    if (field.gadget == gadget) return &field;
+  return nullptr;
+}
+
+std::string TextOf(GadgetId gadget) { return g_form.Text(gadget); }
+int64_t WholeOf(GadgetId gadget) { return LeadingWholeNumber(TextOf(gadget)); }
 QCheckBox* WorstCaseBox() { return qobject_cast<QCheckBox*>(GadgetWidget(GadgetVarWorstCase)); }
 
 int Ask(const std::string& text, const std::string& title, int flags) {
-  g_holdChecks = true;
+  *Fields().latch = true;
   const int answer = ShowMessageBox(WindowWidget(WindowVarRateOptions), text, title, flags);
   if (QWidget* window = WindowWidget(WindowVarRateOptions)) window->activateWindow();
-  g_holdChecks = false;
+  *Fields().latch = false;
   return answer;
 }
 
-void FocusField(int gadget) {
-  g_holdChecks = true;
-  if (QWidget* field = GadgetWidget(gadget)) field->setFocus(Qt::OtherFocusReason);
-  g_holdChecks = false;
-}
-
-int Refuse(int gadget) {
-  FocusField(gadget);
+int Refuse(GadgetId gadget) {
+  ReturnFocusTo(gadget, Fields());
   return 0;
-}
-
-int RefuseNegative(int gadget) {
-  ColorSetGadget(gadget, ColorKeep, kRefusedBack);
-  Ask(NegativeEntryText, IllegalEntryTitle, mb::Ok | mb::IconStop);
-  ColorSetGadget(gadget, ColorDefault, ColorDefault);
-  return Refuse(gadget);
-}
-
-// The number check of the loan form's fields, told over this window.
-bool NumberAccepted(int gadget, const char* mask) {
-  const NumberEntry entry = CheckNumberEntry(TextOf(gadget), mask, true);
-  if (entry.fault == NumberEntryFault::None) {
-    SetTextOf(gadget, entry.text);
-    return true;
-  }
-  ColorSetGadget(gadget, ColorKeep, kRefusedBack);
-  Ask(NumberEntryFaultText(entry.fault), IllegalEntryTitle, mb::Ok | mb::IconStop);
-  ColorSetGadget(gadget, ColorDefault, ColorDefault);
-  return false;
 }
 
 int FoldFirstMonths() {
@@ -98,22 +96,15 @@ int FoldFirstMonths() {
       Ask(FirstAdjustmentFoldQuestion(years, *folded), FirstAdjustmentFoldTitle, mb::YesNo | mb::IconQuestion) !=
           mb::IdYes)
     return Refuse(GadgetVarFirstMonths);
-  SetTextOf(GadgetVarFirstYears, WholeNumberText(folded->years));
-  SetTextOf(GadgetVarFirstMonths, WholeNumberText(folded->months));
+  g_form.SetText(GadgetVarFirstYears, WholeNumberText(folded->years));
+  g_form.SetText(GadgetVarFirstMonths, WholeNumberText(folded->months));
   return 1;
 }
 
-int LeaveField(int gadget) {
-  const std::string text(textkit::Trim(TextOf(gadget)));
-  const bool rate = gadget == GadgetVarCap || gadget == GadgetVarMaxChange;
-  SetTextOf(gadget, text);
-  if (text.empty()) {
-    SetTextOf(gadget, rate ? FormatNumber(0, "##0.0000", true) : "0");
-    return 1;
-  }
-  if ((gadget == GadgetVarFirstYears || rate) && LeadingWholeNumber(text) < 0) return RefuseNegative(gadget);
-  if (!NumberAccepted(gadget, rate ? "#0.0000" : "###0")) return Refuse(gadget);
-  return gadget == GadgetVarFirstMonths ? FoldFirstMonths() : 1;
+int LeaveField(const EntryField& field) {
+  if (SkipLostFocus(Fields())) return 1;
+  if (!CheckLeftEntry(field, Fields())) return 0;
+  return field.gadget == GadgetVarFirstMonths ? FoldFirstMonths() : 1;
 }
 
 void EnableLimits() {
@@ -143,7 +134,7 @@ class VarRateDialog : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const int gadget = GadgetIdOf(qobject_cast<QWidget*>(watched));
     if (event->type() == QEvent::FocusIn) OnVarRateField(gadget, EventFocus);
-    if (event->type() == QEvent::FocusOut && !g_holdChecks) {
+    if (event->type() == QEvent::FocusOut) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       // Another window in front, or a list opening, is no move of the user's.
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
@@ -264,9 +255,9 @@ int VarRateWindow() {
   g_loop = nullptr;
   Session.FormParam = result == 1 ? FormParamValue::ModeOkay : FormParamValue::ModeCancel;
   if (alive) {
-    g_holdChecks = true;
+    *Fields().latch = true;
     dialog->hide();
-    g_holdChecks = false;
+    *Fields().latch = false;
     delete enter;
     delete f1;
   }
@@ -282,11 +273,10 @@ int CheckVarRateEntries() {
   if (doubt == VarRateDoubt::None) return 1;
   if (Ask(VarRateDoubtQuestion(doubt), VarRateDoubtTitle, mb::YesNo | mb::IconQuestion | mb::DefButton2) !=
       mb::IdYes) {
-    const int field = doubt == VarRateDoubt::NoFirstAdjustment    ? GadgetVarFirstYears
+    const GadgetId field = doubt == VarRateDoubt::NoFirstAdjustment    ? GadgetVarFirstYears
                       : doubt == VarRateDoubt::NoLaterAdjustments ? GadgetVarEveryYears
                                                                   : GadgetVarMaxChange;
-    FocusField(field);
-    return 0;
+    return Refuse(field);
   }
   if (doubt == VarRateDoubt::NoFirstAdjustment) {
     if (MainShell* shell = Shell()) shell->form.SetState(GadgetRateType, RateFixed);
@@ -299,8 +289,9 @@ int CheckVarRateEntries() {
 
 int OnVarRateField(int gadget, int eventType) {
   if (Program.SuppressEvents) return 1;
-  if (eventType == EventFocus && Field(gadget)) Field(gadget)->selectAll();
-  if (eventType == EventLostFocus && Field(gadget)) return LeaveField(gadget);
+  const EntryField* field = FieldOf(gadget);
+  if (eventType == EventFocus && field) EntryGotFocus(*field, "", Fields());
+  if (eventType == EventLostFocus && field) return LeaveField(*field);
   if (eventType == EventClick && gadget == GadgetVarWorstCase) EnableLimits();
   return 1;
 }
