@@ -9,6 +9,7 @@
 #include "data_file_format.h"
 #include "date_text.h"
 #include "file_queries.h"
+#include "fiscal_year_days.h"
 #include "form_values.h"
 #include "ini_file.h"
 #include "loan_terms.h"
@@ -162,8 +163,9 @@ void LoadReport(Workbench& bench, const DataFileReader& file) {
 
   const int yearType = file.Integer("report", "ytot0");
   if (yearType == 0 || yearType == 1) CheckOption(form, GadgetCalendarYear, 2, yearType);
-  form.SetState(GadgetFiscalMonth, yearType == 1 ? file.Integer("report", "ytot1") : 0);
-  form.SetState(GadgetFiscalDay, yearType == 1 ? file.Integer("report", "ytot2") : 0);
+  // The day list may hold a shorter month's days from an earlier choice.
+  ShowFiscalYearEnd(form, yearType == 1 ? file.Integer("report", "ytot1") : 0,
+                    yearType == 1 ? file.Integer("report", "ytot2") : 0);
 
   const bool totals = form.State(GadgetAnnualTotals) == 1;
   form.SetEnabled(GadgetCalendarYear, totals);

@@ -7,6 +7,7 @@
 #include "data_file_format.h"
 #include "date_text.h"
 #include "file_queries.h"
+#include "fiscal_year_days.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
 #include "number_text.h"
@@ -138,8 +139,7 @@ void ResetReportOptions(Workbench& bench) {
   form.SetEnabled(GadgetCalendarYear, yearTypes);
   form.SetEnabled(GadgetFiscalYear, yearTypes);
 
-  form.SetState(GadgetFiscalMonth, PrefFiscalYearEnd[0]);
-  form.SetState(GadgetFiscalDay, PrefFiscalYearEnd[1]);
+  ShowFiscalYearEnd(form, PrefFiscalYearEnd[0], PrefFiscalYearEnd[1]);
   const bool fiscal = form.Enabled(GadgetFiscalYear) && form.State(GadgetFiscalYear) == 1;
   form.SetEnabled(GadgetFiscalMonth, fiscal);
   form.SetEnabled(GadgetFiscalDay, fiscal);

@@ -7,6 +7,7 @@
 int PreferencesWindow() { return 0; }
 int CouponStyleWindow() { return 0; }
 int PreviewWindow() { return 0; }
+int HeaderTextWindow() { return 0; }
 void PrintScheduleToPdf(int) {}
 void PrintSummaryToPdf() {}
 void PrintCouponsToPdf(int, int) {}

@@ -1,7 +1,8 @@
 #pragma once
 // The preferences window, the report preview, the PDF reports and the coupon
-// book that the menu commands start. Each window returns with its window hidden
-// for the caller to close; results travel in Session.FormParam.
+// book that the menu commands start, and the header-text editor. Each window
+// returns with its window hidden for the caller to close; results travel in
+// Session.FormParam.
 
 // The modal "Program Preferences (defaults)" window. It uses DataModified as its
 // own changed flag and may change every preference value. Always 0.
@@ -12,6 +13,11 @@ int CouponStyleWindow();
 // Shows the report FormParam names ("0~Amortization Schedule", "1~Amortization
 // Summary Report" or "99~Refinancing Breakeven Report~" + a name). Always 0.
 int PreviewWindow();
+// The header-text editor (window 712) on the header FormParam names: "Default"
+// (the lender's Data/Hdrdefault.hdr) or "Custom" (the loan's Data/~tmpHdr.hdr).
+// Leaves "SAVED" in FormParam when the user saved; otherwise FormParam is as
+// the caller set it. Always 0.
+int HeaderTextWindow();
 // Write the report to the program folder's ~tmpSchd.pdf and open it in the PDF viewer.
 void PrintScheduleToPdf(int unused);
 void PrintSummaryToPdf();

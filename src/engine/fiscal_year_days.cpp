@@ -1,0 +1,48 @@
+#include "fiscal_year_days.h"
+
+#include "whole_number.h"
+
+namespace {
+
+void FillFiscalDays(Form& form, int days) {
+  form.ClearItems(GadgetFiscalDay);
+  form.AddItem(GadgetFiscalDay, "- day -", 0);
+  for (int day = 1; day <= days; ++day) form.AddItem(GadgetFiscalDay, FiscalDayText(day), day);
+}
+
+}  // namespace
+
+int FiscalMonthDays(int monthItem) {
+  switch (monthItem) {
+    case 2: return 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
+    default: return 31;
+  }
+}
+
+int FiscalDayAfterMonth(int monthItem, int oldDay, bool oldWasLast) {
+  if (monthItem <= 0) return 0;
+  const int days = FiscalMonthDays(monthItem);
+  if (oldWasLast) return days;
+  return oldDay >= 0 && oldDay <= days ? oldDay : 0;
+}
+
+std::string FiscalDayText(int day) { return (day < 10 ? " " : "") + WholeNumberText(day); }
+
+void FollowFiscalMonth(Form& form) {
+  const int month = form.State(GadgetFiscalMonth);
+  const int oldDay = form.State(GadgetFiscalDay);
+  const bool oldWasLast = oldDay >= 0 && oldDay == form.ItemCount(GadgetFiscalDay) - 1;
+  FillFiscalDays(form, FiscalMonthDays(month));
+  form.SetState(GadgetFiscalDay, FiscalDayAfterMonth(month, oldDay, oldWasLast));
+}
+
+void ShowFiscalYearEnd(Form& form, int monthItem, int dayItem) {
+  form.SetState(GadgetFiscalMonth, monthItem);
+  const int days = FiscalMonthDays(monthItem);
+  if (form.ItemCount(GadgetFiscalDay) != days + 1) FillFiscalDays(form, days);
+  form.SetState(GadgetFiscalDay, dayItem);
+}

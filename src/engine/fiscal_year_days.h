@@ -1,0 +1,30 @@
+#pragma once
+// The fiscal year-end day list follows the month list: it offers the days the
+// chosen month has and keeps what it can of the day chosen before. Items are
+// numbers: the month list's item is the month (0 "- month -"), the day list's
+// item the day (0 "- day -").
+#include <string>
+
+#include "form.h"
+
+// The days the month item offers: 28 for February, 30 for April, June, September
+// and November, 31 for the other months and for "- month -".
+int FiscalMonthDays(int monthItem);
+
+// The day item once the month list shows `monthItem`, from the day item selected
+// before (`oldDay`, -1 for none) and whether it was the list's last item: "- day -"
+// without a month; the month's last day after a last day; else the old day
+// while the month has it; else "- day -".
+int FiscalDayAfterMonth(int monthItem, int oldDay, bool oldWasLast);
+
+// A day item's text: " 1" ... " 9" (a blank before one digit), "10" ... "31".
+std::string FiscalDayText(int day);
+
+// The month list (GadgetFiscalMonth) has just changed: the day list
+// (GadgetFiscalDay) is emptied, refilled for the month and its selection kept as
+// FiscalDayAfterMonth says.
+void FollowFiscalMonth(Form& form);
+
+// A stored fiscal year end put on the lists: the day list is refilled first
+// when it does not hold the month's days, so the stored day can be selected.
+void ShowFiscalYearEnd(Form& form, int monthItem, int dayItem);

@@ -1,0 +1,87 @@
+// Whether the reports print the comments, and the two buttons that take the
+// edited lines into the loan's comments or put the loan's comments back.
+#include "comment_line.h"
+#include "comment_lines.h"
+#include "field_protocol.h"
+#include "main_handlers.h"
+#include "main_shell.h"
+#include "program_state.h"
+#include "tab_choice_steps.h"
+
+namespace {
+
+void FocusChosenStyle() {
+  Form& form = Shell()->form;
+  for (int option = GadgetStyleColumnar; option <= GadgetStyleSummary; ++option) {
+    if (form.State(static_cast<GadgetId>(option)) == 1) {
+      form.SetFocus(static_cast<GadgetId>(option));
+      return;
+    }
+  }
+}
+
+void SaveComments() {
+  MainShell& shell = *Shell();
+  Form& form = shell.form;
+  bool anyText = false;
+  for (int line = 0; line < 5; ++line) {
+    auto& comment = Session.ScheduleComments[line];
+    comment[0] = LeftCommentText(form.Text(CommentEditorOf(line)));
+    comment[1] = form.State(BoldToggleOf(line)) == 1 ? "1" : "0";
+    anyText = anyText || !comment[0].empty();
+  }
+  // Without a line there is nothing to include; the ticks stay for later lines.
+  form.SetEnabled(GadgetCommentsOnSchedule, anyText);
+  form.SetEnabled(GadgetCommentsOnSummary, anyText);
+  EnableCommentButtons(false);
+  Session.DataModified = true;
+  shell.engine.updateCommandStates();
+}
+
+void CancelComments() {
+  for (int line = 0; line < 5; ++line) {
+    const auto& comment = Session.ScheduleComments[line];
+    ShowCommentLine(line, comment[0], comment[1] == "1");
+  }
+  EnableCommentButtons(false);
+}
+
+}  // namespace
+
+int OnIncludeCommentsEvent(EventRecord& event) {
+  if (HandlerGuard() || !Shell()) return EventPassThrough;
+  const GadgetId box = GadgetOfEvent(event);
+  switch (event.EventCode) {
+    case EventFocus:
+      return ChoiceGotFocus(box, box == GadgetCommentsOnSchedule
+                                     ? "Mark to include displayed comments/disclaimers on printed Amortization Schedule"
+                                     : "Mark to include displayed comments/disclaimers on printed Summary Report");
+    case EventClick:
+      if (ChoiceChanged(box)) EnableCommentButtons(true);
+      break;
+    case EventChar:
+      if (event.WParam != '\r') break;
+      if (box == GadgetCommentsOnSummary && !Shell()->form.Enabled(GadgetCommentsCancel)) FocusChosenStyle();
+      else EnterMovesOn(event);
+      return 0;
+    case EventLostFocus:
+      if (!SkipChoiceLeft() && ChoiceChanged(box)) MarkLoanChanged();
+      break;
+  }
+  return EventPassThrough;
+}
+
+int OnCommentsSaveButton(EventRecord& event) {
+  if (HandlerGuard() || !Shell()) return EventPassThrough;
+  const GadgetId button = GadgetOfEvent(event);
+  if (event.EventCode == EventFocus)
+    return ControlGotFocus(button, button == GadgetCommentsSave
+                                       ? "Save and use your new/changed report Comments/Disclaimers for this session"
+                                       : "Discard any changes to your report Comments/Disclaimers");
+  int result;
+  if (!ButtonClicked(event, result)) return result;
+  if (button == GadgetCommentsSave) SaveComments();
+  else CancelComments();
+  FocusChosenStyle();
+  return result;
+}

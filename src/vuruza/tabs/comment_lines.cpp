@@ -1,0 +1,170 @@
+// The comment lines and their Bold toggles. What is typed is an edited copy of
+// the loan's comments; "Save changes to Comments" takes it into them.
+#include "comment_lines.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <array>
+
+#include "beep.h"
+#include "comment_line.h"
+#include "gadget_registry.h"
+#include "main_handlers.h"
+#include "main_shell.h"
+#include "program_state.h"
+#include "tab_choice_steps.h"
+#include "window_helpers.h"
+
+namespace {
+
+std::array<std::string, 5> g_lineSnapshots;
+
+int LineOf(GadgetId gadget, GadgetId first) { return gadget - first; }
+
+QTextEdit* EditorWidget(int line) { return qobject_cast<QTextEdit*>(GadgetWidget(CommentEditorOf(line))); }
+
+void SetBold(int line, bool bold) {
+  MainShell& shell = *Shell();
+  shell.form.SetState(BoldToggleOf(line), bold ? 1 : 0);
+  shell.extras.SetFont(CommentEditorOf(line), bold ? ProgramFont::Arial8Bold : ProgramFont::Arial8);
+}
+
+// An empty line has nothing to print in bold.
+void ApplyToggleRule(int line) {
+  Form& form = Shell()->form;
+  const bool empty = form.Text(CommentEditorOf(line)).empty();
+  if (empty) SetBold(line, false);
+  form.SetEnabled(BoldToggleOf(line), !empty);
+}
+
+// A comment is one line: a line break that arrives with pasted text becomes a
+// blank where it stands, and the caret stays where it was.
+void KeepOneLine(QTextEdit* editor) {
+  const QString text = editor->toPlainText();
+  if (!text.contains('\n')) return;
+  const int caret = editor->textCursor().position();
+  const bool suppressed = Program.SuppressEvents;
+  Program.SuppressEvents = true;
+  editor->setPlainText(QString::fromStdString(OneLineComment(text.toStdString())));
+  Program.SuppressEvents = suppressed;
+  QTextCursor cursor = editor->textCursor();
+  cursor.setPosition(std::min(caret, static_cast<int>(editor->toPlainText().size())));
+  editor->setTextCursor(cursor);
+}
+
+void CaretTo(QTextEdit* editor, QTextCursor::MoveOperation where) {
+  QTextCursor cursor = editor->textCursor();
+  cursor.movePosition(where);
+  editor->setTextCursor(cursor);
+}
+
+int CommentGotFocus(int line) {
+  ControlGotFocus(CommentEditorOf(line), "Enter a comment/disclaimer (250 characters maximum)");
+  QTextEdit* editor = EditorWidget(line);
+  g_lineSnapshots[line] = editor->toPlainText().toStdString();
+  QTextCursor cursor = editor->textCursor();
+  cursor.clearSelection();
+  editor->setTextCursor(cursor);
+  editor->verticalScrollBar()->setValue(0);
+  return EventPassThrough;
+}
+
+// The editor's own shortcuts (select all, copy, paste, cut, undo, redo) type
+// these codes; the editor acts on the key, so they are left to it.
+bool IsEditingShortcut(int code) {
+  switch (code) {
+    case 1: case 3: case 22: case 24: case 25: case 26: return true;
+    default: return false;
+  }
+}
+
+int CommentTyped(const EventRecord& event, int line) {
+  Form& form = Shell()->form;
+  const GadgetId editor = CommentEditorOf(line);
+  switch (event.WParam) {
+    case '\r':
+    case '\t':
+      CaretTo(EditorWidget(line), QTextCursor::Start);
+      form.SetFocus(line < 4 ? CommentEditorOf(line + 1) : GadgetCommentsOnSchedule);
+      return 0;
+    case 27:
+      form.SetText(editor, g_lineSnapshots[line]);
+      form.SetFocus(editor);
+      form.SelectAllText(editor);
+      return 0;
+    case '\b': return EventPassThrough;
+    case '"': return RefuseDoubleQuote(editor);
+    default: break;
+  }
+  if (event.WParam < 32 && !IsEditingShortcut(event.WParam)) {
+    BeepAsterisk();
+    return 0;
+  }
+  return EventPassThrough;
+}
+
+void CommentLeft(int line) {
+  if (SkipChoiceLeft()) return;
+  MainShell& shell = *Shell();
+  const GadgetId editor = CommentEditorOf(line);
+  const std::string text = LeftCommentText(shell.form.Text(editor));
+  if (text != shell.form.Text(editor)) shell.form.SetText(editor, text);
+  if (text != Session.ScheduleComments[line][0]) {
+    Session.DataModified = true;
+    shell.engine.updateCommandStates();
+    EnableCommentButtons(true);
+  }
+  ApplyToggleRule(line);
+}
+
+}  // namespace
+
+GadgetId CommentEditorOf(int line) { return static_cast<GadgetId>(310 + line); }
+GadgetId BoldToggleOf(int line) { return static_cast<GadgetId>(293 + line); }
+
+void ShowCommentLine(int line, const std::string& text, bool bold) {
+  Shell()->form.SetText(CommentEditorOf(line), text);
+  SetBold(line, bold);
+  ApplyToggleRule(line);
+}
+
+void EnableCommentButtons(bool enabled) {
+  Form& form = Shell()->form;
+  form.SetEnabled(GadgetCommentsSave, enabled);
+  form.SetEnabled(GadgetCommentsCancel, enabled);
+}
+
+int OnCommentTextEvent(EventRecord& event) {
+  if (HandlerGuard() || !Shell()) return EventPassThrough;
+  const int line = LineOf(GadgetOfEvent(event), CommentEditorOf(0));
+  switch (event.EventCode) {
+    case EventFocus: return CommentGotFocus(line);
+    case EventTextChanged:
+      KeepOneLine(EditorWidget(line));
+      ApplyToggleRule(line);
+      break;
+    case EventChar: return CommentTyped(event, line);
+    case EventContextMenu: return 0;
+    case EventLostFocus: CommentLeft(line); break;
+  }
+  return EventPassThrough;
+}
+
+int OnCommentBoldEvent(EventRecord& event) {
+  if (HandlerGuard() || !Shell()) return EventPassThrough;
+  const GadgetId toggle = GadgetOfEvent(event);
+  const int line = LineOf(toggle, BoldToggleOf(0));
+  switch (event.EventCode) {
+    case EventFocus: return ChoiceGotFocus(toggle, "Click to toggle Bold on/off for this Comment");
+    case EventClick:
+      SetBold(line, Shell()->form.State(toggle) == 1);
+      SendKeys("\t");
+      if (ChoiceChanged(toggle)) EnableCommentButtons(true);
+      break;
+    case EventChar: return EnterMovesOn(event);
+  }
+  return EventPassThrough;
+}

@@ -1,0 +1,188 @@
+// The comment lines, their Bold toggles, the inclusion boxes and the two
+// buttons that save the edited lines into the loan's comments or put them back.
+#include <QTextEdit>
+
+#include "comment_lines.h"
+#include "program_fonts.h"
+#include "tab_options_env.h"
+
+namespace {
+
+class CommentLinesTest : public TabOptionsTest {
+ protected:
+  void SetUp() override {
+    TabOptionsTest::SetUp();
+    ShowTab(TabReport);
+    Session.ScheduleComments = {{{"First line.", "1"}, {"Second line.", "0"}, {"", "0"}, {"", "0"}, {"", "0"}}};
+    Program.SuppressEvents = true;
+    for (int line = 0; line < 5; ++line) {
+      const auto& comment = Session.ScheduleComments[line];
+      ShowCommentLine(line, comment[0], comment[1] == "1");
+    }
+    EnableCommentButtons(false);
+    Program.SuppressEvents = false;
+    Unchanged();
+  }
+  static QTextEdit* Editor(int line) { return qobject_cast<QTextEdit*>(GadgetWidget(CommentEditorOf(line))); }
+  static std::string LineText(int line) { return Editor(line)->toPlainText().toStdString(); }
+  static bool ShownBold(int line) { return Editor(line)->font().bold(); }
+  void FocusLine(int line) { Focus(CommentEditorOf(line)); }
+  bool ButtonsEnabled() const { return Enabled(GadgetCommentsSave) && Enabled(GadgetCommentsCancel); }
+};
+
+TEST_F(CommentLinesTest, EmptyingALineReleasesItsToggleAtOnce) {
+  FocusLine(0);
+  Editor(0)->selectAll();
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(State(BoldToggleOf(0)), 0);
+  EXPECT_FALSE(Enabled(BoldToggleOf(0)));
+  EXPECT_FALSE(ShownBold(0));
+  Type("x");
+  EXPECT_TRUE(Enabled(BoldToggleOf(0)));
+  EXPECT_EQ(State(BoldToggleOf(0)), 0);
+}
+
+TEST_F(CommentLinesTest, APastedLineStaysOneLineAndLosesTrailingBlankLines) {
+  FocusLine(2);
+  Editor(2)->insertPlainText("Payments are due\r\non the first.\r\n\r\n");
+  EXPECT_EQ(LineText(2), "Payments are due on the first.  ");
+  EXPECT_EQ(Editor(2)->textCursor().position(), 32) << "the caret stays behind what was pasted";
+  FocusLine(3);
+  EXPECT_EQ(LineText(2), "Payments are due on the first.");
+  EXPECT_TRUE(Session.DataModified);
+  EXPECT_TRUE(ButtonsEnabled());
+  EXPECT_EQ(Session.ScheduleComments[2][0], "") << "only Save takes the line in";
+}
+
+TEST_F(CommentLinesTest, ALineLeftAsTheLoanHasItIsNoChange) {
+  FocusLine(1);
+  Key(Qt::Key_End);
+  Type("  ");
+  FocusLine(2);
+  EXPECT_EQ(LineText(1), "Second line.");
+  EXPECT_FALSE(Session.DataModified);
+  EXPECT_FALSE(ButtonsEnabled());
+}
+
+TEST_F(CommentLinesTest, EnterAndTabGoToTheNextLineThenToTheScheduleBox) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+    for (int line = 0; line < 5; ++line) {
+      FocusLine(line);
+      Key(Qt::Key_End);
+      Key(key);
+      const GadgetId next = line < 4 ? CommentEditorOf(line + 1) : GadgetCommentsOnSchedule;
+      EXPECT_EQ(Focused(), GadgetWidget(next)) << line;
+    }
+  }
+  EXPECT_EQ(LineText(0), "First line.") << "no line break typed";
+}
+
+TEST_F(CommentLinesTest, EscapeBringsBackTheLineAsFocused) {
+  FocusLine(1);
+  Key(Qt::Key_End);
+  Type(" More.");
+  Key(Qt::Key_Backspace);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(LineText(1), "Second line.");
+  EXPECT_EQ(Editor(1)->textCursor().selectedText(), "Second line.");
+}
+
+TEST_F(CommentLinesTest, ADoubleQuoteIsRefusedWithItsMessage) {
+  Answers boxes({mb::IdOk});
+  FocusLine(1);
+  Key(Qt::Key_Home);
+  Type("\"");
+  ExpectDoubleQuoteRefused(boxes);
+  EXPECT_EQ(LineText(1), "Second line.");
+  EXPECT_EQ(Focused(), Editor(1));
+  EXPECT_EQ(Editor(1)->textCursor().position(), 12) << "the caret goes to the end";
+  EXPECT_FALSE(Session.DataModified);
+}
+
+TEST_F(CommentLinesTest, ControlCharactersBeepButTheEditorsShortcutsWork) {
+  FocusLine(1);
+  Editor(1)->selectAll();
+  QTest::keyClick(Focused(), Qt::Key_C, Qt::ControlModifier);
+  Key(Qt::Key_End);
+  QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(LineText(1), "Second line.Second line.");
+  QTest::keyClick(Focused(), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(LineText(1), "Second line.Second line.");
+}
+
+TEST_F(CommentLinesTest, TheBoldToggleShowsTheLineBoldAndMovesOn) {
+  Click(BoldToggleOf(1));
+  EXPECT_TRUE(ShownBold(1));
+  EXPECT_NE(Focused(), GadgetWidget(BoldToggleOf(1)));
+  EXPECT_TRUE(ButtonsEnabled());
+  Click(BoldToggleOf(0));
+  EXPECT_FALSE(ShownBold(0));
+  EXPECT_FALSE(Session.DataModified) << "only Save changes the loan's comments";
+}
+
+TEST_F(CommentLinesTest, SaveTakesTheLinesAndCancelPutsThemBack) {
+  FocusLine(2);
+  Type("  Third line. ");
+  Click(BoldToggleOf(2));
+  Click(BoldToggleOf(0));
+  Click(GadgetCommentsSave);
+  using Lines = std::array<std::array<std::string, 2>, 5>;
+  const Lines saved{{{"First line.", "0"}, {"Second line.", "0"}, {"Third line.", "1"}, {"", "0"}, {"", "0"}}};
+  EXPECT_EQ(Session.ScheduleComments, saved);
+  EXPECT_TRUE(Session.DataModified);
+  EXPECT_FALSE(ButtonsEnabled());
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetStyleColumnar)) << "back to the chosen style";
+
+  FocusLine(1);
+  Editor(1)->selectAll();
+  Type("Changed");
+  Click(BoldToggleOf(1));
+  Click(GadgetCommentsCancel);
+  EXPECT_EQ(Session.ScheduleComments, saved);
+  EXPECT_EQ(LineText(1), "Second line.");
+  EXPECT_EQ(State(BoldToggleOf(1)), 0);
+  EXPECT_FALSE(ShownBold(1));
+  EXPECT_TRUE(ShownBold(2));
+  EXPECT_FALSE(ButtonsEnabled());
+}
+
+TEST_F(CommentLinesTest, SavingNoLinesDisablesTheInclusionBoxesKeepingTheirTicks) {
+  shell_->form.SetState(GadgetCommentsOnSchedule, 1);
+  for (int line : {0, 1}) {
+    FocusLine(line);
+    Editor(line)->selectAll();
+    Key(Qt::Key_Delete);
+  }
+  Click(GadgetCommentsSave);
+  EXPECT_FALSE(Enabled(GadgetCommentsOnSchedule));
+  EXPECT_FALSE(Enabled(GadgetCommentsOnSummary));
+  EXPECT_EQ(State(GadgetCommentsOnSchedule), 1);
+  FocusLine(4);
+  Type("A line.");
+  FocusLine(3);  // leaving the line offers the buttons
+  Click(GadgetCommentsSave);
+  EXPECT_TRUE(Enabled(GadgetCommentsOnSchedule));
+  EXPECT_TRUE(Enabled(GadgetCommentsOnSummary));
+}
+
+TEST_F(CommentLinesTest, InclusionBoxes) {
+  Click(GadgetCommentsOnSummary);
+  EXPECT_TRUE(ButtonsEnabled());
+  Focus(GadgetCommentsOnSchedule);
+  EXPECT_TRUE(Session.DataModified);
+  EXPECT_TRUE(SaveButtonEnabled());
+
+  // Enter from the summary box goes back to the chosen style while there is
+  // nothing to save.
+  EnableCommentButtons(false);
+  Focus(GadgetCommentsOnSummary);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetStyleColumnar));
+  EnableCommentButtons(true);
+  Focus(GadgetCommentsOnSummary);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetCommentsSave));
+  EXPECT_EQ(State(GadgetCommentsOnSummary), 1) << "Enter ticks nothing";
+}
+
+}  // namespace
