@@ -1,0 +1,44 @@
+#pragma once
+// One conversion run: every checked old data file of the available list is
+// converted into a version-10 file in the target folder, and what became of
+// each is appended to the conversion log.
+#include <string>
+#include <vector>
+
+#include "date64.h"
+
+// The run's way to the user and to the converter's window: message boxes
+// (codes of message_box_codes.h), the status bar and the progress bar.
+class ConverterUi {
+ public:
+  virtual ~ConverterUi() = default;
+  virtual int MessageBox(const std::string& text, const std::string& title, int flags) = 0;
+  virtual void SetStatusText(const std::string& text) = 0;
+  // 0 to 100.
+  virtual void SetProgress(int percent) = 0;
+};
+
+struct AvailableFile {
+  std::string path;  // full path of the old data file
+  bool checked = true;
+};
+
+struct ConversionSetup {
+  std::string programFolder;  // the log goes to its Data folder
+  std::string targetFolder;   // ends with "/"
+  // The local time, asked at each date written to the log or the new files.
+  Date64 (*now)() = &Date64Now;
+};
+
+struct ConversionResult {
+  // 1 when the run took place, whatever became of the single files; 0 when the
+  // log could not be opened or created, and then no file was touched.
+  int ran = 0;
+  // Indices into the list of the files converted, rising.
+  std::vector<size_t> converted;
+};
+
+// Converted and refused files are unchecked in `files`; files declined, not
+// overwritten or failed stay checked, so a second run offers them again.
+ConversionResult ConvertFiles(const ConversionSetup& setup, std::vector<AvailableFile>& files,
+                              ConverterUi& ui);

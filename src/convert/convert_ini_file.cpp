@@ -1,0 +1,124 @@
+#include "convert_ini_file.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ini_document.h"
+#include "old_value_text.h"
+#include "text_scan.h"
+
+namespace {
+
+// The profile reader's limit on one value.
+constexpr size_t kMaxValueLength = 1023;
+constexpr size_t kRowFields = 10;
+
+class IniTranslator {
+ public:
+  IniTranslator(std::string_view content, ConvertedFile& file, const ProgressReport& progress)
+      : old_(IniDocument::Parse(content)),
+        lineCount_(static_cast<size_t>(std::count(content.begin(), content.end(), '\n')) + 1),
+        file_(file),
+        progress_(progress) {}
+
+  // As the profile reader gives it: trimmed, outer quotes off; "" when missing.
+  std::string Old(std::string_view section, std::string_view key) const {
+    const auto value = old_.Find(section, key);
+    return value ? std::string(value->substr(0, kMaxValueLength)) : std::string();
+  }
+  bool Has(std::string_view section, std::string_view key) const {
+    return old_.Find(section, key).has_value();
+  }
+  void Copy(std::string_view section, std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys) file_.Write(section, key, Old(section, key));
+  }
+  void Write(std::string_view section, std::string_view key, std::string_view value) {
+    file_.Write(section, key, value);
+  }
+  void Progress(int percent) const {
+    if (progress_) progress_(percent);
+  }
+  // No file holds more keys than lines.
+  size_t LineCount() const { return lineCount_; }
+  ConvertedFile& File() { return file_; }
+
+ private:
+  IniDocument old_;
+  size_t lineCount_;
+  ConvertedFile& file_;
+  const ProgressReport& progress_;
+};
+
+void Header(IniTranslator& in) {
+  in.Copy("header", {"hdr"});
+  const int64_t count = WholeNumberValue(in.Old("header", "thdr0"));
+  if (count <= 0) {
+    in.Write("header", "hdr", "-99");
+    return;
+  }
+  // Lines past the file's own number of lines are missing and read empty.
+  const int64_t present = std::min<int64_t>(count, static_cast<int64_t>(in.LineCount()));
+  std::vector<std::string> lines;
+  for (int64_t i = 1; i <= present; ++i)
+    lines.push_back(in.Old("header", "thdr" + std::to_string(i)));
+  WriteHeaderLines(JoinHeaderText(lines), in.File());
+}
+
+std::string ScheduleRow(std::string_view record) {
+  std::vector<std::string> fields = FieldsOf(record, "|", kRowFields);
+  fields[0] = CommaDateToStorage(fields[0]);
+  fields[9] = RenumberRowField10(fields[9]);
+  std::string row = fields[0];
+  for (size_t i = 1; i < fields.size(); ++i) row += "|" + fields[i];
+  return row;
+}
+
+TranslationProblem SavedSchedule(IniTranslator& in) {
+  if (!in.Has("grid", "gsave")) return "it has no [grid] section with its gsave key";
+  const int64_t flag = WholeNumberValue(in.Old("grid", "gsave"));
+  const int64_t saved = flag < 0 ? -flag : flag;
+  in.Write("grid", "gsave", std::to_string(saved));
+  const std::string last = in.Old("grid", "totp");
+  const int64_t rows = WholeNumberValue(textkit::Trim(last).empty() ? "0" : last);
+  if (saved == 0 || rows <= 0) {
+    in.Write("grid", "totp", "0");
+    return "";
+  }
+  in.Write("grid", "totp", last);
+  for (int64_t r = 0; r <= rows; ++r) {
+    const std::string key = std::to_string(r);
+    if (!in.Has("grid", key)) return "its saved schedule lacks row " + key + " of 0 to " + last;
+    in.Write("grid", key, ScheduleRow(in.Old("grid", key)));
+  }
+  return "";
+}
+
+}  // namespace
+
+TranslationProblem ConvertIniFile(std::string_view content, ConvertedFile& file,
+                                  const ProgressReport& progress) {
+  IniTranslator in(content, file, progress);
+  in.Copy("input", {"name", "prin", "lnrt", "term", "freq", "smdt"});
+  in.Write("input", "pmt1", CommaDateToStorage(in.Old("input", "pmt1")));
+  in.Copy("input", {"ppmt", "clcpmt", "fixd", "bldu", "oddy"});
+  in.Write("input", "lndt", CommaDateToStorage(in.Old("input", "lndt")));
+  in.Copy("input", {"calc", "noint", "intonly", "xtnd", "insesc", "taxesc", "othesc", "fixvar",
+                    "vrt0", "vrt1", "vrt2", "vrt3", "vrt4", "vrt5", "vrt6", "eqpmt"});
+  in.Progress(16);
+  in.Copy("report", {"pmt#", "styl", "ytot", "ytot0", "ytot1", "ytot2"});
+  in.Progress(33);
+  in.Copy("comments", {"cmt0", "cmt1"});
+  for (int i = 0; i < 5; ++i) {
+    const std::string key = "cmnt" + std::to_string(i);
+    const std::string comment = in.Old("comments", key);
+    in.Write("comments", key, textkit::Trim(comment) == "0" ? " 0" : comment);
+  }
+  in.Progress(50);
+  in.Copy("coupons", {"bor0", "bor1", "bor2", "bor3", "bor4", "lf0", "lf1", "lf2", "lf3"});
+  in.Progress(66);
+  Header(in);
+  in.Progress(83);
+  const TranslationProblem problem = SavedSchedule(in);
+  in.Progress(100);
+  return problem;
+}

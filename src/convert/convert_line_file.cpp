@@ -1,0 +1,168 @@
+#include "convert_line_file.h"
+
+#include <vector>
+
+#include "number_text.h"
+#include "old_line_file.h"
+#include "old_value_text.h"
+#include "text_scan.h"
+
+namespace {
+
+constexpr size_t kRowFields = 10;
+
+class LineTranslator {
+ public:
+  LineTranslator(std::string_view content, ConvertedFile& file, const ProgressReport& progress)
+      : lines_(content), file_(file), progress_(progress) {}
+
+  std::string_view Line() {
+    const std::string_view line = lines_.Next();
+    if (progress_) progress_(lines_.Progress());
+    return line;
+  }
+  std::string Text() { return std::string(textkit::Trim(Line())); }
+
+  void Write(std::string_view section, std::string_view key, std::string_view value) {
+    file_.Write(section, key, value);
+  }
+  void Input(std::string_view key, std::string_view value) { Write("input", key, value); }
+
+  size_t FirstMissingLine() const { return lines_.FirstMissingLine(); }
+  ConvertedFile& File() { return file_; }
+
+ private:
+  OldLineFile lines_;
+  ConvertedFile& file_;
+  const ProgressReport& progress_;
+};
+
+std::string LocaleMoney(std::string_view line) {
+  return PositiveHundredths(ValLocale(textkit::ReplaceAll(line, ",", "")));
+}
+
+std::string Trimmed(std::string_view text) { return std::string(textkit::Trim(text)); }
+
+void VariableRateOptions(std::string_view line, LineTranslator& in) {
+  std::vector<std::string> fields = FieldsOf(line, ",", 7);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    std::string field(QuoteStripped(fields[i]));
+    if (i == 4 || i == 5) field = PositiveTenThousandths(PlainValue(field));
+    in.Input("vrt" + std::to_string(i), Trimmed(field));
+  }
+}
+
+void Borrower(std::string_view line, LineTranslator& in) {
+  const std::vector<std::string> fields = QuotedFieldsOf(line, 4);
+  for (size_t i = 0; i < fields.size(); ++i)
+    in.Write("coupons", "bor" + std::to_string(i),
+             Trimmed(QuoteStripped(fields[i])));
+  in.Write("coupons", "bor4", "");
+}
+
+void LateFee(std::string_view line, LineTranslator& in) {
+  std::vector<std::string> fields = FieldsOf(line, ",", 4);
+  for (auto& field : fields) field = std::string(QuoteStripped(field));
+  fields[2] = PositiveHundredths(PlainValue(fields[2]));
+  fields[3] = PositiveTenThousandths(PlainValue(fields[3]));
+  for (size_t i = 0; i < fields.size(); ++i)
+    in.Write("coupons", "lf" + std::to_string(i), Trimmed(fields[i]));
+}
+
+void Header(LineTranslator& in) {
+  in.Write("header", "hdr", in.Text());
+  const int64_t count = WholeNumberValue(in.Line());
+  if (count <= 0) {
+    in.Write("header", "hdr", "-99");
+    return;
+  }
+  std::vector<std::string> lines;
+  // A count beyond the file's end reads empty lines only; one past the end is
+  // enough to mark the file as cut off.
+  for (int64_t i = 0; i < count && in.FirstMissingLine() == 0; ++i)
+    lines.push_back(Trimmed(QuoteStripped(in.Line())));
+  WriteHeaderLines(JoinHeaderText(lines), in.File());
+}
+
+std::string RowAmount(std::string_view field, bool rate) {
+  const std::string plain(QuoteStripped(textkit::ReplaceAll(field, ",", "")));
+  const double value = PlainValue(plain);
+  if (value == 0) return "0";
+  return rate ? TenThousandthsText(value) : HundredthsText(value);
+}
+
+std::string ScheduleRow(std::string_view line) {
+  std::vector<std::string> fields = QuotedFieldsOf(line, kRowFields);
+  std::string row = SlashDateToStorage(QuoteStripped(fields[0]));
+  for (size_t i = 1; i <= 8; ++i) row += "|" + RowAmount(fields[i], i == 1);
+  row += "|" + RenumberRowField10(QuoteStripped(fields[9]));
+  return Trimmed(row);
+}
+
+void SavedSchedule(LineTranslator& in) {
+  const int64_t flag = WholeNumberValue(in.Line());
+  const int64_t saved = flag < 0 ? -flag : flag;
+  in.Write("grid", "gsave", std::to_string(saved));
+  if (saved == 0) {
+    in.Write("grid", "totp", "0");
+    return;
+  }
+  const std::string last = in.Text();
+  in.Write("grid", "totp", last);
+  const int64_t rows = WholeNumberValue(last);
+  if (rows <= 0) return;
+  // Rows the file lacks read as empty; the first one marks the file as cut off.
+  for (int64_t r = 0; r <= rows && in.FirstMissingLine() == 0; ++r)
+    in.Write("grid", std::to_string(r), ScheduleRow(in.Line()));
+}
+
+}  // namespace
+
+TranslationProblem ConvertLineFile(std::string_view content, float version, ConvertedFile& file,
+                                   const ProgressReport& progress) {
+  LineTranslator in(content, file, progress);
+  in.Input("name", in.Text());
+  in.Input("prin", LocaleMoney(in.Line()));
+  in.Input("lnrt", PositiveTenThousandths(ValLocale(in.Line())));
+  in.Input("term", in.Text());
+  in.Input("freq", in.Text());
+  in.Input("smdt", in.Text());
+  in.Input("pmt1", SlashDateToStorage(in.Line()));
+  in.Input("ppmt", LocaleMoney(in.Line()));
+  in.Input("clcpmt", "1");
+  in.Input("fixd", in.Text());
+  in.Input("bldu", in.Text());
+  in.Input("oddy", in.Text());
+  in.Input("lndt", SlashDateToStorage(in.Line()));
+  in.Input("calc", in.Text());
+  in.Write("report", "pmt#", in.Text());
+  in.Write("report", "styl", in.Text());
+  in.Input("noint", in.Text());
+  in.Input("intonly", in.Text());
+  in.Input("xtnd", in.Text());
+  in.Input("insesc", PositiveHundredths(PlainValue(in.Line())));
+  in.Input("taxesc", PositiveHundredths(PlainValue(in.Line())));
+  in.Input("othesc", PositiveHundredths(PlainValue(in.Line())));
+  in.Input("fixvar", in.Text());
+  VariableRateOptions(in.Line(), in);
+
+  const std::vector<std::string> include = FieldsOf(in.Line(), ",", 2);
+  in.Write("comments", "cmt0", Trimmed(include[0]));
+  in.Write("comments", "cmt1", Trimmed(include[1]));
+  for (int i = 0; i < 5; ++i) {
+    const std::string_view comment = in.Line();
+    in.Write("comments", "cmnt" + std::to_string(i), textkit::Trim(comment) == "0" ? " 0" : comment);
+  }
+  Borrower(in.Line(), in);
+  LateFee(in.Line(), in);
+
+  if (version >= 7.0f) Header(in);
+  else in.Write("header", "hdr", "-99");
+  in.Write("report", "ytot", version >= 7.1f ? in.Text() : "1");
+  for (const char* key : {"ytot0", "ytot1", "ytot2"}) in.Write("report", key, "0");
+  in.Input("eqpmt", version >= 8.0f ? in.Text() : "0");
+  SavedSchedule(in);
+
+  if (in.FirstMissingLine() == 0) return "";
+  return "it ends before line " + std::to_string(in.FirstMissingLine());
+}

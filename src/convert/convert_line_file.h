@@ -1,0 +1,12 @@
+#pragma once
+// Versions 6 to 8 kept one value per line in a fixed order. The translation
+// writes every value into the new file in the version-10 encodings.
+#include <string_view>
+
+#include "converted_file.h"
+
+// `content` is the whole old file (its first line the version, `version`).
+// The file is damaged when it ends before the last line its own layout asks
+// for (the saved-schedule flag, and the rows it announces).
+TranslationProblem ConvertLineFile(std::string_view content, float version, ConvertedFile& file,
+                                   const ProgressReport& progress);

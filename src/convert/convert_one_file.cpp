@@ -1,0 +1,155 @@
+#include "convert_one_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "atomic_file_write.h"
+#include "convert_ini_file.h"
+#include "convert_line_file.h"
+#include "converted_file.h"
+#include "file_queries.h"
+#include "message_box_codes.h"
+#include "old_file_version.h"
+#include "text_scan.h"
+
+namespace {
+
+constexpr int kQuestion = mb::YesNo | mb::IconQuestion | mb::DefButton2;
+constexpr int kNotice = mb::Ok | mb::IconExclamation;
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The whole file, or nothing when it is no readable file. Opened without
+// waiting, so a pipe or device in the list cannot hang the run.
+std::optional<std::string> ReadOldFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> content;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    content.emplace();
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) content.reset();
+      if (n <= 0) break;
+      content->append(buffer, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
+  return content;
+}
+
+// The target is the old file itself, under its own or another name or link.
+bool SameFile(const std::string& target, const std::string& old) {
+  std::error_code error;
+  return std::filesystem::equivalent(target, old, error) && !error;
+}
+
+TranslationProblem Translate(std::string_view content, float version, ConvertedFile& file,
+                             ConverterUi& ui) {
+  if (content.find('\0') != std::string_view::npos) return "it holds bytes that are not text";
+  const ProgressReport progress = [&ui](int percent) { ui.SetProgress(percent); };
+  return version < 9.0f ? ConvertLineFile(content, version, file, progress)
+                        : ConvertIniFile(content, file, progress);
+}
+
+class OneFile {
+ public:
+  OneFile(const ConversionSetup& setup, const std::string& path, ConversionLog& log,
+          ConverterUi& ui)
+      : setup_(setup), path_(path), name_(FileNameOf(path)), log_(log), ui_(ui) {}
+
+  FileOutcome Run();
+
+ private:
+  FileOutcome Failed(const std::string& reason, const std::string& title, const std::string& text) {
+    log_.Line("--- CONVERSION FAILED for filename: " + name_ + " [" + reason + "]");
+    ui_.MessageBox(text, title, kNotice);
+    return FileOutcome::Kept;
+  }
+  FileOutcome CannotWrite(const std::string& target) {
+    return Failed("unable to create target file in " + setup_.targetFolder, "File write error",
+                  "Unable to create '" + target + "'\r\n\r\nClick OK to continue.");
+  }
+  FileOutcome Skipped(const std::string& reason, const std::string& text) {
+    log_.Line("--- CONVERSION SKIPPED for filename: " + name_ + " [" + reason + "]");
+    ui_.MessageBox(text, "File can't be converted", kNotice);
+    return FileOutcome::CannotConvert;
+  }
+
+  const ConversionSetup& setup_;
+  const std::string& path_;
+  const std::string name_;
+  ConversionLog& log_;
+  ConverterUi& ui_;
+};
+
+FileOutcome OneFile::Run() {
+  if (textkit::UpperAscii(name_.substr(0, 6)) == "SAMPLE" &&
+      ui_.MessageBox("There is no need to convert the old 'Sample' files ... "
+                     "version 10's installation included it's own Sample files.\r\n\r\n"
+                     "Do you still want to convert the '" + name_ + "' anyway?",
+                     "Please confirm...", kQuestion) != mb::IdYes)
+    return FileOutcome::Declined;
+
+  const std::string target = setup_.targetFolder + name_;
+  if (FileExists(target) == 1 &&
+      ui_.MessageBox("The target filename -  " + name_ + "  - already exists in the " +
+                         setup_.targetFolder + " folder.\r\n\r\n" +
+                         "Do you want to overwrite the existing file with the new/converted "
+                         "file of the same name?",
+                     "Overwrite file?", kQuestion) != mb::IdYes) {
+    log_.Line("--- NOT CONVERTED: " + name_ + " [user chose not to overwrite existing file]");
+    return FileOutcome::Kept;
+  }
+
+  const std::optional<std::string> content = ReadOldFile(path_);
+  if (!content)
+    return Failed("unable to open file for reading", "File access error",
+                  "Unable to open '" + path_ + "' and read it's data.\r\n\r\nClick OK to continue.");
+
+  const float version = OldFileVersion(*content);
+  const std::string shown = RoundedVersionText(version);
+  if (version < 6.0f)
+    return Skipped("version " + shown + " is too old",
+                   "The version " + shown + " file '" + name_ + "' is too old to convert...\r\n\r\n" +
+                       "This utility can can only convert *.VNX files from version 6 or higher.  " +
+                       "Click OK to continue.");
+  if (version >= 10.0f)
+    return Skipped("this is already a version " + shown + " file",
+                   "The file " + name_ + " is a version " + shown + " data file...\r\n\r\n" +
+                       "The file can be used with the Vantorel v10 edition as is." +
+                       "Click OK to continue.");
+
+  // Writing over the old file would destroy what is being converted.
+  if (SameFile(target, path_)) return CannotWrite(target);
+
+  ui_.SetStatusText("Converting " + name_ + "... please wait!");
+  ConvertedFile converted(shown, setup_.now());
+  const TranslationProblem problem = Translate(*content, version, converted, ui_);
+  if (!problem.empty())
+    return Failed("file is damaged or incomplete: " + problem, "File can't be converted",
+                  "The file '" + name_ + "' is damaged or incomplete (" + problem +
+                      ") and was not converted.\r\n\r\nClick OK to continue.");
+  if (!WriteFileAtomically(target, converted.Bytes())) return CannotWrite(target);
+
+  log_.Line("--- Converted filename: " + name_ + " [from version: " + shown + "]");
+  ui_.SetStatusText("Converting " + name_ + "... DONE!");
+  return FileOutcome::Converted;
+}
+
+}  // namespace
+
+FileOutcome ConvertOneFile(const ConversionSetup& setup, const std::string& path,
+                           ConversionLog& log, ConverterUi& ui) {
+  return OneFile(setup, path, log, ui).Run();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The life of one old data file in a conversion run: the questions, the
+// refusals, the translation and the new file, each recorded in the log.
+#include <string>
+
+#include "conversion_log.h"
+#include "convert_files.h"
+
+enum class FileOutcome {
+  Converted,       // the new file is written
+  Declined,        // a Sample file the user chose not to convert; nothing logged
+  Kept,            // not overwritten or failed: offered again by the next run
+  CannotConvert,   // too old or already version 10
+};
+
+FileOutcome ConvertOneFile(const ConversionSetup& setup, const std::string& path,
+                           ConversionLog& log, ConverterUi& ui);

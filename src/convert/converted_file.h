@@ -1,0 +1,47 @@
+#pragma once
+// The version-10 data file as the converter builds it: a frame of comment lines
+// and empty sections, then the keys in the order the translators deliver them,
+// each added after its section's last key. The whole file is built in memory
+// and written once, so a failed conversion never leaves half a file behind.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "date64.h"
+#include "ini_document.h"
+
+class ConvertedFile {
+ public:
+  // `fromVersion` is the old file's version as a whole number (decimal text);
+  // `now` the local time the conversion ran.
+  ConvertedFile(const std::string& fromVersion, Date64 now);
+
+  // Adds the key, or replaces its value when the section holds it already.
+  void Write(std::string_view section, std::string_view key, std::string_view value);
+  // The file's bytes: Windows-1252 text, CR LF line ends.
+  std::string Bytes() const;
+
+ private:
+  IniDocument document_;
+};
+
+// What the translators of old files report while they work: the progress bar, 0 to 100.
+using ProgressReport = std::function<void(int percent)>;
+
+// What a translator answers: "" when the old file was whole; otherwise what is
+// wrong with it, to finish the sentence "The file is damaged or incomplete: ...".
+using TranslationProblem = std::string;
+
+// The text every header line carries after its text: Arial 11, plain, centred.
+inline constexpr std::string_view kHeaderLineLook = "~Arial~11~0~0~0~1";
+
+// The old header lines, each trimmed, run together; "~" becomes "-" because it
+// separates the fields of a header line.
+std::string JoinHeaderText(const std::vector<std::string>& lines);
+// h1 to h4: the whole joined text in the first line, the other lines empty.
+void WriteHeaderLines(const std::string& joined, ConvertedFile& file);
+
+// The tenth field of a saved schedule row: "a,b" with both leading numbers
+// above 0 becomes "a+1,b" (further parts dropped); anything else stays.
+std::string RenumberRowField10(std::string_view field);

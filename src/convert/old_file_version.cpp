@@ -1,0 +1,42 @@
+#include "old_file_version.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "decimal_text.h"
+#include "ini_document.h"
+#include "old_value_text.h"
+#include "text_scan.h"
+
+namespace {
+
+constexpr int64_t kDigitCap = 100'000'000'000'000'000;  // 10^17
+
+std::string_view FirstLine(std::string_view content) {
+  return content.substr(0, content.find_first_of("\r\n"));
+}
+
+// Out-of-range values stay the largest float instead of leaving its range.
+float ToFloat(double value) {
+  if (value > FLT_MAX) return FLT_MAX;
+  if (value < -FLT_MAX) return -FLT_MAX;
+  return static_cast<float>(value);
+}
+
+}  // namespace
+
+float OldFileVersion(std::string_view content) {
+  const std::string_view line = FirstLine(content);
+  float version = line.find('.') != std::string_view::npos
+                      ? ToFloat(textkit::ParseDoublePrefix(line))
+                      : static_cast<float>(WholeNumberValue(line));
+  if (version != 0.0f) return version;
+  const auto ver = IniDocument::Parse(content).Find("version", "ver");
+  if (!ver) return 0.0f;
+  return static_cast<float>(textkit::LeadingNumber(*ver, kDigitCap));
+}
+
+std::string RoundedVersionText(float version) {
+  // nearbyint rounds halves to the even neighbour in the default rounding mode.
+  return textkit::FixedPointText(std::nearbyint(static_cast<double>(version)), 0);
+}

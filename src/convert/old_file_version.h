@@ -1,0 +1,16 @@
+#pragma once
+// Which program version wrote an old data file. Versions 6 to 8 wrote it on the
+// first line ("7.1", "8"); version 9 and later keep it in the [version] key
+// `ver`. Single precision, as the comparisons with 6, 7.1, 8, 9 and 10 were
+// always made: 7.1 read from a file must count as "at least 7.1".
+#include <string>
+#include <string_view>
+
+// From the file's whole content (Windows-1252 bytes): the first line read as a
+// decimal number when it holds a ".", else its leading whole number; when that
+// gives 0, the leading digits of `ver`.
+float OldFileVersion(std::string_view content);
+
+// The version rounded to a whole number, halves to the even neighbour, as
+// decimal digits ("7.1" gives "7", "8.5" gives "8").
+std::string RoundedVersionText(float version);

@@ -1,0 +1,25 @@
+#include "old_line_file.h"
+
+OldLineFile::OldLineFile(std::string_view content) : content_(content) { Next(); }
+
+std::string_view OldLineFile::Next() {
+  ++lineNumber_;
+  if (position_ >= content_.size()) {
+    if (firstMissing_ == 0) firstMissing_ = lineNumber_;
+    return {};
+  }
+  const std::string_view rest = content_.substr(position_);
+  const size_t end = rest.find_first_of("\r\n");
+  if (end == std::string_view::npos) {
+    position_ = content_.size();
+    return rest;
+  }
+  position_ += end + 1;
+  if (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ++position_;
+  return rest.substr(0, end);
+}
+
+int OldLineFile::Progress() const {
+  if (content_.empty()) return 100;
+  return static_cast<int>(static_cast<double>(position_) / static_cast<double>(content_.size()) * 100);
+}

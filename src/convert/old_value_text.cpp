@@ -1,0 +1,79 @@
+#include "old_value_text.h"
+
+#include "date_text.h"
+#include "decimal_text.h"
+#include "number_text.h"
+#include "text_scan.h"
+
+namespace {
+
+constexpr int64_t kNumberCap = 100'000'000'000'000'000;  // 10^17
+constexpr std::string_view kStorageMask = "%yyyy-%mm-%dd";
+constexpr std::string_view kOldDateMask = "%mm/%dd/%yyyy";
+
+}  // namespace
+
+std::string_view QuoteStripped(std::string_view value) {
+  if (value.starts_with('"')) value.remove_prefix(1);
+  if (value.ends_with('"')) value.remove_suffix(1);
+  return value;
+}
+
+int64_t WholeNumberValue(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  const int64_t magnitude = textkit::ReadDigitRun(text, pos, kNumberCap);
+  return negative ? -magnitude : magnitude;
+}
+
+double PlainValue(std::string_view text) {
+  return textkit::ParseDoublePrefix(textkit::ReplaceAll(text, ",", ""));
+}
+
+// The picture "##########0" rounds nothing: its digits would be cut, and
+// 1,234,567.89 (1234567.8899... as a double) would lose a cent. The trailing
+// point makes the same picture round to the nearest whole unit.
+std::string HundredthsText(double amount) { return FormatNumber(amount * 100, "##########0.", true); }
+
+std::string TenThousandthsText(double rate) {
+  return FormatNumber(rate * 10000, "##########0.", true);
+}
+
+std::string PositiveHundredths(double amount) { return amount > 0 ? HundredthsText(amount) : "0"; }
+
+std::string PositiveTenThousandths(double rate) {
+  return rate > 0 ? TenThousandthsText(rate) : "0";
+}
+
+std::vector<std::string> FieldsOf(std::string_view text, std::string_view separator,
+                                  size_t count) {
+  std::vector<std::string> fields;
+  for (std::string_view field : textkit::SplitAt(text, separator)) {
+    if (fields.size() == count) break;
+    fields.emplace_back(field);
+  }
+  fields.resize(count);
+  return fields;
+}
+
+std::vector<std::string> QuotedFieldsOf(std::string_view text, size_t count) {
+  std::string marked(text);
+  for (size_t i = 1; i + 1 < marked.size(); ++i)
+    if (marked[i] == ',' && marked[i - 1] == '"' && marked[i + 1] == '"') marked[i] = '~';
+  return FieldsOf(marked, "~", count);
+}
+
+std::string SlashDateToStorage(std::string_view text) {
+  if (TextToDateStrict(text, kOldDateMask) != 1) return "";
+  const Date64 date = TextToDate(text, kOldDateMask);
+  return date > 0 ? DateToText(date, kStorageMask) : "";
+}
+
+std::string CommaDateToStorage(std::string_view text) {
+  const std::vector<std::string> parts = FieldsOf(text, ",", 3);
+  std::string year = parts[0];
+  if (year.size() < 4) year = std::to_string(WholeNumberValue(year) + 2000);
+  return year + "-" + parts[1] + "-" + parts[2];
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The value rules of the old data files: their quoting, their numbers and their
+// two date forms, and the version-10 texts they become. Texts are the files'
+// Windows-1252 bytes; every rule here is plain ASCII work, so the bytes of
+// names and comments pass through untouched.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One leading and one trailing double quote removed, each where present.
+std::string_view QuoteStripped(std::string_view value);
+
+// The whole number the text begins with: blanks and tabs, one sign, digits;
+// 0 when no digit stands there. Capped far below overflow.
+int64_t WholeNumberValue(std::string_view text);
+
+// The decimal value with "." as the point whatever the locale, after every ","
+// is removed; 0 when nothing numeric stands there.
+double PlainValue(std::string_view text);
+
+// Whole hundredths / ten-thousandths, rounded to the nearest (halves away from
+// zero), at most eleven digits: the stored form of the version-10 file, for any sign.
+std::string HundredthsText(double amount);
+std::string TenThousandthsText(double rate);
+// The same, but "0" for anything not above zero.
+std::string PositiveHundredths(double amount);
+std::string PositiveTenThousandths(double rate);
+
+// Splits at every separator into exactly `count` fields: missing ones empty,
+// extra ones dropped.
+std::vector<std::string> FieldsOf(std::string_view text, std::string_view separator,
+                                  size_t count);
+
+// Texts in quotes separated by commas, where a text may hold commas itself:
+// only a comma with a double quote directly on both sides separates.
+std::vector<std::string> QuotedFieldsOf(std::string_view text, size_t count);
+
+// A "%mm/%dd/%yyyy" date of versions 6 to 8 as "%yyyy-%mm-%dd"; "" when the
+// text (not trimmed) is no date by that mask.
+std::string SlashDateToStorage(std::string_view text);
+// A version-9 date "year,month,day" as "year-month-day", month and day as
+// stored; a year shorter than four characters is its value plus 2000.
+std::string CommaDateToStorage(std::string_view text);

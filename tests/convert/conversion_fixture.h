@@ -1,0 +1,95 @@
+#pragma once
+// What the conversion tests share: a private program folder per test, the old
+// fixtures, a fixed clock, and a scripted stand-in for the converter's window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "test_locales.h"
+#include "convert_files.h"
+#include "message_box_codes.h"
+
+inline Date64 FixedNow() { return Date64Make(2024, 5, 6, 7, 8, 9); }
+
+inline std::string Fixture(const std::string& name) { return std::string(TEST_FIXTURES) + "/" + name; }
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct AskedBox {
+  std::string title;
+  std::string text;
+  int flags = 0;
+};
+
+// Answers the questions in order; every box is recorded, and a question
+// beyond the script fails the test.
+class ScriptedConverterUi : public ConverterUi {
+ public:
+  explicit ScriptedConverterUi(std::vector<int> answers = {}) : answers_(std::move(answers)) {}
+  int MessageBox(const std::string& text, const std::string& title, int flags) override {
+    asked.push_back({title, text, flags});
+    if (mb::ButtonsOf(flags) == mb::Ok) return mb::IdOk;
+    if (next_ >= answers_.size()) {
+      ADD_FAILURE() << "unexpected question: " << title << "\n" << text;
+      return mb::IdNo;
+    }
+    return answers_[next_++];
+  }
+  void SetStatusText(const std::string& text) override { status.push_back(text); }
+  void SetProgress(int percent) override { progress.push_back(percent); }
+
+  std::vector<AskedBox> asked;
+  std::vector<std::string> status;
+  std::vector<int> progress;
+
+ private:
+  std::vector<int> answers_;
+  size_t next_ = 0;
+};
+
+// A program folder, an old-files folder and a target folder of the test's own.
+class ConversionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    LocaleSetup(DotLocale());
+    root_ = std::filesystem::path(testing::TempDir()) /
+            ("convert-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "program");
+    std::filesystem::create_directories(root_ / "old");
+    std::filesystem::create_directories(root_ / "target");
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  std::string ProgramFolder() const { return (root_ / "program").string(); }
+  std::string OldFolder() const { return (root_ / "old").string() + "/"; }
+  std::string TargetFolder() const { return (root_ / "target").string() + "/"; }
+  std::string LogPath() const { return ProgramFolder() + "/Data/Convert.log"; }
+
+  // Copies a fixture into the old-files folder under `name`; its path.
+  std::string OldFile(const std::string& fixture, const std::string& name) const {
+    const std::string path = OldFolder() + name;
+    std::filesystem::copy_file(Fixture(fixture), path);
+    return path;
+  }
+
+  ConversionSetup Setup() const { return {ProgramFolder(), TargetFolder(), &FixedNow}; }
+
+  ConversionResult Run(std::vector<AvailableFile>& files, ScriptedConverterUi& ui) const {
+    return ConvertFiles(Setup(), files, ui);
+  }
+
+  std::filesystem::path root_;
+};

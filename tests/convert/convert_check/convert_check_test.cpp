@@ -1,0 +1,116 @@
+// Each converted file opens in the main program's engine (schedule-check) and
+// gives the schedule of the same loan as the main program saves it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+};
+
+ToolRun RunTool(const std::string& command) {
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 65536> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+class ConvertCheck : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::path(testing::TempDir()) /
+              ("convert-check-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  ToolRun Convert(const std::string& old, const std::string& options = "") {
+    return RunTool(std::string(CONVERT_CHECK) + " " + Quoted(old) + " " + Quoted(folder_.string()) +
+               " --now 2024-05-06@07:08:09 " + options + " 2>&1");
+  }
+  static ToolRun Schedule(const std::string& file) {
+    return RunTool(std::string(SCHEDULE_CHECK) + " " + Quoted(file) + " 2>&1");
+  }
+
+  std::filesystem::path folder_;
+};
+
+struct SameLoan {
+  const char* old;
+  std::string reference;
+};
+
+class ConvertedSchedule : public ConvertCheck, public testing::WithParamInterface<SameLoan> {};
+
+TEST_P(ConvertedSchedule, IsTheScheduleOfTheSameLoanSavedByTheMainProgram) {
+  const SameLoan& loan = GetParam();
+  const ToolRun conversion = Convert(std::string(TEST_FIXTURES) + "/" + loan.old);
+  ASSERT_EQ(conversion.exitCode, 0) << conversion.out;
+
+  const ToolRun converted = Schedule((folder_ / loan.old).string());
+  const ToolRun reference = Schedule(loan.reference);
+  ASSERT_EQ(converted.exitCode, 0) << converted.out;
+  ASSERT_EQ(reference.exitCode, 0) << reference.out;
+  EXPECT_GT(std::count(converted.out.begin(), converted.out.end(), '\n'), 10);
+  EXPECT_EQ(converted.out, reference.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, ConvertedSchedule,
+    testing::Values(
+        SameLoan{"v6_monthly.vnx", std::string(ENGINE_FIXTURES) + "/E1.vnx"},
+        SameLoan{"v71_odd_days.vnx", std::string(ENGINE_FIXTURES) + "/E2.vnx"},
+        SameLoan{"v8_semi_monthly_saved.vnx",
+                 std::string(TEST_FIXTURES) + "/v8_semi_monthly_saved.reference.vnx"},
+        SameLoan{"v9_interest_only.vnx", std::string(ENGINE_FIXTURES) + "/E11.vnx"}),
+    [](const testing::TestParamInfo<SameLoan>& info) {
+      const std::string name = info.param.old;
+      return name.substr(0, name.find('_'));
+    });
+
+TEST_F(ConvertCheck, PrintsTheLogBlockOfTheRun) {
+  const ToolRun run = RunTool(std::string(CONVERT_CHECK) + " " +
+                          Quoted(std::string(TEST_FIXTURES) + "/v6_monthly.vnx") + " " +
+                          Quoted(folder_.string()) + " --now 2024-05-06@07:08:09 2>/dev/null");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "*** Procedure Started 2024-05-06 @ 07:08:09 ***\r\n"
+                     "Title: Vantorel v10 File Conversion Utility\r\n"
+                     "Target Path for converted files: " + folder_.string() + "/\r\n"
+                     "--- Converted filename: v6_monthly.vnx [from version: 6]\r\n"
+                     "*** Procedure Finished 2024-05-06 @ 07:08:09 ***\r\n \r\n");
+}
+
+TEST_F(ConvertCheck, ARefusedFileExitsWithItsMessage) {
+  const ToolRun run = Convert(std::string(TEST_FIXTURES) + "/v6_monthly.expected.vnx");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("File can't be converted\nThe file v6_monthly.expected.vnx is a version "
+                         "10 data file..."),
+            std::string::npos)
+      << run.out;
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "v6_monthly.expected.vnx"));
+
+  // An existing target kept: the answer was No.
+  std::filesystem::copy_file(std::string(TEST_FIXTURES) + "/v6_monthly.vnx", folder_ / "v6_monthly.vnx");
+  const ToolRun kept = Convert(std::string(TEST_FIXTURES) + "/v6_monthly.vnx", "--answer no");
+  EXPECT_EQ(kept.exitCode, 1);
+  EXPECT_NE(kept.out.find("--- NOT CONVERTED: v6_monthly.vnx"), std::string::npos) << kept.out;
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// Whole conversion runs: the log block, the questions, and the safety of the
+// old files and of what is already in the target folder.
+#include <sys/stat.h>
+
+#include "conversion_fixture.h"
+#include "text_scan.h"
+
+namespace {
+
+using Files = std::vector<AvailableFile>;
+
+class ConvertFilesRun : public ConversionTest {
+ protected:
+  std::string LogBlock() const {
+    return textkit::ReplaceAll(ReadBytes(LogPath()), TargetFolder(), "<target>/");
+  }
+  std::vector<bool> Checked(const Files& files) const {
+    std::vector<bool> checked;
+    for (const auto& file : files) checked.push_back(file.checked);
+    return checked;
+  }
+};
+
+TEST_F(ConvertFilesRun, AMixedRunWritesTheExpectedLogBlock) {
+  // A file cut off after its first 20 lines.
+  const std::string whole = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
+  size_t cut = 0;
+  for (int line = 0; line < 20; ++line) cut = whole.find("\r\n", cut) + 2;
+  WriteBytes(OldFolder() + "cut.vnx", whole.substr(0, cut));
+  // An old file that lies in the target folder itself.
+  std::filesystem::copy_file(Fixture("v9_interest_only.vnx"), TargetFolder() + "inplace.vnx");
+  WriteBytes(OldFolder() + "old5.vnx", "5\r\nLoan\r\n");
+  Files files{{OldFile("v6_monthly.vnx", "good.vnx")},
+              {OldFolder() + "cut.vnx"},
+              {OldFile("v6_monthly.expected.vnx", "current.vnx")},
+              {OldFile("v71_odd_days.vnx", "Sample1.vnx")},
+              {TargetFolder() + "inplace.vnx"},
+              {OldFile("v71_odd_days.vnx", "unchecked.vnx"), false},
+              {OldFolder() + "old5.vnx"}};
+
+  // No to the Sample question, Yes to overwriting the file with itself.
+  ScriptedConverterUi ui({mb::IdNo, mb::IdYes});
+  const ConversionResult result = Run(files, ui);
+
+  EXPECT_EQ(result.ran, 1);
+  EXPECT_EQ(result.converted, std::vector<size_t>{0});
+  EXPECT_EQ(Checked(files), (std::vector<bool>{false, true, false, true, true, false, false}));
+  EXPECT_EQ(LogBlock(), ReadBytes(Fixture("mixed_run.expected.log")));
+  EXPECT_EQ(ReadBytes(TargetFolder() + "inplace.vnx"), ReadBytes(Fixture("v9_interest_only.vnx")));
+  EXPECT_FALSE(std::filesystem::exists(TargetFolder() + "cut.vnx"));
+  EXPECT_FALSE(std::filesystem::exists(TargetFolder() + "Sample1.vnx"));
+
+  std::vector<std::string> titles;
+  for (const AskedBox& box : ui.asked) titles.push_back(box.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"File can't be converted", "File can't be converted",
+                                              "Please confirm...", "Overwrite file?",
+                                              "File write error", "File can't be converted"}));
+  EXPECT_EQ(ui.asked[0].text,
+            "The file 'cut.vnx' is damaged or incomplete (it ends before line 21) and was not "
+            "converted.\r\n\r\nClick OK to continue.");
+  EXPECT_EQ(ui.asked[1].text,
+            "The file current.vnx is a version 10 data file...\r\n\r\nThe file can be used with "
+            "the Vantorel v10 edition as is.Click OK to continue.");
+  EXPECT_EQ(ui.asked[5].text,
+            "The version 5 file 'old5.vnx' is too old to convert...\r\n\r\nThis utility can can "
+            "only convert *.VNX files from version 6 or higher.  Click OK to continue.");
+  EXPECT_EQ(ui.status.back(), "");
+}
+
+TEST_F(ConvertFilesRun, ATargetThatIsTheOldFileUnderAnotherNameIsNeverWritten) {
+  const std::string old = OldFile("v6_monthly.vnx", "loan.vnx");
+  const std::string original = ReadBytes(old);
+  for (const char* kind : {"symbolic link", "hard link"}) {
+    std::filesystem::remove(TargetFolder() + "loan.vnx");
+    if (std::string(kind) == "hard link")
+      std::filesystem::create_hard_link(old, TargetFolder() + "loan.vnx");
+    else
+      std::filesystem::create_symlink(old, TargetFolder() + "loan.vnx");
+    Files files{{old}};
+    ScriptedConverterUi ui({mb::IdYes});
+    const ConversionResult result = Run(files, ui);
+    EXPECT_TRUE(result.converted.empty()) << kind;
+    ASSERT_EQ(ui.asked.size(), 2u) << kind;
+    EXPECT_EQ(ui.asked[1].title, "File write error") << kind;
+    EXPECT_EQ(ui.asked[1].text,
+              "Unable to create '" + TargetFolder() + "loan.vnx'\r\n\r\nClick OK to continue.");
+    EXPECT_TRUE(files[0].checked) << kind;
+    EXPECT_EQ(ReadBytes(old), original) << kind;
+  }
+  EXPECT_NE(ReadBytes(LogPath()).find("--- CONVERSION FAILED for filename: loan.vnx [unable to "
+                                      "create target file in " + TargetFolder() + "]\r\n"),
+            std::string::npos);
+}
+
+TEST_F(ConvertFilesRun, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+  const std::string old = OldFile("v6_monthly.vnx", "loan.vnx");
+  WriteBytes(TargetFolder() + "loan.vnx", "");
+  Files files{{old}};
+  ScriptedConverterUi no({mb::IdNo});
+  EXPECT_TRUE(Run(files, no).converted.empty());
+  ASSERT_EQ(no.asked.size(), 1u);
+  EXPECT_EQ(no.asked[0].title, "Overwrite file?");
+  EXPECT_EQ(no.asked[0].text, "The target filename -  loan.vnx  - already exists in the " +
+                                  TargetFolder() + " folder.\r\n\r\nDo you want to overwrite the "
+                                  "existing file with the new/converted file of the same name?");
+  EXPECT_EQ(no.asked[0].flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
+  EXPECT_EQ(ReadBytes(TargetFolder() + "loan.vnx"), "");
+  EXPECT_TRUE(files[0].checked);
+  EXPECT_NE(ReadBytes(LogPath()).find(
+                "--- NOT CONVERTED: loan.vnx [user chose not to overwrite existing file]\r\n"),
+            std::string::npos);
+
+  ScriptedConverterUi yes({mb::IdYes});
+  EXPECT_EQ(Run(files, yes).converted, std::vector<size_t>{0});
+  EXPECT_EQ(ReadBytes(TargetFolder() + "loan.vnx"), ReadBytes(Fixture("v6_monthly.expected.vnx")));
+  // Written beside the target and renamed: no temporary file is left.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TargetFolder()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(ConvertFilesRun, TheLogGrowsByOneBlockPerRunAndIsNeverShortened) {
+  Files first{{OldFile("v6_monthly.vnx", "a.vnx")}};
+  ScriptedConverterUi ui;
+  Run(first, ui);
+  const std::string once = ReadBytes(LogPath());
+  EXPECT_TRUE(once.starts_with("*** Procedure Started 2024-05-06 @ 07:08:09 ***\r\n")) << once;
+
+  Files again{{OldFile("v71_odd_days.vnx", "b.vnx")}};
+  Run(again, ui);
+  const std::string twice = ReadBytes(LogPath());
+  ASSERT_TRUE(twice.starts_with(once));
+  EXPECT_TRUE(twice.substr(once.size()).starts_with(
+      "++++++++++++++++++++++++++++++++++++++++++++++++++\r\n \r\n*** Procedure Started "));
+  EXPECT_TRUE(twice.ends_with("*** Procedure Finished 2024-05-06 @ 07:08:09 ***\r\n \r\n"));
+}
+
+TEST_F(ConvertFilesRun, AnEmptyLogGetsNoSeparatorAndAMissingDataFolderIsMade) {
+  Files files{{OldFile("v6_monthly.vnx", "a.vnx")}};
+  ScriptedConverterUi ui;
+  EXPECT_FALSE(std::filesystem::exists(ProgramFolder() + "/Data"));
+  EXPECT_EQ(Run(files, ui).ran, 1);
+  EXPECT_TRUE(ReadBytes(LogPath()).starts_with("*** Procedure Started"));
+
+  WriteBytes(LogPath(), "");
+  files[0].checked = true;
+  ScriptedConverterUi again({mb::IdYes});
+  Run(files, again);
+  EXPECT_TRUE(ReadBytes(LogPath()).starts_with("*** Procedure Started"));
+}
+
+TEST_F(ConvertFilesRun, WithoutALogNothingIsTouched) {
+  // A folder where the log should be cannot be opened as the log.
+  std::filesystem::create_directories(LogPath());
+  Files files{{OldFile("v6_monthly.vnx", "a.vnx")}};
+  ScriptedConverterUi ui;
+  const ConversionResult result = Run(files, ui);
+  EXPECT_EQ(result.ran, 0);
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].title, "Aborting procedure");
+  EXPECT_EQ(ui.asked[0].text, "Unable to create '" + LogPath() +
+                                  "' file...\r\n\r\nPlease investigate and try again.");
+  EXPECT_EQ(ui.status, std::vector<std::string>{""});
+  EXPECT_FALSE(std::filesystem::exists(TargetFolder() + "a.vnx"));
+  EXPECT_TRUE(files[0].checked);
+}
+
+TEST_F(ConvertFilesRun, UnreadableAndUnwritableFilesAreLoggedAndTheRunGoesOn) {
+  Files files{{OldFolder() + "missing.vnx"}, {OldFile("v6_monthly.vnx", "a.vnx")}};
+  std::filesystem::create_directories(OldFolder() + "folder.vnx");
+  files.push_back({OldFolder() + "folder.vnx"});
+  ScriptedConverterUi ui;
+  ConversionSetup setup = Setup();
+  setup.targetFolder = TargetFolder() + "gone/";
+  const ConversionResult result = ConvertFiles(setup, files, ui);
+  EXPECT_EQ(result.ran, 1);
+  EXPECT_TRUE(result.converted.empty());
+  EXPECT_EQ(Checked(files), (std::vector<bool>{true, true, true}));
+  ASSERT_EQ(ui.asked.size(), 3u);
+  EXPECT_EQ(ui.asked[0].title, "File access error");
+  EXPECT_EQ(ui.asked[0].text, "Unable to open '" + OldFolder() +
+                                  "missing.vnx' and read it's data.\r\n\r\nClick OK to continue.");
+  EXPECT_EQ(ui.asked[1].title, "File write error");
+  EXPECT_EQ(ui.asked[2].title, "File access error");
+  const std::string log = ReadBytes(LogPath());
+  EXPECT_NE(log.find("--- CONVERSION FAILED for filename: missing.vnx [unable to open file for "
+                     "reading]\r\n--- CONVERSION FAILED for filename: a.vnx [unable to create "
+                     "target file in " + TargetFolder() + "gone/]\r\n"),
+            std::string::npos)
+      << log;
+}
+
+TEST_F(ConvertFilesRun, AFileWithBytesThatAreNotTextIsNotConverted) {
+  std::string bytes = ReadBytes(Fixture("v9_interest_only.vnx"));
+  bytes.replace(bytes.find("[grid]"), 6, std::string(6, '\0'));
+  WriteBytes(OldFolder() + "zeros.vnx", bytes);
+  Files files{{OldFolder() + "zeros.vnx"}};
+  ScriptedConverterUi ui;
+  Run(files, ui);
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].text,
+            "The file 'zeros.vnx' is damaged or incomplete (it holds bytes that are not text) and "
+            "was not converted.\r\n\r\nClick OK to continue.");
+  EXPECT_FALSE(std::filesystem::exists(TargetFolder() + "zeros.vnx"));
+}
+
+TEST_F(ConvertFilesRun, ARunInWhichEveryFileWasSkippedStillRan) {
+  Files files{{OldFile("v6_monthly.expected.vnx", "new.vnx")}};
+  ScriptedConverterUi ui;
+  const ConversionResult result = Run(files, ui);
+  EXPECT_EQ(result.ran, 1);
+  EXPECT_FALSE(files[0].checked);
+}
+
+TEST_F(ConvertFilesRun, TheStatusBarTellsWhichFileIsConverted) {
+  Files files{{OldFile("v9_interest_only.vnx", "a.vnx")}};
+  ScriptedConverterUi ui;
+  Run(files, ui);
+  EXPECT_EQ(ui.status, (std::vector<std::string>{"Converting a.vnx... please wait!",
+                                                 "Converting a.vnx... DONE!", ""}));
+  EXPECT_EQ(ui.progress, (std::vector<int>{0, 16, 33, 50, 66, 83, 100}));
+}
+
+}  // namespace

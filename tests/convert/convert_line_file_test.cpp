@@ -1,0 +1,232 @@
+// Reading versions 6 to 8: the layout of each version and its value rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "test_locales.h"
+#include "convert_line_file.h"
+#include "ini_document.h"
+
+namespace {
+
+// The lines from line 2 up to the late-fee line (line 32) of a loan.
+std::vector<std::string> LoanLines() {
+  return {"Loan", "125,000.00", "7.2500", "360", "2", "1", "02/01/2011", "0.00", "0", "0", "0",
+          "01/01/2011", "0", "0", "0", "0", "0", "1", "10.00", "20.00", "5.00", "0",
+          "\"1\",\"0\",\"1\",\"0\",\"12.5000\",\"2.0000\",\"1\"", "1,0", "Note1", "0", "0", "0", "0",
+          "\"A\",\"B\",\"C\",\"D\"", "\"1\",\"10\",\"25.00\",\"5.0000\""};
+}
+
+// Version line, then the lines given; each line ends in CR LF.
+std::string OldLineFileText(const std::string& version, const std::vector<std::string>& lines) {
+  std::string text = version + "\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+struct LineConversion {
+  IniDocument file;
+  TranslationProblem problem;
+  std::string Value(const char* section, const char* key) const {
+    const auto value = file.Find(section, key);
+    return value ? std::string(*value) : std::string("<missing>");
+  }
+};
+
+LineConversion ConvertLines(float version, const std::string& content) {
+  ConvertedFile file("x", Date64Make(2011, 1, 1, 0, 0, 0));
+  LineConversion conversion{{}, ConvertLineFile(content, version, file, nullptr)};
+  conversion.file = IniDocument::Parse(file.Bytes());
+  return conversion;
+}
+
+class LineFile : public testing::Test {
+ protected:
+  void SetUp() override { LocaleSetup(DotLocale()); }
+
+  // A loan of that version with the tail lines given after line 32.
+  static LineConversion Convert(float version, const std::string& versionLine,
+                                const std::vector<std::string>& tail,
+                                std::vector<std::string> lines = LoanLines()) {
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return ConvertLines(version, OldLineFileText(versionLine, lines));
+  }
+};
+
+TEST_F(LineFile, VersionSixHasNoHeaderYearTotalsOrEqualPayments) {
+  const LineConversion c = Convert(6.0f, "6.0", {"0"});
+  EXPECT_EQ(c.problem, "");
+  EXPECT_EQ(c.Value("header", "hdr"), "-99");
+  EXPECT_EQ(c.Value("report", "ytot"), "1");
+  EXPECT_EQ(c.Value("input", "eqpmt"), "0");
+  EXPECT_EQ(c.Value("grid", "gsave"), "0");
+  EXPECT_EQ(c.Value("grid", "totp"), "0");
+  for (const char* key : {"ytot0", "ytot1", "ytot2"}) EXPECT_EQ(c.Value("report", key), "0");
+}
+
+TEST_F(LineFile, OnlyVersionSevenPointOneAndLaterHaveTheYearTotalsLine) {
+  // hdr, no header lines, then the next line is year totals only from 7.1 on.
+  const LineConversion seven = Convert(7.0f, "7", {"0", "0", "1", "0"});
+  EXPECT_EQ(seven.Value("report", "ytot"), "1");
+  EXPECT_EQ(seven.Value("grid", "gsave"), "1");
+  EXPECT_EQ(seven.Value("grid", "totp"), "0");
+
+  const LineConversion sevenOne = Convert(7.1f, "7.1", {"0", "0", "0", "0"});
+  EXPECT_EQ(sevenOne.problem, "");
+  EXPECT_EQ(sevenOne.Value("report", "ytot"), "0");
+  EXPECT_EQ(sevenOne.Value("grid", "gsave"), "0");
+
+  const LineConversion eight = Convert(8.0f, "8", {"0", "0", "1", "1", "0"});
+  EXPECT_EQ(eight.Value("input", "eqpmt"), "1");
+  EXPECT_EQ(eight.problem, "");
+}
+
+TEST_F(LineFile, AmountsRatesAndDatesTakeTheVersionTenForm) {
+  const LineConversion c = Convert(6.0f, "6", {"0"});
+  EXPECT_EQ(c.Value("input", "name"), "Loan");
+  EXPECT_EQ(c.Value("input", "prin"), "12500000");
+  EXPECT_EQ(c.Value("input", "lnrt"), "72500");
+  EXPECT_EQ(c.Value("input", "pmt1"), "2011-02-01");
+  EXPECT_EQ(c.Value("input", "lndt"), "2011-01-01");
+  EXPECT_EQ(c.Value("input", "ppmt"), "0");
+  EXPECT_EQ(c.Value("input", "clcpmt"), "1");
+  EXPECT_EQ(c.Value("input", "insesc"), "1000");
+  EXPECT_EQ(c.Value("input", "taxesc"), "2000");
+  EXPECT_EQ(c.Value("input", "othesc"), "500");
+  const char* options[] = {"1", "0", "1", "0", "125000", "20000", "1"};
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(c.Value("input", ("vrt" + std::to_string(i)).c_str()), options[i]) << i;
+  EXPECT_EQ(c.Value("comments", "cmt0"), "1");
+  EXPECT_EQ(c.Value("comments", "cmt1"), "0");
+  EXPECT_EQ(c.Value("comments", "cmnt0"), "Note1");
+  EXPECT_EQ(c.Value("coupons", "lf2"), "2500");
+  EXPECT_EQ(c.Value("coupons", "lf3"), "50000");
+  EXPECT_EQ(c.Value("coupons", "bor4"), "");
+}
+
+TEST_F(LineFile, BlankNegativeAndInvalidValuesGiveZeroOrNoDate) {
+  std::vector<std::string> lines = LoanLines();
+  lines[1] = "";            // principal
+  lines[2] = "-7.25";       // rate
+  lines[6] = "13/45/2011";  // first payment date
+  lines[7] = "-100.00";     // payment
+  lines[11] = " 01/01/2011";  // loan date: not trimmed, so no date
+  const LineConversion c = Convert(6.0f, "6", {"0"}, lines);
+  EXPECT_EQ(c.Value("input", "prin"), "0");
+  EXPECT_EQ(c.Value("input", "lnrt"), "0");
+  EXPECT_EQ(c.Value("input", "pmt1"), "");
+  EXPECT_EQ(c.Value("input", "ppmt"), "0");
+  EXPECT_EQ(c.Value("input", "lndt"), "");
+}
+
+TEST_F(LineFile, ThePrincipalIsReadWithTheLocalesSeparators) {
+  LocaleSetup(CommaLocale());
+  std::vector<std::string> lines = LoanLines();
+  lines[1] = "125.000,50";
+  lines[2] = "7,25";
+  const LineConversion c = Convert(6.0f, "6", {"0"}, lines);
+  // The commas go before the locale reads the number: this is why files saved
+  // under such settings need the author's instructions.
+  EXPECT_EQ(c.Value("input", "prin"), "1250005000");
+  EXPECT_EQ(c.Value("input", "lnrt"), "72500");
+}
+
+TEST_F(LineFile, ABorrowerNameKeepsItsComma) {
+  std::vector<std::string> lines = LoanLines();
+  lines[29] = "\"Smith, John\", \"x\",\" 12 Elm St \",\"\",\"Austin, TX\"";
+  const LineConversion c = Convert(6.0f, "6", {"0"}, lines);
+  EXPECT_EQ(c.Value("coupons", "bor0"), "Smith, John\", \"x");
+  EXPECT_EQ(c.Value("coupons", "bor1"), "12 Elm St");
+  EXPECT_EQ(c.Value("coupons", "bor2"), "");
+  EXPECT_EQ(c.Value("coupons", "bor3"), "Austin, TX");
+}
+
+TEST_F(LineFile, CommentsAreCopiedAsReadExceptAnEmptyOne) {
+  std::vector<std::string> lines = LoanLines();
+  lines[24] = "  0 ";
+  lines[25] = "Bold text1";
+  lines[26] = "0";
+  const LineConversion c = Convert(6.0f, "6", {"0"}, lines);
+  const std::string bytes = c.file.Bytes();
+  EXPECT_NE(bytes.find("cmnt0= 0\r\ncmnt1=Bold text1\r\ncmnt2= 0\r\n"), std::string::npos) << bytes;
+}
+
+TEST_F(LineFile, HeaderLinesAreJoinedIntoTheFirstHeaderLine) {
+  const LineConversion c =
+      Convert(7.1f, "7.1", {"1", "3", "\"ABC\"", " Loan ", "\"~x\"", "1", "0"});
+  EXPECT_EQ(c.problem, "");
+  EXPECT_EQ(c.Value("header", "hdr"), "1");
+  EXPECT_EQ(c.Value("header", "h1"), "ABCLoan-x~Arial~11~0~0~0~1");
+  EXPECT_EQ(c.Value("header", "h4"), "~Arial~11~0~0~0~1");
+
+  const LineConversion none = Convert(7.1f, "7.1", {"1", "0", "1", "0"});
+  EXPECT_EQ(none.Value("header", "hdr"), "-99");
+  EXPECT_EQ(none.Value("header", "h1"), "<missing>");
+}
+
+TEST_F(LineFile, SavedRowsTakeStoredDatesAmountsAndColumnNumbers) {
+  const LineConversion c = Convert(
+      6.0f, "6",
+      {"1", " 1 ",
+       "\"02/01/2011\",\"7.2500\",\"1,234,567.89\",\"0.00\",\"-5.00\",\"0\",\"1.5\",\"100\",\"0\",\"3,2,7\"",
+       "\"13/01/2011\",\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"0,0\""});
+  EXPECT_EQ(c.problem, "");
+  EXPECT_EQ(c.Value("grid", "gsave"), "1");
+  EXPECT_EQ(c.Value("grid", "totp"), "1");
+  EXPECT_EQ(c.Value("grid", "0"), "2011-02-01|72500|123456789|0|-500|0|150|10000|0|4,2");
+  EXPECT_EQ(c.Value("grid", "1"), "|0|100|200|300|400|500|600|700|0,0");
+}
+
+TEST_F(LineFile, ANegativeSavedFlagCountsAsSavedAndNoRowsFollowALastIndexOfZero) {
+  const LineConversion c = Convert(6.0f, "6", {"-1", "0"});
+  EXPECT_EQ(c.problem, "");
+  EXPECT_EQ(c.Value("grid", "gsave"), "1");
+  EXPECT_EQ(c.Value("grid", "totp"), "0");
+  EXPECT_EQ(c.Value("grid", "0"), "<missing>");
+}
+
+TEST_F(LineFile, AFileThatEndsEarlyIsCutOff) {
+  struct Case {
+    float version;
+    const char* versionLine;
+    std::vector<std::string> tail;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {6.0f, "6", {}, "it ends before line 33"},
+      {7.1f, "7.1", {"1", "2", "a"}, "it ends before line 36"},
+      {7.1f, "7.1", {"1", "99999999", "a"}, "it ends before line 36"},
+      {6.0f, "6", {"1", "2", "\"02/01/2011\""}, "it ends before line 36"},
+      {6.0f, "6", {"1"}, "it ends before line 34"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Convert(c.version, c.versionLine, c.tail).problem, c.problem) << c.versionLine;
+  EXPECT_EQ(ConvertLines(6.0f, "6\r\nLoan").problem, "it ends before line 3");
+}
+
+TEST_F(LineFile, LinesEndAtCrLfLfOrALoneCr) {
+  std::string content = OldLineFileText("6", LoanLines()) + "0";
+  content.replace(content.find("Loan\r\n"), 6, "Loan\r");
+  content.replace(content.find("360\r\n"), 5, "360\n");
+  const LineConversion c = ConvertLines(6.0f, content);
+  EXPECT_EQ(c.problem, "");
+  EXPECT_EQ(c.Value("input", "name"), "Loan");
+  EXPECT_EQ(c.Value("input", "prin"), "12500000");
+  EXPECT_EQ(c.Value("input", "freq"), "2");
+}
+
+TEST_F(LineFile, ProgressFollowsTheReadPosition) {
+  const std::string content = OldLineFileText("6", LoanLines()) + "0";
+  std::vector<int> progress;
+  ConvertedFile file("6", Date64Make(2011, 1, 1, 0, 0, 0));
+  ConvertLineFile(content, 6.0f, file, [&progress](int percent) { progress.push_back(percent); });
+  ASSERT_EQ(progress.size(), 32u);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(progress.back(), 100);
+  // After "6" and "Loan" with their line ends.
+  EXPECT_EQ(progress.front(), 100 * 9 / static_cast<int>(content.size()));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// Whole old files of each version converted by a run, byte for byte against
+// the version-10 files they must become.
+#include "conversion_fixture.h"
+
+namespace {
+
+struct Golden {
+  const char* old;
+  const char* expected;
+};
+
+class GoldenConversion : public ConversionTest, public testing::WithParamInterface<Golden> {};
+
+TEST_P(GoldenConversion, WritesTheExpectedBytes) {
+  const Golden& golden = GetParam();
+  std::vector<AvailableFile> files{{OldFile(golden.old, golden.old)}};
+  ScriptedConverterUi ui;
+  const ConversionResult result = Run(files, ui);
+  ASSERT_EQ(result.ran, 1);
+  ASSERT_EQ(result.converted, std::vector<size_t>{0});
+  EXPECT_EQ(ReadBytes(TargetFolder() + golden.old), ReadBytes(Fixture(golden.expected)));
+  EXPECT_TRUE(ui.asked.empty());
+  // The old file is read, never written.
+  EXPECT_EQ(ReadBytes(OldFolder() + golden.old), ReadBytes(Fixture(golden.old)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, GoldenConversion,
+    testing::Values(Golden{"v6_monthly.vnx", "v6_monthly.expected.vnx"},
+                    Golden{"v71_odd_days.vnx", "v71_odd_days.expected.vnx"},
+                    Golden{"v8_semi_monthly_saved.vnx", "v8_semi_monthly_saved.expected.vnx"},
+                    Golden{"v9_interest_only.vnx", "v9_interest_only.expected.vnx"}),
+    [](const testing::TestParamInfo<Golden>& info) {
+      std::string name = info.param.old;
+      return name.substr(0, name.find('_'));
+    });
+
+}  // namespace

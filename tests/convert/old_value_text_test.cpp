@@ -1,0 +1,78 @@
+// The value rules of the old files, case by case.
+#include <gtest/gtest.h>
+
+#include "test_locales.h"
+#include "converted_file.h"
+#include "old_value_text.h"
+
+namespace {
+
+class OldValueText : public testing::Test {
+ protected:
+  void SetUp() override { LocaleSetup(DotLocale()); }
+};
+
+TEST_F(OldValueText, QuotesComeOffEachEndWherePresent) {
+  EXPECT_EQ(QuoteStripped("\"abc\""), "abc");
+  EXPECT_EQ(QuoteStripped("\"abc"), "abc");
+  EXPECT_EQ(QuoteStripped("abc\""), "abc");
+  EXPECT_EQ(QuoteStripped("\"\"x\"\""), "\"x\"");
+  EXPECT_EQ(QuoteStripped(" \"abc\""), " \"abc");
+  EXPECT_EQ(QuoteStripped("\""), "");
+}
+
+TEST_F(OldValueText, WholeNumbersTakeBlanksASignAndDigits) {
+  const std::pair<const char*, int64_t> cases[] = {
+      {"12", 12}, {" \t-1", -1}, {"+7x", 7}, {"3.9", 3}, {"", 0}, {"x1", 0}, {"- 4", 0},
+      {"99999999999999999999999", 100'000'000'000'000'000}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(WholeNumberValue(text), value) << text;
+}
+
+TEST_F(OldValueText, AmountsBecomeWholeHundredthsAndRatesTenThousandths) {
+  EXPECT_EQ(HundredthsText(PlainValue("1,234,567.89")), "123456789");
+  EXPECT_EQ(HundredthsText(PlainValue("-5.00")), "-500");
+  EXPECT_EQ(HundredthsText(PlainValue("19.99")), "1999");
+  EXPECT_EQ(TenThousandthsText(PlainValue("7.125")), "71250");
+  EXPECT_EQ(PositiveHundredths(PlainValue("-5.00")), "0");
+  EXPECT_EQ(PositiveHundredths(PlainValue("abc")), "0");
+  EXPECT_EQ(PositiveTenThousandths(PlainValue("0")), "0");
+  // The plain parse ignores the locale: "." is the point under any settings.
+  LocaleSetup(CommaLocale());
+  EXPECT_EQ(PositiveHundredths(PlainValue("1,234.50")), "123450");
+}
+
+TEST_F(OldValueText, SlashDatesMustBeValidByTheOldMask) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"03/05/2011", "2011-03-05"}, {"12/31/1999", "1999-12-31"}, {"13/45/2011", ""},
+      {"02/30/2011", ""},           {"", ""},                     {"hello", ""}};
+  for (const auto& [old, stored] : cases) EXPECT_EQ(SlashDateToStorage(old), stored) << old;
+}
+
+TEST_F(OldValueText, CommaDatesKeepMonthAndDayAsStored) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2011,3,5", "2011-3-5"}, {"11,3,5", "2011-3-5"},  {"2011,12,1", "2011-12-1"},
+      {"", "2000--"},           {"2011", "2011--"},      {"98,07,04", "2098-07-04"}};
+  for (const auto& [old, stored] : cases) EXPECT_EQ(CommaDateToStorage(old), stored) << old;
+}
+
+TEST_F(OldValueText, OnlyCommasBetweenQuotesSeparateQuotedTexts) {
+  const auto fields = QuotedFieldsOf("\"Smith, John\",\"1 Main St\",\"\",\"Dayton, OH\"", 4);
+  EXPECT_EQ(fields, (std::vector<std::string>{"\"Smith, John\"", "\"1 Main St\"", "\"\"",
+                                              "\"Dayton, OH\""}));
+  EXPECT_EQ(QuotedFieldsOf("\"a\",\"b\"", 4), (std::vector<std::string>{"\"a\"", "\"b\"", "", ""}));
+  EXPECT_EQ(FieldsOf("1,2,3", ",", 2), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(OldValueText, TheTenthRowFieldCountsItsColumnFromOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"3,2", "4,2"}, {"3,2,7", "4,2"}, {"0,2", "0,2"}, {"3,0", "3,0"},
+      {"3", "3"},     {"", ""},         {"-1,2", "-1,2"}, {"12,5x", "13,5x"}};
+  for (const auto& [field, renumbered] : cases) EXPECT_EQ(RenumberRowField10(field), renumbered) << field;
+}
+
+TEST_F(OldValueText, HeaderTextLandsWholeInTheFirstLine) {
+  EXPECT_EQ(JoinHeaderText({"ABC", " Loan ", "~x"}), "ABCLoan-x");
+  EXPECT_EQ(JoinHeaderText({" ", "", "\t"}), "");
+}
+
+}  // namespace
