@@ -22,8 +22,9 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Opens a new file beside `target` that no one else can be using.
-int CreateTemporary(const std::string& target, std::string& tempPath) {
+}  // namespace
+
+int OpenTemporaryBeside(const std::string& target, std::string& tempPath) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
@@ -32,8 +33,6 @@ int CreateTemporary(const std::string& target, std::string& tempPath) {
   }
   return -1;
 }
-
-}  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (path.empty()) return false;
@@ -52,7 +51,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   }
 
   std::string tempPath;
-  const int fd = CreateTemporary(target, tempPath);
+  const int fd = OpenTemporaryBeside(target, tempPath);
   if (fd < 0) return false;
   bool ok = !exists || ::fchmod(fd, old.st_mode & 07777) == 0;
   ok = ok && WriteAll(fd, bytes);

@@ -1,0 +1,18 @@
+#pragma once
+// The listing of an archive for the information box: a block of totals, then a
+// table of the entries (name, size, date in UserDateMask, time), and the short
+// summary the backup's success message shows. Lines end with "\r\n".
+#include <cstdint>
+#include <string>
+
+struct ArchiveListing {
+  std::string text;
+  std::string summary;
+  std::int64_t entries = 0;  // -1 for a file that is no readable archive
+};
+
+ArchiveListing ListArchiveContents(const std::string& archive);
+
+// 100 less the compressed share of the original size in whole percent, rounded
+// half up from a single-precision quotient; 0 when there are no original bytes.
+int CompressionFactor(std::uint64_t compressed, std::uint64_t uncompressed);

@@ -1,0 +1,50 @@
+#pragma once
+// Writes a new backup archive. Everything goes into a temporary file beside the
+// archive, which replaces the archive only when it is complete, so a failed or
+// abandoned backup leaves an older archive of that name as it was.
+//
+// Each file becomes one entry: named by its absolute path with "/" separators,
+// dated with its last-write time as local time (the format keeps seconds in
+// steps of two, and dates from 1980 to 2107), with the external attributes of
+// entry_attributes.h, compressed as deflate_settings.h says, no extra fields,
+// no comments, no encryption.
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "compressed_file.h"
+
+class ArchiveWriter {
+ public:
+  explicit ArchiveWriter(const std::string& archivePath);
+  // An archive not committed is removed.
+  ~ArchiveWriter();
+  ArchiveWriter(const ArchiveWriter&) = delete;
+  ArchiveWriter& operator=(const ArchiveWriter&) = delete;
+
+  // False when the temporary archive could not be made.
+  bool IsOpen() const { return zip_ != nullptr; }
+  // Appends a file compressed ahead as the next entry.
+  bool Add(const CompressedFile& file);
+  // Appends the file as the next entry, reading and compressing it in chunks
+  // (a file of 0 bytes gives an empty entry). False when the file is no regular
+  // file, cannot be read, or the entry cannot be written; the archive must then
+  // be abandoned.
+  bool AddFile(const std::string& filePath);
+  // Finishes the archive and puts it in place of the archive path (an existing
+  // link there is followed to the file it names). False, with the temporary
+  // file removed, when that fails.
+  bool Commit();
+
+ private:
+  bool OpenEntry(const std::string& filePath, const struct stat& status, bool raw);
+
+  std::string target_;
+  std::string tempPath_;
+  void* zip_ = nullptr;
+  std::vector<char> chunk_;
+};
+
+// The entry name of a file: its absolute path, lexically normalised, with "/".
+std::string EntryNameFor(const std::string& filePath);

@@ -1,0 +1,57 @@
+#include "backup_run.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "archive_writer.h"
+#include "compress_ahead.h"
+#include "message_box_codes.h"
+#include "text_scan.h"
+
+namespace {
+
+int Abort(ArchiveUi& ui, const std::string& text) {
+  ui.MessageBox(text + "\r\n\r\nAborting the backup procedure.", "Error during backup...", mb::Ok | mb::IconStop);
+  return RunAborted;
+}
+
+std::string ArchiveNotWritten(const std::string& archive) {
+  return "The backup file:\r\n\t" + archive + "\r\ncould not be written.";
+}
+
+// One worker per processor, and room for each to run two files ahead of the writer.
+size_t Workers() { return std::clamp(std::thread::hardware_concurrency(), 1u, 16u); }
+
+bool Store(ArchiveWriter& writer, const CompressedFile& file) {
+  switch (file.outcome) {
+    case CompressedFile::Outcome::Compressed: return writer.Add(file);
+    case CompressedFile::Outcome::TooLarge: return writer.AddFile(file.path);
+    case CompressedFile::Outcome::Unreadable: return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> BackupQueue(const std::string& dataFolder, const std::vector<std::string>& dataFileNames,
+                                     const std::vector<std::string>& extraFiles, const std::string& iniPath) {
+  std::vector<std::string> queue;
+  for (const std::string& name : dataFileNames) queue.push_back(dataFolder + "/" + name);
+  queue.insert(queue.end(), extraFiles.begin(), extraFiles.end());
+  const std::string_view ini = textkit::Trim(iniPath);
+  if (!ini.empty()) queue.emplace_back(ini);
+  return queue;
+}
+
+int BackupFiles(const std::string& archive, const std::vector<std::string>& files, ArchiveUi& ui) {
+  ArchiveWriter writer(archive);
+  if (!writer.IsOpen()) return Abort(ui, ArchiveNotWritten(archive));
+  CompressAhead ahead(files, Workers(), 2 * Workers());
+  for (size_t index = 0; index < files.size(); ++index) {
+    const CompressedFile file = ahead.Take(index);
+    if (!Store(writer, file))
+      return Abort(ui, "The file:\r\n\t" + file.path + "\r\ncould not be added to the archive file.");
+  }
+  if (!writer.Commit()) return Abort(ui, ArchiveNotWritten(archive));
+  return static_cast<int>(files.size());
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Writes one archive entry to its restore target.
+#include "archive_reader.h"
+#include "restore_target.h"
+
+// A folder entry creates the folder (with its parents). A file entry is written
+// to a temporary file beside the target, checked against its size and CRC-32,
+// given the stored time and permission bits, and only then renamed over the
+// target: when anything fails the temporary file goes and an existing target
+// stays byte for byte as it was. True when the entry was restored.
+bool ExtractEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const RestoreTarget& target);

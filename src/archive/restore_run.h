@@ -1,0 +1,31 @@
+#pragma once
+// The restore run: every entry of an archive back to disk, asking before an
+// existing file is replaced, with a results log for the information box.
+#include <cstdint>
+#include <string>
+
+#include "archive_ui.h"
+
+struct RestorePlace {
+  // True: each entry goes to its stored path, placed under `baseFolder`.
+  // False: the user picks one folder (the dialog starts at `baseFolder`) and
+  // each entry goes straight into it by its last name part.
+  bool originalPaths = true;
+  std::string baseFolder;
+};
+
+struct RestoreOutcome {
+  int result = 0;            // files restored, or RunAborted when the folder choice was cancelled
+  std::int64_t entries = 0;  // entries in the archive; -1 for a file that is no readable archive
+  int skipped = 0;           // existing files the user kept
+  int failed = 0;            // entries that could not be written
+  int refused = 0;           // entries whose names were refused
+  std::string log;           // the results log, "" when no entry was looked at
+};
+
+// Where the utility places original paths: the root of the file system, the
+// counterpart of the program folder's drive that the Windows version took.
+inline constexpr const char* OriginalPathsRoot = "/";
+
+// Dates in the question are written with UserDateMask.
+RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& place, ArchiveUi& ui);

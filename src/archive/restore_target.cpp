@@ -1,0 +1,97 @@
+#include "restore_target.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+bool HasDriveLetter(std::string_view name) {
+  return name.size() >= 2 && name[1] == ':' &&
+         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
+std::vector<std::string> PartsOf(std::string_view name) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view part = name.substr(start, end - start);
+    if (!part.empty() && part != ".") parts.emplace_back(part);
+    start = end + 1;
+  }
+  return parts;
+}
+
+fs::path Resolved(const fs::path& path) {
+  std::error_code error;
+  fs::path resolved = fs::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : resolved;
+}
+
+// Whether `path` (resolving the links of the part that exists) lies in `folder` or is `folder`.
+bool StaysInside(const fs::path& path, const fs::path& folder) {
+  const fs::path base = Resolved(folder);
+  const fs::path resolved = Resolved(path);
+  auto b = base.begin();
+  for (auto p = resolved.begin(); b != base.end(); ++b, ++p) {
+    if (b->empty()) continue;  // a final separator of the folder
+    if (p == resolved.end() || *p != *b) return false;
+  }
+  return true;
+}
+
+RestoreTarget Refused(std::string shown, std::string reason) {
+  RestoreTarget target;
+  target.refused = true;
+  target.shown = std::move(shown);
+  target.reason = std::move(reason);
+  return target;
+}
+
+}  // namespace
+
+std::string DisplayEntryName(std::string_view entryName) {
+  std::string shown(entryName);
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  std::replace_if(shown.begin(), shown.end(), IsControl, '?');
+  return shown;
+}
+
+RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& folder, bool keepPaths) {
+  const std::string shown = DisplayEntryName(entryName);
+  if (std::any_of(entryName.begin(), entryName.end(), IsControl))
+    return Refused(shown, "control character in the name");
+  if (entryName.size() > MaxEntryNameBytes) return Refused(shown, "name too long");
+
+  std::string name = DisplayEntryName(entryName);
+  if (HasDriveLetter(name)) name.erase(0, 2);
+  const std::vector<std::string> parts = PartsOf(name);
+  if (parts.empty()) return Refused(shown, "empty name");
+  for (const std::string& part : parts) {
+    if (part == "..") return Refused(shown, "\"..\" in the name");
+    if (part.size() > MaxEntryPartBytes) return Refused(shown, "name too long");
+  }
+
+  RestoreTarget target;
+  target.directory = name.ends_with('/');
+  if (target.directory && !keepPaths) return Refused(shown, "a folder entry");
+  fs::path path = folder;
+  if (keepPaths) {
+    for (const std::string& part : parts) path /= part;
+  } else {
+    path /= parts.back();
+  }
+  const fs::path checked = target.directory ? path : path.parent_path();
+  if (!StaysInside(checked, folder)) return Refused(shown, "a link leads out of the target folder");
+  target.path = path.string();
+  target.shown = keepPaths ? target.path : parts.back();
+  return target;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Where a restore writes an archive entry. One mapping serves the existence
+// check, the overwrite question, the log line and the write, so they always
+// speak of the same file, and nothing is ever written outside the target folder.
+#include <string>
+#include <string_view>
+
+struct RestoreTarget {
+  bool refused = false;
+  std::string reason;      // why it was refused
+  std::string path;        // the file (or folder) written
+  std::string shown;       // how the log and the messages name the entry
+  bool directory = false;  // a folder entry (its name ends with a separator)
+};
+
+// The longest name and name part that are restored (bytes).
+inline constexpr std::size_t MaxEntryNameBytes = 4095;
+inline constexpr std::size_t MaxEntryPartBytes = 255;
+
+// The entry name with backslashes as "/"; control characters shown as "?".
+std::string DisplayEntryName(std::string_view entryName);
+
+// Backslashes count as "/", a drive letter ("C:") is dropped, empty and "."
+// parts are passed over. With keepPaths the entry's whole path is placed under
+// `folder`; without it only its last part, directly in `folder` (a folder entry
+// is then refused). Refused: an empty name, a ".." part, a control character,
+// a name or part over the limits, and a path whose existing folders lead out of
+// `folder` through a symbolic link.
+RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& folder, bool keepPaths);

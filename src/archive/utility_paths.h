@@ -1,0 +1,21 @@
+#pragma once
+// The paths the backup utility takes from the main program's INI file, and the
+// data files it offers. The Windows version stored Windows paths ("C:\...",
+// "\\server\..."), which name nothing here: such a value counts as unset.
+#include <string>
+#include <string_view>
+#include <vector>
+
+bool IsWindowsFormPath(std::string_view path);
+
+// The key's value, trimmed; "" when it is missing, blank or a Windows path.
+std::string ReadPathPref(const std::string& section, const std::string& key, const std::string& iniPath);
+
+// The data folder, without a final "/": the main program's data-folder
+// preference (`ddir` of `Prefs`); when that is unset, programFolder + "/Data"
+// when that folder exists, else the program folder.
+std::string DataFolderFor(const std::string& programFolder, const std::string& iniPath);
+
+// The names of the data files (".vnx" in any letter case) of the folder, sorted
+// by name without regard to letter case; none for a missing folder.
+std::vector<std::string> DataFileNames(const std::string& folder);

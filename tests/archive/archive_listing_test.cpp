@@ -1,0 +1,73 @@
+// The archive listing of the information box and the backup's summary.
+#include "archive_listing.h"
+
+#include "archive_test_support.h"
+
+namespace {
+
+std::string WithCrLf(const std::string& text) {
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return crlf;
+}
+
+std::string ReplaceFirst(std::string text, const std::string& what, const std::string& with) {
+  const size_t at = text.find(what);
+  if (at != std::string::npos) text.replace(at, what.size(), with);
+  return text;
+}
+
+class ArchiveListingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { UseSlashDates(); }
+};
+
+TEST_F(ArchiveListingTest, MatchesTheGoldenListing) {
+  const std::string archive = std::string(TEST_FIXTURES) + "/listing.zip";
+  const ArchiveListing listing = ListArchiveContents(archive);
+  EXPECT_EQ(listing.entries, 5);
+  const std::string golden = ReadBytes(std::string(TEST_FIXTURES) + "/listing.golden");
+  EXPECT_EQ(listing.text, WithCrLf(ReplaceFirst(golden, "@ARCHIVE@", archive)));
+  EXPECT_EQ(listing.summary,
+            "Number Of Files  :  5\r\nOrig Size of Files :  1235522\r\nCompressed Size:  1327\r\n"
+            "Compression Factor:  100%\r\n");
+}
+
+TEST_F(ArchiveListingTest, EmptyAndUnreadableArchives) {
+  TempFolder folder;
+  WriteZip(folder / "empty.zip", {});
+  WriteBytes(folder / "notes.zip", "not an archive at all");
+  const std::string rule = "------------------   -------------------------------------------------";
+  struct Case {
+    std::string archive;
+    std::int64_t entries;
+    std::string count;
+  };
+  for (const Case& c : {Case{folder / "empty.zip", 0, "0"},
+                        Case{folder / "notes.zip", -1, "0 (not a readable zip archive)"},
+                        Case{folder / "missing.zip", -1, "0 (not a readable zip archive)"}}) {
+    SCOPED_TRACE(c.archive);
+    const ArchiveListing listing = ListArchiveContents(c.archive);
+    EXPECT_EQ(listing.entries, c.entries);
+    EXPECT_EQ(listing.text, rule + "\r\nFile Path & Name   : " + c.archive +
+                                "\r\nCompressed Size    : 0\r\nOrig Size of Files : 0\r\n"
+                                "Compression Factor : 0%\r\nNumber Of Files    : " + c.count + "\r\n" + rule +
+                                "\r\n\r\n");
+    EXPECT_EQ(listing.summary,
+              "Number Of Files  :  0\r\nOrig Size of Files :  0\r\nCompressed Size:  0\r\nCompression Factor:  0%\r\n");
+  }
+}
+
+TEST_F(ArchiveListingTest, CompressionFactor) {
+  struct Case {
+    std::uint64_t compressed;
+    std::uint64_t uncompressed;
+    int factor;
+  };
+  for (const Case& c : {Case{250, 1000, 75}, Case{1, 3, 67}, Case{2, 3, 33}, Case{1, 1000000, 100},
+                        Case{18, 16, -13}, Case{0, 0, 0}, Case{5, 0, 0}}) {
+    EXPECT_EQ(CompressionFactor(c.compressed, c.uncompressed), c.factor) << c.compressed << "/" << c.uncompressed;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// Whole backups and restores: what goes into the archive, in which order, and
+// what comes back.
+#include <sys/stat.h>
+
+#include "archive_reader.h"
+#include "archive_test_support.h"
+#include "backup_run.h"
+#include "restore_run.h"
+
+namespace {
+
+struct SourceFile {
+  std::string path;
+  std::string bytes;
+  DateValue time;
+  mode_t mode;
+};
+
+std::string LargeBytes() {
+  std::string bytes;
+  for (int i = 0; bytes.size() < 1500000; ++i) bytes += std::to_string(i * 7919 % 100003) + ",";
+  return bytes;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+class BackupRestoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseSlashDates();
+    const std::string data = root / "home/Data";
+    // Stored times keep seconds in steps of two: an odd second comes back one less.
+    sources = {
+        {data + "/jones.vnx", "[version]\r\nver=10\r\njones\r\n", At(2023, 6, 14, 14, 37, 40), 0644},
+        {data + "/smith.vnx", std::string(300000, 's') + "end", At(2022, 12, 31, 23, 59, 58), 0600},
+        {root / "elsewhere/notes.txt", "notes", At(2024, 1, 31, 8, 0, 0), 0444},
+        {root / "elsewhere/empty.txt", "", At(2021, 3, 1, 9, 30, 0), 0644},
+        // Larger than what is compressed ahead in memory: streamed in chunks.
+        {root / "elsewhere/big.bin", LargeBytes(), At(2020, 5, 6, 7, 8, 10), 0644},
+        {data + "/Deviru.daz", "[Prefs]\r\nddir=\r\n", At(2024, 2, 29, 12, 0, 10), 0640},
+    };
+    for (const SourceFile& s : sources) {
+      WriteBytes(s.path, s.bytes);
+      fs::permissions(s.path, static_cast<fs::perms>(s.mode));
+      ASSERT_TRUE(SetFileDateValue(s.path, s.time));
+    }
+    queue = BackupQueue(data, {"jones.vnx", "smith.vnx"}, {sources[2].path, sources[3].path, sources[4].path},
+                        sources[5].path);
+  }
+
+  void ExpectRestoredUnder(const std::string& folder) {
+    for (const SourceFile& s : sources) {
+      const std::string restored = folder + s.path;
+      SCOPED_TRACE(restored);
+      EXPECT_EQ(ReadBytes(restored), s.bytes);
+      EXPECT_EQ(GetFileDateValue(restored), s.time);
+      EXPECT_EQ(ModeOf(restored), s.mode);
+    }
+  }
+
+  TempFolder root;
+  std::vector<SourceFile> sources;
+  std::vector<std::string> queue;
+};
+
+TEST_F(BackupRestoreTest, StoresTheQueueInOrderUnderAbsolutePaths) {
+  const std::string archive = root / "backups/VNX10Bkup.zip";
+  fs::create_directories(root / "backups");
+  ScriptedArchiveUi ui;
+  ASSERT_EQ(BackupFiles(archive, queue, ui), 6);
+
+  ArchiveReader reader(archive);
+  ASSERT_EQ(reader.Count(), 6);
+  ArchiveEntryInfo info;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(reader.Entry(i, info));
+    EXPECT_EQ(info.name, sources[i].path);
+    EXPECT_EQ(info.compressionMethod, 8u);
+    EXPECT_EQ(info.uncompressedSize, sources[i].bytes.size());
+    const DateParts expected = DateValueSplit(sources[i].time);
+    EXPECT_EQ(info.time.hour, expected.hour);
+    EXPECT_EQ(info.time.second, expected.second);
+    std::string data;
+    EXPECT_TRUE(reader.ReadData([&](const char* bytes, std::size_t size) {
+      data.append(bytes, size);
+      return true;
+    }));
+    EXPECT_EQ(data, sources[i].bytes);
+  }
+  EXPECT_FALSE(reader.Entry(6, info));
+  // Nothing but the archive is left beside it.
+  EXPECT_EQ(FilesBelow(root / "backups"), std::vector<std::string>{"VNX10Bkup.zip"});
+}
+
+TEST_F(BackupRestoreTest, RestoresBytesTimesAndModesIntoAnEmptyFolderAndOverChangedFiles) {
+  const std::string archive = root / "VNX10Bkup.zip";
+  ScriptedArchiveUi backupUi;
+  ASSERT_EQ(BackupFiles(archive, queue, backupUi), 6);
+
+  const std::string target = root / "restore";
+  ScriptedArchiveUi firstUi;
+  RestoreOutcome first = RestoreFiles(archive, {true, target}, firstUi);
+  EXPECT_EQ(first.result, 6);
+  EXPECT_EQ(first.entries, 6);
+  ExpectRestoredUnder(target);
+  EXPECT_NE(first.log.find(target + sources[0].path + " ... restored\r\n"), std::string::npos);
+  EXPECT_TRUE(first.log.ends_with("\r\n\u00B7 Number Of Files Restored:  6"));
+
+  // Changed since: every replacement is asked about, and Yes brings the backup back.
+  for (const SourceFile& s : sources) {
+    fs::permissions(target + s.path, fs::perms::owner_write, fs::perm_options::add);
+    WriteBytes(target + s.path, "changed");
+  }
+  ScriptedArchiveUi secondUi(std::vector<int>(6, mb::IdYes));
+  RestoreOutcome second = RestoreFiles(archive, {true, target}, secondUi);
+  EXPECT_EQ(second.result, 6);
+  ExpectRestoredUnder(target);
+  ASSERT_EQ(secondUi.asked.size(), 6u);
+  EXPECT_EQ(secondUi.asked[0].title, "Confirm file overwrite...");
+  EXPECT_EQ(secondUi.asked[0].text.substr(0, 11 + target.size() + sources[0].path.size()),
+            "The file '" + target + sources[0].path + "'");
+  EXPECT_NE(secondUi.asked[0].text.find(
+                "Do you want to replace that file with the archived file that was last modified 06/14/2023?"),
+            std::string::npos);
+}
+
+TEST_F(BackupRestoreTest, NoKeepsTheExistingFile) {
+  const std::string archive = root / "VNX10Bkup.zip";
+  ScriptedArchiveUi backupUi;
+  ASSERT_EQ(BackupFiles(archive, {sources[0].path, sources[1].path}, backupUi), 2);
+  const std::string target = root / "restore";
+  WriteBytes(target + sources[0].path, "mine");
+
+  ScriptedArchiveUi ui({mb::IdNo});
+  RestoreOutcome outcome = RestoreFiles(archive, {true, target}, ui);
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(outcome.skipped, 1);
+  EXPECT_EQ(ReadBytes(target + sources[0].path), "mine");
+  EXPECT_NE(outcome.log.find("  " + target + sources[0].path + " ... SKIPPED (target file exists)\r\n"),
+            std::string::npos);
+}
+
+TEST_F(BackupRestoreTest, AChosenFolderTakesEveryFileByNameAndAsksForRepeatedNames) {
+  const std::string archive = root / "VNX10Bkup.zip";
+  WriteBytes(root / "other/jones.vnx", "second jones");
+  ScriptedArchiveUi backupUi;
+  ASSERT_EQ(BackupFiles(archive, {sources[0].path, root / "other/jones.vnx", sources[2].path}, backupUi), 3);
+
+  const std::string chosen = root / "chosen";
+  ScriptedArchiveUi ui({mb::IdYes}, chosen);
+  RestoreOutcome outcome = RestoreFiles(archive, {false, "/"}, ui);
+  EXPECT_EQ(ui.folderTitle, "Select path for restored files (Cancel to abort)");
+  EXPECT_EQ(ui.folderStart, "/");
+  EXPECT_EQ(outcome.result, 3);
+  EXPECT_EQ(FilesBelow(chosen), (std::vector<std::string>{"jones.vnx", "notes.txt"}));
+  EXPECT_EQ(ReadBytes(chosen + "/jones.vnx"), "second jones");
+  EXPECT_NE(outcome.log.find("  jones.vnx ... restored\r\n"), std::string::npos);
+
+  ScriptedArchiveUi cancelled;
+  EXPECT_EQ(RestoreFiles(archive, {false, "/"}, cancelled).result, RunAborted);
+  EXPECT_EQ(RestoreFiles("", {true, "/"}, cancelled).result, RunAborted);
+}
+
+TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArchive) {
+  const std::string archive = root / "VNX10Bkup.zip";
+  ScriptedArchiveUi firstUi;
+  ASSERT_EQ(BackupFiles(archive, {sources[0].path}, firstUi), 1);
+  const std::string before = ReadBytes(archive);
+
+  for (const std::string& unreadable : {root / "home/Data/gone.vnx", root / "home/Data"}) {
+    SCOPED_TRACE(unreadable);
+    ScriptedArchiveUi ui({mb::IdOk});
+    EXPECT_EQ(BackupFiles(archive, {sources[1].path, unreadable, sources[2].path}, ui), RunAborted);
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].title, "Error during backup...");
+    EXPECT_EQ(ui.asked[0].text, "The file:\r\n\t" + unreadable +
+                                    "\r\ncould not be added to the archive file.\r\n\r\n"
+                                    "Aborting the backup procedure.");
+    EXPECT_EQ(ReadBytes(archive), before);
+  }
+  // No temporary archive is left behind.
+  for (const std::string& file : FilesBelow(root.path())) EXPECT_EQ(file.find(".tmp-"), std::string::npos) << file;
+}
+
+TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamed) {
+  const std::string archive = root / "no-such-folder/VNX10Bkup.zip";
+  ScriptedArchiveUi ui({mb::IdOk});
+  EXPECT_EQ(BackupFiles(archive, queue, ui), RunAborted);
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].text,
+            "The backup file:\r\n\t" + archive + "\r\ncould not be written.\r\n\r\nAborting the backup procedure.");
+}
+
+TEST_F(BackupRestoreTest, AnArchiveWithoutEntriesHasNothingToExtract) {
+  const std::string archive = root / "empty.zip";
+  WriteZip(archive, {});
+  ScriptedArchiveUi ui({mb::IdOk});
+  const RestoreOutcome outcome = RestoreFiles(archive, {true, root / "restore"}, ui);
+  EXPECT_EQ(outcome.result, 0);
+  EXPECT_EQ(outcome.log, "");
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].text, "There are no files in this archive to extract.");
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Archives made to write outside the restore folder, or to spoil the files
+// already there: nothing is written outside, and existing files stay as they
+// were unless a good entry replaces them with the user's consent.
+#include <functional>
+
+#include "archive_test_support.h"
+#include "restore_run.h"
+
+namespace {
+
+const std::string kOriginal = "original";
+const std::string kExisting = "existing data";
+
+// Flips one byte at the offset of every header that carries the entry's CRC.
+void SpoilCrc(const std::string& path) {
+  std::string bytes = ReadBytes(path);
+  bytes[14] = static_cast<char>(bytes[14] ^ 0xFF);  // local header
+  const size_t central = bytes.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  bytes[central + 16] = static_cast<char>(bytes[central + 16] ^ 0xFF);
+  WriteBytes(path, bytes);
+}
+
+// Flips bytes in the middle of the first entry's compressed data.
+void SpoilData(const std::string& path) {
+  std::string bytes = ReadBytes(path);
+  const size_t nameLength = static_cast<unsigned char>(bytes[26]) | static_cast<unsigned char>(bytes[27]) << 8;
+  const size_t central = bytes.find("PK\x01\x02");
+  const size_t start = 30 + nameLength;
+  for (size_t i = start + (central - start) / 2; i < start + (central - start) / 2 + 4; ++i)
+    bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+  WriteBytes(path, bytes);
+}
+
+void Truncate(const std::string& path) {
+  const std::string bytes = ReadBytes(path);
+  WriteBytes(path, bytes.substr(0, bytes.size() / 2));
+}
+
+struct HostileCase {
+  const char* what;
+  std::function<std::vector<ZipEntry>(const TempFolder&)> entries;
+  bool originalPaths;
+  std::vector<int> answers;  // message boxes the run shows
+  int restored;
+  int refused;
+  int failed;
+  std::function<void(const TempFolder&)> spoil = nullptr;
+  std::function<void(const TempFolder&)> prepare = nullptr;
+  bool existingReplaced = false;
+};
+
+std::vector<ZipEntry> Named(std::vector<std::string> names) {
+  std::vector<ZipEntry> entries;
+  for (std::string& name : names) entries.push_back({std::move(name), "hostile"});
+  return entries;
+}
+
+TEST(HostileArchiveTest, NothingIsWrittenOutsideTheTargetAndExistingFilesSurvive) {
+  const std::string payload(200000, 'p');
+  const std::vector<HostileCase> cases = {
+      {"parent parts", [](const TempFolder&) {
+         return Named({"../outside/keep.txt", "a/../../outside/keep.txt", "../../../../../../../tmp/x"});
+       }, true, {}, 0, 3, 0},
+      {"backslash parent parts", [](const TempFolder&) {
+         return Named({"..\\outside\\keep.txt", "a\\..\\..\\outside\\keep.txt"});
+       }, true, {}, 0, 2, 0},
+      {"parent parts into a chosen folder",
+       [](const TempFolder&) { return Named({"../outside/keep.txt", "x/.."}); }, false, {}, 0, 2, 0},
+      {"absolute name stays under the target",
+       [](const TempFolder& root) { return Named({root / "outside/keep.txt", "/etc/vantorel-test"}); }, true, {}, 2,
+       0, 0},
+      {"drive letters and backslashes stay under the target",
+       [](const TempFolder&) { return Named({"C:\\outside\\keep.txt", "D:/outside/keep2.txt", "C:"}); }, true, {},
+       2, 1, 0},
+      {"control characters and empty names",
+       [](const TempFolder&) { return Named({"evil\x1b[2J.vnx", "line\nbreak.vnx", "", "/"}); }, true, {}, 0, 4, 0},
+      {"over-long name", [](const TempFolder&) { return Named({"a/" + std::string(300, 'n') + ".vnx"}); }, true, {}, 0,
+       1, 0},
+      {"link in the path", [](const TempFolder&) { return Named({"/escape/keep.txt", "/escape/new.txt"}); }, true,
+       {}, 0, 2, 0, nullptr,
+       [](const TempFolder& root) { fs::create_directory_symlink(root / "outside", root / "target/escape"); }},
+      {"link as the file itself is replaced, not followed",
+       [](const TempFolder&) { return Named({"/home/keep.txt"}); }, false, {mb::IdYes}, 1, 0, 0, nullptr,
+       [](const TempFolder& root) { fs::create_symlink(root / "outside/keep.txt", root / "target/keep.txt"); }},
+      {"truncated archive",
+       [&](const TempFolder&) { return std::vector<ZipEntry>{{"/existing.vnx", payload}}; }, true, {mb::IdOk}, 0, 0,
+       0, [](const TempFolder& root) { Truncate(root / "hostile.zip"); }},
+      {"bad CRC", [&](const TempFolder&) { return std::vector<ZipEntry>{{"/existing.vnx", payload}}; }, true,
+       {mb::IdYes, mb::IdOk}, 0, 0, 1, [](const TempFolder& root) { SpoilCrc(root / "hostile.zip"); }},
+      {"damaged data", [&](const TempFolder&) { return std::vector<ZipEntry>{{"/existing.vnx", payload}}; }, true,
+       {mb::IdYes, mb::IdOk}, 0, 0, 1, [](const TempFolder& root) { SpoilData(root / "hostile.zip"); }},
+      {"good entry after bad ones", [&](const TempFolder&) {
+         return std::vector<ZipEntry>{{"../existing.vnx", "x"}, {"/existing.vnx", payload}};
+       }, true, {mb::IdYes}, 1, 1, 0, nullptr, nullptr, true},
+  };
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder root;
+    WriteBytes(root / "outside/keep.txt", kOriginal);
+    WriteBytes(root / "target/existing.vnx", kExisting);
+    if (c.prepare) c.prepare(root);
+    WriteZip(root / "hostile.zip", c.entries(root));
+    if (c.spoil) c.spoil(root);
+
+    ScriptedArchiveUi ui(c.answers, root / "target");
+    const RestoreOutcome outcome = RestoreFiles(root / "hostile.zip", {c.originalPaths, root / "target"}, ui);
+    EXPECT_EQ(outcome.result, c.restored);
+    EXPECT_EQ(outcome.refused, c.refused);
+    EXPECT_EQ(outcome.failed, c.failed);
+    EXPECT_EQ(ui.Unanswered(), 0u);
+
+    EXPECT_EQ(ReadBytes(root / "outside/keep.txt"), kOriginal);
+    EXPECT_EQ(FilesBelow(root / "outside"), std::vector<std::string>{"keep.txt"});
+    EXPECT_FALSE(fs::exists("/etc/vantorel-test"));
+    EXPECT_EQ(ReadBytes(root / "target/existing.vnx"), c.existingReplaced ? payload : kExisting);
+    for (const std::string& file : FilesBelow(root.path())) {
+      EXPECT_TRUE(file.starts_with("target/") || file == "outside/keep.txt" || file == "hostile.zip") << file;
+      EXPECT_EQ(file.find(".tmp-"), std::string::npos) << file;
+    }
+    if (c.refused > 0) {
+      EXPECT_NE(outcome.log.find(" ... REFUSED ("), std::string::npos);
+    }
+  }
+}
+
+}  // namespace

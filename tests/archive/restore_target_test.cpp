@@ -1,0 +1,96 @@
+// Where each entry name is restored to, and which names are refused.
+#include "restore_target.h"
+
+#include "archive_test_support.h"
+
+namespace {
+
+struct MappingCase {
+  std::string entry;
+  bool keepPaths;
+  std::string path;  // relative to the target folder; "" = refused
+  std::string shown;  // with keepPaths the full path is shown (prefix "@/" for the folder)
+};
+
+class RestoreTargetTest : public ::testing::Test {
+ protected:
+  TempFolder root;
+};
+
+TEST_F(RestoreTargetTest, MapsNamesUnderTheFolderOrRefusesThem) {
+  const std::string folder = root / "target";
+  const std::vector<MappingCase> cases = {
+      {"/home/lender/Data/smith.vnx", true, "home/lender/Data/smith.vnx", "@/home/lender/Data/smith.vnx"},
+      {"/home/lender/Data/smith.vnx", false, "smith.vnx", "smith.vnx"},
+      {"C:\\Loans\\Data\\a.vnx", true, "Loans/Data/a.vnx", "@/Loans/Data/a.vnx"},
+      {"d:/Work/b.txt", true, "Work/b.txt", "@/Work/b.txt"},
+      {"C:\\Loans\\Data\\a.vnx", false, "a.vnx", "a.vnx"},
+      {"relative/./x.vnx", true, "relative/x.vnx", "@/relative/x.vnx"},
+      {"//server//share/y.vnx", true, "server/share/y.vnx", "@/server/share/y.vnx"},
+      {"Data/", true, "Data", "@/Data"},
+      // Refused, whatever the mode.
+      {"", true, "", ""},
+      {"/", true, "", ""},
+      {"C:", true, "", ""},
+      {"../outside.vnx", true, "", ""},
+      {"a/../../outside.vnx", true, "", ""},
+      {"Loans\\..\\..\\outside.vnx", true, "", ""},
+      {"../../outside.vnx", false, "", ""},
+      {"a/..", false, "", ""},
+      {"bad\x01name.vnx", true, "", ""},
+      {"tab\tname.vnx", false, "", ""},
+      {"del\x7Fname.vnx", true, "", ""},
+      {"dir/" + std::string(256, 'n'), true, "", ""},
+      {std::string(2100, 'a') + "/" + std::string(2100, 'b'), true, "", ""},
+      // A folder entry cannot go straight into a chosen folder.
+      {"Data/", false, "", ""},
+  };
+  for (const MappingCase& c : cases) {
+    SCOPED_TRACE("entry \"" + c.entry.substr(0, 60) + "\" keepPaths " + std::to_string(c.keepPaths));
+    const RestoreTarget target = MapRestoreTarget(c.entry, folder, c.keepPaths);
+    if (c.path.empty()) {
+      EXPECT_TRUE(target.refused);
+      EXPECT_FALSE(target.reason.empty());
+      EXPECT_TRUE(target.path.empty());
+      continue;
+    }
+    ASSERT_FALSE(target.refused) << target.reason;
+    EXPECT_EQ(target.path, folder + "/" + c.path);
+    std::string shown = c.shown;
+    if (shown.starts_with("@")) shown = folder + shown.substr(1);
+    EXPECT_EQ(target.shown, shown);
+  }
+}
+
+TEST_F(RestoreTargetTest, RefusedNamesAreShownWithoutControlCharacters) {
+  const RestoreTarget target = MapRestoreTarget("C:\\a\x01\x1b[2J.vnx", root.path(), true);
+  EXPECT_TRUE(target.refused);
+  EXPECT_EQ(target.shown, "C:/a??[2J.vnx");
+}
+
+TEST_F(RestoreTargetTest, ALinkOutOfTheFolderIsNotFollowed) {
+  const std::string folder = root / "target";
+  fs::create_directories(root / "outside");
+  fs::create_directories(folder + "/inner");
+  fs::create_directory_symlink(root / "outside", folder + "/escape");
+  fs::create_directory_symlink(folder + "/inner", folder + "/alias");
+
+  EXPECT_TRUE(MapRestoreTarget("/escape/keep.txt", folder, true).refused);
+  EXPECT_TRUE(MapRestoreTarget("/escape/deeper/keep.txt", folder, true).refused);
+  EXPECT_TRUE(MapRestoreTarget("/escape/", folder, true).refused);
+  // A link that stays inside the folder is harmless.
+  const RestoreTarget inside = MapRestoreTarget("/alias/a.vnx", folder, true);
+  EXPECT_FALSE(inside.refused) << inside.reason;
+  EXPECT_EQ(inside.path, folder + "/alias/a.vnx");
+  // Only the last part counts in a chosen folder, so no link is on the way.
+  EXPECT_FALSE(MapRestoreTarget("/escape/keep.txt", folder, false).refused);
+}
+
+TEST_F(RestoreTargetTest, TheRootAsFolderPlacesOriginalPathsWhereTheyWere) {
+  const RestoreTarget target = MapRestoreTarget("/home/lender/Data/smith.vnx", "/", true);
+  ASSERT_FALSE(target.refused);
+  EXPECT_EQ(target.path, "/home/lender/Data/smith.vnx");
+  EXPECT_EQ(target.shown, "/home/lender/Data/smith.vnx");
+}
+
+}  // namespace

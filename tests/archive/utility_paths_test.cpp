@@ -1,0 +1,56 @@
+// The paths the utility takes from the INI file and the data files it offers.
+#include "utility_paths.h"
+
+#include "archive_test_support.h"
+#include "ini_file.h"
+
+namespace {
+
+TEST(UtilityPathsTest, WindowsPathsAreRecognised) {
+  for (const char* windows : {"C:\\Vantorel10\\Data", "d:/backups/x.zip", "  E:\\x.zip", "\\\\server\\share\\x.zip",
+                              "Data\\VNX10Bkup.zip", "c:"}) {
+    EXPECT_TRUE(IsWindowsFormPath(windows)) << windows;
+  }
+  for (const char* here : {"/home/lender/Data", "/home/lender/C:/odd", "VNX10Bkup.zip", "", "  "}) {
+    EXPECT_FALSE(IsWindowsFormPath(here)) << here;
+  }
+}
+
+TEST(UtilityPathsTest, WindowsPathsInTheIniFileCountAsUnset) {
+  TempFolder folder;
+  const std::string ini = folder / "Deviru.daz";
+  WriteBytes(ini,
+             "[System]\r\nBakPath=C:\\Radiro10\\Data\\VNX10Bkup.zip\r\nLstBkup=  /home/lender/old.zip  \r\n"
+             "[Prefs]\r\nddir=\\\\server\\loans\r\n");
+  EXPECT_EQ(ReadPathPref("System", "BakPath", ini), "");
+  EXPECT_EQ(ReadPathPref("System", "LstBkup", ini), "/home/lender/old.zip");
+  EXPECT_EQ(ReadPathPref("Prefs", "ddir", ini), "");
+  EXPECT_EQ(ReadPathPref("Prefs", "missing", ini), "");
+}
+
+TEST(UtilityPathsTest, DataFolderComesFromThePreferenceOrTheProgramFolder) {
+  TempFolder program;
+  const std::string ini = program / "Data/Deviru.daz";
+  WriteBytes(ini, "[Prefs]\r\nddir=\r\n");
+  EXPECT_EQ(DataFolderFor(program.path(), ini), program / "Data");
+
+  ASSERT_NE(WritePref("Prefs", "ddir", "/home/lender/loans/", ini), 0);
+  EXPECT_EQ(DataFolderFor(program.path(), ini), "/home/lender/loans");
+
+  ASSERT_NE(WritePref("Prefs", "ddir", "C:\\Radiro10\\Data", ini), 0);
+  EXPECT_EQ(DataFolderFor(program.path(), ini), program / "Data");
+
+  TempFolder bare;
+  EXPECT_EQ(DataFolderFor(bare.path(), bare / "Data/Deviru.daz"), bare.path());
+}
+
+TEST(UtilityPathsTest, DataFilesAreTheVnxFilesByName) {
+  TempFolder folder;
+  for (const char* name : {"smith.vnx", "Adams.VNX", "jones.Vnx", "notes.txt", "vnx", ".vnx", "b.vnx.bak"})
+    WriteBytes(folder / name, "x");
+  fs::create_directories(folder / "folder.vnx");
+  EXPECT_EQ(DataFileNames(folder.path()), (std::vector<std::string>{"Adams.VNX", "jones.Vnx", "smith.vnx"}));
+  EXPECT_TRUE(DataFileNames(folder / "missing").empty());
+}
+
+}  // namespace
