@@ -209,8 +209,9 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
   const bool on = lateFee == 1;
 
   const int days = file.Integer("coupons", "lf1");
+  // The late-fee fields' own masks: a narrower one would drop leading digits.
   form.SetText(GadgetLateFeeDays,
-               FormatNumber(days > 0 ? days : (on ? PrefLateFeeDays : 0), "##0", false));
+               FormatNumber(days > 0 ? days : (on ? PrefLateFeeDays : 0), "####0", false));
   form.SetText(GadgetLateFeeAmount,
                file.Integer("coupons", "lf2") > 0 ? Money(file.Decimal("coupons", "lf2") / 100)
                                                   : Money(on ? PrefLateFeeAmount : 0));
@@ -218,7 +219,7 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
                FormatNumber(file.Integer("coupons", "lf3") > 0
                                 ? file.Decimal("coupons", "lf3") / 10000
                                 : (on ? PrefLateFeePercent : 0),
-                            "#0.0000", true));
+                            "##0.0000", true));
   for (GadgetId field : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent})
     form.SetEnabled(field, on);
 }

@@ -80,4 +80,121 @@ TEST_F(BorrowerFieldsTest, TheLateFeeBoxSwitchesItsTermsAndKeepsThem) {
   EXPECT_TRUE(Session.DataModified);
 }
 
+class LateFeeTermsTest : public BorrowerFieldsTest {
+ protected:
+  void SetUp() override {
+    BorrowerFieldsTest::SetUp();
+    shell_->form.SetState(GadgetLateFee, 1);
+    for (GadgetId id : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent}) shell_->form.SetEnabled(id, true);
+    Fill(GadgetLateFeeDays, "10");
+    Fill(GadgetLateFeeAmount, "0.00");
+    Fill(GadgetLateFeePercent, "5.0000");
+  }
+  void Replace(GadgetId id, const char* text) {
+    Focus(id);
+    Edit(id)->selectAll();
+    Key(Qt::Key_Delete);
+    Type(text);
+  }
+};
+
+TEST_F(LateFeeTermsTest, AmountAndPercentExcludeEachOther) {
+  Replace(GadgetLateFeeAmount, "25");
+  Focus(GadgetLateFeeDays);
+  EXPECT_EQ(Text(GadgetLateFeeAmount), "25.00");
+  EXPECT_EQ(Text(GadgetLateFeePercent), "0.0000");
+  EXPECT_TRUE(Session.DataModified);
+  EXPECT_TRUE(SaveButtonEnabled());
+
+  Replace(GadgetLateFeePercent, "5");
+  Focus(GadgetLateFeeDays);
+  EXPECT_EQ(Text(GadgetLateFeePercent), "5.0000");
+  EXPECT_EQ(Text(GadgetLateFeeAmount), "0.00");
+}
+
+TEST_F(LateFeeTermsTest, LeftTermsTakeTheirMasks) {
+  struct Case {
+    GadgetId field;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {GadgetLateFeeDays, "", "0"},           {GadgetLateFeeDays, "12345", "12345"},
+      {GadgetLateFeeAmount, "", "0.00"},      {GadgetLateFeeAmount, "1234.5", "1,234.50"},
+      {GadgetLateFeePercent, "", "0.0000"},   {GadgetLateFeePercent, "12.34567", "12.3457"},
+      {GadgetLateFeePercent, "150", "150.0000"},
+  };
+  for (const Case& c : cases) {
+    Replace(c.field, c.typed);
+    Focus(GadgetBorrowerName);
+    EXPECT_EQ(Text(c.field), c.shown) << c.typed;
+  }
+}
+
+TEST_F(LateFeeTermsTest, OnlyARealChangeMarksTheLoan) {
+  for (GadgetId id : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent}) {
+    Focus(id);
+    EXPECT_EQ(Edit(id)->selectedText(), Edit(id)->text()) << "the whole text is selected";
+  }
+  Replace(GadgetLateFeePercent, "5.00");
+  Focus(GadgetBorrowerName);
+  EXPECT_EQ(Text(GadgetLateFeePercent), "5.0000");
+  EXPECT_FALSE(Session.DataModified);
+  EXPECT_FALSE(SaveButtonEnabled());
+}
+
+TEST_F(LateFeeTermsTest, TypingKeepsToWhatTheTermHolds) {
+  Focus(GadgetLateFeeDays);
+  Key(Qt::Key_End);
+  Type(".5x");
+  EXPECT_EQ(Text(GadgetLateFeeDays), "105") << "no separator in whole days";
+  Fill(GadgetLateFeeAmount, "0.00");
+  Focus(GadgetLateFeeAmount);
+  Type(".");
+  EXPECT_EQ(Text(GadgetLateFeeAmount), "0.");
+  EXPECT_EQ(Edit(GadgetLateFeeAmount)->cursorPosition(), 2);
+  Type("5.");
+  EXPECT_EQ(Text(GadgetLateFeeAmount), "0.5") << "one separator only";
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Text(GadgetLateFeeAmount), "0.00");
+
+  Answers boxes({mb::IdOk});
+  Type("\"");
+  ExpectDoubleQuoteRefused(boxes);
+  EXPECT_EQ(Text(GadgetLateFeeAmount), "0.00");
+}
+
+TEST_F(LateFeeTermsTest, EnterGoesOnAsTheTermsNeed) {
+  struct Case {
+    GadgetId from;
+    const char* amount;
+    GadgetId to;
+  };
+  const Case cases[] = {
+      {GadgetLateFeeDays, "0.00", GadgetLateFeeAmount},
+      {GadgetLateFeeAmount, "0.00", GadgetLateFeePercent},
+      {GadgetLateFeeAmount, "12.00", GadgetBorrowerName},  // no percentage needed
+      {GadgetLateFeePercent, "0.00", GadgetBorrowerName},
+  };
+  for (const Case& c : cases) {
+    Fill(GadgetLateFeeAmount, c.amount);
+    Fill(GadgetLateFeePercent, "0.0000");  // leaving a percentage would clear the amount
+    Focus(c.from);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Focused(), GadgetWidget(c.to)) << c.from << " with " << c.amount;
+  }
+}
+
+TEST_F(LateFeeTermsTest, ATermTooWideForItsFieldIsRefusedNotCut) {
+  Answers boxes({mb::IdOk});
+  Replace(GadgetLateFeeDays, "123456");
+  Focus(GadgetBorrowerName);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+  EXPECT_EQ(boxes.Asked()[0].flags, mb::Ok | mb::IconStop);
+  EXPECT_EQ(Text(GadgetLateFeeDays), "123456");
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetLateFeeDays));
+  EXPECT_FALSE(Session.DataModified);
+}
+
 }  // namespace

@@ -12,4 +12,3 @@ int OnLoanCalcButton(EventRecord&) { return EventPassThrough; }
 int OnRefiCostEvent(EventRecord&) { return EventPassThrough; }
 int OnRefiTotalEvent(EventRecord&) { return EventPassThrough; }
 int OnBreakevenButton(EventRecord&) { return EventPassThrough; }
-int OnLateFeeTermsEvent(EventRecord&) { return EventPassThrough; }

@@ -1,0 +1,32 @@
+// The late-fee terms come back from a data file in their fields' own masks, so
+// a term the field holds loses no digit on the way.
+#include "data_file_load.h"
+
+#include "data_file_workbench.h"
+
+namespace {
+
+TEST(LateFeeLoad, WideTermsKeepEveryDigit) {
+  LocaleSetup(DotLocale());
+  ScratchFolder folder;
+  TestBench t;
+  t.program.ProgramFolder = folder.Path();
+  const struct {
+    const char* lines;
+    const char* days;
+    const char* percent;
+  } cases[] = {
+      {"lf0=1\r\nlf1=15\r\nlf3=52500\r\n", "15", "5.2500"},
+      {"lf0=1\r\nlf1=1500\r\nlf3=1500000\r\n", "1500", "150.0000"},
+      {"lf0=1\r\nlf1=99999\r\nlf3=9999999\r\n", "99999", "999.9999"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = folder.File("late.vnx");
+    WriteBytes(path, std::string("[version]\r\nver=10.0\r\n[coupons]\r\n") + c.lines);
+    ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+    EXPECT_EQ(t.form.Text(GadgetLateFeeDays), c.days);
+    EXPECT_EQ(t.form.Text(GadgetLateFeePercent), c.percent);
+  }
+}
+
+}  // namespace
