@@ -7,11 +7,25 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "test_locales.h"
 #include "convert_files.h"
+#include "converted_file.h"
+#include "ini_document.h"
 #include "message_box_codes.h"
+
+// What a translator made of an old file: the new file's keys and its verdict.
+struct Translation {
+  IniDocument file;
+  TranslationProblem problem;
+  // "<missing>" for a key the translator did not write.
+  std::string Value(const char* section, const char* key) const {
+    const auto value = file.Find(section, key);
+    return value ? std::string(*value) : std::string("<missing>");
+  }
+};
 
 inline Date64 FixedNow() { return Date64Make(2024, 5, 6, 7, 8, 9); }
 

@@ -1,25 +1,16 @@
 // Reading version 9: what is copied and what changes.
 #include <gtest/gtest.h>
 
+#include "conversion_fixture.h"
 #include "convert_ini_file.h"
-#include "ini_document.h"
 
 namespace {
 
-struct IniConversion {
-  IniDocument file;
-  TranslationProblem problem;
-  std::string Value(const char* section, const char* key) const {
-    const auto value = file.Find(section, key);
-    return value ? std::string(*value) : std::string("<missing>");
-  }
-};
-
-IniConversion Convert(const std::string& content, std::vector<int>* progress = nullptr) {
+Translation Convert(const std::string& content, std::vector<int>* progress = nullptr) {
   ConvertedFile file("9", Date64Make(2011, 1, 1, 0, 0, 0));
   ProgressReport report;
   if (progress != nullptr) report = [progress](int percent) { progress->push_back(percent); };
-  IniConversion conversion{{}, ConvertIniFile(content, file, report)};
+  Translation conversion{{}, ConvertIniFile(content, file, report)};
   conversion.file = IniDocument::Parse(file.Bytes());
   return conversion;
 }
@@ -30,7 +21,7 @@ std::string Version9(const std::string& input, const std::string& header, const 
 }
 
 TEST(IniFile, DatesAreReformattedAndAMissingKeyIsWrittenEmpty) {
-  const IniConversion c =
+  const Translation c =
       Convert(Version9("name=Loan\r\npmt1=2011,3,5\r\nlndt=11,2,28\r\nprin=1500\r\n", "",
                        "gsave=0\r\n"));
   EXPECT_EQ(c.problem, "");
@@ -46,7 +37,7 @@ TEST(IniFile, DatesAreReformattedAndAMissingKeyIsWrittenEmpty) {
 }
 
 TEST(IniFile, TheKeysArriveInTheVersionTenOrder) {
-  const IniConversion c = Convert(Version9("eqpmt=1\r\nname=Loan\r\n", "", "gsave=0\r\n"));
+  const Translation c = Convert(Version9("eqpmt=1\r\nname=Loan\r\n", "", "gsave=0\r\n"));
   const std::string bytes = c.file.Bytes();
   const size_t input = bytes.find("[input]\r\nname=Loan\r\nprin=\r\nlnrt=\r\nterm=\r\nfreq=\r\n"
                                   "smdt=\r\npmt1=2000--\r\nppmt=\r\nclcpmt=\r\nfixd=\r\n");
@@ -58,7 +49,7 @@ TEST(IniFile, TheKeysArriveInTheVersionTenOrder) {
 }
 
 TEST(IniFile, EmptyCommentsGetTheirBlank) {
-  const IniConversion c = Convert(
+  const Translation c = Convert(
       "[comments]\r\ncmnt0=0\r\ncmnt1= 0 \r\ncmnt2=Text1\r\ncmnt3=\r\n[grid]\r\ngsave=0\r\n");
   EXPECT_EQ(c.file.Bytes().find("cmnt0= 0\r\ncmnt1= 0\r\ncmnt2=Text1\r\ncmnt3=\r\ncmnt4=\r\n") !=
                 std::string::npos,
@@ -67,7 +58,7 @@ TEST(IniFile, EmptyCommentsGetTheirBlank) {
 }
 
 TEST(IniFile, HeaderLinesFromTheOldCountedKeys) {
-  const IniConversion two =
+  const Translation two =
       Convert(Version9("", "hdr=1\r\nthdr0=2\r\nthdr1= First ~ \r\nthdr2=Second\r\n", "gsave=0\r\n"));
   EXPECT_EQ(two.Value("header", "hdr"), "1");
   EXPECT_EQ(two.Value("header", "h1"), "First -Second~Arial~11~0~0~0~1");
@@ -75,18 +66,18 @@ TEST(IniFile, HeaderLinesFromTheOldCountedKeys) {
     EXPECT_EQ(two.Value("header", key), "~Arial~11~0~0~0~1");
   EXPECT_EQ(two.Value("header", "thdr1"), "<missing>");
 
-  const IniConversion none = Convert(Version9("", "hdr=1\r\nthdr0=0\r\n", "gsave=0\r\n"));
+  const Translation none = Convert(Version9("", "hdr=1\r\nthdr0=0\r\n", "gsave=0\r\n"));
   EXPECT_EQ(none.Value("header", "hdr"), "-99");
   EXPECT_EQ(none.Value("header", "h1"), "<missing>");
 
   // A count far beyond the lines there are reads the missing lines as empty.
-  const IniConversion huge =
+  const Translation huge =
       Convert(Version9("", "hdr=1\r\nthdr0=2000000000\r\nthdr1=Only\r\n", "gsave=0\r\n"));
   EXPECT_EQ(huge.Value("header", "h1"), "Only~Arial~11~0~0~0~1");
 }
 
 TEST(IniFile, SavedRowsGetVersionTenDatesAndColumnNumbers) {
-  const IniConversion c = Convert(Version9(
+  const Translation c = Convert(Version9(
       "", "", "gsave=-1\r\ntotp=1\r\n0=2011,12,1|72500|100|50|50|0|0|900|0|3,2\r\n1=11,1,1|1|2\r\n"));
   EXPECT_EQ(c.problem, "");
   EXPECT_EQ(c.Value("grid", "gsave"), "1");
@@ -97,7 +88,7 @@ TEST(IniFile, SavedRowsGetVersionTenDatesAndColumnNumbers) {
 
 TEST(IniFile, NoRowsWithoutALastRowIndex) {
   for (const char* totp : {"totp=\r\n", "totp=0\r\n", "totp=-3\r\n", ""}) {
-    const IniConversion c = Convert(Version9("", "", std::string("gsave=1\r\n") + totp + "0=1|2\r\n"));
+    const Translation c = Convert(Version9("", "", std::string("gsave=1\r\n") + totp + "0=1|2\r\n"));
     EXPECT_EQ(c.problem, "") << totp;
     EXPECT_EQ(c.Value("grid", "gsave"), "1") << totp;
     EXPECT_EQ(c.Value("grid", "totp"), "0") << totp;

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "test_locales.h"
+#include "conversion_fixture.h"
 #include "convert_line_file.h"
-#include "ini_document.h"
 
 namespace {
 
@@ -26,18 +25,9 @@ std::string OldLineFileText(const std::string& version, const std::vector<std::s
   return text;
 }
 
-struct LineConversion {
-  IniDocument file;
-  TranslationProblem problem;
-  std::string Value(const char* section, const char* key) const {
-    const auto value = file.Find(section, key);
-    return value ? std::string(*value) : std::string("<missing>");
-  }
-};
-
-LineConversion ConvertLines(float version, const std::string& content) {
+Translation ConvertLines(float version, const std::string& content) {
   ConvertedFile file("x", Date64Make(2011, 1, 1, 0, 0, 0));
-  LineConversion conversion{{}, ConvertLineFile(content, version, file, nullptr)};
+  Translation conversion{{}, ConvertLineFile(content, version, file, nullptr)};
   conversion.file = IniDocument::Parse(file.Bytes());
   return conversion;
 }
@@ -47,7 +37,7 @@ class LineFile : public testing::Test {
   void SetUp() override { LocaleSetup(DotLocale()); }
 
   // A loan of that version with the tail lines given after line 32.
-  static LineConversion Convert(float version, const std::string& versionLine,
+  static Translation Convert(float version, const std::string& versionLine,
                                 const std::vector<std::string>& tail,
                                 std::vector<std::string> lines = LoanLines()) {
     lines.insert(lines.end(), tail.begin(), tail.end());
@@ -56,7 +46,7 @@ class LineFile : public testing::Test {
 };
 
 TEST_F(LineFile, VersionSixHasNoHeaderYearTotalsOrEqualPayments) {
-  const LineConversion c = Convert(6.0f, "6.0", {"0"});
+  const Translation c = Convert(6.0f, "6.0", {"0"});
   EXPECT_EQ(c.problem, "");
   EXPECT_EQ(c.Value("header", "hdr"), "-99");
   EXPECT_EQ(c.Value("report", "ytot"), "1");
@@ -68,23 +58,23 @@ TEST_F(LineFile, VersionSixHasNoHeaderYearTotalsOrEqualPayments) {
 
 TEST_F(LineFile, OnlyVersionSevenPointOneAndLaterHaveTheYearTotalsLine) {
   // hdr, no header lines, then the next line is year totals only from 7.1 on.
-  const LineConversion seven = Convert(7.0f, "7", {"0", "0", "1", "0"});
+  const Translation seven = Convert(7.0f, "7", {"0", "0", "1", "0"});
   EXPECT_EQ(seven.Value("report", "ytot"), "1");
   EXPECT_EQ(seven.Value("grid", "gsave"), "1");
   EXPECT_EQ(seven.Value("grid", "totp"), "0");
 
-  const LineConversion sevenOne = Convert(7.1f, "7.1", {"0", "0", "0", "0"});
+  const Translation sevenOne = Convert(7.1f, "7.1", {"0", "0", "0", "0"});
   EXPECT_EQ(sevenOne.problem, "");
   EXPECT_EQ(sevenOne.Value("report", "ytot"), "0");
   EXPECT_EQ(sevenOne.Value("grid", "gsave"), "0");
 
-  const LineConversion eight = Convert(8.0f, "8", {"0", "0", "1", "1", "0"});
+  const Translation eight = Convert(8.0f, "8", {"0", "0", "1", "1", "0"});
   EXPECT_EQ(eight.Value("input", "eqpmt"), "1");
   EXPECT_EQ(eight.problem, "");
 }
 
 TEST_F(LineFile, AmountsRatesAndDatesTakeTheVersionTenForm) {
-  const LineConversion c = Convert(6.0f, "6", {"0"});
+  const Translation c = Convert(6.0f, "6", {"0"});
   EXPECT_EQ(c.Value("input", "name"), "Loan");
   EXPECT_EQ(c.Value("input", "prin"), "12500000");
   EXPECT_EQ(c.Value("input", "lnrt"), "72500");
@@ -113,7 +103,7 @@ TEST_F(LineFile, BlankNegativeAndInvalidValuesGiveZeroOrNoDate) {
   lines[6] = "13/45/2011";  // first payment date
   lines[7] = "-100.00";     // payment
   lines[11] = " 01/01/2011";  // loan date: not trimmed, so no date
-  const LineConversion c = Convert(6.0f, "6", {"0"}, lines);
+  const Translation c = Convert(6.0f, "6", {"0"}, lines);
   EXPECT_EQ(c.Value("input", "prin"), "0");
   EXPECT_EQ(c.Value("input", "lnrt"), "0");
   EXPECT_EQ(c.Value("input", "pmt1"), "");
@@ -126,7 +116,7 @@ TEST_F(LineFile, ThePrincipalIsReadWithTheLocalesSeparators) {
   std::vector<std::string> lines = LoanLines();
   lines[1] = "125.000,50";
   lines[2] = "7,25";
-  const LineConversion c = Convert(6.0f, "6", {"0"}, lines);
+  const Translation c = Convert(6.0f, "6", {"0"}, lines);
   // The commas go before the locale reads the number: this is why files saved
   // under such settings need the author's instructions.
   EXPECT_EQ(c.Value("input", "prin"), "1250005000");
@@ -136,7 +126,7 @@ TEST_F(LineFile, ThePrincipalIsReadWithTheLocalesSeparators) {
 TEST_F(LineFile, ABorrowerNameKeepsItsComma) {
   std::vector<std::string> lines = LoanLines();
   lines[29] = "\"Smith, John\", \"x\",\" 12 Elm St \",\"\",\"Austin, TX\"";
-  const LineConversion c = Convert(6.0f, "6", {"0"}, lines);
+  const Translation c = Convert(6.0f, "6", {"0"}, lines);
   EXPECT_EQ(c.Value("coupons", "bor0"), "Smith, John\", \"x");
   EXPECT_EQ(c.Value("coupons", "bor1"), "12 Elm St");
   EXPECT_EQ(c.Value("coupons", "bor2"), "");
@@ -148,26 +138,26 @@ TEST_F(LineFile, CommentsAreCopiedAsReadExceptAnEmptyOne) {
   lines[24] = "  0 ";
   lines[25] = "Bold text1";
   lines[26] = "0";
-  const LineConversion c = Convert(6.0f, "6", {"0"}, lines);
+  const Translation c = Convert(6.0f, "6", {"0"}, lines);
   const std::string bytes = c.file.Bytes();
   EXPECT_NE(bytes.find("cmnt0= 0\r\ncmnt1=Bold text1\r\ncmnt2= 0\r\n"), std::string::npos) << bytes;
 }
 
 TEST_F(LineFile, HeaderLinesAreJoinedIntoTheFirstHeaderLine) {
-  const LineConversion c =
+  const Translation c =
       Convert(7.1f, "7.1", {"1", "3", "\"ABC\"", " Loan ", "\"~x\"", "1", "0"});
   EXPECT_EQ(c.problem, "");
   EXPECT_EQ(c.Value("header", "hdr"), "1");
   EXPECT_EQ(c.Value("header", "h1"), "ABCLoan-x~Arial~11~0~0~0~1");
   EXPECT_EQ(c.Value("header", "h4"), "~Arial~11~0~0~0~1");
 
-  const LineConversion none = Convert(7.1f, "7.1", {"1", "0", "1", "0"});
+  const Translation none = Convert(7.1f, "7.1", {"1", "0", "1", "0"});
   EXPECT_EQ(none.Value("header", "hdr"), "-99");
   EXPECT_EQ(none.Value("header", "h1"), "<missing>");
 }
 
 TEST_F(LineFile, SavedRowsTakeStoredDatesAmountsAndColumnNumbers) {
-  const LineConversion c = Convert(
+  const Translation c = Convert(
       6.0f, "6",
       {"1", " 1 ",
        "\"02/01/2011\",\"7.2500\",\"1,234,567.89\",\"0.00\",\"-5.00\",\"0\",\"1.5\",\"100\",\"0\",\"3,2,7\"",
@@ -180,7 +170,7 @@ TEST_F(LineFile, SavedRowsTakeStoredDatesAmountsAndColumnNumbers) {
 }
 
 TEST_F(LineFile, ANegativeSavedFlagCountsAsSavedAndNoRowsFollowALastIndexOfZero) {
-  const LineConversion c = Convert(6.0f, "6", {"-1", "0"});
+  const Translation c = Convert(6.0f, "6", {"-1", "0"});
   EXPECT_EQ(c.problem, "");
   EXPECT_EQ(c.Value("grid", "gsave"), "1");
   EXPECT_EQ(c.Value("grid", "totp"), "0");
@@ -210,7 +200,7 @@ TEST_F(LineFile, LinesEndAtCrLfLfOrALoneCr) {
   std::string content = OldLineFileText("6", LoanLines()) + "0";
   content.replace(content.find("Loan\r\n"), 6, "Loan\r");
   content.replace(content.find("360\r\n"), 5, "360\n");
-  const LineConversion c = ConvertLines(6.0f, content);
+  const Translation c = ConvertLines(6.0f, content);
   EXPECT_EQ(c.problem, "");
   EXPECT_EQ(c.Value("input", "name"), "Loan");
   EXPECT_EQ(c.Value("input", "prin"), "12500000");

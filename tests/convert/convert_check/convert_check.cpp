@@ -16,6 +16,7 @@
 #include "convert_files.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
+#include "test_locales.h"
 
 namespace {
 
@@ -40,16 +41,6 @@ class AnsweringUi : public ConverterUi {
  private:
   bool yes_;
 };
-
-LocaleSource UnitedStates() {
-  LocaleSource locale;
-  locale.thousandsSeparator = ",";
-  locale.decimalSeparator = ".";
-  locale.dateSeparator = "/";
-  locale.localeDateSeparator = "/";
-  locale.shortDatePicture = "MM/dd/yyyy";
-  return locale;
-}
 
 // A program folder of its own for the log, gone when the tool ends.
 class ScratchFolder {
@@ -94,7 +85,8 @@ int main(int argc, char** argv) {
   if (old.empty() || folder.empty()) return Usage();
   if (!folder.ends_with('/')) folder += '/';
 
-  LocaleSetup(UnitedStates());
+  // The separators the old files were written with.
+  LocaleSetup(DotLocale());
   ScratchFolder program;
   if (program.path.empty()) {
     std::cerr << "no temporary folder for the log\n";

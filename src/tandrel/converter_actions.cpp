@@ -1,0 +1,164 @@
+#include "converter_actions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include "conversion_log.h"
+#include "converter_ids.h"
+#include "converter_state.h"
+#include "converter_texts.h"
+#include "event_binding.h"
+#include "gadget_registry.h"
+#include "help_viewer.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "start_conversion.h"
+
+namespace {
+
+template <typename Widget>
+Widget* Gadget(int id) {
+  return qobject_cast<Widget*>(GadgetWidget(id));
+}
+
+bool OptionSelected(int id) {
+  const auto* option = Gadget<QRadioButton>(id);
+  return option != nullptr && option->isChecked();
+}
+
+void SetInstructions(const std::string& text) {
+  if (auto* label = Gadget<QLabel>(GadgetInstructions))
+    label->setText(QString::fromStdString(text).replace("\r\n", "\n"));
+}
+
+void HideCompleteText() {
+  if (QWidget* complete = GadgetWidget(GadgetCompleteText)) complete->hide();
+}
+
+void SelectOption(int id) {
+  if (auto* option = Gadget<QRadioButton>(id)) {
+    option->setChecked(true);
+    option->setFocus(Qt::ShortcutFocusReason);
+  }
+}
+
+void OpenConverterHelp() {
+  if (!Converter.ProgramFolder.empty()) QDir::setCurrent(QString::fromStdString(Converter.ProgramFolder));
+  ShowHelpTopic("Rodada.dar", "CnvrtUtil.htm");
+}
+
+int StatusHint(const char* text) {
+  SetStatusText(text);
+  return EventPassThrough;
+}
+
+}  // namespace
+
+void ShowFirstStep() {
+  auto* start = Gadget<QPushButton>(GadgetStartButton);
+  if (OptionSelected(GadgetSingleFileOption)) {
+    Converter.ConverterStep = 1;
+    if (start == nullptr) return;
+    start->setText("&Select a file to convert");
+    start->setToolTip(" Select an old *.VNX data file and the location for the new (converted) file ");
+  } else {
+    Converter.ConverterStep = 0;
+    if (start == nullptr) return;
+    start->setText("&Select file locations");
+    start->setToolTip(" Select the locations for the old and new (converted) files ");
+  }
+}
+
+void PromptAllFiles() {
+  if (!OptionSelected(GadgetAllFilesOption)) return;
+  ShowFirstStep();
+  SetInstructions(AllFilesInstructions(false));
+  HideCompleteText();
+}
+
+void PromptSingleFile() {
+  if (!OptionSelected(GadgetSingleFileOption)) return;
+  ShowFirstStep();
+  SetInstructions(SingleFileInstructions());
+  HideCompleteText();
+}
+
+void ResetConverterWindow() {
+  SelectOption(GadgetAllFilesOption);
+  if (auto* available = Gadget<QTreeWidget>(GadgetAvailableList)) available->clear();
+  if (auto* converted = Gadget<QListWidget>(GadgetConvertedList)) {
+    converted->clear();
+    converted->setEnabled(false);
+  }
+  SetStatusText("Choose the type of conversion to perform & click 'Select' button to continue...");
+  PromptAllFiles();
+}
+
+void ShowLogNotice(bool closing) {
+  if (!Converter.LogWritten) return;
+  const std::string log = ConversionLog::PathIn(Converter.ProgramFolder);
+  std::error_code error;
+  const bool exists = std::filesystem::is_regular_file(log, error);
+  if (!exists || (!closing && std::filesystem::file_size(log, error) == 0)) return;
+  ShowMessageBox(WindowWidget(WindowConverter), LogNoticeText(log, closing), "For your information...",
+                 mb::Ok | mb::IconInformation);
+}
+
+void LeaveConverter() {
+  Converter.ConverterQuit = true;
+  QApplication::quit();
+}
+
+void BindConverterWindow(QWidget* window) {
+  SetEventHandler(GadgetWidget(GadgetStartButton), EventFocus,
+                  [](EventRecord&) { return StartConversion(EventFocus); });
+  SetEventHandler(GadgetWidget(GadgetStartButton), EventClick,
+                  [](EventRecord&) { return StartConversion(EventClick); });
+  SetEventHandler(GadgetWidget(GadgetResetButton), EventFocus, [](EventRecord&) {
+    return StatusHint("Click to clear all selections and reset to startup 'defaults'");
+  });
+  SetEventHandler(GadgetWidget(GadgetResetButton), EventClick, [](EventRecord&) {
+    ResetConverterWindow();
+    return EventPassThrough;
+  });
+  SetEventHandler(GadgetWidget(GadgetCancelButton), EventFocus,
+                  [](EventRecord&) { return StatusHint("Click to discard all and exit this program"); });
+  SetEventHandler(GadgetWidget(GadgetCancelButton), EventClick, [](EventRecord&) {
+    ShowLogNotice();
+    LeaveConverter();
+    return EventPassThrough;
+  });
+  SetEventHandler(GadgetWidget(GadgetAllFilesOption), EventClick, [](EventRecord&) {
+    PromptAllFiles();
+    return EventPassThrough;
+  });
+  SetEventHandler(GadgetWidget(GadgetSingleFileOption), EventClick, [](EventRecord&) {
+    PromptSingleFile();
+    return EventPassThrough;
+  });
+  // The converted list only shows; it never keeps a highlight or the focus.
+  const auto leaveConvertedList = [](EventRecord&) {
+    if (auto* converted = Gadget<QListWidget>(GadgetConvertedList)) converted->clearSelection();
+    if (QWidget* cancel = GadgetWidget(GadgetCancelButton)) cancel->setFocus(Qt::OtherFocusReason);
+    return 0;
+  };
+  SetEventHandler(GadgetWidget(GadgetConvertedList), EventFocus, leaveConvertedList);
+  SetEventHandler(GadgetWidget(GadgetConvertedList), EventButtonDown, leaveConvertedList);
+  SetEventHandler(window, EventClose, [](EventRecord&) {
+    ShowLogNotice(true);
+    LeaveConverter();
+    return EventPassThrough;
+  });
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+  help->setContext(Qt::WindowShortcut);
+  QObject::connect(help, &QShortcut::activated, [] { OpenConverterHelp(); });
+}

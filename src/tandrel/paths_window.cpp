@@ -1,0 +1,275 @@
+#include "paths_window.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeView>
+
+#include "converter_geometry.h"
+#include "converter_ids.h"
+#include "converter_state.h"
+#include "event_binding.h"
+#include "file_queries.h"
+#include "gadget_registry.h"
+#include "help_viewer.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "old_file_list.h"
+#include "program_fonts.h"
+
+namespace {
+
+constexpr const char* kTryAgain = "\r\n\r\nPlease try again (or click Cancel to close this window).";
+
+bool SingleFileMode() { return Converter.ConverterStep == 1; }
+
+template <typename Widget>
+Widget* Gadget(int id) {
+  return qobject_cast<Widget*>(GadgetWidget(id));
+}
+
+void Focus(int id) {
+  if (QWidget* widget = GadgetWidget(id)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Tell(const std::string& text, const char* title, int icon) {
+  ShowMessageBox(WindowWidget(WindowPaths), text, title, mb::Ok | icon);
+}
+
+// A design rectangle inside a frame that starts at (frameX, frameY).
+QRect Inside(int frameX, int frameY, int x, int y, int width, int height) {
+  const QRect frame = DesignRect(frameX, frameY, 0, 0);
+  return DesignRect(x, y, width, height).translated(-frame.x(), -frame.y());
+}
+
+QLabel* PathText(QWidget* frame, int id, QRect at) {
+  auto* text = new QLabel(frame);
+  text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  text->setFont(FontArial7);
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text->setGeometry(at);
+  RegisterGadget(id, text);
+  return text;
+}
+
+QTreeView* FolderTree(QWidget* frame, int id, QRect at, bool withDataFiles) {
+  auto* model = new QFileSystemModel(frame);
+  QDir::Filters filters = QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives;
+  if (withDataFiles) {
+    filters |= QDir::Files;
+    model->setNameFilters({"*.vnx"});
+    model->setNameFilterDisables(false);
+  }
+  model->setFilter(filters);
+  model->setRootPath("/");
+  auto* tree = new QTreeView(frame);
+  tree->setModel(model);
+  tree->setRootIndex(model->index("/").parent());
+  for (int column = 1; column < model->columnCount(); ++column) tree->hideColumn(column);
+  tree->header()->hide();
+  tree->setSortingEnabled(true);
+  tree->sortByColumn(0, Qt::AscendingOrder);
+  tree->setGeometry(at);
+  RegisterGadget(id, tree);
+  return tree;
+}
+
+void ShowOldFilesOf(const std::string& folder) {
+  auto* list = Gadget<QListWidget>(GadgetOldFilesList);
+  if (list == nullptr) return;
+  list->clear();
+  if (!folder.ends_with('/')) return;
+  for (const std::string& name : DataFilesIn(folder)) list->addItem(QString::fromStdString(name));
+}
+
+void FollowSelection(int treeGadget, int textGadget, bool listFiles) {
+  auto* tree = Gadget<QTreeView>(treeGadget);
+  QObject::connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, tree,
+                   [treeGadget, textGadget, listFiles] {
+                     const std::string path = TreePath(treeGadget);
+                     if (auto* text = Gadget<QLabel>(textGadget)) text->setText(QString::fromStdString(path));
+                     if (listFiles) ShowOldFilesOf(path);
+                   });
+}
+
+QWidget* BuildPathsWindow() {
+  // Not a child of the main window: disabling that would disable this one too.
+  auto* window = new QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                          Qt::MSWindowsFixedSizeDialogHint);
+  window->setWindowTitle(" Paths for *.VNX data file Conversion");
+  window->setWindowModality(Qt::ApplicationModal);
+  window->setFont(FontDialog);
+  const QRect size = DesignRect(0, 0, 482, 224);
+  window->setFixedSize(size.width(), size.height());
+  RegisterWindow(WindowPaths, window);
+  const bool single = SingleFileMode();
+
+  auto* oldFrame = new QGroupBox(single ? "Path &to pre-v10 *.VNX file:" : "Path &to old *.VNX file(s):", window);
+  oldFrame->setGeometry(DesignRect(7, 2, 221, 216));
+  oldFrame->setStyleSheet(kFrameOnItsLine);
+  RegisterGadget(GadgetOldFrame, oldFrame);
+  PathText(oldFrame, GadgetOldPathText, Inside(7, 2, 16, 18, 200, 31));
+  FolderTree(oldFrame, GadgetOldTree, Inside(7, 2, 16, 53, 200, single ? 159 : 100), single);
+  FollowSelection(GadgetOldTree, GadgetOldPathText, !single);
+  if (!single) {
+    auto* caption = new QLabel("*.VNX files in selected folder:", oldFrame);
+    caption->setFont(FontArial7);
+    caption->setGeometry(Inside(7, 2, 16, 155, 200, 14));
+    RegisterGadget(GadgetOldFilesCaption, caption);
+    auto* files = new QListWidget(oldFrame);
+    files->setGeometry(Inside(7, 2, 16, 169, 200, 43));
+    RegisterGadget(GadgetOldFilesList, files);
+    // The list only shows what will be converted.
+    const auto backToTree = [](EventRecord&) {
+      if (auto* list = Gadget<QListWidget>(GadgetOldFilesList)) list->clearSelection();
+      Focus(GadgetOldTree);
+      return 0;
+    };
+    SetEventHandler(files, EventFocus, backToTree);
+    SetEventHandler(files, EventButtonDown, backToTree);
+  }
+
+  auto* targetFrame = new QGroupBox("Path &for converted file(s):", window);
+  targetFrame->setGeometry(DesignRect(251, 2, 221, 159));
+  targetFrame->setStyleSheet(kFrameOnItsLine);
+  RegisterGadget(GadgetTargetFrame, targetFrame);
+  PathText(targetFrame, GadgetTargetPathText, Inside(251, 2, 262, 18, 200, 31));
+  FolderTree(targetFrame, GadgetTargetTree, Inside(251, 2, 262, 53, 200, 100), false);
+  FollowSelection(GadgetTargetTree, GadgetTargetPathText, false);
+
+  auto* okay = new QPushButton("&Okay", window);
+  okay->setToolTip("Accept current selections and close this window");
+  okay->setGeometry(DesignRect(262, 169, 200, 20));
+  okay->setAutoDefault(false);
+  RegisterGadget(GadgetOkayButton, okay);
+  auto* cancel = new QPushButton("&Cancel", window);
+  cancel->setToolTip("Discard all selections and close this window");
+  cancel->setGeometry(DesignRect(262, 197, 200, 20));
+  cancel->setAutoDefault(false);
+  RegisterGadget(GadgetPathsCancelButton, cancel);
+
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+  QObject::connect(help, &QShortcut::activated, [] {
+    if (!Converter.ProgramFolder.empty()) QDir::setCurrent(QString::fromStdString(Converter.ProgramFolder));
+    ShowHelpTopic("Rodada.dar", "CnvrtUtil.htm");
+  });
+  return window;
+}
+
+}  // namespace
+
+std::string TreePath(int treeGadget) {
+  auto* tree = Gadget<QTreeView>(treeGadget);
+  if (tree == nullptr) return "";
+  const QModelIndex current = tree->currentIndex();
+  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+  if (!current.isValid() || model == nullptr) return "";
+  std::string path = model->filePath(current).toStdString();
+  if (model->isDir(current) && !path.ends_with('/')) path += '/';
+  return path;
+}
+
+bool SelectTreePath(int treeGadget, const std::string& path) {
+  auto* tree = Gadget<QTreeView>(treeGadget);
+  auto* model = tree ? qobject_cast<QFileSystemModel*>(tree->model()) : nullptr;
+  if (model == nullptr) return false;
+  std::string bare = path;
+  while (bare.size() > 1 && bare.ends_with('/')) bare.pop_back();
+  const QModelIndex index = model->index(QString::fromStdString(bare));
+  tree->setCurrentIndex(index);
+  if (index.isValid()) tree->scrollTo(index);
+  return index.isValid();
+}
+
+bool ValidatePaths() {
+  Focus(GadgetOldTree);
+  const std::string old = TreePath(GadgetOldTree);
+  if (SingleFileMode()) {
+    const std::string tail = old.size() >= 4 ? old.substr(old.size() - 4) : old;
+    if (QString::fromStdString(tail).toUpper() != ".VNX") {
+      Tell("No Vantorel *.VNX data file was selected in the '" + old + "' folder." + kTryAgain,
+           "Valid filename not selected...", mb::IconExclamation);
+      Focus(GadgetOldTree);
+      return false;
+    }
+  } else {
+    const auto* files = Gadget<QListWidget>(GadgetOldFilesList);
+    if (files == nullptr || files->count() == 0) {
+      Tell("No Vantorel *.VNX data files were found in the '" + old + "' folder." + kTryAgain,
+           "Files not found...", mb::IconInformation);
+      Focus(GadgetOldTree);
+      return false;
+    }
+  }
+  Converter.OldPath = old;
+  Converter.TargetFolder = TreePath(GadgetTargetTree);
+  if (Converter.TargetFolder.empty() || DirectoryExists(Converter.TargetFolder) == 0) {
+    Tell(std::string(SingleFileMode() ? "The target folder for new/converted files"
+                                      : "The target folder for the new/converted file") +
+             " is invalid (does not exist)." + kTryAgain,
+         "Invalid folder selected...", mb::IconExclamation);
+    Converter.TargetFolder.clear();
+    Focus(GadgetTargetTree);
+    return false;
+  }
+  return true;
+}
+
+void SelectPathsWindow() {
+  QWidget* owner = WindowWidget(WindowConverter);
+  const std::string oldBefore = Converter.OldPath;
+  const std::string targetBefore = Converter.TargetFolder;
+  if (owner) owner->setEnabled(false);
+  QWidget* window = BuildPathsWindow();
+  SelectTreePath(GadgetOldTree, OldPathDefault());
+  SelectTreePath(GadgetTargetTree, TargetDefault());
+
+  QEventLoop loop;
+  enum class Ending { None, Okay, Cancel, CloseBox } ending = Ending::None;
+  SetEventHandler(GadgetWidget(GadgetOkayButton), EventClick, [&](EventRecord&) {
+    if (ValidatePaths()) {
+      ending = Ending::Okay;
+      loop.quit();
+    }
+    return EventPassThrough;
+  });
+  SetEventHandler(GadgetWidget(GadgetPathsCancelButton), EventClick, [&](EventRecord&) {
+    ending = Ending::Cancel;
+    loop.quit();
+    return EventPassThrough;
+  });
+  SetEventHandler(window, EventClose, [&](EventRecord&) {
+    ending = Ending::CloseBox;
+    loop.quit();
+    return 0;
+  });
+  if (owner) window->move(owner->geometry().center() - window->rect().center());
+  window->show();
+  window->activateWindow();
+  // Laid out only now: the starting folders come into view.
+  for (int tree : {GadgetOldTree, GadgetTargetTree})
+    if (auto* view = Gadget<QTreeView>(tree)) view->scrollTo(view->currentIndex());
+  Focus(GadgetOldTree);
+  loop.exec();
+
+  if (ending == Ending::Cancel) {
+    Converter.OldPath.clear();
+    Converter.TargetFolder.clear();
+  } else if (ending != Ending::Okay) {
+    Converter.OldPath = oldBefore;
+    Converter.TargetFolder = targetBefore;
+  }
+  window->hide();
+  delete window;
+  if (owner) {
+    owner->setEnabled(true);
+    owner->activateWindow();
+  }
+}

@@ -1,0 +1,181 @@
+#include "start_conversion.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "converter_actions.h"
+#include "converter_ids.h"
+#include "converter_state.h"
+#include "converter_texts.h"
+#include "event_codes.h"
+#include "gadget_registry.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "old_file_list.h"
+#include "program_fonts.h"
+
+namespace {
+
+template <typename Widget>
+Widget* Gadget(int id) {
+  return qobject_cast<Widget*>(GadgetWidget(id));
+}
+
+QTreeWidget* AvailableList() { return Gadget<QTreeWidget>(GadgetAvailableList); }
+
+void SetInstructions(const std::string& text) {
+  if (auto* label = Gadget<QLabel>(GadgetInstructions)) {
+    label->setFont(FontArial8);
+    label->setText(QString::fromStdString(text).replace("\r\n", "\n"));
+  }
+}
+
+void SetProgress(int percent) {
+  if (auto* bar = Gadget<QProgressBar>(GadgetProgressBar)) {
+    bar->setValue(percent);
+    bar->repaint();
+  }
+}
+
+void EnableButtons(bool enabled) {
+  for (int id : {GadgetStartButton, GadgetResetButton, GadgetCancelButton})
+    if (QWidget* button = GadgetWidget(id)) button->setEnabled(enabled);
+}
+
+void Focus(int id) {
+  if (QWidget* widget = GadgetWidget(id)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void ShowPanel(bool shown) {
+  if (QWidget* panel = GadgetWidget(GadgetInProcessPanel)) {
+    panel->setVisible(shown);
+    if (shown) panel->repaint();
+  }
+}
+
+// The run reaches the window through this; it paints what it changes at once,
+// since the run keeps the event loop waiting until it ends.
+class WindowConverterUi : public ConverterUi {
+ public:
+  int MessageBox(const std::string& text, const std::string& title, int flags) override {
+    return ShowMessageBox(WindowWidget(WindowConverter), text, title, flags);
+  }
+  void SetStatusText(const std::string& text) override { ::SetStatusText(text); }
+  void SetProgress(int percent) override { ::SetProgress(percent); }
+};
+
+void ArmButton() {
+  const int count = AvailableList() ? AvailableList()->topLevelItemCount() : 0;
+  SetInstructions(ArmedInstructions(count, Converter.TargetFolder, Converter.ConverterStep == 0));
+  SetStatusText("Click the 'Start file conversion' button to continue...");
+  if (auto* start = Gadget<QPushButton>(GadgetStartButton)) {
+    start->setText("&Start file conversion");
+    start->setToolTip("Start converting the selected file(s)");
+  }
+  Converter.ConverterStep = 2;
+}
+
+bool AnyChecked() {
+  const QTreeWidget* list = AvailableList();
+  for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+    if (list->topLevelItem(i)->checkState(0) == Qt::Checked) return true;
+  return false;
+}
+
+// Nothing to convert: back to the first step of the mode.
+void NothingToProcess(const char* text) {
+  ShowMessageBox(WindowWidget(WindowConverter), text, "No files to process...",
+                 mb::Ok | mb::IconExclamation);
+  ShowFirstStep();
+  if (Converter.ConverterStep == 1) PromptSingleFile();
+  else PromptAllFiles();
+  EnableButtons(true);
+  Focus(GadgetStartButton);
+}
+
+void RunConversion() {
+  QTreeWidget* list = AvailableList();
+  if (list == nullptr || list->topLevelItemCount() == 0)
+    return NothingToProcess("There are no files to process in the 'Available' list.");
+  if (!AnyChecked())
+    return NothingToProcess("There are no files selected (checked) in the 'Available' list.");
+
+  ShowPanel(true);
+  EnableButtons(false);
+  std::vector<AvailableFile> files = AvailableFiles();
+  WindowConverterUi ui;
+  const ConversionResult result =
+      ConvertFiles({Converter.ProgramFolder, Converter.TargetFolder, &Date64Now}, files, ui);
+  ShowRunResult(files, result);
+  SetProgress(0);
+  if (result.ran == 1) {
+    Converter.LogWritten = true;
+    SetStatusText("Conversion complete!");
+    SetInstructions(CompletedRunInstructions());
+    if (QWidget* complete = GadgetWidget(GadgetCompleteText)) complete->show();
+  } else {
+    SetStatusText("Errors were encountered during conversion!");
+    SetInstructions(FailedRunInstructions());
+  }
+  ShowPanel(false);
+  ShowFirstStep();
+  EnableButtons(true);
+  Focus(GadgetCancelButton);
+}
+
+}  // namespace
+
+std::vector<AvailableFile> AvailableFiles() {
+  std::vector<AvailableFile> files;
+  const QTreeWidget* list = AvailableList();
+  for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = list->topLevelItem(i);
+    files.push_back({item->text(0).toStdString(), item->checkState(0) == Qt::Checked});
+  }
+  return files;
+}
+
+void ShowRunResult(const std::vector<AvailableFile>& files, const ConversionResult& result) {
+  QTreeWidget* list = AvailableList();
+  auto* converted = Gadget<QListWidget>(GadgetConvertedList);
+  if (list == nullptr || converted == nullptr) return;
+  for (size_t i = 0; i < files.size() && static_cast<int>(i) < list->topLevelItemCount(); ++i)
+    list->topLevelItem(static_cast<int>(i))->setCheckState(0, files[i].checked ? Qt::Checked : Qt::Unchecked);
+  for (size_t index : result.converted) converted->addItem(QString::fromStdString(files[index].path));
+  // From the highest index down, so the lower ones stay valid.
+  if (result.ran == 1)
+    for (auto it = result.converted.rbegin(); it != result.converted.rend(); ++it)
+      delete list->takeTopLevelItem(static_cast<int>(*it));
+  converted->setEnabled(converted->count() > 0);
+}
+
+int StartConversion(int eventCode) {
+  if (eventCode == EventFocus) {
+    SetStatusText(Converter.ConverterStep < 2
+                      ? "Click to select the locations for the old and new (converted) files"
+                      : "Click the 'Start file conversion' button to continue...");
+    return EventPassThrough;
+  }
+  if (eventCode != EventClick) return EventPassThrough;
+  if (QWidget* complete = GadgetWidget(GadgetCompleteText)) complete->hide();
+  bool listed = false;
+  switch (Converter.ConverterStep) {
+    case 0:
+      listed = ListOldDataFiles();
+      Focus(GadgetStartButton);
+      break;
+    case 1:
+      listed = AddSingleFile();
+      Focus(GadgetStartButton);
+      break;
+    default:
+      RunConversion();
+      return EventPassThrough;
+  }
+  if (listed && AvailableList() && AvailableList()->topLevelItemCount() > 0) ArmButton();
+  return EventPassThrough;
+}

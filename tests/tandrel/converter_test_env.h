@@ -1,0 +1,92 @@
+#pragma once
+// The converter's main window on the offscreen platform, in a program folder of
+// the test's own, with the United States separators the old files were written with.
+#include <QTreeWidget>
+#include <QListWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "test_locales.h"
+#include "qt_test_env.h"
+#include "window_wait.h"
+#include "converter_actions.h"
+#include "converter_geometry.h"
+#include "converter_ids.h"
+#include "converter_state.h"
+#include "gadget_registry.h"
+#include "main_window.h"
+#include "window_helpers.h"
+
+template <typename Widget>
+Widget* Gadget(int id) {
+  return qobject_cast<Widget*>(GadgetWidget(id));
+}
+
+class ConverterWindowTest : public QtTest {
+ protected:
+  void SetUp() override {
+    StartUiLayer();
+    LocaleSetup(DotLocale());
+    root_ = std::filesystem::path(testing::TempDir()) /
+            ("tandrel-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "program" / "Data");
+    std::filesystem::create_directories(root_ / "old");
+    ResetConverterState((root_ / "program").string());
+    SetConverterScale(kDesignWidth, kDesignHeight);
+    window_.reset(BuildConverterWindow(kDesignWidth, kDesignHeight));
+    BindConverterWindow(window_.get());
+    ShowAndActivate(*window_);
+  }
+  void TearDown() override {
+    window_.reset();
+    std::filesystem::remove_all(root_);
+  }
+
+  std::string ProgramFolder() const { return (root_ / "program").string(); }
+  std::string DataFolder() const { return ProgramFolder() + "/Data/"; }
+  std::string OldFolder() const { return (root_ / "old").string() + "/"; }
+  std::string LogPath() const { return ProgramFolder() + "/Data/Convert.log"; }
+
+  void CopyFixture(const std::string& fixture, const std::string& path) const {
+    std::filesystem::copy_file(std::string(CONVERT_FIXTURES) + "/" + fixture, path);
+  }
+  static std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  static std::string Text(int id) {
+    if (auto* label = Gadget<QLabel>(id)) return label->text().toStdString();
+    if (auto* button = Gadget<QAbstractButton>(id)) return button->text().toStdString();
+    return "";
+  }
+  static std::vector<std::string> Available() {
+    std::vector<std::string> items;
+    const auto* list = Gadget<QTreeWidget>(GadgetAvailableList);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      items.push_back((list->topLevelItem(i)->checkState(0) == Qt::Checked ? "[x] " : "[ ] ") +
+                      list->topLevelItem(i)->text(0).toStdString());
+    return items;
+  }
+  static std::vector<std::string> Converted() {
+    std::vector<std::string> items;
+    const auto* list = Gadget<QListWidget>(GadgetConvertedList);
+    for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+    return items;
+  }
+  // Saves what the window shows, for a look at it.
+  static void Grab(QWidget& window, const std::string& name) {
+    window.grab().save(QString::fromStdString(testing::TempDir() + name));
+  }
+
+  std::filesystem::path root_;
+  std::unique_ptr<QWidget> window_;
+};

@@ -1,0 +1,151 @@
+// The converter's main window on the real widgets: its look at start, the
+// mode options, Reset, the status-bar hints and leaving.
+#include <QProgressBar>
+#include <QStatusBar>
+
+#include "converter_test_env.h"
+#include "converter_texts.h"
+#include "gadget_colours.h"
+#include "message_box_codes.h"
+
+namespace {
+
+using MainWindow = ConverterWindowTest;
+
+void AddAvailable(const std::string& path) {
+  auto* item = new QTreeWidgetItem(Gadget<QTreeWidget>(GadgetAvailableList), {QString::fromStdString(path)});
+  item->setCheckState(0, Qt::Checked);
+}
+
+TEST_F(MainWindow, StartsInAllFilesModeWithEmptyLists) {
+  EXPECT_EQ(window_->windowTitle(), "Vantorel Data File Conversion Utility");
+  EXPECT_EQ(window_->size(), QSize(606, 370));
+  EXPECT_TRUE(Gadget<QRadioButton>(GadgetAllFilesOption)->isChecked());
+  EXPECT_EQ(Text(GadgetStartButton), "&Select file locations");
+  EXPECT_EQ(GadgetWidget(GadgetStartButton)->toolTip().toStdString(),
+            " Select the locations for the old and new (converted) files ");
+  EXPECT_EQ(Text(GadgetInstructions), QString::fromStdString(AllFilesInstructions(true)).replace("\r\n", "\n").toStdString());
+  EXPECT_EQ(StatusText(), "Choose the type of conversion to perform & click 'Select' button to continue...");
+  EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
+  EXPECT_FALSE(GadgetWidget(GadgetInProcessPanel)->isVisible());
+  EXPECT_FALSE(GadgetWidget(GadgetConvertedList)->isEnabled());
+  EXPECT_EQ(Gadget<QProgressBar>(GadgetProgressBar)->value(), 0);
+  EXPECT_EQ(Gadget<QTreeWidget>(GadgetAvailableList)->headerItem()->text(0).toStdString(),
+            "Available Vantorel Data Files");
+  EXPECT_EQ(Gadget<QTreeWidget>(GadgetAvailableList)->columnWidth(0), 259);
+  EXPECT_EQ(GadgetWidget(GadgetAvailableList)->geometry(), QRect(310, 90, 280, 117));
+  EXPECT_EQ(GadgetWidget(GadgetStartButton)->geometry(), QRect(75, 274, 142, 24));
+  EXPECT_EQ(Gadget<QLabel>(GadgetHeading)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_EQ(Gadget<QLabel>(GadgetInProcessText)->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+  EXPECT_TRUE(Text(GadgetHeading).starts_with("\u2022  Vantorel Data File Conversion Utility "));
+  Grab(*window_, "tandrel_main_window.png");
+}
+
+TEST_F(MainWindow, TheSingleFileOptionChangesTheFirstStepButKeepsTheLists) {
+  AddAvailable("/old/a.vnx");
+  ClickButton(GadgetWidget(GadgetSingleFileOption));
+  EXPECT_EQ(Converter.ConverterStep, 1);
+  EXPECT_EQ(Text(GadgetStartButton), "&Select a file to convert");
+  EXPECT_EQ(GadgetWidget(GadgetStartButton)->toolTip().toStdString(),
+            " Select an old *.VNX data file and the location for the new (converted) file ");
+  EXPECT_EQ(Text(GadgetInstructions), QString::fromStdString(SingleFileInstructions()).replace("\r\n", "\n").toStdString());
+  EXPECT_EQ(Available(), std::vector<std::string>{"[x] /old/a.vnx"});
+
+  // Even from the armed step.
+  Converter.ConverterStep = 2;
+  ClickButton(GadgetWidget(GadgetAllFilesOption));
+  EXPECT_EQ(Converter.ConverterStep, 0);
+  EXPECT_EQ(Text(GadgetStartButton), "&Select file locations");
+  EXPECT_EQ(Text(GadgetInstructions), QString::fromStdString(AllFilesInstructions(false)).replace("\r\n", "\n").toStdString());
+  EXPECT_EQ(Available().size(), 1u);
+}
+
+TEST_F(MainWindow, AltKeysChooseTheModes) {
+  QTest::keyClick(window_.get(), Qt::Key_D, Qt::AltModifier);
+  QTest::qWait(300);
+  EXPECT_TRUE(Gadget<QRadioButton>(GadgetSingleFileOption)->isChecked());
+  EXPECT_TRUE(GadgetWidget(GadgetSingleFileOption)->hasFocus());
+  EXPECT_EQ(Converter.ConverterStep, 1);
+  QTest::keyClick(window_.get(), Qt::Key_A, Qt::AltModifier);
+  QTest::qWait(300);
+  EXPECT_TRUE(Gadget<QRadioButton>(GadgetAllFilesOption)->isChecked());
+  EXPECT_EQ(Converter.ConverterStep, 0);
+}
+
+TEST_F(MainWindow, ResetEmptiesBothListsAndReturnsToAllFiles) {
+  ClickButton(GadgetWidget(GadgetSingleFileOption));
+  AddAvailable("/old/a.vnx");
+  Gadget<QListWidget>(GadgetConvertedList)->addItem("/old/b.vnx");
+  GadgetWidget(GadgetConvertedList)->setEnabled(true);
+  SetStatusText("Conversion complete!");
+  ClickButton(GadgetWidget(GadgetResetButton));
+  EXPECT_TRUE(Gadget<QRadioButton>(GadgetAllFilesOption)->isChecked());
+  EXPECT_TRUE(Available().empty());
+  EXPECT_TRUE(Converted().empty());
+  EXPECT_FALSE(GadgetWidget(GadgetConvertedList)->isEnabled());
+  EXPECT_EQ(Converter.ConverterStep, 0);
+  EXPECT_EQ(StatusText(), "Choose the type of conversion to perform & click 'Select' button to continue...");
+}
+
+TEST_F(MainWindow, TheButtonsExplainThemselvesInTheStatusBar) {
+  GadgetWidget(GadgetResetButton)->setFocus();
+  EXPECT_EQ(StatusText(), "Click to clear all selections and reset to startup 'defaults'");
+  GadgetWidget(GadgetCancelButton)->setFocus();
+  EXPECT_EQ(StatusText(), "Click to discard all and exit this program");
+  GadgetWidget(GadgetStartButton)->setFocus();
+  EXPECT_EQ(StatusText(), "Click to select the locations for the old and new (converted) files");
+  GadgetWidget(GadgetCancelButton)->setFocus();
+  Converter.ConverterStep = 2;
+  GadgetWidget(GadgetStartButton)->setFocus();
+  EXPECT_EQ(StatusText(), "Click the 'Start file conversion' button to continue...");
+}
+
+TEST_F(MainWindow, TheConvertedListPassesTheFocusOn) {
+  auto* converted = Gadget<QListWidget>(GadgetConvertedList);
+  converted->addItem("/old/a.vnx");
+  converted->setEnabled(true);
+  converted->setCurrentRow(0);
+  converted->setFocus();
+  EXPECT_TRUE(GadgetWidget(GadgetCancelButton)->hasFocus());
+  EXPECT_TRUE(converted->selectedItems().isEmpty());
+}
+
+TEST_F(MainWindow, LeavingWithoutARunShowsNoNotice) {
+  ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetCancelButton));
+  EXPECT_TRUE(Converter.ConverterQuit);
+  EXPECT_TRUE(boxes.Asked().empty());
+}
+
+TEST_F(MainWindow, LeavingAfterARunPointsToTheLog) {
+  Converter.LogWritten = true;
+  std::ofstream(LogPath(), std::ios::binary) << "x\r\n";
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetCancelButton));
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "For your information...");
+  EXPECT_EQ(boxes.Asked()[0].flags, mb::Ok | mb::IconInformation);
+  EXPECT_TRUE(boxes.Asked()[0].text.starts_with(
+      "A record of the actions peformed by this file conversion has been stored in the following "
+      "file:\r\n" + LogPath() + "\r\n\r\n"));
+  EXPECT_NE(boxes.Asked()[0].text.find("MAY [?] NEED"), std::string::npos);
+  EXPECT_TRUE(Converter.ConverterQuit);
+}
+
+TEST_F(MainWindow, TheCloseBoxPointsToAnyLogWordedApart) {
+  Converter.LogWritten = true;
+  std::ofstream(LogPath(), std::ios::binary).flush();
+  {
+    // An empty log: Cancel says nothing, the close box still points to it.
+    ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+    ShowLogNotice();
+  }
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  window_->close();
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_NE(boxes.Asked()[0].text.find("following file:\r\n\t" + LogPath()), std::string::npos);
+  EXPECT_NE(boxes.Asked()[0].text.find("FILE(S) MAY NEED RE-FORMATTING"), std::string::npos);
+  EXPECT_TRUE(Converter.ConverterQuit);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The paths window: where its trees start, what Okay accepts, and what Cancel
+// and the close box leave behind.
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTreeView>
+
+#include "converter_test_env.h"
+#include "message_box_codes.h"
+#include "old_file_list.h"
+#include "paths_window.h"
+#include "settings_store.h"
+
+namespace {
+
+class PathsWindow : public ConverterWindowTest {
+ protected:
+  // Runs the window; `act` works on it once it is up.
+  void Run(std::function<void(QWidget&)> act) {
+    WhenActive(WindowPaths, std::move(act));
+    SelectPathsWindow();
+  }
+  void MakeOldFiles() const {
+    CopyFixture("v6_monthly.vnx", OldFolder() + "b.VNX");
+    CopyFixture("v6_monthly.vnx", OldFolder() + "a.vnx");
+    std::ofstream(OldFolder() + "notes.txt") << "x";
+    std::filesystem::create_directories(OldFolder() + "folder.vnx");
+  }
+  static std::vector<std::string> ListedFiles() {
+    std::vector<std::string> names;
+    const auto* list = Gadget<QListWidget>(GadgetOldFilesList);
+    for (int i = 0; list && i < list->count(); ++i) names.push_back(list->item(i)->text().toStdString());
+    return names;
+  }
+};
+
+TEST_F(PathsWindow, StartsAtTheRootAndAtTheConvertersDataFolder) {
+  std::string oldStart, targetStart;
+  Run([&](QWidget& window) {
+    oldStart = TreePath(GadgetOldTree);
+    targetStart = TreePath(GadgetTargetTree);
+    EXPECT_EQ(Text(GadgetOldPathText), oldStart);
+    EXPECT_EQ(Text(GadgetTargetPathText), targetStart);
+    EXPECT_EQ(window.windowTitle().toStdString(), " Paths for *.VNX data file Conversion");
+    EXPECT_TRUE(GadgetWidget(GadgetOldTree)->hasFocus());
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(GadgetWidget(GadgetTargetTree)->hasFocus());
+    QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(GadgetWidget(GadgetOldTree)->hasFocus());
+    EXPECT_FALSE(WindowWidget(WindowConverter)->isEnabled());
+    Grab(window, "tandrel_paths_window.png");
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+  EXPECT_EQ(oldStart, "/");
+  EXPECT_EQ(targetStart, DataFolder());
+  EXPECT_TRUE(WindowWidget(WindowConverter)->isEnabled());
+}
+
+TEST_F(PathsWindow, StartsWhereThePreviousVersionWasInstalled) {
+  const std::string installed = (root_ / "Vantorel9").string();
+  std::filesystem::create_directories(installed + "/Data");
+  ASSERT_EQ(RegWriteString(RegistryRoot::CurrentUser, kPreviousInstallKey, kPreviousInstallValue,
+                           "  " + installed + " "),
+            2);
+  EXPECT_EQ(OldPathDefault(), installed + "/Data/");
+  std::filesystem::remove(installed + "/Data");
+  EXPECT_EQ(OldPathDefault(), installed + "/");
+  RegRemoveValue(RegistryRoot::CurrentUser, kPreviousInstallKey, kPreviousInstallValue);
+  EXPECT_EQ(OldPathDefault(), "/");
+
+  Converter.OldFolder = OldFolder();
+  EXPECT_EQ(OldPathDefault(), OldFolder());
+  Converter.OldFolder = OldFolder() + "gone/";
+  EXPECT_EQ(OldPathDefault(), "/");
+  std::filesystem::remove_all(DataFolder());
+  EXPECT_EQ(TargetDefault(), ProgramFolder() + "/");
+}
+
+TEST_F(PathsWindow, ShowsTheDataFilesOfTheChosenFolderAndTakesThem) {
+  MakeOldFiles();
+  Run([&](QWidget& window) {
+    ASSERT_TRUE(SelectTreePath(GadgetOldTree, OldFolder()));
+    EXPECT_EQ(Text(GadgetOldPathText), OldFolder());
+    EXPECT_EQ(ListedFiles(), (std::vector<std::string>{"a.vnx", "b.VNX"}));
+    // The list only shows: it gives the focus back to the tree.
+    GadgetWidget(GadgetOldFilesList)->setFocus();
+    EXPECT_TRUE(GadgetWidget(GadgetOldTree)->hasFocus());
+    Grab(window, "tandrel_paths_window_files.png");
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+  });
+  EXPECT_EQ(Converter.OldPath, OldFolder());
+  EXPECT_EQ(Converter.TargetFolder, DataFolder());
+}
+
+TEST_F(PathsWindow, AFolderWithoutDataFilesKeepsTheWindowOpen) {
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Run([&](QWidget&) {
+    SelectTreePath(GadgetOldTree, DataFolder());
+    ClickButton(GadgetWidget(GadgetOkayButton));
+    EXPECT_TRUE(WindowWidget(WindowPaths)->isVisible());
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Files not found...");
+  EXPECT_EQ(boxes.Asked()[0].text, "No Vantorel *.VNX data files were found in the '" + DataFolder() +
+                                       "' folder.\r\n\r\nPlease try again (or click Cancel to close this window).");
+  EXPECT_EQ(Converter.OldPath, "");
+  EXPECT_EQ(Converter.TargetFolder, "");
+}
+
+TEST_F(PathsWindow, ATargetTreeWithoutSelectionIsRefused) {
+  MakeOldFiles();
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Run([&](QWidget&) {
+    SelectTreePath(GadgetOldTree, OldFolder());
+    Gadget<QTreeView>(GadgetTargetTree)->setCurrentIndex(QModelIndex());
+    EXPECT_FALSE(ValidatePaths());
+    EXPECT_EQ(Converter.TargetFolder, "");
+    EXPECT_TRUE(GadgetWidget(GadgetTargetTree)->hasFocus());
+    WindowWidget(WindowPaths)->close();
+  });
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Invalid folder selected...");
+  EXPECT_EQ(boxes.Asked()[0].text, "The target folder for the new/converted file is invalid (does not exist)."
+                                   "\r\n\r\nPlease try again (or click Cancel to close this window).");
+}
+
+TEST_F(PathsWindow, SingleFileModeWantsADataFile) {
+  MakeOldFiles();
+  ClickButton(GadgetWidget(GadgetSingleFileOption));
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Run([&](QWidget& window) {
+    EXPECT_EQ(Gadget<QGroupBox>(GadgetOldFrame)->title().toStdString(), "Path &to pre-v10 *.VNX file:");
+    EXPECT_EQ(GadgetWidget(GadgetOldFilesList), nullptr);
+    SelectTreePath(GadgetOldTree, OldFolder());
+    ClickButton(GadgetWidget(GadgetOkayButton));
+    ASSERT_TRUE(SelectTreePath(GadgetOldTree, OldFolder() + "b.VNX"));
+    EXPECT_EQ(TreePath(GadgetOldTree), OldFolder() + "b.VNX");
+    Grab(window, "tandrel_paths_window_single.png");
+    ClickButton(GadgetWidget(GadgetOkayButton));
+  });
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Valid filename not selected...");
+  EXPECT_EQ(boxes.Asked()[0].text, "No Vantorel *.VNX data file was selected in the '" + OldFolder() +
+                                       "' folder.\r\n\r\nPlease try again (or click Cancel to close this window).");
+  EXPECT_EQ(Converter.OldPath, OldFolder() + "b.VNX");
+}
+
+TEST_F(PathsWindow, TheCloseBoxKeepsTheEarlierChoice) {
+  MakeOldFiles();
+  Converter.OldPath = OldFolder();
+  Converter.TargetFolder = DataFolder();
+  Run([&](QWidget& window) {
+    SelectTreePath(GadgetTargetTree, ProgramFolder());
+    window.close();
+  });
+  EXPECT_EQ(Converter.OldPath, OldFolder());
+  EXPECT_EQ(Converter.TargetFolder, DataFolder());
+}
+
+}  // namespace

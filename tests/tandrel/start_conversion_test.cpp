@@ -1,0 +1,149 @@
+// The two-step start button: listing the chosen files, arming, the run, and
+// what the window shows afterwards.
+#include <QProgressBar>
+#include <QTreeView>
+
+#include "converter_test_env.h"
+#include "converter_texts.h"
+#include "message_box_codes.h"
+#include "paths_window.h"
+#include "start_conversion.h"
+
+namespace {
+
+class StartButton : public ConverterWindowTest {
+ protected:
+  // Presses the start button while the paths window answers with these paths
+  // ("" for the old path: Cancel).
+  void ChoosePaths(const std::string& old, const std::string& target) {
+    WhenActive(WindowPaths, [old, target](QWidget&) {
+      if (old.empty()) return ClickButton(GadgetWidget(GadgetPathsCancelButton));
+      SelectTreePath(GadgetOldTree, old);
+      SelectTreePath(GadgetTargetTree, target);
+      ClickButton(GadgetWidget(GadgetOkayButton));
+    });
+    ClickButton(GadgetWidget(GadgetStartButton));
+    // Offscreen, no window is active after a modal one closes.
+    ShowAndActivate(*window_);
+  }
+  void MakeOldFiles() const {
+    CopyFixture("v71_odd_days.vnx", OldFolder() + "b.vnx");
+    CopyFixture("v6_monthly.vnx", OldFolder() + "a.vnx");
+  }
+  static std::string Shown(const std::string& text) {
+    return QString::fromStdString(text).replace("\r\n", "\n").toStdString();
+  }
+};
+
+TEST_F(StartButton, ListsTheFolderArmsTheButtonAndConverts) {
+  MakeOldFiles();
+  ChoosePaths(OldFolder(), DataFolder());
+  EXPECT_EQ(Available(), (std::vector<std::string>{"[x] " + OldFolder() + "a.vnx", "[x] " + OldFolder() + "b.vnx"}));
+  EXPECT_EQ(Converter.ConverterStep, 2);
+  EXPECT_EQ(Converter.OldFolder, OldFolder());
+  EXPECT_EQ(Text(GadgetStartButton), "&Start file conversion");
+  EXPECT_EQ(GadgetWidget(GadgetStartButton)->toolTip().toStdString(), "Start converting the selected file(s)");
+  EXPECT_EQ(Text(GadgetInstructions), Shown(ArmedInstructions(2, DataFolder(), true)));
+  EXPECT_EQ(StatusText(), "Click the 'Start file conversion' button to continue...");
+  Grab(*window_, "tandrel_armed.png");
+
+  ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetStartButton));
+  EXPECT_TRUE(Available().empty());
+  EXPECT_EQ(Converted(), (std::vector<std::string>{OldFolder() + "a.vnx", OldFolder() + "b.vnx"}));
+  EXPECT_TRUE(GadgetWidget(GadgetConvertedList)->isEnabled());
+  EXPECT_TRUE(Converter.LogWritten);
+  // "Conversion complete!" gives way to the hint of the button that gets the focus.
+  EXPECT_EQ(StatusText(), "Click to discard all and exit this program");
+  EXPECT_EQ(Text(GadgetInstructions), Shown(CompletedRunInstructions()));
+  EXPECT_TRUE(GadgetWidget(GadgetCompleteText)->isVisible());
+  EXPECT_FALSE(GadgetWidget(GadgetInProcessPanel)->isVisible());
+  EXPECT_EQ(Gadget<QProgressBar>(GadgetProgressBar)->value(), 0);
+  EXPECT_EQ(Converter.ConverterStep, 0);
+  EXPECT_EQ(Text(GadgetStartButton), "&Select file locations");
+  EXPECT_TRUE(GadgetWidget(GadgetCancelButton)->hasFocus());
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() + "a.vnx"));
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() + "b.vnx"));
+  EXPECT_NE(ReadBytes(LogPath()).find("--- Converted filename: b.vnx [from version: 7]"), std::string::npos);
+  Grab(*window_, "tandrel_converted.png");
+}
+
+TEST_F(StartButton, TheSameFileConvertedTwiceIsListedTwice) {
+  MakeOldFiles();
+  ClickButton(GadgetWidget(GadgetSingleFileOption));
+  for (int pass = 0; pass < 2; ++pass) {
+    ChoosePaths(OldFolder() + "a.vnx", DataFolder());
+    EXPECT_EQ(Available(), std::vector<std::string>{"[x] " + OldFolder() + "a.vnx"});
+    EXPECT_EQ(Text(GadgetInstructions), Shown(ArmedInstructions(1, DataFolder(), false)));
+    ScriptedMessageBoxes boxes(pass == 0 ? std::vector<int>{} : std::vector<int>{mb::IdYes},
+                               FailOnUnexpectedBox());
+    ClickButton(GadgetWidget(GadgetStartButton));
+    EXPECT_EQ(Converter.ConverterStep, 1);
+  }
+  EXPECT_EQ(Converted(), (std::vector<std::string>{OldFolder() + "a.vnx", OldFolder() + "a.vnx"}));
+  EXPECT_EQ(Converter.OldFolder, OldFolder());
+}
+
+TEST_F(StartButton, CancelInThePathsWindowKeepsTheFirstStep) {
+  ChoosePaths("", "");
+  EXPECT_EQ(Converter.ConverterStep, 0);
+  EXPECT_EQ(Text(GadgetStartButton), "&Select file locations");
+  EXPECT_TRUE(Available().empty());
+}
+
+TEST_F(StartButton, NothingCheckedOrNothingListedGoesBackToTheFirstStep) {
+  MakeOldFiles();
+  ChoosePaths(OldFolder(), DataFolder());
+  auto* list = Gadget<QTreeWidget>(GadgetAvailableList);
+  for (int i = 0; i < list->topLevelItemCount(); ++i) list->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    ClickButton(GadgetWidget(GadgetStartButton));
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "No files to process...");
+    EXPECT_EQ(boxes.Asked()[0].text, "There are no files selected (checked) in the 'Available' list.");
+  }
+  EXPECT_EQ(Converter.ConverterStep, 0);
+  EXPECT_EQ(Text(GadgetInstructions), Shown(AllFilesInstructions(false)));
+  EXPECT_TRUE(GadgetWidget(GadgetStartButton)->hasFocus());
+  EXPECT_FALSE(std::filesystem::exists(LogPath()));
+
+  list->clear();
+  Converter.ConverterStep = 2;
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetStartButton));
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].text, "There are no files to process in the 'Available' list.");
+}
+
+TEST_F(StartButton, ARunWithoutALogSaysSo) {
+  MakeOldFiles();
+  ChoosePaths(OldFolder(), DataFolder());
+  std::filesystem::create_directories(LogPath());
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetStartButton));
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Aborting procedure");
+  EXPECT_TRUE(GadgetWidget(GadgetCancelButton)->hasFocus());
+  EXPECT_EQ(Text(GadgetInstructions), Shown(FailedRunInstructions()));
+  EXPECT_FALSE(Converter.LogWritten);
+  EXPECT_EQ(Available().size(), 2u);
+  EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
+  EXPECT_TRUE(GadgetWidget(GadgetResetButton)->isEnabled());
+}
+
+TEST_F(StartButton, SkippedAndKeptFilesStayListed) {
+  CopyFixture("v6_monthly.expected.vnx", OldFolder() + "current.vnx");
+  CopyFixture("v6_monthly.vnx", OldFolder() + "sample.vnx");
+  ChoosePaths(OldFolder(), DataFolder());
+  ScriptedMessageBoxes boxes({mb::IdOk, mb::IdNo}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetStartButton));
+  EXPECT_EQ(Available(), (std::vector<std::string>{"[ ] " + OldFolder() + "current.vnx",
+                                                   "[x] " + OldFolder() + "sample.vnx"}));
+  EXPECT_TRUE(Converted().empty());
+  EXPECT_FALSE(GadgetWidget(GadgetConvertedList)->isEnabled());
+  EXPECT_TRUE(GadgetWidget(GadgetCompleteText)->isVisible());
+  EXPECT_TRUE(Converter.LogWritten);
+}
+
+}  // namespace
