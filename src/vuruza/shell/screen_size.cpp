@@ -1,5 +1,7 @@
 #include "screen_size.h"
 
+#include "display_problem.h"
+
 namespace {
 
 int ScaledUp(int design, double dpiScale) { return static_cast<int>(design / dpiScale + 0.5); }
@@ -19,14 +21,5 @@ StartupWindowSize ChooseStartupWindowSize(int twips, int desktopWidth, int deskt
 }
 
 std::string DisplayProblemText(int twips, const StartupWindowSize& size, int desktopWidth, int desktopHeight) {
-  return "Your system is currently set for a DPI setting of " + std::to_string(1440 / twips) +
-         " which will require a minimum window size of " + std::to_string(size.minWidth) + "x" +
-         std::to_string(size.minHeight) +
-         " for the program's labels, data fields, etc. to display properly.\r\n\r\n" +
-         "Unfortunately, your current desktop size is set for " + std::to_string(desktopWidth) + "x" +
-         std::to_string(desktopHeight) + ", which prevents the 'minimum window size' from being fully shown.\r\n\r\n" +
-         "You can: [1] Click OK to continue with a smaller program window size " +
-         "(which may result in some 'clipping' of displayed text, etc.)  -OR- " +
-         "[2] Click Cancel to terminate the program (and reset your screen display " +
-         "setting to a higher resolution).";
+  return DisplayProblemText(1440 / twips, size.minWidth, size.minHeight, desktopWidth, desktopHeight);
 }

@@ -1,0 +1,56 @@
+#include "archive_names.h"
+
+#include "text_scan.h"
+
+namespace {
+
+size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
+
+std::string ReplaceFilePart(std::string_view field, const std::string& name) { return FolderPart(field) + name; }
+
+}  // namespace
+
+std::string FilePart(std::string_view path) {
+  const size_t at = LastSeparator(path);
+  return std::string(at == std::string_view::npos ? path : path.substr(at + 1));
+}
+
+std::string FolderPart(std::string_view path) {
+  const size_t at = LastSeparator(path);
+  return at == std::string_view::npos ? "" : std::string(path.substr(0, at + 1));
+}
+
+bool EndsWithZip(std::string_view name) {
+  return name.size() >= 4 && textkit::UpperAscii(name.substr(name.size() - 4)) == ".ZIP";
+}
+
+std::string ExtensionOf(std::string_view path) {
+  const std::string name = FilePart(path);
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? "" : name.substr(dot + 1);
+}
+
+std::string WithExtension(std::string_view path) {
+  std::string named(path);
+  if (named.ends_with('.')) return named + "zip";
+  if (FilePart(named).find('.') == std::string::npos) return named + ".zip";
+  return named;
+}
+
+std::string ArchivePathFor(std::string_view field, const std::string& dataFolder) {
+  if (!FolderPart(field).empty()) return std::string(field);
+  return dataFolder + "/" + std::string(field);
+}
+
+std::string WithDateSuffix(std::string_view field, Date64 today) {
+  const std::string name(textkit::Trim(FilePart(field)));
+  if (name.empty()) return std::string(field);
+  return ReplaceFilePart(field, name.substr(0, name.size() - std::min<size_t>(4, name.size())) +
+                                    Date64Format("%yy%mm%dd", today) + ".zip");
+}
+
+std::string WithoutDateSuffix(std::string_view field) {
+  const std::string name(textkit::Trim(FilePart(field)));
+  if (name.empty()) return std::string(field);
+  return ReplaceFilePart(field, name.substr(0, name.size() - std::min<size_t>(10, name.size())) + ".zip");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Archive names as the utility's fields hold them: file and folder parts, the
+// ".zip" rules and the date suffix. A path's parts are split at its last "/"
+// (or "\", as names typed the Windows way still are).
+#include <string>
+#include <string_view>
+
+#include "date64.h"
+
+// The text after the last separator (all of it when there is none).
+std::string FilePart(std::string_view path);
+// The text up to and including the last separator ("" when there is none).
+std::string FolderPart(std::string_view path);
+
+// The last four characters are ".zip" in any letter case.
+bool EndsWithZip(std::string_view name);
+
+// A name from the file dialog: without an extension it gets one ("backup." ->
+// "backup.zip", "backup" -> "backup.zip"); the extension of the file part, or
+// "" when it has none.
+std::string WithExtension(std::string_view path);
+std::string ExtensionOf(std::string_view path);
+
+// The archive a field names: the text itself when it has a folder part, else
+// the name in the data folder.
+std::string ArchivePathFor(std::string_view field, const std::string& dataFolder);
+
+// The date suffix of the backup name: its trimmed file part loses its last four
+// characters and gets the day as yymmdd and ".zip"; the other way it loses its
+// last ten characters and gets ".zip". A blank file part stays as it is.
+std::string WithDateSuffix(std::string_view field, Date64 today);
+std::string WithoutDateSuffix(std::string_view field);

@@ -1,0 +1,205 @@
+#include "backup_tab.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <unistd.h>
+
+#include "archive_box.h"
+#include "archive_date.h"
+#include "archive_names.h"
+#include "backup_run.h"
+#include "browse_files.h"
+#include "file_queries.h"
+#include "handler_rules.h"
+#include "ini_file.h"
+#include "locale_settings.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_archive_ui.h"
+#include "text_scan.h"
+#include "utility_controls.h"
+#include "utility_ids.h"
+#include "utility_paths.h"
+#include "utility_state.h"
+#include "utility_window.h"
+#include "window_helpers.h"
+
+namespace {
+
+std::vector<std::string> CheckedTexts(int list) {
+  std::vector<std::string> texts;
+  auto* widget = Gadget<QListWidget>(list);
+  for (int row = 0; widget && row < widget->count(); ++row) {
+    if (widget->item(row)->checkState() == Qt::Checked) texts.push_back(widget->item(row)->text().toStdString());
+  }
+  return texts;
+}
+
+void Refuse(const std::string& text, const std::string& title) {
+  ShowMessageBox(TheUtilityWindow(), text, title, mb::Ok | mb::IconExclamation);
+  FocusGadget(GadgetBackupName);
+}
+
+// The archive may be replaced: asked once per run, and the folder must let us replace it.
+bool ReplaceAllowed(const std::string& archive) {
+  if (!FileExists(archive) || Utility.OverwriteConfirmed) return true;
+  const int answer = ShowMessageBox(TheUtilityWindow(),
+                                    "The backup file name you selected (" + FieldText(GadgetBackupName) +
+                                        ") already exists.\r\n\r\nDo you want to overwrite/replace this file?",
+                                    "Replace file?", mb::YesNo | mb::IconQuestion);
+  if (answer != mb::IdYes) {
+    FocusGadget(GadgetBackupName);
+    return false;
+  }
+  Utility.OverwriteConfirmed = true;
+  // The old archive goes only when the new one is complete; a folder that would
+  // not let it go is reported now.
+  const std::string folder = FolderPart(archive).empty() ? "." : FolderPart(archive);
+  if (::access(folder.c_str(), W_OK) != 0) {
+    Refuse("Unable to delete the existing file:\r\n" + archive, "Please investigate...");
+    return false;
+  }
+  return true;
+}
+
+void BackupGo() {
+  const std::string field = FieldText(GadgetBackupName);
+  if (textkit::Trim(field).empty())
+    return Refuse("You must furnish a valid path & filename for the Backup file to be created.", "Unable to proceed...");
+  if (!EndsWithZip(field))
+    return Refuse("The backup file's name must end with the '.zip' extension", "Unable to proceed...");
+  const std::string archive = ArchivePathFor(field, Utility.DataFolder);
+  if (!ReplaceAllowed(archive)) return;
+
+  SetStatusHint("Please wait ... processing files");
+  SetCursorShape(WindowUtility, "wait");
+  QtArchiveUi ui;
+  const int result = BackupFiles(archive,
+                                 BackupQueue(Utility.DataFolder, CheckedTexts(GadgetDataFileList),
+                                             CheckedTexts(GadgetExtraFileList), Utility.PrefsIniPath),
+                                 ui);
+  SetCursorShape(WindowUtility, "normal");
+  SetStatusHint("");
+  Utility.OverwriteConfirmed = false;
+  if (result == RunAborted) {
+    FocusGadget(GadgetBackupName);
+    return;
+  }
+  if (!Utility.PrefsIniPath.empty()) WritePref("System", "LstBkup", archive, Utility.PrefsIniPath);
+  SetFieldText(GadgetRestoreName, archive);
+  const std::string summary = ShowArchiveListing(archive);
+  ShowMessageBox(TheUtilityWindow(),
+                 "Backup file '" + archive + "' has been sucessfully created.\r\n" + std::string(40, '-') + "\r\n" +
+                     summary,
+                 "Operation successful!", mb::Ok | mb::IconInformation);
+  PrefixArchiveBox("\u00B7 THIS IS THE LAST BACKUP FILE CREATED (" +
+                   FormatDateValue(UserDateMask, GetFileDateValue(archive)) + ") \u00B7\r\n");
+  FocusGadget(GadgetBackupExit);
+}
+
+void ClearAll() {
+  for (int id : {GadgetDataFileList, GadgetExtraFileList}) {
+    auto* list = Gadget<QListWidget>(id);
+    for (int row = 0; list && row < list->count(); ++row) list->item(row)->setCheckState(Qt::Unchecked);
+    if (list) list->clearSelection();
+  }
+  CountBackupQueue();
+  FocusGadget(GadgetBackupName);
+}
+
+void OnBackupButton(int gadget) {
+  switch (gadget) {
+    case GadgetBackupGo: BackupGo(); break;
+    case GadgetClearAll: ClearAll(); break;
+    case GadgetBackupHelp: OpenUtilityHelp(); break;
+    case GadgetBackupExit: ExitUtility(); break;
+    default: break;
+  }
+}
+
+void OnBackupBrowse(int gadget) {
+  if (gadget == GadgetBackupBrowse) {
+    const std::string start(textkit::Trim(FieldText(GadgetBackupName)));
+    BrowseFiles(start.empty() ? Utility.DataFolder + "/*.zip" : start, BrowseArchive);
+  } else {
+    BrowseFiles("", BrowseExtraFiles);
+    if (auto* extras = Gadget<QListWidget>(GadgetExtraFileList); extras && extras->count() > 0)
+      extras->setCurrentRow(extras->count() - 1);
+  }
+  CountBackupQueue();
+  if (UtilityWindow* window = TheUtilityWindow()) window->activateWindow();
+}
+
+void OnDateSuffixCheck(int) {
+  auto* box = Gadget<QCheckBox>(GadgetDateSuffix);
+  const std::string field = FieldText(GadgetBackupName);
+  const bool blank = textkit::Trim(FilePart(field)).empty();
+  if (box && box->isChecked() && !blank) {
+    SetFieldText(GadgetBackupName, WithDateSuffix(field, Date64Now()));
+    Utility.DateSuffixAdded = true;
+  } else if (box && !box->isChecked() && Utility.DateSuffixAdded && !blank) {
+    SetFieldText(GadgetBackupName, WithoutDateSuffix(field));
+    Utility.DateSuffixAdded = false;
+  }
+}
+
+// An empty list passes the focus on.
+int OnFileListEvents(EventRecord& r) {
+  if (Utility.SuppressEvents || r.EventCode != EventFocus) return EventPassThrough;
+  auto* list = qobject_cast<QListWidget*>(r.Window);
+  if (list && list->count() == 0) {
+    SendKeys("\t");
+    return EventPassThrough;
+  }
+  NoteFocus(GadgetIdOf(r.Window));
+  return EventPassThrough;
+}
+
+}  // namespace
+
+int CountBackupQueue() {
+  int count = static_cast<int>(CheckedTexts(GadgetDataFileList).size() + CheckedTexts(GadgetExtraFileList).size());
+  if (count >= 1) ++count;
+  if (auto* label = Gadget<QLabel>(GadgetQueueCount)) label->setText(QString::number(count));
+  EnableGadget(GadgetBackupGo, count >= 1 && !textkit::Trim(FieldText(GadgetBackupName)).empty());
+  return count;
+}
+
+void FillDataFileList() {
+  if (Utility.PrefsIniPath.empty()) return;
+  Utility.DataFolder = DataFolderFor(Utility.ProgramFolder, Utility.PrefsIniPath);
+  auto* list = Gadget<QListWidget>(GadgetDataFileList);
+  if (!list) return;
+  list->clear();
+  const std::vector<std::string> names = DataFileNames(Utility.DataFolder);
+  list->setEnabled(!names.empty());
+  for (const std::string& name : names) {
+    auto* item = new QListWidgetItem(QString::fromStdString(name), list);
+    item->setCheckState(Qt::Checked);
+  }
+  const size_t count = names.empty() ? 0 : names.size() + 1;
+  if (auto* label = Gadget<QLabel>(GadgetQueueCount)) label->setText(QString::number(count));
+}
+
+void BindBackupTab() {
+  const EventHandler buttons = ButtonHandler(OnBackupButton);
+  for (int id : {GadgetBackupGo, GadgetClearAll, GadgetBackupHelp, GadgetBackupExit})
+    for (int event : {EventFocus, EventClick, EventChar}) SetEventHandler(GadgetWidget(id), event, buttons);
+  const EventHandler browse = ButtonHandler(OnBackupBrowse);
+  for (int id : {GadgetBackupBrowse, GadgetAddFiles})
+    for (int event : {EventFocus, EventClick, EventChar}) SetEventHandler(GadgetWidget(id), event, browse);
+  for (int id : {GadgetDataFileList, GadgetExtraFileList}) {
+    SetEventHandler(GadgetWidget(id), EventFocus, OnFileListEvents);
+    // A check mark set by mouse or space bar changes the count at once.
+    QObject::connect(Gadget<QListWidget>(id), &QListWidget::itemChanged, [] {
+      if (!Utility.SuppressEvents) CountBackupQueue();
+    });
+  }
+  const EventHandler name = FieldHandler([](int) { CountBackupQueue(); });
+  for (int event : {EventFocus, EventChar, EventLostFocus, EventContextMenu})
+    SetEventHandler(GadgetWidget(GadgetBackupName), event, name);
+  const EventHandler dateSuffix = MoveOnHandler(OnDateSuffixCheck);
+  for (int event : {EventFocus, EventClick, EventChar})
+    SetEventHandler(GadgetWidget(GadgetDateSuffix), event, dateSuffix);
+}

@@ -1,0 +1,157 @@
+#include "defaults_tab.h"
+
+#include <QLabel>
+#include <QTreeView>
+
+#include "archive_names.h"
+#include "handler_rules.h"
+#include "ini_file.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "text_scan.h"
+#include "utility_controls.h"
+#include "utility_gadgets.h"
+#include "utility_ids.h"
+#include "utility_state.h"
+#include "utility_window.h"
+#include "window_helpers.h"
+
+namespace {
+
+constexpr int kTab = 9;
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+QTreeView* Tree() { return Gadget<QTreeView>(GadgetDefaultPathTree); }
+std::string TreePath() { return Tree() ? FolderTreePath(Tree()).toStdString() : ""; }
+
+void SetPathText(const std::string& text) {
+  if (auto* label = Gadget<QLabel>(GadgetDefaultPathText)) label->setText(QString::fromStdString(text));
+}
+
+std::string WithoutFinalSeparator(std::string path) {
+  if (path.size() > 1 && (path.ends_with('/') || path.ends_with('\\'))) path.pop_back();
+  return path;
+}
+
+void SetModified(bool modified) {
+  Utility.DefaultsModified = modified;
+  EnableGadget(GadgetSaveDefaults, modified);
+  EnableGadget(GadgetDefaultsReset, modified);
+}
+
+// Whether the tab shows another default than the one in force.
+bool Compare() {
+  const bool differs = Utility.BackupDefaultPath != TreePath() + FieldText(GadgetDefaultName);
+  SetModified(differs);
+  return differs;
+}
+
+void Tell(const std::string& text, const std::string& title, int icon) {
+  ShowMessageBox(TheUtilityWindow(), text, title, mb::Ok | icon);
+}
+
+int OnDefaultNameField(EventRecord& r, int gadget) {
+  switch (r.EventCode) {
+    case EventContextMenu: return 0;
+    case EventLostFocus: {
+      const std::string trimmed(textkit::Trim(FieldText(gadget)));
+      if (!EndsWithZip(trimmed)) SetFieldText(gadget, trimmed + ".zip");
+      Compare();
+      break;
+    }
+    case EventChar:
+      if (r.WParam == kEnter || r.WParam == kTab) {
+        Compare();
+        FocusGadget(GadgetDefaultPathTree);
+        return 0;
+      }
+      if (r.WParam == kEscape) {
+        RestoreRememberedText(gadget);
+        return 0;
+      }
+      break;
+    default: break;
+  }
+  return EventPassThrough;
+}
+
+int OnDefaultPathTree(EventRecord& r, int) {
+  if (r.EventCode == EventLostFocus && FolderPart(Utility.BackupDefaultPath) != TreePath()) SetModified(true);
+  if (r.EventCode != EventChar || r.WParam != kEnter) return EventPassThrough;
+  const std::string path = TreePath();
+  FocusGadget(Compare() ? GadgetSaveDefaults : GadgetDefaultName);
+  SetPathText(WithoutFinalSeparator(path));
+  return 0;
+}
+
+void SaveDefaults() {
+  if (!Utility.DefaultsModified) {
+    Tell("There are no changes to save.", "Please note...", mb::IconInformation);
+    FocusGadget(GadgetDefaultName);
+    EnableGadget(GadgetSaveDefaults, false);
+    return;
+  }
+  const std::string name(textkit::Trim(FieldText(GadgetDefaultName)));
+  if (name.empty()) {
+    Tell("You must furnish a valid file name before clicking 'Save'", "Unable to proceed...", mb::IconExclamation);
+    FocusGadget(GadgetDefaultName);
+    return;
+  }
+  if (!EndsWithZip(FieldText(GadgetDefaultName))) {
+    SetFieldText(GadgetDefaultName, FieldText(GadgetDefaultName) + ".zip");
+    return;
+  }
+  std::string path = TreePath();
+  if (path.empty()) {
+    Tell("You must select a valid path for the default backup file.", "Missing path...", mb::IconExclamation);
+    FocusGadget(GadgetDefaultPathTree);
+    return;
+  }
+  SetStatusHint("Please wait ... saving your backup file defaults");
+  SetCursorShape(WindowUtility, "wait");
+  SetPathText(WithoutFinalSeparator(path));
+  if (!path.ends_with('/')) path += '/';
+  Utility.BackupDefaultPath = path + name;
+  if (!Utility.PrefsIniPath.empty()) WritePref("System", "BakPath", Utility.BackupDefaultPath, Utility.PrefsIniPath);
+  SetFieldText(GadgetBackupName, Utility.BackupDefaultPath);
+  SetModified(false);
+  SetCursorShape(WindowUtility, "normal");
+  ShowTab(TabBackup);
+  FocusGadget(GadgetBackupName);
+}
+
+void ResetDefaults() {
+  ShowDefaultPath(Utility.BackupDefaultPath);
+  SetModified(false);
+  FocusGadget(GadgetDefaultName);
+}
+
+void OnDefaultsButton(int gadget) {
+  switch (gadget) {
+    case GadgetSaveDefaults: SaveDefaults(); break;
+    case GadgetDefaultsHelp: OpenUtilityHelp(); break;
+    case GadgetDefaultsReset: ResetDefaults(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void ShowDefaultPath(const std::string& path) {
+  SetFieldText(GadgetDefaultName, FilePart(path));
+  SetPathText(" " + WithoutFinalSeparator(FolderPart(path)));
+  if (Tree()) SetFolderTreePath(Tree(), QString::fromStdString(FolderPart(path)));
+}
+
+void BindDefaultsTab() {
+  const EventHandler name = Handler(OnDefaultNameField);
+  for (int event : {EventFocus, EventChar, EventLostFocus, EventContextMenu})
+    SetEventHandler(GadgetWidget(GadgetDefaultName), event, name);
+  const EventHandler tree = Handler(OnDefaultPathTree);
+  for (int event : {EventFocus, EventChar, EventLostFocus})
+    SetEventHandler(GadgetWidget(GadgetDefaultPathTree), event, tree);
+  const EventHandler buttons = ButtonHandler(OnDefaultsButton);
+  for (int id : {GadgetSaveDefaults, GadgetDefaultsHelp, GadgetDefaultsReset})
+    for (int event : {EventFocus, EventClick, EventChar}) SetEventHandler(GadgetWidget(id), event, buttons);
+}

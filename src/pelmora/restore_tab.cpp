@@ -1,0 +1,133 @@
+#include "restore_tab.h"
+
+#include <QCheckBox>
+
+#include "archive_box.h"
+#include "archive_names.h"
+#include "backup_run.h"
+#include "browse_files.h"
+#include "file_queries.h"
+#include "handler_rules.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_archive_ui.h"
+#include "restore_run.h"
+#include "text_scan.h"
+#include "utility_controls.h"
+#include "utility_ids.h"
+#include "utility_state.h"
+#include "utility_window.h"
+#include "window_helpers.h"
+
+namespace {
+
+int Tell(const std::string& text, const std::string& title, int flags) {
+  return ShowMessageBox(TheUtilityWindow(), text, title, flags);
+}
+
+std::string Unlocated(const std::string& name) {
+  return "Unable to locate the file:\r\n" + name + "\r\n\r\nPlease try again.";
+}
+
+// The listing is rebuilt every time the field is left, also on the way to Go.
+void OnRestoreFieldLeft(int) {
+  const std::string text = FieldText(GadgetRestoreName);
+  const std::string trimmed(textkit::Trim(text));
+  if (trimmed.empty()) {
+    ClearArchiveBox();
+    EnableGadget(GadgetRestoreGo, false);
+  } else if (FileExists(trimmed)) {
+    ShowArchiveListing(trimmed);
+    EnableGadget(GadgetRestoreGo, true);
+  } else {
+    Tell(Unlocated(text), "Please note...", mb::Ok | mb::IconExclamation);
+    SetFieldText(GadgetRestoreName, "");
+    ClearArchiveBox();
+    FocusGadget(GadgetRestoreName);
+    EnableGadget(GadgetRestoreGo, false);
+  }
+}
+
+void OnRestoreBrowse(int) {
+  const std::string start(textkit::Trim(FieldText(GadgetRestoreName)));
+  BrowseFiles(start.empty() ? Utility.DataFolder + "/*.zip" : start, BrowseArchive);
+  const std::string chosen(textkit::Trim(FieldText(GadgetRestoreName)));
+  if (!chosen.empty()) {
+    if (!FileExists(chosen)) {
+      Tell(Unlocated(FieldText(GadgetRestoreName)), "Unable to proceed...", mb::Ok | mb::IconExclamation);
+      ClearArchiveBox();
+      SetFieldText(GadgetRestoreName, "");
+      FocusGadget(GadgetRestoreBrowse);
+      EnableGadget(GadgetRestoreGo, false);
+      return;
+    }
+    ShowArchiveListing(chosen);
+  }
+  EnableGadget(GadgetRestoreGo, !chosen.empty());
+}
+
+void Refuse(const std::string& text, const std::string& title) {
+  Tell(text, title, mb::Ok | mb::IconExclamation);
+  FocusGadget(GadgetRestoreName);
+}
+
+void RestoreGo() {
+  const std::string field = FieldText(GadgetRestoreName);
+  if (textkit::Trim(field).empty())
+    return Refuse("You must furnish a valid Vantorel v10 backup file name before clicking 'Go'",
+                  "Unable to proceed...");
+  if (!EndsWithZip(field))
+    return Refuse("A Vantorel backup filename MUST contain the '.ZIP' extension for this utility to process it.",
+                  "Unable to proceed...");
+  if (FolderPart(field).empty())
+    return Refuse("You must furnish a FULL path and filename for the backup file to be processed. "
+                  "(e.g.: c:\\Radiro10\\Data\\VNX10Bkup.zip)",
+                  "Missing file path...");
+
+  SetStatusHint("Please wait ... processing files");
+  SetCursorShape(WindowUtility, "wait");
+  auto* original = Gadget<QCheckBox>(GadgetOriginalPaths);
+  QtArchiveUi ui;
+  const RestoreOutcome outcome = RestoreFiles(field, {original && original->isChecked(), OriginalPathsRoot}, ui);
+  SetCursorShape(WindowUtility, "normal");
+  SetStatusHint("");
+  if (outcome.result == RunAborted) {
+    Tell("Returning to main form.", "Restore procedure cancelled...", mb::Ok | mb::IconInformation);
+    FocusGadget(GadgetRestoreName);
+    return;
+  }
+  if (!outcome.log.empty()) AppendToArchiveBox(outcome.log);
+  if (outcome.entries >= 1 && outcome.result == outcome.entries) EnableGadget(GadgetRestoreGo, false);
+  const int restored = std::max(outcome.result, 0);
+  Tell("Number of files restored:  " + std::to_string(restored) +
+           "\r\n\r\n(See the 'Backup File Information' box for details)",
+       restored > 0 ? "Restore complete!" : "Results of Restore procedure...", mb::Ok | mb::IconInformation);
+  FocusGadget(GadgetRestoreExit);
+}
+
+void OnRestoreButton(int gadget) {
+  switch (gadget) {
+    case GadgetRestoreGo: RestoreGo(); break;
+    case GadgetRestoreHelp: OpenUtilityHelp(); break;
+    case GadgetRestoreExit: ExitUtility(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void BindRestoreTab() {
+  const EventHandler buttons = ButtonHandler(OnRestoreButton);
+  for (int id : {GadgetRestoreGo, GadgetRestoreHelp, GadgetRestoreExit})
+    for (int event : {EventFocus, EventClick, EventChar}) SetEventHandler(GadgetWidget(id), event, buttons);
+  const EventHandler browse = ButtonHandler(OnRestoreBrowse);
+  for (int event : {EventFocus, EventClick, EventChar})
+    SetEventHandler(GadgetWidget(GadgetRestoreBrowse), event, browse);
+  const EventHandler name = FieldHandler(OnRestoreFieldLeft);
+  for (int event : {EventFocus, EventChar, EventLostFocus, EventContextMenu})
+    SetEventHandler(GadgetWidget(GadgetRestoreName), event, name);
+  const EventHandler moveOn = MoveOnHandler();
+  for (int event : {EventFocus, EventChar}) SetEventHandler(GadgetWidget(GadgetArchiveInfo), event, moveOn);
+  for (int event : {EventFocus, EventClick, EventChar})
+    SetEventHandler(GadgetWidget(GadgetOriginalPaths), event, moveOn);
+}

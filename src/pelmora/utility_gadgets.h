@@ -1,0 +1,38 @@
+#pragma once
+// Makes the controls of the utility's pages: each gets its number, its scaled
+// design rectangle (x, y, width, height) and its font in one call.
+#include <QFont>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeView;
+class QWidget;
+
+struct At {
+  int x, y, width, height;
+};
+
+QLabel* MakeLabel(QWidget* page, int id, const QString& text, At at, const QFont& font,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// An entry field with a thin flat border, black on white.
+QLineEdit* MakeField(QWidget* page, int id, const QString& text, At at, const QFont& font);
+// Buttons without a font keep the desktop's default.
+QPushButton* MakeButton(QWidget* page, int id, const QString& caption, At at, const QString& toolTip,
+                        const QFont* font = nullptr);
+QCheckBox* MakeCheck(QWidget* page, int id, const QString& caption, At at, const QFont& font, bool checked);
+// A list of items with check boxes, one column, single selection, black on white.
+QListWidget* MakeCheckList(QWidget* page, int id, At at, const QFont& font);
+// A read-only multi-line box, black on white.
+QPlainTextEdit* MakeInfoBox(QWidget* page, int id, At at, const QFont& font);
+// The folders of the file system from its root, black on white.
+QTreeView* MakeFolderTree(QWidget* page, int id, At at, const QFont& font);
+
+// The tree's current folder with a final "/"; "" when none is current.
+QString FolderTreePath(QTreeView* tree);
+// Makes the folder current and shows it.
+void SetFolderTreePath(QTreeView* tree, const QString& path);

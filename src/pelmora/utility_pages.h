@@ -1,0 +1,12 @@
+#pragma once
+// The controls of the three tabs, made in the order Tab moves through them.
+class QWidget;
+
+inline constexpr const char* DefaultArchiveName = "VNX10Bkup.zip";
+
+void BuildBackupPage(QWidget* page);
+void BuildRestorePage(QWidget* page);
+void BuildDefaultsPage(QWidget* page);
+
+// The three buttons every tab ends with share a row and a font.
+inline constexpr int ButtonRowY = 318;

@@ -1,0 +1,5 @@
+#include "utility_state.h"
+
+UtilityState Utility;
+
+void ResetUtilityState() { Utility = UtilityState{}; }

@@ -1,0 +1,220 @@
+// The backup tab on the real window: the queue count, the name field, the date
+// suffix, the file dialogs and the Go, Clear ALL buttons.
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "archive_reader.h"
+#include "date64.h"
+#include "ini_file.h"
+#include "utility_controls.h"
+#include "utility_ids.h"
+#include "utility_test_env.h"
+
+namespace {
+
+class BackupTabTest : public UtilityTest {
+ protected:
+  void SetUp() override {
+    UtilityTest::SetUp();
+    WriteIni("[Prefs]\r\nddir=\r\n");
+    WriteFile(Path("Data/adams.vnx"), "adams");
+    WriteFile(Path("Data/smith.vnx"), "smith");
+    WriteFile(Path("extra/notes.txt"), "notes");
+    Start();
+    ShowTab(TabBackup);
+  }
+
+  QString Count() { return Gadget<QLabel>(GadgetQueueCount)->text(); }
+  bool GoEnabled() { return GadgetWidget(GadgetBackupGo)->isEnabled(); }
+  void SetChecked(int list, int row, bool checked) {
+    Gadget<QListWidget>(list)->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+  }
+  void AddExtra(const std::string& path) {
+    dialogs.fileLists.push_back({path});
+    Click(GadgetAddFiles);
+  }
+  std::vector<std::string> EntryNames(const std::string& archive) {
+    std::vector<std::string> names;
+    ArchiveReader reader(archive);
+    ArchiveEntryInfo info;
+    for (int i = 0; reader.Entry(i, info); ++i) names.push_back(info.name);
+    return names;
+  }
+};
+
+TEST_F(BackupTabTest, TheCountFollowsTheCheckMarksAndTheName) {
+  EXPECT_EQ(Count(), "3");
+  SetChecked(GadgetDataFileList, 0, false);
+  SetChecked(GadgetDataFileList, 1, false);
+  EXPECT_EQ(Count(), "0");
+  EXPECT_FALSE(GoEnabled());
+  SetChecked(GadgetDataFileList, 0, true);
+  EXPECT_EQ(Count(), "2");
+  EXPECT_TRUE(GoEnabled());
+  AddExtra(Path("extra/notes.txt"));
+  EXPECT_EQ(Count(), "3");
+  SetChecked(GadgetExtraFileList, 0, false);
+  EXPECT_EQ(Count(), "2");
+
+  // An emptied name disables Go once the field is left.
+  GadgetWidget(GadgetBackupName)->setFocus();
+  Gadget<QLineEdit>(GadgetBackupName)->clear();
+  GadgetWidget(GadgetDataFileList)->setFocus();
+  EXPECT_FALSE(GoEnabled());
+
+  Click(GadgetClearAll);
+  EXPECT_EQ(Count(), "0");
+  EXPECT_FALSE(GoEnabled());
+  EXPECT_EQ(Gadget<QListWidget>(GadgetDataFileList)->count(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupName));
+}
+
+TEST_F(BackupTabTest, TheDateSuffixComesAndGoesWithTheBox) {
+  const std::string today = Date64Format("%yy%mm%dd", Date64Now());
+  Click(GadgetDateSuffix);
+  EXPECT_EQ(FieldText(GadgetBackupName), Path("Data/VNX10Bkup" + today + ".zip"));
+  Click(GadgetDateSuffix);
+  EXPECT_EQ(FieldText(GadgetBackupName), Path("Data/VNX10Bkup.zip"));
+
+  SetFieldText(GadgetBackupName, Path("Data/"));
+  Click(GadgetDateSuffix);
+  EXPECT_EQ(FieldText(GadgetBackupName), Path("Data/"));
+  SetFieldText(GadgetBackupName, Path("Data/Mine.zip"));
+  Click(GadgetDateSuffix);
+  EXPECT_EQ(FieldText(GadgetBackupName), Path("Data/Mine.zip"));
+}
+
+TEST_F(BackupTabTest, AdditionalFilesAreListedOnceAndNeverTheIniFile) {
+  ScriptedMessageBoxes boxes({mb::IdOk, mb::IdOk, mb::IdOk}, FailOnUnexpectedBox());
+  dialogs.fileLists.push_back({Path("extra/notes.txt"), Path("Data/Deviru.daz"), Path("Data/smith.vnx"),
+                               Path("extra/notes.txt"), Path("extra/more.txt")});
+  Click(GadgetAddFiles);
+  EXPECT_EQ(dialogs.asked.back().title, "Select Additional Files To Backup");
+  auto* extras = Gadget<QListWidget>(GadgetExtraFileList);
+  ASSERT_EQ(extras->count(), 2);
+  EXPECT_EQ(extras->item(1)->text().toStdString(), Path("extra/more.txt"));
+  EXPECT_EQ(extras->currentRow(), 1);
+  EXPECT_EQ(Count(), "5");
+  ASSERT_EQ(boxes.Asked().size(), 3u);
+  EXPECT_EQ(boxes.Asked()[0].text, "Your Deviru.daz file is AUTOMATICALLY included in your backups.");
+  EXPECT_EQ(boxes.Asked()[1].text, "The file '" + Path("Data/smith.vnx") +
+                                       "' has already been listed in your 'default' data files listing...\r\n\r\n"
+                                       "It cannot be included more than once in the backup queue.");
+  EXPECT_EQ(boxes.Asked()[2].text, "The file '" + Path("extra/notes.txt") +
+                                       "' has already been listed in your 'Additional files' listing...\r\n\r\n"
+                                       "It cannot be included more than once in the backup queue.");
+  for (const AskedMessageBox& asked : boxes.Asked()) EXPECT_EQ(asked.title, "Duplicate filename");
+}
+
+TEST_F(BackupTabTest, TheArchiveDialogTakesZipNamesOnly) {
+  dialogs.fileNames = {"/somewhere/backup.", "/somewhere/backup", "", "/somewhere/backup.txt"};
+  Click(GadgetBackupBrowse);
+  EXPECT_EQ(dialogs.asked[0].title, "Select/enter a filename for this Backup");
+  EXPECT_EQ(dialogs.asked[0].start, Path("Data/VNX10Bkup.zip"));
+  EXPECT_EQ(FieldText(GadgetBackupName), "/somewhere/backup.zip");
+  Click(GadgetBackupBrowse);
+  EXPECT_EQ(FieldText(GadgetBackupName), "/somewhere/backup.zip");
+  Click(GadgetBackupBrowse);  // cancelled
+  EXPECT_EQ(FieldText(GadgetBackupName), "/somewhere/backup.zip");
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Click(GadgetBackupBrowse);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Invalid file extension");
+  EXPECT_EQ(boxes.Asked()[0].text,
+            "A Backup file name MUST use the '.zip' extension.\r\n\r\n(Current selection = backup.txt)\r\n\r\n"
+            "Please try again.");
+  EXPECT_EQ(FieldText(GadgetBackupName), "");
+
+  // An empty field starts the dialog in the data folder.
+  dialogs.fileNames = {""};
+  Click(GadgetBackupBrowse);
+  EXPECT_EQ(dialogs.asked.back().start, Path("Data/*.zip"));
+}
+
+TEST_F(BackupTabTest, GoRefusesMissingAndWrongNames) {
+  struct Case {
+    std::string name;
+    std::string text;
+  };
+  for (const Case& c : {Case{"  ", "You must furnish a valid path & filename for the Backup file to be created."},
+                        Case{Path("Data/backup.txt"), "The backup file's name must end with the '.zip' extension"},
+                        Case{Path("Data/backup"), "The backup file's name must end with the '.zip' extension"}}) {
+    // Go is disabled for a blank name once the field is left; typed text can still reach it.
+    GadgetWidget(GadgetDataFileList)->setFocus();
+    SetFieldText(GadgetBackupName, c.name);
+    GadgetWidget(GadgetBackupGo)->setEnabled(true);
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u) << c.name;
+    EXPECT_EQ(boxes.Asked()[0].title, "Unable to proceed...");
+    EXPECT_EQ(boxes.Asked()[0].text, c.text);
+    EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupName));
+  }
+  EXPECT_FALSE(fs::exists(Path("Data/backup.txt")));
+  EXPECT_FALSE(fs::exists(Path("Data/backup")));
+}
+
+TEST_F(BackupTabTest, ASuccessfulBackupIsRememberedAndListed) {
+  AddExtra(Path("extra/notes.txt"));
+  SetFieldText(GadgetBackupName, "loans.zip");  // a bare name goes into the data folder
+  const size_t iniSize = ReadFile(Path("Data/Deviru.daz")).size();
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Click(GadgetBackupGo);
+  const std::string archive = Path("Data/loans.zip");
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!");
+  EXPECT_TRUE(boxes.Asked()[0].text.starts_with("Backup file '" + archive + "' has been sucessfully created.\r\n" +
+                                               std::string(40, '-') + "\r\nNumber Of Files  :  4\r\n" +
+                                               "Orig Size of Files :  " + std::to_string(15 + iniSize) +
+                                               "\r\nCompressed Size:  "))
+      << boxes.Asked()[0].text;
+  EXPECT_EQ(EntryNames(archive), (std::vector<std::string>{Path("Data/adams.vnx"), Path("Data/smith.vnx"),
+                                                           Path("extra/notes.txt"), Path("Data/Deviru.daz")}));
+  EXPECT_EQ(ReadPref("System", "LstBkup", Path("Data/Deviru.daz")), archive);
+  EXPECT_EQ(FieldText(GadgetRestoreName), archive);
+  const QString box = Gadget<QPlainTextEdit>(GadgetArchiveInfo)->toPlainText();
+  EXPECT_TRUE(box.startsWith(QString::fromUtf8("\u00B7 THIS IS THE LAST BACKUP FILE CREATED ("))) << box.toStdString();
+  EXPECT_FALSE(box.contains(" @ "));
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupExit));
+  EXPECT_FALSE(Utility.OverwriteConfirmed);
+}
+
+TEST_F(BackupTabTest, AnExistingArchiveIsReplacedOnlyWhenTheUserAgrees) {
+  const std::string archive = Path("Data/VNX10Bkup.zip");
+  WriteFile(archive, "the old archive");
+  {
+    ScriptedMessageBoxes no({mb::IdNo}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(no.Asked().size(), 1u);
+    EXPECT_EQ(no.Asked()[0].title, "Replace file?");
+    EXPECT_EQ(no.Asked()[0].text, "The backup file name you selected (" + archive +
+                                      ") already exists.\r\n\r\nDo you want to overwrite/replace this file?");
+  }
+  EXPECT_EQ(ReadFile(archive), "the old archive");
+
+  // A file that cannot be read stops the run, and the old archive stays.
+  AddExtra(Path("extra/notes.txt"));
+  fs::remove(Path("extra/notes.txt"));
+  {
+    ScriptedMessageBoxes failed({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(failed.Asked().size(), 2u);
+    EXPECT_EQ(failed.Asked()[1].title, "Error during backup...");
+    EXPECT_NE(failed.Asked()[1].text.find(Path("extra/notes.txt")), std::string::npos);
+  }
+  EXPECT_EQ(ReadFile(archive), "the old archive");
+  EXPECT_EQ(ReadPref("System", "LstBkup", Path("Data/Deviru.daz")), "");
+  EXPECT_EQ(FieldText(GadgetRestoreName), "");
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupName));
+
+  SetChecked(GadgetExtraFileList, 0, false);
+  ScriptedMessageBoxes yes({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
+  Click(GadgetBackupGo);
+  ASSERT_EQ(yes.Asked().size(), 2u);
+  EXPECT_EQ(yes.Asked()[1].title, "Operation successful!");
+  EXPECT_EQ(EntryNames(archive).size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The backup defaults tab on the real window: the default name and folder, Save
+// defaults and Reset, and what Exit says about unsaved defaults.
+#include <QLabel>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include "ini_file.h"
+#include "utility_controls.h"
+#include "utility_gadgets.h"
+#include "utility_ids.h"
+#include "utility_test_env.h"
+
+namespace {
+
+class DefaultsTabTest : public UtilityTest {
+ protected:
+  void SetUp() override {
+    UtilityTest::SetUp();
+    WriteIni("[Prefs]\r\nddir=\r\n");
+    fs::create_directories(Path("Backups"));
+    Start();
+    ShowTab(TabDefaults);
+  }
+
+  // Types the name into field 30 and leaves it.
+  void Name(const std::string& name) {
+    GadgetWidget(GadgetDefaultName)->setFocus();
+    SetFieldText(GadgetDefaultName, name);
+    GadgetWidget(GadgetDefaultsHelp)->setFocus();
+  }
+  // Picks the folder in the tree and accepts it with Enter.
+  void Folder(const std::string& folder) {
+    auto* tree = Gadget<QTreeView>(GadgetDefaultPathTree);
+    tree->setFocus();
+    SetFolderTreePath(tree, QString::fromStdString(folder));
+    QTest::keyClick(tree, Qt::Key_Return);
+  }
+  bool SaveEnabled() { return GadgetWidget(GadgetSaveDefaults)->isEnabled(); }
+  bool ResetEnabled() { return GadgetWidget(GadgetDefaultsReset)->isEnabled(); }
+  QString PathText() { return Gadget<QLabel>(GadgetDefaultPathText)->text(); }
+};
+
+TEST_F(DefaultsTabTest, ANewNameGetsZipAndEnablesSaveAndReset) {
+  Name("MyBackup");
+  EXPECT_EQ(FieldText(GadgetDefaultName), "MyBackup.zip");
+  EXPECT_TRUE(SaveEnabled());
+  EXPECT_TRUE(ResetEnabled());
+  EXPECT_TRUE(Utility.DefaultsModified);
+
+  Name("VNX10Bkup.zip");
+  EXPECT_FALSE(SaveEnabled());
+  EXPECT_FALSE(ResetEnabled());
+
+  Name("");
+  EXPECT_EQ(FieldText(GadgetDefaultName), ".zip");
+  Click(GadgetSaveDefaults);
+  EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), Path("Data/.zip"));
+}
+
+TEST_F(DefaultsTabTest, EnterInTheTreeTakesTheFolder) {
+  Folder(Path("Data"));  // the folder in force already
+  EXPECT_FALSE(SaveEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetDefaultName));
+  EXPECT_EQ(PathText().toStdString(), Path("Data"));
+
+  Folder(Path("Backups"));
+  EXPECT_TRUE(SaveEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetSaveDefaults));
+  EXPECT_EQ(PathText().toStdString(), Path("Backups"));
+}
+
+TEST_F(DefaultsTabTest, SaveStoresTheDefaultAndOffersItForTheNextBackup) {
+  Folder(Path("Backups"));
+  Name("Loans");
+  // A name without ".zip" gets it on the first click; the second one saves.
+  SetFieldText(GadgetDefaultName, "Loans");
+  Click(GadgetSaveDefaults);
+  EXPECT_EQ(FieldText(GadgetDefaultName), "Loans.zip");
+  EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), "");
+  Click(GadgetSaveDefaults);
+  EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), Path("Backups/Loans.zip"));
+  EXPECT_EQ(Utility.BackupDefaultPath, Path("Backups/Loans.zip"));
+  EXPECT_EQ(FieldText(GadgetBackupName), Path("Backups/Loans.zip"));
+  EXPECT_EQ(CurrentTab(), TabBackup);
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupName));
+  EXPECT_FALSE(SaveEnabled());
+  EXPECT_FALSE(ResetEnabled());
+
+  // The next start shows it.
+  window_.reset();
+  ResetUtilityState();
+  Start();
+  EXPECT_EQ(FieldText(GadgetBackupName), Path("Backups/Loans.zip"));
+  EXPECT_EQ(FieldText(GadgetDefaultName), "Loans.zip");
+  EXPECT_EQ(Gadget<QLabel>(GadgetDefaultPathText)->text().toStdString(), " " + Path("Backups"));
+}
+
+TEST_F(DefaultsTabTest, ResetBringsBackTheSavedDefaultAndLeavesTheBackupName) {
+  SetFieldText(GadgetBackupName, "/elsewhere/x.zip");
+  Folder(Path("Backups"));
+  Name("Other.zip");
+  Click(GadgetDefaultsReset);
+  EXPECT_EQ(FieldText(GadgetDefaultName), "VNX10Bkup.zip");
+  EXPECT_EQ(PathText().toStdString(), " " + Path("Data"));
+  EXPECT_EQ(FolderTreePath(Gadget<QTreeView>(GadgetDefaultPathTree)).toStdString(), Path("Data/"));
+  EXPECT_FALSE(SaveEnabled());
+  EXPECT_FALSE(ResetEnabled());
+  EXPECT_EQ(FieldText(GadgetBackupName), "/elsewhere/x.zip");
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetDefaultName));
+}
+
+TEST_F(DefaultsTabTest, SaveWithoutChangesOrNameIsRefused) {
+  // Left with the focus elsewhere, the name field would disable Save again.
+  GadgetWidget(GadgetDefaultsHelp)->setFocus();
+  GadgetWidget(GadgetSaveDefaults)->setEnabled(true);
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetSaveDefaults);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, "There are no changes to save.");
+  }
+  EXPECT_FALSE(SaveEnabled());
+  Folder(Path("Backups"));
+  GadgetWidget(GadgetDefaultsHelp)->setFocus();
+  SetFieldText(GadgetDefaultName, "  ");
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Click(GadgetSaveDefaults);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Unable to proceed...");
+  EXPECT_EQ(boxes.Asked()[0].text, "You must furnish a valid file name before clicking 'Save'");
+  EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), "");
+}
+
+TEST_F(DefaultsTabTest, ExitAsksAboutUnsavedDefaults) {
+  Name("Changed.zip");
+  ShowTab(TabBackup);
+  {
+    ScriptedMessageBoxes yes({mb::IdYes}, FailOnUnexpectedBox());
+    Click(GadgetBackupExit);
+    ASSERT_EQ(yes.Asked().size(), 1u);
+    EXPECT_EQ(yes.Asked()[0].title, "Please note...");
+    EXPECT_EQ(yes.Asked()[0].text,
+              "Your modified 'Backup Defaults' have not been saved...\r\nWould you like to save them before exiting?");
+  }
+  EXPECT_FALSE(Utility.QuitRequested);
+  EXPECT_EQ(CurrentTab(), TabDefaults);
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetDefaultName));
+
+  ShowTab(TabRestore);
+  ScriptedMessageBoxes no({mb::IdNo}, FailOnUnexpectedBox());
+  Click(GadgetRestoreExit);
+  EXPECT_TRUE(Utility.QuitRequested);
+  EXPECT_FALSE(Utility.DefaultsModified);
+  EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), "");
+}
+
+}  // namespace
