@@ -96,6 +96,12 @@ enum GadgetId : int {
   GadgetCalcWeeks = 358,
   GadgetCalcPayment = 359,
   GadgetBreakevenCost1 = 360,  // the five cost fields are 360 to 364
+  GadgetBreakevenCost2 = 361,
+  GadgetBreakevenCost3 = 362,
+  GadgetBreakevenCost4 = 363,
+  GadgetBreakevenCost5 = 364,
+  GadgetBreakevenPaymentNow = 365,
+  GadgetBreakevenPaymentNew = 366,
   GadgetBreakevenTotal = 367,
   GadgetBreakevenSavings = 368,
   GadgetBreakevenMonths = 369,

@@ -1,0 +1,190 @@
+#include "loan_calculator.h"
+
+#include <algorithm>
+
+#include "command_states.h"
+#include "date_text.h"
+#include "loan_calculator_messages.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "preferences.h"
+#include "schedule_grid.h"
+
+namespace {
+
+std::string ZeroMoney() { return FormatNumber(0, "Standard", true); }
+
+// The value of a well-formed number text; nothing for any other text.
+bool WellFormed(const std::string& text, double& value) {
+  return ValidateNumberText(text, DecimalSeparator, ThousandsSeparator, &value) != 0;
+}
+
+int Ask(Workbench& bench, const char* text, const char* title, int flags) {
+  const int answer = bench.ui.MessageBox(text, title, flags);
+  bench.ui.ActivateMainWindow();
+  return answer;
+}
+
+Date64 DueDay(int year, int month, int day) {
+  return Date64Make(year, month, std::min(day, int{Date64DaysInMonth(year, month)}), 0, 0, 0);
+}
+
+// The terms, payment and rate; a negative or malformed value is never copied.
+void CopyTerms(Form& form, const std::string& amountText) {
+  form.SetText(GadgetLoanAmount, amountText);
+  const std::pair<GadgetId, GadgetId> terms[] = {
+      {GadgetCalcYears, GadgetTermYears}, {GadgetCalcMonths, GadgetTermMonths}, {GadgetCalcWeeks, GadgetTermWeeks}};
+  for (const auto& [from, to] : terms)
+    form.SetText(to, CalculatorTermValue(form, from) < 0 ? "0" : form.Text(from));
+  double payment = 0;
+  const std::string paymentText = form.Text(GadgetCalcPayment);
+  form.SetText(GadgetPeriodicPayment, WellFormed(paymentText, payment) && payment >= 0 ? paymentText : ZeroMoney());
+
+  std::string rateText = form.Text(GadgetCalcRate);
+  if (!rateText.empty() && rateText.back() == '%') rateText.pop_back();
+  double rate = 0;
+  if (!WellFormed(rateText, rate) || rate < 0) rate = 0;
+  form.SetText(GadgetInterestRate, FormatNumber(rate, "##0.0000", true));
+}
+
+void ShowTermKind(Form& form, int index) {
+  const bool weeks = index == FreqBiWeekly || index == FreqWeekly || (index >= FreqBiWeeklyCdn && index <= FreqAccelWeeklyCdn);
+  form.SetVisible(GadgetTermYears, !weeks);
+  form.SetVisible(GadgetTermMonths, !weeks);
+  form.SetVisible(GadgetTermMonthsLabel, !weeks);
+  form.SetVisible(GadgetTermWeeks, weeks);
+  form.SetText(GadgetTermYearsLabel, weeks ? "Term - in WEEKS:" : "Loan Term - Years:");
+}
+
+void CopyFrequencyAndBasis(Workbench& bench, const CopiedFrequency& frequency) {
+  Form& form = bench.form;
+  form.SetState(GadgetFrequency, frequency.index);
+  const bool named = (frequency.index >= FreqSemiMonthly1st16th && frequency.index <= FreqSemiMonthly15th30th) ||
+                     frequency.index > FreqWeekly;
+  bench.window.SetToolTip(GadgetFrequency, named ? form.ItemText(GadgetFrequency, frequency.index) : "");
+  ShowTermKind(form, frequency.index);
+
+  const int basis = IsCanadian(frequency.index) ? Basis360x360 : CalculatorBasis(form);
+  form.SetState(GadgetInterestBasis, basis);
+  bench.window.SetToolTip(GadgetInterestBasis, form.ItemText(GadgetInterestBasis, basis));
+  form.SetState(GadgetRateType, RateFixed);
+  bench.window.SetToolTip(GadgetRateType, "");
+  const std::string zeroRate = FormatNumber(0, "#0.0000", true);
+  bench.engine.state.VarRateOpts = {"0", "0", "0", "0", zeroRate, zeroRate, "0"};
+}
+
+void CopyDates(Workbench& bench, Date64 today) {
+  Form& form = bench.form;
+  EngineState& state = bench.engine.state;
+  const DateStep step = DateStepOf(state.PeriodsPerYear);
+  state.DateStepUnit = step.unit;
+  state.DateStepAmount = step.amount;
+  form.SetText(GadgetContractDate, FormatDate64Locale(today));
+  state.WorkDate = AddToDate(today, step.unit, step.amount, 0);
+  if (step.unit == DateUnitDays && step.amount == 15) {
+    state.PeriodsPerYear = 24;
+    bench.program.SuppressEvents = true;
+    bench.engine.SetSemiMonthlyDays();
+    bench.program.SuppressEvents = false;
+    state.WorkDate = FitSemiMonthlyFirstPayment(state, state.WorkDate, today);
+  }
+  form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(state.WorkDate));
+}
+
+void StartNewSchedule(Workbench& bench, const CalculatorShell& shell) {
+  Form& form = bench.form;
+  for (GadgetId count : {GadgetInterestFreeCount, GadgetInterestOnlyCount}) form.SetText(count, "0");
+  for (GadgetId option : {GadgetEqualize, GadgetExtend}) {
+    form.SetState(option, 0);
+    form.SetEnabled(option, false);
+  }
+  if (shell.showTab) shell.showTab(0);
+  bench.session.CurrentTab = 0;
+  bench.session.PendingTab = 0;
+  if (form.ListRowCount(GadgetScheduleGrid) > 0) form.ClearList(GadgetScheduleGrid);
+  form.SetText(GadgetGridCaption, CaptionSchedule);
+  bench.engine.state.ScheduleGrid = AmortizationGrid{};
+}
+
+}  // namespace
+
+CopiedFrequency CopiedFrequencyOf(const Form& form) {
+  const int code = CalculatorCode(form);
+  if (CalculatorIsCanadian(form)) return {form.State(GadgetCalcFrequencyCdn) + FreqAnnualCdn, PaymentsPerYear(code)};
+  const int item = form.State(GadgetCalcFrequency);
+  if (item == 5) {
+    const bool pairChosen = PrefFrequency >= FreqSemiMonthly1st16th && PrefFrequency <= FreqSemiMonthly15th30th;
+    return {pairChosen ? PrefFrequency : FreqSemiMonthly1st16th, 24};
+  }
+  if (item == 6) return {FreqWeekly, 52};
+  return {item, code};
+}
+
+Date64 FitSemiMonthlyFirstPayment(EngineState& state, Date64 date, Date64 today) {
+  const int first = state.SemiMonthlyDays[1];
+  const int second = state.SemiMonthlyDays[2];
+  int year = Date64Year(date);
+  int month = Date64Month(date);
+  const int day = Date64Day(date);
+  if (day != first && day != second) date = DueDay(year, month, first > day ? first : second);
+  int which = Date64Day(date) == first ? 1 : 2;
+  const Date64 earliest = AddToDate(today, DateUnitDays, 6, 0);
+  while (date <= earliest) {
+    if (which == 1) {
+      which = 2;
+      date = DueDay(year, month, second);
+    } else {
+      which = 1;
+      if (++month > 12) {
+        month = 1;
+        ++year;
+      }
+      date = DueDay(year, month, first);
+    }
+  }
+  state.SemiMonthlyDays[3] = static_cast<int16_t>(which);
+  return date;
+}
+
+int CopyCalculatorValues(Workbench& bench, const CalculatorShell& shell, Date64 today) {
+  Form& form = bench.form;
+  form.SetFocus(GadgetCalcAmount);
+  double amount = 0;
+  if (!WellFormed(form.Text(GadgetCalcAmount), amount)) form.SetText(GadgetCalcAmount, ZeroMoney());
+  if (!(amount > 0)) {
+    Ask(bench, CalcMsgNoAmount, CalcTitleUnable, mb::Ok | mb::IconExclamation);
+    form.SetText(GadgetCalcAmount, ZeroMoney());
+    return 0;
+  }
+  double payment = 0;
+  if (!WellFormed(form.Text(GadgetCalcPayment), payment) || !(payment > 0)) {
+    if (Ask(bench, CalcMsgPaymentNotCalculated, TitlePleaseNote, mb::YesNo | mb::IconQuestion) == mb::IdYes) {
+      if (bench.clickButton) bench.clickButton(GadgetCalcButtonCalc);
+      form.SetFocus(GadgetCalcPayment);
+      return 0;
+    }
+  }
+  if (bench.session.DataModified) {
+    const int answer = Ask(bench, CalcMsgSaveFirst, CalcTitleCaution, mb::YesNoCancel | mb::IconQuestion);
+    if (answer == mb::IdYes && shell.saveAs) shell.saveAs();
+    if (answer != mb::IdNo) return 0;
+  }
+
+  bench.session.DataModified = false;
+  bench.program.GridModified = false;
+  bench.program.SaveModifiedSchedule = false;
+  CopyTerms(form, form.Text(GadgetCalcAmount));
+  const CopiedFrequency frequency = CopiedFrequencyOf(form);
+  bench.engine.state.PeriodsPerYear = frequency.periodsPerYear;
+  CopyFrequencyAndBasis(bench, frequency);
+  CopyDates(bench, today);
+  StartNewSchedule(bench, shell);
+
+  bench.session.DataModified = true;
+  UpdateCommandStates(bench);
+  form.SetFocus(GadgetLoanName);
+  bench.session.FormParam.clear();
+  return 0;
+}

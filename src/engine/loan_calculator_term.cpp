@@ -1,0 +1,75 @@
+#include "loan_calculator.h"
+
+#include "loan_calculator_messages.h"
+#include "loan_terms.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+
+namespace {
+
+struct EnteredTerms {
+  int years;
+  int months;
+  int weeks;
+};
+
+EnteredTerms ReadTerms(const Form& form) {
+  return {CalculatorTermValue(form, GadgetCalcYears), CalculatorTermValue(form, GadgetCalcMonths),
+          CalculatorTermValue(form, GadgetCalcWeeks)};
+}
+
+void EnableTermFields(Form& form, bool weekly) {
+  form.SetEnabled(GadgetCalcYears, !weekly);
+  form.SetEnabled(GadgetCalcMonths, !weekly);
+  form.SetEnabled(GadgetCalcWeeks, weekly);
+}
+
+void Verify(Ui& ui, const char* text) {
+  ui.MessageBox(text, CalcTitleVerify, mb::Ok | mb::IconInformation);
+  ui.ActivateMainWindow();
+}
+
+// The old term in the new kind's fields. `yearsMessage` asks to verify years and months.
+void ConvertTerm(Form& form, Ui& ui, bool toWeeks, const EnteredTerms& old, const char* yearsMessage) {
+  if (toWeeks) {
+    if (old.weeks != 0) return;
+    form.SetText(GadgetCalcWeeks, FormatNumber((old.years * 12 + old.months) / 12.0 * 52, "####0", false));
+    form.SetText(GadgetCalcYears, "0");
+    form.SetText(GadgetCalcMonths, "0");
+    Verify(ui, CalcMsgVerifyWeeks);
+    form.SetFocus(GadgetCalcWeeks);
+    return;
+  }
+  if (old.years + old.months != 0 || old.weeks <= 0) return;
+  form.SetText(GadgetCalcYears, FormatNumber(old.weeks / 52, "##0", false));
+  form.SetText(GadgetCalcMonths, FormatNumber((old.weeks % 52) / 52.0 * 12, "#0", false));
+  form.SetText(GadgetCalcWeeks, "0");
+  Verify(ui, yearsMessage);
+}
+
+}  // namespace
+
+void ChooseCalculatorKind(Form& form, Ui& ui, bool canadian) {
+  const bool wasWeekly = form.Enabled(GadgetCalcWeeks);
+  form.SetState(canadian ? GadgetCalcNonCdn : GadgetCalcCdn, 0);
+  form.SetState(canadian ? GadgetCalcCdn : GadgetCalcNonCdn, 1);
+  form.SetEnabled(GadgetCalcFrequencyCdn, canadian);
+  form.SetEnabled(GadgetCalcFrequency, !canadian);
+  const bool weekly = IsWeeklyType(CalculatorCode(form));
+  EnableTermFields(form, weekly);
+  if (weekly != wasWeekly) ConvertTerm(form, ui, weekly, ReadTerms(form), CalcMsgVerifyYearsFromOption);
+}
+
+void CalculatorFrequencyChanged(Form& form, Ui& ui) {
+  const EnteredTerms old = ReadTerms(form);
+  const bool wasWeekly = form.Enabled(GadgetCalcWeeks);
+  const bool weekly = IsWeeklyType(CalculatorCode(form));
+  EnableTermFields(form, weekly);
+  if (weekly) {
+    form.SetText(GadgetCalcYears, "0");
+    form.SetText(GadgetCalcMonths, "0");
+  } else {
+    form.SetText(GadgetCalcWeeks, "0");
+  }
+  if (weekly != wasWeekly) ConvertTerm(form, ui, weekly, old, CalcMsgVerifyYearsFromList);
+}
