@@ -4,11 +4,3 @@
 // its control; the module that brings a handler's work replaces its line here.
 
 int OnGridButton(EventRecord&) { return EventPassThrough; }
-int OnCalcFrequencyEvent(EventRecord&) { return EventPassThrough; }
-int OnCalcFieldEvent(EventRecord&) { return EventPassThrough; }
-int OnCalcAccrualOption(EventRecord&) { return EventPassThrough; }
-int OnCalcCanadianOption(EventRecord&) { return EventPassThrough; }
-int OnLoanCalcButton(EventRecord&) { return EventPassThrough; }
-int OnRefiCostEvent(EventRecord&) { return EventPassThrough; }
-int OnRefiTotalEvent(EventRecord&) { return EventPassThrough; }
-int OnBreakevenButton(EventRecord&) { return EventPassThrough; }

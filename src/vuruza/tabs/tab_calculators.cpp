@@ -10,11 +10,18 @@
 
 #include "gadget_builder.h"
 #include "ids.h"
+#include "loan_calculator.h"
 #include "program_fonts.h"
 #include "tab_schedule.h"
 
 namespace {
 
+template <size_t N>
+ComboItems Items(const std::array<CalculatorFrequency, N>& frequencies) {
+  ComboItems items;
+  for (const CalculatorFrequency& f : frequencies) items.emplace_back(f.text, f.code);
+  return items;
+}
 
 ColorRef HighlightColour() { return FromQColor(QApplication::palette().color(QPalette::Highlight)); }
 
@@ -67,15 +74,9 @@ void BuildLoanCalculator(GadgetBuilder& make, QWidget* page) {
   StepLabel(make, 345, "Frequency of Payments:", {28, 320, 200, 14});
   auto* kind = new QButtonGroup(page);
   make.Option(GadgetCalcNonCdn, "All EXCEPT Canadian Mortgages:", {36, 338, 190, 18}, kind, true);
-  make.Combo(GadgetCalcFrequency, {230, 337, 150, 20},
-             {{"Annual", 1}, {"Bi-Weekly", 26}, {"Monthly", 12}, {"Quarterly", 4}, {"Semi-Annual", 2},
-              {"Semi-Mthly (2 pymts per month)", 24}, {"Weekly", 52}},
-             2);
+  make.Combo(GadgetCalcFrequency, {230, 337, 150, 20}, Items(CalculatorFrequencies), 2);
   make.Option(GadgetCalcCdn, "Canadian Mortgages ONLY:", {36, 362, 190, 18}, kind, false);
-  make.Combo(GadgetCalcFrequencyCdn, {230, 361, 150, 20},
-             {{"Annual (CDN)", 1}, {"Semi-Annual (CDN)", 2}, {"Monthly (CDN)", 12}, {"Bi-Weekly (CDN)", 26},
-              {"Weekly (CDN)", 52}, {"Accel. Bi-Wkly (CDN)", 260}, {"Accel. Weekly (CDN)", 520}},
-             2);
+  make.Combo(GadgetCalcFrequencyCdn, {230, 361, 150, 20}, Items(CalculatorFrequenciesCdn), 2);
 
   make.Button(GadgetCalcButtonCalc, "Calculate", {36, 402, 100, 24});
   make.Button(GadgetCalcButtonClear, "Clear Values", {146, 402, 100, 24});
@@ -106,9 +107,9 @@ void BuildBreakevenCalculator(GadgetBuilder& make) {
 
   StepLabel(make, GadgetBreakevenStep2, "STEP 2 - Compute your monthly savings:", {440, 196, 305, 14});
   make.Label(337, "Current monthly payment:", {440, 214, 180, 20});
-  make.Field(365, money, {630, 214, 110, 20}, Qt::AlignRight);
+  make.Field(GadgetBreakevenPaymentNow, money, {630, 214, 110, 20}, Qt::AlignRight);
   make.Label(338, "Estimated monthly payment after refinancing:", {440, 236, 185, 30});
-  make.Field(366, money, {630, 241, 110, 20}, Qt::AlignRight);
+  make.Field(GadgetBreakevenPaymentNew, money, {630, 241, 110, 20}, Qt::AlignRight);
   make.Label(340, "Total monthly savings:", {440, 272, 180, 20});
   make.Field(GadgetBreakevenSavings, money, {630, 272, 110, 20}, Qt::AlignRight)->setReadOnly(true);
 
@@ -136,7 +137,7 @@ void BuildCalculatorsTab(QWidget* page) {
     GadgetBuilder::SetFont(id, FontArial8Bold);
     GadgetBuilder::SetColours(id, HighlightColour(), ColorTransparent);
   }
-  for (int id = GadgetCalcAmount; id <= 366; ++id) {
+  for (int id = GadgetCalcAmount; id <= GadgetBreakevenPaymentNew; ++id) {
     GadgetBuilder::SetFont(id, FontGadget);
     GadgetBuilder::SetColours(id, palette::Black, palette::White);
   }

@@ -1,0 +1,83 @@
+// The loan calculator's entry fields: amount and payment, the annual rate and
+// the three term counts. They filter what is typed as the loan form's fields
+// do, but leaving one only rewrites its number by the field's mask: the
+// calculator refuses nothing there and keeps no snapshot to compare with.
+#include <QLineEdit>
+
+#include "calculator_focus.h"
+#include "field_protocol.h"
+#include "gadget_registry.h"
+#include "main_handlers.h"
+#include "main_shell.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "program_state.h"
+#include "text_scan.h"
+
+namespace {
+
+struct CalcField {
+  EntryField entry;
+  bool round;  // the term counts drop their decimals
+  const char* help;
+};
+
+constexpr ScrollRule kStay = ScrollRule::None;
+const CalcField kFields[] = {
+    {{GadgetCalcAmount, "Standard", true, false, false, kStay, GadgetCalcAmount}, true,
+     "Enter the amount of the loan proceeds (or zero to calculate)"},
+    {{GadgetCalcRate, "##0.0000", true, false, false, kStay, GadgetCalcRate}, true,
+     "Enter the annual interest rate (nominal rate) or zero to calculate"},
+    {{GadgetCalcYears, "####0", false, false, false, kStay, GadgetCalcYears}, false,
+     "Enter loan term in years and/or months (or zero to calculate)"},
+    {{GadgetCalcMonths, "####0", false, false, false, kStay, GadgetCalcMonths}, false,
+     "Enter loan term in years and/or months (or zero to calculate)"},
+    {{GadgetCalcWeeks, "####0", false, false, false, kStay, GadgetCalcWeeks}, false,
+     "Enter loan term in weeks (for Bi-Weekly or Weekly payment frequency only!)"},
+    {{GadgetCalcPayment, "Standard", true, false, false, kStay, GadgetCalcPayment}, true,
+     "Enter the amount of scheduled payments (or zero to calculate)"},
+};
+
+const CalcField* FieldOf(int gadget) {
+  for (const CalcField& field : kFields)
+    if (field.entry.gadget == gadget) return &field;
+  return nullptr;
+}
+
+// The double quote is answered with a message rather than the beep.
+void RefuseDoubleQuote(GadgetId field) {
+  Program.IgnoreLostFocus = true;
+  AskUser("The double-quote character cannot be used in this field.", "Please note...",
+          mb::Ok | mb::IconInformation);
+  ReturnFocusTo(field);
+  if (auto* edit = qobject_cast<QLineEdit*>(GadgetWidget(field))) edit->end(false);
+}
+
+void Rewrite(const CalcField& field) {
+  Form& form = Shell()->form;
+  const std::string text(textkit::Trim(form.Text(field.entry.gadget)));
+  form.SetText(field.entry.gadget, FormatNumber(ValLocale(StripThousands(text)), field.entry.mask, field.round));
+  Program.IgnoreLostFocus = false;
+}
+
+}  // namespace
+
+int OnCalcFieldEvent(EventRecord& event) {
+  if (HandlerGuard() || !Shell()) return EventPassThrough;
+  const CalcField* field = FieldOf(GadgetIdOf(event.Window));
+  if (!field) return EventPassThrough;
+  switch (event.EventCode) {
+    case EventFocus: return EntryGotFocus(field->entry, field->help);
+    case EventChar:
+      if (event.WParam == '"') {
+        RefuseDoubleQuote(field->entry.gadget);
+        return 0;
+      }
+      return EntryTyped(event, field->entry, static_cast<GadgetId>(0));
+    case EventContextMenu: return 0;
+    case EventLostFocus:
+      if (!QuitRequested) Rewrite(*field);
+      break;
+  }
+  return EventPassThrough;
+}

@@ -1,0 +1,22 @@
+#include "calculator_focus.h"
+
+#include "command_steps.h"
+#include "main_handlers.h"
+#include "main_shell.h"
+#include "program_state.h"
+
+int NoteCalculatorFocus(int gadget, const char* help) {
+  Program.LastFocusGadget = gadget;
+  if (MainShell* shell = Shell()) shell->window.SetStatusText(help);
+  return EventPassThrough;
+}
+
+CalculatorShell MainWindowCalculatorShell() {
+  return {[](int tab) { SelectTab(tab); },
+          [] {
+            EventRecord saveAs;
+            saveAs.EventCode = EventCommand;
+            saveAs.Data2 = MenuFileSaveAs;
+            OnMenuCommand(saveAs);
+          }};
+}

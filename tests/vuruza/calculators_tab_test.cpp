@@ -1,0 +1,258 @@
+// The calculators tab on the real window: the loan calculator typed into and
+// calculated, its options and lists, Copy Values into a loan that calculates
+// to the same payment, and the breakeven calculator with its print button.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "beep.h"
+#include "command_steps.h"
+#include "form_fields_env.h"
+#include "form_reset.h"
+#include "main_loop.h"
+#include "main_window.h"
+
+namespace {
+
+class CalculatorsTabTest : public FormFieldsTest {
+ protected:
+  void SetUp() override {
+    FormFieldsTest::SetUp();
+    Program.SuppressEvents = true;
+    ResetLoanForm(shell_->bench);
+    ResetLoanCalculator(shell_->bench);
+    Program.SuppressEvents = false;
+    Session.DataModified = false;
+    SelectTab(TabCalculators);
+    ResetBeepCount();
+  }
+
+  static void TypeInto(GadgetId field, const char* text) {
+    Focus(field);
+    Type(text);
+  }
+  // Replaces the field's text as a paste would and leaves the field.
+  static void Paste(GadgetId field, const char* text) {
+    Focus(field);
+    Edit(field)->setText(text);
+    Focus(GadgetCalcNonCdn);
+  }
+  // Cancels the modal dialog with this title once it opens.
+  static void CancelDialogTitled(const QString& title, bool& seen) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, title, &seen] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      seen = dialog->windowTitle() == title;
+      dialog->reject();
+      poll->deleteLater();
+    });
+    poll->start(20);
+  }
+  static void Press(GadgetId button) { ClickButton(GadgetWidget(button)); }
+  static QAbstractButton* Option(GadgetId id) { return qobject_cast<QAbstractButton*>(GadgetWidget(id)); }
+  static void Pick(GadgetId list, int item) {
+    Focus(list);
+    auto* combo = qobject_cast<QComboBox*>(GadgetWidget(list));
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+  }
+  void Look(const char* name) {
+    QWidget* tab = qobject_cast<QTabWidget*>(Window().TabPanel())->currentWidget();
+    tab->grab().save(QDir::temp().filePath(name));
+  }
+  bool Enabled(GadgetId id) { return shell_->form.Enabled(id); }
+};
+
+TEST_F(CalculatorsTabTest, RateSolveTypedAndCalculated) {
+  TypeInto(GadgetCalcAmount, "100000");
+  TypeInto(GadgetCalcRate, "0");
+  TypeInto(GadgetCalcYears, "30");
+  TypeInto(GadgetCalcPayment, "599.55");
+  Press(GadgetCalcButtonCalc);
+  EXPECT_EQ(Text(GadgetCalcRate), "6.0000");
+  EXPECT_EQ(Text(GadgetCalcAmount), "100,000.00");
+  EXPECT_EQ(Text(GadgetCalcPayment), "599.55");
+  EXPECT_EQ(Text(GadgetCalcYears), "30");
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetCalcAmount));
+  EXPECT_EQ(Program.LastFocusGadget, GadgetCalcAmount);
+  Look("calculators_rate_solve.png");
+}
+
+TEST_F(CalculatorsTabTest, FieldsFilterTypingAndRewriteTheirNumber) {
+  TypeInto(GadgetCalcYears, "3.5");
+  EXPECT_EQ(Text(GadgetCalcYears), "35");
+  EXPECT_EQ(BeepCount(), 1);
+  TypeInto(GadgetCalcAmount, "1234.5.6");
+  EXPECT_EQ(Text(GadgetCalcAmount), "1234.56");
+  EXPECT_EQ(BeepCount(), 2);
+  Focus(GadgetCalcRate);
+  EXPECT_EQ(Text(GadgetCalcAmount), "1,234.56");
+
+  {
+    Answers boxes({mb::IdOk});
+    TypeInto(GadgetCalcPayment, "12\"");
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, "The double-quote character cannot be used in this field.");
+    EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
+  }
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetCalcPayment));
+  Focus(GadgetCalcRate);
+  EXPECT_EQ(Text(GadgetCalcPayment), "12.00");
+
+  // Pasted text is only rewritten: the term drops its decimals, the rate gets four.
+  Paste(GadgetCalcMonths, "7.9");
+  EXPECT_EQ(Text(GadgetCalcMonths), "7");
+  Paste(GadgetCalcRate, " 6.5 ");
+  EXPECT_EQ(Text(GadgetCalcRate), "6.5000");
+}
+
+TEST_F(CalculatorsTabTest, AccrualOptionsNameTheRateAndWrapWithArrows) {
+  Option(GadgetCalcBasis365x360)->click();
+  EXPECT_EQ(shell_->form.Text(GadgetCalcRateLabel), "Nominal Interest Rate:");
+  Focus(GadgetCalcBasis365x360);
+  Key(Qt::Key_Right);
+  EXPECT_TRUE(Option(GadgetCalcBasis360x360)->isChecked());
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetCalcBasis360x360));
+  EXPECT_EQ(shell_->form.Text(GadgetCalcRateLabel), "Annual Interest Rate:");
+  Key(Qt::Key_Up);
+  EXPECT_TRUE(Option(GadgetCalcBasis365x360)->isChecked());
+  EXPECT_EQ(shell_->form.Text(GadgetCalcRateLabel), "Nominal Interest Rate:");
+}
+
+TEST_F(CalculatorsTabTest, KindsOfFrequencyMoveTheTerm) {
+  TypeInto(GadgetCalcYears, "1");
+  TypeInto(GadgetCalcMonths, "6");
+  {
+    Answers boxes({mb::IdOk});
+    Pick(GadgetCalcFrequency, 6);  // Weekly
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, "Please enter (or verify) the number of weeks for this loan term.");
+  }
+  EXPECT_EQ(Text(GadgetCalcWeeks), "78");
+  EXPECT_FALSE(Enabled(GadgetCalcYears));
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetCalcWeeks));
+
+  // Canadian monthly through the arrow key on the option: back to years and months.
+  shell_->form.SetState(GadgetCalcFrequencyCdn, 2);
+  {
+    Answers boxes({mb::IdOk});
+    Focus(GadgetCalcNonCdn);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, "Please enter (or verify) the 'Years/Mths.' for this loan term.");
+  }
+  EXPECT_TRUE(Option(GadgetCalcCdn)->isChecked());
+  EXPECT_TRUE(Enabled(GadgetCalcFrequencyCdn));
+  EXPECT_FALSE(Enabled(GadgetCalcFrequency));
+  EXPECT_EQ(Text(GadgetCalcYears), "1");
+  EXPECT_EQ(Text(GadgetCalcMonths), "6");
+  EXPECT_EQ(Text(GadgetCalcWeeks), "0");
+}
+
+TEST_F(CalculatorsTabTest, ClearValuesEmptiesBothCalculators) {
+  TypeInto(GadgetCalcAmount, "5000");
+  TypeInto(GadgetBreakevenCost1, "700");
+  Focus(GadgetBreakevenCost2);
+  EXPECT_EQ(Text(GadgetBreakevenTotal), "700.00");
+  Press(GadgetCalcButtonClear);
+  EXPECT_EQ(Text(GadgetCalcAmount), "0.00");
+  EXPECT_EQ(Text(GadgetBreakevenCost1), "0.00");
+  EXPECT_EQ(Text(GadgetBreakevenTotal), "0.00");
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetCalcAmount));
+}
+
+TEST_F(CalculatorsTabTest, CopiedLoanCalculatesToTheCalculatorsPayment) {
+  MainLoop loop(*shell_);
+  TypeInto(GadgetCalcAmount, "100000");
+  TypeInto(GadgetCalcRate, "6");
+  TypeInto(GadgetCalcYears, "30");
+  TypeInto(GadgetCalcPayment, "0");
+  Press(GadgetCalcButtonCalc);
+  ASSERT_EQ(Text(GadgetCalcPayment), "599.55");
+  Press(GadgetCalcButtonCopy);
+  EXPECT_EQ(Session.CurrentTab, TabSchedule);
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetLoanName));
+  EXPECT_EQ(Text(GadgetLoanAmount), "100,000.00");
+  EXPECT_TRUE(Session.DataModified);
+
+  Window().Shortcut(KeyCalcSchedule)->trigger();
+  ASSERT_EQ(ListRows(), 360);
+  EXPECT_EQ(shell_->form.ListCell(GadgetScheduleGrid, 0, 3), "599.55");
+}
+
+TEST_F(CalculatorsTabTest, BreakevenRunAndItsPrintRequest) {
+  TypeInto(GadgetBreakevenCost1, "1500");
+  TypeInto(GadgetBreakevenCost2, "500");
+  TypeInto(GadgetBreakevenPaymentNow, "1200");
+  TypeInto(GadgetBreakevenPaymentNew, "1100");
+  Focus(GadgetBreakevenCost3);
+  EXPECT_EQ(Text(GadgetBreakevenTotal), "2,000.00");
+  EXPECT_EQ(Text(GadgetBreakevenSavings), "100.00");
+  ASSERT_TRUE(Enabled(GadgetBreakevenCalc));
+  Press(GadgetBreakevenCalc);
+  EXPECT_EQ(Text(GadgetBreakevenMonths), "20");
+  EXPECT_TRUE(Enabled(GadgetBreakevenPrint));
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetBreakevenCost1));
+  Look("calculators_breakeven.png");
+
+  // The name dialog cancelled: the report goes without a name and the mode is idle again.
+  bool asked = false;
+  CancelDialogTitled("Include a name?", asked);
+  Press(GadgetBreakevenPrint);
+  // The please-wait window goes, and the main window comes back, with the next events.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  QTest::qWait(50);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(Session.FormParam, "");
+  EXPECT_FALSE(shell_->ui.PleaseWaitOpen());
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetBreakevenCost1));
+
+  TypeInto(GadgetBreakevenCost1, "1600");
+  Focus(GadgetBreakevenCost2);
+  EXPECT_EQ(Text(GadgetBreakevenMonths), "- - - ");
+  EXPECT_FALSE(Enabled(GadgetBreakevenPrint));
+}
+
+TEST_F(CalculatorsTabTest, BreakevenButtonsAskForWhatIsMissing) {
+  // Left enabled by an earlier run; the costs are gone since.
+  shell_->form.SetEnabled(GadgetBreakevenCalc, true);
+  shell_->form.SetEnabled(GadgetBreakevenPrint, true);
+  {
+    Answers boxes({mb::IdOk});
+    Focus(GadgetBreakevenCalc);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text,
+              "Please complete Steps 1 and 2 before attempting to calculate the breakeven period.");
+    EXPECT_EQ(boxes.Asked()[0].title, "Unable to proceed");
+  }
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetBreakevenCost1));
+  EXPECT_FALSE(Enabled(GadgetBreakevenCalc));
+  EXPECT_FALSE(Enabled(GadgetBreakevenPrint));
+
+  // A new payment of zero enables the button, but nothing is calculated.
+  TypeInto(GadgetBreakevenCost1, "900");
+  TypeInto(GadgetBreakevenPaymentNow, "800");
+  Focus(GadgetBreakevenCost2);
+  ASSERT_TRUE(Enabled(GadgetBreakevenCalc));
+  {
+    Answers boxes({mb::IdOk});
+    Press(GadgetBreakevenCalc);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
+  }
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetBreakevenPaymentNew));
+  EXPECT_EQ(Text(GadgetBreakevenMonths), "- - - ");
+}
+
+TEST_F(CalculatorsTabTest, ResultsPassTheFocusOn) {
+  Focus(GadgetBreakevenMonths);
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetBreakevenCost1));
+  Focus(GadgetBreakevenTotal);
+  EXPECT_NE(Focused(), GadgetWidget(GadgetBreakevenTotal));
+}
+
+}  // namespace
