@@ -2,16 +2,14 @@
 // the three term counts. They filter what is typed as the loan form's fields
 // do, but leaving one only rewrites its number by the field's mask: the
 // calculator refuses nothing there and keeps no snapshot to compare with.
-#include <QLineEdit>
-
 #include "calculator_focus.h"
 #include "field_protocol.h"
 #include "gadget_registry.h"
 #include "main_handlers.h"
 #include "main_shell.h"
-#include "message_box_codes.h"
 #include "number_text.h"
 #include "program_state.h"
+#include "tab_choice_steps.h"
 #include "text_scan.h"
 
 namespace {
@@ -44,15 +42,6 @@ const CalcField* FieldOf(int gadget) {
   return nullptr;
 }
 
-// The double quote is answered with a message rather than the beep.
-void RefuseDoubleQuote(GadgetId field) {
-  Program.IgnoreLostFocus = true;
-  AskUser("The double-quote character cannot be used in this field.", "Please note...",
-          mb::Ok | mb::IconInformation);
-  ReturnFocusTo(field);
-  if (auto* edit = qobject_cast<QLineEdit*>(GadgetWidget(field))) edit->end(false);
-}
-
 void Rewrite(const CalcField& field) {
   Form& form = Shell()->form;
   const std::string text(textkit::Trim(form.Text(field.entry.gadget)));
@@ -69,10 +58,8 @@ int OnCalcFieldEvent(EventRecord& event) {
   switch (event.EventCode) {
     case EventFocus: return EntryGotFocus(field->entry, field->help);
     case EventChar:
-      if (event.WParam == '"') {
-        RefuseDoubleQuote(field->entry.gadget);
-        return 0;
-      }
+      // The double quote is answered with a message rather than the beep.
+      if (event.WParam == '"') return RefuseDoubleQuote(field->entry.gadget);
       return EntryTyped(event, field->entry, static_cast<GadgetId>(0));
     case EventContextMenu: return 0;
     case EventLostFocus:

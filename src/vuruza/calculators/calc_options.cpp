@@ -1,14 +1,12 @@
 // The loan calculator's accrual options, its two kinds of frequency and their
 // lists. Arrow keys move between the options of a group and wrap around.
-#include <QApplication>
-#include <QWidget>
-
 #include "calculator_focus.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
 #include "main_handlers.h"
 #include "main_shell.h"
 #include "program_state.h"
+#include "tab_choice_steps.h"
 #include "window_helpers.h"
 
 namespace {
@@ -22,32 +20,23 @@ const char* AccrualHelp(int option) {
   }
 }
 
-// +1 for right and down, -1 for left and up, 0 for any other key.
-int ArrowStep(int virtualKey) {
-  if (virtualKey == vk::Right || virtualKey == vk::Down) return 1;
-  if (virtualKey == vk::Left || virtualKey == vk::Up) return -1;
-  return 0;
+bool IsArrow(int virtualKey) {
+  return virtualKey == vk::Right || virtualKey == vk::Down || virtualKey == vk::Left || virtualKey == vk::Up;
 }
 
 // Enter moves on; a lost focus only consumes the latch of the program's own moves.
 int EnterOrLeave(const EventRecord& event) {
-  if (event.EventCode == EventChar && event.WParam == '\r') {
-    SendKeys("\t");
-    return 0;
-  }
+  if (event.EventCode == EventChar) return EnterMovesOn(event);
   if (event.EventCode == EventLostFocus) Program.IgnoreLostFocus = false;
   return EventPassThrough;
 }
 
-int AccrualKey(Form& form, int option, int virtualKey) {
-  int focused = option;
-  if (const int step = ArrowStep(virtualKey)) {
-    focused = GadgetCalcBasis360x360 + (option - GadgetCalcBasis360x360 + step + 3) % 3;
-    ChooseCalculatorBasis(form, focused - GadgetCalcBasis360x360);
-    form.SetFocus(static_cast<GadgetId>(focused));
-  }
-  ShowCalculatorRateLabel(form, static_cast<GadgetId>(focused));
-  return ArrowStep(virtualKey) ? 0 : EventPassThrough;
+// Arrows choose and focus the next or previous option; after any key the
+// rate's label follows the option with the focus.
+int AccrualKey(Form& form, const EventRecord& event) {
+  const GadgetId chosen = ArrowChoice(event, GadgetCalcBasis360x360, 3);
+  ShowCalculatorRateLabel(form, chosen ? chosen : GadgetOfEvent(event));
+  return chosen ? 0 : EventPassThrough;
 }
 
 }  // namespace
@@ -59,7 +48,7 @@ int OnCalcAccrualOption(EventRecord& event) {
   switch (event.EventCode) {
     case EventFocus: return NoteCalculatorFocus(option, AccrualHelp(option));
     case EventClick: ShowCalculatorRateLabel(form, static_cast<GadgetId>(option)); break;
-    case EventKeyDown: return AccrualKey(form, option, event.WParam);
+    case EventKeyDown: return AccrualKey(form, event);
     default: return EnterOrLeave(event);
   }
   return EventPassThrough;
@@ -76,7 +65,7 @@ int OnCalcCanadianOption(EventRecord& event) {
                                              : "Mark this option for all loans EXCEPT Canadian Mortgages");
     case EventClick: ChooseCalculatorKind(shell.form, shell.ui, option == GadgetCalcCdn); break;
     case EventKeyDown:
-      if (!ArrowStep(event.WParam)) break;
+      if (!IsArrow(event.WParam)) break;
       ClickButton(GadgetWidget(option == GadgetCalcCdn ? GadgetCalcNonCdn : GadgetCalcCdn));
       return 0;
     default: return EnterOrLeave(event);
