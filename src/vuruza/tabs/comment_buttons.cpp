@@ -27,7 +27,7 @@ void SaveComments() {
   for (int line = 0; line < 5; ++line) {
     auto& comment = Session.ScheduleComments[line];
     comment[0] = LeftCommentText(form.Text(CommentEditorOf(line)));
-    comment[1] = form.State(BoldToggleOf(line)) == 1 ? "1" : "0";
+    comment[1].assign(1, form.State(BoldToggleOf(line)) == 1 ? '1' : '0');
     anyText = anyText || !comment[0].empty();
   }
   // Without a line there is nothing to include; the ticks stay for later lines.
