@@ -17,6 +17,7 @@ enum WindowId : int {
   WindowPreferences = 427,
   WindowPleaseWait = 428,
   WindowCouponDesign = 545,
+  WindowFirstPaymentMod = 845,
   WindowHeaderText = 712,
   WindowSplash = 3000,
 };
@@ -126,6 +127,12 @@ enum GadgetId : int {
   // Please-wait window.
   GadgetWaitText = 429,
   GadgetWaitProgress = 430,
+  // Cell editor window.
+  GadgetCellEditFrame = 411,
+  GadgetCellEditValue = 412,
+  GadgetCellEditApplyAll = 413,
+  GadgetCellEditOk = 414,
+  GadgetCellEditCancel = 415,
   // Calendar window.
   GadgetCalendarFrame = 445,
   GadgetCalendarMonth = 446,
@@ -150,6 +157,22 @@ enum GadgetId : int {
   GadgetVarAccept = 518,
   GadgetVarCancel = 519,
   GadgetVarHelp = 520,
+  // First-payment modification window.
+  GadgetFirstPymtHeading = 846,
+  GadgetFirstPymtFrame = 847,
+  GadgetFirstPymtFunded = 848,
+  GadgetFirstPymtPrevDate = 849,
+  GadgetFirstPymtPrevOdd = 850,
+  GadgetFirstPymtNewDate = 851,
+  GadgetFirstPymtNoOdd = 852,
+  GadgetFirstPymtKeepOdd = 853,
+  GadgetFirstPymtNewOdd = 854,
+  GadgetFirstPymtOddDays = 855,
+  GadgetFirstPymtAdjust = 856,
+  GadgetFirstPymtAdjustNote = 857,
+  GadgetFirstPymtRemember = 858,
+  GadgetFirstPymtOkay = 859,
+  GadgetFirstPymtCancel = 860,
   // Splash and About window.
   GadgetSplashWebLine = 3003,
   GadgetSplashPlatformLine = 3004,
@@ -191,6 +214,8 @@ enum MenuId : int {
   KeyOpen = 201,
   KeySave = 202,
   KeySaveAs = 203,
+  MenuCellEditEnter = 416,
+  MenuCellEditEscape = 417,
   KeyCalcSchedule = 419,
   KeyClearValues = 420,
   // Toolbar buttons without a menu item.

@@ -131,12 +131,14 @@ void MemoryForm::SetListCell(GadgetId list, int row, int column, const std::stri
 void MemoryForm::DeleteListRow(GadgetId list, int row) {
   List& l = ListAt(list, row);
   l.rows.erase(l.rows.begin() + row);
+  // The row's own colours go with it; the rows below move up with theirs.
   std::map<int, ColourPair> rows;
-  for (const auto& [r, c] : l.rowColours) rows.emplace(r >= row ? r - 1 : r, c);
+  for (const auto& [r, c] : l.rowColours)
+    if (r != row) rows.emplace(r > row ? r - 1 : r, c);
   l.rowColours = std::move(rows);
   std::map<std::pair<int, int>, ColourPair> cells;
   for (const auto& [rc, c] : l.cellColours)
-    cells.emplace(std::pair{rc.first >= row ? rc.first - 1 : rc.first, rc.second}, c);
+    if (rc.first != row) cells.emplace(std::pair{rc.first > row ? rc.first - 1 : rc.first, rc.second}, c);
   l.cellColours = std::move(cells);
   if (l.selected >= static_cast<int>(l.rows.size())) l.selected = -1;
 }

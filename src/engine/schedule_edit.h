@@ -32,6 +32,7 @@ struct ScheduleEdit {
   std::array<uint8_t, 5> ApplyToLater{};
   double PriorBalance = 0;           // the balance before the row being re-accrued
   std::string CalcFirstPaymentText;  // the first-payment field when the schedule was calculated
+  std::string CalcOddDaysText;       // the odd-days field when the schedule was calculated
 };
 
 // A grid cell or a typed amount as a number: locale text, thousands separators allowed.

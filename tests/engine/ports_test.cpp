@@ -37,6 +37,10 @@ TEST(MemoryForm, ColoursFollowTheirRowWhenARowAboveIsDeleted) {
   EXPECT_TRUE(form.ListRowColour(GadgetScheduleGrid, 1).has_value());
   EXPECT_TRUE(form.ListCellColour(GadgetScheduleGrid, 1, 1).has_value());
   EXPECT_FALSE(form.ListRowColour(GadgetScheduleGrid, 2).has_value());
+  // A deleted row's colours go with it, not to the row above.
+  form.DeleteListRow(GadgetScheduleGrid, 1);
+  EXPECT_FALSE(form.ListRowColour(GadgetScheduleGrid, 0).has_value());
+  EXPECT_FALSE(form.ListCellColour(GadgetScheduleGrid, 0, 1).has_value());
   form.ClearList(GadgetScheduleGrid);
   EXPECT_EQ(form.ListRowCount(GadgetScheduleGrid), 0);
   EXPECT_FALSE(form.ListRowColour(GadgetScheduleGrid, 1).has_value());

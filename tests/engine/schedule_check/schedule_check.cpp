@@ -1,13 +1,16 @@
-// schedule-check FILE.vnx [--answer no]
-// Opens a loan data file the way the Open command does and prints its
-// schedule as the export writes it, without the title line, so whole loans can
-// be checked against expected rows. Exit 1, with the message on standard error,
-// when the file is refused or the calculation stops with a message.
+// schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...
+// Opens a loan data file the way the Open command does, applies the cell edits
+// in order as the schedule's cell editor would, and prints the schedule as the
+// export writes it, without the title line, so whole loans can be checked
+// against expected rows. Exit 1, with the message on standard error, when the
+// file is refused, the calculation stops with a message or an edit is refused.
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "answering_ui.h"
+#include "cell_edit_command.h"
 #include "command_states.h"
 #include "cp1252.h"
 #include "data_file_open.h"
@@ -43,10 +46,18 @@ int Refused(const AnsweringUi& ui) {
 int main(int argc, char** argv) {
   std::string path;
   bool yes = true;
+  std::vector<CellEditCommand> edits;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--answer" && i + 1 < argc) {
       yes = std::string(argv[++i]) != "no";
+    } else if (arg == "--edit" && i + 1 < argc) {
+      const std::optional<CellEditCommand> edit = ParseCellEditCommand(argv[++i]);
+      if (!edit) {
+        path.clear();
+        break;
+      }
+      edits.push_back(*edit);
     } else if (path.empty()) {
       path = arg;
     } else {
@@ -55,7 +66,9 @@ int main(int argc, char** argv) {
     }
   }
   if (path.empty()) {
-    std::cerr << "usage: schedule-check FILE.vnx [--answer no]\n";
+    std::cerr << "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...\n"
+                 "  ROW: payment number from 1; COLUMN: 1 date, 2 rate, 3 payment, 5 principal,\n"
+                 "  6 insurance/tax, 7 other; a trailing + ticks \"Apply to all subsequent payments\"\n";
     return 2;
   }
 
@@ -74,6 +87,18 @@ int main(int argc, char** argv) {
   if (loan.form.ListRowCount(GadgetScheduleGrid) == 0 && loan.engine.AcceptLoanInput() == 0)
     return Refused(loan.ui);
   loan.session.FormParam.clear();
+
+  ScheduleEdit edit;
+  edit.CalcFirstPaymentText = loan.form.Text(GadgetFirstPaymentDate);
+  edit.CalcOddDaysText = loan.form.Text(GadgetOddDays);
+  for (const CellEditCommand& command : edits) {
+    const std::string problem = RunCellEditCommand(loan.bench, edit, command);
+    if (problem == kCellEditRefused) return Refused(loan.ui);
+    if (!problem.empty()) {
+      std::cerr << "schedule-check: " << problem << "\n";
+      return 1;
+    }
+  }
 
   const std::string bytes = Utf8ToCp1252(ScheduleExportText(loan.form, false));
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);

@@ -116,10 +116,84 @@ INSTANTIATE_TEST_SUITE_P(
       return name + (std::string(info.param.options).empty() ? "" : "_answer_no");
     });
 
+// Cell edits applied as the cell editor's OK applies them, then the schedule.
+INSTANTIATE_TEST_SUITE_P(
+    CellEdits, ScheduleCheck,
+    testing::Values(Case{"E1.vnx", "E1_edit_payment.expected", "--edit 4:3=700"},
+                    Case{"E1.vnx", "E1_edit_empty_payment.expected", "--edit 4:3="},
+                    Case{"E1.vnx", "E1_edit_rate_for_all.expected", "--edit 4:2=7.5+"},
+                    Case{"E1.vnx", "E1_edit_zero_rate_for_all.expected", "--edit 4:2=-1+"},
+                    Case{"E1.vnx", "E1_edit_payoff.expected", "--edit 6:5=250000"},
+                    Case{"E1.vnx", "E1_edit_last_row.expected", "--edit 360:2=9"},
+                    Case{"E1.vnx", "E1_edit_first_date.expected", "--edit 1:1=02/15/2024"},
+                    Case{"E1.vnx", "E1_edit_then_other_for_all.expected", "--edit 4:3=700 --edit 10:7=25+"},
+                    Case{"E1_worst_case.vnx", "E1_worst_case_rate_for_all.expected", "--edit 4:2=7+"},
+                    Case{"E11.vnx", "E11_edit_interest_only_date.expected", "--edit 2:1=03/05/2024"}),
+    [](const testing::TestParamInfo<Case>& info) {
+      const std::string name = info.param.expected;
+      return name.substr(0, name.find('.'));
+    });
+
 TEST(ScheduleCheckTool, RefusalNamesTheMessageOnStandardError) {
   const ToolRun run = RunScheduleCheck(Fixture("version_9_5.vnx"), true);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.out.starts_with("Unable to open file...\nThe file you selected:")) << run.out;
+}
+
+// An entry whose number equals the cell's closes the editor: the schedule
+// prints exactly as without the edit.
+TEST(ScheduleCheckTool, EditToTheSameValueChangesNothing) {
+  const ToolRun plain = RunScheduleCheck(Fixture("E1.vnx"));
+  ASSERT_EQ(plain.exitCode, 0);
+  for (const char* edit : {"4:3=599.55", "4:3=599.550", "4:2=6", "4:7=", "4:1=05/01/2024"}) {
+    const ToolRun edited = RunScheduleCheck(Fixture("E1.vnx") + " --edit " + edit);
+    EXPECT_EQ(edited.exitCode, 0) << edit;
+    EXPECT_EQ(edited.out, plain.out) << edit;
+  }
+}
+
+// A refused edit names the title and the text of its message on standard
+// error, prints no schedule and exits 1.
+TEST(ScheduleCheckTool, RefusedEditNamesItsMessage) {
+  const struct {
+    const char* fixture;
+    const char* options;
+    const char* message;
+  } cases[] = {
+      {"E1.vnx", "--edit 4:1=13/45/2024",
+       "Date Input Error...\nInvalid date or date format ... please try again using the format 'mm/dd/yyyy.'\n"},
+      {"E1.vnx", "--edit 4:1=06/02/2024",
+       "Date Input Error...\nThe modified date must be earlier than the date of the NEXT payment (06/01/2024).\n"},
+      {"E1.vnx", "--edit 1:1=12/31/2023",
+       "Date Input Error...\nThe modified date must be later than the loan funding date (01/01/2024).\n"},
+      {"E1.vnx", "--edit 4:1=04/01/2024", "Illegal date...\nNew date must be later than the previous payment's date.\n"},
+      {"E1.vnx", "--edit 4:1=06/01/2024", "Illegal date...\nNew date must be earlier than the next payment's date.\n"},
+      {"E1.vnx", "--edit 4:3=12a", "Illegal entry!\n'12a' is not a valid numeric value ...\r\nplease try again.\n"},
+      {"E1.vnx", "--edit 4:4=10",
+       "Please note...\nThe 'Interest' and 'Prin. Balance' columns are calculated and cannot be changed.\n"},
+      {"E1.vnx", "--answer no --edit 4:2=-1+", "Please confirm entry...\nThis action will reset the rate to '0'"},
+      {"E1_worst_case.vnx", "--answer no --edit 4:2=7+",
+       "Please confirm action...\nThis action will override all 'calculated' Variable Rate changes..."},
+      {"E1_worst_case.vnx", "--answer no --edit 4:3=700+",
+       "Please confirm action...\nThis action will override all calculated Payment Amounts"},
+      {"E11.vnx", "--edit 1:5=100", "Please note...\nThis is a scheduled 'Interest Only' payment..."},
+      {"E11.vnx", "--answer no --edit 2:1=03/05/2024", "Modifying an INTEREST ONLY payment...\n"},
+      {"E1.vnx", "--edit 4:3=700 --edit 400:3=1", "schedule-check: there is no payment 400 in the schedule\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunScheduleCheck(Fixture(c.fixture) + " " + c.options, true);
+    EXPECT_EQ(run.exitCode, 1) << c.options;
+    EXPECT_TRUE(run.out.starts_with(c.message)) << c.options << "\n" << run.out;
+  }
+}
+
+TEST(ScheduleCheckTool, MalformedEditIsAUsageError) {
+  for (const char* edit : {"4=700", "4:9=1", "0:3=1", "x:3=1", "4:3"}) {
+    const ToolRun run = RunScheduleCheck(Fixture("E1.vnx") + " --edit " + edit, true);
+    EXPECT_EQ(run.exitCode, 2) << edit;
+    EXPECT_TRUE(run.out.starts_with("usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...\n"))
+        << run.out;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Which cells of the schedule list open the in-place editor on a right click.
+// Interest and balance are always calculated; the first rows of a loan with
+// interest-only payments take a new date only as a record, and a new payment
+// there only through the interest-only payment dialog.
+#include "form.h"
+#include "ui.h"
+
+// What follows a right click on list row `row` (0-based), list column `column`.
+enum class CellEditAccess {
+  Ignored,             // no row or no data column was hit
+  Calculated,          // interest or balance: told so, nothing opens
+  Open,                // the editor opens at once
+  AskInterestOnlyDate,  // asked first; Yes opens the editor
+  AskInterestOnlyRate,  // asked first; Yes opens the editor
+  AskInterestOnlyPayment,  // asked first; Yes goes to the interest-only payment dialog
+  InterestOnlyNote,    // told to change the payment instead; nothing opens
+};
+CellEditAccess CellEditAccessFor(const Form& form, int row, int column);
+
+// What the right click ends in, after the beeps, notes and questions of `access`.
+enum class RightClickOutcome { Nothing, OpenEditor, ChangeInterestOnlyPayment };
+RightClickOutcome AskAboutCellEdit(Ui& ui, CellEditAccess access);
+
+// Whether the editor offers "Apply to all subsequent payments" for list column
+// `column`: never for a date; for the payment unless, and for the principal
+// only when, the loan pays a fixed principal.
+bool ApplyToAllOffered(int column, bool fixedPrincipal);

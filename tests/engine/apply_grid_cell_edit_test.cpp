@@ -1,0 +1,240 @@
+// Applying a value typed into the schedule's cell editor: amounts and rates,
+// their checks and questions, the status and colour of the edited cell, and
+// how much of the schedule is recomputed.
+#include "cell_edit_texts.h"
+#include "cell_editor_fixture.h"
+#include "command_states.h"
+#include "message_box_codes.h"
+#include "text_scan.h"
+
+namespace {
+
+class CellEdit : public testing::Test {
+ protected:
+  void SetUp() override {
+    UseLocale(TestLocale::Dot);
+    b.CalculateLoan(LoanTerms{});  // 100,000.00 at 6 % for 360 months from 2024-02-01
+  }
+  CellEditorBench b;
+};
+
+TEST_F(CellEdit, NotANumberIsRefusedAndChangesNothing) {
+  const auto before = RowsOf(b.Grid());
+  for (const char* typed : {"12a", "1.2.3", "1,23", " x "}) {
+    b.ui.Answer(mb::IdOk);
+    EXPECT_EQ(b.Type(4, 3, typed), 0) << typed;
+    const auto& box = b.ui.Asked().back();
+    EXPECT_EQ(box.text, NotANumberText(std::string(textkit::Trim(typed))));
+    EXPECT_EQ(box.title, "Illegal entry!");
+    EXPECT_EQ(box.flags, mb::Ok | mb::IconInformation);
+    EXPECT_EQ(b.form.Text(GadgetCellEditValue), typed);
+  }
+  EXPECT_EQ(RowsOf(b.Grid()), before);
+  EXPECT_FALSE(b.program.GridModified);
+  EXPECT_FALSE(b.session.DataModified);
+}
+
+// An entry that reads as the cell's own number closes the editor untouched.
+TEST_F(CellEdit, EqualValueChangesNothingAndSetsNoFlag) {
+  const auto before = RowsOf(b.Grid());
+  const struct {
+    int column;
+    const char* typed;
+  } cases[] = {{2, "6"}, {2, "6.0000"}, {3, "599.55"}, {3, "599.550"}, {5, " 101.05 "}, {6, ""}, {7, "0"}};
+  for (const auto& c : cases) {
+    // The editor shows the typed text in the cell, black on yellow, while it applies it.
+    b.form.SetListCell(GadgetScheduleGrid, 3, c.column, c.typed);
+    b.form.SetListCellColour(GadgetScheduleGrid, 3, c.column, ColourBlack, 0x00FFFF);
+    EXPECT_EQ(b.Type(3, c.column, c.typed), 1) << c.typed;
+    EXPECT_EQ(b.form.Text(GadgetCellEditValue), "");
+    EXPECT_EQ(b.form.ListCell(GadgetScheduleGrid, 3, c.column), before[3][c.column - 1]);
+    EXPECT_FALSE(b.form.ListCellColour(GadgetScheduleGrid, 3, c.column).has_value());
+  }
+  EXPECT_TRUE(b.ui.Asked().empty());
+  EXPECT_EQ(RowsOf(b.Grid()), before);
+  EXPECT_FALSE(b.program.GridModified);
+  EXPECT_FALSE(b.program.SaveModifiedSchedule);
+  EXPECT_FALSE(b.session.DataModified);
+  EXPECT_EQ(b.session.FormParam, "");
+}
+
+TEST_F(CellEdit, EmptyEntryCountsAsZero) {
+  EXPECT_EQ(b.Type(3, 3, "  "), 1);
+  ExpectRow(b, 4, "2024-05-01", "0.00", "498.50", "-498.50", "100,198.35");
+  EXPECT_EQ(b.Grid()[3][ColStatus], "3,16711680");
+  ExpectListMirrorsGrid(b);
+}
+
+// A currency sign is part of a well-formed number: $650 is 650.00, not 0.
+TEST_F(CellEdit, AmountWithCurrencySignKeepsItsValue) {
+  EXPECT_EQ(b.Type(3, 3, "$650", true), 1);
+  EXPECT_EQ(b.Grid()[3][ColPayment], "650.00");
+  EXPECT_EQ(b.Grid()[4][ColPayment], "650.00");
+  EXPECT_EQ(b.Grid()[100][ColPayment], "650.00");
+}
+
+TEST_F(CellEdit, EditedCellTurnsBlueAndTheRowsAfterItFollow) {
+  EXPECT_EQ(b.Type(3, 3, "700"), 1);
+  EXPECT_EQ(b.Grid()[3][ColStatus], "3,16711680");
+  EXPECT_EQ(b.ShownColour(3, 3), ColourEdited);
+  EXPECT_EQ(b.ShownColour(3, 2), ColourBlack);
+  ExpectRow(b, 4, "2024-05-01", "700.00", "498.50", "201.50", "99,498.35");
+  // The next row keeps its own payment and starts from the new balance.
+  ExpectRow(b, 5, "2024-06-01", "599.55", "497.49", "102.06", "99,396.29");
+  EXPECT_TRUE(b.program.GridModified);
+  EXPECT_TRUE(b.program.SaveModifiedSchedule);
+  EXPECT_TRUE(b.session.DataModified);
+  EXPECT_EQ(b.session.FormParam, "");
+  EXPECT_EQ(b.form.Text(GadgetCellEditValue), "");
+  EXPECT_EQ(b.form.FocusedGadget(), GadgetScheduleGrid);
+  EXPECT_EQ(b.form.Text(GadgetGridCaption), CaptionScheduleModified);
+  ExpectListMirrorsGrid(b);
+}
+
+TEST_F(CellEdit, ApplyToAllCarriesTheValueIntoEveryLaterRow) {
+  EXPECT_EQ(b.Type(3, 2, "7.5", true), 1);
+  for (int r = 3; r <= b.Grid().HighestRow(); ++r) ASSERT_EQ(b.Grid()[r][ColRate], "7.5000") << r;
+  EXPECT_EQ(b.Grid()[2][ColRate], "6.0000");
+  EXPECT_EQ(b.edit.ApplyToLater, (std::array<uint8_t, 5>{1, 0, 0, 0, 0}));
+  ExpectListMirrorsGrid(b);
+}
+
+TEST_F(CellEdit, NegativeRateWithoutTheBoxIsStoredAsItsSizeForThisRowOnly) {
+  EXPECT_EQ(b.Type(3, 2, "-7"), 1);
+  EXPECT_TRUE(b.ui.Asked().empty());
+  EXPECT_EQ(b.Grid()[3][ColRate], "7.0000");
+  EXPECT_EQ(b.Grid()[4][ColRate], "6.0000");
+  ExpectRow(b, 4, "", "599.55", "581.58", "17.97", "99,681.88");
+}
+
+TEST_F(CellEdit, ZeroRateForTheRestAsksFirst) {
+  const auto before = RowsOf(b.Grid());
+  b.ui.Answer(mb::IdNo);
+  EXPECT_EQ(b.Type(3, 2, "-2", true), 0);
+  EXPECT_EQ(b.ui.Asked().back().text, ZeroRateForRestText());
+  EXPECT_EQ(b.ui.Asked().back().title, "Please confirm entry...");
+  EXPECT_EQ(b.ui.Asked().back().flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
+  EXPECT_EQ(b.form.Text(GadgetCellEditValue), "");
+  EXPECT_EQ(b.form.State(GadgetCellEditApplyAll), 0);
+  EXPECT_EQ(RowsOf(b.Grid()), before);
+
+  // Yes: 0 % from here on, never the negative rate typed.
+  b.ui.Answer(mb::IdYes);
+  EXPECT_EQ(b.Type(3, 2, "-2", true), 1);
+  for (int r = 3; r <= b.Grid().HighestRow(); ++r) ASSERT_EQ(b.Grid()[r][ColRate], "0.0000") << r;
+  ExpectRow(b, 4, "", "599.55", "0.00", "599.55", "99,100.30");
+  ExpectRow(b, 5, "", "599.55", "0.00", "599.55", "98,500.75");
+}
+
+TEST_F(CellEdit, ZeroRateWithoutTheBoxAsksNothing) {
+  EXPECT_EQ(b.Type(3, 2, "0"), 1);
+  EXPECT_TRUE(b.ui.Asked().empty());
+  EXPECT_EQ(b.Grid()[3][ColRate], "0.0000");
+  EXPECT_EQ(b.Grid()[4][ColRate], "6.0000");
+}
+
+TEST_F(CellEdit, NegativeAmountIsStoredAsTyped) {
+  EXPECT_EQ(b.Type(3, 6, "-12.5"), 1);
+  EXPECT_EQ(b.Grid()[3][ColEscrow], "-12.50");
+  EXPECT_EQ(b.Grid()[3][ColPayment], "587.05");
+  EXPECT_EQ(b.Grid()[4][ColEscrow], "0.00");
+  EXPECT_EQ(b.Grid()[3][ColStatus], "6,16711680");
+  ExpectListMirrorsGrid(b);
+}
+
+TEST_F(CellEdit, EscrowForEveryLaterPaymentMovesEachPayment) {
+  const auto before = RowsOf(b.Grid());
+  EXPECT_EQ(b.Type(10, 7, "25", true), 1);
+  for (int r = 10; r <= b.Grid().HighestRow(); ++r) {
+    ASSERT_EQ(b.Grid()[r][ColOther], "25.00") << r;
+    ASSERT_EQ(b.Grid()[r][ColPrincipal], before[r][ColPrincipal]) << r;
+    ASSERT_EQ(b.Cell(r, ColPayment), CellNumber(before[r][ColPayment]) + 25) << r;
+  }
+  EXPECT_EQ(b.Grid()[9][ColOther], "0.00");
+  ExpectListMirrorsGrid(b);
+}
+
+TEST_F(CellEdit, LastRowEditRecomputesThatRowOnly) {
+  const auto before = RowsOf(b.Grid());
+  const int last = b.Grid().HighestRow();
+  EXPECT_EQ(b.Type(last, 2, "9"), 1);
+  const auto after = RowsOf(b.Grid());
+  ASSERT_EQ(after.size(), before.size());
+  for (int r = 0; r < last; ++r) ASSERT_EQ(after[r], before[r]) << r;
+  EXPECT_EQ(after[last][ColRate], "9.0000");
+  EXPECT_NE(after[last][ColInterest], before[last][ColInterest]);
+  ExpectListMirrorsGrid(b);
+}
+
+TEST_F(CellEdit, BalanceOfExactlyZeroEndsTheSchedule) {
+  EXPECT_EQ(b.Type(5, 5, "250000"), 1);
+  ASSERT_EQ(b.Grid().RowCount(), 6);
+  EXPECT_EQ(b.Grid()[5][ColPrincipal], b.Grid()[4][ColBalance]);
+  EXPECT_EQ(b.Grid()[5][ColBalance], "0.00");
+  EXPECT_EQ(b.session.SelectedRow, 5);
+  ExpectListMirrorsGrid(b);
+}
+
+// A schedule loaded from a file may go on after the payment that ended it.
+TEST_F(CellEdit, RowThatPaysNothingOnAZeroBalanceGoesToo) {
+  b.Grid()[4][ColBalance] = "0.00";
+  b.form.SetListCell(GadgetScheduleGrid, 4, 8, "0.00");
+  EXPECT_EQ(b.Type(5, 3, "0"), 1);
+  ASSERT_EQ(b.Grid().RowCount(), 5);
+  EXPECT_EQ(b.session.SelectedRow, 4);
+  ExpectListMirrorsGrid(b);
+}
+
+// A worst-case projection of a variable rate is overridden only on request.
+TEST(CellEditOnVariableRate, OverridingTheProjectionAsksFirst) {
+  UseLocale(TestLocale::Dot);
+  const struct {
+    int column;
+    const char* typed;
+    std::string question;
+  } cases[] = {{2, "7.5", TextOverrideVariableRates}, {3, "800", TextOverrideVariablePayments}};
+  for (const auto& c : cases) {
+    for (const int answer : {mb::IdNo, mb::IdYes}) {
+      SCOPED_TRACE(c.question + (answer == mb::IdYes ? " yes" : " no"));
+      CellEditorBench b;
+      LoanTerms t;
+      t.fixvar = RateVariable;
+      b.Fill(t);
+      b.engine.state.VarRateOpts = {"5", "0", "1", "0", "8.0000", "1.0000", "1"};
+      ASSERT_EQ(b.engine.AcceptLoanInput(), 1);
+      // Without the box nothing is overridden and nothing asked.
+      EXPECT_EQ(b.Type(3, c.column, c.typed), 1);
+      EXPECT_TRUE(b.ui.Asked().empty());
+      const auto before = RowsOf(b.Grid());
+
+      b.ui.Answer(answer);
+      EXPECT_EQ(b.Type(4, c.column, c.typed, true), answer == mb::IdYes ? 1 : 0);
+      ASSERT_EQ(b.ui.Asked().size(), 1u);
+      EXPECT_EQ(b.ui.Asked()[0].text, c.question);
+      EXPECT_EQ(b.ui.Asked()[0].title, "Please confirm action...");
+      EXPECT_EQ(b.ui.Asked()[0].flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
+      EXPECT_EQ(b.engine.state.VarRateOpts[6], answer == mb::IdYes ? "0" : "1");
+      if (answer == mb::IdNo) {
+        EXPECT_EQ(b.form.Text(GadgetCellEditValue), "");
+        EXPECT_EQ(b.form.State(GadgetCellEditApplyAll), 0);
+        EXPECT_EQ(b.Grid()[4], before[4]);
+      } else {
+        EXPECT_EQ(Amount(b.Grid()[100][c.column - 1]), c.column == 2 ? "7.5000" : "800.00");
+      }
+    }
+  }
+}
+
+TEST_F(CellEdit, InsertedRowKeepsItsRed) {
+  InsertedPayment p{DateText(2024, 6, 16), "6.0000", "300.00", "0.00", "0.00", "0.00", "0.00", "99,497.24"};
+  b.Insert(5, p);
+  b.form.SetListCellColour(GadgetScheduleGrid, 5, 3, ColourBlack, 0x00FFFF);  // as the editor shows it
+  EXPECT_EQ(b.Type(5, 3, "350"), 1);
+  EXPECT_FALSE(b.form.ListCellColour(GadgetScheduleGrid, 5, 3).has_value());
+  EXPECT_EQ(b.Grid()[5][ColStatus], "8,255");
+  for (int column = 1; column <= 8; ++column) EXPECT_EQ(b.ShownColour(5, column), ColourInserted) << column;
+  EXPECT_EQ(b.Grid()[5][ColPayment], "350.00");
+  ExpectListMirrorsGrid(b);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "cell_edit_command.h"
+
+#include "apply_grid_cell_edit.h"
+#include "cell_edit_access.h"
+#include "whole_number.h"
+
+std::optional<CellEditCommand> ParseCellEditCommand(const std::string& argument) {
+  const size_t colon = argument.find(':');
+  const size_t equals = argument.find('=');
+  if (colon == std::string::npos || equals == std::string::npos || colon > equals) return std::nullopt;
+  const auto whole = [](const std::string& digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    return static_cast<int>(LeadingWholeNumber(digits));
+  };
+  const std::optional<int> row = whole(argument.substr(0, colon));
+  const std::optional<int> column = whole(argument.substr(colon + 1, equals - colon - 1));
+  if (!row || !column || *row < 1 || *column < 1 || *column > 8) return std::nullopt;
+  CellEditCommand command{*row, *column, argument.substr(equals + 1), false};
+  if (command.text.ends_with('+')) {
+    command.applyToAll = true;
+    command.text.pop_back();
+  }
+  return command;
+}
+
+std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellEditCommand& command) {
+  Form& form = bench.form;
+  const int row = command.row - 1;
+  if (row >= form.ListRowCount(GadgetScheduleGrid))
+    return "there is no payment " + WholeNumberText(command.row) + " in the schedule";
+  if (command.applyToAll && !ApplyToAllOffered(command.column, bench.engine.state.FixedPrincipal))
+    return "column " + WholeNumberText(command.column) + " does not offer 'Apply to all subsequent payments'";
+
+  form.SelectListRow(GadgetScheduleGrid, row);
+  bench.session.SelectedRow = row;
+  if (AskAboutCellEdit(bench.ui, CellEditAccessFor(form, row, command.column)) != RightClickOutcome::OpenEditor)
+    return kCellEditRefused;
+
+  if (command.text == form.ListCell(GadgetScheduleGrid, row, command.column)) return "";
+  form.SetText(GadgetCellEditValue, command.text);
+  form.SetState(GadgetCellEditApplyAll, command.applyToAll ? 1 : 0);
+  form.SetListCell(GadgetScheduleGrid, row, command.column, command.text);
+  const int applied = ApplyGridCellEdit(bench, edit, command.text, command.column, FirstPaymentDefaults);
+  edit.EditValue = "0";
+  return applied == 1 ? "" : kCellEditRefused;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// schedule-check's --edit ROW:COLUMN=TEXT[+]: one cell edit applied as the
+// schedule's cell editor applies it when the user presses OK.
+#include <optional>
+#include <string>
+
+#include "schedule_edit.h"
+
+struct CellEditCommand {
+  int row = 0;     // the payment number, 1 for the first row
+  int column = 0;  // the list column, 1 to 8
+  std::string text;
+  bool applyToAll = false;  // a trailing "+"
+};
+
+// Nothing for text of another shape or a column outside 1 to 8.
+std::optional<CellEditCommand> ParseCellEditCommand(const std::string& argument);
+
+inline const std::string kCellEditRefused = "refused";
+// Right-clicks the cell, answers what the editor asks (a new first date on a
+// 360/360 schedule takes the first-payment dialog's defaults), types the text
+// and presses OK. "" when applied or when the text equals the cell's (the
+// editor then closes like Cancel); kCellEditRefused when the program refused
+// with a message; otherwise why the edit cannot be made at all.
+std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellEditCommand& command);
