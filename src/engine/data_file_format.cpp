@@ -95,8 +95,3 @@ bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   row[ColStatus] = std::string(textkit::Trim(field(ColStatus)));
   return true;
 }
-
-std::string TempHeaderPath(const std::string& programFolder) {
-  const std::string relative = "Data/~tmpHdr.hdr";
-  return programFolder.empty() ? relative : programFolder + "/" + relative;
-}

@@ -51,8 +51,3 @@ CommentLine DecodeComment(std::string_view value);
 // Fills `row` from a row record; false when the record holds no usable due
 // date, which makes the whole saved schedule unusable.
 bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row);
-
-// The schedule's temporary header-text file, which the data file carries in
-// its [header] keys: Data/~tmpHdr.hdr in the program folder (the current
-// folder when none is set).
-std::string TempHeaderPath(const std::string& programFolder);

@@ -4,13 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "atomic_file_write.h"
-#include "cp1252.h"
 #include "data_file_format.h"
 #include "date_text.h"
 #include "file_queries.h"
 #include "fiscal_year_days.h"
 #include "form_values.h"
+#include "header_text_file.h"
 #include "ini_file.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"
@@ -243,12 +242,12 @@ void LoadHeader(Workbench& bench, const DataFileReader& file) {
   std::error_code ignored;
   std::filesystem::remove(headerPath.substr(0, headerPath.size() - 4) + ".rtf", ignored);
   if (header > 0) {
-    std::string text;
-    for (int i = 1; i <= 4; ++i) {
-      const std::string key = "h" + WholeNumberText(i);
-      text += key + "=" + file.Text("header", key) + "\r\n";
+    HeaderLines lines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string key = "h" + WholeNumberText(i + 1);
+      lines[i] = key + "=" + file.Text("header", key);
     }
-    WriteFileAtomically(headerPath, Utf8ToCp1252(text));
+    WriteHeaderLines(headerPath, lines);
     form.SetEnabled(GadgetCustomHeader, true);
   } else {
     form.SetState(GadgetCustomHeader, 0);

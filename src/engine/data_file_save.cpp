@@ -1,13 +1,12 @@
 #include "data_file_save.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "command_states.h"
 #include "cp1252.h"
 #include "data_file_format.h"
 #include "file_queries.h"
+#include "header_text_file.h"
 #include "ini_cache.h"
 #include "message_box_codes.h"
 #include "number_text.h"
@@ -123,16 +122,12 @@ void AddLoanKeys(const Workbench& bench, std::vector<KeyValue>& keys) {
 // h1 to h4 from the temporary header file: each line without its "hN=" prefix.
 // Nothing when the file is missing or holds no text after the prefixes.
 void AddHeaderKeys(const std::string& headerPath, std::vector<KeyValue>& keys) {
-  std::ifstream in(headerPath, std::ios::binary);
-  if (!in) return;
-  const std::string text =
-      Cp1252ToUtf8(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-  auto lines = textkit::SplitAt(text, "\n");
+  HeaderLines lines;
+  if (ReadHeaderLines(headerPath, lines) != HeaderFileStatus::Read) return;
   bool anyText = false;
   std::vector<KeyValue> header;
-  for (size_t i = 0; i < 4; ++i) {
-    std::string_view line = i < lines.size() ? lines[i] : std::string_view();
-    if (line.ends_with('\r')) line.remove_suffix(1);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
     const std::string_view rest = line.size() > 3 ? line.substr(3) : std::string_view();
     anyText = anyText || !rest.empty();
     header.push_back({"header", "h" + WholeNumberText(i + 1), std::string(textkit::Trim(rest))});

@@ -8,6 +8,7 @@
 #include "date_text.h"
 #include "file_queries.h"
 #include "fiscal_year_days.h"
+#include "header_text_file.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
 #include "number_text.h"

@@ -6,6 +6,7 @@
 #include "data_file_open.h"
 #include "data_file_save.h"
 #include "data_file_workbench.h"
+#include "header_text_file.h"
 #include "ini_file.h"
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"

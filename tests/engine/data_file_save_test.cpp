@@ -4,6 +4,7 @@
 
 #include "data_file_format.h"
 #include "data_file_workbench.h"
+#include "header_text_file.h"
 #include "ini_file.h"
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"

@@ -13,6 +13,7 @@
 #include "file_queries.h"
 #include "form_reset.h"
 #include "gadget_registry.h"
+#include "header_text_file.h"
 #include "main_handlers.h"
 #include "main_shell.h"
 #include "message_box_codes.h"

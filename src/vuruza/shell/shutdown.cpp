@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "data_file_format.h"
 #include "file_queries.h"
+#include "header_text_file.h"
 
 std::vector<std::string> TemporaryFiles(const std::string& programFolder) {
   return {TempHeaderPath(programFolder), programFolder + "/~tmpCoupons.pdf", programFolder + "/Data/VN4up0.jpg",

@@ -9,6 +9,7 @@
 #include "field_protocol.h"
 #include "file_queries.h"
 #include "gadget_registry.h"
+#include "header_text_file.h"
 #include "main_handlers.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
