@@ -11,9 +11,8 @@
 #include "test_locales.h"
 
 // 250,000.00 at 6.5 % on the 365/365 basis, paid weekly for 40 years (2,080 rows),
-// with the payment left for the engine to derive.
-inline void FillWeeklyFortyYears(MemoryForm& form) {
-  AddLoanFormItems(form);
+// with the payment left for the engine to derive; the form's lists already filled.
+inline void FillWeeklyFortyYearsTerms(Form& form) {
   form.SetText(GadgetLoanAmount, "250,000.00");
   form.SetText(GadgetInterestRate, "6.5000");
   form.SetState(GadgetInterestBasis, Basis365x365);
@@ -26,4 +25,9 @@ inline void FillWeeklyFortyYears(MemoryForm& form) {
   form.SetState(GadgetFullPayLast, 1);
   form.SetText(GadgetContractDate, FormatDate64Locale(Date64Make(2024, 1, 1, 0, 0, 0)));
   form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(Date64Make(2024, 1, 8, 0, 0, 0)));
+}
+
+inline void FillWeeklyFortyYears(MemoryForm& form) {
+  AddLoanFormItems(form);
+  FillWeeklyFortyYearsTerms(form);
 }

@@ -60,8 +60,8 @@ class CellEdit {
   bool IsLastRow() const { return row_ >= grid_.HighestRow(); }
   static Date64 DateOf(const std::string& text) { return TextToDate(text, UserDateMask); }
 
-  CellEditStep Refuse(const std::string& text, const std::string& title, int flags) {
-    ui_.MessageBox(text, title, mb::Ok | flags);
+  CellEditStep Refuse(const std::string& text, const std::string& title, int icon) {
+    ui_.MessageBox(text, title, mb::Ok | icon);
     return CellEditStep::Refused;
   }
 
@@ -119,11 +119,10 @@ class CellEdit {
       cells[ColPayment] = StandardText(CellNumber(cells[ColPayment]) - CellNumber(cells[ColEscrow]) -
                                        CellNumber(cells[ColOther]));
     cells[column_ - 1] = StandardText(number);
-    const ApplyToLaterItem item = column_ == 6   ? ApplyEscrow
-                                  : column_ == 7 ? ApplyOther
-                                  : s_.FixedPrincipal ? ApplyFixedPrincipal
-                                                      : ApplyPayment;
-    edit_.ApplyToLater[item] = box;
+    edit_.ApplyToLater[column_ == 6 ? ApplyEscrow
+                       : column_ == 7 ? ApplyOther
+                       : s_.FixedPrincipal ? ApplyFixedPrincipal
+                                           : ApplyPayment] = box;
     // Later rows take the amount as it was written here.
     edit_.EditValue = cells[column_ - 1];
     return CellEditStep::Changed;
@@ -260,10 +259,8 @@ class CellEdit {
     program.SuppressEvents = true;
     for (int r = form_.ListRowCount(GadgetScheduleGrid) - 1; r >= keep; --r)
       form_.DeleteListRow(GadgetScheduleGrid, r);
-    if (keep == 0)
-      grid_.Reset(1);
-    else
-      grid_.Resize(keep);
+    grid_.Resize(keep);  // an empty schedule is one blank row
+    if (keep == 0) grid_.Reset(1);
     int& selected = bench_.session.SelectedRow;
     selected = std::clamp(selected, 0, std::max(keep - 1, 0));
     if (keep > 0) form_.SelectListRow(GadgetScheduleGrid, selected);

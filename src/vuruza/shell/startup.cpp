@@ -27,6 +27,7 @@
 #include "preferences.h"
 #include "program_fonts.h"
 #include "run_time_errors.h"
+#include "schedule_grid_proc.h"
 #include "screen_size.h"
 #include "text_scan.h"
 #include "tip_at_startup.h"
@@ -216,6 +217,7 @@ std::unique_ptr<RunningProgram> Startup::Run() {
   Session.FormParam = FormParamValue::ModeIdle;
   CloseSplash();
 
+  SubclassScheduleList();
   Program.SuppressEvents = false;
   SetMainToolTips(shell.bench);
 

@@ -31,6 +31,7 @@
 #include "text_scan.h"
 #include "var_rate_rules.h"
 #include "whole_number.h"
+#include "window_extras.h"
 #include "window_helpers.h"
 
 namespace {
@@ -229,6 +230,7 @@ int VarRateWindow() {
   dialog->setWindowTitle("-->  Options for Variable Rate loans");
   dialog->setFixedSize(ScaledX(271), ScaledY(182));
   dialog->move(PopupPosX, PopupPosY);
+  WinExtMovable(dialog, 0);
   dialog->winId();
   shell->window.winId();
   dialog->windowHandle()->setTransientParent(shell->window.windowHandle());

@@ -1,0 +1,198 @@
+#include "grid_cell_edit_box.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWindow>
+
+#include "apply_grid_cell_edit.h"
+#include "cell_edit_access.h"
+#include "first_payment_window.h"
+#include "gadget_builder.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "item_colours.h"
+#include "main_shell.h"
+#include "program_fonts.h"
+#include "program_state.h"
+#include "schedule_editing.h"
+#include "window_helpers.h"
+
+namespace {
+
+constexpr ColorRef kEditingBack = 0x00FFFF;  // RGB 255, 255, 0
+constexpr ColorRef kWhite = 0xFFFFFF;
+enum EditorEnd { kGivenUp = 0, kApplied = 1 };
+
+class CellEditor : public QWidget {
+ public:
+  CellEditor(int row, int column)
+      : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), row_(row), column_(column) {}
+
+  int Run(int pointerY);
+
+  void GiveUp() {
+    if (applying_) return;
+    hide();
+    loop_.exit(kGivenUp);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && field_) field_->setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    GiveUp();
+  }
+  // The program closing gives the edit up before anything else happens.
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) GiveUp();
+    return false;
+  }
+
+ private:
+  void Build(bool applyToAllOffered);
+  void Accept();
+  void WatchSchedule(QTableWidget* list);
+
+  const int row_;
+  const int column_;
+  QLineEdit* field_ = nullptr;
+  QEventLoop loop_;
+  bool applying_ = false;
+  std::string shownText_;
+  ColorRef shownColour_ = ColorTransparent;
+};
+
+bool g_editorOpen = false;
+
+void CellEditor::Build(bool applyToAllOffered) {
+  GadgetBuilder make(this);
+  make.Container(GadgetCellEditFrame, {0, 0, 184, 46});
+  field_ = make.Field(GadgetCellEditValue, QString::fromStdString(shownText_), {2, 4, 102, 20, KeepX | KeepY},
+                      Qt::AlignRight);
+  QCheckBox* box = make.Check(GadgetCellEditApplyAll, "Apply to all subsequent payments", {3, 24, 176, 18, KeepX},
+                              false);
+  box->setFont(FontArial7);
+  box->setEnabled(applyToAllOffered);
+  QPushButton* ok = make.Button(GadgetCellEditOk, "OK", {104, 4, 30, 20, KeepY});
+  QPushButton* cancel = make.Button(GadgetCellEditCancel, "Cancel", {134, 4, 44, 20, KeepY});
+  ok->setFont(FontArial8);
+  cancel->setFont(FontArial8);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { Accept(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { GiveUp(); });
+
+  auto* enter = new QShortcut(this);
+  enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  enter->setObjectName(QString::number(MenuCellEditEnter));
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setObjectName(QString::number(MenuCellEditEscape));
+  connect(enter, &QShortcut::activated, this, [this] { Accept(); });
+  connect(escape, &QShortcut::activated, this, [this] { GiveUp(); });
+}
+
+// Clearing the list, or the rows that hold the edited cell, takes the cell away.
+void CellEditor::WatchSchedule(QTableWidget* list) {
+  QAbstractItemModel* model = list->model();
+  connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+    if (row_ >= first && row_ <= last) GiveUp();
+  });
+  connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { GiveUp(); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { GiveUp(); });
+}
+
+void CellEditor::Accept() {
+  if (applying_) return;
+  MainShell& shell = *Shell();
+  ScheduleEdit& edit = CurrentScheduleEdit();
+  const std::string typed = field_->text().toStdString();
+  edit.EditValue = typed;
+  if (typed == shell.form.ListCell(GadgetScheduleGrid, row_, column_)) {
+    GiveUp();
+    return;
+  }
+  shell.form.SetListCell(GadgetScheduleGrid, row_, column_, typed);
+  const CheckedCellEdit checked = CheckGridCellEdit(shell.bench, edit, typed, column_, RunFirstPaymentDialog);
+  if (checked.step == CellEditStep::Refused) {
+    shell.form.SetListCell(GadgetScheduleGrid, row_, column_, shownText_);
+    field_->setFocus(Qt::OtherFocusReason);
+    SelectAllText(GadgetCellEditValue);
+    return;
+  }
+  // The editor steps aside, and the screen catches up, before the rows are recomputed.
+  applying_ = true;
+  shell.window.SetStatusText("");
+  hide();
+  QTimer::singleShot(0, this, [this, checked] {
+    FinishGridCellEdit(Shell()->bench, CurrentScheduleEdit(), checked);
+    loop_.exit(kApplied);
+  });
+}
+
+int CellEditor::Run(int pointerY) {
+  MainShell& shell = *Shell();
+  auto* list = qobject_cast<QTableWidget*>(GadgetWidget(GadgetScheduleGrid));
+  if (!list) return kGivenUp;
+  Session.EditColumn = column_;
+  CurrentScheduleEdit().EditValue = "0";
+
+  setFixedSize(ScaledX(184), ScaledY(46));
+  move(list->viewport()->mapToGlobal(QPoint(list->columnViewportPosition(column_), 0)).x(), pointerY + 10);
+  RegisterWindow(WindowCellEdit, this);
+  winId();
+  shell.window.winId();
+  windowHandle()->setTransientParent(shell.window.windowHandle());
+
+  const QTableWidgetItem* title = list->horizontalHeaderItem(column_);
+  shell.window.SetStatusText(QString::fromStdString("Enter new value for " +
+                                                    shell.form.ListCell(GadgetScheduleGrid, row_, 1) + " '") +
+                             (title ? title->text() : QString()) + "' ... press ENTER to accept or ESCAPE to cancel");
+  shell.window.setEnabled(false);
+  shownText_ = shell.form.ListCell(GadgetScheduleGrid, row_, column_);
+  Build(ApplyToAllOffered(column_, shell.engine.state.FixedPrincipal));
+  shownColour_ = ColorGetCell(GadgetScheduleGrid, row_, column_, 1);
+  ColorSetCellColor(GadgetScheduleGrid, row_, column_, 0x000000, kEditingBack);
+
+  show();
+  raise();
+  activateWindow();
+  field_->setFocus(Qt::OtherFocusReason);
+  field_->selectAll();
+  WatchSchedule(list);
+  shell.window.installEventFilter(this);
+
+  const int end = loop_.exec();
+
+  shell.window.removeEventFilter(this);
+  disconnect(list->model(), nullptr, this, nullptr);
+  if (end != kApplied && row_ < list->rowCount()) {
+    if (shownColour_ == ColorTransparent)
+      ColorClearCell(GadgetScheduleGrid, row_, column_);
+    else
+      ColorSetCellColor(GadgetScheduleGrid, row_, column_, shownColour_, kWhite);
+  }
+  if (Program.GridModified) shell.form.SetText(GadgetGridCaption, CaptionScheduleModified);
+  // The owner takes the activation back from its closing pop-up, and the list the focus.
+  shell.ui.ActivateMainWindow();
+  list->setFocus(Qt::OtherFocusReason);
+  return end;
+}
+
+}  // namespace
+
+int GridCellEditBox(int row, int column, int pointerY) {
+  if (g_editorOpen || !Shell()) return 0;
+  g_editorOpen = true;
+  CellEditor(row, column).Run(pointerY);
+  g_editorOpen = false;
+  return 0;
+}

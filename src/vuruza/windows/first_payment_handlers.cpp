@@ -1,0 +1,150 @@
+#include "first_payment_handlers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+
+#include "beep.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "key_codes.h"
+#include "locale_settings.h"
+#include "number_text.h"
+#include "program_state.h"
+#include "text_scan.h"
+#include "whole_number.h"
+#include "window_helpers.h"
+
+namespace {
+
+constexpr int kEnter = vk::Return;
+constexpr int kEscape = vk::Escape;
+constexpr int kBackspace = vk::Back;
+
+// The odd-days field's text when it got the focus, for Escape.
+std::string g_oddDaysBefore;
+
+QLineEdit* OddDaysField() { return qobject_cast<QLineEdit*>(GadgetWidget(GadgetFirstPymtOddDays)); }
+bool Checked(int gadget) {
+  auto* button = qobject_cast<QAbstractButton*>(GadgetWidget(gadget));
+  return button && button->isChecked();
+}
+int GadgetOf(const EventRecord& event) { return GadgetIdOf(event.Window); }
+
+int MoveOn() {
+  SendKeys("\t");
+  return 0;
+}
+
+// Right and Down select the next option, Left and Up the one before; each
+// end wraps to the other.
+int StepOption(int gadget, int key) {
+  const bool forward = key == vk::Right || key == vk::Down;
+  if (!forward && key != vk::Left && key != vk::Up) return EventPassThrough;
+  const int first = GadgetFirstPymtNoOdd;
+  const int count = GadgetFirstPymtNewOdd - first + 1;
+  const int next = first + (gadget - first + (forward ? 1 : count - 1)) % count;
+  if (auto* option = qobject_cast<QAbstractButton*>(GadgetWidget(next))) {
+    option->setChecked(true);
+    option->setFocus(Qt::TabFocusReason);
+  }
+  if (QLineEdit* field = OddDaysField())
+    field->setEnabled(GadgetIdOf(QApplication::focusWidget()) == GadgetFirstPymtNewOdd);
+  // The group's own arrow handling would step a second time.
+  return 0;
+}
+
+void LeaveOddDays() {
+  QWidget* window = WindowWidget(WindowFirstPaymentMod);
+  if (!window || QApplication::activeWindow() != window) return;
+  if (Program.IgnoreLostFocus) {
+    Program.IgnoreLostFocus = false;
+    return;
+  }
+  const int going = GadgetIdOf(QApplication::focusWidget());
+  if (going == GadgetFirstPymtCancel || going == GadgetFirstPymtNoOdd || going == GadgetFirstPymtKeepOdd) return;
+  QLineEdit* field = OddDaysField();
+  const std::string text(textkit::Trim(field->text().toStdString()));
+  const int64_t days = LeadingWholeNumber(text.empty() ? "0" : text);
+  field->setText(QString::fromStdString(FormatNumber(static_cast<double>(days), "##0", false)));
+}
+
+}  // namespace
+
+void BindFirstPaymentHandlers() {
+  SetEventHandler(GadgetWidget(GadgetFirstPymtAdjust), EventChar, OnFirstPymtAdjustCheck);
+  for (int id : {GadgetFirstPymtOkay, GadgetFirstPymtCancel})
+    for (int event : {EventClick, EventChar}) SetEventHandler(GadgetWidget(id), event, OnFirstPymtButton);
+  for (int id = GadgetFirstPymtNoOdd; id <= GadgetFirstPymtNewOdd; ++id)
+    for (int event : {EventFocus, EventClick, EventChar, EventKeyDown, EventLostFocus})
+      SetEventHandler(GadgetWidget(id), event, OnFirstPymtOption);
+  for (int event : {EventFocus, EventChar, EventLostFocus, EventContextMenu})
+    SetEventHandler(GadgetWidget(GadgetFirstPymtOddDays), event, OnFirstPymtOddDays);
+}
+
+int OnFirstPymtAdjustCheck(EventRecord& event) {
+  if (event.EventCode == EventChar && event.WParam == kEnter) return MoveOn();
+  return EventPassThrough;
+}
+
+int OnFirstPymtButton(EventRecord& event) {
+  if (event.EventCode == EventChar && event.WParam == kEnter) {
+    ClickButton(event.Window);
+    return 0;
+  }
+  if (event.EventCode != EventClick) return EventPassThrough;
+  if (event.Data1 != 0) return 0;
+  EndFirstPaymentDialog(GadgetOf(event) == GadgetFirstPymtOkay ? FormParamValue::ModeOkay
+                                                               : FormParamValue::ModeCancel);
+  return EventPassThrough;
+}
+
+int OnFirstPymtOption(EventRecord& event) {
+  const int gadget = GadgetOf(event);
+  switch (event.EventCode) {
+    case EventClick:
+      if (event.Data1 != 0) return 0;
+      if (QLineEdit* field = OddDaysField()) field->setEnabled(gadget == GadgetFirstPymtNewOdd);
+      break;
+    case EventChar:
+      if (event.WParam == kEnter) return MoveOn();
+      break;
+    case EventKeyDown: return StepOption(gadget, event.WParam);
+    case EventLostFocus:
+      if (Program.IgnoreLostFocus) Program.IgnoreLostFocus = false;
+      break;
+  }
+  return EventPassThrough;
+}
+
+int OnFirstPymtOddDays(EventRecord& event) {
+  QLineEdit* field = OddDaysField();
+  if (!field) return EventPassThrough;
+  switch (event.EventCode) {
+    case EventFocus:
+      if (!Checked(GadgetFirstPymtNewOdd)) {
+        SendKeys("\t");
+        field->setEnabled(false);
+      } else {
+        SelectAllText(GadgetFirstPymtOddDays);
+        g_oddDaysBefore = field->text().toStdString();
+      }
+      break;
+    case EventChar: {
+      const int c = event.WParam;
+      if (c == kEnter) return MoveOn();
+      if (c == kEscape) {
+        field->setText(QString::fromStdString(g_oddDaysBefore));
+        field->setFocus(Qt::OtherFocusReason);
+        SelectAllText(GadgetFirstPymtOddDays);
+        return 0;
+      }
+      if (c == kBackspace || c == '-' || (c >= '0' && c <= '9')) break;
+      BeepAsterisk();
+      return 0;
+    }
+    case EventLostFocus: LeaveOddDays(); break;
+    case EventContextMenu: return 0;
+  }
+  return EventPassThrough;
+}

@@ -1,0 +1,171 @@
+#include "first_payment_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+
+#include "first_payment_handlers.h"
+#include "gadget_builder.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "main_shell.h"
+#include "program_fonts.h"
+#include "program_state.h"
+#include "whole_number.h"
+
+bool FirstPymtDone = true;
+
+namespace {
+
+QEventLoop* g_loop = nullptr;
+
+class FirstPaymentWindow : public QWidget {
+ public:
+  FirstPaymentWindow()
+      : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint) {}
+
+ protected:
+  // The close box while the dialog runs is Cancel; afterwards the caller closes it for good.
+  void closeEvent(QCloseEvent* event) override {
+    if (FirstPymtDone) return;
+    event->ignore();
+    EndFirstPaymentDialog(FormParamValue::ModeCancel);
+  }
+};
+
+QLabel* Text(GadgetBuilder& make, int id, const std::string& text, Design at, const QFont& font,
+             Qt::Alignment align = Qt::AlignLeft) {
+  QLabel* label = make.Label(id, QString::fromStdString(text), at, align);
+  label->setFont(font);
+  return label;
+}
+
+void Build(FirstPaymentWindow& window, MainShell& shell, bool tips) {
+  const Form& form = shell.form;
+  const AmortizationGrid& grid = shell.engine.state.ScheduleGrid;
+  const int row = Session.SelectedRow;
+  const std::string previousDate = row >= 0 && row <= grid.HighestRow() ? grid[row][ColDate] : std::string();
+  GadgetBuilder make(&window);
+  Text(make, GadgetFirstPymtHeading,
+       "Modifications to the FIRST payment date in a 360/360 (Equal 30 Day Months) schedule require 'special' "
+       "handling...",
+       {10, 10, 380, 34, KeepX | KeepY}, FontArial9Bold, Qt::AlignHCenter);
+  make.GroupBox(GadgetFirstPymtFrame, "Adjust 'Odd Days to 1st Payment'?", {10, 60, 379, 160, KeepX})
+      ->setFont(FontArial8Bold);
+  Text(make, GadgetFirstPymtFunded, "Loan was originally funded on:  " + form.Text(GadgetContractDate),
+       {20, 76, 358, 18, KeepX}, FontDialog);
+  Text(make, GadgetFirstPymtPrevDate, "Previous 1st payment date:  " + previousDate, {20, 94, 360, 18, KeepX},
+       FontArial8);
+  Text(make, GadgetFirstPymtPrevOdd,
+       "Previous 'Odd Days' to above payment date:  " + WholeNumberText(shell.engine.state.OddDays),
+       {20, 112, 360, 18, KeepX}, FontArial8);
+  Text(make, GadgetFirstPymtNewDate, "NEW (modified) 1st payment date:  " + form.Text(GadgetCellEditValue),
+       {20, 139, 360, 18, KeepX}, FontArial8);
+
+  auto* options = new QButtonGroup(&window);
+  make.Option(GadgetFirstPymtNoOdd, "Do not use ANY 'Odd Days' for this modification  [0]",
+              {30, 157, 340, 18, KeepX}, options, false);
+  make.Option(GadgetFirstPymtKeepOdd, "Use the  PREVIOUS 'Odd Days' number (as shown above)",
+              {30, 177, 340, 18, KeepX}, options, false);
+  make.Option(GadgetFirstPymtNewOdd, "Change the 'Odd Days' for the new payment date to:   *",
+              {30, 197, 298, 18, KeepX}, options, true);
+  for (int id = GadgetFirstPymtNoOdd; id <= GadgetFirstPymtNewOdd; ++id) GadgetBuilder::SetFont(id, FontArial8);
+  QLineEdit* oddDays = make.Field(GadgetFirstPymtOddDays, "0", {335, 197, 38, 18}, Qt::AlignRight);
+  oddDays->setFont(FontArial8Bold);
+  GadgetBuilder::SetColours(GadgetFirstPymtOddDays, palette::Black, palette::White);
+  make.Check(GadgetFirstPymtAdjust, "Adjust interest accruals and principal paid for subsesequent payments",
+             {10, 235, 380, 20, KeepX}, true)
+      ->setFont(FontArial8);
+  Text(make, GadgetFirstPymtAdjustNote,
+       "Marking the above checkbox will adjust the interest due and principal paid (if any) for the 2nd and "
+       "subsequent payments based on the NEW 1st payment DATE.  UN-checking the above will make NO adjustments to "
+       "subsequent payments based on this modified date.",
+       {27, 255, 356, 60, KeepX}, FontArial8Italic)
+      ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Text(make, GadgetFirstPymtRemember,
+       "* REMEMBER: All 'Odd Days' interest accruals (+/-) are assumed to be paid/credited with the FIRST scheduled "
+       "payment!",
+       {120, 318, 160, 48}, FontArial7Bold, Qt::AlignHCenter | Qt::AlignTop);
+  GadgetBuilder::SetColours(GadgetFirstPymtRemember, palette::DarkRed, ColorTransparent);
+  QPushButton* okay = make.Button(GadgetFirstPymtOkay, "Okay", {10, 326, 105, 25, KeepX});
+  QPushButton* cancel = make.Button(GadgetFirstPymtCancel, "Cancel", {285, 326, 105, 25});
+  okay->setFont(FontArial9Bold);
+  cancel->setFont(FontArial9Bold);
+  if (tips) {
+    okay->setToolTip("Accept above options and perform the modification");
+    cancel->setToolTip("Discard options and return to the field modification window");
+  }
+}
+
+}  // namespace
+
+void EndFirstPaymentDialog(const char* answer) {
+  Session.FormParam = answer;
+  FirstPymtDone = true;
+  if (g_loop) g_loop->exit(0);
+}
+
+int FirstPymtModWindow() {
+  MainShell* shell = Shell();
+  if (ScaleX < 1.0) ScaleX = 1.0;
+  if (ScaleY < 1.0) ScaleY = 1.0;
+  if (!shell) {
+    Session.FormParam = FormParamValue::ModeCancel;
+    return 0;
+  }
+  auto* window = new FirstPaymentWindow;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle("  Options for first payment modification");
+  window->setFixedSize(ScaledX(400), ScaledY(360));
+  window->move(shell->window.geometry().center() - window->rect().center());
+  window->winId();
+  shell->window.winId();
+  window->windowHandle()->setTransientParent(shell->window.windowHandle());
+  RegisterWindow(WindowFirstPaymentMod, window);
+  Build(*window, *shell, shell->extras.MenuItemChecked(MenuShowToolTips));
+  BindFirstPaymentHandlers();
+  FirstPymtDone = false;
+  window->show();
+  window->activateWindow();
+  GadgetWidget(GadgetFirstPymtOddDays)->setFocus(Qt::OtherFocusReason);
+
+  QEventLoop loop;
+  g_loop = &loop;
+  if (!FirstPymtDone) loop.exec();
+  g_loop = nullptr;
+  window->hide();
+  return 0;
+}
+
+std::optional<FirstPaymentChoice> RunFirstPaymentDialog() {
+  QWidget* editor = WindowWidget(WindowCellEdit);
+  if (editor) editor->setEnabled(false);
+  FirstPymtModWindow();
+  if (editor) {
+    editor->setEnabled(true);
+    editor->activateWindow();
+  }
+  std::optional<FirstPaymentChoice> choice;
+  const auto checked = [](int gadget) {
+    auto* button = qobject_cast<QAbstractButton*>(GadgetWidget(gadget));
+    return button && button->isChecked();
+  };
+  if (Session.FormParam == FormParamValue::ModeOkay) {
+    choice = FirstPaymentChoice{};
+    if (checked(GadgetFirstPymtNoOdd)) choice->oddDays = FirstPaymentChoice::OddDays::None;
+    else if (checked(GadgetFirstPymtKeepOdd)) choice->oddDays = FirstPaymentChoice::OddDays::Previous;
+    if (auto* field = qobject_cast<QLineEdit*>(GadgetWidget(GadgetFirstPymtOddDays)))
+      choice->newOddDays = static_cast<int>(LeadingWholeNumber(field->text().toStdString()));
+    choice->adjustLater = checked(GadgetFirstPymtAdjust);
+  }
+  if (QWidget* window = WindowWidget(WindowFirstPaymentMod)) window->close();
+  return choice;
+}

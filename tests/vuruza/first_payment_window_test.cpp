@@ -1,0 +1,117 @@
+// The first-payment modification dialog: how it opens, its options, arrow
+// keys and odd-days field, its answers, and the way the cell editor uses it.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "beep.h"
+#include "first_payment_window.h"
+#include "form_fields_env.h"
+#include "window_wait.h"
+
+namespace {
+
+class FirstPaymentWindowTest : public FormFieldsTest {
+ protected:
+  static QRadioButton* Option(int id) { return qobject_cast<QRadioButton*>(GadgetWidget(id)); }
+  static QLineEdit* OddDays() { return qobject_cast<QLineEdit*>(GadgetWidget(GadgetFirstPymtOddDays)); }
+  static QCheckBox* Adjust() { return qobject_cast<QCheckBox*>(GadgetWidget(GadgetFirstPymtAdjust)); }
+  static std::string Label(int id) { return qobject_cast<QLabel*>(GadgetWidget(id))->text().toStdString(); }
+
+  // Runs the dialog and acts on it once it is up; the answer left in FormParam.
+  std::string Run(const std::function<void(QWidget&)>& act) {
+    WhenActive(WindowFirstPaymentMod, act);
+    FirstPymtModWindow();
+    const std::string answer = Session.FormParam;
+    if (QWidget* window = WindowWidget(WindowFirstPaymentMod)) window->close();
+    return answer;
+  }
+};
+
+TEST_F(FirstPaymentWindowTest, OpensOnTheNewOddDaysWithTheBoxTicked) {
+  Fill(GadgetContractDate, "1/1/2024");
+  AmortizationGrid& grid = shell_->engine.state.ScheduleGrid;
+  grid[0][ColDate] = "02/01/2024";
+  Session.SelectedRow = 0;
+  shell_->engine.state.OddDays = 5;
+  std::vector<std::string> shown;
+  bool selected = false, fieldFocused = false, ticked = false;
+  QString title;
+  const std::string answer = Run([&](QWidget& window) {
+    title = window.windowTitle();
+    for (int id : {GadgetFirstPymtFunded, GadgetFirstPymtPrevDate, GadgetFirstPymtPrevOdd}) shown.push_back(Label(id));
+    selected = Option(GadgetFirstPymtNewOdd)->isChecked();
+    fieldFocused = QApplication::focusWidget() == OddDays() && OddDays()->text() == "0";
+    ticked = Adjust()->isChecked();
+    QTest::mouseClick(GadgetWidget(GadgetFirstPymtOkay), Qt::LeftButton);
+  });
+  EXPECT_EQ(answer, "OKAY");
+  EXPECT_EQ(title, "  Options for first payment modification");
+  EXPECT_EQ(shown, (std::vector<std::string>{"Loan was originally funded on:  1/1/2024",
+                                             "Previous 1st payment date:  02/01/2024",
+                                             "Previous 'Odd Days' to above payment date:  5"}));
+  EXPECT_TRUE(selected);
+  EXPECT_TRUE(fieldFocused);
+  EXPECT_TRUE(ticked);
+}
+
+TEST_F(FirstPaymentWindowTest, OptionsAndArrowKeysSwitchTheOddDaysField) {
+  std::vector<bool> enabled;
+  std::vector<int> walked;
+  Run([&](QWidget&) {
+    QTest::mouseClick(Option(GadgetFirstPymtNoOdd), Qt::LeftButton);
+    enabled.push_back(OddDays()->isEnabled());
+    QTest::mouseClick(Option(GadgetFirstPymtKeepOdd), Qt::LeftButton);
+    enabled.push_back(OddDays()->isEnabled());
+    QTest::mouseClick(Option(GadgetFirstPymtNewOdd), Qt::LeftButton);
+    enabled.push_back(OddDays()->isEnabled());
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up}) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      walked.push_back(GadgetIdOf(QApplication::focusWidget()));
+      EXPECT_TRUE(Option(walked.back())->isChecked());
+      EXPECT_EQ(OddDays()->isEnabled(), walked.back() == GadgetFirstPymtNewOdd);
+    }
+    QTest::mouseClick(GadgetWidget(GadgetFirstPymtCancel), Qt::LeftButton);
+  });
+  EXPECT_EQ(enabled, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(walked, (std::vector<int>{852, 853, 854, 853, 852, 854}));
+}
+
+TEST_F(FirstPaymentWindowTest, OddDaysFieldTakesWholeNumbersOnly) {
+  std::vector<std::string> texts;
+  int64_t beeps = 0;
+  Run([&](QWidget& window) {
+    ResetBeepCount();
+    QTest::keyClicks(OddDays(), "12a.");
+    beeps = BeepCount();
+    texts.push_back(OddDays()->text().toStdString());
+    OddDays()->selectAll();
+    QTest::keyClicks(OddDays(), "-5");
+    Adjust()->setFocus(Qt::TabFocusReason);
+    texts.push_back(OddDays()->text().toStdString());
+    OddDays()->setFocus(Qt::TabFocusReason);
+    OddDays()->clear();
+    QTest::keyClick(OddDays(), Qt::Key_Escape);
+    texts.push_back(OddDays()->text().toStdString());
+    OddDays()->clear();
+    Adjust()->setFocus(Qt::TabFocusReason);
+    texts.push_back(OddDays()->text().toStdString());
+    window.close();
+  });
+  EXPECT_EQ(beeps, 2);
+  EXPECT_EQ(texts, (std::vector<std::string>{"12", "-5", "-5", "0"}));
+}
+
+TEST_F(FirstPaymentWindowTest, CloseBoxCancels) {
+  EXPECT_EQ(Run([](QWidget& window) { window.close(); }), "CANCEL");
+  EXPECT_EQ(Run([](QWidget&) { QTest::mouseClick(GadgetWidget(GadgetFirstPymtCancel), Qt::LeftButton); }),
+            "CANCEL");
+  EXPECT_EQ(Run([](QWidget&) {
+              GadgetWidget(GadgetFirstPymtOkay)->setFocus(Qt::TabFocusReason);
+              QTest::keyClick(GadgetWidget(GadgetFirstPymtOkay), Qt::Key_Return);
+            }),
+            "OKAY");
+}
+
+}  // namespace
