@@ -22,6 +22,46 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The file a write of `path` replaces or creates: the file a link points to,
+// since renaming over a link would replace the link. False when the path names
+// no regular file we may write, or its folder cannot be asked.
+bool ResolveTarget(const std::string& path, std::string& target, struct stat& old, bool& exists) {
+  if (path.empty()) return false;
+  target = path;
+  exists = ::stat(path.c_str(), &old) == 0;
+  if (!exists) return errno == ENOENT;
+  if (!S_ISREG(old.st_mode)) return false;
+  if ((old.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0) return false;
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) == nullptr) return false;
+  target = resolved;
+  return true;
+}
+
+// A new temporary file beside the file `path` names (`target`, whose old
+// state `old` has when it `exists`); -1 when we may not write that file.
+int OpenTemporaryFor(const std::string& path, std::string& target, struct stat& old, bool& exists,
+                     std::string& tempPath) {
+  if (!ResolveTarget(path, target, old, exists)) return -1;
+  return OpenTemporaryBeside(target, tempPath);
+}
+
+std::string FolderOf(const std::string& target) {
+  const std::size_t slash = target.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : target.substr(0, slash);
+}
+
+// The rename itself lives in the folder: it is on the disk once the folder
+// is. The file is already replaced by then, so a folder that cannot be synced
+// (some file systems refuse) does not turn the write into a failure.
+void SyncFolder(const std::string& target) {
+  const int fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 int OpenTemporaryBeside(const std::string& target, std::string& tempPath) {
@@ -35,28 +75,31 @@ int OpenTemporaryBeside(const std::string& target, std::string& tempPath) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return false;
-  std::string target = path;
+  std::string target, tempPath;
   struct stat old {};
-  const bool exists = ::stat(path.c_str(), &old) == 0;
-  if (exists) {
-    if (!S_ISREG(old.st_mode)) return false;
-    if ((old.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0) return false;
-    // Renaming over a link would replace the link, not the file it points to.
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr) return false;
-    target = resolved;
-  } else if (errno != ENOENT) {
-    return false;
-  }
-
-  std::string tempPath;
-  const int fd = OpenTemporaryBeside(target, tempPath);
+  bool exists = false;
+  const int fd = OpenTemporaryFor(path, target, old, exists, tempPath);
   if (fd < 0) return false;
   bool ok = !exists || ::fchmod(fd, old.st_mode & 07777) == 0;
   ok = ok && WriteAll(fd, bytes);
+  ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(tempPath.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(tempPath.c_str());
+    return false;
+  }
+  SyncFolder(target);
+  return true;
+}
+
+bool CanWriteFileAtomically(const std::string& path) {
+  std::string target, tempPath;
+  struct stat old {};
+  bool exists = false;
+  const int fd = OpenTemporaryFor(path, target, old, exists, tempPath);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(tempPath.c_str());
+  return true;
 }

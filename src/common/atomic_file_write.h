@@ -1,6 +1,8 @@
 #pragma once
 // A file we replace is written beside itself and renamed over the old one, so a
-// failed write never destroys what was there.
+// failed write never destroys what was there. The new content and the rename
+// are on the disk before the write reports success, so a crash right after it
+// leaves the old file or the new one, never an empty one.
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,10 @@
 // as it was, when the folder or the file is not writable or the write fails.
 // A file without its owner's write bit counts as read-only and is refused.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Whether WriteFileAtomically could write `path` now: the same checks, and a
+// temporary file made and removed beside it. Nothing else is changed.
+bool CanWriteFileAtomically(const std::string& path);
 
 // Opens a new file for writing beside `target` (its name is `target` with a
 // unique suffix) that no one else can be using; -1 when none can be made.

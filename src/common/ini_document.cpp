@@ -109,6 +109,14 @@ bool IniDocument::HasSection(std::string_view section) const {
   return SectionRange(section).has_value();
 }
 
+std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
+  std::vector<std::string> names;
+  if (const auto range = SectionRange(section))
+    for (std::size_t i = range->first + 1; i < range->second; ++i)
+      if (lines_[i].kind == Kind::Key) names.push_back(lines_[i].name);
+  return names;
+}
+
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   std::string clean(value);
   for (char& c : clean)

@@ -18,6 +18,8 @@ class IniDocument {
   // The value of the first such key of the first such section, or nothing.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   bool HasSection(std::string_view section) const;
+  // The names of the keys of the first such section, in file order.
+  std::vector<std::string> KeyNames(std::string_view section) const;
 
   // Replaces the key's value in its line or adds the key; CR and LF in the
   // value become blanks, so a value can never add lines of its own.

@@ -266,8 +266,7 @@ int LoanEngine::AcceptLoanInput() {
 
   // 27. and 28.
   s.AnnualRate = AmountOf(form_, GadgetInterestRate) / 100;
-  BuildSchedule();
-  return 1;
+  return BuildSchedule() > 0 ? 1 : 0;
 }
 
 void LoanEngine::ShowTermMonths(int months) {

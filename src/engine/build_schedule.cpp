@@ -6,12 +6,15 @@
 #include "due_date_steps.h"
 #include "form_values.h"
 #include "loan_engine.h"
+#include "loan_messages.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
+#include "message_box_codes.h"
 #include "money_rounding.h"
 #include "money_text.h"
 #include "number_text.h"
 #include "row_money.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -33,6 +36,22 @@ Date64 FirstAdjustmentDate(Date64 contract, int dueDay, int months) {
 
 int MonthsOf(const std::string& years, const std::string& months) {
   return static_cast<int>(ValLocale(years) * 12 + ValLocale(months));
+}
+
+std::string AmountsBeyondRangeText(int payment) {
+  return "The amounts of this schedule grow beyond " +
+         FormatNumber(LargestAmount, "Standard", true) + ", the largest amount the program can " +
+         "hold, at payment " + WholeNumberText(payment) +
+         ".\r\n\r\nPlease check the interest rate and the periodic payment.";
+}
+
+// A step of days or weeks may go past the year range without becoming invalid.
+Date64 LastDueDate() { return Date64Make(9999, 12, 31, 0, 0, 0); }
+
+std::string DatesBeyondRangeText(int payment) {
+  return "The due date of payment " + WholeNumberText(payment) + " falls after " +
+         FormatDate64Locale(LastDueDate()) +
+         ", the last date the program can hold.\r\n\r\nPlease check the dates entered.";
 }
 
 }  // namespace
@@ -110,6 +129,30 @@ int LoanEngine::BuildSchedule() {
   bool worstCase = false;
   int rows = n;
 
+  // What the finish puts back, also after a stop.
+  const auto restoreState = [&] {
+    s.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
+    if (worstCase) {
+      s.PeriodicPayment = AmountOf(form_, GadgetPeriodicPayment);
+      s.AnnualRate = AmountOf(form_, GadgetInterestRate) / 100;
+      SetPeriodicRateForRate(canadian);
+    }
+    s.WorkDate = firstPayment;
+  };
+  // A schedule that cannot go on is no schedule of the loan: none is left on
+  // screen, and the user is sent to the field to correct.
+  const auto stop = [&](GadgetId field, const std::string& text, const std::string& title, int icon) {
+    s.ScheduleGrid.Reset(1);
+    form_.ClearList(GadgetScheduleGrid);
+    form_.SetText(GadgetGridCaption, CaptionSchedule);
+    restoreState();
+    if (updateCommandStates) updateCommandStates();
+    ui_.SetCursorShape(CursorShape::Normal);
+    StopWith(field, text, title, icon, true);
+    ui_.ClosePleaseWait();
+    return 0;
+  };
+
   for (int i = 1; i <= n; ++i) {
     // 1. Interest.
     double interest;
@@ -160,6 +203,8 @@ int LoanEngine::BuildSchedule() {
     // 4. to 7. Exact money, and the row.
     const RowMoney money =
         SettleRowMoney(balance, interest, s.PeriodicPayment, principal, s.FullPayLast && i == n);
+    if (!RowMoneyFits(money, s.PaymentEscrow[0], s.PaymentEscrow[1], interestOnly))
+      return stop(GadgetPeriodicPayment, AmountsBeyondRangeText(i), TitleError, mb::IconStop);
     if (money.capped) s.FixedPrincipalAmount = s.Principal;
     const bool last = money.capped || money.exhausted;
     auto& row = s.ScheduleGrid[i - 1];
@@ -187,10 +232,14 @@ int LoanEngine::BuildSchedule() {
 
     // 11.
     AdvanceDueDate();
+    if (!last && i < n && (s.WorkDate <= 0 || s.WorkDate > LastDueDate()))
+      return stop(GadgetFirstPaymentDate, DatesBeyondRangeText(i + 1), TitleCheckDates,
+                  mb::IconExclamation);
 
     // 12. Variable rate.
     if (variable) {
-      if (s.WorkDate / SecondsPerDay > adjustment / SecondsPerDay) {
+      // An adjustment past the last date we can hold never comes.
+      if (adjustment > 0 && s.WorkDate / SecondsPerDay > adjustment / SecondsPerDay) {
         if (ValLocale(opts[6]) == 1) {
           worstCase = true;
           const double cap = ValLocale(opts[4]);
@@ -228,18 +277,12 @@ int LoanEngine::BuildSchedule() {
   // Finish.
   if (ui_.PleaseWaitOpen()) ui_.SetPleaseWaitProgress(100);
   if (rows < n) s.ScheduleGrid.Resize(rows);
-  s.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
-  if (worstCase) {
-    s.PeriodicPayment = AmountOf(form_, GadgetPeriodicPayment);
-    s.AnnualRate = AmountOf(form_, GadgetInterestRate) / 100;
-    SetPeriodicRateForRate(canadian);
-  }
+  restoreState();
   form_.SetText(GadgetGridCaption, worstCase  ? CaptionScheduleWorstCase
                                    : canadian ? CaptionScheduleCanadian
                                               : CaptionSchedule);
   if (updateCommandStates) updateCommandStates();
   form_.SetEnabled(GadgetScheduleGrid, true);
-  s.WorkDate = firstPayment;
   ui_.ClosePleaseWait();
   form_.SetFocus(GadgetScheduleGrid);
   ui_.SetCursorShape(CursorShape::Normal);

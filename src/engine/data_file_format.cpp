@@ -1,5 +1,6 @@
 #include "data_file_format.h"
 
+#include "data_file_numbers.h"
 #include "date_text.h"
 #include "decimal_text.h"
 #include "locale_settings.h"
@@ -23,13 +24,9 @@ std::string VersionKeyText(std::string_view programVersion) {
   return text;
 }
 
-std::string CentsValue(std::string_view fieldText, std::string_view mask) {
-  return FormatNumber(ValLocale(StripThousands(fieldText)) * 100, mask, true);
-}
+std::string CentsValue(std::string_view fieldText) { return StoredWholeNumber(fieldText, 2); }
 
-std::string RateValue(std::string_view fieldText) {
-  return FormatNumber(ValLocale(StripThousands(fieldText)) * 10000, "########0", true);
-}
+std::string RateValue(std::string_view fieldText) { return StoredWholeNumber(fieldText, 4); }
 
 std::string StorageDateValue(std::string_view fieldText) {
   // A blank field is simply no date; asking the date reader would beep.
@@ -64,8 +61,6 @@ std::string GridRowRecord(const AmortizationGrid::Row& row) {
   return record.append("|").append(row[ColStatus]);
 }
 
-double DecimalValue(std::string_view value) { return textkit::ParseDoublePrefix(value); }
-
 Date64 StorageDate(std::string_view value) {
   const std::string_view text = textkit::Trim(value);
   if (text.empty()) return Date64Invalid;
@@ -78,20 +73,26 @@ CommentLine DecodeComment(std::string_view value) {
           std::string(value.substr(value.size() - 1))};
 }
 
-bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
+GridRowRead DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   const auto fields = textkit::SplitAt(record, "|");
   const auto field = [&fields](size_t index) {
     return index < fields.size() ? fields[index] : std::string_view();
   };
   const Date64 due = StorageDate(field(0));
-  if (due <= 0) return false;
+  if (due <= 0) return {false, false};
 
+  GridRowRead read;
+  const auto show = [&](int column, const FieldShape& shape) {
+    const auto text = StoredValueText(field(column), shape);
+    if (text) row[column] = *text;
+    else read.tooLarge = true;
+  };
   row[ColDate] = FormatDate64Locale(due);
-  row[ColRate] = FormatNumber(DecimalValue(field(1)) / 10000, "#0.0000", true);
+  show(ColRate, WideRateField);
   // Rows written with a decimal point hold their amounts as they are, not in hundredths.
-  const double divisor = field(2).find('.') != std::string_view::npos ? 1 : 100;
+  const bool plain = field(2).find('.') != std::string_view::npos;
   for (int column = ColPayment; column <= ColNoIntPaid; ++column)
-    row[column] = FormatNumber(DecimalValue(field(column)) / divisor, "Standard", true);
+    show(column, plain ? PlainAmountField : AmountField);
   row[ColStatus] = std::string(textkit::Trim(field(ColStatus)));
-  return true;
+  return read;
 }

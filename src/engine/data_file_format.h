@@ -25,8 +25,9 @@ std::string DataFileSkeleton();
 std::string VersionKeyText(std::string_view programVersion);
 
 // --- Writing -------------------------------------------------------------
-// A money field as whole hundredths ("1,234.56" gives "123456").
-std::string CentsValue(std::string_view fieldText, std::string_view mask = "##########0");
+// A money field as whole hundredths ("1,234.56" gives "123456"; a third
+// decimal is cut), exactly, however many digits the amount has.
+std::string CentsValue(std::string_view fieldText);
 // A percentage as whole ten-thousandths of a percent ("7.2500" gives "72500").
 std::string RateValue(std::string_view fieldText);
 // A date field in the user's mask as "%yyyy-%mm-%dd"; "" when it holds no valid date.
@@ -37,8 +38,6 @@ std::string CommentValue(std::string_view text, std::string_view boldFlag);
 std::string GridRowRecord(const AmortizationGrid::Row& row);
 
 // --- Reading -------------------------------------------------------------
-// A decimal number with "." as the decimal point; 0 when none stands there.
-double DecimalValue(std::string_view value);
 // A date stored as "%yyyy-%mm-%dd"; Date64Invalid when it is none.
 Date64 StorageDate(std::string_view value);
 
@@ -48,6 +47,13 @@ struct CommentLine {
 };
 CommentLine DecodeComment(std::string_view value);
 
-// Fills `row` from a row record; false when the record holds no usable due
-// date, which makes the whole saved schedule unusable.
-bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row);
+// Fills `row` from a row record. It is unusable without a usable due date,
+// which makes the whole saved schedule unusable, and too large when an amount
+// or the rate does not fit its column, which makes the file one we refuse.
+struct GridRowRead {
+  bool usable = true;
+  bool tooLarge = false;
+  explicit operator bool() const { return usable && !tooLarge; }
+};
+GridRowRead DecodeGridRow(std::string_view record, AmortizationGrid::Row& row);
+

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "data_file_fit.h"
 #include "data_file_format.h"
+#include "data_file_numbers.h"
+#include "data_file_rows.h"
 #include "date_text.h"
 #include "file_queries.h"
 #include "fiscal_year_days.h"
@@ -29,15 +32,18 @@ class DataFileReader {
   int Integer(const char* section, const std::string& key) const {
     return static_cast<int>(LeadingWholeNumber(Text(section, key)));
   }
-  double Decimal(const char* section, const std::string& key) const {
-    return DecimalValue(Text(section, key));
-  }
 
  private:
   const std::string& path_;
 };
 
 std::string Money(double amount) { return FormatNumber(amount, "Standard", true); }
+
+// A stored number as its field shows it; the file was checked to fit before
+// anything was loaded.
+std::string Shown(const std::string& stored, const FieldShape& shape) {
+  return StoredValueText(stored, shape).value_or("");
+}
 
 void CheckOption(Form& form, int first, int count, int chosen) {
   for (int i = 0; i < count; ++i) form.SetState(static_cast<GadgetId>(first + i), i == chosen);
@@ -73,13 +79,12 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
   EngineState& state = bench.engine.state;
   const auto in = [&file](const char* key) { return file.Text("input", key); };
   const auto integer = [&file](const char* key) { return file.Integer("input", key); };
-  const auto decimal = [&file](const char* key) { return file.Decimal("input", key); };
 
   form.SetText(GadgetLoanName, std::string(textkit::Trim(in("name"))));
-  const double amount = decimal("prin");
-  form.SetText(GadgetLoanAmount, Money(amount > 0 ? amount / 100 : 0));
-  const double rate = decimal("lnrt");
-  form.SetText(GadgetInterestRate, FormatNumber(rate > 0 ? rate / 10000 : 0, "#0.0000", true));
+  const std::string amount = in("prin");
+  form.SetText(GadgetLoanAmount, Shown(StoredValueSign(amount) > 0 ? amount : "0", AmountField));
+  const std::string rate = in("lnrt");
+  form.SetText(GadgetInterestRate, Shown(StoredValueSign(rate) > 0 ? rate : "0", RateField));
 
   const int basis = integer("calc");
   form.SetState(GadgetInterestBasis, basis);
@@ -103,18 +108,17 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
   LoadTerm(form, frequency, integer("term"));
 
   state.SemiMonthlyDays = {static_cast<int16_t>(std::max(integer("smdt"), 1)), 0, 0, 0};
-  form.SetText(GadgetPeriodicPayment,
-               Money(integer("ppmt") > 0 ? decimal("ppmt") / 100 : 0));
+  form.SetText(GadgetPeriodicPayment, Shown(integer("ppmt") > 0 ? in("ppmt") : "0", AmountField));
   form.SetState(GadgetCalcIfZero, integer("clcpmt"));
   form.SetText(GadgetFirstPaymentDate, DateShown(in("pmt1")));
   if (oddDays) form.SetText(GadgetOddDays, in("oddy"));
   form.SetState(GadgetFixedPrincipal, integer("fixd"));
   form.SetState(GadgetFullPayLast, integer("bldu"));
-  form.SetText(GadgetInsuranceEscrow, Money(decimal("insesc") / 100));
-  form.SetText(GadgetTaxEscrow, Money(decimal("taxesc") / 100));
-  form.SetText(GadgetOtherPayment, Money(decimal("othesc") / 100));
-  form.SetText(GadgetInterestFreeCount, FormatNumber(integer("noint"), "##0", false));
-  form.SetText(GadgetInterestOnlyCount, FormatNumber(integer("intonly"), "##0", false));
+  form.SetText(GadgetInsuranceEscrow, Shown(in("insesc"), AmountField));
+  form.SetText(GadgetTaxEscrow, Shown(in("taxesc"), AmountField));
+  form.SetText(GadgetOtherPayment, Shown(in("othesc"), AmountField));
+  form.SetText(GadgetInterestFreeCount, WholeNumberText(integer("noint")));
+  form.SetText(GadgetInterestOnlyCount, WholeNumberText(integer("intonly")));
 
   // Interest-free and interest-only payments exclude each other.
   const int interestFree = CountOf(form, GadgetInterestFreeCount);
@@ -137,10 +141,9 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
     const std::string key = "vrt" + WholeNumberText(i);
     std::string& option = state.VarRateOpts[i];
     if (i < 4) {
-      option = FormatNumber(file.Integer("input", key), "##0", false);
+      option = WholeNumberText(file.Integer("input", key));
     } else if (i < 6) {
-      const double value = file.Decimal("input", key);
-      option = FormatNumber(value != 0 ? value / 10000 : 0, "##0.0000", true);
+      option = Shown(file.Text("input", key), WideRateField);
     } else {
       option = WholeNumberText(std::abs(file.Integer("input", key)));
     }
@@ -209,16 +212,15 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
 
   const int days = file.Integer("coupons", "lf1");
   // The late-fee fields' own masks: a narrower one would drop leading digits.
-  form.SetText(GadgetLateFeeDays,
-               FormatNumber(days > 0 ? days : (on ? PrefLateFeeDays : 0), "####0", false));
-  form.SetText(GadgetLateFeeAmount,
-               file.Integer("coupons", "lf2") > 0 ? Money(file.Decimal("coupons", "lf2") / 100)
-                                                  : Money(on ? PrefLateFeeAmount : 0));
+  form.SetText(GadgetLateFeeDays, days > 0 ? WholeNumberText(days)
+                                           : FormatNumber(on ? PrefLateFeeDays : 0, "####0", false));
+  form.SetText(GadgetLateFeeAmount, file.Integer("coupons", "lf2") > 0
+                                        ? Shown(file.Text("coupons", "lf2"), AmountField)
+                                        : Money(on ? PrefLateFeeAmount : 0));
   form.SetText(GadgetLateFeePercent,
-               FormatNumber(file.Integer("coupons", "lf3") > 0
-                                ? file.Decimal("coupons", "lf3") / 10000
-                                : (on ? PrefLateFeePercent : 0),
-                            "##0.0000", true));
+               file.Integer("coupons", "lf3") > 0
+                   ? Shown(file.Text("coupons", "lf3"), WideRateField)
+                   : FormatNumber(on ? PrefLateFeePercent : 0, "##0.0000", true));
   for (GadgetId field : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent})
     form.SetEnabled(field, on);
 }
@@ -255,73 +257,20 @@ void LoadHeader(Workbench& bench, const DataFileReader& file) {
   }
 }
 
-// The saved rows; false when one of them cannot be read. Rows are read one by
-// one rather than declared from totp, so a damaged totp cannot claim memory
-// for rows the file does not hold.
-bool LoadRows(const DataFileReader& file, int lastRow, AmortizationGrid& grid) {
-  grid.Reset(1);
-  for (int row = 0; row <= lastRow; ++row) {
-    AmortizationGrid::Row cells;
-    if (!DecodeGridRow(file.Text("grid", WholeNumberText(row)), cells)) return false;
-    grid.Resize(row + 1);
-    grid[row] = std::move(cells);
-  }
-  return true;
-}
-
-void ShowSavedRows(Workbench& bench) {
-  Form& form = bench.form;
-  ProgramState& program = bench.program;
-  const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
-  bench.ui.SetCursorShape(CursorShape::Wait);
-  program.SuppressEvents = true;
-  form.ClearList(GadgetScheduleGrid);
-  form.SetText(GadgetGridCaption, CaptionSchedule);
-  bench.session.FormParam = "OPEN";
-  for (int row = 0; row < grid.RowCount(); ++row) {
-    form.AppendListRow(GadgetScheduleGrid, ListCells(grid[row]));
-    const std::string& status = grid[row][ColStatus];
-    const int code = StatusCode(status);
-    const Colour colour = StatusColour(status);
-    if (code >= 0 && status.find(',') != std::string::npos && code != StatusRateAdjusted) {
-      program.GridModified = true;
-      if (code == StatusInserted) {
-        form.SetListRowColour(GadgetScheduleGrid, row, colour, ColourWhite);
-      } else {
-        const int column = code > StatusRateAdjusted ? code - StatusRateAdjusted : code;
-        form.SetListCellColour(GadgetScheduleGrid, row, column, colour, ColourWhite);
-      }
-    }
-    if (code >= StatusRateAdjusted)
-      form.SetListCellColour(GadgetScheduleGrid, row, 1, ColourRateAdjusted, ColourWhite);
-  }
-  if (program.GridModified) form.SetText(GadgetGridCaption, CaptionScheduleModified);
-  bench.session.FormParam.clear();
-  bench.session.EditColumn = 1;
-  bench.session.SelectedRow = 0;
-  bench.session.PendingTab = 0;
-  program.SuppressEvents = false;
-}
-
-// Reads [grid]; returns the saved-schedule flag G of the file.
-int LoadGrid(Workbench& bench, const DataFileReader& file) {
+// Takes the rows read from [grid]; returns the saved-schedule flag G of the file.
+int LoadGrid(Workbench& bench, SavedRows rows) {
   ProgramState& program = bench.program;
   AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
-  const int saved = file.Integer("grid", "gsave");
+  const int saved = rows.saved;
   program.SaveModifiedSchedule = saved != 0;
-  const int lastRow = file.Integer("grid", "totp");
-  if (saved == 1 && lastRow >= 1) {
-    if (!LoadRows(file, lastRow, grid)) {
-      if (bench.ui.PleaseWaitOpen()) bench.ui.SetPleaseWaitOnTop(false);
-      bench.ui.MessageBox(
-          "Error reported while reading in the old Modified Amortization Schedule data ... "
-          "these values  will be unavailable.",
-          "Data error...", mb::Ok | mb::IconStop);
-      program.SaveModifiedSchedule = false;
-      grid.Reset(1);
-    }
-  } else {
-    grid.Reset(1);
+  grid = std::move(rows.grid);
+  if (rows.unreadable) {
+    if (bench.ui.PleaseWaitOpen()) bench.ui.SetPleaseWaitOnTop(false);
+    bench.ui.MessageBox(
+        "Error reported while reading in the old Modified Amortization Schedule data ... "
+        "these values  will be unavailable.",
+        "Data error...", mb::Ok | mb::IconStop);
+    program.SaveModifiedSchedule = false;
   }
 
   program.GridModified = false;
@@ -336,6 +285,14 @@ int LoadGrid(Workbench& bench, const DataFileReader& file) {
     if (bench.clickButton) bench.clickButton(GadgetCalcButton);
   }
   return saved;
+}
+
+// Nothing of the form has been changed when a file is refused.
+int Refuse(Ui& ui, const std::string& text) {
+  if (ui.PleaseWaitOpen()) ui.ClosePleaseWait();
+  ui.MessageBox(text, "Unable to open file...", mb::Ok | mb::IconExclamation);
+  ui.SetCursorShape(CursorShape::Normal);
+  return 0;
 }
 
 void SetScheduleCommands(Workbench& bench) {
@@ -364,24 +321,23 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
   bench.form.SetFocus(GadgetLoanName);
 
   const DataFileReader file(path);
-  if (file.Integer("version", "ver") < DataFileFormatVersion) {
-    if (ui.PleaseWaitOpen()) ui.ClosePleaseWait();
-    ui.MessageBox("The file you selected:\r\n\t" + path + "\r\n" +
-                      "is not a version 10 data file and cannot be loaded "
-                      "into this version of Vantorel.\r\n\r\n"
-                      "To use this file you must run the File Conversion "
-                      "Utility (v10) program to 'convert' it to a v10 compatible format.",
-                  "Unable to open file...", mb::Ok | mb::IconExclamation);
-    ui.SetCursorShape(CursorShape::Normal);
-    return 0;
-  }
+  if (file.Integer("version", "ver") < DataFileFormatVersion)
+    return Refuse(ui, "The file you selected:\r\n\t" + path + "\r\n" +
+                          "is not a version 10 data file and cannot be loaded "
+                          "into this version of Vantorel.\r\n\r\n"
+                          "To use this file you must run the File Conversion "
+                          "Utility (v10) program to 'convert' it to a v10 compatible format.");
+  if (const auto unfit = FirstUnfitValue(path)) return Refuse(ui, UnfitValueMessage(path, *unfit));
+  SavedRows rows = ReadSavedRows(path);
+  if (!rows.tooLargeKey.empty())
+    return Refuse(ui, UnfitValueMessage(path, {"grid", rows.tooLargeKey, rows.tooLargeRecord}));
 
   LoadInput(bench, file);
   LoadReport(bench, file);
   LoadComments(bench, file);
   LoadCoupons(bench, file);
   LoadHeader(bench, file);
-  const int saved = LoadGrid(bench, file);
+  const int saved = LoadGrid(bench, std::move(rows));
   SetScheduleCommands(bench);
 
   bench.program.SaveModifiedSchedule = saved != 0;

@@ -91,6 +91,7 @@ std::string OpenDataFileDialog(Workbench& bench, const std::string& path, int as
 
   Ui& ui = bench.ui;
   ui.ShowPleaseWait();
+  ui.SetPleaseWaitProgressVisible(false);  // a load has no measure of its progress
   ui.SetPleaseWaitText("\r\n...Loading Data...");
 
   if (LoadDataFile(bench, fileName) == 0) {

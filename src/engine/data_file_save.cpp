@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "atomic_file_write.h"
 #include "command_states.h"
 #include "cp1252.h"
 #include "data_file_format.h"
@@ -113,7 +114,7 @@ void AddLoanKeys(const Workbench& bench, std::vector<KeyValue>& keys) {
     keys.push_back({"coupons", "bor" + WholeNumberText(i), TrimmedText(form, borrower[i])});
   keys.push_back({"coupons", "lf0", StateText(form, GadgetLateFee)});
   keys.push_back({"coupons", "lf1", TrimmedText(form, GadgetLateFeeDays)});
-  keys.push_back({"coupons", "lf2", CentsValue(form.Text(GadgetLateFeeAmount), "########0")});
+  keys.push_back({"coupons", "lf2", CentsValue(form.Text(GadgetLateFeeAmount))});
   keys.push_back({"coupons", "lf3", RateValue(form.Text(GadgetLateFeePercent))});
 
   keys.push_back({"header", "hdr", HeaderValue(form)});
@@ -133,6 +134,16 @@ void AddHeaderKeys(const std::string& headerPath, std::vector<KeyValue>& keys) {
     header.push_back({"header", "h" + WholeNumberText(i + 1), std::string(textkit::Trim(rest))});
   }
   if (anyText) keys.insert(keys.end(), header.begin(), header.end());
+}
+
+// A row key ("0", "1", ... without leading zeros) of a row after `last`,
+// compared digit by digit so no length of key can overflow.
+bool IsRowKeyAbove(const std::string& name, int last) {
+  if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos ||
+      (name.size() > 1 && name[0] == '0'))
+    return false;
+  const std::string lastKey = WholeNumberText(last);
+  return name.size() != lastKey.size() ? name.size() > lastKey.size() : name > lastKey;
 }
 
 void ShowFileError(Ui& ui, bool created, const std::string& path) {
@@ -156,6 +167,14 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
   AddLoanKeys(bench, keys);
   AddHeaderKeys(TempHeaderPath(bench.program.ProgramFolder), keys);
 
+  // Asked only of a file we can write: a question answered for nothing, and
+  // then a failure, would leave the user unsure what was kept.
+  if (!CanWriteFileAtomically(path)) {
+    ui.SetCursorShape(CursorShape::Normal);
+    ShowFileError(ui, isNew, path);
+    return 0;
+  }
+
   bool saveRows = bench.program.SaveModifiedSchedule;
   if (saveRows &&
       ui.MessageBox("Would you like to save the values from your Modified Amortization Schedule?"
@@ -171,17 +190,15 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
     if (isNew) document = IniDocument::Parse(DataFileSkeleton());
     for (const KeyValue& entry : keys)
       document.Set(entry.section, entry.key, Utf8ToCp1252(entry.value));
-    const auto oldTotp = document.Find("grid", "totp");
-    const int64_t oldLast = oldTotp ? LeadingWholeNumber(*oldTotp) : 0;
     document.Set("grid", "totp", WholeNumberText(last));
     if (saveRows)
       for (int row = 0; row <= last; ++row)
         document.Set("grid", WholeNumberText(row), Utf8ToCp1252(GridRowRecord(grid[row])));
-    // Rows left from a longer earlier save; row 0 stays, and readers ignore it
-    // when no rows are saved. Readers never look past totp, so the removal may
-    // stop at the first gap: a damaged totp cannot keep us here.
-    for (int64_t row = last + 1; row <= oldLast; ++row)
-      if (!document.RemoveKey("grid", WholeNumberText(row))) break;
+    // Rows left from a longer earlier save, wherever gaps lie between them; row
+    // 0 stays, and readers ignore it when no rows are saved. Only the keys the
+    // file holds are visited, so a damaged totp cannot keep us here.
+    for (const std::string& name : document.KeyNames("grid"))
+      if (IsRowKeyAbove(name, last)) document.RemoveKey("grid", name);
     return true;
   });
   if (!written) {

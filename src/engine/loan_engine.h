@@ -22,7 +22,10 @@ class LoanEngine {
   // (the focus is then on the field to correct).
   int AcceptLoanInput();
   // Fills ScheduleGrid and the schedule list from the engine state as
-  // AcceptLoanInput leaves it; returns the number of list rows.
+  // AcceptLoanInput leaves it; returns the number of list rows. 0 when it
+  // stopped because an amount would leave the range a schedule holds or a due
+  // date the dates we can hold: the user was told, no schedule is left, and
+  // the focus is on the field to correct.
   int BuildSchedule();
   // Refills the engine state from the form after a data file was read into it. Always 0.
   int ReadLoanInput();

@@ -19,24 +19,41 @@ double OddDaysInterest(double balance, int oddDays, double annualRate, bool cana
                                 : balance * annualRate / 360 * oddDays);
 }
 
+namespace {
+
+Currency64 Bounded(Currency64 amount, bool& outOfRange) {
+  if (amount >= -LargestAmountUnits && amount <= LargestAmountUnits) return amount;
+  outOfRange = true;
+  return amount > 0 ? LargestAmountUnits : -LargestAmountUnits;
+}
+
+Currency64 BoundedCurrency(double amount, bool& outOfRange) {
+  if (amount >= -LargestAmount && amount <= LargestAmount) return CurrencyOf(amount);
+  outOfRange = true;
+  return amount > 0 ? LargestAmountUnits : -LargestAmountUnits;  // NaN too
+}
+
+}  // namespace
+
 RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double payment,
                         double principal, bool payOffRemainder) {
   RowMoney m;
-  m.interest = CurrencyOf(interest);
-  m.payment = CurrencyOf(payment);
-  m.principal = CurrencyOf(principal);
-  Currency64 balance = balanceBefore;
+  bool& out = m.outOfRange;
+  m.interest = BoundedCurrency(interest, out);
+  m.payment = BoundedCurrency(payment, out);
+  m.principal = BoundedCurrency(principal, out);
+  Currency64 balance = Bounded(balanceBefore, out);
   if (balance < m.principal) {
     m.principal = balance;
-    m.payment = m.principal + m.interest;
+    m.payment = Bounded(m.principal + m.interest, out);
     m.capped = true;
   }
-  balance -= m.principal;
+  balance = Bounded(balance - m.principal, out);
   m.balanceText = FormatCurrencyAmount(balance, 2, 0);
   const double left = ValLocale(StripThousands(m.balanceText));
   m.exhausted = left <= 0;
   if (payOffRemainder && left != 0) {
-    m.payment += balance;
+    m.payment = Bounded(m.payment + balance, out);
     m.principal = m.payment - m.interest;
     m.balanceText = FormatNumber(0, "Standard", true);
   }
@@ -44,6 +61,14 @@ RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double paymen
   m.balance = TextToCurrency(plain);
   m.balanceNumber = ValLocale(plain);
   return m;
+}
+
+bool RowMoneyFits(const RowMoney& money, double escrow, double other, bool interestOnly) {
+  if (money.outOfRange) return false;
+  bool out = false;
+  const Currency64 escrows = interestOnly ? 0 : BoundedCurrency(escrow + other, out);
+  Bounded(money.payment + escrows, out);
+  return !out;
 }
 
 void WriteRowColumns(AmortizationGrid::Row& row, Date64 due, double annualRate,

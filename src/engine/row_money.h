@@ -22,6 +22,12 @@ double ExactDaysInterest(double balance, double annualRate, double days, bool ba
 double OddDaysInterest(double balance, int oddDays, double annualRate, bool canadian,
                        double canadianPeriodRate, int paymentsPerYear);
 
+// The largest amount a schedule holds, in either sign: what an amount field
+// shows ("###,###,##0.00"). Amounts are kept within it, so no sum of them can
+// leave Currency64's range.
+inline constexpr double LargestAmount = 999999999.99;
+inline constexpr Currency64 LargestAmountUnits = 9'999'999'999'900;
+
 struct RowMoney {
   Currency64 interest = 0;
   Currency64 payment = 0;    // interest plus principal, without escrows
@@ -31,6 +37,9 @@ struct RowMoney {
   double balanceNumber = 0;
   bool capped = false;     // the principal was cut to the balance before the row
   bool exhausted = false;  // the balance after the row, before any payoff, is 0 or below
+  // An amount of the row or the balance after it lay beyond LargestAmount and
+  // was held at it: the row is not the loan's any more.
+  bool outOfRange = false;
 };
 
 // Settles a row on `balanceBefore` from its `interest`, `payment` (without
@@ -39,6 +48,10 @@ struct RowMoney {
 // principal, and the balance becomes 0.
 RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double payment,
                         double principal, bool payOffRemainder);
+
+// Whether the row as WriteRowColumns shows it, with the two escrows in its
+// payment, and the balance after it lie within LargestAmount.
+bool RowMoneyFits(const RowMoney& money, double escrow, double other, bool interestOnly);
 
 // Columns 0 to 7 of `row`: the due date, the annual rate (a fraction, shown in
 // percent), the payment with the two escrows in dollars (an interest-only row

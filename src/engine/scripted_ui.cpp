@@ -35,4 +35,5 @@ void ScriptedUi::ShowPleaseWait() {
   pleaseWaitOnTop_ = true;
   pleaseWaitText_.clear();
   pleaseWaitProgress_.clear();
+  pleaseWaitProgressVisible_ = true;
 }

@@ -37,6 +37,7 @@ class ScriptedUi : public Ui {
   void ShowPleaseWait() override;
   void SetPleaseWaitText(const std::string& text) override { pleaseWaitText_ = text; }
   void SetPleaseWaitProgress(int percent) override { pleaseWaitProgress_.push_back(percent); }
+  void SetPleaseWaitProgressVisible(bool visible) override { pleaseWaitProgressVisible_ = visible; }
   void SetPleaseWaitOnTop(bool onTop) override { pleaseWaitOnTop_ = onTop; }
   void ClosePleaseWait() override { pleaseWaitOpen_ = false; }
 
@@ -48,6 +49,7 @@ class ScriptedUi : public Ui {
   int Beeps() const { return beeps_; }
   const std::string& PleaseWaitText() const { return pleaseWaitText_; }
   const std::vector<int>& PleaseWaitProgress() const { return pleaseWaitProgress_; }
+  bool PleaseWaitProgressVisible() const { return pleaseWaitProgressVisible_; }
   CursorShape Cursor() const { return cursor_; }
   int Activations() const { return activations_; }
 
@@ -59,6 +61,7 @@ class ScriptedUi : public Ui {
   bool pleaseWaitOnTop_ = false;
   std::string pleaseWaitText_;
   std::vector<int> pleaseWaitProgress_;
+  bool pleaseWaitProgressVisible_ = false;
   CursorShape cursor_ = CursorShape::Normal;
   int activations_ = 0;
 };

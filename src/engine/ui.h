@@ -17,6 +17,8 @@ class Ui {
   virtual void ShowPleaseWait() = 0;
   virtual void SetPleaseWaitText(const std::string& text) = 0;
   virtual void SetPleaseWaitProgress(int percent) = 0;
+  // Shown when the window opens; a caller without a measure of progress hides it.
+  virtual void SetPleaseWaitProgressVisible(bool visible) = 0;
   // Taken out of the topmost layer so that a message box is not hidden behind it.
   virtual void SetPleaseWaitOnTop(bool onTop) = 0;
   virtual void ClosePleaseWait() = 0;

@@ -60,6 +60,9 @@ int ReadPng(const Bytes& b, PdfImageEntry& entry) {
   entry.pixelHeight = b.be32(20);
   const unsigned depth = b.at(24);
   if (depth > 8) return 1;
+  // Samples come in 1, 2, 4 or 8 bits; another depth would describe pixels no
+  // reader can take apart.
+  if (depth != 1 && depth != 2 && depth != 4 && depth != 8) return 12;
   int colors = 1;
   switch (b.at(25)) {
     case 0: entry.colorSpace = "DeviceGray"; break;
@@ -91,7 +94,8 @@ int ReadPng(const Bytes& b, PdfImageEntry& entry) {
     if (type == "IDAT") entry.data.append(b.slice(offset + 8, length));
     offset += 12 + std::uint64_t{length};
   }
-  if (entry.colorSpace == "Indexed" && entry.palette.empty()) {
+  // A palette holds whole RGB entries; less than one is none.
+  if (entry.colorSpace == "Indexed" && entry.palette.size() < 3) {
     std::string().swap(entry.palette);
     std::string().swap(entry.data);
     return 6;

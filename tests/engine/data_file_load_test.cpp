@@ -29,9 +29,7 @@ class LoadDataFileTest : public testing::Test {
   }
   // A version-10 file with the given lines after its [version] section.
   std::string WriteFile(const std::string& lines, const std::string& name = "loan.vnx") {
-    const std::string path = folder.File(name);
-    WriteBytes(path, "[version]\r\nver=10.0\r\n" + lines);
-    return path;
+    return folder.DataFile(lines, name);
   }
 
   ScratchFolder folder;
@@ -286,6 +284,19 @@ TEST_F(OpenDataFileDialogTest, CancelLoadsNothing) {
   EXPECT_EQ(OpenDataFileDialog(t.bench, "", 1), "");
   EXPECT_EQ(OpenDataFileDialog(t.bench, "", 1), "");  // the dialog itself cancelled
   EXPECT_EQ(t.dialogs.requests.size(), 2u);
+}
+
+// A load has no measure of its progress: the please-wait window shows its
+// text without a bar.
+TEST_F(OpenDataFileDialogTest, TheLoadShowsNoProgressBar) {
+  const std::string path = WriteFile("[input]\r\nname=Opened\r\n");
+  bool barHiddenWhileOpen = false;
+  t.bench.clickButton = [&](GadgetId) {
+    barHiddenWhileOpen = t.ui.PleaseWaitOpen() && !t.ui.PleaseWaitProgressVisible();
+  };
+  EXPECT_EQ(OpenDataFileDialog(t.bench, path, 0), path);
+  EXPECT_TRUE(barHiddenWhileOpen);
+  EXPECT_EQ(t.ui.PleaseWaitText(), "\r\n...Loading Data...");
 }
 
 }  // namespace

@@ -221,13 +221,64 @@ TEST_F(SaveDataFileTest, FailedSaveLeavesTheOldFileAndTheChangesFlag) {
 TEST_F(SaveDataFileTest, AFileThatCannotBeCreatedIsReported) {
   ModifiedSchedule(t, 3);
   const std::string missing = folder.File("no-such-folder/loan.vnx");
-  t.ui.Answer(mb::IdYes);
-  t.ui.Answer(mb::IdOk);
+  t.ui.Answer(mb::IdOk);  // no question first: the file could never be written
   EXPECT_EQ(SaveDataFile(t.bench, missing), 0);
   EXPECT_EQ(t.ui.Asked().back().text,
             "Unable to create the file '" + missing + "\r\n\r\nPlease investigate and try again.");
   EXPECT_TRUE(t.program.SaveModifiedSchedule);
   EXPECT_TRUE(t.program.GridModified);
+}
+
+// Whether the file can be written is known before the user is asked about
+// the schedule, so no answer is asked for a save that cannot happen.
+TEST_F(SaveDataFileTest, AnUnwritableFileIsReportedBeforeTheScheduleQuestion) {
+  WriteBytes(path, "[version]\r\nver=10.0\r\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  const struct {
+    std::string path;
+    std::string text;
+  } cases[] = {
+      {path, "Unable to write to the file '" + path},
+      {folder.File("no-such-folder/loan.vnx"),
+       "Unable to create the file '" + folder.File("no-such-folder/loan.vnx")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    TestBench fresh;
+    FillTestLoan(fresh);
+    ModifiedSchedule(fresh, 3);
+    fresh.ui.Answer(mb::IdOk);
+    EXPECT_EQ(SaveDataFile(fresh.bench, c.path), 0);
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "File error");
+    EXPECT_EQ(fresh.ui.Asked()[0].text, c.text + "\r\n\r\nPlease investigate and try again.");
+    EXPECT_TRUE(fresh.program.SaveModifiedSchedule);
+    EXPECT_EQ(fresh.ui.Cursor(), CursorShape::Normal);
+  }
+  EXPECT_EQ(ReadBytes(path), "[version]\r\nver=10.0\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// Row keys an earlier save left above the new last row go, however far apart
+// they lie and whatever totp claims; other keys of the section stay.
+TEST_F(SaveDataFileTest, EveryStaleRowKeyGoesAlsoAcrossGaps) {
+  const std::string row = "2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|0,0";
+  for (const char* totp : {"200", "2000000000", "3"}) {
+    SCOPED_TRACE(totp);
+    std::string grid = std::string("[grid]\r\ngsave=1\r\ntotp=") + totp + "\r\nnote=kept\r\n007=kept\r\n";
+    for (int key : {0, 1, 2, 3, 4, 5, 50, 120, 200, 300, 12345678})
+      grid += WholeNumberText(key) + "=" + row + "\r\n";
+    WriteBytes(path, "[version]\r\nver=10.0\r\n" + grid);
+    ModifiedSchedule(t, 3);
+    t.ui.Answer(mb::IdYes);
+    ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+    EXPECT_EQ(Key("grid", "totp"), "2");
+    for (int key : {0, 1, 2}) EXPECT_NE(Key("grid", WholeNumberText(key)), "") << key;
+    for (int key : {3, 4, 5, 50, 120, 200, 300, 12345678})
+      EXPECT_EQ(Key("grid", WholeNumberText(key)), "") << key;
+    EXPECT_EQ(Key("grid", "note"), "kept");
+    EXPECT_EQ(Key("grid", "007"), "kept");
+  }
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ struct PngShape {
   int compression = 0, filter = 0, interlace = 0;
   int paletteColours = 0;
   bool withPalette = true;
+  int paletteBytes = -1;  // the palette cut to this many bytes
 };
 
 // A PNG with filter byte 0 rows, made with zlib.
@@ -95,6 +96,7 @@ std::string MakePng(const PngShape& shape) {
     for (int i = 0; i < shape.paletteColours; ++i)
       palette +=
           {static_cast<char>(i * 16), static_cast<char>(255 - i * 16), static_cast<char>(128)};
+    if (shape.paletteBytes >= 0) palette.resize(static_cast<std::size_t>(shape.paletteBytes));
     png += Chunk("PLTE", palette);
   }
   // Two IDAT chunks: the data is joined.
@@ -147,6 +149,41 @@ TEST_F(ImagesTest, ReadingGivesTheWritersErrorCodes) {
     PdfImageEntry entry;
     EXPECT_EQ(ReadImageBytes(c.bytes, entry), c.code) << c.name;
   }
+}
+
+// Only the depths a sample can have, and a palette of at least one colour:
+// anything else would give the PDF an image no viewer can take apart, or an
+// indexed colour space with no highest index.
+TEST_F(ImagesTest, UnusableDepthsAndPalettesAreRefused) {
+  const struct {
+    const char* name;
+    PngShape shape;
+    int code;
+  } cases[] = {
+      {"grey depth 0", {.depth = 0, .colorType = 0}, 12},
+      {"grey depth 3", {.depth = 3, .colorType = 0}, 12},
+      {"grey depth 5", {.depth = 5, .colorType = 0}, 12},
+      {"rgb depth 7", {.depth = 7}, 12},
+      {"indexed depth 0", {.depth = 0, .colorType = 3, .paletteColours = 2}, 12},
+      {"indexed depth 6", {.depth = 6, .colorType = 3, .paletteColours = 2}, 12},
+      {"palette of 2 bytes", {.depth = 8, .colorType = 3, .paletteColours = 1, .paletteBytes = 2}, 6},
+      {"palette of 1 byte", {.depth = 8, .colorType = 3, .paletteColours = 1, .paletteBytes = 1}, 6},
+      {"palette of one colour", {.depth = 1, .colorType = 3, .paletteColours = 1}, 0},
+      {"grey depth 1", {.depth = 1, .colorType = 0}, 0},
+      {"grey depth 2", {.depth = 2, .colorType = 0}, 0},
+  };
+  for (const auto& c : cases) {
+    PdfImageEntry entry;
+    EXPECT_EQ(ReadImageBytes(MakePng(c.shape), entry), c.code) << c.name;
+  }
+
+  PdfCreate("P", "mm", "");
+  PdfAddPageDefault();
+  PdfImage(File("short.png", MakePng({.colorType = 3, .paletteColours = 1, .paletteBytes = 2})),
+           0, 0, 10, 10);
+  EXPECT_EQ(PdfLastErrorCode(), 6);
+  const std::string file = Save("short.pdf");
+  EXPECT_EQ(file.find("/Indexed"), std::string::npos);
 }
 
 // Damaged files: every prefix of a good file is refused or read, never read past.

@@ -23,6 +23,7 @@ class AnsweringUi : public Ui {
   void ShowPleaseWait() override { pleaseWaitOpen_ = true; }
   void SetPleaseWaitText(const std::string&) override {}
   void SetPleaseWaitProgress(int) override {}
+  void SetPleaseWaitProgressVisible(bool) override {}
   void SetPleaseWaitOnTop(bool) override {}
   void ClosePleaseWait() override { pleaseWaitOpen_ = false; }
   void SetCursorShape(CursorShape) override {}

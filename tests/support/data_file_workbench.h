@@ -63,6 +63,11 @@ class ScratchFolder {
   }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
   std::string Path() const { return path_.string(); }
+  // A version-10 data file with the given lines after its [version] section.
+  std::string DataFile(const std::string& lines, const std::string& name = "loan.vnx") const {
+    WriteBytes(File(name), "[version]\r\nver=10.0\r\n" + lines);
+    return File(name);
+  }
 
  private:
   static inline int counter_ = 0;

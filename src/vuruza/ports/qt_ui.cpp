@@ -30,6 +30,10 @@ void QtUi::SetPleaseWaitProgress(int percent) {
   if (auto* bar = qobject_cast<QProgressBar*>(GadgetWidget(GadgetWaitProgress))) bar->setValue(percent);
 }
 
+void QtUi::SetPleaseWaitProgressVisible(bool visible) {
+  if (QWidget* bar = GadgetWidget(GadgetWaitProgress)) bar->setVisible(visible);
+}
+
 void QtUi::SetPleaseWaitOnTop(bool onTop) {
   QWidget* window = WindowWidget(WindowPleaseWait);
   if (!window) return;

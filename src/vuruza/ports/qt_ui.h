@@ -12,6 +12,7 @@ class QtUi : public Ui {
   void ShowPleaseWait() override;
   void SetPleaseWaitText(const std::string& text) override;
   void SetPleaseWaitProgress(int percent) override;
+  void SetPleaseWaitProgressVisible(bool visible) override;
   void SetPleaseWaitOnTop(bool onTop) override;
   void ClosePleaseWait() override;
 

@@ -4,7 +4,10 @@
 // export writes it, without the title line, so whole loans can be checked
 // against expected rows. Exit 1, with the message on standard error, when the
 // file is refused, the calculation stops with a message or an edit is refused.
+// Its program folder is a temporary folder of its own.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -35,6 +38,26 @@ LocaleSource FixedLocale() {
   locale.today = Date64Now();
   return locale;
 }
+
+// The tool's program folder: a temporary folder of its own with a Data folder,
+// so the loader's temporary header files never touch the folder it runs from.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "schedule-check-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    if (!path_.empty()) std::filesystem::create_directory(path_ + "/Data", error);
+  }
+  ~ProgramFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 int Refused(const AnsweringUi& ui) {
   std::cerr << ui.lastTitle << "\n" << ui.lastText << "\n";
@@ -76,6 +99,12 @@ int main(int argc, char** argv) {
   // The file is named on the command line; no dialog is ever shown.
   MemoryWorkbench<AnsweringUi, NoFileDialogs> loan;
   loan.ui.answerYes = yes;
+  const ProgramFolder folder;
+  if (folder.Path().empty()) {
+    std::cerr << "schedule-check: no temporary folder can be made\n";
+    return 2;
+  }
+  loan.program.ProgramFolder = folder.Path();
 
   // As the Open command leaves the form before it loads: a new loan.
   AddLoanFormItems(loan.form);

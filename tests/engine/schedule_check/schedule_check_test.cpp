@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -20,11 +22,14 @@ struct ToolRun {
   std::string out;
 };
 
-// Standard output, and with `withErrors` standard error after it.
-ToolRun RunScheduleCheck(const std::string& arguments, bool withErrors = false) {
+// Standard output, and with `withErrors` standard error after it; run from
+// `folder` when one is given.
+ToolRun RunScheduleCheck(const std::string& arguments, bool withErrors = false,
+                         const std::string& folder = "") {
   ToolRun run;
-  const std::string command =
-      std::string(SCHEDULE_CHECK) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+  const std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") +
+                              std::string(SCHEDULE_CHECK) + " " + arguments +
+                              (withErrors ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   std::array<char, 65536> buffer;
@@ -133,6 +138,88 @@ INSTANTIATE_TEST_SUITE_P(
       const std::string name = info.param.expected;
       return name.substr(0, name.find('.'));
     });
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A folder of the test's own, removed afterwards.
+class Scratch {
+ public:
+  Scratch() {
+    static int counter = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("schedule-check-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+  }
+  ~Scratch() { std::filesystem::remove_all(path_); }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  std::string Path() const { return path_.string(); }
+
+  // E1.vnx with the values of some keys replaced ("key" -> "value").
+  std::string E1With(const std::string& name,
+                     const std::vector<std::pair<std::string, std::string>>& values) const {
+    std::string text = ReadAll(Fixture("E1.vnx"));
+    for (const auto& [key, value] : values) {
+      const size_t at = text.find("\n" + key + "=");
+      EXPECT_NE(at, std::string::npos) << key;
+      const size_t start = at + key.size() + 2;
+      text.replace(start, text.find('\r', start) - start, value);
+    }
+    std::ofstream(File(name), std::ios::binary) << text;
+    return File(name);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Hostile files: none may end in a schedule of wrapped amounts, cut values or
+// empty dates.
+TEST(ScheduleCheckTool, LoansBeyondTheRangesStopWithAMessage) {
+  const Scratch scratch;
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> values;
+    const char* message;  // the start of standard error: title, then text
+  } cases[] = {
+      {"zero payment at 80 %", {{"lnrt", "805751"}, {"clcpmt", "0"}},
+       "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99"},
+      {"loan amount", {{"prin", "123456789000"}},
+       "Unable to open file...\nThe file you selected:"},
+      {"rate of 123 %", {{"lnrt", "1230000"}}, "Unable to open file...\nThe file you selected:"},
+      {"rate of 9999 %", {{"lnrt", "99999999"}}, "Unable to open file...\nThe file you selected:"},
+      {"interest-free count", {{"noint", "1360"}}, "Unable to open file...\nThe file you selected:"},
+      {"first payment on the last date", {{"pmt1", "9999-12-31"}},
+       "Check Dates Entered...\nThe due date of payment 2 falls after 12/31/9999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = scratch.E1With("hostile.vnx", c.values);
+    const ToolRun run = RunScheduleCheck("'" + path + "'", true);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.starts_with(c.message)) << run.out;
+    if (std::string(c.message).starts_with("Unable")) {
+      const auto& [key, value] = c.values[0];
+      EXPECT_NE(run.out.find("[input] " + key + "=" + value), std::string::npos) << run.out;
+    }
+  }
+}
+
+TEST(ScheduleCheckTool, TheFolderItRunsFromKeepsItsFiles) {
+  const Scratch scratch;
+  std::filesystem::create_directory(scratch.File("Data"));
+  std::ofstream(scratch.File("Data/~tmpHdr.hdr"), std::ios::binary) << "h1=mine\r\n";
+  std::ofstream(scratch.File("Data/~tmpHdr.rtf"), std::ios::binary) << "{\\rtf1 mine}";
+  const std::string path =
+      scratch.E1With("header.vnx", {{"hdr", "1\r\nh1=Top~Arial~12~1~0~0~1"}});
+
+  const ToolRun run = RunScheduleCheck("'" + path + "'", false, scratch.Path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(ReadAll(scratch.File("Data/~tmpHdr.hdr")), "h1=mine\r\n");
+  EXPECT_EQ(ReadAll(scratch.File("Data/~tmpHdr.rtf")), "{\\rtf1 mine}");
+}
 
 TEST(ScheduleCheckTool, RefusalNamesTheMessageOnStandardError) {
   const ToolRun run = RunScheduleCheck(Fixture("version_9_5.vnx"), true);

@@ -1,0 +1,124 @@
+#include "data_file_numbers.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "decimal_text.h"
+#include "locale_settings.h"
+#include "number_text.h"
+#include "text_scan.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// digits x 10^exponent, with its sign.
+struct ExactDecimal {
+  bool negative = false;
+  std::string digits;
+  int64_t exponent = 0;
+};
+
+// An exponent this far out already makes a value no field holds (or one whose
+// digits all fall below the last decimal shown), so larger ones change nothing.
+constexpr int64_t kExponentBound = 400;
+
+// The number the text begins with, as the data file's decimal read takes it:
+// blanks, a sign, digits, "." and digits, an exponent. Nothing when no digit stands there.
+std::optional<ExactDecimal> ReadDecimal(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  ExactDecimal value;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) value.negative = text[pos++] == '-';
+  while (pos < text.size() && IsDigit(text[pos])) value.digits += text[pos++];
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    while (pos < text.size() && IsDigit(text[pos])) {
+      value.digits += text[pos++];
+      --value.exponent;
+    }
+  }
+  if (value.digits.empty()) return std::nullopt;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    size_t at = pos + 1;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    if (at < text.size() && IsDigit(text[at])) {
+      const int64_t shift = textkit::ReadDigitRun(text, at, kExponentBound);
+      value.exponent += negative ? -shift : shift;
+    }
+  }
+  value.exponent = std::clamp(value.exponent, -2 * kExponentBound, kExponentBound);
+  return value;
+}
+
+// The whole digits (no leading zeros, "0" for none) and all the decimals.
+void SplitAtPoint(const ExactDecimal& value, std::string& whole, std::string& fraction) {
+  const std::string& d = value.digits;
+  if (value.exponent >= 0) {
+    whole = d + std::string(static_cast<size_t>(value.exponent), '0');
+    fraction.clear();
+  } else {
+    const auto decimals = static_cast<size_t>(-value.exponent);
+    if (decimals >= d.size()) {
+      whole = "0";
+      fraction = std::string(decimals - d.size(), '0') + d;
+    } else {
+      whole = d.substr(0, d.size() - decimals);
+      fraction = d.substr(d.size() - decimals);
+    }
+  }
+  const size_t first = whole.find_first_not_of('0');
+  whole = first == std::string::npos ? "0" : whole.substr(first);
+}
+
+bool AllZeros(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+
+std::string Grouped(const std::string& whole) {
+  std::string text;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) text += ThousandsSeparator;
+    text += whole[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string StoredWholeNumber(std::string_view fieldText, int decimals) {
+  // Read as ValLocale reads the field: separators out, the decimal separator as ".".
+  const std::string separator = DecimalSeparator.empty() ? "." : DecimalSeparator;
+  std::string plain = StripThousands(fieldText);
+  const size_t point = plain.find(separator);
+  if (point != std::string::npos) plain.replace(point, separator.size(), ".");
+  std::optional<ExactDecimal> value = ReadDecimal(plain);
+  if (!value) return "0";
+  value->exponent += decimals;
+  std::string whole, fraction;
+  SplitAtPoint(*value, whole, fraction);
+  return (value->negative && whole != "0" ? "-" : "") + whole;
+}
+
+std::optional<std::string> StoredValueText(std::string_view stored, const FieldShape& shape) {
+  ExactDecimal value = ReadDecimal(stored).value_or(ExactDecimal{false, "0", 0});
+  value.exponent -= shape.storedDecimals;
+  std::string whole, fraction;
+  SplitAtPoint(value, whole, fraction);
+  const auto shown = static_cast<size_t>(shape.shownDecimals);
+  if (shape.rounded)
+    textkit::RoundDecimalDigits(whole, fraction, shown);
+  else
+    fraction.resize(shown, '0');
+  if (whole.size() > shape.wholeDigits) return std::nullopt;
+
+  std::string text = value.negative && !(AllZeros(whole) && AllZeros(fraction)) ? "-" : "";
+  text += shape.grouped ? Grouped(whole) : whole;
+  if (shown > 0) text += DecimalSeparator + fraction;
+  return text;
+}
+
+int StoredValueSign(std::string_view stored) {
+  const std::optional<ExactDecimal> value = ReadDecimal(stored);
+  if (!value || AllZeros(value->digits)) return 0;
+  return value->negative ? -1 : 1;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The modified schedule a data file holds: its rows are read before the form
+// is touched, so a file whose rows we must refuse leaves the form as it was,
+// and are listed in their colours once the loan's terms are in place.
+#include <string>
+
+#include "schedule_grid.h"
+#include "workbench.h"
+
+struct SavedRows {
+  int saved = 0;            // gsave, read as an integer
+  bool unreadable = false;  // a row without a usable due date: every saved row is dropped
+  std::string tooLargeKey;  // a row whose numbers do not fit its columns: the file is refused
+  std::string tooLargeRecord;
+  AmortizationGrid grid;    // one empty row when no rows were read
+};
+
+// The rows 0 to totp when gsave is 1 and totp 1 or more. Rows are read one by
+// one rather than declared from totp, so a damaged totp cannot claim memory
+// for rows the file does not hold.
+SavedRows ReadSavedRows(const std::string& path);
+
+// Lists the rows of ScheduleGrid in the schedule list, coloured by their
+// status; GridModified tells whether any carries a change.
+void ShowSavedRows(Workbench& bench);

@@ -1,0 +1,223 @@
+// The stored whole numbers of a data file come back exactly, however large,
+// and a value too large for its field is refused, never cut.
+#include "data_file_load.h"
+
+#include "data_file_numbers.h"
+#include "data_file_save.h"
+#include "data_file_workbench.h"
+#include "ini_file.h"
+#include "loan_form_fixture.h"
+#include "message_box_codes.h"
+#include "whole_number.h"
+
+namespace {
+
+class DataFileNumbers : public testing::TestWithParam<TestLocale> {
+ protected:
+  void SetUp() override {
+    UseLocale(GetParam());
+    t.program.ProgramFolder = folder.Path();
+  }
+  std::string WriteFile(const std::string& lines) { return folder.DataFile(lines); }
+
+  ScratchFolder folder;
+  TestBench t;
+};
+
+// Hundredths as the "." locale shows them: "124902489" gives "1,249,024.89".
+std::string DotAmount(const std::string& hundredths) {
+  std::string whole = hundredths.size() > 2 ? hundredths.substr(0, hundredths.size() - 2) : "0";
+  std::string cents = std::string(hundredths.size() < 2 ? 2 - hundredths.size() : 0, '0') +
+                      hundredths.substr(hundredths.size() < 2 ? 0 : hundredths.size() - 2);
+  for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
+  return whole + "." + cents;
+}
+
+std::vector<std::string> StoredAmounts() {
+  std::vector<std::string> amounts = {"1", "29", "100", "124902489", "1234567891",
+                                      "9999999999", "99999999999"};
+  for (int cents = 0; cents < 100; ++cents) {
+    const std::string two = (cents < 10 ? "0" : "") + WholeNumberText(cents);
+    amounts.push_back("100000000" + two);  // 1,000,000.xx
+    amounts.push_back("999999999" + two);  // 999,999,999.xx
+  }
+  return amounts;
+}
+
+TEST_P(DataFileNumbers, EveryStoredAmountComesBackExactlyAndSavesAsItWas) {
+  const char* amountKeys[] = {"prin", "ppmt", "insesc", "taxesc", "othesc"};
+  for (const std::string& stored : StoredAmounts()) {
+    SCOPED_TRACE(stored);
+    std::string input = "[input]\r\n";
+    for (const char* key : amountKeys) input += std::string(key) + "=" + stored + "\r\n";
+    // A row as the writer stores it: the shown digits ("0.01" as "001").
+    std::string digits = DotAmount(stored);
+    std::erase(digits, ',');
+    std::erase(digits, '.');
+    const std::string record = "2013-06-01|72500|" + digits + "|" + digits + "|000|000|000|" +
+                               digits + "|000|0,0";
+    const std::string path = WriteFile(input + "[coupons]\r\nlf0=1\r\nlf2=" + stored +
+                                       "\r\n[grid]\r\ngsave=1\r\ntotp=1\r\n0=" + record +
+                                       "\r\n1=" + record + "\r\n");
+    const std::string shown = InLocale(DotAmount(stored));
+
+    ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+    for (GadgetId field : {GadgetLoanAmount, GadgetPeriodicPayment, GadgetInsuranceEscrow,
+                           GadgetTaxEscrow, GadgetOtherPayment, GadgetLateFeeAmount})
+      EXPECT_EQ(t.form.Text(field), shown) << field;
+    for (int column : {ColPayment, ColInterest, ColBalance})
+      EXPECT_EQ(t.engine.state.ScheduleGrid[1][column], shown) << column;
+
+    // Saved and loaded again, nothing has moved by a cent.
+    const std::string resaved = folder.File("resaved.vnx");
+    t.ui.Answer(mb::IdYes);
+    ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
+    for (const char* key : amountKeys) EXPECT_EQ(ReadPref("input", key, resaved), stored) << key;
+    EXPECT_EQ(ReadPref("coupons", "lf2", resaved), stored);
+    EXPECT_EQ(ReadPref("grid", "1", resaved), record);
+    ASSERT_EQ(LoadDataFile(t.bench, resaved), 1);
+    EXPECT_EQ(t.form.Text(GadgetLoanAmount), shown);
+    EXPECT_EQ(t.engine.state.ScheduleGrid[1][ColBalance], shown);
+  }
+}
+
+TEST_P(DataFileNumbers, RatesComeBackToTheTenThousandth) {
+  const struct {
+    const char* stored;
+    const char* rate;       // "#0.0000"
+    const char* wideRate;   // "##0.0000"
+  } cases[] = {{"1", "0.0001", "0.0001"},          {"72500", "7.2500", "7.2500"},
+               {"805751", "80.5751", "80.5751"},   {"999999", "99.9999", "99.9999"},
+               {"725005", "72.5005", "72.5005"},   {"72500.5", "7.2501", "7.2501"},
+               {"9999999", nullptr, "999.9999"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const std::string stored = c.stored;
+    const std::string record = "2013-06-01|" + stored + "|100|0|0|0|0|100|0|0,0";
+    const std::string path = WriteFile(
+        "[input]\r\nvrt4=" + stored + "\r\n" +
+        (c.rate ? "lnrt=" + stored + "\r\n[coupons]\r\nlf0=1\r\nlf3=" + stored + "\r\n"
+                : std::string()) +
+        "[grid]\r\ngsave=1\r\ntotp=1\r\n0=" + record + "\r\n1=" + record + "\r\n");
+    ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+    if (c.rate) {
+      EXPECT_EQ(t.form.Text(GadgetInterestRate), InLocale(c.rate));
+      EXPECT_EQ(t.form.Text(GadgetLateFeePercent), InLocale(c.rate));
+    }
+    EXPECT_EQ(t.engine.state.VarRateOpts[4], InLocale(c.wideRate));
+    EXPECT_EQ(t.engine.state.ScheduleGrid[1][ColRate], InLocale(c.wideRate));
+  }
+}
+
+// Values a field cannot hold: the file is refused with the key named, and the
+// form keeps what it showed.
+TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
+  const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"input", "prin", "123456789000"}, {"input", "prin", "99999999999.5e1"},
+      {"input", "lnrt", "1230000"},      {"input", "lnrt", "99999999"},
+      {"input", "lnrt", "999999.5"},  // rounds to 100.0000
+      {"input", "ppmt", "100000000000"}, {"input", "insesc", "-100000000000"},
+      {"input", "taxesc", "1e12"},       {"input", "othesc", "100000000000"},
+      {"input", "noint", "1360"},        {"input", "intonly", "-1000"},
+      {"input", "vrt0", "1000"},         {"input", "vrt3", "99999999999"},
+      {"input", "vrt4", "10000000"},     {"input", "vrt5", "10000000"},
+      {"coupons", "lf1", "100000"},      {"coupons", "lf2", "100000000000"},
+      {"coupons", "lf3", "10000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    TestBench fresh;
+    fresh.form.SetText(GadgetLoanName, "before");
+    fresh.ui.Answer(mb::IdOk);
+    const std::string path = WriteFile(std::string("[") + c.section + "]\r\nlf0=1\r\n" + c.key +
+                                       "=" + c.value + "\r\n");
+    EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
+    EXPECT_EQ(fresh.ui.Asked()[0].flags, mb::Ok | mb::IconExclamation);
+    EXPECT_EQ(fresh.ui.Asked()[0].text,
+              "The file you selected:\r\n\t" + path + "\r\nholds a value too large for its field:"
+              "\r\n\t[" + c.section + "] " + c.key + "=" + c.value +
+                  "\r\n\r\nThe file cannot be loaded. It has not been changed.");
+    EXPECT_EQ(fresh.form.Text(GadgetLoanName), "before");
+    EXPECT_EQ(fresh.ui.Cursor(), CursorShape::Normal);
+  }
+}
+
+TEST_P(DataFileNumbers, TheLargestValuesEachFieldHoldsAreLoaded) {
+  const std::string path = WriteFile(
+      "[input]\r\nprin=99999999999\r\nlnrt=999999\r\nppmt=99999999999\r\ninsesc=-99999999999\r\n"
+      "noint=999\r\nintonly=-999\r\nvrt0=999\r\nvrt4=9999999\r\n"
+      "[coupons]\r\nlf0=1\r\nlf1=99999\r\nlf2=99999999999\r\nlf3=9999999\r\n");
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  EXPECT_EQ(t.form.Text(GadgetLoanAmount), InLocale("999,999,999.99"));
+  EXPECT_EQ(t.form.Text(GadgetInterestRate), InLocale("99.9999"));
+  EXPECT_EQ(t.form.Text(GadgetPeriodicPayment), InLocale("999,999,999.99"));
+  EXPECT_EQ(t.form.Text(GadgetInsuranceEscrow), InLocale("-999,999,999.99"));
+  EXPECT_EQ(t.form.Text(GadgetInterestFreeCount), "999");
+  EXPECT_EQ(t.engine.state.VarRateOpts[0], "999");
+  EXPECT_EQ(t.engine.state.VarRateOpts[4], InLocale("999.9999"));
+  EXPECT_EQ(t.form.Text(GadgetLateFeeDays), "99999");
+  EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), InLocale("999,999,999.99"));
+  EXPECT_EQ(t.form.Text(GadgetLateFeePercent), InLocale("999.9999"));
+}
+
+// Where the loader shows zero or a default instead of the stored value, the
+// value's size does not matter.
+TEST_P(DataFileNumbers, ValuesShownAsZeroAreNotChecked) {
+  const std::string path = WriteFile(
+      "[input]\r\nprin=-123456789000\r\nlnrt=-99999999\r\nppmt=0.5e20\r\n"
+      "[coupons]\r\nlf0=0\r\nlf2=-100000000000\r\n");
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  EXPECT_EQ(t.form.Text(GadgetLoanAmount), InLocale("0.00"));
+  EXPECT_EQ(t.form.Text(GadgetInterestRate), InLocale("0.0000"));
+  EXPECT_EQ(t.form.Text(GadgetPeriodicPayment), InLocale("0.00"));
+  EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), InLocale("0.00"));
+}
+
+TEST_P(DataFileNumbers, ASavedRowTooLargeForItsColumnsRefusesTheFile) {
+  const std::string row = "2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|0,0";
+  const struct {
+    const char* record;
+  } cases[] = {{"2013-07-01|72500|147067|59812|74755|12500|000|100000000000|0|0,0"},
+               {"2013-07-01|10000000|147067|59812|74755|12500|000|11925245|0|0,0"},
+               {"2013-07-01|72500|1470.67|598.12|747.55|125|0|1000000000|0|0,0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    TestBench fresh;
+    fresh.ui.Answer(mb::IdOk);
+    const std::string path = WriteFile("[grid]\r\ngsave=1\r\ntotp=2\r\n0=" + row + "\r\n1=" +
+                                       c.record + "\r\n2=" + row + "\r\n");
+    EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_NE(fresh.ui.Asked()[0].text.find(std::string("\r\n\t[grid] 1=") + c.record),
+              std::string::npos)
+        << fresh.ui.Asked()[0].text;
+  }
+}
+
+TEST_P(DataFileNumbers, FieldTextBecomesWholeUnitsExactly) {
+  const struct {
+    const char* field;  // as the "." locale shows it
+    int decimals;
+    const char* stored;
+  } cases[] = {
+      {"1,249,024.89", 2, "124902489"}, {"999,999,999.99", 2, "99999999999"},
+      {"1,000,000.07", 2, "100000007"}, {"12,345,678,901.23", 2, "1234567890123"},
+      {"-0.001", 2, "0"},               {"-1.239", 2, "-123"},
+      {"abc", 2, "0"},                  {"", 4, "0"},
+      {"80.5751", 4, "805751"},         {"7.25005", 4, "72500"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoredWholeNumber(InLocale(c.field), c.decimals), c.stored) << c.field;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DataFileNumbers,
+                         testing::Values(TestLocale::Dot, TestLocale::Comma), LocaleName);
+
+}  // namespace
