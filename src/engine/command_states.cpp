@@ -9,7 +9,7 @@ int UpdateCommandStates(Workbench& bench) {
 
   const bool startingUp = session.FormParam == "START";
   if (startingUp) {
-    bench.ui.SetCursorShape(CursorShape::Wait);
+    bench.ui.SetCursorShape(CursorShape::Startup);
     session.FormParam = "HOLD";
   }
 

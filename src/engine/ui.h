@@ -3,7 +3,8 @@
 // window, the cursor and the main window's activation.
 #include <string>
 
-enum class CursorShape { Normal, Wait };
+// Startup: the application-starting arrow the program shows while it starts.
+enum class CursorShape { Normal, Wait, Startup };
 
 class Ui {
  public:

@@ -56,7 +56,7 @@ TEST(UpdateCommandStates, StartUpModeSurvivesTheCall) {
   t.session.FormParam = "START";
   UpdateCommandStates(t.bench);
   EXPECT_EQ(t.session.FormParam, "START");
-  EXPECT_EQ(t.ui.Cursor(), CursorShape::Wait);
+  EXPECT_EQ(t.ui.Cursor(), CursorShape::Startup);  // the starting arrow, not the hourglass
 }
 
 TEST(SetMainToolTips, TheMenuTickGivesOrTakesEveryTip) {

@@ -1,8 +1,15 @@
 // The splash and the About box: the version line, how the About box ends,
 // and what the splash never offers.
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+
+#include <csetjmp>
+#include <cstdio>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
 
 #include <functional>
 
@@ -10,6 +17,7 @@
 #include "program_commands.h"
 #include "shell_test_env.h"
 #include "splash_about.h"
+#include "splash_picture.h"
 #include "version_info.h"
 #include "window_wait.h"
 
@@ -91,6 +99,103 @@ TEST_F(SplashAboutTest, TheSplashHasNoOkButtonAndNoShortcut) {
   EXPECT_TRUE(splash->findChildren<QShortcut*>().isEmpty());
   EXPECT_EQ(splash->mask().boundingRect().height(), 308);
   EXPECT_TRUE(Line(GadgetSplashStartupNote).contains("Initializing Vantorel"));
+  splash->close();
+}
+
+// Counts the paints of the splash window, and those made once it had its
+// final shape: the window as the desktop shows it for the rest of start-up.
+class SplashPaints : public QObject {
+ public:
+  SplashPaints() { qApp->installEventFilter(this); }
+  ~SplashPaints() override { qApp->removeEventFilter(this); }
+  int paints = 0;
+  int paintsInFinalShape = 0;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(object);
+    QWidget* splash = WindowWidget(WindowSplash);
+    if (event->type() != QEvent::Paint || !splash || !widget || widget != splash) return false;
+    ++paints;
+    if (splash->mask().boundingRect() == QRect(0, 0, 474, 308)) ++paintsInFinalShape;
+    return false;
+  }
+};
+
+// What the desktop holds of the window: the platform's copy of its pixels,
+// which only painting fills.
+QImage Shown(QWidget* window) { return window->screen()->grabWindow(window->winId()).toImage(); }
+
+struct JpegHeader {
+  bool read = false;
+  bool progressive = true;
+  int width = 0, height = 0, components = 0;
+};
+
+jmp_buf headerFailure;
+
+JpegHeader ReadJpegHeader(const QByteArray& bytes) {
+  JpegHeader header;
+  jpeg_decompress_struct info;
+  jpeg_error_mgr error;
+  info.err = jpeg_std_error(&error);
+  error.error_exit = [](j_common_ptr) { longjmp(headerFailure, 1); };
+  if (setjmp(headerFailure)) {
+    jpeg_destroy_decompress(&info);
+    return header;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+  jpeg_read_header(&info, TRUE);
+  header = {true, info.progressive_mode != 0, static_cast<int>(info.image_width),
+            static_cast<int>(info.image_height), info.num_components};
+  jpeg_destroy_decompress(&info);
+  return header;
+}
+
+TEST(SplashPicture, IsABaselineJpegCarriedInTheProgram) {
+  ShellTestApp();
+  QFile file(":/vuruza/splash.jpg");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const JpegHeader header = ReadJpegHeader(bytes);
+  ASSERT_TRUE(header.read);
+  EXPECT_FALSE(header.progressive);
+  EXPECT_EQ(header.width, 473);
+  EXPECT_EQ(header.height, 361);
+  EXPECT_EQ(header.components, 3);
+
+  const QImage picture = SplashPicture();
+  EXPECT_EQ(picture.size(), QSize(473, 361));
+  EXPECT_EQ(picture.pixelColor(200, 200), QColor(Qt::black));  // the black field behind the lines
+  EXPECT_TRUE(DecodeJpeg(bytes.left(bytes.size() / 2)).isNull() ||
+              DecodeJpeg(bytes.left(bytes.size() / 2)).size() == QSize(473, 361));
+  EXPECT_TRUE(DecodeJpeg("not a picture").isNull());
+}
+
+// Start-up waits without handling events as soon as the splash is up: by then
+// the picture must be on the screen, with nothing left to paint.
+TEST_F(SplashAboutTest, TheSplashIsPaintedBeforeStartUpWaits) {
+  Session.FormParam = "START";
+  auto paints = std::make_unique<SplashPaints>();
+  SplashAboutWindow();
+  QWidget* splash = WindowWidget(WindowSplash);
+  ASSERT_NE(splash, nullptr);
+  EXPECT_GE(paints->paintsInFinalShape, 1);
+  const QImage shown = Shown(splash);
+  shown.save(QDir::temp().filePath("splash_shown.png"));
+  const QImage picture = SplashPicture().convertToFormat(QImage::Format_RGB32);
+  // The right edge, where no line of text lies: the web line's band and the frame.
+  int differing = 0;
+  for (int y = 30; y < 145; ++y)
+    for (int x = 450; x < 473; ++x)
+      differing += shown.pixelColor(x, y) != picture.pixelColor(x, y) ? 1 : 0;
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Line(GadgetSplashPlatformLine), "for Linux operating system");
+
+  paints = std::make_unique<SplashPaints>();
+  QApplication::processEvents();
+  EXPECT_EQ(paints->paints, 0);  // nothing was left to paint
   splash->close();
 }
 

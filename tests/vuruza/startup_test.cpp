@@ -13,6 +13,8 @@
 #include "message_box_codes.h"
 #include "preferences.h"
 #include "settings_store.h"
+#include "command_states.h"
+#include "splash_about.h"
 #include "startup.h"
 #include "startup_test_env.h"
 
@@ -183,6 +185,49 @@ TEST_F(StartupTest, BlankTipSettingShowsTheTipAndStoresIt) {
   EXPECT_EQ(ReadPref("Prefs", "dstod", Prefs()), "1");
   EXPECT_EQ(Session.FormParam, "");
   EXPECT_TRUE(program->shell->window.isEnabled());
+}
+
+// The splash is raised over the main window once that is shown, and keeps
+// the stay-on-top state, so the main window never covers it while it is up.
+TEST_F(StartupTest, TheSplashStaysAboveTheMainWindowUntilItCloses) {
+  struct Watch : QObject {
+    bool raisedOverMain = false;
+    bool onTop = false;
+    bool eventFilter(QObject* object, QEvent* event) override {
+      QWidget* splash = WindowWidget(WindowSplash);
+      QWidget* main = WindowWidget(WindowMain);
+      if (event->type() == QEvent::ZOrderChange && splash && object == splash && main &&
+          main->isVisible()) {
+        raisedOverMain = true;
+        onTop = splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      }
+      return false;
+    }
+  } watch;
+  qApp->installEventFilter(&watch);
+  StartupOptions options = OnScreen(15, 1920, 1080);
+  options.openSplash = [] { SplashAboutWindow(); };
+  options.splashPauseMs = 0;
+  options.splashMinimumMs = 100;
+  auto program = StartUp(options);
+  qApp->removeEventFilter(&watch);
+  ASSERT_TRUE(program);
+  EXPECT_TRUE(watch.raisedOverMain);
+  EXPECT_TRUE(watch.onTop);
+}
+
+// While the program starts, its window shows the application-starting arrow
+// (the busy arrow), not the hourglass of a long operation.
+TEST_F(StartupTest, TheStartingCursorIsTheBusyArrow) {
+  MainShell shell;
+  Session.FormParam = "START";
+  UpdateCommandStates(shell.bench);
+  EXPECT_EQ(shell.window.cursor().shape(), Qt::BusyCursor);
+  EXPECT_EQ(Session.FormParam, "START");
+  shell.ui.SetCursorShape(CursorShape::Wait);
+  EXPECT_EQ(shell.window.cursor().shape(), Qt::WaitCursor);
+  shell.ui.SetCursorShape(CursorShape::Normal);
+  EXPECT_EQ(shell.window.cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The main window's placement in the settings store: the key's name, the
 // defaults and lower bounds, and the round trip through an exit and a start.
 #include <QAction>
+#include <QScreen>
+
+#include <cstdlib>
 
 #include "ids.h"
 #include "program_state.h"
@@ -109,6 +112,16 @@ TEST_F(PlacementTest, MaximizedWindowStoresTheDesignSizeAndReopensMaximized) {
            {"MainMaximized", "1"}, {"MainLeft", "0"}, {"MainTop", "0"}, {"MainWidth", "790"}, {"MainHeight", "564"}})
     EXPECT_EQ(Stored(value), text) << value;
   EXPECT_TRUE(Place().isMaximized());
+}
+
+// Without a stored placement the window opens where it was created: centred
+// on the screen, not in its top-left corner.
+TEST_F(PlacementTest, FirstStartOpensCentredOnTheScreen) {
+  MainWindow& window = Place();
+  const QRect screen = window.screen()->availableGeometry();
+  const QPoint offset = window.frameGeometry().center() - screen.center();
+  EXPECT_LE(std::abs(offset.x()), 1) << window.frameGeometry().x();
+  EXPECT_LE(std::abs(offset.y()), 1) << window.frameGeometry().y();
 }
 
 }  // namespace

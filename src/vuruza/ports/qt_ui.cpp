@@ -46,7 +46,9 @@ void QtUi::ClosePleaseWait() {
 }
 
 void QtUi::SetCursorShape(CursorShape shape) {
-  ::SetCursorShape(WindowMain, shape == CursorShape::Wait ? "wait" : "normal");
+  ::SetCursorShape(WindowMain, shape == CursorShape::Wait      ? "wait"
+                               : shape == CursorShape::Startup ? "startup"
+                                                               : "normal");
 }
 
 void QtUi::ActivateMainWindow() {

@@ -70,6 +70,7 @@ class Startup {
  private:
   bool SplashOpen() const { return WindowWidget(WindowSplash) != nullptr; }
   void OpenSplash();
+  void KeepSplashOnTop();
   void CloseSplash();
   // Ends the start-up: the splash closed, the mode "NOGO", the lock free.
   std::unique_ptr<RunningProgram> Abandon();
@@ -86,6 +87,15 @@ void Startup::OpenSplash() {
   if (!options_.openSplash) return;
   options_.openSplash();
   QThread::msleep(options_.splashPauseMs);
+}
+
+// The main window has just been shown: the splash stays above it, painted,
+// until start-up closes it.
+void Startup::KeepSplashOnTop() {
+  QWidget* splash = WindowWidget(WindowSplash);
+  if (!splash) return;
+  splash->raise();
+  splash->repaint();
 }
 
 void Startup::CloseSplash() {
@@ -190,6 +200,7 @@ std::unique_ptr<RunningProgram> Startup::Run() {
 
   RegistryKeyName = MakeRegistryKeyName(ProgramFileVersion());
   PlaceMainWindow(window);
+  KeepSplashOnTop();
 
   if (options_.openSplash && !SplashOpen()) {
     OpenSplash();

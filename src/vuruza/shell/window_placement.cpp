@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -46,6 +48,17 @@ void SetTick(MainWindow& window, int item, bool ticked) {
   if (QAction* action = window.MenuItem(item)) action->setChecked(ticked);
 }
 
+// Without a stored placement the window opens where it was created: centred
+// on the screen, never left of or above the screen's usable area.
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(area.center());
+  window.move(std::max(area.left(), frame.left()), std::max(area.top(), frame.top()));
+}
+
 void HandlePendingEvents() {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   QApplication::sendPostedEvents();
@@ -82,12 +95,16 @@ void PlaceMainWindow(MainWindow& window) {
     }
     SizeScheduleColumns();
     ReportTabLayoutPending = true;
+  } else {
+    CentreOnScreen(window);
   }
   window.setUpdatesEnabled(true);
   if (placement.maximized)
     window.showMaximized();
   else
     window.showNormal();
+  // The frame around the window is known once it shows; centred again with it.
+  if (!remembered) CentreOnScreen(window);
   HandlePendingEvents();
 }
 

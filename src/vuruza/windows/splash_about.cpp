@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
@@ -104,7 +105,7 @@ void BuildControls(QWidget* window, bool about) {
     Text(window, GadgetSplashBuild, line, {158, 168, 290, 16}, FontArial8Bold);
     ColorSetGadget(GadgetSplashBuild, kGold, kBlack);
   }
-  Text(window, GadgetSplashPlatformLine, "for Windows operating system", {158, about ? 184 : 168, 290, 20},
+  Text(window, GadgetSplashPlatformLine, "for Linux operating system", {158, about ? 184 : 168, 290, 20},
        FontArial10Bold);
   ColorSetGadget(GadgetSplashPlatformLine, kGold, kBlack);
   Text(window, GadgetSplashNotice, Shown(NoticeLine()), {158, 202, 290, 20}, FontArial8);
@@ -147,6 +148,17 @@ QShortcut* AddShortcut(QWidget* window, int id, std::initializer_list<QKeySequen
 
 void RemoveShortcuts(QWidget* window) {
   for (QShortcut* shortcut : window->findChildren<QShortcut*>()) delete shortcut;
+}
+
+// The start-up that follows the splash waits without handling events: the
+// window is painted now, once the desktop shows it, or it stays a black area.
+void PaintNow(QWidget* window) {
+  QElapsedTimer waited;
+  waited.start();
+  while (window->windowHandle() && !window->windowHandle()->isExposed() && waited.elapsed() < 1000)
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  window->repaint();
+  QGuiApplication::sync();
 }
 
 }  // namespace
@@ -239,6 +251,7 @@ int SplashAboutWindow() {
     window->show();
     window->raise();
     window->activateWindow();
+    if (!about) PaintNow(window);
   }
 
   if (about) {

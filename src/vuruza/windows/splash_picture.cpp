@@ -1,82 +1,64 @@
 #include "splash_picture.h"
 
-#include <QFont>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
 
 namespace {
 
-const QColor kGold(205, 193, 123);
-const QColor kPaleGold(238, 232, 196);
-const QColor kDeepGold(150, 130, 60);
+// libjpeg reports a fatal error by calling error_exit, which must not return:
+// it jumps back to the decoder, which gives up on the picture.
+struct JpegError {
+  jpeg_error_mgr manager;
+  std::jmp_buf back;
+};
 
-// A falling balance drawn as a curve over a few bars: the loan paid down.
-void DrawBalanceEmblem(QPainter& painter, const QRect& box) {
-  painter.setPen(Qt::NoPen);
-  const int bars = 6;
-  const int gap = 4;
-  const int barWidth = (box.width() - gap * (bars - 1)) / bars;
-  for (int i = 0; i < bars; ++i) {
-    const int height = box.height() * (bars - i) / bars;
-    QLinearGradient fill(0, box.bottom() - height, 0, box.bottom());
-    fill.setColorAt(0, kGold);
-    fill.setColorAt(1, kDeepGold);
-    painter.setBrush(fill);
-    painter.drawRect(box.left() + i * (barWidth + gap), box.bottom() - height, barWidth, height);
+void JumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->back, 1); }
+
+void Quiet(j_common_ptr) {}
+
+// Kept free of objects with destructors, since a failure jumps out of it.
+bool DecodeInto(const QByteArray& bytes, QImage& image) {
+  jpeg_decompress_struct info;
+  JpegError error;
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = JumpBack;
+  error.manager.output_message = Quiet;
+  if (setjmp(error.back)) {
+    jpeg_destroy_decompress(&info);
+    return false;
   }
-  QPainterPath curve;
-  curve.moveTo(box.left(), box.top());
-  curve.cubicTo(box.left() + box.width() * 0.55, box.top() + box.height() * 0.05,
-                box.left() + box.width() * 0.8, box.top() + box.height() * 0.45, box.right(), box.bottom());
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(Qt::white, 2));
-  painter.drawPath(curve);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                 QImage::Format_RGB888);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
 }
 
 }  // namespace
 
+QImage DecodeJpeg(const QByteArray& bytes) {
+  QImage image;
+  if (bytes.isEmpty() || !DecodeInto(bytes, image)) return QImage();
+  return image;
+}
+
 QImage SplashPicture() {
-  QImage picture(473, 361, QImage::Format_RGB32);
-  picture.fill(Qt::black);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-
-  // The band behind the web line, which is written in navy.
-  QLinearGradient band(0, 0, 0, 32);
-  band.setColorAt(0, kPaleGold);
-  band.setColorAt(1, kGold);
-  painter.fillRect(QRect(0, 0, 473, 32), band);
-  painter.fillRect(QRect(0, 32, 473, 2), kDeepGold);
-
-  painter.setPen(QPen(kGold, 1));
-  painter.drawRect(QRect(6, 40, 460, 314));
-
-  DrawBalanceEmblem(painter, QRect(20, 292, 74, 52));
-
-  QFont title("Times New Roman");
-  title.setPixelSize(54);
-  title.setBold(true);
-  title.setItalic(true);
-  painter.setFont(title);
-  painter.setPen(kGold);
-  painter.drawText(QRect(150, 56, 306, 64), Qt::AlignCenter, "Vantorel");
-
-  QFont subtitle("Arial");
-  subtitle.setPixelSize(13);
-  subtitle.setBold(true);
-  painter.setFont(subtitle);
-  painter.setPen(Qt::white);
-  painter.drawText(QRect(150, 118, 306, 22), Qt::AlignCenter, "Loan Amortization Workbench");
-  painter.setPen(QPen(kGold, 1));
-  painter.drawLine(190, 142, 416, 142);
-
-  QFont lines("Arial");
-  lines.setPixelSize(11);
-  painter.setFont(lines);
-  painter.setPen(kPaleGold);
-  painter.drawText(QRect(150, 240, 306, 100), Qt::AlignHCenter | Qt::AlignTop,
-                   "Schedules  \u2022  Reports  \u2022  Payment coupons\n"
-                   "Loan and refinancing calculators");
-  return picture;
+  QFile file(":/vuruza/splash.jpg");
+  if (!file.open(QIODevice::ReadOnly)) return QImage();
+  return DecodeJpeg(file.readAll());
 }
