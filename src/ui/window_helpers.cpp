@@ -4,12 +4,10 @@
 #include "gadget_registry.h"
 #include "key_codes.h"
 #include "program_fonts.h"
+#include "whole_text_selection.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -71,12 +69,7 @@ void SendKeys(const std::string& keys) {
 }
 
 void SelectAllText(int gadgetId) {
-  QWidget* w = GadgetWidget(gadgetId);
-  if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
-  else if (auto* text = qobject_cast<QTextEdit*>(w)) text->selectAll();
-  else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->selectAll();
-  else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) spin->selectAll();
+  SelectWholeText(GadgetWidget(gadgetId));
 }
 
 void SetCursorShape(int windowId, const std::string& shape) {

@@ -17,7 +17,8 @@ void ClickButton(QWidget* control);
 // keyboard would; a Tab moves the focus to the next control of that window.
 // Characters no key types are ignored.
 void SendKeys(const std::string& keys);
-// Selects the whole text of an entry field or editor; nothing when no such gadget.
+// Selects the whole text of an entry field or editor, also through the mouse
+// click that is giving it the focus; nothing when no such gadget.
 void SelectAllText(int gadgetId);
 // "normal", "hand", "help", "no", "startup", "wait" in any letter case; anything
 // else is "normal". Nothing when no such window.

@@ -1,5 +1,6 @@
 // The comment lines, their Bold toggles, the inclusion boxes and the two
 // buttons that save the edited lines into the loan's comments or put them back.
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "comment_lines.h"
@@ -183,6 +184,26 @@ TEST_F(CommentLinesTest, InclusionBoxes) {
   Key(Qt::Key_Return);
   EXPECT_EQ(Focused(), GadgetWidget(GadgetCommentsSave));
   EXPECT_EQ(State(GadgetCommentsOnSummary), 1) << "Enter ticks nothing";
+}
+
+// At the window's default size a line of two rows, bold or not, fits its
+// editor without a scroll bar; a longer line still scrolls.
+TEST_F(CommentLinesTest, AScrollBarOnlyWhenTheLineDoesNotFit) {
+  const std::string twoRows = "This schedule assumes that all payments are made ON the due date shown.";
+  const std::string fourRows = twoRows + " " + twoRows;
+  Program.SuppressEvents = true;
+  for (int line = 0; line < 5; ++line) {
+    for (const bool bold : {false, true}) {
+      ShowCommentLine(line, twoRows, bold);
+      QApplication::processEvents();
+      QTextEdit* editor = Editor(line);
+      EXPECT_FALSE(editor->verticalScrollBar()->isVisible()) << line << (bold ? " bold" : "");
+    }
+  }
+  ShowCommentLine(0, fourRows, true);
+  Program.SuppressEvents = false;
+  QApplication::processEvents();
+  EXPECT_TRUE(Editor(0)->verticalScrollBar()->isVisible());
 }
 
 }  // namespace

@@ -150,6 +150,35 @@ TEST_F(DateFieldsTest, CalendarButtonFillsTheField) {
   EXPECT_EQ(shell_->engine.state.WorkDate, Date64Make(2024, 2, 15, 0, 0, 0));
 }
 
+// A date picked from the calendar while the focus was in another field: No to
+// the question puts back the date the field had before the pick (not the one
+// of its last focus), and that date typed again is no change.
+TEST_F(DateFieldsTest, RefusedCalendarPickUnderScheduleKeepsTheDate) {
+  Loan(FreqMonthly, 0, "6/1/2023", "2/1/2024");
+  Focus(GadgetContractDate);
+  Leave();
+  Fill(GadgetContractDate, "1/1/2024");  // as a loan opened from a file fills it
+  ShowSchedule(3);
+  QTimer::singleShot(0, [] {
+    qobject_cast<QCalendarWidget*>(GadgetWidget(GadgetCalendarMonth))->setSelectedDate(QDate(2024, 1, 15));
+    ClickButton(GadgetWidget(GadgetCalendarAccept));
+  });
+  Focus(GadgetLoanAmount);
+  Press(GadgetContractDateButton);
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  ASSERT_EQ(Focused(), GadgetWidget(GadgetContractDate));
+  {
+    Answers boxes({mb::IdNo});
+    Leave();
+    EXPECT_EQ(boxes.Asked().size(), 1u);
+  }
+  EXPECT_EQ(Text(GadgetContractDate), "1/1/2024");
+  EXPECT_EQ(ListRows(), 3);
+  Enter(GadgetContractDate, "1/1/2024");  // no box: nothing changed
+  EXPECT_EQ(ListRows(), 3);
+}
+
 TEST_F(DateFieldsTest, OddDaysButton) {
   Loan(FreqMonthly, 0, "1/1/2024", "4/1/2024", "5");
   MarkForAttention(GadgetFirstPaymentDate);

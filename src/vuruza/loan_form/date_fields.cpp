@@ -27,8 +27,12 @@
 namespace {
 
 // Set when a date was picked from the calendar: the field's next focus keeps the
-// snapshot of the date it held before, so that leaving it confirms the change.
+// snapshot of the date it held before the pick, so that leaving it confirms the
+// change and a change refused puts that date back.
 bool KeepDateSnapshot = false;
+// Set when a calendar button got the focus straight from its date field: that
+// field's snapshot is then the date before the edit that goes on in the calendar.
+bool CameFromDateField = false;
 
 EntryField DateField(GadgetId field) {
   const ScrollRule scroll = field == GadgetContractDate ? ScrollRule::Up : ScrollRule::Down;
@@ -37,6 +41,10 @@ EntryField DateField(GadgetId field) {
 
 GadgetId ButtonOf(GadgetId field) {
   return field == GadgetContractDate ? GadgetContractDateButton : GadgetFirstPaymentButton;
+}
+
+GadgetId FieldOf(GadgetId button) {
+  return button == GadgetContractDateButton ? GadgetContractDate : GadgetFirstPaymentDate;
 }
 
 std::string FormatInLowerCase() { return textkit::LowerAscii(ShortDateFormat); }
@@ -155,7 +163,10 @@ void PlaceCalendarBy(QWidget* button) {
 void PickDate(GadgetId button) {
   MainShell& shell = *Shell();
   Form& form = shell.form;
-  const GadgetId field = button == GadgetContractDateButton ? GadgetContractDate : GadgetFirstPaymentDate;
+  const GadgetId field = FieldOf(button);
+  // Unless the user came from the field, it may not have had the focus since it
+  // was last filled, and its snapshot would be an older date.
+  const std::string before = CameFromDateField ? Snapshot(field) : form.Text(field);
   PlaceCalendarBy(GadgetWidget(button));
   if (TextToDateStrict(textkit::Trim(form.Text(field)), UserDateMask) != 1)
     form.SetText(field, FormatDate64Locale(Date64Now()));
@@ -166,7 +177,10 @@ void PickDate(GadgetId button) {
   SetCursorShape(WindowMain, "normal");
   const std::string picked(textkit::Trim(Session.FormParam));
   KeepDateSnapshot = !picked.empty();
-  if (KeepDateSnapshot) form.SetText(field, picked);
+  if (KeepDateSnapshot) {
+    Snapshot(field) = before;
+    form.SetText(field, picked);
+  }
   Program.LastFocusGadget = field;
   Session.FormParam = FormParamValue::ModeIdle;
   shell.ui.ActivateMainWindow();
@@ -183,6 +197,7 @@ int OnDatePickButton(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
   const auto button = static_cast<GadgetId>(GadgetIdOf(event.Window));
   if (event.EventCode == EventFocus) {
+    CameFromDateField = Program.LastFocusGadget == FieldOf(button);
     Program.LastFocusGadget = button;
     Shell()->window.SetStatusText("Click to pick the date from a calendar");
     return EventPassThrough;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "gadget_registry.h"
@@ -126,6 +127,8 @@ QScrollArea* GadgetBuilder::ScrollArea(int id, Design at, int innerWidth, int in
   area->setWidgetResizable(false);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->verticalScrollBar()->setSingleStep(scrollStep);
+  // A container: the Tab key goes through it to the fields it holds.
+  area->setFocusPolicy(Qt::NoFocus);
   Place(id, area, at);
   parent_ = inner;
   return area;
@@ -138,6 +141,9 @@ QTextEdit* GadgetBuilder::CommentEditor(int id, Design at) {
   editor->setFrameShape(QFrame::Box);
   editor->setFrameShadow(QFrame::Plain);
   editor->setTabChangesFocus(true);
+  // The thin inset of a plain edit control: two rows of the comment font fit
+  // the editor's height without a scroll bar.
+  editor->document()->setDocumentMargin(2);
   Place(id, editor, at);
   return editor;
 }
