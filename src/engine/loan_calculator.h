@@ -7,6 +7,7 @@
 
 #include "date64.h"
 #include "loan_calculator_solve.h"
+#include "loan_terms.h"
 #include "workbench.h"
 
 struct CalculatorFrequency {
@@ -23,15 +24,13 @@ inline constexpr std::array<CalculatorFrequency, 7> CalculatorFrequencies{{
     {"Semi-Mthly (2 pymts per month)", 24},
     {"Weekly", 52},
 }};
-inline constexpr std::array<CalculatorFrequency, 7> CalculatorFrequenciesCdn{{
-    {"Annual (CDN)", 1},
-    {"Semi-Annual (CDN)", 2},
-    {"Monthly (CDN)", 12},
-    {"Bi-Weekly (CDN)", 26},
-    {"Weekly (CDN)", 52},
-    {"Accel. Bi-Wkly (CDN)", 260},
-    {"Accel. Weekly (CDN)", 520},
-}};
+// The Canadian items are the loan form's, in its order.
+inline constexpr std::array<CalculatorFrequency, 7> CalculatorFrequenciesCdn = [] {
+  std::array<CalculatorFrequency, 7> items{};
+  for (size_t item = 0; item < items.size(); ++item)
+    items[item] = {FrequencyItems[FreqAnnualCdn + item].text, FrequencyItems[FreqAnnualCdn + item].periodsCode};
+  return items;
+}();
 
 // Fills the two frequency lists with their items and item data.
 void AddCalculatorItems(Form& form);

@@ -76,6 +76,47 @@ TEST_F(CopyValues, MonthlyLoanStartsTodayAndCalculatesToTheSamePayment) {
   EXPECT_EQ(calc.engine.state.ScheduleGrid[0][ColPayment], "599.55");
 }
 
+// The copy carries no payment here, so the schedule derives its own: it must
+// come to the calculator's on every kind of frequency and basis that the two
+// compute alike.
+TEST_F(CopyValues, ScheduleDerivesTheCalculatorsPayment) {
+  struct Case {
+    const char* name;
+    CalcKind kind;
+    int basis;
+    const char* term;  // "years/months" or weeks
+  };
+  const Case cases[] = {
+      {"annual 360/360", Annual, 0, "30/0"},         {"quarterly 365/365", {false, 3}, 1, "30/0"},
+      {"monthly 365/360", Monthly, 2, "30/0"},       {"semi-annual 365/365", {false, 4}, 1, "30/0"},
+      {"semi-monthly", SemiMonthly, 0, "30/0"},      {"bi-weekly 365/365", BiWeekly, 1, "1560"},
+      {"weekly 365/365", Weekly, 1, "1560"},         {"Canadian annual", AnnualCdn, 0, "25/0"},
+      {"Canadian monthly", MonthlyCdn, 0, "25/0"},   {"Canadian bi-weekly", {true, 3}, 0, "1300"},
+      {"accelerated bi-weekly", AccelBiWeeklyCdn, 0, "1300"}, {"accelerated weekly", AccelWeeklyCdn, 0, "1300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalculatorBench fresh;
+    ResetLoanForm(fresh.bench);
+    fresh.Choose(c.kind, c.basis);
+    const std::string term = c.term;
+    const size_t slash = term.find('/');
+    if (slash == std::string::npos) fresh.Enter("100,000.00", "6.0000", "0.00", "0", "0", term);
+    else fresh.Enter("100,000.00", "6.0000", "0.00", term.substr(0, slash), term.substr(slash + 1), "0");
+    fresh.Calculate();
+    const std::string payment = fresh.form.Text(GadgetCalcPayment);
+    ASSERT_NE(payment, "0.00");
+
+    fresh.form.SetText(GadgetCalcPayment, "0.00");
+    fresh.ui.Answer(mb::IdNo);
+    fresh.session.DataModified = false;
+    CopyCalculatorValues(fresh.bench, fresh.shell, today);
+    if (c.kind.canadian && c.kind.item >= AccelBiWeeklyCdn.item) fresh.ui.Answer(mb::IdOk);  // its pay-out note
+    ASSERT_EQ(fresh.engine.AcceptLoanInput(), 1);
+    EXPECT_EQ(fresh.engine.state.ScheduleGrid[0][ColPayment], payment);
+  }
+}
+
 TEST_F(CopyValues, FrequencyMapping) {
   struct Case {
     const char* name;
