@@ -31,7 +31,9 @@ float OldFileVersion(std::string_view content) {
                       ? ToFloat(textkit::ParseDoublePrefix(line))
                       : static_cast<float>(WholeNumberValue(line));
   if (version != 0.0f) return version;
-  const auto ver = IniDocument::Parse(content).Find("version", "ver");
+  // Find's view points into the document, which must outlive it.
+  const IniDocument document = IniDocument::Parse(content);
+  const auto ver = document.Find("version", "ver");
   if (!ver) return 0.0f;
   return static_cast<float>(textkit::LeadingNumber(*ver, kDigitCap));
 }

@@ -30,6 +30,8 @@ TEST(OldFileVersion, TheDetectionTableHolds) {
       {"; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r\n \r\n[version]\r\nver=9.0\r\n", 9.0f, "9"},
       {"; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r\n[version]\r\nver=10.0\r\n", 10.0f, "10"},
       {"[version]\r\nver=10.9\r\n", 10.0f, "10"},
+      // A value too long to sit inside its line's own text object: read after that is gone.
+      {"[version]\r\nver=9.0 written by a program whose version text is long\r\n", 9.0f, "9"},
       {"[input]\r\nname=x\r\n", 0.0f, "0"},
       {"1e99\r\n", 1.0f, "1"},
   };
