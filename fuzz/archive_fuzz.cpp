@@ -1,0 +1,117 @@
+// The zip reader, listing and restore: the listing and the restore count the
+// entries alike; a restore, with stored paths or into one folder, writes
+// nothing outside its folder, and what it writes holds the entry's bytes.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "archive_listing.h"
+#include "archive_reader.h"
+#include "fuzz_check.h"
+#include "locale_settings.h"
+#include "message_box_codes.h"
+#include "restore_run.h"
+#include "restore_target.h"
+#include "test_locales.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Says yes to every replacement and names `folder` when asked for one.
+class YesUi : public ArchiveUi {
+ public:
+  explicit YesUi(std::string folder) : folder_(std::move(folder)) {}
+  int MessageBox(const std::string&, const std::string&, int flags) override {
+    return mb::ButtonsOf(flags) == mb::YesNo ? mb::IdYes : mb::IdOk;
+  }
+  std::string ChooseFolder(const std::string&, const std::string&) override { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Inside(const fs::path& path, const fs::path& folder) {
+  const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+  return !relative.empty() && *relative.begin() != ".." && !relative.is_absolute();
+}
+
+// Restores the archive into `folder` and checks every file the last entry of
+// its name wrote. Each target is mapped and checked before anything is written.
+void CheckRestore(const std::string& archive, const fs::path& folder, bool keepPaths) {
+  fs::create_directories(folder);
+  std::map<std::string, std::int64_t> lastEntry;  // target file -> entry that writes it last
+  {
+    ArchiveReader reader(archive);
+    ArchiveEntryInfo info;
+    for (std::int64_t i = 0; i < reader.Count(); ++i) {
+      if (!reader.Entry(i, info)) continue;
+      const RestoreTarget target = MapRestoreTarget(info.name, folder.string(), keepPaths);
+      if (target.refused) continue;
+      FUZZ_CHECK(Inside(target.path, folder));
+      if (!target.directory) lastEntry[target.path] = i;
+    }
+  }
+  YesUi ui(folder.string());
+  const RestoreOutcome outcome = RestoreFiles(archive, {keepPaths, folder.string()}, ui);
+  FUZZ_CHECK(outcome.entries == ZipCountEntries(archive));
+  FUZZ_CHECK(outcome.result >= 0 && outcome.skipped == 0);
+  FUZZ_CHECK(outcome.result + outcome.failed + outcome.refused <= std::max<std::int64_t>(outcome.entries, 0));
+  if (outcome.failed > 0) return;
+
+  ArchiveReader reader(archive);
+  for (const auto& [path, index] : lastEntry) {
+    ArchiveEntryInfo info;
+    std::string bytes;
+    if (!reader.Entry(index, info) ||
+        !reader.ReadData([&bytes](const char* data, std::size_t size) {
+          bytes.append(data, size);
+          return true;
+        }))
+      continue;
+    FUZZ_CHECK(fs::is_regular_file(fs::symlink_status(path)));
+    FUZZ_CHECK(ReadFile(path) == bytes);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  LocaleSetup(DotLocale());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static FuzzFolder scratch("archive");
+  const fs::path& root = scratch.Fresh();
+  const std::string archive = (root / "in.zip").string();
+  std::ofstream(archive, std::ios::binary).write(reinterpret_cast<const char*>(data),
+                                                 static_cast<std::streamsize>(size));
+
+  const std::int64_t count = ZipCountEntries(archive);
+  const ArchiveListing listing = ListArchiveContents(archive);
+  FUZZ_CHECK(listing.entries == count);
+  FUZZ_CHECK(count < 0 || !listing.text.empty());
+
+  const fs::path outer = root / "outer";
+  CheckRestore(archive, outer / "paths", true);
+  CheckRestore(archive, outer / "flat", false);
+
+  // Nothing beside the two folders, and the archive itself untouched.
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const fs::path& path = entry.path();
+    FUZZ_CHECK(path == archive || path == outer || Inside(path, outer / "paths") ||
+               Inside(path, outer / "flat") || path == outer / "paths" || path == outer / "flat");
+  }
+  FUZZ_CHECK(ReadFile(archive) == std::string(reinterpret_cast<const char*>(data), size));
+  return 0;
+}

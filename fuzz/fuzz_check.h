@@ -1,0 +1,39 @@
+#pragma once
+// What every fuzz target shares: a check that stops the run with its message,
+// so a wrong result is a finding just as a crash is, and a scratch folder.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#define FUZZ_CHECK(condition)                                                       \
+  do {                                                                              \
+    if (!(condition)) {                                                             \
+      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                 \
+    }                                                                               \
+  } while (0)
+
+// A folder of this process under the system's temporary folder, emptied for
+// each input and removed at exit.
+class FuzzFolder {
+ public:
+  explicit FuzzFolder(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() /
+              ("fuzz-" + name + "-" + std::to_string(::getpid()))) {}
+  ~FuzzFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  // The folder, empty.
+  const std::filesystem::path& Fresh() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::create_directories(path_);
+    return path_;
+  }
+
+ private:
+  std::filesystem::path path_;
+};

@@ -1,0 +1,60 @@
+// The readers of version 6 to 9 data files: the version is told from any
+// bytes; a file they take becomes a version-10 file whose every line ends in
+// CR LF and that reads as version 10 itself, the same on every run; progress
+// stays within 0 to 100.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "convert_ini_file.h"
+#include "convert_line_file.h"
+#include "converted_file.h"
+#include "date64.h"
+#include "fuzz_check.h"
+#include "ini_document.h"
+#include "old_file_version.h"
+
+namespace {
+
+struct Conversion {
+  std::string problem;
+  std::string bytes;
+};
+
+Conversion Convert(std::string_view content, float version) {
+  ConvertedFile file(RoundedVersionText(version), Date64Make(2010, 3, 5, 14, 30, 0));
+  const ProgressReport progress = [](int percent) { FUZZ_CHECK(percent >= 0 && percent <= 100); };
+  Conversion result;
+  result.problem = version < 9.0f ? ConvertLineFile(content, version, file, progress)
+                                  : ConvertIniFile(content, file, progress);
+  result.bytes = file.Bytes();
+  return result;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view content(reinterpret_cast<const char*>(data), size);
+  const float version = OldFileVersion(content);
+  FUZZ_CHECK(!std::isnan(version));
+  FUZZ_CHECK(!RoundedVersionText(version).empty());
+  // What the converter passes to the readers: versions 6 to 9, text without NUL bytes.
+  if (version < 6.0f || version >= 10.0f || content.find('\0') != std::string_view::npos) return 0;
+
+  const Conversion first = Convert(content, version);
+  const Conversion again = Convert(content, version);
+  FUZZ_CHECK(first.problem == again.problem && first.bytes == again.bytes);
+  if (!first.problem.empty()) return 0;
+
+  const IniDocument converted = IniDocument::Parse(first.bytes);
+  FUZZ_CHECK(converted.Find("version", "ver") == std::optional<std::string_view>("10.0"));
+  FUZZ_CHECK(OldFileVersion(first.bytes) >= 10.0f);
+  FUZZ_CHECK(first.bytes.ends_with("\r\n"));
+  for (std::size_t at = first.bytes.find('\n'); at != std::string::npos; at = first.bytes.find('\n', at + 1))
+    FUZZ_CHECK(at > 0 && first.bytes[at - 1] == '\r');
+  for (std::size_t at = first.bytes.find('\r'); at != std::string::npos; at = first.bytes.find('\r', at + 1))
+    FUZZ_CHECK(at + 1 < first.bytes.size() && first.bytes[at + 1] == '\n');
+  return 0;
+}
