@@ -69,8 +69,10 @@ Date64 StorageDate(std::string_view value) {
 
 CommentLine DecodeComment(std::string_view value) {
   if (value.size() < 2) return {"", "0"};
+  // A flag is "1" or "0": anything else in a damaged file (a stray CR, which the
+  // next save would turn into a blank and so into part of the text) reads as "0".
   return {std::string(textkit::Trim(value.substr(0, value.size() - 1))),
-          std::string(value.substr(value.size() - 1))};
+          value.back() == '1' ? "1" : "0"};
 }
 
 GridRowRead DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {

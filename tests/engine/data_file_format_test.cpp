@@ -89,7 +89,9 @@ TEST(DataFileText, CommentsCarryTheirBoldFlagLast) {
     const char* value;
     const char* text;
     const char* flag;
-  } cases[] = {{"Pay on time1", "Pay on time", "1"}, {" 0", "", "0"}, {"1", "", "0"}, {"", "", "0"}};
+  } cases[] = {{"Pay on time1", "Pay on time", "1"}, {" 0", "", "0"}, {"1", "", "0"}, {"", "", "0"},
+               // A damaged flag: saved back as it stood, the text "0" would be lost on the next open.
+               {"0\r", "0", "0"}, {"Late fees apply x", "Late fees apply", "0"}};
   for (const auto& c : cases) {
     const CommentLine line = DecodeComment(c.value);
     EXPECT_EQ(line.text, c.text) << c.value;
