@@ -30,31 +30,27 @@ TEST_F(EntryFocusTest, TypingIntoAClickedFieldReplacesItsValue) {
   EXPECT_EQ(Text(GadgetLoanAmount), "1.00");
 }
 
-TEST_F(EntryFocusTest, AClickSelectsTheWholeTextOnEveryTab) {
-  const struct {
-    int tab;
-    GadgetId field;
-    std::string text;
-  } cases[] = {
-      {TabSchedule, GadgetLoanName, "Corner house"},
-      {TabSchedule, GadgetLoanAmount, "1,500.00"},
-      {TabSchedule, GadgetInterestRate, "6.5000"},
-      {TabSchedule, GadgetContractDate, "1/1/2024"},
-      {TabSchedule, GadgetTermYears, "30"},
-      {TabCalculators, GadgetCalcAmount, "2,000.00"},
-      {TabBorrower, GadgetBorrowerName, "A. Borrower"},
-      {TabBorrower, GadgetBorrowerCity, "Springfield"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.field);
-    ShowTab(c.tab);
-    Fill(c.field, c.text);
-    FocusAway();
-    ClickInto(c.field);
-    ASSERT_EQ(Focused(), GadgetWidget(c.field));
-    EXPECT_FALSE(Text(c.field).empty());
-    EXPECT_EQ(Selected(c.field), Text(c.field));
+// Every entry field the tabs show, with the text it starts with.
+TEST_F(EntryFocusTest, AClickSelectsTheWholeTextOfEveryEntryField) {
+  auto* inputArea = qobject_cast<QScrollArea*>(GadgetWidget(GadgetInputArea));
+  int clicked = 0;
+  for (const int tab : {TabSchedule, TabReport, TabCalculators, TabBorrower}) {
+    ShowTab(tab);
+    QWidget* page = Window().TabPanel()->currentWidget();
+    for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+      const auto id = static_cast<GadgetId>(GadgetIdOf(field));
+      if (id <= 0 || !field->isVisibleTo(page) || !field->isEnabled() || field->isReadOnly()) continue;
+      SCOPED_TRACE(id);
+      if (field->text().isEmpty()) Fill(id, "Corner house");  // the name and borrower lines
+      if (inputArea->isAncestorOf(field)) inputArea->ensureWidgetVisible(field);
+      FocusAway();
+      ClickInto(id);
+      ASSERT_EQ(Focused(), field);
+      EXPECT_EQ(Selected(id), Text(id));
+      ++clicked;
+    }
   }
+  EXPECT_GE(clicked, 30);
 }
 
 // Tab, the Enter jump and the main window activated again select the whole

@@ -1,7 +1,9 @@
 #pragma once
-// The protocol every window's number fields follow. On focus: a help sentence
-// and a snapshot of the text. While typing: Enter moves on, Escape brings the
-// snapshot back, only what a number of the field can hold gets in. On leaving:
+// The protocol every window's number fields follow. On focus: a help sentence,
+// a snapshot of the text, and the whole text selected, however the focus came
+// (a mouse click included: SelectAllText keeps it through the click). While
+// typing: Enter moves on, Escape brings the snapshot back, only what a number
+// of the field can hold gets in. On leaving:
 // trim, check, reformat by the field's mask and, on the loan form, ask before a
 // changed value discards the schedule on screen.
 //
