@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "cp1252.h"
+#include "file_queries.h"
 #include "ini_cache.h"
 
 namespace {
@@ -34,6 +35,18 @@ std::int32_t WritePref(const std::string& section, const std::string& key,
     if (value == "DeleteKey") return document.RemoveKey(fileSection, fileKey);
     if (key == "DeleteSection") return document.RemoveSection(fileSection);
     document.Set(fileSection, fileKey, Utf8ToCp1252(value));
+    return true;
+  });
+  return written ? 1 : 0;
+}
+
+std::int32_t WritePrefKeys(const std::string& section, const IniKeys& keys, const std::string& path) {
+  if (!UsableName(section) || FileExists(path) == 0) return 0;
+  for (const auto& [key, value] : keys)
+    if (!UsableName(key)) return 0;
+  const std::string fileSection = Utf8ToCp1252(section);
+  const bool written = EditIniFile(path, [&](IniDocument& document) {
+    for (const auto& [key, value] : keys) document.Set(fileSection, Utf8ToCp1252(key), Utf8ToCp1252(value));
     return true;
   });
   return written ? 1 : 0;

@@ -3,6 +3,8 @@
 // are UTF-8 here and Windows-1252 with CR LF in the file.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The key's value, blanks around it and one pair of outer quotes removed, cut to
 // 1,023 characters; "" when the file, the section or the key is missing.
@@ -14,3 +16,11 @@ std::string ReadPref(const std::string& section, const std::string& key, const s
 // keeps its old content.
 std::int32_t WritePref(const std::string& section, const std::string& key,
                        const std::string& value, const std::string& path);
+
+using IniKeys = std::vector<std::pair<std::string, std::string>>;
+// Writes the keys in their order into one section of a file that exists already,
+// in one replacement of the file: every key is written, or none is. Values are
+// stored as given ("DeleteKey" too); every other line keeps its bytes. Not 0 on
+// success; 0 when the file is missing, a name is unusable or the file cannot be
+// written, which then keeps its old content.
+std::int32_t WritePrefKeys(const std::string& section, const IniKeys& keys, const std::string& path);

@@ -182,6 +182,27 @@ TEST_F(IniFileTest, AFailedWriteReturns0AndKeepsTheOldFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(IniFileTest, SectionKeysGoInOneWriteOrNotAtAll) {
+  std::string expected = original_;
+  ASSERT_NE(WritePrefKeys("Prefs", {{"ddir", "/srv/loans"}, {"added", "DeleteKey"}, {"DNAME", ""}}, file_), 0);
+  expected = Replaced(expected, "ddir=C:\\Loans\\Data\r\n", "ddir=/srv/loans\r\n");
+  expected = Replaced(expected, "dup=second\r\n\r\n", "dup=second\r\nadded=DeleteKey\r\n\r\n");
+  expected = Replaced(expected, "  DName = Caf\xE9 du Nord  \r\n", "  DName =\r\n");
+  const std::string afterFirst = Slurp(file_);
+  EXPECT_EQ(afterFirst, expected);  // the System section and every other line as they were
+
+  // A read-only file, a missing file, an unusable name: nothing written, nothing created.
+  fs::permissions(file_, fs::perms::owner_write, fs::perm_options::remove);
+  EXPECT_EQ(WritePrefKeys("Prefs", {{"ddir", "/x"}}, file_), 0);
+  EXPECT_EQ(Slurp(file_), afterFirst);
+  const std::string missing = (dir_ / "missing.ini").string();
+  EXPECT_EQ(WritePrefKeys("Prefs", {{"ddir", "/x"}}, missing), 0);
+  EXPECT_FALSE(fs::exists(missing));
+  fs::permissions(file_, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(WritePrefKeys("Prefs", {{"ddir", "/x"}, {"two\nlines", "1"}}, file_), 0);
+  EXPECT_EQ(Slurp(file_), afterFirst);
+}
+
 TEST_F(IniFileTest, WritingKeepsTheFileModeAndFollowsALink) {
   fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
   const fs::path link = dir_ / "link.ini";

@@ -1,0 +1,75 @@
+#include "preference_items.h"
+
+#include <map>
+
+#include "whole_number.h"
+
+namespace {
+
+std::vector<PreferenceItem> Numbered(std::initializer_list<const char*> texts) {
+  std::vector<PreferenceItem> items;
+  for (const char* text : texts) items.push_back({text, static_cast<int>(items.size())});
+  return items;
+}
+
+const std::map<int, std::vector<PreferenceItem>>& Lists() {
+  static const std::map<int, std::vector<PreferenceItem>> lists{
+      {GadgetPrefGridFont,
+       Numbered({"Default system font", "Arial, 8pt", "Arial, 9pt", "Tahoma, 8pt", "Times New Roman, 9pt"})},
+      {GadgetPrefFrequency,
+       {{"Annual", 1},
+        {"Bi-Weekly", 26},
+        {"Monthly", 12},
+        {"Quarterly", 4},
+        {"Semi-Annual", 2},
+        {"Semi-Mthly (1st/16th)", 24},
+        {"Semi-Mthly (5th/20th)", 24},
+        {"Semi-Mthly (10th/25th)", 24},
+        {"Semi-Mthly (15th/30th)", 24},
+        {"Weekly", 52}}},
+      {GadgetPrefFrequencyCdn,
+       {{"Annual (CDN)", 1},
+        {"Semi-Annual (CDN)", 2},
+        {"Monthly (CDN)", 12},
+        {"Bi-Weekly (CDN)", 26},
+        {"Weekly (CDN)", 52},
+        {"Accel. Bi-Wkly (CDN)", 260},
+        {"Accel. Weekly (CDN)", 520}}},
+      {GadgetPrefPdfFont, Numbered({"Arial", "Times New Roman", "Courier (not recommended)"})},
+      {GadgetPrefPdfSize, {{"8 pt.", 8}, {"9 pt.", 9}, {"10 pt.", 10}, {"11 pt.", 11}, {"12 pt.", 12}}},
+      {GadgetPrefPdfWeight, Numbered({"Normal", "Bold"})},
+      {GadgetPrefFiscalMonth, Numbered({"- month -", "January", "February", "March", "April", "May", "June", "July",
+                                        "August", "September", "October", "November", "December"})},
+      {GadgetPrefFiscalDay, FiscalDayItems(31)},
+  };
+  return lists;
+}
+
+}  // namespace
+
+const std::vector<PreferenceItem>& PreferenceItems(GadgetId list) {
+  static const std::vector<PreferenceItem> none;
+  const auto found = Lists().find(list);
+  return found == Lists().end() ? none : found->second;
+}
+
+std::vector<PreferenceItem> FiscalDayItems(int days) {
+  std::vector<PreferenceItem> items{{"- day -", 0}};
+  for (int day = 1; day <= days; ++day) items.push_back({WholeNumberText(day), day});
+  return items;
+}
+
+std::vector<std::vector<std::string>> RowSampleRows() {
+  std::vector<std::vector<std::string>> rows;
+  for (int n = 1; n <= 6; ++n) {
+    const std::string row = "Row " + WholeNumberText(n);
+    rows.push_back({row + ", Column 1", row + ", Column 2"});
+  }
+  return rows;
+}
+
+void AddPreferenceItems(Form& form) {
+  for (const auto& [list, items] : Lists())
+    for (const PreferenceItem& item : items) form.AddItem(static_cast<GadgetId>(list), item.text, item.data);
+  for (const auto& row : RowSampleRows()) form.AppendListRow(GadgetPrefRowSample, row);
+}

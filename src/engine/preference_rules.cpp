@@ -1,0 +1,115 @@
+#include "preference_rules.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "text_scan.h"
+#include "whole_number.h"
+
+namespace {
+
+constexpr int kBiWeeklyItem = 1;
+constexpr int kWeeklyItem = 9;
+constexpr int kFirstSemiMonthlyItem = 5;
+constexpr int kLastSemiMonthlyItem = 8;
+constexpr int kSemiMonthlyCode = 24;
+
+std::string WholePoints(double points) { return WholeNumberText(static_cast<int64_t>(points)); }
+
+}  // namespace
+
+AccrualChoice AccrualForFrequency(bool canadian, int item, int selectedBasis, int storedBasis) {
+  if (canadian || (item >= kFirstSemiMonthlyItem && item <= kLastSemiMonthlyItem))
+    return {{true, false, false}, 0};
+  if (item == kBiWeeklyItem || item == kWeeklyItem) {
+    const bool keepStored = selectedBasis == 0 && (storedBasis == 1 || storedBasis == 2);
+    return {{false, true, true}, keepStored ? storedBasis : 1};
+  }
+  return {{true, true, true}, selectedBasis};
+}
+
+int ShownPrefFrequency(int stored) {
+  return stored < 0 || stored > 17 || stored == 10 ? 2 : stored;
+}
+
+FrequencyConflict CheckFrequencyBasis(bool canadian, int periodsCode, bool equalMonthsSelected) {
+  if (canadian) return equalMonthsSelected ? FrequencyConflict::None : FrequencyConflict::CanadianEqualMonths;
+  if (periodsCode > kSemiMonthlyCode && equalMonthsSelected) return FrequencyConflict::NeedsExactDays;
+  if (periodsCode == kSemiMonthlyCode && !equalMonthsSelected) return FrequencyConflict::NeedsEqualMonths;
+  return FrequencyConflict::None;
+}
+
+std::string FrequencyConflictText(FrequencyConflict conflict) {
+  switch (conflict) {
+    case FrequencyConflict::NeedsExactDays:
+      return std::string("Bi-weekly and Weekly payment schedules REQUIRE ") +
+             "that interest be calculated using exact number " + "of days.\r\n\r\nDo you want to reset the calculation method " +
+             "to 'Exact Days' (365/365) now?";
+    case FrequencyConflict::NeedsEqualMonths:
+      return std::string("Semi-monthly payment schedules REQUIRE ") +
+             "that interest be calculated using 360/360 interest calculations " +
+             "(equal 30 day months).\r\n\r\nDo you want to reset the calculation method " + "to 'Equal 30 Day Months' now?";
+    case FrequencyConflict::CanadianEqualMonths:
+      return std::string("ALL Canadian Mortgage loans are computed ") + "using 360/360 interest calculations " +
+             "(equal 30 day months).\r\n\r\nThe interest accrual " +
+             "option will be changed to an 'Equal 30 Day Months' basis.";
+    case FrequencyConflict::None: break;
+  }
+  return "";
+}
+
+int DaysInFiscalMonth(int month) {
+  switch (month) {
+    case 2: return 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
+    default: return 31;
+  }
+}
+
+int FiscalDayAfterMonthChange(int month, int oldDayItem, bool oldWasLastItem) {
+  const int days = DaysInFiscalMonth(month);
+  if (month <= 0) return 0;
+  if (oldWasLastItem) return days;
+  if (oldDayItem < 0 || oldDayItem > days) return 0;
+  return oldDayItem;
+}
+
+std::string ReportFontLabel(const std::string& face, double points, const std::string& weight) {
+  return face + " - " + WholePoints(points) + " pt. - " + weight;
+}
+
+std::string ChosenFontLabel(const std::string& face, double points, const std::string& weight) {
+  return face + " - " + WholePoints(std::round(points)) + "pt. - " + weight + " weight";
+}
+
+int PdfFontItem(const std::string& face) {
+  const std::string upper = textkit::UpperAscii(face);
+  if (upper.starts_with("TIMES")) return 1;
+  if (upper.starts_with("COURIER")) return 2;
+  return 0;
+}
+
+int PdfSizeItem(double points) {
+  const double whole = std::round(points);
+  return whole >= 8 && whole <= 12 ? static_cast<int>(whole) - 8 : 3;
+}
+
+int PdfWeightItem(const std::string& weight) { return weight == "Bold" ? 1 : 0; }
+
+std::string AcceptedDataFolder(const std::string& selected) {
+  std::string folder = selected;
+  if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return folder;
+}
+
+bool IsExecutableFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::is_regular_file(status)) return false;
+  const fs::perms runnable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  return (status.permissions() & runnable) != fs::perms::none;
+}

@@ -1,0 +1,228 @@
+#include "preferences_save.h"
+
+#include <cmath>
+#include <tuple>
+
+#include "ini_file.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "preferences.h"
+#include "preferences_form.h"
+#include "preferences_working.h"
+#include "text_scan.h"
+#include "whole_number.h"
+
+namespace {
+
+GadgetId G(int id) { return static_cast<GadgetId>(id); }
+
+// Every global the save may change, so a failed write can put them all back.
+auto SavedGlobals() {
+  return std::tie(PrefToolTips, PrefGridFont, ZideriInfo, DataFolder, DataDrive, PrefDefaultRate, PrefFrequency,
+                  PrefSemiMonthly, PrefInterestBasis, PrefFixedPrincipal, PrefFullPayLast, PrefPdfFormat,
+                  PrefReportFont, PrefReportSize, PrefReportWeight, SavedReportFont, PrefPdfFont, PrefPdfSize,
+                  PrefPdfWeight, PrefReportStyle, PrefUseColor, PrefRowColor, PrefIncludeHeader, DefaultComments,
+                  PrefCommentOptions, PrefNameFooter, PrefPaymentNumbers, PrefYearTotals, PrefYearType,
+                  PrefFiscalYearEnd, PrefHideEscrow, PrefLateFee, PrefLateFeeDays, PrefLateFeeAmount,
+                  PrefLateFeePercent, PrefPdfViewerMode, PrefPdfViewerPath);
+}
+
+std::string Text(int64_t value) { return WholeNumberText(value); }
+
+// A positive value times `scale`, rounded to a whole number; "0" for zero or less.
+std::string Scaled(double value, double scale) {
+  return value <= 0 ? "0" : Text(std::llround(value * scale));
+}
+
+std::string Trimmed(const std::string& text) { return std::string(textkit::Trim(text)); }
+
+// The selected option of a group, counted from its first; -1 for none.
+int SelectedOption(const Form& form, GadgetId first, int count) {
+  for (int i = 0; i < count; ++i)
+    if (form.State(G(first + i)) == 1) return i;
+  return -1;
+}
+
+template <typename T>
+void TakeOption(const Form& form, GadgetId first, int count, T& global) {
+  const int selected = SelectedOption(form, first, count);
+  if (selected >= 0) global = static_cast<T>(selected);
+}
+
+int8_t Ticked(const Form& form, GadgetId box) { return form.State(box) == 1 ? 1 : 0; }
+
+class Keys {
+ public:
+  void Add(const std::string& key, const std::string& value) { keys_.emplace_back(key, value); }
+  void Add(const std::string& key, int64_t value) { Add(key, Text(value)); }
+  const IniKeys& All() const { return keys_; }
+
+ private:
+  IniKeys keys_;
+};
+
+void TakeFrequency(const Form& form, Keys& keys) {
+  PrefSemiMonthly = 0;
+  int frequency;
+  if (form.State(GadgetPrefNonCdn) == 1) {
+    frequency = form.State(GadgetPrefFrequency);
+    if (frequency >= 5 && frequency <= 8) PrefSemiMonthly = frequency - 4;
+  } else {
+    frequency = form.State(GadgetPrefFrequencyCdn) + kCanadianFrequencyBase;
+  }
+  PrefFrequency = frequency;
+  keys.Add("dfreq", PrefFrequency);
+  keys.Add("dsmdt", PrefSemiMonthly);
+  TakeOption(form, GadgetPrefBasis360x360, 3, PrefInterestBasis);
+  keys.Add("dcalc", PrefInterestBasis);
+}
+
+void TakeReportFonts(const Form& form, Keys& keys) {
+  PrefReportFont = ReportFontName;
+  PrefReportSize = ReportFontSize;
+  keys.Add("dfont", PrefReportFont);
+  if (PrefReportSize <= 0) {
+    keys.Add("dsize", "0");
+  } else if (PrefReportSize < 8) {
+    keys.Add("dsize", "1100");
+    PrefReportSize = 11;
+  } else {
+    keys.Add("dsize", Scaled(PrefReportSize, 100));
+  }
+  PrefReportWeight = ReportFontWeight;
+  keys.Add("dbold", PrefReportWeight);
+  // The keys keep an empty face as it was; the reports need one.
+  if (textkit::Trim(PrefReportFont).empty()) {
+    PrefReportFont = "Arial";
+    PrefReportWeight = "Normal";
+    PrefReportSize = 11;
+  }
+  SavedReportFont = {PrefReportFont, FormatNumber(PrefReportSize, "##0.00", true), PrefReportWeight};
+
+  const int face = form.State(GadgetPrefPdfFont);
+  PrefPdfFont = face >= 0 ? form.ItemText(GadgetPrefPdfFont, face) : "";
+  if (PrefPdfFont.empty()) {
+    PrefPdfFont = "Arial";
+    PrefPdfSize = 11;
+    PrefPdfWeight = "Normal";
+  } else {
+    PrefPdfSize = form.ItemData(GadgetPrefPdfSize, form.State(GadgetPrefPdfSize));
+    const int weight = form.State(GadgetPrefPdfWeight);
+    PrefPdfWeight = weight >= 0 ? form.ItemText(GadgetPrefPdfWeight, weight) : "";
+  }
+  keys.Add("dpdfnt", PrefPdfFont);
+  keys.Add("dpdfsz", std::llround(PrefPdfSize));
+  keys.Add("dpdfbld", PrefPdfWeight);
+}
+
+void TakeComments(const Form& form, Keys& keys) {
+  if (HeaderTextPresent == 0) PrefIncludeHeader = 0;
+  else PrefIncludeHeader = Ticked(form, GadgetPrefIncludeHeader);
+  keys.Add("dinclh", PrefIncludeHeader);
+  DefaultComments = WorkingComments;
+  for (int i = 0; i < 5; ++i) {
+    const auto& [text, flag] = DefaultComments[i];
+    keys.Add("dcmt" + Text(i), (text.empty() ? " " : text) + flag);
+  }
+  for (int j = 0; j < 2; ++j) {
+    PrefCommentOptions[j] = Ticked(form, G(GadgetPrefCommentsOnSchedule + j));
+    keys.Add("dprtc" + Text(j), PrefCommentOptions[j]);
+  }
+}
+
+void TakeYearTotals(const Form& form, Keys& keys) {
+  PrefNameFooter = Ticked(form, GadgetPrefNameFooter);
+  keys.Add("dftr", PrefNameFooter);
+  PrefPaymentNumbers = Ticked(form, GadgetPrefPaymentNumbers);
+  keys.Add("dnbr", PrefPaymentNumbers);
+  PrefYearTotals = Ticked(form, GadgetPrefAnnualTotals);
+  keys.Add("dyrtots", PrefYearTotals);
+  TakeOption(form, GadgetPrefCalendarYear, 2, PrefYearType);
+  keys.Add("dyrtype", PrefYearType);
+  for (int j = 0; j < 2; ++j) {
+    PrefFiscalYearEnd[j] = PrefYearType == 1 ? form.State(G(GadgetPrefFiscalMonth + j)) : 0;
+    keys.Add("dyrfisc" + Text(j), PrefFiscalYearEnd[j]);
+  }
+  PrefHideEscrow = Ticked(form, GadgetPrefHideEscrow);
+  keys.Add("dhidesc", PrefHideEscrow);
+}
+
+// Without a late fee the three values are stored as zero whatever the fields hold.
+void TakeLateFee(const Form& form, Keys& keys) {
+  PrefLateFee = Ticked(form, GadgetPrefLateFee);
+  keys.Add("dltfee", PrefLateFee);
+  const bool on = PrefLateFee == 1;
+  PrefLateFeeDays = on ? static_cast<int32_t>(LeadingWholeNumber(form.Text(GadgetPrefLateFeeDays))) : 0;
+  PrefLateFeeAmount = on ? ValLocale(form.Text(GadgetPrefLateFeeAmount)) : 0;
+  PrefLateFeePercent = on ? ValLocale(form.Text(GadgetPrefLateFeePercent)) : 0;
+  keys.Add("dlfdys", PrefLateFeeDays);
+  keys.Add("dlfamt", Scaled(PrefLateFeeAmount, 100));
+  keys.Add("dlfpct", Scaled(PrefLateFeePercent, 10000));
+}
+
+void TakePdfViewer(const Form& form, Keys& keys) {
+  TakeOption(form, GadgetPrefDefaultViewer, 2, PrefPdfViewerMode);
+  const std::string shown = Trimmed(form.Text(GadgetPrefViewerPath));
+  if (PrefPdfViewerMode == 1 && (shown.empty() || shown == "(n/a)")) PrefPdfViewerMode = 0;
+  keys.Add("dpdfopt", PrefPdfViewerMode);
+  PrefPdfViewerPath = PrefPdfViewerMode == 1 ? shown : "";
+  keys.Add("dpdfpth", PrefPdfViewerPath);
+}
+
+void TakeControls(const Form& form, Keys& keys) {
+  PrefToolTips = Ticked(form, GadgetPrefToolTips);
+  keys.Add("dtips", PrefToolTips);
+  PrefGridFont = static_cast<int8_t>(std::max(form.State(GadgetPrefGridFont), 0));
+  keys.Add("dgfnt", PrefGridFont);
+  ZideriInfo = {Trimmed(form.Text(GadgetPrefName)), Trimmed(form.Text(GadgetPrefAddress))};
+  keys.Add("dname", ZideriInfo[0]);
+  keys.Add("dnam2", ZideriInfo[1]);
+  DataFolder = Trimmed(form.Text(GadgetPrefPathLabel));
+  keys.Add("ddir", DataFolder);
+  DataDrive = textkit::UpperAscii(DataFolder.substr(0, 2));
+  keys.Add("ddrv", DataDrive);
+
+  const std::string rate = form.Text(GadgetPrefRate);
+  PrefDefaultRate = FormatNumber(ValLocale(rate), "#0.0000", true);
+  keys.Add("drate", Scaled(ValLocale(StripThousands(rate)), 10000));
+  TakeFrequency(form, keys);
+  PrefFixedPrincipal = Ticked(form, GadgetPrefFixedPrincipal);
+  keys.Add("dfix", PrefFixedPrincipal);
+  PrefFullPayLast = Ticked(form, GadgetPrefFullPayLast);
+  keys.Add("dfull", PrefFullPayLast);
+  TakeOption(form, GadgetPrefHtmlFormat, 2, PrefPdfFormat);
+  keys.Add("dpfmt", PrefPdfFormat);
+  TakeReportFonts(form, keys);
+  TakeOption(form, GadgetPrefStyleColumnar, 3, PrefReportStyle);
+  keys.Add("dstyl", PrefReportStyle);
+  PrefUseColor = Ticked(form, GadgetPrefUseColor);
+  keys.Add("dcolr", PrefUseColor);
+  TakeOption(form, GadgetPrefLightBlue, 3, PrefRowColor);
+  keys.Add("drclr", PrefRowColor);
+  TakeComments(form, keys);
+  TakeYearTotals(form, keys);
+  TakeLateFee(form, keys);
+  TakePdfViewer(form, keys);
+}
+
+}  // namespace
+
+int SavePreferences(Form& form, Ui& ui, const std::string& prefsIniPath, const std::string& programVersion) {
+  const auto before = std::apply([](const auto&... value) { return std::make_tuple(value...); }, SavedGlobals());
+  Keys keys;
+  keys.Add("dver", programVersion.substr(0, 6));
+  TakeControls(form, keys);
+  if (WritePrefKeys("Prefs", keys.All(), prefsIniPath) == 0) {
+    SavedGlobals() = before;
+    ui.SetCursorShape(CursorShape::Normal);
+    ui.MessageBox(std::string("Unable to write data to the file...\r\n\r\n") +
+                      "Verify that your DEVIRU.DAZ file is present (and not marked 'Read Only') in the program's "
+                      "\\Data folder and " +
+                      "try again. (Or click the Cancel button to keep your previous settings.)",
+                  kPrefsSaveErrorTitle, mb::Ok | mb::IconExclamation);
+    return 0;
+  }
+  if (PrefLateFee != 1) ZeroLateFeeFields(form);
+  if (HeaderTextPresent == 0) form.SetState(GadgetPrefIncludeHeader, 0);
+  return 1;
+}
