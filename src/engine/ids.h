@@ -16,6 +16,7 @@ enum WindowId : int {
   WindowReportPreview = 426,
   WindowPreferences = 427,
   WindowPleaseWait = 428,
+  WindowDefaultComments = 523,
   WindowCouponDesign = 545,
   WindowFirstPaymentMod = 845,
   WindowHeaderText = 712,

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "loan_terms.h"
+#include "preference_rules.h"
 #include "whole_number.h"
 
 namespace {
@@ -12,29 +14,19 @@ std::vector<PreferenceItem> Numbered(std::initializer_list<const char*> texts) {
   return items;
 }
 
+// The loan form's frequency items [first, end): the ordinary ones, or the Canadian ones.
+std::vector<PreferenceItem> FrequencyRange(size_t first, size_t end) {
+  std::vector<PreferenceItem> items;
+  for (size_t i = first; i < end; ++i) items.push_back({FrequencyItems[i].text, FrequencyItems[i].periodsCode});
+  return items;
+}
+
 const std::map<int, std::vector<PreferenceItem>>& Lists() {
   static const std::map<int, std::vector<PreferenceItem>> lists{
       {GadgetPrefGridFont,
        Numbered({"Default system font", "Arial, 8pt", "Arial, 9pt", "Tahoma, 8pt", "Times New Roman, 9pt"})},
-      {GadgetPrefFrequency,
-       {{"Annual", 1},
-        {"Bi-Weekly", 26},
-        {"Monthly", 12},
-        {"Quarterly", 4},
-        {"Semi-Annual", 2},
-        {"Semi-Mthly (1st/16th)", 24},
-        {"Semi-Mthly (5th/20th)", 24},
-        {"Semi-Mthly (10th/25th)", 24},
-        {"Semi-Mthly (15th/30th)", 24},
-        {"Weekly", 52}}},
-      {GadgetPrefFrequencyCdn,
-       {{"Annual (CDN)", 1},
-        {"Semi-Annual (CDN)", 2},
-        {"Monthly (CDN)", 12},
-        {"Bi-Weekly (CDN)", 26},
-        {"Weekly (CDN)", 52},
-        {"Accel. Bi-Wkly (CDN)", 260},
-        {"Accel. Weekly (CDN)", 520}}},
+      {GadgetPrefFrequency, FrequencyRange(0, 10)},
+      {GadgetPrefFrequencyCdn, FrequencyRange(kCanadianFrequencyBase, 18)},
       {GadgetPrefPdfFont, Numbered({"Arial", "Times New Roman", "Courier (not recommended)"})},
       {GadgetPrefPdfSize, {{"8 pt.", 8}, {"9 pt.", 9}, {"10 pt.", 10}, {"11 pt.", 11}, {"12 pt.", 12}}},
       {GadgetPrefPdfWeight, Numbered({"Normal", "Bold"})},

@@ -76,6 +76,15 @@ const Row kRows[] = {
 
 #undef HANDLER
 
+
+void Bind(const char* name, HandlerProc proc, bool onWindow, int target, int event, int subId) {
+  QWidget* widget = onWindow ? WindowWidget(target) : GadgetWidget(target);
+  const int result = SetEventHandler(widget, event, proc, subId);
+  g_bindings.push_back({name, proc, onWindow, target, event, subId, result});
+}
+
+}  // namespace
+
 int EventOfLetter(char letter) {
   switch (letter) {
     case 'F': return EventFocus;
@@ -90,14 +99,6 @@ int EventOfLetter(char letter) {
   }
   return 0;
 }
-
-void Bind(const char* name, HandlerProc proc, bool onWindow, int target, int event, int subId) {
-  QWidget* widget = onWindow ? WindowWidget(target) : GadgetWidget(target);
-  const int result = SetEventHandler(widget, event, proc, subId);
-  g_bindings.push_back({name, proc, onWindow, target, event, subId, result});
-}
-
-}  // namespace
 
 void BindMainHandlers() {
   g_bindings.clear();

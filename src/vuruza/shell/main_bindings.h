@@ -18,6 +18,11 @@ struct BindingRecord {
   int result;  // what SetEventHandler answered: nonzero when bound
 };
 
+// The event code of a binding-table letter: F focus, L lost focus, G selection
+// changing, S selection changed, R context menu, K key down, C character,
+// B click, T text changed; 0 for any other letter.
+int EventOfLetter(char letter);
+
 // Binds every handler of the main window (which must exist with all its controls).
 void BindMainHandlers();
 // The bindings made by BindMainHandlers, in order.

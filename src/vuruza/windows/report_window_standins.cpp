@@ -4,10 +4,11 @@
 // leaves the caller's "cancelled" result in place; the module that brings a
 // window's work replaces its line here.
 
-int PreferencesWindow() { return 0; }
 int CouponStyleWindow() { return 0; }
 int PreviewWindow() { return 0; }
 int HeaderTextWindow() { return 0; }
 void PrintScheduleToPdf(int) {}
 void PrintSummaryToPdf() {}
 void PrintCouponsToPdf(int, int) {}
+int CouponDesignWindow() { return 0; }
+int DefaultCommentsWindow() { return 0; }

@@ -23,3 +23,10 @@ void PrintScheduleToPdf(int unused);
 void PrintSummaryToPdf();
 // order 0 sequential, 1 ready to be cut; cutLines 0 or 1. Writes ~tmpCoupons.pdf and opens it.
 void PrintCouponsToPdf(int order, int cutLines);
+// The editors the preferences window opens, each over a disabled preferences
+// window (with the header-text editor above). The coupon designer stores its
+// own keys and leaves "SAVE" in FormParam when the user saved there. The default
+// comments editor takes the five lines in FormParam (text, bold flag and "~"
+// each) and leaves "SAVE" when they are to be taken from its fields. Each returns 0.
+int CouponDesignWindow();
+int DefaultCommentsWindow();

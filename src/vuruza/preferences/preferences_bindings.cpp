@@ -1,0 +1,77 @@
+#include "preferences_bindings.h"
+
+#include "event_codes.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "preference_handlers.h"
+#include "preferences_window.h"
+
+namespace {
+
+std::vector<BindingRecord> g_bindings;
+
+// One row per handler: a range of gadgets and its events, in binding order, by
+// letter: F focus, L lost focus, S selection changed, R context menu, K key
+// down, C character, B click.
+struct Row {
+  const char* name;
+  HandlerProc proc;
+  int first;
+  int last;
+  const char* events;
+};
+
+#define HANDLER(name) #name, name
+
+const Row kRows[] = {
+    {HANDLER(OnPrefsTreeChanged), 576, 576, "FS"},
+    {HANDLER(OnTooltipsToggled), 594, 594, "FBC"},
+    {HANDLER(OnGridFontChanged), 596, 596, "FSCL"},
+    {HANDLER(OnDataPathEvent), 606, 606, "FC"},
+    {HANDLER(OnCanadianOption), 613, 614, "FBCK"},
+    {HANDLER(OnFrequencyChanged), 615, 616, "FSCL"},
+    {HANDLER(OnAccrualOption), 619, 621, "FCKL"},
+    {HANDLER(OnPaymentOptionToggled), 622, 623, "FBC"},
+    {HANDLER(OnReportFormatOption), 634, 635, "FBCK"},
+    {HANDLER(OnSelectReportFont), 636, 636, "FBC"},
+    {HANDLER(OnPdfFontChanged), 637, 639, "FCL"},
+    {HANDLER(OnReportStyleOption), 643, 645, "FBCK"},
+    {HANDLER(OnStyleSampleClicked), 646, 648, "FBC"},
+    {HANDLER(OnUseColorToggled), 653, 653, "FBC"},
+    {HANDLER(OnRowColorOption), 654, 656, "FBCK"},
+    {HANDLER(OnRowColorSample), 657, 657, "F"},
+    {HANDLER(OnEditHeaderOrComments), 664, 665, "FBC"},
+    {HANDLER(OnCommentOptionToggled), 661, 663, "FBC"},
+    {HANDLER(OnNameFooterToggled), 669, 669, "FBC"},
+    {HANDLER(OnPaymentNumberToggled), 670, 670, "FBC"},
+    {HANDLER(OnAnnualTotalsToggled), 671, 671, "FBC"},
+    {HANDLER(OnYearTypeOption), 673, 674, "FBCK"},
+    {HANDLER(OnFiscalYearEndChanged), 675, 676, "FSCL"},
+    {HANDLER(OnHideEscrowToggled), 672, 672, "FBC"},
+    {HANDLER(OnLateFeeToggled), 686, 686, "FBC"},
+    {HANDLER(OnModifyCouponLayout), 690, 690, "FBC"},
+    {HANDLER(OnPdfViewerOption), 695, 696, "FBCK"},
+    {HANDLER(OnBrowsePdfViewer), 699, 699, "FBC"},
+    {HANDLER(OnPrefsSave), 701, 701, "FBC"},
+    {HANDLER(OnPrefsReset), 702, 702, "FBC"},
+    {HANDLER(OnPrefsHelp), 704, 704, "FBC"},
+    {HANDLER(OnPrefsCancel), 703, 703, "FBC"},
+};
+
+#undef HANDLER
+
+
+}  // namespace
+
+void BindPreferencesHandlers() {
+  g_bindings.clear();
+  for (const Row& row : kRows)
+    for (int gadget = row.first; gadget <= row.last; ++gadget)
+      for (const char* e = row.events; *e; ++e) {
+        const int event = EventOfLetter(*e);
+        const int result = SetEventHandler(GadgetWidget(gadget), event, row.proc);
+        g_bindings.push_back({row.name, row.proc, false, gadget, event, -1, result});
+      }
+}
+
+const std::vector<BindingRecord>& PreferencesBindings() { return g_bindings; }

@@ -1,0 +1,241 @@
+// Save, Reset and Cancel of the preferences window, and the buttons that open
+// the default comments editor, the header-text editor and the coupon designer.
+#include <QApplication>
+
+#include "event_codes.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "message_box_codes.h"
+#include "preference_handlers.h"
+#include "preference_popups.h"
+#include "preference_rules.h"
+#include "preferences.h"
+#include "preferences_form.h"
+#include "preferences_save.h"
+#include "preferences_window.h"
+#include "preferences_working.h"
+#include "program_fonts.h"
+#include "program_state.h"
+#include "report_windows.h"
+#include "text_scan.h"
+#include "version_info.h"
+#include "window_helpers.h"
+
+namespace {
+
+constexpr int kEntrySection = 580;
+constexpr int kOptionsSection = 586;
+constexpr int kEditorTextFirst = 530;
+constexpr int kEditorBoldFirst = 535;
+
+GadgetId G(int id) { return static_cast<GadgetId>(id); }
+
+int Tell(const std::string& text, const std::string& title, int flags) { return PrefsUi().MessageBox(text, title, flags); }
+
+// A button's focus sentence, Enter as a click, and whether the event is its click.
+bool ButtonEvent(EventRecord& event, const char* help, int& result) {
+  result = EventPassThrough;
+  switch (event.EventCode) {
+    case EventFocus: ShowPrefsHelp(help); break;
+    case EventChar:
+      if (event.WParam == '\r') {
+        ClickButton(event.Window);
+        result = 0;
+      }
+      break;
+    case EventClick: return true;
+  }
+  return false;
+}
+
+// The program's own move of the focus: the field it leaves is not checked.
+void MoveFocusQuietly(GadgetId gadget) {
+  Program.IgnoreLostFocus = true;
+  PrefsForm().SetFocus(gadget);
+  Program.IgnoreLostFocus = false;
+}
+
+void ShowSectionAndFocus(int section, int treeItem, GadgetId gadget) {
+  Program.IgnoreLostFocus = true;
+  if (PrefsShownSection != section) SelectPrefsSection(treeItem);
+  PrefsForm().SetFocus(gadget);
+  Program.IgnoreLostFocus = false;
+}
+
+void SelectBasis(int basis) {
+  Form& form = PrefsForm();
+  form.SetState(G(GadgetPrefBasis360x360 + basis), 1);
+  for (int i = 0; i < 3; ++i)
+    if (i != basis) form.SetState(G(GadgetPrefBasis360x360 + i), 0);
+}
+
+// False when the user kept a frequency its basis does not allow.
+bool SettleFrequencyAndBasis() {
+  Form& form = PrefsForm();
+  const bool canadian = form.State(GadgetPrefCdn) == 1;
+  const GadgetId list = canadian ? GadgetPrefFrequencyCdn : GadgetPrefFrequency;
+  const int code = form.ItemData(list, form.State(list));
+  const FrequencyConflict conflict = CheckFrequencyBasis(canadian, code, form.State(GadgetPrefBasis360x360) == 1);
+  switch (conflict) {
+    case FrequencyConflict::None: return true;
+    case FrequencyConflict::CanadianEqualMonths:
+      Tell(FrequencyConflictText(conflict), "Please note...", mb::Ok | mb::IconInformation);
+      SelectBasis(0);
+      return true;
+    case FrequencyConflict::NeedsExactDays:
+    case FrequencyConflict::NeedsEqualMonths: break;
+  }
+  PrefsUi().Beep();
+  if (Tell(FrequencyConflictText(conflict), kFrequencyConflictTitle, mb::YesNo | mb::IconQuestion) == mb::IdYes) {
+    SelectBasis(conflict == FrequencyConflict::NeedsExactDays ? 1 : 0);
+    return true;
+  }
+  PrefsWindowDone = 0;
+  ShowSectionAndFocus(kEntrySection, 3, GadgetPrefFrequency);
+  return false;
+}
+
+// False when the fiscal year lacks its month or day.
+bool FiscalYearComplete() {
+  Form& form = PrefsForm();
+  if (form.State(GadgetPrefFiscalYear) != 1) return true;
+  for (GadgetId list : {GadgetPrefFiscalMonth, GadgetPrefFiscalDay}) {
+    if (form.State(list) >= 1) continue;
+    PrefsWindowDone = 0;
+    Tell(std::string("When using the 'Fiscal Year' totals option you MUST select a month and day for the fiscal "
+                     "year end....\r\n") +
+             "- OR -\r\nChange your selection to the 'Calendar Year' option.",
+         "Incomplete entry", mb::Ok | mb::IconExclamation);
+    ShowSectionAndFocus(kOptionsSection, 9, list);
+    return false;
+  }
+  return true;
+}
+
+// The saved grid font reaches the schedule list at once.
+void ApplyGridFont() {
+  const int item = PrefsForm().State(GadgetPrefGridFont);
+  QWidget* list = GadgetWidget(GadgetScheduleGrid);
+  if (item < 0 || !list) return;
+  const QFont* fonts[] = {&FontDialog, &FontArial8, &FontArial9, &FontTahoma8, &FontTimes9};
+  list->setFont(*fonts[item < 5 ? item : 0]);
+  list->update();
+}
+
+void RunEditor(int (*editor)(), const std::string& parameter) {
+  PrefsUi().SetCursorShape(CursorShape::Wait);
+  if (QWidget* window = WindowWidget(WindowPreferences)) window->setEnabled(false);
+  Session.FormParam = parameter;
+  editor();
+}
+
+void AfterEditor(WindowId editorWindow) {
+  if (QWidget* editor = WindowWidget(editorWindow)) editor->close();
+  Session.FormParam = FormParamValue::ModeIdle;
+  PrefsUi().SetCursorShape(CursorShape::Normal);
+  if (QWidget* window = WindowWidget(WindowPreferences)) {
+    window->setEnabled(true);
+    window->activateWindow();
+  }
+}
+
+void TakeEditedComments() {
+  Form& form = PrefsForm();
+  for (int i = 0; i < 5; ++i) {
+    const std::string text(textkit::Trim(form.Text(G(kEditorTextFirst + i))));
+    const std::string flag = form.State(G(kEditorBoldFirst + i)) == 1 ? "1" : "0";
+    WorkingComments[i] = {text, flag};
+    if (text != DefaultComments[i][0] || flag != DefaultComments[i][1]) Session.DataModified = true;
+  }
+  Tell("Your default Comments text will not be saved until you click the 'Save' button below!", "Please note...",
+       mb::Ok | mb::IconInformation);
+}
+
+}  // namespace
+
+int OnPrefsSave(EventRecord& event) {
+  int result;
+  if (!ButtonEvent(event, "Click to save your current entries as the program startup defaults", result)) return result;
+  if (!Session.DataModified) {
+    Tell("There are no changes to save...\r\n\r\n... click the Cancel button to close this window.", "Please note...",
+         mb::Ok | mb::IconInformation);
+    PrefsWindowDone = 0;
+    MoveFocusQuietly(GadgetPrefsCancel);
+    return result;
+  }
+  if (!SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
+  PrefsUi().SetCursorShape(CursorShape::Wait);
+  const int saved = SavePreferences(PrefsForm(), PrefsUi(), PrefsIniPath, GetFileVersion("/proc/self/exe"));
+  if (saved == 1) ApplyGridFont();
+  PrefsUi().SetCursorShape(CursorShape::Normal);
+  SetPrefsWindowDone(saved == 1 ? 1 : 0);
+  return result;
+}
+
+int OnPrefsReset(EventRecord& event) {
+  int result;
+  if (!ButtonEvent(event,
+                   "Click to reset defaults to the original program settings (requires confirmation)", result))
+    return result;
+  if (Tell("Do you really want to reset ALL defaults to the original program settings?", "PLEASE CONFIRM ACTION...",
+           mb::YesNo | mb::IconQuestion) != mb::IdYes) {
+    MoveFocusQuietly(GadgetPrefsReset);
+    return 0;
+  }
+  Program.SuppressEvents = true;
+  PrefsUi().SetCursorShape(CursorShape::Wait);
+  ResetPreferencesForm(PrefsForm(), Program.ProgramFolder);
+  ShowFolderInTree(PrefsForm().Text(GadgetPrefPathLabel));
+  Program.SuppressEvents = false;
+  Session.DataModified = true;
+  PrefsUi().SetCursorShape(CursorShape::Normal);
+  SelectPrefsSection(1);
+  if (!PrefsForm().HasFocus(GadgetPrefToolTips)) MoveFocusQuietly(GadgetPrefToolTips);
+  return result;
+}
+
+int OnPrefsCancel(EventRecord& event) {
+  int result;
+  if (!ButtonEvent(event, "Click to discard any changes and close this window", result)) return result;
+  if (PrefsPopupAbsorbsClose()) return 0;
+  if (!Session.DataModified) {
+    SetPrefsWindowDone(1);
+    return result;
+  }
+  if (Tell("Your changes have not yet been saved...\r\n\r\nDo you want to continue (and discard any changes)?",
+           "Please confirm action...", mb::YesNo | mb::IconQuestion | mb::DefButton2) != mb::IdYes) {
+    MoveFocusQuietly(GadgetPrefsCancel);
+    return result;
+  }
+  Session.DataModified = false;
+  SetPrefsWindowDone(1);
+  return result;
+}
+
+int OnEditHeaderOrComments(EventRecord& event) {
+  const bool comments = GadgetIdOf(event.Window) == GadgetPrefEditComments;
+  int result;
+  const std::string help = std::string("Click to Add/Edit the default ") + (comments ? "Comments" : "Header") + " text...";
+  if (!ButtonEvent(event, help.c_str(), result)) return result;
+  if (!comments) {
+    RunEditor(HeaderTextWindow, "Default");
+    AfterEditor(WindowHeaderText);
+    return result;
+  }
+  std::string lines;
+  for (const auto& [text, flag] : WorkingComments) lines += text + flag + "~";
+  RunEditor(DefaultCommentsWindow, lines);
+  if (Session.FormParam == FormParamValue::ModeSave) TakeEditedComments();
+  AfterEditor(WindowDefaultComments);
+  return result;
+}
+
+int OnModifyCouponLayout(EventRecord& event) {
+  int result;
+  if (!ButtonEvent(event, "Click to customize the Payment Coupon 'layout' (design)", result)) return result;
+  RunEditor(CouponDesignWindow, FormParamValue::ModeIdle);
+  if (Session.FormParam == FormParamValue::ModeSave)
+    Tell("Your Payment Coupon layout has been saved!", "Please note...", mb::Ok | mb::IconInformation);
+  AfterEditor(WindowCouponDesign);
+  return result;
+}
