@@ -58,25 +58,6 @@ std::string FrequencyConflictText(FrequencyConflict conflict) {
   return "";
 }
 
-int DaysInFiscalMonth(int month) {
-  switch (month) {
-    case 2: return 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11: return 30;
-    default: return 31;
-  }
-}
-
-int FiscalDayAfterMonthChange(int month, int oldDayItem, bool oldWasLastItem) {
-  const int days = DaysInFiscalMonth(month);
-  if (month <= 0) return 0;
-  if (oldWasLastItem) return days;
-  if (oldDayItem < 0 || oldDayItem > days) return 0;
-  return oldDayItem;
-}
-
 std::string ReportFontLabel(const std::string& face, double points, const std::string& weight) {
   return face + " - " + WholePoints(points) + " pt. - " + weight;
 }

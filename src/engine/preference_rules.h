@@ -1,7 +1,7 @@
 #pragma once
 // The rules between the choices of the preferences window that need no window:
 // which interest bases a payment frequency allows, what Save must settle first,
-// the fiscal year-end day list, the font labels and the two choosers' paths.
+// the font labels and the two choosers' paths.
 #include <array>
 #include <string>
 
@@ -31,13 +31,6 @@ FrequencyConflict CheckFrequencyBasis(bool canadian, int periodsCode, bool equal
 // The question (or, for a Canadian loan, the note) Save shows for a conflict.
 std::string FrequencyConflictText(FrequencyConflict conflict);
 inline constexpr const char* kFrequencyConflictTitle = "Conflicting Options...";
-
-// Days of a fiscal year-end month (1-12); 0 "- month -" counts as 31.
-int DaysInFiscalMonth(int month);
-// The day item selected after the month list changed to `month`: "- day -" (0)
-// for no month, the new last day when the old item was the last one, "- day -"
-// when the old day no longer exists, otherwise the old day.
-int FiscalDayAfterMonthChange(int month, int oldDayItem, bool oldWasLastItem);
 
 // The HTML report font as the window shows it after filling or Reset
 // ("Arial - 11 pt. - Normal"; the size cut to whole points), and as the font

@@ -1,5 +1,5 @@
 // The preferences window's rules that need no window: frequency against interest
-// basis, the fiscal year-end days, the font labels, the PDF lists and the two paths.
+// basis, the font labels, the PDF lists and the two paths.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,30 +71,6 @@ TEST(PreferenceRulesTest, SaveSettlesFrequencyAgainstBasis) {
 TEST(PreferenceRulesTest, SavedFrequencyOutsideTheListsShowsMonthly) {
   const std::pair<int, int> cases[] = {{-1, 2}, {0, 0}, {9, 9}, {10, 2}, {11, 11}, {17, 17}, {18, 2}, {25, 2}};
   for (auto [stored, shown] : cases) EXPECT_EQ(ShownPrefFrequency(stored), shown) << stored;
-}
-
-TEST(PreferenceRulesTest, FiscalDayListFollowsTheMonth) {
-  const std::pair<int, int> days[] = {{0, 31}, {1, 31}, {2, 28}, {3, 31}, {4, 30}, {6, 30},
-                                      {7, 31}, {9, 30}, {11, 30}, {12, 31}};
-  for (auto [month, count] : days) EXPECT_EQ(DaysInFiscalMonth(month), count) << month;
-  struct Case {
-    int month, oldDay;
-    bool wasLast;
-    int expected;
-  } cases[] = {
-      {2, 30, true, 28},   // 30 April, then February: the last day
-      {2, 29, false, 0},   // 29 April, then February: "- day -"
-      {2, 15, false, 15},  // 15 March, then February
-      {2, 31, true, 28},
-      {4, 31, true, 30},
-      {1, 28, true, 31},   // the last day of February goes on being the last
-      {0, 15, false, 0},   // no month: "- day -"
-      {0, 31, true, 0},
-      {5, 0, false, 0},
-      {5, -1, false, 0},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(FiscalDayAfterMonthChange(c.month, c.oldDay, c.wasLast), c.expected) << c.month << "/" << c.oldDay;
 }
 
 TEST(PreferenceRulesTest, FontLabelsHaveTheirTwoForms) {

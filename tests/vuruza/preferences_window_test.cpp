@@ -1,80 +1,14 @@
 // The preferences window on the real widgets: how it opens and lays out its
-// sections, the option rules as the user meets them, Save, Reset and Cancel,
-// and what a save reaches afterwards.
-#include <QAbstractButton>
-#include <QComboBox>
+// sections, Save, Reset and Cancel, and what a save reaches afterwards.
 #include <QDir>
 #include <QGroupBox>
-#include <QStatusBar>
 #include <QTreeWidget>
 
-#include <filesystem>
-#include <functional>
-
 #include "design_geometry.h"
-#include "event_codes.h"
-#include "gadget_registry.h"
-#include "ini_file.h"
-#include "item_colours.h"
-#include "load_preferences.h"
-#include "main_bindings.h"
-#include "menu_command_env.h"
-#include "message_box_codes.h"
-#include "option_commands.h"
-#include "preference_choosers.h"
-#include "preferences.h"
 #include "preferences_layout.h"
-#include "preferences_window.h"
-#include "preferences_working.h"
-#include "window_helpers.h"
-#include "window_wait.h"
+#include "preferences_window_env.h"
 
 namespace {
-
-class PreferencesWindowTest : public MenuCommandTest {
- protected:
-  void SetUp() override {
-    MenuCommandTest::SetUp();
-    BindMainHandlers();
-    PrefsIniPath = File("Data/Deviru.daz");
-    std::filesystem::copy_file(std::string(TEST_DATA_DIR) + "/Data/Deviru.daz", PrefsIniPath,
-                               std::filesystem::copy_options::overwrite_existing);
-    Reload();
-  }
-  void TearDown() override {
-    SetPrefsFontChooser(nullptr);
-    SetPrefsFileDialogs(nullptr);
-    MenuCommandTest::TearDown();
-  }
-  // A main window at another size, with the bench and program folder it needs.
-  void Rebuild(int width, int height) {
-    bench.reset();
-    Build(width, height);
-    BindMainHandlers();
-    Program.ProgramFolder = folder;
-    bench = std::make_unique<Workbench>(Workbench{shell_->form, shell_->ui, shell_->extras, dialogs, shell_->engine,
-                                                  Program, Session, shell_->bench.clickButton});
-  }
-  void Reload() { ASSERT_EQ(LoadPreferences(*bench, {PrefsIniPath, true}), 1); }
-  // Opens the window from the menu command and runs `act` in it once it is up.
-  void Open(const std::function<void(QWidget&)>& act) {
-    WhenActive(WindowPreferences, act);
-    PreferencesCommand(*bench);
-  }
-  static void Press(GadgetId button) { ClickButton(GadgetWidget(button)); }
-  static bool Checked(int gadget) { return qobject_cast<QAbstractButton*>(GadgetWidget(gadget))->isChecked(); }
-  static bool Enabled(int gadget) { return GadgetWidget(gadget)->isEnabled(); }
-  static QComboBox* Combo(int gadget) { return qobject_cast<QComboBox*>(GadgetWidget(gadget)); }
-  // A user's pick from a list: the selection and its event.
-  static void Pick(int gadget, int item) {
-    Combo(gadget)->setCurrentIndex(item);
-    emit Combo(gadget)->activated(item);
-  }
-  static std::string StatusText() {
-    return qobject_cast<QStatusBar*>(GadgetWidget(PrefsStatusBar))->currentMessage().toStdString();
-  }
-  std::string Stored(const std::string& key) const { return ReadPref("Prefs", key, PrefsIniPath); }
-};
 
 TEST_F(PreferencesWindowTest, OpensOnGeneralAndLeavesTheLoansChangedFlagAlone) {
   for (bool loanChanged : {false, true}) {
@@ -132,27 +66,6 @@ TEST_F(PreferencesWindowTest, EverySectionLaysOutClearAtBothScales) {
       Press(GadgetPrefsCancel);
     });
   }
-}
-
-TEST_F(PreferencesWindowTest, FrequencyAndBasisFollowEachOther) {
-  PrefInterestBasis = 2;  // a saved 365/360 basis
-  Open([&](QWidget&) {
-    SelectPrefsSection(3);
-    Press(GadgetPrefBasis360x360);
-    Pick(GadgetPrefFrequency, 9);  // Weekly while 360/360 is selected
-    EXPECT_TRUE(Checked(GadgetPrefBasis365x360));
-    EXPECT_FALSE(Enabled(GadgetPrefBasis360x360));
-    Pick(GadgetPrefFrequency, 6);  // semi-monthly
-    EXPECT_TRUE(Checked(GadgetPrefBasis360x360));
-    EXPECT_FALSE(Enabled(GadgetPrefBasis365x365));
-    EXPECT_FALSE(Enabled(GadgetPrefBasis365x360));
-    Press(GadgetPrefCdn);
-    EXPECT_TRUE(Enabled(GadgetPrefFrequencyCdn));
-    EXPECT_FALSE(Enabled(GadgetPrefFrequency));
-    EXPECT_TRUE(Session.DataModified);
-    ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
-    Press(GadgetPrefsCancel);
-  });
 }
 
 TEST_F(PreferencesWindowTest, SaveSettlesConflictsFirst) {
@@ -260,104 +173,6 @@ TEST_F(PreferencesWindowTest, AReadOnlyFileKeepsTheWindowOpenAndLosesNothing) {
   });
   EXPECT_EQ(ReadBytes(PrefsIniPath), before);
   EXPECT_EQ(PrefNameFooter, 0);
-}
-
-TEST_F(PreferencesWindowTest, RowColourSampleFollowsTheOptions) {
-  Open([&](QWidget&) {
-    SelectPrefsSection(7);
-    Press(GadgetPrefUseColor);  // off: grey, options disabled
-    EXPECT_EQ(ColorGetCell(GadgetPrefRowSample, 1, 0, 2), kRowShadeGrey);
-    EXPECT_EQ(ColorGetCell(GadgetPrefRowSample, 0, 0, 2), 0xFFFFFFu);
-    EXPECT_FALSE(Enabled(GadgetPrefLightBlue));
-    Press(GadgetPrefUseColor);
-    Press(GadgetPrefGoldenrod);
-    EXPECT_EQ(ColorGetCell(GadgetPrefRowSample, 3, 1, 2), RowShadeRGB[3]);
-    ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
-    Press(GadgetPrefsCancel);
-  });
-}
-
-TEST_F(PreferencesWindowTest, FiscalDaysFollowTheMonth) {
-  Open([&](QWidget&) {
-    SelectPrefsSection(9);
-    Press(GadgetPrefFiscalYear);
-    Pick(GadgetPrefFiscalMonth, 4);  // April
-    Combo(GadgetPrefFiscalDay)->setCurrentIndex(30);
-    Pick(GadgetPrefFiscalMonth, 2);  // February: the last day stays the last
-    EXPECT_EQ(Combo(GadgetPrefFiscalDay)->count(), 29);
-    EXPECT_EQ(Combo(GadgetPrefFiscalDay)->currentIndex(), 28);
-    Pick(GadgetPrefFiscalMonth, 3);  // March: still the last day
-    EXPECT_EQ(Combo(GadgetPrefFiscalDay)->currentIndex(), 31);
-    Combo(GadgetPrefFiscalDay)->setCurrentIndex(29);
-    Pick(GadgetPrefFiscalMonth, 2);  // 29 March, then February: no day
-    EXPECT_EQ(Combo(GadgetPrefFiscalDay)->currentIndex(), 0);
-    Pick(GadgetPrefFiscalMonth, 3);
-    Combo(GadgetPrefFiscalDay)->setCurrentIndex(15);
-    Pick(GadgetPrefFiscalMonth, 2);  // 15 March, then February: the 15th
-    EXPECT_EQ(Combo(GadgetPrefFiscalDay)->currentIndex(), 15);
-    ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
-    Press(GadgetPrefsCancel);
-  });
-}
-
-TEST_F(PreferencesWindowTest, ChoosersShowWhatWasChosen) {
-  SetPrefsFontChooser([](const std::string& face, int points) -> std::optional<ChosenFont> {
-    EXPECT_EQ(face, "Arial");
-    EXPECT_EQ(points, 11);
-    return ChosenFont{"Tahoma", 6, true};
-  });
-  std::filesystem::create_directories(folder + "/loans");
-  Open([&](QWidget&) {
-    {
-      ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
-      Press(GadgetPrefSelectFont);
-    }
-    EXPECT_EQ(ReportFontSize, 8);  // a 6-point choice is raised
-    EXPECT_EQ(PrefsForm().Text(GadgetPrefFontLabel), "Tahoma - 8pt. - Bold weight");
-    EXPECT_TRUE(Session.DataModified);
-    // The folder tree: Enter accepts the selection; the root stays "/".
-    SelectPrefsSection(2);
-    ShowFolderInTree("/");
-    GadgetWidget(GadgetPrefFolderTree)->setFocus();
-    QTest::keyClick(GadgetWidget(GadgetPrefFolderTree), Qt::Key_Return);
-    EXPECT_EQ(PrefsForm().Text(GadgetPrefPathLabel), "/");
-    ShowFolderInTree(folder + "/loans");
-    QTest::keyClick(GadgetWidget(GadgetPrefFolderTree), Qt::Key_Return);
-    EXPECT_EQ(PrefsForm().Text(GadgetPrefPathLabel), folder + "/loans");
-    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
-    Press(GadgetPrefsSave);
-  });
-  EXPECT_EQ(Stored("ddir"), folder + "/loans");
-  EXPECT_EQ(Stored("dfont"), "Tahoma");
-  EXPECT_EQ(Stored("dsize"), "800");
-  EXPECT_EQ(Stored("dbold"), "Bold");
-}
-
-TEST_F(PreferencesWindowTest, ViewerMustBeAProgramOrConfirmed) {
-  const std::string program = File("viewer"), text = File("notes.txt");
-  WriteBytes(program, "#!/bin/sh\n");
-  WriteBytes(text, "text\n");
-  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-  SetPrefsFileDialogs(&dialogs);
-  Open([&](QWidget&) {
-    SelectPrefsSection(13);
-    Press(GadgetPrefPreferredViewer);
-    EXPECT_TRUE(Enabled(GadgetPrefBrowseViewer));
-    dialogs.names = {text, program};
-    {
-      ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
-      Press(GadgetPrefBrowseViewer);  // not a program: asked, and No keeps "(n/a)"
-      ASSERT_EQ(boxes.Asked().size(), 1u);
-      EXPECT_EQ(boxes.Asked()[0].title, "Possible problem...");
-    }
-    EXPECT_EQ(PrefsForm().Text(GadgetPrefViewerPath), "(n/a)");
-    Press(GadgetPrefBrowseViewer);
-    EXPECT_EQ(PrefsForm().Text(GadgetPrefViewerPath), program);
-    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
-    Press(GadgetPrefsSave);
-  });
-  EXPECT_EQ(Stored("dpdfopt"), "1");
-  EXPECT_EQ(Stored("dpdfpth"), program);
 }
 
 TEST_F(PreferencesWindowTest, CancelRightAfterAFieldPopUpOnlyEndsThePopUp) {

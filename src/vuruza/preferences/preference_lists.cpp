@@ -1,6 +1,7 @@
 // The frequency lists and the interest bases they allow, the grid and PDF font
 // lists, and the fiscal year-end month and day of the preferences window.
 #include "event_codes.h"
+#include "fiscal_year_days.h"
 #include "gadget_registry.h"
 #include "message_box_codes.h"
 #include "preference_handler_kit.h"
@@ -39,10 +40,10 @@ void RebuildFiscalDays() {
   const int month = form.State(GadgetPrefFiscalMonth);
   const int oldDay = form.State(GadgetPrefFiscalDay);
   const bool wasLast = oldDay == form.ItemCount(GadgetPrefFiscalDay) - 1;
-  const int days = DaysInFiscalMonth(month);
   form.ClearItems(GadgetPrefFiscalDay);
-  for (const PreferenceItem& item : FiscalDayItems(days)) form.AddItem(GadgetPrefFiscalDay, item.text, item.data);
-  form.SetState(GadgetPrefFiscalDay, FiscalDayAfterMonthChange(month, oldDay, wasLast));
+  for (const PreferenceItem& item : FiscalDayItems(FiscalMonthDays(month)))
+    form.AddItem(GadgetPrefFiscalDay, item.text, item.data);
+  form.SetState(GadgetPrefFiscalDay, FiscalDayAfterMonth(month, oldDay, wasLast));
 }
 
 }  // namespace

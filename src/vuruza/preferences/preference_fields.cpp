@@ -1,0 +1,187 @@
+// The text fields of the preferences window: the default rate, the lender's
+// name and address, and the late-fee days, amount and percent. They follow the
+// field protocol with the window's own status line and boxes; a change only
+// flags the window, and no field asks about a schedule.
+#include <QApplication>
+
+#include "event_codes.h"
+#include "field_protocol.h"
+#include "gadget_registry.h"
+#include "locale_settings.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "preference_handler_kit.h"
+#include "preference_handlers.h"
+#include "preferences.h"
+#include "preferences_window.h"
+#include "program_state.h"
+#include "text_scan.h"
+#include "whole_number.h"
+#include "window_helpers.h"
+
+namespace {
+
+// The late-fee masks show every integer digit: a fee of 150.00 or 120 days is
+// shown whole, never cut to the two digits of a narrow mask.
+constexpr EntryField kRate{GadgetPrefRate, "#0.0000", true, false, false, ScrollRule::None, GadgetPrefRate};
+constexpr EntryField kNames[] = {
+    {GadgetPrefName, "", false, false, false, ScrollRule::None, GadgetPrefName},
+    {GadgetPrefAddress, "", false, false, false, ScrollRule::None, GadgetPrefName},
+};
+constexpr EntryField kLateFees[] = {
+    {GadgetPrefLateFeeDays, "########0", false, false, false, ScrollRule::None, GadgetPrefLateFeeDays},
+    {GadgetPrefLateFeeAmount, "########0.00", true, false, false, ScrollRule::None, GadgetPrefLateFeeDays},
+    {GadgetPrefLateFeePercent, "########0.0000", true, false, false, ScrollRule::None, GadgetPrefLateFeeDays},
+};
+constexpr const char* kPlaceholderName = "(your name goes here)";
+
+// The window as a window of the field protocol: its latch is IgnoreLostFocus,
+// its help goes to its status bar, its boxes are its own, and leaving for
+// Cancel checks nothing.
+EntryWindow& Fields() {
+  static EntryWindow window;
+  if (!window.form) {
+    window.form = &PrefsForm();
+    window.latch = &Program.IgnoreLostFocus;
+    window.showHelp = ShowPrefsHelp;
+    window.ask = [](const std::string& text, const std::string& title, int flags) {
+      Program.IgnoreLostFocus = true;
+      const int answer = PrefsUi().MessageBox(text, title, flags);
+      Program.IgnoreLostFocus = false;
+      return answer;
+    };
+    window.leaveUnchecked = GadgetPrefsCancel;
+  }
+  return window;
+}
+
+const EntryField& LateFeeField(GadgetId gadget) { return kLateFees[gadget - GadgetPrefLateFeeDays]; }
+
+// The first steps of leaving a rate or late-fee field: true when it is not to be
+// checked, because the window is not the active one or is ending, the program
+// moved the focus, or the user went to Cancel or Reset.
+bool LeaveUnchecked() {
+  if (QApplication::activeWindow() != WindowWidget(WindowPreferences)) return true;
+  if (SkipLostFocus(Fields()) || PrefsWindowDone == 1) return true;
+  QWidget* going = QApplication::focusWidget();
+  return going && going == GadgetWidget(GadgetPrefsReset);
+}
+
+// Thousands separators are welcome in a typed or pasted value; the text left
+// behind has none, as the mask has none.
+bool CheckWithoutThousands(const EntryField& field) {
+  PrefsForm().SetText(field.gadget, StripThousands(PrefsForm().Text(field.gadget)));
+  return CheckLeftEntry(field, Fields());
+}
+
+void LeaveLateFee(GadgetId gadget) {
+  Form& form = PrefsForm();
+  const std::string typed(textkit::Trim(form.Text(gadget)));
+  if (!CheckWithoutThousands(LateFeeField(gadget))) return;
+  // At most one of the flat amount and the percent stays above zero.
+  const double value = ValLocale(form.Text(gadget));
+  if (gadget == GadgetPrefLateFeeAmount && value > 0)
+    form.SetText(GadgetPrefLateFeePercent, FormatNumber(0, "#0.0000", true));
+  if (gadget == GadgetPrefLateFeePercent && value > 0)
+    form.SetText(GadgetPrefLateFeeAmount, FormatNumber(0, "#0.00", true));
+  switch (gadget) {
+    case GadgetPrefLateFeeDays: MarkChangedIf(LeadingWholeNumber(StripThousands(typed)) != PrefLateFeeDays); break;
+    case GadgetPrefLateFeeAmount: MarkChangedIf(ValLocale(typed) != PrefLateFeeAmount); break;
+    default: MarkChangedIf(ValLocale(typed) != PrefLateFeePercent); break;
+  }
+}
+
+int NameTyped(const EventRecord& event, const EntryField& field) {
+  Form& form = PrefsForm();
+  switch (event.WParam) {
+    case '\r':
+      if (field.gadget == GadgetPrefName) SendKeys("\t");
+      else form.SetFocus(GadgetPrefToolTips);
+      return 0;
+    case 27: {
+      const std::string& before = Snapshot(field.snapshotOf, Fields());
+      if (!before.empty()) {
+        form.SetText(field.gadget, before);
+        form.SetFocus(field.gadget);
+        form.SelectAllText(field.gadget);
+      }
+      return 0;
+    }
+    case '"':
+      Fields().ask("The double-quote character cannot be used in this field.", "Please note...",
+                   mb::Ok | mb::IconInformation);
+      ReturnFocusTo(field.gadget, Fields());
+      return 0;
+  }
+  return EventPassThrough;
+}
+
+void LeaveName(const EntryField& field) {
+  Form& form = PrefsForm();
+  std::string text = form.Text(field.gadget);
+  if (text == kPlaceholderName) text.clear();
+  // A pasted double quote would be taken for the quotes around a stored value.
+  text = textkit::ReplaceAll(textkit::Trim(text), "\"", "");
+  form.SetText(field.gadget, text);
+  MarkChangedIf(text != ZideriInfo[field.gadget == GadgetPrefName ? 0 : 1]);
+}
+
+}  // namespace
+
+int OnDefaultRateEvent(EventRecord& event) {
+  if (PrefsFilling()) return EventPassThrough;
+  switch (event.EventCode) {
+    case EventFocus:
+      return EntryGotFocus(kRate,
+                           "Enter the default annual interest rate  in the format 'xx" + DecimalSeparator +
+                               "xxxx' (e.g.: 10" + DecimalSeparator + "75)",
+                           Fields());
+    case EventChar: return EntryTyped(event, kRate, static_cast<GadgetId>(0), Fields());
+    case EventContextMenu: return 0;
+    case EventLostFocus:
+      if (LeaveUnchecked() || !CheckWithoutThousands(kRate)) break;
+      MarkChangedIf(StripThousands(PrefsForm().Text(GadgetPrefRate)) != PrefDefaultRate);
+      break;
+  }
+  return EventPassThrough;
+}
+
+int OnZideriNameEvent(EventRecord& event) {
+  if (PrefsFilling()) return EventPassThrough;
+  const EntryField& field = kNames[GadgetOf(event) == GadgetPrefName ? 0 : 1];
+  switch (event.EventCode) {
+    case EventFocus:
+      return EntryGotFocus(field,
+                           field.gadget == GadgetPrefName
+                               ? "Enter your name (personal or company) as you want it to appear on printed "
+                                 "Schedules & Payment Coupons"
+                               : "Enter your address, phone number, or other info you want to appear on printed "
+                                 "Schedules",
+                           Fields());
+    case EventChar: return NameTyped(event, field);
+    case EventContextMenu: return 0;
+    case EventLostFocus: LeaveName(field); break;
+  }
+  return EventPassThrough;
+}
+
+int OnLateFeeEntry(EventRecord& event) {
+  if (PrefsFilling()) return EventPassThrough;
+  const GadgetId gadget = GadgetOf(event);
+  switch (event.EventCode) {
+    case EventFocus: {
+      const std::string help[] = {
+          "Enter the number of DAYS after payment due date when Late Fee is applied",
+          "Enter a 'flat' FIXED amount for the Late Fee to be assessed",
+          "Enter a percentage (using format 'xx" + DecimalSeparator +
+              "xxxx') of the scheduled payment to be assessed as Late Fee"};
+      return EntryGotFocus(LateFeeField(gadget), help[gadget - GadgetPrefLateFeeDays], Fields());
+    }
+    case EventChar: return EntryTyped(event, LateFeeField(gadget), static_cast<GadgetId>(0), Fields());
+    case EventContextMenu: return 0;
+    case EventLostFocus:
+      if (!LeaveUnchecked()) LeaveLateFee(gadget);
+      break;
+  }
+  return EventPassThrough;
+}

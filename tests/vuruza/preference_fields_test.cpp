@@ -1,0 +1,123 @@
+// The text fields of the preferences window: what leaving them makes of the
+// text, what they refuse, and when they are not checked at all.
+#include <QLineEdit>
+
+#include "preferences_window_env.h"
+
+namespace {
+
+class PreferenceFieldsTest : public PreferencesWindowTest {
+ protected:
+  // Runs `act` in the open window on the section of tree item `item`, then cancels without a question.
+  void InSection(int item, const std::function<void()>& act) {
+    Open([&](QWidget&) {
+      ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+      SelectPrefsSection(item);
+      act();
+      Session.DataModified = false;
+      Press(GadgetPrefsCancel);
+    });
+  }
+  static QLineEdit* Field(int gadget) { return qobject_cast<QLineEdit*>(GadgetWidget(gadget)); }
+  static std::string Text(int gadget) { return Field(gadget)->text().toStdString(); }
+  // The user enters the field, the text is typed over, and the focus goes on to `next`.
+  static void Enter(int gadget, const char* text, int next) {
+    Field(gadget)->setFocus();
+    Field(gadget)->setText(text);
+    GadgetWidget(next)->setFocus();
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(PreferenceFieldsTest, RateIsReformattedAndFlagsOnlyAChange) {
+  InSection(3, [] {
+    Enter(GadgetPrefRate, "", GadgetPrefNonCdn);
+    EXPECT_EQ(Text(GadgetPrefRate), "0.0000");
+    EXPECT_FALSE(Session.DataModified);  // the saved rate is zero
+    Enter(GadgetPrefRate, "7.125", GadgetPrefNonCdn);
+    EXPECT_EQ(Text(GadgetPrefRate), "7.1250");
+    EXPECT_TRUE(Session.DataModified);
+  });
+}
+
+TEST_F(PreferenceFieldsTest, RefusedRatesKeepTheirTextAndTheFocus) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"-2", "A negative number cannot be entered into this field... please try again."},
+      {"123", "Your entry has more digits than this field can hold... please try again."},
+  };
+  for (const auto& [typed, message] : cases) {
+    InSection(3, [&] {
+      ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+      Enter(GadgetPrefRate, typed, GadgetPrefNonCdn);
+      ASSERT_EQ(boxes.Asked().size(), 1u) << typed;
+      EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+      EXPECT_EQ(boxes.Asked()[0].text, message);
+      EXPECT_TRUE(Field(GadgetPrefRate)->hasFocus()) << typed;
+      EXPECT_EQ(Text(GadgetPrefRate), typed);
+    });
+  }
+}
+
+TEST_F(PreferenceFieldsTest, LeavingForCancelOrResetChecksNothing) {
+  InSection(11, [] {
+    ClickButton(GadgetWidget(GadgetPrefLateFee));
+    for (GadgetId button : {GadgetPrefsReset, GadgetPrefsCancel}) {
+      ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
+      Field(GadgetPrefLateFeeAmount)->setFocus();
+      Field(GadgetPrefLateFeeAmount)->setText("-5");
+      ClickButton(GadgetWidget(button));  // only the button's own question
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_NE(boxes.Asked()[0].title, "Illegal entry...");
+    }
+  });
+}
+
+TEST_F(PreferenceFieldsTest, FlatAmountAndPercentExcludeEachOther) {
+  InSection(11, [] {
+    ClickButton(GadgetWidget(GadgetPrefLateFee));
+    Enter(GadgetPrefLateFeePercent, "1.5", GadgetPrefLateFeeDays);
+    EXPECT_EQ(Text(GadgetPrefLateFeePercent), "1.5000");
+    Enter(GadgetPrefLateFeeAmount, "5", GadgetPrefLateFeeDays);
+    EXPECT_EQ(Text(GadgetPrefLateFeeAmount), "5.00");
+    EXPECT_EQ(Text(GadgetPrefLateFeePercent), "0.0000");
+    Enter(GadgetPrefLateFeePercent, "2", GadgetPrefLateFeeDays);
+    EXPECT_EQ(Text(GadgetPrefLateFeeAmount), "0.00");
+    // Wide values are shown whole, without thousands separators.
+    Enter(GadgetPrefLateFeeAmount, "1,234.5", GadgetPrefLateFeeDays);
+    EXPECT_EQ(Text(GadgetPrefLateFeeAmount), "1234.50");
+    Enter(GadgetPrefLateFeeDays, "120", GadgetPrefLateFeeAmount);
+    EXPECT_EQ(Text(GadgetPrefLateFeeDays), "120");
+  });
+}
+
+TEST_F(PreferenceFieldsTest, EscapeBringsBackTheTextTheFieldHadOnFocus) {
+  InSection(11, [] {
+    ClickButton(GadgetWidget(GadgetPrefLateFee));
+    Field(GadgetPrefLateFeeDays)->setFocus();
+    QTest::keyClicks(Field(GadgetPrefLateFeeDays), "15");
+    QTest::keyClicks(Field(GadgetPrefLateFeeDays), "x");  // refused with a beep
+    QTest::keyClick(Field(GadgetPrefLateFeeDays), Qt::Key_Escape);
+    EXPECT_EQ(Text(GadgetPrefLateFeeDays), "0");
+  });
+}
+
+TEST_F(PreferenceFieldsTest, NameFields) {
+  InSection(1, [] {
+    Enter(GadgetPrefName, "(your name goes here)", GadgetPrefAddress);
+    EXPECT_EQ(Text(GadgetPrefName), "");
+    EXPECT_FALSE(Session.DataModified);
+    {
+      ScriptedMessageBoxes boxes({mb::IdOk, mb::IdOk}, FailOnUnexpectedBox());
+      Field(GadgetPrefName)->setFocus();
+      QTest::keyClicks(Field(GadgetPrefName), "Acme \"Best\"");
+      EXPECT_EQ(boxes.Asked().size(), 2u);
+      EXPECT_EQ(Text(GadgetPrefName), "Acme Best");
+    }
+    QTest::keyClick(Field(GadgetPrefName), Qt::Key_Escape);  // empty on focus: nothing changes
+    EXPECT_EQ(Text(GadgetPrefName), "Acme Best");
+    GadgetWidget(GadgetPrefAddress)->setFocus();
+    EXPECT_TRUE(Session.DataModified);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The preferences window's options, lists and choosers as the user meets them.
+#include "item_colours.h"
+#include "preferences_window_env.h"
+#include "preferences_working.h"
+
+namespace {
+
+TEST_F(PreferencesWindowTest, FrequencyAndBasisFollowEachOther) {
+  PrefInterestBasis = 2;  // a saved 365/360 basis
+  Open([&](QWidget&) {
+    SelectPrefsSection(3);
+    Press(GadgetPrefBasis360x360);
+    Pick(GadgetPrefFrequency, 9);  // Weekly while 360/360 is selected
+    EXPECT_TRUE(Checked(GadgetPrefBasis365x360));
+    EXPECT_FALSE(Enabled(GadgetPrefBasis360x360));
+    Pick(GadgetPrefFrequency, 6);  // semi-monthly
+    EXPECT_TRUE(Checked(GadgetPrefBasis360x360));
+    EXPECT_FALSE(Enabled(GadgetPrefBasis365x365));
+    EXPECT_FALSE(Enabled(GadgetPrefBasis365x360));
+    Press(GadgetPrefCdn);
+    EXPECT_TRUE(Enabled(GadgetPrefFrequencyCdn));
+    EXPECT_FALSE(Enabled(GadgetPrefFrequency));
+    EXPECT_TRUE(Session.DataModified);
+    ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+    Press(GadgetPrefsCancel);
+  });
+}
+
+TEST_F(PreferencesWindowTest, RowColourSampleFollowsTheOptions) {
+  Open([&](QWidget&) {
+    SelectPrefsSection(7);
+    Press(GadgetPrefUseColor);  // off: grey, options disabled
+    EXPECT_EQ(ColorGetCell(GadgetPrefRowSample, 1, 0, 2), kRowShadeGrey);
+    EXPECT_EQ(ColorGetCell(GadgetPrefRowSample, 0, 0, 2), 0xFFFFFFu);
+    EXPECT_FALSE(Enabled(GadgetPrefLightBlue));
+    Press(GadgetPrefUseColor);
+    Press(GadgetPrefGoldenrod);
+    EXPECT_EQ(ColorGetCell(GadgetPrefRowSample, 3, 1, 2), RowShadeRGB[3]);
+    ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+    Press(GadgetPrefsCancel);
+  });
+}
+
+TEST_F(PreferencesWindowTest, FiscalDaysFollowTheMonth) {
+  Open([&](QWidget&) {
+    SelectPrefsSection(9);
+    Press(GadgetPrefFiscalYear);
+    Pick(GadgetPrefFiscalMonth, 4);  // April
+    Combo(GadgetPrefFiscalDay)->setCurrentIndex(30);
+    Pick(GadgetPrefFiscalMonth, 2);  // February: the last day stays the last
+    EXPECT_EQ(Combo(GadgetPrefFiscalDay)->count(), 29);
+    EXPECT_EQ(Combo(GadgetPrefFiscalDay)->currentIndex(), 28);
+    Pick(GadgetPrefFiscalMonth, 3);  // March: still the last day
+    EXPECT_EQ(Combo(GadgetPrefFiscalDay)->currentIndex(), 31);
+    Combo(GadgetPrefFiscalDay)->setCurrentIndex(29);
+    Pick(GadgetPrefFiscalMonth, 2);  // 29 March, then February: no day
+    EXPECT_EQ(Combo(GadgetPrefFiscalDay)->currentIndex(), 0);
+    Pick(GadgetPrefFiscalMonth, 3);
+    Combo(GadgetPrefFiscalDay)->setCurrentIndex(15);
+    Pick(GadgetPrefFiscalMonth, 2);  // 15 March, then February: the 15th
+    EXPECT_EQ(Combo(GadgetPrefFiscalDay)->currentIndex(), 15);
+    ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+    Press(GadgetPrefsCancel);
+  });
+}
+
+TEST_F(PreferencesWindowTest, ChoosersShowWhatWasChosen) {
+  SetPrefsFontChooser([](const std::string& face, int points) -> std::optional<ChosenFont> {
+    EXPECT_EQ(face, "Arial");
+    EXPECT_EQ(points, 11);
+    return ChosenFont{"Tahoma", 6, true};
+  });
+  std::filesystem::create_directories(folder + "/loans");
+  Open([&](QWidget&) {
+    {
+      ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+      Press(GadgetPrefSelectFont);
+    }
+    EXPECT_EQ(ReportFontSize, 8);  // a 6-point choice is raised
+    EXPECT_EQ(PrefsForm().Text(GadgetPrefFontLabel), "Tahoma - 8pt. - Bold weight");
+    EXPECT_TRUE(Session.DataModified);
+    // The folder tree: Enter accepts the selection; the root stays "/".
+    SelectPrefsSection(2);
+    ShowFolderInTree("/");
+    GadgetWidget(GadgetPrefFolderTree)->setFocus();
+    QTest::keyClick(GadgetWidget(GadgetPrefFolderTree), Qt::Key_Return);
+    EXPECT_EQ(PrefsForm().Text(GadgetPrefPathLabel), "/");
+    ShowFolderInTree(folder + "/loans");
+    QTest::keyClick(GadgetWidget(GadgetPrefFolderTree), Qt::Key_Return);
+    EXPECT_EQ(PrefsForm().Text(GadgetPrefPathLabel), folder + "/loans");
+    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+    Press(GadgetPrefsSave);
+  });
+  EXPECT_EQ(Stored("ddir"), folder + "/loans");
+  EXPECT_EQ(Stored("dfont"), "Tahoma");
+  EXPECT_EQ(Stored("dsize"), "800");
+  EXPECT_EQ(Stored("dbold"), "Bold");
+}
+
+TEST_F(PreferencesWindowTest, ViewerMustBeAProgramOrConfirmed) {
+  const std::string program = File("viewer"), text = File("notes.txt");
+  WriteBytes(program, "#!/bin/sh\n");
+  WriteBytes(text, "text\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  SetPrefsFileDialogs(&dialogs);
+  Open([&](QWidget&) {
+    SelectPrefsSection(13);
+    Press(GadgetPrefPreferredViewer);
+    EXPECT_TRUE(Enabled(GadgetPrefBrowseViewer));
+    dialogs.names = {text, program};
+    {
+      ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
+      Press(GadgetPrefBrowseViewer);  // not a program: asked, and No keeps "(n/a)"
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].title, "Possible problem...");
+    }
+    EXPECT_EQ(PrefsForm().Text(GadgetPrefViewerPath), "(n/a)");
+    Press(GadgetPrefBrowseViewer);
+    EXPECT_EQ(PrefsForm().Text(GadgetPrefViewerPath), program);
+    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+    Press(GadgetPrefsSave);
+  });
+  EXPECT_EQ(Stored("dpdfopt"), "1");
+  EXPECT_EQ(Stored("dpdfpth"), program);
+}
+
+}  // namespace

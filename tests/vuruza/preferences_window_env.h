@@ -1,0 +1,68 @@
+#pragma once
+// The preferences window opened from the menu command over a main window with a
+// program folder and preferences file of its own.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QStatusBar>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "gadget_registry.h"
+#include "ini_file.h"
+#include "load_preferences.h"
+#include "main_bindings.h"
+#include "menu_command_env.h"
+#include "message_box_codes.h"
+#include "option_commands.h"
+#include "preference_choosers.h"
+#include "preferences.h"
+#include "preferences_window.h"
+#include "window_helpers.h"
+#include "window_wait.h"
+
+class PreferencesWindowTest : public MenuCommandTest {
+ protected:
+  void SetUp() override {
+    MenuCommandTest::SetUp();
+    BindMainHandlers();
+    PrefsIniPath = File("Data/Deviru.daz");
+    std::filesystem::copy_file(std::string(TEST_DATA_DIR) + "/Data/Deviru.daz", PrefsIniPath,
+                               std::filesystem::copy_options::overwrite_existing);
+    Reload();
+  }
+  void TearDown() override {
+    SetPrefsFontChooser(nullptr);
+    SetPrefsFileDialogs(nullptr);
+    MenuCommandTest::TearDown();
+  }
+  // A main window at another size, with the bench and program folder it needs.
+  void Rebuild(int width, int height) {
+    bench.reset();
+    Build(width, height);
+    BindMainHandlers();
+    Program.ProgramFolder = folder;
+    bench = std::make_unique<Workbench>(Workbench{shell_->form, shell_->ui, shell_->extras, dialogs, shell_->engine,
+                                                  Program, Session, shell_->bench.clickButton});
+  }
+  void Reload() { ASSERT_EQ(LoadPreferences(*bench, {PrefsIniPath, true}), 1); }
+  // Opens the window from the menu command and runs `act` in it once it is up.
+  void Open(const std::function<void(QWidget&)>& act) {
+    WhenActive(WindowPreferences, act);
+    PreferencesCommand(*bench);
+  }
+  static void Press(GadgetId button) { ClickButton(GadgetWidget(button)); }
+  static bool Checked(int gadget) { return qobject_cast<QAbstractButton*>(GadgetWidget(gadget))->isChecked(); }
+  static bool Enabled(int gadget) { return GadgetWidget(gadget)->isEnabled(); }
+  static QComboBox* Combo(int gadget) { return qobject_cast<QComboBox*>(GadgetWidget(gadget)); }
+  // A user's pick from a list: the selection and its event.
+  static void Pick(int gadget, int item) {
+    Combo(gadget)->setCurrentIndex(item);
+    emit Combo(gadget)->activated(item);
+  }
+  static std::string StatusText() {
+    return qobject_cast<QStatusBar*>(GadgetWidget(PrefsStatusBar))->currentMessage().toStdString();
+  }
+  std::string Stored(const std::string& key) const { return ReadPref("Prefs", key, PrefsIniPath); }
+};
