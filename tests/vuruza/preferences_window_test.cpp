@@ -106,6 +106,21 @@ TEST_F(PreferencesWindowTest, SaveSettlesConflictsFirst) {
   EXPECT_EQ(Stored("dyrtype"), "1");
 }
 
+TEST_F(PreferencesWindowTest, AnUnfinishedFiscalYearStopsASaveOnlyWithAnnualTotals) {
+  Open([&](QWidget&) {
+    Press(GadgetPrefFiscalYear);
+    Combo(GadgetPrefFiscalMonth)->setCurrentIndex(3);
+    Combo(GadgetPrefFiscalDay)->setCurrentIndex(0);
+    ASSERT_EQ(PrefsForm().State(GadgetPrefAnnualTotals), 1);
+    Press(GadgetPrefAnnualTotals);
+    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+    Press(GadgetPrefsSave);
+  });
+  EXPECT_EQ(Stored("dyrtots"), "0");
+  EXPECT_EQ(Stored("dyrtype"), "1");
+  EXPECT_EQ(Stored("dyrfisc0"), "3");
+}
+
 TEST_F(PreferencesWindowTest, SaveWithoutChangesSaysSo) {
   const std::string before = ReadBytes(PrefsIniPath);
   Open([&](QWidget&) {

@@ -95,10 +95,11 @@ bool SettleFrequencyAndBasis() {
   return false;
 }
 
-// False when the fiscal year lacks its month or day.
+// False when the fiscal year lacks its month or day. Without annual totals the
+// year type is not used, so an unfinished fiscal year does not stop a save.
 bool FiscalYearComplete() {
   Form& form = PrefsForm();
-  if (form.State(GadgetPrefFiscalYear) != 1) return true;
+  if (form.State(GadgetPrefAnnualTotals) != 1 || form.State(GadgetPrefFiscalYear) != 1) return true;
   for (GadgetId list : {GadgetPrefFiscalMonth, GadgetPrefFiscalDay}) {
     if (form.State(list) >= 1) continue;
     PrefsWindowDone = 0;
