@@ -241,6 +241,30 @@ enum GadgetId : int {
   GadgetPrefsReset = 702,
   GadgetPrefsCancel = 703,
   GadgetPrefsHelp = 704,
+  // Default comments window: row i's editor 530 + i and Bold toggle 535 + i.
+  GadgetDefCommentText = 530,
+  GadgetDefCommentBold = 535,
+  GadgetDefCommentsSave = 540,
+  GadgetDefCommentsCancel = 541,
+  GadgetDefCommentsHelp = 542,
+  MenuStatusBarDefComments = 543,
+  // Header-text window: block b's frame, number, font list, size list, editor
+  // and toolbar are the first number + b; its toolbar commands are bold, italic,
+  // underline, left, centre, right at MenuHdrBold1 + 6 b + 0 to 5 and Delete
+  // Text at MenuHdrDelete1 + b.
+  GadgetHdrIntro = 713,
+  GadgetHdrNumber1 = 716,
+  GadgetHdrFrame1 = 721,
+  GadgetHdrFont1 = 725,
+  GadgetHdrSize1 = 729,
+  GadgetHdrText1 = 733,
+  GadgetHdrSave = 737,
+  GadgetHdrLoadDefault = 738,
+  GadgetHdrHelp = 739,
+  GadgetHdrCancel = 740,
+  ToolBarHdrBlock1 = 741,
+  MenuHdrBold1 = 745,
+  MenuHdrDelete1 = 769,
   // Splash and About window.
   GadgetSplashWebLine = 3003,
   GadgetSplashPlatformLine = 3004,

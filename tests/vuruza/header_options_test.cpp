@@ -7,6 +7,8 @@
 #include "preferences.h"
 #include "report_windows.h"
 #include "tab_options_env.h"
+#include "window_helpers.h"
+#include "window_wait.h"
 
 namespace {
 
@@ -108,10 +110,13 @@ TEST_F(HeaderOptionsTest, CancelInTheEditorChangesNothing) {
   EXPECT_FALSE(Session.DataModified);
 }
 
-TEST_F(HeaderOptionsTest, TheStandInEditorIsCancelled) {
+TEST_F(HeaderOptionsTest, EnterOpensTheEditorAndItsCancelChangesNothing) {
+  WhenActive(WindowHeaderText, [](QWidget&) { ClickButton(GadgetWidget(GadgetHdrCancel)); });
   Focus(GadgetEditHeader);
   Key(Qt::Key_Return);
-  EXPECT_EQ(Session.FormParam, "Custom");
+  EXPECT_EQ(Session.FormParam, "CANCEL");
+  QWidget* editor = WindowWidget(WindowHeaderText);
+  EXPECT_FALSE(editor && editor->isVisible()) << "the caller closes the editor";
   EXPECT_FALSE(Session.DataModified);
   EXPECT_EQ(State(GadgetCustomHeader), 0);
 }

@@ -2,6 +2,7 @@
 // the default comments editor, the header-text editor and the coupon designer.
 #include <QApplication>
 
+#include "comment_rows.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
 #include "ids.h"
@@ -223,9 +224,7 @@ int OnEditHeaderOrComments(EventRecord& event) {
     AfterEditor(WindowHeaderText);
     return result;
   }
-  std::string lines;
-  for (const auto& [text, flag] : WorkingComments) lines += text + flag + "~";
-  RunEditor(DefaultCommentsWindow, lines);
+  RunEditor(DefaultCommentsWindow, PackCommentRows(WorkingComments));
   if (Session.FormParam == FormParamValue::ModeSave) TakeEditedComments();
   AfterEditor(WindowDefaultComments);
   return result;

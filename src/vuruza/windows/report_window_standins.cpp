@@ -6,9 +6,7 @@
 
 int CouponStyleWindow() { return 0; }
 int PreviewWindow() { return 0; }
-int HeaderTextWindow() { return 0; }
 void PrintScheduleToPdf(int) {}
 void PrintSummaryToPdf() {}
 void PrintCouponsToPdf(int, int) {}
 int CouponDesignWindow() { return 0; }
-int DefaultCommentsWindow() { return 0; }

@@ -1,0 +1,237 @@
+// The default comments window's editors, bold toggles and buttons.
+#include <QAbstractButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+
+#include "beep.h"
+#include "comment_line.h"
+#include "default_comments_state.h"
+#include "event_codes.h"
+#include "gadget_registry.h"
+#include "help_calls.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+#include "text_scan.h"
+#include "window_helpers.h"
+
+namespace {
+
+constexpr int kMaxCommentLength = 250;
+constexpr const char* kEntryHelp = "Enter a comment/disclaimer (250 characters maximum)";
+
+QTextEdit* Editor(int row) { return qobject_cast<QTextEdit*>(GadgetWidget(DefCommentEditor(row))); }
+QWidget* Gadget(int id) { return GadgetWidget(id); }
+bool Silent() { return Program.SuppressEvents || Session.FormParam == FormParamValue::ModeOpen; }
+int RowOf(const EventRecord& event, int first) { return GadgetIdOf(event.Window) - first; }
+
+void Focus(int gadget) {
+  if (QWidget* widget = Gadget(gadget)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void EnableSaveAndCancel() {
+  for (int id : {GadgetDefCommentsSave, GadgetDefCommentsCancel})
+    if (QWidget* button = Gadget(id)) button->setEnabled(true);
+}
+
+void MarkChanged() {
+  DefCommentsChanged = 1;
+  EnableSaveAndCancel();
+}
+
+// An empty row has nothing to print in bold.
+void ApplyToggleRule(int row) {
+  const bool empty = Editor(row)->toPlainText().isEmpty();
+  if (QWidget* toggle = Gadget(DefCommentToggle(row))) toggle->setEnabled(!empty);
+  if (empty) ShowRowBold(row, false);
+}
+
+void CaretTo(QTextEdit* editor, int position) {
+  QTextCursor cursor = editor->textCursor();
+  cursor.setPosition(std::clamp(position, 0, static_cast<int>(editor->toPlainText().size())));
+  editor->setTextCursor(cursor);
+}
+
+// A comment is one line of at most 250 characters that its row separator
+// cannot split: pasted line breaks become blanks, a pasted "~" a "-", and what
+// goes beyond the limit is cut with a beep.
+void KeepStorable(QTextEdit* editor) {
+  const QString text = editor->toPlainText();
+  QString kept = QString::fromStdString(OneLineComment(text.toStdString())).replace('~', '-');
+  const bool tooLong = kept.size() > kMaxCommentLength;
+  if (tooLong) kept.truncate(kMaxCommentLength);
+  if (kept == text) return;
+  const int caret = editor->textCursor().position();
+  const bool suppressed = Program.SuppressEvents;
+  Program.SuppressEvents = true;
+  editor->setPlainText(kept);
+  Program.SuppressEvents = suppressed;
+  CaretTo(editor, caret);
+  if (tooLong) {
+    BeepAsterisk();
+    ShowDefCommentsHelp("A comment/disclaimer holds 250 characters at most");
+  }
+}
+
+// The editor's own shortcuts (select all, copy, paste, cut, undo, redo).
+bool IsEditingShortcut(int code) {
+  switch (code) {
+    case 1: case 3: case 22: case 24: case 25: case 26: return true;
+    default: return false;
+  }
+}
+
+int EntryTyped(const EventRecord& event, int row) {
+  QTextEdit* editor = Editor(row);
+  switch (event.WParam) {
+    case '\r':
+    case '\t':
+      CaretTo(editor, 0);
+      Focus(row < 4 ? DefCommentEditor(row + 1) : GadgetDefCommentsSave);
+      return 0;
+    case 27:
+      editor->setPlainText(QString::fromStdString(DefCommentsOldText));
+      Focus(DefCommentEditor(row));
+      editor->selectAll();
+      return 0;
+    case '\b': return EventPassThrough;
+    case '"':
+      AskOverDefComments("The double-quote character cannot be used in this field.", "Please note...",
+                         mb::Ok | mb::IconInformation);
+      Focus(DefCommentEditor(row));
+      CaretTo(editor, static_cast<int>(editor->toPlainText().size()));
+      return 0;
+    case '~':
+      BeepAsterisk();
+      ShowDefCommentsHelp("The '~' character cannot be used in a comment/disclaimer");
+      return 0;
+    default: break;
+  }
+  if (event.WParam < 32 && !IsEditingShortcut(event.WParam)) {
+    BeepAsterisk();
+    return 0;
+  }
+  return EventPassThrough;
+}
+
+void EntryLeft(int row) {
+  QTextEdit* editor = Editor(row);
+  const std::string text = LeftCommentText(editor->toPlainText().toStdString());
+  if (QString::fromStdString(text) != editor->toPlainText()) {
+    const bool suppressed = Program.SuppressEvents;
+    Program.SuppressEvents = true;
+    editor->setPlainText(QString::fromStdString(text));
+    Program.SuppressEvents = suppressed;
+  }
+  // A row of blanks left empty is the same row: the comparison is of trimmed texts.
+  if (text != LeftCommentText(DefCommentsOldText)) MarkChanged();
+  ApplyToggleRule(row);
+}
+
+void SaveClicked() {
+  if (DefCommentsChanged == 0) {
+    AskOverDefComments("There are no changes to save...\r\n\r\n... click the Cancel button to close this window.",
+                       "Please note...", mb::Ok | mb::IconInformation);
+    Focus(GadgetDefCommentsCancel);
+    return;
+  }
+  Session.FormParam = FormParamValue::ModeSave;
+  EndDefComments();
+}
+
+void CancelClicked() {
+  if (DefCommentsChanged == 1 &&
+      AskOverDefComments("Do you want to discard any changes made?", "Please confirm action...",
+                         mb::YesNo | mb::IconQuestion | mb::DefButton2) != mb::IdYes) {
+    Focus(DefCommentEditor(0));
+    return;
+  }
+  DefCommentsChanged = 0;
+  Session.FormParam = FormParamValue::ModeCancel;
+  EndDefComments();
+}
+
+}  // namespace
+
+int OnCommentEntry(EventRecord& event) {
+  if (Silent()) return EventPassThrough;
+  const int row = RowOf(event, GadgetDefCommentText);
+  QTextEdit* editor = Editor(row);
+  switch (event.EventCode) {
+    case EventFocus: {
+      DefCommentsFocusGadget = DefCommentEditor(row);
+      DefCommentsOldText = editor->toPlainText().toStdString();
+      QTextCursor cursor = editor->textCursor();
+      cursor.clearSelection();
+      editor->setTextCursor(cursor);
+      editor->verticalScrollBar()->setValue(0);
+      ShowDefCommentsHelp(kEntryHelp);
+      break;
+    }
+    case EventTextChanged:
+      KeepStorable(editor);
+      ApplyToggleRule(row);
+      break;
+    case EventChar: return EntryTyped(event, row);
+    case EventLostFocus: EntryLeft(row); break;
+    case EventContextMenu: return 0;
+  }
+  return EventPassThrough;
+}
+
+int OnCommentBoldToggled(EventRecord& event) {
+  if (Silent()) return EventPassThrough;
+  const int row = RowOf(event, GadgetDefCommentBold);
+  const auto* toggle = qobject_cast<QAbstractButton*>(Gadget(DefCommentToggle(row)));
+  const int state = toggle && toggle->isChecked() ? 1 : 0;
+  switch (event.EventCode) {
+    case EventFocus:
+      DefCommentsFocusGadget = DefCommentToggle(row);
+      DefCommentsOldBold = state;
+      ShowDefCommentsHelp("Click to toggle Bold on/off for this Comment");
+      break;
+    case EventClick:
+      ShowRowBold(row, state == 1);
+      SendKeys("\t");
+      if (state != DefCommentsOldBold) EnableSaveAndCancel();
+      break;
+    case EventChar:
+      if (event.WParam != '\r') break;
+      SendKeys("\t");
+      return 0;
+    case EventLostFocus:
+      if (Program.IgnoreLostFocus) {
+        Program.IgnoreLostFocus = false;
+        break;
+      }
+      if (QuitRequested) break;
+      if (state != (textkit::Trim(DefCommentRows[row][1]) == "1" ? 1 : 0)) MarkChanged();
+      break;
+  }
+  return EventPassThrough;
+}
+
+int OnCommentsButton(EventRecord& event) {
+  if (Silent()) return EventPassThrough;
+  const int button = GadgetIdOf(event.Window);
+  switch (event.EventCode) {
+    case EventFocus:
+      DefCommentsFocusGadget = button;
+      ShowDefCommentsHelp(button == GadgetDefCommentsSave     ? "Save changes to your default Comments/Disclaimers"
+                          : button == GadgetDefCommentsCancel ? "Discard any changes to your default Comments/Disclaimers"
+                                                              : "View the program's Help file topic for this form");
+      break;
+    case EventClick:
+      if (button == GadgetDefCommentsSave) SaveClicked();
+      else if (button == GadgetDefCommentsCancel) CancelClicked();
+      else OpenHelpTopic("Pref_Headers.htm");
+      break;
+    case EventChar:
+      if (event.WParam != '\r') break;
+      ClickButton(event.Window);
+      return 0;
+  }
+  return EventPassThrough;
+}

@@ -1,0 +1,87 @@
+#include "editor_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QShortcut>
+#include <QWindow>
+
+#include "field_popup_help.h"
+#include "gadget_registry.h"
+#include "window_helpers.h"
+
+namespace {
+
+void ReturnFocusFromPopup() {
+  if (HelpReturnGadget > 0 && GadgetWidget(HelpReturnGadget)) {
+    GadgetWidget(HelpReturnGadget)->setFocus(Qt::OtherFocusReason);
+    HelpReturnGadget = -9;
+  }
+}
+
+}  // namespace
+
+EditorDialog::EditorDialog(int cancelButton)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      cancelButton_(cancelButton) {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void EditorDialog::PlaceOver(QWidget* owner) {
+  if (!owner) return;
+  winId();
+  owner->winId();
+  windowHandle()->setTransientParent(owner->windowHandle());
+  owner->setEnabled(false);
+}
+
+void EditorDialog::Run(QWidget* owner, const std::function<void()>& shown) {
+  if (owner) move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  QObject::connect(f1, &QShortcut::activated, this, [] { ShowFieldPopupHelp(QApplication::focusWidget()); });
+  show();
+  activateWindow();
+  shown();
+
+  QEventLoop loop;
+  loop_ = &loop;
+  const QPointer<QWidget> alive(this);
+  loop.exec();
+  if (alive) loop_ = nullptr;
+
+  HelpIdTable.assign(2, {0, 0});
+  PopupHelpOpen = 0;
+  if (alive) {
+    delete f1;
+    hide();
+  }
+  if (owner) {
+    owner->setEnabled(true);
+    owner->activateWindow();
+  }
+}
+
+void EditorDialog::End() {
+  if (loop_) loop_->exit(0);
+}
+
+void EditorDialog::closeEvent(QCloseEvent* event) {
+  if (!loop_) return;
+  event->ignore();
+  ReturnFocusFromPopup();
+  if (PopupHelpOpen == 1) {
+    PopupHelpOpen = 0;
+    return;
+  }
+  ClickButton(GadgetWidget(cancelButton_));
+}
+
+void EditorDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    ReturnFocusFromPopup();
+    if (PopupHelpOpen == 1) PopupHelpOpen = 0;
+  }
+  QWidget::changeEvent(event);
+}

@@ -1,0 +1,132 @@
+// The default comments window on its real widgets: the rows it opens with, the
+// editors' keys and limits, the bold toggles, and when Save and Cancel ask.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include "beep.h"
+#include "default_comments_state.h"
+#include "gadget_registry.h"
+#include "menu_command_env.h"
+#include "message_box_codes.h"
+#include "program_fonts.h"
+#include "report_windows.h"
+#include "window_helpers.h"
+#include "window_wait.h"
+
+namespace {
+
+class DefaultCommentsWindowTest : public MenuCommandTest {
+ protected:
+  void TearDown() override {
+    if (QWidget* window = WindowWidget(WindowDefaultComments)) window->close();
+    MenuCommandTest::TearDown();
+  }
+  // Runs the window on `rows` and `act` in it once it is up; the result then.
+  static std::string Run(const std::string& rows, const std::function<void()>& act) {
+    WhenActive(WindowDefaultComments, [act](QWidget&) { act(); });
+    Session.FormParam = rows;
+    DefaultCommentsWindow();
+    return Session.FormParam;
+  }
+  static QTextEdit* Editor(int row) { return qobject_cast<QTextEdit*>(GadgetWidget(DefCommentEditor(row))); }
+  static std::string Text(int row) { return Editor(row)->toPlainText().toStdString(); }
+  static QAbstractButton* Toggle(int row) { return qobject_cast<QAbstractButton*>(GadgetWidget(DefCommentToggle(row))); }
+  static void Focus(int id) { GadgetWidget(id)->setFocus(Qt::TabFocusReason); }
+  static QWidget* Focused() { return QApplication::focusWidget(); }
+  static void Type(const char* keys) { QTest::keyClicks(Focused(), keys); }
+  static void Key(Qt::Key key) { QTest::keyClick(Focused(), key); }
+  static void Press(int button) { ClickButton(GadgetWidget(button)); }
+  static std::string Status() {
+    return qobject_cast<QStatusBar*>(GadgetWidget(MenuStatusBarDefComments))->currentMessage().toStdString();
+  }
+};
+
+TEST_F(DefaultCommentsWindowTest, OpensWithTheGivenRowsAndTheirFlags) {
+  const struct {
+    const char* rows;
+    const char* second;
+    bool secondBold;
+  } cases[] = {
+      {"", " ", false},
+      {"First0~Second1~Third0~ 0~Fifth0~", "Second", true},
+  };
+  for (const auto& c : cases) {
+    const std::string result = Run(c.rows, [&c] {
+      EXPECT_EQ(Text(1), c.second);
+      EXPECT_EQ(Toggle(1)->isChecked(), c.secondBold);
+      EXPECT_EQ(Editor(1)->font().bold(), c.secondBold);
+      EXPECT_FALSE(Toggle(0)->isChecked());
+      EXPECT_TRUE(Toggle(0)->isEnabled());
+      for (int row = 1; row < 5; ++row) EXPECT_FALSE(Toggle(row)->isEnabled()) << "row " << row;
+      EXPECT_EQ(Focused(), Editor(0));
+      if (const char* shots = std::getenv("SHOT_DIR"))
+        WindowWidget(WindowDefaultComments)->grab().save(QString(shots) + "/default_comments_window.png");
+      Press(GadgetDefCommentsCancel);
+    });
+    EXPECT_EQ(result, "CANCEL") << c.rows;
+  }
+}
+
+TEST_F(DefaultCommentsWindowTest, KeysOfTheEditors) {
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  ResetBeepCount();
+  const std::string result = Run("One0~Two0~ 0~ 0~Five0~", [] {
+    Focus(DefCommentEditor(2));
+    Editor(2)->clear();
+    EXPECT_FALSE(Toggle(2)->isEnabled());
+    Type("a\"b~c");
+    EXPECT_EQ(Text(2), "abc") << "the double quote and the tilde are refused";
+    EXPECT_EQ(BeepCount(), 1);
+    EXPECT_EQ(Status(), "The '~' character cannot be used in a comment/disclaimer");
+    EXPECT_TRUE(Toggle(2)->isEnabled()) << "a row with text offers bold";
+    Editor(2)->insertPlainText(QString(300, 'x'));
+    EXPECT_EQ(Text(2).size(), 250u) << "250 characters at most";
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Text(2), " ");
+    Focus(DefCommentEditor(4));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Focused(), GadgetWidget(GadgetDefCommentsSave));
+    EXPECT_EQ(Text(4), "Five");
+    Focus(DefCommentEditor(3));
+    Editor(3)->insertPlainText("Ends in line breaks\r\n\r\n");
+    Focus(DefCommentEditor(0));
+    EXPECT_EQ(Text(3), "Ends in line breaks");
+    Press(GadgetDefCommentsSave);
+  });
+  EXPECT_EQ(result, "SAVE");
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].text, "The double-quote character cannot be used in this field.");
+  EXPECT_EQ(Text(3), "Ends in line breaks") << "the caller reads the rows from the hidden window";
+}
+
+TEST_F(DefaultCommentsWindowTest, WhatCountsAsAChange) {
+  ScriptedMessageBoxes boxes({mb::IdOk, mb::IdNo, mb::IdYes}, FailOnUnexpectedBox());
+  const std::string result = Run("One1~ 0~ 0~ 0~ 0~", [] {
+    Focus(DefCommentEditor(0));
+    Type("X");
+    Key(Qt::Key_Backspace);
+    Focus(DefCommentEditor(1));
+    Press(GadgetDefCommentsSave);  // text changed back: There are no changes to save... OK
+    EXPECT_EQ(Focused(), GadgetWidget(GadgetDefCommentsCancel));
+    Focus(DefCommentToggle(0));
+    Press(DefCommentToggle(0));  // bold off differs from the row's flag
+    EXPECT_FALSE(Editor(0)->font().bold());
+    Focus(DefCommentToggle(0));
+    Press(DefCommentToggle(0));  // back on: the change stays counted
+    EXPECT_TRUE(Editor(0)->font().bold());
+    WindowWidget(WindowDefaultComments)->close();  // discard? No
+    EXPECT_TRUE(WindowWidget(WindowDefaultComments)->isVisible());
+    EXPECT_EQ(Focused(), Editor(0));
+    Press(GadgetDefCommentsCancel);  // discard? Yes
+  });
+  EXPECT_EQ(result, "CANCEL");
+  ASSERT_EQ(boxes.Asked().size(), 3u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
+  EXPECT_EQ(boxes.Asked()[1].text, "Do you want to discard any changes made?");
+  EXPECT_EQ(boxes.Asked()[1].flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
+}
+
+}  // namespace
