@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -34,11 +32,6 @@ class YesUi : public ArchiveUi {
  private:
   std::string folder_;
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 bool Inside(const fs::path& path, const fs::path& folder) {
   const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
@@ -79,7 +72,7 @@ void CheckRestore(const std::string& archive, const fs::path& folder, bool keepP
         }))
       continue;
     FUZZ_CHECK(fs::is_regular_file(fs::symlink_status(path)));
-    FUZZ_CHECK(ReadFile(path) == bytes);
+    FUZZ_CHECK(FileBytes(path) == bytes);
   }
 }
 
@@ -92,10 +85,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzFolder scratch("archive");
-  const fs::path& root = scratch.Fresh();
-  const std::string archive = (root / "in.zip").string();
-  std::ofstream(archive, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                 static_cast<std::streamsize>(size));
+  const std::string archive = scratch.FreshWithInput("in.zip", data, size);
+  const fs::path root = fs::path(archive).parent_path();
 
   const std::int64_t count = ZipCountEntries(archive);
   const ArchiveListing listing = ListArchiveContents(archive);
@@ -112,6 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(path == archive || path == outer || Inside(path, outer / "paths") ||
                Inside(path, outer / "flat") || path == outer / "paths" || path == outer / "flat");
   }
-  FUZZ_CHECK(ReadFile(archive) == std::string(reinterpret_cast<const char*>(data), size));
+  FUZZ_CHECK(FileBytes(archive) == std::string(reinterpret_cast<const char*>(data), size));
   return 0;
 }

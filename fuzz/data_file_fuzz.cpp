@@ -61,11 +61,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzFolder scratch("data-file");
-  const fs::path& folder = scratch.Fresh();
+  const std::string original = scratch.FreshWithInput("loan.vnx", data, size);
+  const fs::path folder = fs::path(original).parent_path();
   fs::create_directory(folder / "Data");
   const std::string input(reinterpret_cast<const char*>(data), size);
-  const std::string original = (folder / "loan.vnx").string();
-  WriteBytes(original, input);
 
   const Opened first = Open(folder, original, (folder / "first.vnx").string());
   FUZZ_CHECK(ReadBytes(original) == input);

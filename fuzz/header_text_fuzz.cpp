@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "cp1252.h"
@@ -17,21 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 bool OneLine(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzFolder scratch("header-text");
-  const fs::path& folder = scratch.Fresh();
-  const std::string input = (folder / "in.hdr").string();
-  std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                               static_cast<std::streamsize>(size));
+  const std::string input = scratch.FreshWithInput("in.hdr", data, size);
+  const fs::path folder = fs::path(input).parent_path();
 
   HeaderBlocks blocks;
   FUZZ_CHECK(ReadHeaderFile(input, blocks) == HeaderFileStatus::Read);
@@ -50,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(WriteHeaderFile(output, storable));
   std::string expected;
   for (int i = 0; i < HeaderBlockCount; ++i) expected += HeaderLine(i, storable[i]) + "\r\n";
-  FUZZ_CHECK(ReadFile(output) == Utf8ToCp1252(expected));
+  FUZZ_CHECK(FileBytes(output) == Utf8ToCp1252(expected));
   HeaderBlocks reread;
   FUZZ_CHECK(ReadHeaderFile(output, reread) == HeaderFileStatus::Read);
   // The five bytes Windows-1252 leaves unassigned read as U+FFFD and are written as "?".
