@@ -42,7 +42,9 @@ std::string EntryLine(const ArchiveEntryInfo& info) {
 int CompressionFactor(std::uint64_t compressed, std::uint64_t uncompressed) {
   if (uncompressed == 0) return 0;
   const float share = static_cast<float>(compressed) / static_cast<float>(uncompressed);
-  return 100 - static_cast<int>(share * 100.0f + 0.5f);
+  // A damaged header can claim far more compressed bytes than the whole file
+  // holds; its share stops at a billion percent, which an int can carry.
+  return 100 - static_cast<int>(std::min(share * 100.0f + 0.5f, 1e9f));
 }
 
 ArchiveListing ListArchiveContents(const std::string& archive) {

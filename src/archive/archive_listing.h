@@ -14,5 +14,6 @@ struct ArchiveListing {
 ArchiveListing ListArchiveContents(const std::string& archive);
 
 // 100 less the compressed share of the original size in whole percent, rounded
-// half up from a single-precision quotient; 0 when there are no original bytes.
+// half up from a single-precision quotient, the share at most a billion percent;
+// 0 when there are no original bytes.
 int CompressionFactor(std::uint64_t compressed, std::uint64_t uncompressed);

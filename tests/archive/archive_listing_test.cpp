@@ -65,7 +65,9 @@ TEST_F(ArchiveListingTest, CompressionFactor) {
     int factor;
   };
   for (const Case& c : {Case{250, 1000, 75}, Case{1, 3, 67}, Case{2, 3, 33}, Case{1, 1000000, 100},
-                        Case{18, 16, -13}, Case{0, 0, 0}, Case{5, 0, 0}}) {
+                        Case{18, 16, -13}, Case{0, 0, 0}, Case{5, 0, 0},
+                        // Headers of a damaged archive: the share stops at a billion percent.
+                        Case{0xFFFFFFFF, 7, -999999900}, Case{UINT64_MAX, 1, -999999900}}) {
     EXPECT_EQ(CompressionFactor(c.compressed, c.uncompressed), c.factor) << c.compressed << "/" << c.uncompressed;
   }
 }
