@@ -59,7 +59,11 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
   while (!bytes.empty()) {
     const auto lf = bytes.find('\n');
     if (lf == std::string_view::npos) {
-      doc.lines_.push_back(MakeLine(std::string(bytes), ""));
+      // A file cut off between CR and LF: the CR ends the line, as it would
+      // have with its LF, and is no part of the last value.
+      const bool cr = bytes.ends_with('\r');
+      doc.lines_.push_back(MakeLine(std::string(bytes.substr(0, bytes.size() - (cr ? 1 : 0))),
+                                    cr ? "\r" : ""));
       break;
     }
     const bool crlf = lf > 0 && bytes[lf - 1] == '\r';
@@ -130,9 +134,10 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
       return;
     }
   }
-  // A new line never goes after a last line that lacks its line end.
+  // A new line never goes after a last line that lacks its line end (or its LF).
   const auto endLineBefore = [this](std::size_t index) {
-    if (index > 0 && lines_[index - 1].end.empty()) lines_[index - 1].end = kNewLine;
+    if (index > 0 && (lines_[index - 1].end.empty() || lines_[index - 1].end == "\r"))
+      lines_[index - 1].end = kNewLine;
   };
   std::string keyLine = std::string(Trim(key)) + "=" + clean;
   if (range) {

@@ -134,6 +134,15 @@ TEST_F(IniFileTest, AddsALineEndBeforeAppendingToAFileThatLacksOne) {
   EXPECT_EQ(Slurp(file_), "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n");
 }
 
+TEST_F(IniFileTest, AFileCutOffBetweenCrAndLfEndsItsLastLineThere) {
+  Spit(file_, "[A]\r\nx=1\r");
+  EXPECT_EQ(ReadPref("A", "x", file_), "1");
+  ASSERT_NE(WritePref("A", "y", "2", file_), 0);
+  EXPECT_EQ(Slurp(file_), "[A]\r\nx=1\r\ny=2\r\n");
+  EXPECT_EQ(ReadPref("A", "x", file_), "1");
+  EXPECT_EQ(ReadPref("A", "y", file_), "2");
+}
+
 TEST_F(IniFileTest, DeleteKeyAndDeleteSectionRules) {
   const std::string path = (dir_ / "rules.ini").string();
   struct Case {
