@@ -5,12 +5,14 @@
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+// A CR in a value is written back as a blank: at either end of a value it is trimmed as one.
+constexpr std::string_view kValueBlanks = " \t\r";
 constexpr std::string_view kNewLine = "\r\n";
 
-std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(kBlanks);
+std::string_view Trim(std::string_view s, std::string_view blanks = kBlanks) {
+  const auto first = s.find_first_not_of(blanks);
   if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+  return s.substr(first, s.find_last_not_of(blanks) - first + 1);
 }
 
 // Upper and lower case of the Windows-1252 letters, which is how Windows compares names.
@@ -59,11 +61,7 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
   while (!bytes.empty()) {
     const auto lf = bytes.find('\n');
     if (lf == std::string_view::npos) {
-      // A file cut off between CR and LF: the CR ends the line, as it would
-      // have with its LF, and is no part of the last value.
-      const bool cr = bytes.ends_with('\r');
-      doc.lines_.push_back(MakeLine(std::string(bytes.substr(0, bytes.size() - (cr ? 1 : 0))),
-                                    cr ? "\r" : ""));
+      doc.lines_.push_back(MakeLine(std::string(bytes), ""));
       break;
     }
     const bool crlf = lf > 0 && bytes[lf - 1] == '\r';
@@ -102,7 +100,7 @@ std::optional<std::string_view> IniDocument::Find(std::string_view section,
   const auto at = KeyLine(range->first + 1, range->second, key);
   if (!at) return std::nullopt;
   const std::string& text = lines_[*at].text;
-  std::string_view value = Trim(std::string_view(text).substr(text.find('=') + 1));
+  std::string_view value = Trim(std::string_view(text).substr(text.find('=') + 1), kValueBlanks);
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
     value = value.substr(1, value.size() - 2);
@@ -134,10 +132,9 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
       return;
     }
   }
-  // A new line never goes after a last line that lacks its line end (or its LF).
+  // A new line never goes after a last line that lacks its line end.
   const auto endLineBefore = [this](std::size_t index) {
-    if (index > 0 && (lines_[index - 1].end.empty() || lines_[index - 1].end == "\r"))
-      lines_[index - 1].end = kNewLine;
+    if (index > 0 && lines_[index - 1].end.empty()) lines_[index - 1].end = kNewLine;
   };
   std::string keyLine = std::string(Trim(key)) + "=" + clean;
   if (range) {

@@ -134,13 +134,14 @@ TEST_F(IniFileTest, AddsALineEndBeforeAppendingToAFileThatLacksOne) {
   EXPECT_EQ(Slurp(file_), "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n");
 }
 
-TEST_F(IniFileTest, AFileCutOffBetweenCrAndLfEndsItsLastLineThere) {
-  Spit(file_, "[A]\r\nx=1\r");
-  EXPECT_EQ(ReadPref("A", "x", file_), "1");
-  ASSERT_NE(WritePref("A", "y", "2", file_), 0);
-  EXPECT_EQ(Slurp(file_), "[A]\r\nx=1\r\ny=2\r\n");
+TEST_F(IniFileTest, AStrayCrAtEitherEndOfAValueIsTrimmedAsTheBlankItIsWrittenAs) {
+  Spit(file_, "[A]\r\nx=1\r\r\ny=\r2 \r\nz=3\r");
   EXPECT_EQ(ReadPref("A", "x", file_), "1");
   EXPECT_EQ(ReadPref("A", "y", file_), "2");
+  EXPECT_EQ(ReadPref("A", "z", file_), "3");
+  ASSERT_NE(WritePref("A", "w", "4", file_), 0);
+  EXPECT_EQ(ReadPref("A", "z", file_), "3");
+  EXPECT_EQ(ReadPref("A", "w", file_), "4");
 }
 
 TEST_F(IniFileTest, DeleteKeyAndDeleteSectionRules) {
