@@ -171,6 +171,13 @@ TEST(SplashPicture, IsABaselineJpegCarriedInTheProgram) {
   EXPECT_TRUE(DecodeJpeg(bytes.left(bytes.size() / 2)).isNull() ||
               DecodeJpeg(bytes.left(bytes.size() / 2)).size() == QSize(473, 361));
   EXPECT_TRUE(DecodeJpeg("not a picture").isNull());
+
+  // The same picture whose frame header claims 60000 x 60000 pixels (10 GB): refused.
+  QByteArray huge = bytes;
+  const qsizetype frame = huge.indexOf("\xFF\xC0");
+  ASSERT_GT(frame, 0);
+  huge.replace(frame + 5, 4, QByteArray("\xEA\x60\xEA\x60", 4));
+  EXPECT_TRUE(DecodeJpeg(huge).isNull());
 }
 
 // Start-up waits without handling events as soon as the splash is up: by then

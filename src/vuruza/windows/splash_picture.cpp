@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 
 // jpeglib.h needs size_t and FILE declared before it.
@@ -38,8 +39,19 @@ bool DecodeInto(const QByteArray& bytes, QImage& image) {
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
+  // A few bytes of header can claim a picture of gigabytes: what passes Qt's own
+  // readers' limit (256 MiB) is refused before anything is reserved for it.
+  constexpr std::uint64_t kLargestPictureBytes = 256ull << 20;
+  if (std::uint64_t{info.output_width} * info.output_height * 3 > kLargestPictureBytes) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                  QImage::Format_RGB888);
+  if (image.isNull()) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);
