@@ -1,0 +1,45 @@
+#include "year_groups.h"
+
+#include <string>
+
+#include "date_text.h"
+#include "locale_settings.h"
+#include "number_text.h"
+
+Currency64 RowAmount(std::string_view text) { return TextToCurrency(StripThousands(text)); }
+
+void AddRowAmounts(AmountSums& sums, const AmortizationGrid::Row& row) {
+  sums.payment += RowAmount(row[ColPayment]);
+  sums.interest += RowAmount(row[ColInterest]);
+  sums.principal += RowAmount(row[ColPrincipal]);
+  sums.escrow += RowAmount(row[ColEscrow]);
+  sums.other += RowAmount(row[ColOther]);
+}
+
+std::vector<YearGroup> GroupRowsByYear(const std::vector<AmortizationGrid::Row>& rows,
+                                       int fiscalMonth, int fiscalDay) {
+  std::vector<YearGroup> groups;
+  if (rows.empty()) return groups;
+  const int n = static_cast<int>(rows.size());
+  Date64 current = TextToDate(rows[0][ColDate], UserDateMask);
+  TotalsPeriods periods(current, fiscalMonth, fiscalDay);
+  YearGroup group;
+  group.label = periods.Label();
+  for (int i = 0; i < n; ++i) {
+    AddRowAmounts(group.sums, rows[i]);
+    group.balance = RowAmount(rows[i][ColBalance]);
+    group.lastRow = i;
+    if (i + 1 == n) break;
+    const Date64 next = TextToDate(rows[i + 1][ColDate], UserDateMask);
+    if (periods.Closes(current, next)) {
+      groups.push_back(group);
+      periods.Advance(next);
+      group = YearGroup{};
+      group.label = periods.Label();
+      group.firstRow = i + 1;
+    }
+    current = next;
+  }
+  groups.push_back(group);
+  return groups;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The schedule's rows gathered into the years of the annual totals rows.
+#include <string_view>
+#include <vector>
+
+#include "annual_totals.h"
+#include "schedule_grid.h"
+
+struct YearGroup {
+  int label = 0;           // the year that names the row
+  int firstRow = 0;        // 0-based, inclusive
+  int lastRow = 0;
+  AmountSums sums;
+  Currency64 balance = 0;  // the balance after the group's last payment
+};
+
+// Amount text as the list shows it ("1,234.56" / "1.234,56") as Currency64;
+// 0 for text that is no number.
+Currency64 RowAmount(std::string_view text);
+
+// Groups by the periods of `TotalsPeriods`, read from the rows' due dates in
+// the user's date mask; fiscalMonth 0 gives calendar years. The first row's
+// date starts the first period; no rows give no groups.
+std::vector<YearGroup> GroupRowsByYear(const std::vector<AmortizationGrid::Row>& rows,
+                                       int fiscalMonth, int fiscalDay);
+
+// Adds a row's payment, interest, principal, insurance/taxes and other amounts.
+void AddRowAmounts(AmountSums& sums, const AmortizationGrid::Row& row);
