@@ -1,9 +1,13 @@
 // schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...
+//                [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]
 // Opens a loan data file the way the Open command does, applies the cell edits
 // in order as the schedule's cell editor would, and prints the schedule as the
 // export writes it, without the title line, so whole loans can be checked
-// against expected rows. Exit 1, with the message on standard error, when the
-// file is refused, the calculation stops with a message or an edit is refused.
+// against expected rows. --pdf-schedule and --pdf-summary write the PDF reports
+// of the edited loan instead, as the print commands would (the file's report
+// options and header texts, the factory preferences), and open no
+// viewer. Exit 1, with the message on standard error, when the file is
+// refused, the calculation stops with a message or an edit is refused.
 // Its program folder is a temporary folder of its own.
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +28,9 @@
 #include "locale_settings.h"
 #include "memory_form.h"
 #include "memory_workbench.h"
+#include "pdf.h"
+#include "pdf_reports.h"
+#include "report_input_fill.h"
 
 namespace {
 
@@ -64,12 +71,25 @@ int Refused(const AnsweringUi& ui) {
   return 1;
 }
 
+// 1, with the message on standard error, when the report could not be written.
+int WriteReport(const ReportInput& input, const std::string& out,
+                std::string (*write)(const ReportInput&, const std::string&, const ReportProgress&)) {
+  if (out.empty()) return 0;
+  PdfInit();
+  PdfAddonInit();
+  const std::string message = write(input, out, {});
+  if (message.empty()) return 0;
+  std::cerr << message << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string path;
   bool yes = true;
   std::vector<CellEditCommand> edits;
+  std::string pdfSchedule, pdfSummary;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--answer" && i + 1 < argc) {
@@ -81,6 +101,10 @@ int main(int argc, char** argv) {
         break;
       }
       edits.push_back(*edit);
+    } else if (arg == "--pdf-schedule" && i + 1 < argc) {
+      pdfSchedule = argv[++i];
+    } else if (arg == "--pdf-summary" && i + 1 < argc) {
+      pdfSummary = argv[++i];
     } else if (path.empty()) {
       path = arg;
     } else {
@@ -90,6 +114,7 @@ int main(int argc, char** argv) {
   }
   if (path.empty()) {
     std::cerr << "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...\n"
+                 "                      [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]\n"
                  "  ROW: payment number from 1; COLUMN: 1 date, 2 rate, 3 payment, 5 principal,\n"
                  "  6 insurance/tax, 7 other; a trailing + ticks \"Apply to all subsequent payments\"\n";
     return 2;
@@ -127,6 +152,12 @@ int main(int argc, char** argv) {
       std::cerr << "schedule-check: " << problem << "\n";
       return 1;
     }
+  }
+
+  if (!pdfSchedule.empty() || !pdfSummary.empty()) {
+    const ReportInput input = FillReportInput(loan.form, loan.engine.state, loan.session, folder.Path());
+    return WriteReport(input, pdfSchedule, WritePdfSchedule) ||
+           WriteReport(input, pdfSummary, WritePdfSummary);
   }
 
   const std::string bytes = Utf8ToCp1252(ScheduleExportText(loan.form, false));

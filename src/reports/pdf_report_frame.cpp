@@ -1,0 +1,141 @@
+#include "pdf_report_frame.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "pdf.h"
+#include "text_scan.h"
+
+namespace {
+
+constexpr double kPageWidth = 215.9;
+constexpr double kSideMargin = 15.875;
+
+std::string FaceOf(std::string_view font) {
+  const std::string upper = textkit::UpperAscii(font);
+  if (upper.starts_with("TIMES")) return "Times";
+  if (upper.starts_with("COURIER")) return "Courier";
+  return "Arial";
+}
+
+}  // namespace
+
+std::string ReportProductLine() { return "Vantorel (www.vantorel.example)"; }
+
+std::string BoxText(std::string_view text) { return textkit::ReplaceAll(text, "\r\n", "\n"); }
+
+void PdfReport::SetRowHeight(int size) {
+  s_.rowHeight = size * (s_.gridBorder == 0 ? 1.3 : 1.6) * 0.34;
+}
+
+void PdfReport::BodyFont() {
+  PdfSetFont(s_.fontFace, s_.fontStyle, s_.fontSize);
+  SetRowHeight(s_.fontSize);
+}
+
+void PdfReport::Start(std::string_view title) {
+  s_.bodyWidth = kPageWidth;
+  s_.topMargin = 25.4;
+  s_.headingsOnNewPage = false;
+  s_.gridBorder = in_.options.style == ReportStyle::PlainGrid ||
+                          in_.options.style == ReportStyle::FancyGrid
+                      ? 1
+                      : 0;
+  s_.fontFace = FaceOf(in_.prefs.reportFont);
+  s_.fontSize = static_cast<int>(in_.prefs.reportSize < 8 ? 8 : in_.prefs.reportSize);
+  s_.fontStyle = in_.prefs.pdfWeight == "Bold" ? "B" : "";
+
+  PdfCreate("P", "", "612.00,792.00");
+  const std::string lender(textkit::Trim(in_.prefs.lenderName));
+  PdfSetAuthor(lender.empty() ? ReportProductLine() : lender);
+  PdfSetCreator(ReportProductLine());
+  PdfSetSubject(title);
+  PdfSetTitle(title);
+  PdfSetMargins(kSideMargin, 25.4f);
+  PdfSetRightMargin(kSideMargin);
+  PdfSetTopMargin(s_.topMargin);
+  PdfSetPageBreak(1, 20);
+  s_.bodyWidth = kPageWidth - 2 * kSideMargin;
+  PdfSetLineWidth(0.1f);
+  PdfSetFooterProc([this] { PageFooter(); });
+  PdfSetHeaderProc([this] { PageHeader(); });
+  PdfUsePageTotalAlias();
+  PdfAddPageDefault();
+}
+
+void PdfReport::PageFooter() {
+  PdfSetY(-18);
+  PdfSetRightMargin(kSideMargin);
+  PdfSetLineWidth(0.2f);
+  PdfSetFont(s_.fontFace, "B", 8);
+  SetRowHeight(8);
+  const std::string lender(textkit::Trim(in_.prefs.lenderName));
+  const std::string left = in_.prefs.nameInFooter && !lender.empty() ? lender : ReportProductLine();
+  PdfTextCell(s_.bodyWidth, s_.rowHeight, left, -2, 0, "L");
+  PdfTextCell(0, s_.rowHeight, "Page  " + std::to_string(PdfPageNumber()) + " of {nb}", -2, 0, "R");
+  BodyFont();
+  PdfSetLineWidth(0.1f);
+}
+
+void PdfReport::PageHeader() {
+  if (PdfPageNumber() == 1) {
+    TitleBlock();
+    return;
+  }
+  PdfSetY(s_.topMargin - 6);
+  PdfSetRightMargin(kSideMargin);
+  PdfSetLineWidth(0.2f);
+  PdfSetFont(s_.fontFace, "B", s_.fontSize);
+  SetRowHeight(s_.fontSize);
+  const std::string name(textkit::Trim(in_.loan.name));
+  PdfTextCell(std::round(s_.bodyWidth - 54), s_.rowHeight,
+              name.empty() ? "AMORTIZATION SCHEDULE" : in_.loan.name, -8, 0, "L");
+  PdfSetFont(s_.fontFace, "I", 8);
+  PdfTextCell(54, s_.rowHeight, "(Printed " + in_.printedDate + ")", -8, 0, "R");
+  PdfLineFeed(10);
+  PdfSetLineWidth(0.1f);
+  if (s_.headingsOnNewPage) ColumnHeadings();
+}
+
+void PdfReport::ColumnHeadings() {
+  const bool plain = in_.options.style == ReportStyle::PlainGrid || Summary();
+  PdfSetFillGray(plain ? 255 : 208);
+  const float fill = plain ? 0 : 1;
+  PdfSetTextGray(0);
+  PdfSetDrawGray(0);
+  const int size = s_.fontSize > 10 ? 10 : s_.fontSize;
+  PdfSetFont(s_.fontFace, "BI", size);
+  SetRowHeight(size);
+  const auto& w = s_.columnWidths;
+  const auto& t = s_.headingTexts;
+  if (!Summary()) {
+    if (s_.printPaymentNumbers)
+      PdfTextCellFilled(w[0], s_.rowHeight, t[0], s_.gridBorder, 0, "R", fill);
+    for (int c = 1; c <= 8; ++c)
+      if (c != 2 && w[c] != 0)
+        PdfTextCellFilled(w[c], s_.rowHeight, t[c], s_.gridBorder, 0, "R", fill);
+    PdfLineFeedDefault();
+  } else {
+    const float y = PdfGetY();
+    float x = PdfGetX();
+    for (int c = 1; c <= 8; ++c) {
+      if (c == 2) continue;
+      if (w[c] != 0)
+        PdfTextBoxFilled(w[c], s_.rowHeight, BoxText(t[c]), s_.gridBorder, c == 1 ? "C" : "R", fill);
+      x += w[c];
+      PdfSetXY(x, y);
+    }
+    PdfLineFeedDefault();
+    PdfLineFeedDefault();
+  }
+  PdfSetFillGray(255);
+  PdfSetTextGray(0);
+  BodyFont();
+}
+
+std::string PdfReport::Save(const std::string& path) {
+  PdfSave(path);
+  // A file an earlier report left behind must not be taken for this one.
+  if (PdfLastErrorCode() == 0 && std::filesystem::exists(path)) return {};
+  return "Unable to locate the file named " + path + "\r\n\r\nPlease investigate and try again.";
+}

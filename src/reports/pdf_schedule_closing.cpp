@@ -1,0 +1,59 @@
+#include "pdf_schedule_closing.h"
+
+#include "date_text.h"
+#include "locale_settings.h"
+#include "number_text.h"
+#include "pdf.h"
+#include "whole_number.h"
+
+bool PaidOffBeforeTerm(const ReportInput& in) {
+  const int n = static_cast<int>(in.rows.size());
+  if (n == 0) return false;
+  const ReportLoan& loan = in.loan;
+  int expected = ScheduledPayments(loan);
+  const int64_t interestOnly = LeadingWholeNumber(loan.interestOnlyField);
+  if (interestOnly > 0 && loan.extendSchedule) expected += static_cast<int>(interestOnly);
+  const auto& last = in.rows.back();
+  if (expected - n <= 0 || ValLocale(last[ColBalance]) + ValLocale(last[ColNoIntPaid]) > 0)
+    return false;
+  const Date64 contract = TextToDate(loan.contractDate, UserDateMask);
+  if (contract <= 0) return false;
+  const Date64 termEnd = AddToDate(contract, loan.periodsPerYear <= 24 ? DateUnitMonths : DateUnitWeeks,
+                                   TermCount(loan));
+  return TextToDate(last[ColDate], UserDateMask) < termEnd;
+}
+
+void WriteScheduleClosing(PdfReport& report, const ScheduleClosing& closing) {
+  const ReportInput& in = report.Input();
+  PdfReportState& s = report.State();
+  if (closing.carriedInterest) {
+    PdfSetFont(s.fontFace, s.fontStyle, 8);
+    report.SetRowHeight(s.fontSize);
+    PdfTextCell(s.bodyWidth, s.rowHeight,
+                "Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment",
+                0, 0, "L");
+    report.BodyFont();
+    PdfLineFeed(s.rowHeight);
+  }
+  if (!in.rows.empty()) {
+    const auto& last = in.rows.back();
+    const std::string balance = StripThousands(last[ColBalance]);
+    if (ValLocale(balance) > 0) {
+      PdfTextCell(s.bodyWidth, s.rowHeight,
+                  "Note: Principal balance remaining at end of term = " + FormatCurrencyLocale(balance), 0,
+                  1, "L");
+    }
+    const std::string unpaid = StripThousands(last[ColNoIntPaid]);
+    if (ValLocale(unpaid) > 0) {
+      PdfTextCell(s.bodyWidth, s.rowHeight,
+                  "Note: Accrued Interest due but still unpaid = " + FormatCurrencyLocale(unpaid), 0, 1, "L");
+    }
+  }
+  if (PaidOffBeforeTerm(in)) {
+    PdfLineFeedDefault();
+    PdfTextCell(s.bodyWidth, s.rowHeight, "Note: Payment schedule liquidated loan prior to specified term!", 0,
+                1, "C");
+  }
+  report.BodyFont();
+  if (in.options.commentsOnSchedule) report.AdditionalInformation(2);
+}

@@ -1,0 +1,171 @@
+// The amortization schedule as a PDF table: one row per payment as the list
+// shows it, rate-change rows, annual totals between the years and the TOTALS
+// row; the closing notes follow (pdf_schedule_closing.cpp).
+#include <filesystem>
+
+#include "date_text.h"
+#include "locale_settings.h"
+#include "number_text.h"
+#include "pdf.h"
+#include "pdf_reports.h"
+#include "pdf_schedule_closing.h"
+#include "text_scan.h"
+
+namespace {
+
+// The list columns that table columns 1 to 8 print (2, the rate, never prints).
+constexpr GridColumn kSource[9] = {ColDate, ColDate, ColRate, ColPayment, ColInterest,
+                                   ColPrincipal, ColEscrow, ColOther, ColBalance};
+
+// The escrow columns hide only when every amount in them is zero.
+bool EscrowColumnsEmpty(const std::vector<AmortizationGrid::Row>& rows) {
+  for (const auto& row : rows)
+    if (RowAmount(row[ColEscrow]) > 0 || RowAmount(row[ColOther]) > 0) return false;
+  return true;
+}
+
+void SetColumns(PdfReportState& s, bool numbers, bool hide) {
+  s.headingTexts = {"# ", "Due Date", "Rate", "Payment", "Interest", "Principal", "Insur/Taxes",
+                    "Other", "Prin. Balance"};
+  const double a = hide ? 1.2414 : 1, b = hide ? 0 : 1;
+  s.columnWidths = {numbers ? 12.7 : 0,         25.4 * a, 0, (numbers ? 25.4 : 28.575) * a,
+                    25.4 * a,                   (numbers ? 25.4 : 28.575) * a, 22.225 * b,
+                    (numbers ? 19.05 : 22.225) * b, numbers ? 28.575 : 31.75};
+  if (hide) {
+    s.headingTexts[6].clear();
+    s.headingTexts[7].clear();
+    double used = 0;
+    for (int c = 0; c < 8; ++c) used += s.columnWidths[c];
+    s.columnWidths[8] = 184.15 - used;
+  }
+}
+
+void SetShadeColour(const ReportInput& in) {
+  static constexpr float kShades[3][3] = {{214, 223, 247}, {226, 255, 226}, {255, 255, 200}};
+  const auto style = in.options.style;
+  const int shade = in.prefs.rowColour >= 0 && in.prefs.rowColour <= 2 ? in.prefs.rowColour : 0;
+  if (style != ReportStyle::PlainGrid && in.prefs.useColour)
+    PdfSetFillRgb(kShades[shade][0], kShades[shade][1], kShades[shade][2]);
+  else if (style == ReportStyle::FancyGrid)
+    PdfSetFillRgb(224, 224, 224);
+  else
+    PdfSetFillGray(255);
+}
+
+}  // namespace
+
+std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
+                             const ReportProgress& progress) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  const int n = static_cast<int>(in.rows.size());
+  PdfReport report(in);
+  PdfReportState& s = report.State();
+  s.hideEscrowColumns = in.prefs.hideEscrow && EscrowColumnsEmpty(in.rows);
+  s.printPaymentNumbers = in.options.paymentNumbers;
+  SetColumns(s, s.printPaymentNumbers, s.hideEscrowColumns);
+  if (progress) progress("Composing " + std::to_string(n) + " payments...", 0);
+  report.Start("Amortization Schedule");
+  const auto& w = s.columnWidths;
+
+  // Page one's heading row; later pages get it from the running header.
+  const bool plain = in.options.style == ReportStyle::PlainGrid;
+  PdfSetFillGray(plain ? 255 : 208);
+  const float headingFill = plain ? 0 : 1;
+  PdfSetTextGray(0);
+  PdfSetDrawGray(0);
+  const int headingSize = s.fontSize > 10 ? 10 : s.fontSize;
+  PdfSetFont(s.fontFace, "BI", headingSize);
+  report.SetRowHeight(headingSize);
+  s.headingsOnNewPage = true;
+  if (s.printPaymentNumbers)
+    PdfTextCellFilled(w[0], s.rowHeight, s.headingTexts[0], s.gridBorder, 0, "C", headingFill);
+  for (int c = 1; c <= 8; ++c)
+    if (c != 2 && w[c] != 0)
+      PdfTextCellFilled(w[c], s.rowHeight, s.headingTexts[c], s.gridBorder, 0, "R", headingFill);
+  PdfLineFeedDefault();
+  PdfSetFillGray(255);
+  PdfSetTextGray(0);
+  report.BodyFont();
+
+  // Opening balance.
+  if (s.printPaymentNumbers) PdfTextCell(w[0], s.rowHeight, " ", s.gridBorder, 0, "R");
+  for (int c = 1; c <= 7; ++c)
+    if (c != 2 && w[c] != 0) PdfTextCell(w[c], s.rowHeight, " ", s.gridBorder, 0, "R");
+  PdfTextCell(w[8], s.rowHeight,
+              std::string(textkit::Trim(FormatCurrencyLocale(StripThousands(in.loan.amount)))),
+              s.gridBorder, 0, "R");
+  PdfLineFeedDefault();
+
+  SetShadeColour(in);
+  s.shadeCounter = 1;
+  const bool fiscal = in.options.fiscalYear && in.options.fiscalMonth > 0;
+  std::vector<YearGroup> years;
+  if (in.options.annualTotals)
+    years = GroupRowsByYear(in.rows, fiscal ? in.options.fiscalMonth : 0, in.options.fiscalDay);
+  std::size_t year = 0;
+  AmountSums grand;
+  ScheduleClosing closing;
+  double previousRate = 0;
+  for (int r = 0; r < n; ++r) {
+    const auto& row = in.rows[r];
+    float fill = ++s.shadeCounter % 2 == 0 ? 1 : 0;
+    const double rate = ValLocale(StripThousands(row[ColRate]));
+    if (r > 0 && rate != previousRate) {
+      PdfSetFont(s.fontFace, "I", s.fontSize - 2);
+      PdfTextCellFilled(s.bodyWidth, s.rowHeight,
+                        "** Rate changed to " + row[ColRate] + "% for " + row[ColDate] +
+                            " payment period **",
+                        s.gridBorder, 1, "C", fill);
+      PdfSetFont(s.fontFace, s.fontStyle, s.fontSize);
+      fill = ++s.shadeCounter % 2 == 0 ? 1 : 0;
+    }
+    previousRate = rate;
+    if (s.printPaymentNumbers)
+      PdfTextCellFilled(w[0], s.rowHeight, std::to_string(r + 1) + ".", s.gridBorder, 0, "R", fill);
+    for (int c = 1; c <= 8; ++c) {
+      if (c == 2 || w[c] == 0) continue;
+      std::string text = row[kSource[c]];
+      if (c == 4 && ValLocale(row[ColNoIntPaid]) > 0) {
+        text = "[+]  " + text;
+        closing.carriedInterest = true;
+      }
+      PdfTextCellFilled(w[c], s.rowHeight, text, s.gridBorder, 0, "R", fill);
+    }
+    PdfLineFeedDefault();
+    AddRowAmounts(grand, row);
+    if (r + 1 < n && year < years.size() && years[year].lastRow == r) {
+      report.BlankRow(true);
+      report.AnnualTotalsRow(years[year++]);
+      report.BlankRow(true);
+    }
+    if (progress) progress({}, static_cast<int>((r + 1) * (100.0 / n)));
+  }
+  if (in.options.annualTotals) {
+    report.BlankRow(true);
+    YearGroup last;
+    last.label = Date64Year(TextToDate(in.loan.firstPaymentDate, UserDateMask));
+    report.AnnualTotalsRow(year < years.size() ? years[year] : last);
+  }
+
+  PdfSetFont(s.fontFace, "B", s.fontSize);
+  report.SetRowHeight(s.fontSize);
+  report.BlankRow(true);
+  const float fill = ++s.shadeCounter % 2 == 0 ? 1 : 0;
+  const int border = s.gridBorder == 0 ? -8 : s.gridBorder;
+  if (s.printPaymentNumbers) PdfTextCellFilled(w[0], s.rowHeight, " ", border, 0, "R", fill);
+  PdfTextCellFilled(w[1], s.rowHeight, "TOTALS", border, 0, "C", fill);
+  const Currency64 totals[] = {grand.payment, grand.interest, grand.principal, grand.escrow, grand.other};
+  for (int i = 0; i < (s.hideEscrowColumns ? 3 : 5); ++i)
+    PdfTextCellFilled(w[3 + i], s.rowHeight, AmountText(totals[i]) + "*", border, 0, "R", fill);
+  PdfTextCellFilled(w[8], s.rowHeight, " ", border, 0, "R", fill);
+  PdfLineFeedDefault();
+  PdfSetLineWidth(0.1f);
+  report.BodyFont();
+  s.headingsOnNewPage = false;
+  PdfSetFillGray(255);
+
+  WriteScheduleClosing(report, closing);
+  if (progress) progress("Saving and opening the Amortization Schedule PDF file\r\n\r\n... Please Wait ...", 100);
+  return report.Save(path);
+}

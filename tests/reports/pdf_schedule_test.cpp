@@ -1,0 +1,135 @@
+// The schedule report from a plain input: what the table, the totals rows and
+// the closing sections print, read back with pdftotext.
+#include <regex>
+
+#include "pdf_reports.h"
+#include "pdf_test_support.h"
+#include "report_rows.h"
+#include "test_locales.h"
+
+using namespace pdftest;
+using namespace reporttest;
+
+namespace {
+
+Date64 Day(int y, int m, int d) { return Date64Make(y, m, d, 0, 0, 0); }
+
+class PdfScheduleTest : public PdfTest {
+ protected:
+  void SetUp() override {
+    PdfTest::SetUp();
+    LocaleSetup(DotLocale());
+    input.loan.name = "Cottage loan";
+    input.loan.amount = "1,000.00";
+    input.loan.rate = "6.0000";
+    input.loan.contractDate = DateToText(Day(2023, 12, 1), UserDateMask);
+    input.loan.firstPaymentDate = DateToText(Day(2024, 11, 1), UserDateMask);
+    input.loan.termYears = "1";
+    input.loan.termMonths = "0";
+    input.printedDate = "3/5/2010";
+    input.rows = MonthlyRows(Day(2024, 11, 1), 4);
+  }
+  std::string Text() {
+    const std::string message = WritePdfSchedule(input, Path("s.pdf"));
+    EXPECT_EQ(message, "");
+    if (!HaveTool("pdftotext")) return {};
+    return PdfToText("s.pdf");
+  }
+  ReportInput input;
+};
+
+TEST_F(PdfScheduleTest, CalendarTotalsCloseEachYearAndTotalsAreExact) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  input.options.annualTotals = true;
+  input.rows[1][ColPayment] = "100.01";
+  const std::string text = Text();
+  ExpectQpdfPasses("s.pdf");
+  EXPECT_TRUE(std::regex_search(text, std::regex("2024 totals: +200.01 +20.02 +179.98")));
+  EXPECT_TRUE(std::regex_search(text, std::regex("2025 totals: +200.00 +20.02 +179.98")));
+  EXPECT_TRUE(std::regex_search(text, std::regex("TOTALS +400.01\\* +40.04\\* +359.96\\* +0.00\\* +0.00\\*")));
+  EXPECT_LT(text.find("2024 totals:"), text.find(input.rows[2][ColDate]));
+  EXPECT_NE(text.find("Amortization of a $1,000.00 Loan at 6.0000% with 12 Monthly Payments"),
+            std::string::npos);
+}
+
+TEST_F(PdfScheduleTest, FiscalTotalsReadFye) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  input.options.annualTotals = input.options.fiscalYear = true;
+  input.options.fiscalMonth = 12;
+  input.options.fiscalDay = 1;
+  const std::string text = Text();
+  EXPECT_EQ(Count(text, "FYE totals:"), 2);
+}
+
+TEST_F(PdfScheduleTest, RateChangeRowAndCarriedInterest) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  for (std::size_t i = 2; i < input.rows.size(); ++i) input.rows[i][ColRate] = "7.250";
+  input.rows[1][ColNoIntPaid] = "3.5";
+  input.options.paymentNumbers = true;
+  const std::string text = Text();
+  const std::string change = "** Rate changed to 7.250% for " + input.rows[2][ColDate] + " payment period **";
+  EXPECT_EQ(Count(text, change), 1);
+  EXPECT_EQ(Count(text, "Rate changed"), 1);
+  EXPECT_TRUE(std::regex_search(text, std::regex("2\\. +" + input.rows[1][ColDate] + " +100.00 +\\[\\+\\] +10.01")));
+  EXPECT_TRUE(std::regex_search(text, std::regex("Legend: +\\[\\+\\] = Unpaid accrued interest")));
+}
+
+TEST_F(PdfScheduleTest, EscrowColumnsHideOnlyWhenAllAreZero) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  input.prefs.hideEscrow = true;
+  EXPECT_EQ(Count(Text(), "Insur/Taxes"), 0);
+  // Amounts read on the locale's decimal comma: "0,50" is no zero.
+  LocaleSetup(CommaLocale());
+  input.rows = MonthlyRows(Day(2024, 11, 1), 4);
+  for (auto& row : input.rows) row[ColPayment] = "100,00";
+  input.rows[3][ColOther] = "0,50";
+  const std::string text = Text();
+  EXPECT_EQ(Count(text, "Insur/Taxes"), 1);
+  EXPECT_TRUE(std::regex_search(text, std::regex("TOTALS +400,00\\*")));
+}
+
+TEST_F(PdfScheduleTest, EveryCommentPrintsAlsoAfterAnEmptySlot) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  input.options.commentsOnSchedule = true;
+  input.options.comments[0] = {"First remark", "1"};
+  input.options.comments[2] = {"Third remark", "0"};
+  const std::string text = Text();
+  EXPECT_NE(text.find("*** ADDITIONAL INFORMATION ***"), std::string::npos);
+  EXPECT_NE(text.find("First remark"), std::string::npos);
+  EXPECT_NE(text.find("Third remark"), std::string::npos);
+}
+
+TEST_F(PdfScheduleTest, ClosingNotes) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  input.rows.back()[ColBalance] = "1,250.40";
+  input.rows.back()[ColNoIntPaid] = "12.5";
+  std::string text = Text();
+  EXPECT_NE(text.find("Note: Principal balance remaining at end of term = $1,250.40"), std::string::npos);
+  EXPECT_NE(text.find("Note: Accrued Interest due but still unpaid = $12.50"), std::string::npos);
+  EXPECT_EQ(text.find("liquidated"), std::string::npos);
+  // Paid off after 4 of 24 payments.
+  input.loan.termYears = "2";
+  input.rows.back()[ColBalance] = "0.00";
+  input.rows.back()[ColNoIntPaid] = "0";
+  text = Text();
+  EXPECT_NE(text.find("Note: Payment schedule liquidated loan prior to specified term!"), std::string::npos);
+  EXPECT_EQ(text.find("Note: Principal"), std::string::npos);
+}
+
+TEST_F(PdfScheduleTest, FailedSaveReportsAndLeavesNoFile) {
+  const std::string path = Path("missing/s.pdf");
+  const std::string message = WritePdfSchedule(input, path);
+  EXPECT_EQ(message, "Unable to locate the file named " + path + "\r\n\r\nPlease investigate and try again.");
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(PdfScheduleTest, EmptyScheduleStillPrintsItsFrame) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  input.rows.clear();
+  input.options.annualTotals = true;
+  const std::string text = Text();
+  EXPECT_TRUE(std::regex_search(text, std::regex("2024 totals: +0.00")));
+  EXPECT_TRUE(std::regex_search(text, std::regex("TOTALS +0.00\\*")));
+}
+
+}  // namespace

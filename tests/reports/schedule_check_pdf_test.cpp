@@ -1,0 +1,108 @@
+// Whole loans from data files through schedule-check into PDF reports: the
+// schedule report prints every row exactly as the export writes it.
+#include <regex>
+
+#include "pdf_test_support.h"
+
+using namespace pdftest;
+
+namespace {
+
+std::string Fixture(const std::string& name) { return std::string(LOAN_FIXTURES) + "/" + name; }
+
+std::vector<std::string> Fields(const std::string& line, const std::regex& separator) {
+  std::vector<std::string> fields;
+  for (std::sregex_token_iterator it(line.begin(), line.end(), separator, -1), end; it != end; ++it)
+    if (!it->str().empty()) fields.push_back(*it);
+  return fields;
+}
+
+// The export's rows without the rate, which the PDF table does not print.
+std::vector<std::vector<std::string>> ExportRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  const std::regex tab("\t|\r");
+  for (const std::string& line : Lines(text)) {
+    auto fields = Fields(line, tab);
+    if (fields.size() != 8) continue;
+    fields.erase(fields.begin() + 1);
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+// Table lines of `pdftotext -layout`: a due date and six amounts.
+std::vector<std::vector<std::string>> PdfRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  const std::regex blanks(" +");
+  const std::regex date("\\d\\d/\\d\\d/\\d{4}");
+  for (const std::string& line : Lines(text)) {
+    const auto fields = Fields(line, blanks);
+    if (fields.size() == 7 && std::regex_match(fields[0], date)) rows.push_back(fields);
+  }
+  return rows;
+}
+
+class ScheduleCheckPdfTest : public PdfTest {};
+
+TEST_F(ScheduleCheckPdfTest, ThirtyYearLoanPrintsEveryRowAsTheExport) {
+  if (!HaveTool("pdftotext") || !HaveTool("qpdf")) GTEST_SKIP() << "poppler-utils or qpdf missing";
+  const std::string tool = SCHEDULE_CHECK;
+  const CommandResult exported = RunCommand(tool + " '" + Fixture("E1.vnx") + "'");
+  ASSERT_EQ(exported.status, 0) << exported.output;
+  const CommandResult written =
+      RunCommand(tool + " '" + Fixture("E1.vnx") + "' --pdf-schedule '" + Path("s.pdf") + "'");
+  ASSERT_EQ(written.status, 0) << written.output;
+  ExpectQpdfPasses("s.pdf");
+
+  const auto expected = ExportRows(exported.output);
+  ASSERT_EQ(expected.size(), 360u);
+  const std::string text = PdfToText("s.pdf");
+  const auto printed = PdfRows(text);
+  ASSERT_EQ(printed.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(printed[i], expected[i]) << "row " << i + 1;
+
+  // Letter pages, each with its footer and the column headings.
+  EXPECT_NE(RunCommand("pdfinfo '" + Path("s.pdf") + "'").output.find("612 x 792"), std::string::npos);
+  const std::vector<std::string> pages = [&] {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (auto at = text.find('\f'); at != std::string::npos; at = text.find('\f', from)) {
+      out.push_back(text.substr(from, at - from));
+      from = at + 1;
+    }
+    return out;
+  }();
+  ASSERT_GT(pages.size(), 5u);
+  const std::string total = std::to_string(pages.size());
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    EXPECT_TRUE(std::regex_search(pages[k], std::regex("Page +" + std::to_string(k + 1) + " of " + total)))
+        << "page " << k + 1;
+    // Pages of the table carry the headings; one that holds only the closing
+    // sections carries the running header alone.
+    if (!PdfRows(pages[k]).empty()) {
+      EXPECT_EQ(Count(pages[k], "Due Date"), 1) << "page " << k + 1;
+    }
+  }
+}
+
+TEST_F(ScheduleCheckPdfTest, SummaryOfTheSameLoanTotalsEveryYear) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  const CommandResult written = RunCommand(std::string(SCHEDULE_CHECK) + " '" + Fixture("E1.vnx") +
+                                           "' --pdf-summary '" + Path("y.pdf") + "'");
+  ASSERT_EQ(written.status, 0) << written.output;
+  ExpectQpdfPasses("y.pdf");
+  const std::string text = PdfToText("y.pdf");
+  // Payments from February 2024 to January 2054: 31 calendar years.
+  EXPECT_EQ(Count(text, "Totals for"), 31);
+  EXPECT_NE(text.find("2054:"), std::string::npos);
+  EXPECT_NE(text.find("GRAND"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(text, std::regex("S +u +m +m +a +r +y")));
+}
+
+TEST_F(ScheduleCheckPdfTest, UsageNamesTheReportOptions) {
+  const CommandResult usage = RunCommand(std::string(SCHEDULE_CHECK));
+  EXPECT_NE(usage.output.find("--pdf-schedule OUT.pdf"), std::string::npos);
+  EXPECT_NE(usage.output.find("--pdf-summary OUT.pdf"), std::string::npos);
+}
+
+}  // namespace
