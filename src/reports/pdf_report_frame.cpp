@@ -97,7 +97,7 @@ void PdfReport::PageHeader() {
   if (s_.headingsOnNewPage) ColumnHeadings();
 }
 
-void PdfReport::ColumnHeadings() {
+void PdfReport::ColumnHeadings(std::string_view numberAlign) {
   const bool plain = in_.options.style == ReportStyle::PlainGrid || Summary();
   PdfSetFillGray(plain ? 255 : 208);
   const float fill = plain ? 0 : 1;
@@ -110,7 +110,7 @@ void PdfReport::ColumnHeadings() {
   const auto& t = s_.headingTexts;
   if (!Summary()) {
     if (s_.printPaymentNumbers)
-      PdfTextCellFilled(w[0], s_.rowHeight, t[0], s_.gridBorder, 0, "R", fill);
+      PdfTextCellFilled(w[0], s_.rowHeight, t[0], s_.gridBorder, 0, numberAlign, fill);
     for (int c = 1; c <= 8; ++c)
       if (c != 2 && w[c] != 0)
         PdfTextCellFilled(w[c], s_.rowHeight, t[c], s_.gridBorder, 0, "R", fill);

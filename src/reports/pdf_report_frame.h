@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "loan_description.h"
 #include "report_input.h"
 #include "year_groups.h"
 
@@ -47,6 +48,9 @@ class PdfReport {
   // Opens the document with its first page; the columns are set beforehand.
   void Start(std::string_view title);
   void SetRowHeight(int size);
+  // The column-heading row at the current position; page one of the schedule
+  // centres the payment-number heading, the running header aligns it right.
+  void ColumnHeadings(std::string_view numberAlign = "R");
   void BodyFont();  // the body font and its row height
   // A row of " " cells over the shown columns, shaded in the schedule layout.
   void BlankRow(bool shaded);
@@ -64,22 +68,10 @@ class PdfReport {
   void PageFooter();
   void TitleBlock();
   void HeaderTexts();
-  void ColumnHeadings();
 
   const ReportInput& in_;
   PdfReportState s_;
 };
 
-// The schedule's payments-per-year code applied to the term: the count line
-// one of the title block shows and the early-payoff notes expect.
-int TermCount(const ReportLoan& loan);         // months, or weeks above 24 a year
-int ScheduledPayments(const ReportLoan& loan);
-// The frequency as the title block names it; empty for an unknown code.
-std::string ReportFrequencyName(int periodsPerYear);
-// The centred lines under the title: amount, rate, payments, interest basis,
-// disbursement or odd days, variable-rate terms and the fiscal year-end.
-std::string LoanDescription(const ReportInput& input);
-// Currency64 as "1,234.56" on the locale's separators, without symbol.
-std::string AmountText(Currency64 amount);
 // The writer breaks multi-line cells at "\n" only.
 std::string BoxText(std::string_view text);

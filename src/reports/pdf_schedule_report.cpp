@@ -69,24 +69,8 @@ std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
   const auto& w = s.columnWidths;
 
   // Page one's heading row; later pages get it from the running header.
-  const bool plain = in.options.style == ReportStyle::PlainGrid;
-  PdfSetFillGray(plain ? 255 : 208);
-  const float headingFill = plain ? 0 : 1;
-  PdfSetTextGray(0);
-  PdfSetDrawGray(0);
-  const int headingSize = s.fontSize > 10 ? 10 : s.fontSize;
-  PdfSetFont(s.fontFace, "BI", headingSize);
-  report.SetRowHeight(headingSize);
+  report.ColumnHeadings("C");
   s.headingsOnNewPage = true;
-  if (s.printPaymentNumbers)
-    PdfTextCellFilled(w[0], s.rowHeight, s.headingTexts[0], s.gridBorder, 0, "C", headingFill);
-  for (int c = 1; c <= 8; ++c)
-    if (c != 2 && w[c] != 0)
-      PdfTextCellFilled(w[c], s.rowHeight, s.headingTexts[c], s.gridBorder, 0, "R", headingFill);
-  PdfLineFeedDefault();
-  PdfSetFillGray(255);
-  PdfSetTextGray(0);
-  report.BodyFont();
 
   // Opening balance.
   if (s.printPaymentNumbers) PdfTextCell(w[0], s.rowHeight, " ", s.gridBorder, 0, "R");

@@ -16,13 +16,9 @@ void SetColumns(PdfReportState& s) {
   s.columnWidths = {0, 25.4, 0, 28.575, 25.4, 28.575, 22.225, 22.225, 31.75};
 }
 
-// "** Rate changed to ..." for every row whose rate differs from the row before.
 std::string RateChanges(const std::vector<AmortizationGrid::Row>& rows) {
   std::string list;
-  for (std::size_t i = 1; i < rows.size(); ++i)
-    if (ValLocale(StripThousands(rows[i][ColRate])) != ValLocale(StripThousands(rows[i - 1][ColRate])))
-      list += "** Rate changed to " + rows[i][ColRate] + "% for " + rows[i][ColDate] +
-              " payment period **\n";
+  for (const std::string& notice : RateChangeNotices(rows)) list += notice + "\n";
   return list;
 }
 

@@ -1,11 +1,6 @@
 // The annual totals row in its two layouts, and the blank row around it.
 #include "pdf.h"
 #include "pdf_report_frame.h"
-#include "text_scan.h"
-
-std::string AmountText(Currency64 amount) {
-  return std::string(textkit::Trim(FormatCurrencyAmount(amount, 2, 0)));
-}
 
 void PdfReport::BlankRow(bool shaded) {
   float fill = 0;

@@ -5,8 +5,22 @@
 #include "date_text.h"
 #include "locale_settings.h"
 #include "number_text.h"
+#include "text_scan.h"
 
 Currency64 RowAmount(std::string_view text) { return TextToCurrency(StripThousands(text)); }
+
+std::string AmountText(Currency64 amount) {
+  return std::string(textkit::Trim(FormatCurrencyAmount(amount, 2, 0)));
+}
+
+std::vector<std::string> RateChangeNotices(const std::vector<AmortizationGrid::Row>& rows) {
+  std::vector<std::string> notices;
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    if (ValLocale(StripThousands(rows[i][ColRate])) != ValLocale(StripThousands(rows[i - 1][ColRate])))
+      notices.push_back("** Rate changed to " + rows[i][ColRate] + "% for " + rows[i][ColDate] +
+                        " payment period **");
+  return notices;
+}
 
 void AddRowAmounts(AmountSums& sums, const AmortizationGrid::Row& row) {
   sums.payment += RowAmount(row[ColPayment]);

@@ -1,5 +1,6 @@
 #pragma once
 // The schedule's rows gathered into the years of the annual totals rows.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,13 @@ Currency64 RowAmount(std::string_view text);
 // date starts the first period; no rows give no groups.
 std::vector<YearGroup> GroupRowsByYear(const std::vector<AmortizationGrid::Row>& rows,
                                        int fiscalMonth, int fiscalDay);
+
+// Currency64 as "1,234.56" on the locale's separators, without symbol.
+std::string AmountText(Currency64 amount);
+
+// "** Rate changed to 7.5000% for 06/20/2014 payment period **" for every row
+// whose rate differs from the row before.
+std::vector<std::string> RateChangeNotices(const std::vector<AmortizationGrid::Row>& rows);
 
 // Adds a row's payment, interest, principal, insurance/taxes and other amounts.
 void AddRowAmounts(AmountSums& sums, const AmortizationGrid::Row& row);

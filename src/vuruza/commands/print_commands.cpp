@@ -93,8 +93,8 @@ void PrintScheduleCommand(Workbench& bench) {
   OpenPleaseWait(bench.ui);
   const bool summary = bench.form.State(GadgetStyleSummary) == 1;
   if (bench.form.State(GadgetUsePdf) == 1) {
-    if (summary) PrintSummaryToPdf();
-    else PrintScheduleToPdf(0);
+    if (summary) PrintSummaryToPdf(bench);
+    else PrintScheduleToPdf(bench);
   } else {
     bench.session.FormParam = summary ? "1~Amortization Summary Report" : "0~Amortization Schedule";
     PreviewWindow();

@@ -6,7 +6,5 @@
 
 int CouponStyleWindow() { return 0; }
 int PreviewWindow() { return 0; }
-void PrintScheduleToPdf(int) {}
-void PrintSummaryToPdf() {}
 void PrintCouponsToPdf(int, int) {}
 int CouponDesignWindow() { return 0; }

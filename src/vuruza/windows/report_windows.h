@@ -4,6 +4,8 @@
 // returns with its window hidden for the caller to close; results travel in
 // Session.FormParam.
 
+struct Workbench;
+
 // The modal "Program Preferences (defaults)" window. It uses DataModified as its
 // own changed flag and may change every preference value. Always 0.
 int PreferencesWindow();
@@ -18,9 +20,10 @@ int PreviewWindow();
 // Leaves "SAVED" in FormParam when the user saved; otherwise FormParam is as
 // the caller set it. Always 0.
 int HeaderTextWindow();
-// Write the report to the program folder's ~tmpSchd.pdf and open it in the PDF viewer.
-void PrintScheduleToPdf(int unused);
-void PrintSummaryToPdf();
+// Write the report of the loan on screen to the program folder's ~tmpSchd.pdf
+// and open it in the PDF viewer; failures are told to the user.
+void PrintScheduleToPdf(Workbench& bench);
+void PrintSummaryToPdf(Workbench& bench);
 // order 0 sequential, 1 ready to be cut; cutLines 0 or 1. Writes ~tmpCoupons.pdf and opens it.
 void PrintCouponsToPdf(int order, int cutLines);
 // The editors the preferences window opens, each over a disabled preferences

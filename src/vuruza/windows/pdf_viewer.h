@@ -1,0 +1,17 @@
+#pragma once
+// Opening a finished PDF report: the preferred viewer program with the file as
+// its one argument (never through a shell), or the desktop's viewer for PDF
+// files when no program is preferred.
+#include <functional>
+#include <string>
+
+// Starts `program` with `file`, or the desktop's viewer when `program` is
+// empty; false when nothing could be started.
+using PdfViewerLauncher = std::function<bool(const std::string& program, const std::string& file)>;
+
+// Tests put a launcher of their own in place; an empty one restores the real one.
+void SetPdfViewerLauncher(PdfViewerLauncher launcher);
+
+// The program the preferences choose: empty for the desktop's viewer.
+std::string PreferredPdfViewer(int viewerMode, const std::string& viewerPath);
+bool LaunchPdfViewer(const std::string& program, const std::string& file);

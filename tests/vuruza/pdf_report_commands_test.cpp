@@ -1,0 +1,99 @@
+// The print command's PDF reports: the file in the program folder, the viewer
+// the preferences choose, and what the user hears when either fails.
+#include <filesystem>
+#include <fstream>
+
+#include "menu_command_env.h"
+#include "message_box_codes.h"
+#include "pdf_viewer.h"
+#include "print_commands.h"
+
+namespace {
+
+struct Launch {
+  std::string program, file;
+};
+
+class PdfReportCommandsTest : public MenuCommandTest {
+ protected:
+  void SetUp() override {
+    MenuCommandTest::SetUp();
+    SetPdfViewerLauncher([this](const std::string& program, const std::string& file) {
+      launched.push_back({program, file});
+      return viewerStarts;
+    });
+    shell_->form.AppendListRow(GadgetScheduleGrid, {"", "06/20/2013", "7.2500", "923.57", "725.00", "73.57",
+                                                    "125.00", "0.00", "119,926.43"});
+    shell_->form.SetState(GadgetUsePdf, 1);
+  }
+  void TearDown() override {
+    SetPdfViewerLauncher({});
+    PrefPdfViewerMode = 0;
+    PrefPdfViewerPath.clear();
+    MenuCommandTest::TearDown();
+  }
+  std::string Report() const { return File("~tmpSchd.pdf"); }
+  std::string ReportBytes() const {
+    std::ifstream in(Report(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  std::vector<Launch> launched;
+  bool viewerStarts = true;
+};
+
+TEST_F(PdfReportCommandsTest, ScheduleOpensInTheDesktopViewer) {
+  ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+  PrintScheduleCommand(*bench);
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0].program, "");
+  EXPECT_EQ(launched[0].file, Report());
+  EXPECT_TRUE(ReportBytes().starts_with("%PDF-1.5"));
+  EXPECT_NE(ReportBytes().find("119,926.43"), std::string::npos);
+}
+
+TEST_F(PdfReportCommandsTest, SummaryGoesToThePreferredViewerAsItsOneArgument) {
+  shell_->form.SetState(GadgetStyleColumnar, 0);
+  shell_->form.SetState(GadgetStyleSummary, 1);
+  PrefPdfViewerMode = 1;
+  PrefPdfViewerPath = "/opt/pdf tools/view; rm -rf x";
+  ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+  PrintScheduleCommand(*bench);
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0].program, "/opt/pdf tools/view; rm -rf x");
+  EXPECT_EQ(launched[0].file, Report());
+  EXPECT_NE(ReportBytes().find("Summary Report"), std::string::npos);
+}
+
+TEST_F(PdfReportCommandsTest, ViewerThatDoesNotStartIsReported) {
+  viewerStarts = false;
+  for (int mode : {0, 1}) {
+    PrefPdfViewerMode = mode;
+    PrefPdfViewerPath = "/usr/bin/viewer";
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    PrintScheduleCommand(*bench);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
+    EXPECT_EQ(boxes.Asked()[0].flags, mb::Ok | mb::IconInformation);
+    const std::string viewer = mode == 1 ? "preferred PDF viewer (/usr/bin/viewer)..." : "default PDF viewer...";
+    EXPECT_EQ(boxes.Asked()[0].text,
+              "Unable to open (or find) your " + viewer + "\r\n\r\nYou can manually open the generated PDF file:  " +
+                  Report() +
+                  " with any PDF viewer installed on your system (it will be erased when you exit Vantorel).");
+  }
+}
+
+TEST_F(PdfReportCommandsTest, FileThatCannotBeWrittenIsReportedAndNothingOpens) {
+  // An older report that cannot be replaced stays where it is and is not opened.
+  std::filesystem::create_directories(Report());
+  std::ofstream(Report() + "/held") << "x";
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  PrintScheduleCommand(*bench);
+  EXPECT_TRUE(launched.empty());
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
+  EXPECT_EQ(boxes.Asked()[0].text,
+            "Unable to locate the file named " + Report() + "\r\n\r\nPlease investigate and try again.");
+}
+
+}  // namespace
