@@ -38,4 +38,12 @@ class TotalsPeriods {
 struct AmountSums {
   Currency64 payment = 0, interest = 0, principal = 0, escrow = 0, other = 0;
   void Clear() { *this = AmountSums{}; }
+  AmountSums& operator+=(const AmountSums& more) {
+    payment += more.payment;
+    interest += more.interest;
+    principal += more.principal;
+    escrow += more.escrow;
+    other += more.other;
+    return *this;
+  }
 };

@@ -91,11 +91,7 @@ std::string WritePdfSummary(const ReportInput& input, const std::string& path,
   AmountSums grand;
   for (std::size_t y = 0; y < years.size(); ++y) {
     report.AnnualTotalsRow(years[y]);
-    grand.payment += years[y].sums.payment;
-    grand.interest += years[y].sums.interest;
-    grand.principal += years[y].sums.principal;
-    grand.escrow += years[y].sums.escrow;
-    grand.other += years[y].sums.other;
+    grand += years[y].sums;
     if (y + 1 < years.size()) {
       if (PdfGetY() + 3 * s.rowHeight >= PdfPageLimit) PdfAddPageDefault();
       else report.BlankRow(false);

@@ -55,6 +55,8 @@ struct ReportPreferences {
   bool nameInFooter = false;
   std::string reportFont = "Arial";
   double reportSize = 10;     // points, at least 8
+  std::string reportWeight = "Normal";  // "Normal" or "Bold"
+  int reportStyle = 0;        // the preview's first style: 0 columnar, 1 plain grid, 2 fancy grid
   std::string pdfWeight = "Normal";
   bool hideEscrow = false;
   bool useColour = false;

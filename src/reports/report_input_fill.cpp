@@ -89,6 +89,8 @@ ReportPreferences ReadPreferences() {
   prefs.nameInFooter = PrefNameFooter == 1;
   prefs.reportFont = PrefReportFont;
   prefs.reportSize = PrefReportSize;
+  prefs.reportWeight = PrefReportWeight;
+  prefs.reportStyle = PrefReportStyle;
   prefs.pdfWeight = PrefPdfWeight;
   prefs.hideEscrow = PrefHideEscrow == 1;
   prefs.useColour = PrefUseColor == 1;

@@ -85,6 +85,47 @@ TEST_F(ScheduleCheckPdfTest, ThirtyYearLoanPrintsEveryRowAsTheExport) {
   }
 }
 
+// Payment rows of the HTML schedule: due date, payment, interest, principal,
+// insurance/taxes, other and balance cells.
+std::vector<std::vector<std::string>> HtmlRows(const std::string& html) {
+  std::vector<std::vector<std::string>> rows;
+  const std::regex row("<tr valign='top' align='right'  [^>]*>(?:<td width=6% align='center'>\\d+</td>)?((?:<td>[^<]*</td>){7})</tr>");
+  const std::regex cell("<td>([^<]*)</td>");
+  for (std::sregex_iterator it(html.begin(), html.end(), row), end; it != end; ++it) {
+    const std::string cells = (*it)[1];
+    std::vector<std::string> fields;
+    for (std::sregex_iterator c(cells.begin(), cells.end(), cell); c != end; ++c) fields.push_back((*c)[1]);
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+TEST_F(ScheduleCheckPdfTest, HtmlScheduleShowsTheFiguresOfThePdfAndTheExport) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  const std::string tool = SCHEDULE_CHECK;
+  const CommandResult exported = RunCommand(tool + " '" + Fixture("E1.vnx") + "'");
+  const CommandResult written = RunCommand(tool + " '" + Fixture("E1.vnx") + "' --pdf-schedule '" + Path("s.pdf") +
+                                           "' --html-schedule '" + Path("s.html") + "'");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const auto expected = ExportRows(exported.output);
+  const auto printed = PdfRows(PdfToText("s.pdf"));
+  const auto shown = HtmlRows(ReadFile(Path("s.html")));
+  ASSERT_EQ(expected.size(), 360u);
+  ASSERT_EQ(printed.size(), expected.size());
+  ASSERT_EQ(shown.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(shown[i], expected[i]) << "row " << i + 1;
+    EXPECT_EQ(shown[i], printed[i]) << "row " << i + 1;
+  }
+  // The TOTALS row carries the PDF's figures.
+  std::smatch pdfTotals, htmlTotals;
+  const std::string text = PdfToText("s.pdf"), html = ReadFile(Path("s.html"));
+  ASSERT_TRUE(std::regex_search(text, pdfTotals, std::regex("TOTALS +([\\d,.]+)\\* +([\\d,.]+)\\* +([\\d,.]+)\\*")));
+  ASSERT_TRUE(std::regex_search(
+      html, htmlTotals, std::regex("<b>TOTALS</b></td><td><b>([^<]+)</b></td><td><b>([^<]+)</b></td><td><b>([^<]+)<")));
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(htmlTotals[k], pdfTotals[k]);
+}
+
 TEST_F(ScheduleCheckPdfTest, SummaryOfTheSameLoanTotalsEveryYear) {
   if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
   const CommandResult written = RunCommand(std::string(SCHEDULE_CHECK) + " '" + Fixture("E1.vnx") +
@@ -103,6 +144,8 @@ TEST_F(ScheduleCheckPdfTest, UsageNamesTheReportOptions) {
   const CommandResult usage = RunCommand(std::string(SCHEDULE_CHECK));
   EXPECT_NE(usage.output.find("--pdf-schedule OUT.pdf"), std::string::npos);
   EXPECT_NE(usage.output.find("--pdf-summary OUT.pdf"), std::string::npos);
+  EXPECT_NE(usage.output.find("--html-schedule OUT.html"), std::string::npos);
+  EXPECT_NE(usage.output.find("--html-summary OUT.html"), std::string::npos);
 }
 
 }  // namespace

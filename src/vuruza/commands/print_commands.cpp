@@ -1,5 +1,7 @@
 #include "print_commands.h"
 
+#include "preview_window.h"
+
 #include <QCoreApplication>
 
 #include "command_steps.h"
@@ -97,7 +99,7 @@ void PrintScheduleCommand(Workbench& bench) {
     else PrintScheduleToPdf(bench);
   } else {
     bench.session.FormParam = summary ? "1~Amortization Summary Report" : "0~Amortization Schedule";
-    PreviewWindow();
+    PreviewWindow(bench);
     ActivateMainWindow();
     if (bench.ui.PleaseWaitOpen()) bench.ui.ClosePleaseWait();
     CloseWindow(WindowReportPreview);

@@ -5,6 +5,5 @@
 // window's work replaces its line here.
 
 int CouponStyleWindow() { return 0; }
-int PreviewWindow() { return 0; }
 void PrintCouponsToPdf(int, int) {}
 int CouponDesignWindow() { return 0; }

@@ -1,13 +1,16 @@
 // schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...
 //                [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]
+//                [--html-schedule OUT.html] [--html-summary OUT.html]
 // Opens a loan data file the way the Open command does, applies the cell edits
 // in order as the schedule's cell editor would, and prints the schedule as the
 // export writes it, without the title line, so whole loans can be checked
 // against expected rows. --pdf-schedule and --pdf-summary write the PDF reports
 // of the edited loan instead, as the print commands would (the file's report
-// options and header texts, the factory preferences), and open no
-// viewer. Exit 1, with the message on standard error, when the file is
-// refused, the calculation stops with a message or an edit is refused.
+// options and header texts, the factory preferences), and open no viewer;
+// --html-schedule and --html-summary write the HTML documents as the report
+// preview composes them when it opens. Exit 1, with the message on standard
+// error, when the file is refused, the calculation stops with a message or an
+// edit is refused.
 // Its program folder is a temporary folder of its own.
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,7 @@
 #include "memory_form.h"
 #include "memory_workbench.h"
 #include "pdf.h"
+#include "html_look.h"
 #include "pdf_reports.h"
 #include "report_input_fill.h"
 
@@ -83,13 +87,23 @@ int WriteReport(const ReportInput& input, const std::string& out,
   return 1;
 }
 
+// The HTML document of `kind` as the preview's first composition makes it.
+int WriteHtml(const ReportInput& input, const std::string& out, HtmlReportKind kind, const std::string& title) {
+  if (out.empty()) return 0;
+  int style = 0;
+  const HtmlLook look = OpeningLook(kind, input, style);
+  if (WriteReportHtml(out, ComposeReportHtml(kind, title, look, input, {}).html)) return 0;
+  std::cerr << "schedule-check: " << out << " cannot be written\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string path;
   bool yes = true;
   std::vector<CellEditCommand> edits;
-  std::string pdfSchedule, pdfSummary;
+  std::string pdfSchedule, pdfSummary, htmlSchedule, htmlSummary;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--answer" && i + 1 < argc) {
@@ -105,6 +119,10 @@ int main(int argc, char** argv) {
       pdfSchedule = argv[++i];
     } else if (arg == "--pdf-summary" && i + 1 < argc) {
       pdfSummary = argv[++i];
+    } else if (arg == "--html-schedule" && i + 1 < argc) {
+      htmlSchedule = argv[++i];
+    } else if (arg == "--html-summary" && i + 1 < argc) {
+      htmlSummary = argv[++i];
     } else if (path.empty()) {
       path = arg;
     } else {
@@ -115,6 +133,7 @@ int main(int argc, char** argv) {
   if (path.empty()) {
     std::cerr << "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...\n"
                  "                      [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]\n"
+                 "                      [--html-schedule OUT.html] [--html-summary OUT.html]\n"
                  "  ROW: payment number from 1; COLUMN: 1 date, 2 rate, 3 payment, 5 principal,\n"
                  "  6 insurance/tax, 7 other; a trailing + ticks \"Apply to all subsequent payments\"\n";
     return 2;
@@ -154,10 +173,12 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!pdfSchedule.empty() || !pdfSummary.empty()) {
+  if (!pdfSchedule.empty() || !pdfSummary.empty() || !htmlSchedule.empty() || !htmlSummary.empty()) {
     const ReportInput input = FillReportInput(loan.form, loan.engine.state, loan.session, folder.Path());
     return WriteReport(input, pdfSchedule, WritePdfSchedule) ||
-           WriteReport(input, pdfSummary, WritePdfSummary);
+           WriteReport(input, pdfSummary, WritePdfSummary) ||
+           WriteHtml(input, htmlSchedule, HtmlReportKind::Schedule, "Amortization Schedule") ||
+           WriteHtml(input, htmlSummary, HtmlReportKind::Summary, "Amortization Summary Report");
   }
 
   const std::string bytes = Utf8ToCp1252(ScheduleExportText(loan.form, false));

@@ -1,0 +1,47 @@
+#include "html_look.h"
+
+#include "html_text.h"
+
+ShadingBox ApplyShadingRule(HtmlLook& look, int style) {
+  const std::string shade = "bgcolor='#" + RowShadeHex(look.rowColour + 1) + "'";
+  ShadingBox box;
+  if (style == 1) {
+    look.tableBg = "bgcolor='#000000'";
+    look.rowBg = "bgcolor='#FFFFFF'";
+    box.enabled = false;
+    box.caption = kShadingCaption;
+  } else if (style == 2) {
+    look.tableBg = "bgcolor='#000000'";
+    look.rowBg = look.shading ? shade : "bgcolor='#" + RowShadeHex(4) + "'";
+    box.caption = kColourCaption;
+  } else {
+    look.tableBg = "bgcolor='#FFFFFF'";
+    look.rowBg = look.shading ? shade : "bgcolor='#FFFFFF'";
+    box.caption = kShadingCaption;
+  }
+  return box;
+}
+
+HtmlLook OpeningLook(HtmlReportKind kind, const ReportInput& in, int& style) {
+  HtmlLook look;
+  look.fontName = in.prefs.reportFont;
+  look.fontSize = in.prefs.reportSize;
+  look.fontWeight = in.prefs.reportWeight == "Bold" ? "bold" : "normal";
+  look.rowColour = in.prefs.rowColour;
+  // The preferences' style first; the schedule then takes the loan's own.
+  style = in.prefs.reportStyle >= 0 && in.prefs.reportStyle <= 2 ? in.prefs.reportStyle : 0;
+  look.shading = style != 1 && in.prefs.useColour;
+  ApplyShadingRule(look, style);
+  if (kind == HtmlReportKind::Schedule) {
+    const int own = static_cast<int>(in.options.style);
+    style = own <= 2 ? own : 0;
+    look.shading = style != 1 && in.prefs.useColour;
+    ApplyShadingRule(look, style);
+    return look;
+  }
+  // The other reports keep the preferences' table colour on the first item,
+  // the summary without shading, the breakeven report with it.
+  style = 0;
+  look.shading = kind == HtmlReportKind::Breakeven;
+  return look;
+}

@@ -1,0 +1,69 @@
+// The document around the report bodies, and its file.
+#include "html_report.h"
+
+#include "atomic_file_write.h"
+#include "cp1252.h"
+#include "html_parts.h"
+#include "html_text.h"
+
+namespace {
+
+std::string Head(const std::string& title, const HtmlLook& look, HtmlReportKind kind) {
+  const std::string border = look.shading ? RowShadeHex(look.rowColour + 1) : RowShadeHex(4);
+  const std::string headingBackground =
+      kind == HtmlReportKind::Summary ? "background-color : #FFFFFF" : "background-color : #DDDDDD";
+  const std::string font = HtmlEscape(look.fontName);
+  return "<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>"
+         "<html><head><title>Vantorel : " + HtmlEscape(title) + "</title>"
+         "<style type='text/css' media='print,screen'> TH {font-family : " + font +
+         "; font-size : " + std::to_string(HtmlPoints(look.fontSize - 1)) +
+         "pt; font-style : italic; font-weight : bold; " + headingBackground + ";} "
+         "TD {font-family : " + font + "; font-size : " + std::to_string(HtmlPoints(look.fontSize)) +
+         "pt; font-weight: " + HtmlEscape(look.fontWeight) + ";} "
+         "TD.sumryHdr {border-bottom : thin solid #" + border +
+         ";} thead {display:table-header-group;} tbody {display:table-row-group;}</style></head>"
+         "<body bgcolor='#FFFFFF' topmargin=4 leftmargin=4 rightmargin=4 bottommargin=4 "
+         "oncontextmenu='return false;'>";
+}
+
+std::string NoDataTable(const HtmlLook& look) {
+  return "<table width='100%' border='0' cellspacing='1' cellpadding='1' " + look.tableBg +
+         "><tr valign='top'><td align='center' bgcolor='#FFFFFF' style='font-size: 14pt;'>"
+         "(no Data currently displayed in the Amortization data grid)</td></tr></table>";
+}
+
+}  // namespace
+
+HtmlReportKind HtmlReportKindOf(const std::string& field) {
+  if (field == "0") return HtmlReportKind::Schedule;
+  if (field == "1") return HtmlReportKind::Summary;
+  if (field == "99") return HtmlReportKind::Breakeven;
+  return HtmlReportKind::Other;
+}
+
+HtmlComposeResult ComposeReportHtml(HtmlReportKind kind, const std::string& title, const HtmlLook& look,
+                                    const ReportInput& input, const BreakevenTexts& breakeven,
+                                    const HtmlProgress& progress) {
+  HtmlComposeResult result;
+  std::string& out = result.html;
+  out = Head(title, look, kind);
+  const bool rows = !input.rows.empty();
+  switch (kind) {
+    case HtmlReportKind::Schedule:
+      if (rows) HtmlSchedule(out, input, look, result, progress);
+      else out += NoDataTable(look);
+      break;
+    case HtmlReportKind::Summary:
+      if (rows) HtmlSummary(out, input, look, result, progress);
+      else out += NoDataTable(look);
+      break;
+    case HtmlReportKind::Breakeven: HtmlRefinanceBreakeven(out, look, breakeven); break;
+    case HtmlReportKind::Other: break;
+  }
+  out += "</div></BODY></HTML>";
+  return result;
+}
+
+bool WriteReportHtml(const std::string& path, const std::string& html) {
+  return WriteFileAtomically(path, Utf8ToCp1252(html));
+}

@@ -1,0 +1,92 @@
+// The HTML reports' title block, header texts, comments and closing notes.
+#include "html_parts.h"
+#include "html_text.h"
+#include "loan_description.h"
+#include "number_text.h"
+#include "pdf_schedule_closing.h"
+#include "text_scan.h"
+#include "whole_number.h"
+
+namespace {
+
+std::string Escaped(std::string_view text) { return HtmlEscape(text); }
+
+// Each line: "hN=" text ~ font ~ size ~ bold ~ italic ~ underline ~ alignment.
+void HeaderTexts(std::string& out, const ReportInput& in) {
+  if (!in.options.headerFileRead) return;
+  out += "<table width='100%' border='0' cellspacing='0' cellpadding='0' bgcolor='#FFFFFF'>"
+         "<tr><td width=100% align='center'>&nbsp;</td></tr>";
+  for (const std::string& line : in.options.headerLines) {
+    const auto fields = textkit::SplitAt(line, "~");
+    auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string_view(); };
+    const std::string_view raw = field(0).size() > 3 ? field(0).substr(3) : std::string_view();
+    const std::string_view text = textkit::Trim(raw);
+    if (text.empty()) continue;
+    const std::string_view font = textkit::Trim(field(1));
+    const bool bold = LeadingWholeNumber(field(3)) == 1, italic = LeadingWholeNumber(field(4)) == 1,
+               underline = LeadingWholeNumber(field(5)) == 1;
+    out += "<tr><td width=100% align='center' style='font-family: " +
+           (font.empty() ? std::string("Arial") : HtmlEscape(font)) + "; font-size: " + HtmlEscape(field(2)) +
+           "pt;'>";
+    out += std::string(bold ? "<b>" : "") + (italic ? "<i>" : "") + (underline ? "<u>" : "");
+    out += HtmlEscape(text);
+    out += std::string(bold ? "</b>" : "") + (italic ? "</i>" : "") + (underline ? "</u>" : "");
+    out += "</td></tr>";
+  }
+  out += "</table>";
+}
+
+}  // namespace
+
+void HtmlTitleAndHeader(std::string& out, const ReportInput& in, const HtmlLook& look, bool summary) {
+  const int size = HtmlPoints(look.fontSize);
+  const int title = std::max(12, HtmlPoints(look.fontSize + 2));
+  out += look.tableBg == "bgcolor='#FFFFFF'"
+             ? "<table width='100%' border='0' cellspacing='1' cellpadding='0' bgcolor='#000000'>"
+             : "<table width='100%' border='0' cellspacing='0' cellpadding='0' bgcolor='#FFFFFF'>";
+  const std::string_view name = textkit::Trim(in.loan.name);
+  out += "<tr bgcolor='#FFFFFF'><td width=100% align='center'><span style='font-size: " + std::to_string(title) +
+         "pt;'><b>" + (name.empty() ? std::string("AMORTIZATION SCHEDULE") : HtmlEscape(in.loan.name)) + "</b>";
+  if (summary) out += "<br><b>S  u  m  m  a  r  y &nbsp;&nbsp; R  e  p  o  r  t</b>";
+  out += "</span><br><span style='font-size: " + std::to_string(size) + "pt;'>";
+  const auto lines = LoanDescriptionLines(in, summary, Escaped);
+  for (std::size_t i = 0; i < lines.size(); ++i) out += (i > 0 ? "<br>" : "") + lines[i];
+  out += "</span></td></tr></table>";
+  HeaderTexts(out, in);
+  out += "&nbsp;<br>";
+}
+
+void HtmlComments(std::string& out, const ReportInput& in, char padding) {
+  std::string block;
+  for (const auto& slot : in.options.comments) {
+    if (textkit::Trim(slot[0]).empty()) continue;
+    const bool bold = textkit::Trim(slot[1]) == "1";
+    block += "<br>" + std::string(bold ? "<b>" : "") + HtmlEscape(slot[0]) + (bold ? "</b>" : "");
+  }
+  if (block.empty()) return;
+  out += std::string("<br> <br> <table width='100%' border='0' cellspacing='1' cellpadding='") + padding +
+         "' bgcolor='#000000'><tr bgcolor='#FFFFFF'><td width=100% align='center'>"
+         "<b>*** ADDITIONAL INFORMATION ***</b>" + block + "</td></tr></table>";
+}
+
+void HtmlNotes(std::string& out, const ReportInput& in, int size, bool legend) {
+  const std::string points = std::to_string(size);
+  std::string rows;
+  if (legend)
+    rows += "<tr><td width=100% align='left' style='font-size: 8pt;'>"
+            "Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment</td></tr>"
+            "<tr><td width=100% align='left' style='font-size: " + points + "pt;'> </td></tr>";
+  const auto note = [&](const std::string& text) {
+    rows += "<tr><td width=100% align='center' style='font-size: " + points + "pt;'>" + text + "</td></tr>";
+  };
+  const auto& last = in.rows.back();
+  const std::string balance = StripThousands(last[ColBalance]);
+  if (ValLocale(balance) > 0)
+    note("Note: Principal balance remaining at end of term = " + HtmlEscape(FormatCurrencyLocale(balance)));
+  const std::string unpaid = StripThousands(last[ColNoIntPaid]);
+  if (ValLocale(unpaid) > 0)
+    note("Note: Accrued Interest due but still unpaid = " + HtmlEscape(FormatCurrencyLocale(unpaid)));
+  if (PaidOffBeforeTerm(in)) note("Note: Payment schedule liquidated loan prior to specified term!");
+  if (!rows.empty())
+    out += "<table width='100%' border='0' cellspacing='1' cellpadding='1' bgcolor='#FFFFFF'>" + rows + "</table>";
+}

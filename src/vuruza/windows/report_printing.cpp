@@ -1,0 +1,101 @@
+#include "report_printing.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <memory>
+
+#include "date64.h"
+#include "date_text.h"
+#include "number_text.h"
+#include "text_scan.h"
+
+namespace {
+
+// Margin text in inches ("0.625"); a blank or unreadable one counts as none.
+double Inches(const std::string& text) {
+  const double value = ValLocale(std::string(textkit::Trim(text)));
+  return value > 0 ? value : 0;
+}
+
+// Cell and block backgrounds away, for a set-up that prints none.
+void ClearBackgrounds(QTextDocument& document) {
+  QTextCursor cursor(&document);
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    cursor.setPosition(block.position());
+    if (QTextTable* table = cursor.currentTable()) {
+      QTextTableFormat format = table->format();
+      format.clearBackground();
+      table->setFormat(format);
+      QTextTableCell cell = table->cellAt(cursor);
+      QTextCharFormat cellFormat = cell.format();
+      cellFormat.clearBackground();
+      cell.setFormat(cellFormat);
+    }
+  }
+}
+
+void PaintLine(QPainter& painter, const QRectF& band, const PageLine& line) {
+  painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(line.left));
+  painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(line.right));
+}
+
+}  // namespace
+
+void LoadReportHtml(QTextDocument& document, const std::string& html) {
+  document.setDefaultStyleSheet("td { text-align: right; }");
+  document.setHtml(QString::fromStdString(html));
+}
+
+PageLine ExpandPageCodes(const std::string& text, const std::string& title, int page, int pages,
+                         const std::string& date) {
+  std::string expanded = textkit::ReplaceAll(text, "&w", title);
+  expanded = textkit::ReplaceAll(expanded, "&p", std::to_string(page));
+  expanded = textkit::ReplaceAll(expanded, "&P", std::to_string(pages));
+  expanded = textkit::ReplaceAll(expanded, "&d", date);
+  const std::size_t split = expanded.find("&b");
+  if (split == std::string::npos) return {expanded, {}};
+  return {expanded.substr(0, split), textkit::ReplaceAll(expanded.substr(split + 2), "&b", " ")};
+}
+
+void PrintReportDocument(const QTextDocument& source, QPrinter& printer, const PageSetupValues& setup,
+                         const std::string& title) {
+  std::unique_ptr<QTextDocument> document(source.clone());
+  if (textkit::Trim(setup[6]) != "yes") ClearBackgrounds(*document);
+  printer.setFullPage(true);
+  QPainter painter(&printer);
+  if (!painter.isActive()) return;
+  const double dpiX = printer.logicalDpiX(), dpiY = printer.logicalDpiY();
+  const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
+  const QRectF body(paper.left() + Inches(setup[2]) * dpiX, paper.top() + Inches(setup[4]) * dpiY,
+                    paper.width() - (Inches(setup[2]) + Inches(setup[3])) * dpiX,
+                    paper.height() - (Inches(setup[4]) + Inches(setup[5])) * dpiY);
+  document->documentLayout()->setPaintDevice(&printer);
+  document->setPageSize(body.size());
+  const int pages = document->pageCount();
+  const std::string date = FormatDate64Locale(Date64Now());
+  QFont lineFont("Arial");
+  lineFont.setPointSizeF(8);
+  const double band = 0.3 * dpiY;
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1) printer.newPage();
+    painter.save();
+    painter.translate(body.left(), body.top() - (page - 1) * body.height());
+    const QRectF clip(0, (page - 1) * body.height(), body.width(), body.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    painter.setClipRect(clip);
+    document->documentLayout()->draw(&painter, context);
+    painter.restore();
+    painter.setFont(lineFont);
+    const QRectF top(body.left(), body.top() - 1.5 * band, body.width(), band);
+    const QRectF bottom(body.left(), body.bottom() + 0.5 * band, body.width(), band);
+    PaintLine(painter, top, ExpandPageCodes(setup[0], title, page, pages, date));
+    PaintLine(painter, bottom, ExpandPageCodes(setup[1], title, page, pages, date));
+  }
+}

@@ -1,0 +1,110 @@
+// Saving the report as an HTML file: the name's extension, the questions, and
+// what is written where.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "message_box_codes.h"
+#include "save_report_html.h"
+#include "scripted_ui.h"
+
+namespace {
+
+class SaveReportHtmlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = ::testing::TempDir() + "/save-report-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/old.reports");
+  }
+  std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  std::string folder;
+  const std::string html = "<html>caf\u00e9</html>";
+};
+
+TEST_F(SaveReportHtmlTest, NamesAreCompletedOrCorrectedAsAsked) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> answers;
+    const char* saved;  // "" when nothing is saved
+  } cases[] = {
+      {"loan", {}, "loan.html"},
+      {"loan.", {}, "loan.html"},
+      {"loan.htm", {}, "loan.htm"},
+      {"loan.HTML", {}, "loan.HTML"},
+      {"loan.txt", {mb::IdYes, mb::IdOk}, "loan.html"},
+      {"loan.old.txt", {mb::IdYes, mb::IdOk}, "loan.html"},
+      {"loan.txt", {mb::IdNo}, "loan.txt"},
+      {"loan.txt", {mb::IdYes, mb::IdCancel}, ""},
+      {"old.reports/plan", {}, "old.reports/plan.html"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/old.reports");
+    ScriptedUi ui(c.answers);
+    const std::string saved = SaveReportAsHtml(ui, folder + "/" + c.name, html);
+    EXPECT_EQ(saved, *c.saved ? folder + "/" + c.saved : "") << c.name;
+    EXPECT_EQ(ui.AnswersLeft(), 0u) << c.name;
+    if (*c.saved) {
+      EXPECT_EQ(Read(saved), "<html>caf\xE9</html>") << c.name;
+    }
+  }
+}
+
+TEST_F(SaveReportHtmlTest, ExtensionQuestionProposesTheStemBeforeTheFirstDot) {
+  ScriptedUi ui({mb::IdYes, mb::IdOk});
+  SaveReportAsHtml(ui, folder + "/loan.old.txt", html);
+  ASSERT_EQ(ui.Asked().size(), 2u);
+  EXPECT_EQ(ui.Asked()[0].title, "Check file extension..");
+  EXPECT_NE(ui.Asked()[0].text.find("change the file name to read 'loan.html'?"), std::string::npos);
+  EXPECT_EQ(ui.Asked()[1].text, "Your file will be saved as '" + folder + "/loan.html'");
+}
+
+TEST_F(SaveReportHtmlTest, ReplacingAskedOnlyForAFileWithContent) {
+  const std::string path = folder + "/r.html";
+  std::ofstream(path).close();
+  ScriptedUi silent;
+  EXPECT_EQ(SaveReportAsHtml(silent, path, html), path);
+  EXPECT_TRUE(silent.Asked().empty());
+  ScriptedUi refuse({mb::IdNo});
+  EXPECT_EQ(SaveReportAsHtml(refuse, path, "<html>other</html>"), "");
+  ASSERT_EQ(refuse.Asked().size(), 1u);
+  EXPECT_EQ(refuse.Asked()[0].title, "Overwrite existing file?");
+  EXPECT_EQ(refuse.Asked()[0].flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
+  EXPECT_EQ(Read(path), "<html>caf\xE9</html>");
+}
+
+TEST_F(SaveReportHtmlTest, RefusalsTellWhyAndWriteNothing) {
+  struct Case {
+    const char* name;
+    const char* document;
+    const char* title;  // "" when nothing is said
+  } cases[] = {
+      {"   ", "<html></html>", ""},
+      {"r.html", "  ", "Please note..."},
+      {"what?.html", "<html></html>", "Illegal file name"},
+      {"a*b", "<html></html>", "Illegal file name"},
+      {"missing/r.html", "<html></html>", "Problem encountered..."},
+  };
+  for (const Case& c : cases) {
+    ScriptedUi ui({mb::IdOk});
+    const std::string name = std::string(c.name) == "   " ? c.name : folder + "/" + c.name;
+    EXPECT_EQ(SaveReportAsHtml(ui, name, c.document), "") << c.name;
+    EXPECT_EQ(ui.Asked().empty() ? "" : ui.Asked()[0].title, c.title) << c.name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder + "/r.html"));
+}
+
+TEST(DefaultReportFileNameTest, DataFileNameWithHtml) {
+  EXPECT_EQ(DefaultReportFileName("/home/u/Loans/Cottage.VNX"), "Cottage.html");
+  EXPECT_EQ(DefaultReportFileName("  "), "");
+}
+
+}  // namespace
