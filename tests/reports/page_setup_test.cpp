@@ -39,7 +39,8 @@ TEST(ReportPageSetupTest, ValuesByKind) {
 class BrowserPageSetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home = ::testing::TempDir() + "/page-setup-store";
+    // ctest runs each test in a process of its own, side by side.
+    home = ::testing::TempDir() + "/page-setup-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);

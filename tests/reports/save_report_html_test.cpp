@@ -15,7 +15,8 @@ namespace {
 class SaveReportHtmlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = ::testing::TempDir() + "/save-report-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+    // ctest runs each test in a process of its own, side by side.
+    folder = ::testing::TempDir() + "/save-report-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder + "/old.reports");
   }

@@ -14,6 +14,7 @@
 #include "form_reset.h"
 #include "main_loop.h"
 #include "main_window.h"
+#include "preview_closer.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ TEST_F(CalculatorsTabTest, BreakevenRunAndItsPrintRequest) {
   // The name dialog cancelled: the report goes without a name and the mode is idle again.
   bool asked = false;
   CancelDialogTitled("Include a name?", asked);
+  const PreviewCloser closer;
   Press(GadgetBreakevenPrint);
   // The please-wait window goes, and the main window comes back, with the next events.
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));

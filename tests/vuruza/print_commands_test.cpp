@@ -5,6 +5,7 @@
 #include "gadget_registry.h"
 #include "menu_command_env.h"
 #include "message_box_codes.h"
+#include "preview_closer.h"
 #include "print_commands.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST_F(PrintCommandsTest, FiscalYearTotalsNeedMonthAndDay) {
 TEST_F(PrintCommandsTest, APrintRunPutsEverythingBack) {
   AddScheduleRow();
   ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+  const PreviewCloser closer;
   PrintScheduleCommand(*bench);
   const QWidget* wait = WindowWidget(WindowPleaseWait);
   EXPECT_TRUE(!wait || !wait->isVisible());
