@@ -7,6 +7,7 @@
 #include "message_box_codes.h"
 #include "preview_closer.h"
 #include "print_commands.h"
+#include "window_wait.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ TEST_F(PrintCommandsTest, CouponsAcceptedOnceAskNoMoreAndAnEmptySecondLineIsFine
   // Name and city empty: Yes to the first question prints without the second.
   shell_->form.SetText(GadgetBorrowerAddress1, "12 Elm Street");
   ScriptedMessageBoxes yes({mb::IdYes}, FailOnUnexpectedBox());
+  WhenActive(WindowCouponStyle, [](QWidget& style) { style.close(); });
   PrintCouponsCommand(*bench);
   EXPECT_EQ(yes.Asked().size(), 1u);
   EXPECT_EQ(Session.FormParam, "");
@@ -109,6 +111,7 @@ TEST_F(PrintCommandsTest, CouponsAcceptedOnceAskNoMoreAndAnEmptySecondLineIsFine
   for (GadgetId field : {GadgetBorrowerName, GadgetBorrowerCity}) shell_->form.SetText(field, "filled");
   shell_->form.SetText(GadgetBorrowerAddress2, "");
   ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+  WhenActive(WindowCouponStyle, [](QWidget& style) { style.close(); });
   PrintCouponsCommand(*bench);
   EXPECT_TRUE(none.Asked().empty());
 }

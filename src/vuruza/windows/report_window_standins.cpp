@@ -4,6 +4,5 @@
 // leaves the caller's "cancelled" result in place; the module that brings a
 // window's work replaces its line here.
 
-int CouponStyleWindow() { return 0; }
 void PrintCouponsToPdf(int, int) {}
 int CouponDesignWindow() { return 0; }

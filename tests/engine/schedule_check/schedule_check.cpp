@@ -1,6 +1,7 @@
 // schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...
 //                [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]
 //                [--html-schedule OUT.html] [--html-summary OUT.html]
+//                [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]
 // Opens a loan data file the way the Open command does, applies the cell edits
 // in order as the schedule's cell editor would, and prints the schedule as the
 // export writes it, without the title line, so whole loans can be checked
@@ -12,6 +13,8 @@
 // error, when the file is refused, the calculation stops with a message or an
 // edit is refused.
 // Its program folder is a temporary folder of its own.
+// --coupons writes the loan's coupon book instead (sequential unless
+// --ready-to-cut), as the Payment Coupons command would, and opens no viewer.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +24,7 @@
 
 #include "answering_ui.h"
 #include "cell_edit_command.h"
+#include "coupon_book_command.h"
 #include "command_states.h"
 #include "cp1252.h"
 #include "data_file_open.h"
@@ -104,6 +108,7 @@ int main(int argc, char** argv) {
   bool yes = true;
   std::vector<CellEditCommand> edits;
   std::string pdfSchedule, pdfSummary, htmlSchedule, htmlSummary;
+  CouponBookCommand coupons;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--answer" && i + 1 < argc) {
@@ -123,6 +128,10 @@ int main(int argc, char** argv) {
       htmlSchedule = argv[++i];
     } else if (arg == "--html-summary" && i + 1 < argc) {
       htmlSummary = argv[++i];
+    } else if (arg == "--coupons" && i + 1 < argc) {
+      coupons.out = argv[++i];
+    } else if (arg == "--ready-to-cut" || arg == "--cut-lines") {
+      (arg == "--cut-lines" ? coupons.cutLines : coupons.readyToCut) = true;
     } else if (path.empty()) {
       path = arg;
     } else {
@@ -134,6 +143,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...\n"
                  "                      [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]\n"
                  "                      [--html-schedule OUT.html] [--html-summary OUT.html]\n"
+                 "                      [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]\n"
                  "  ROW: payment number from 1; COLUMN: 1 date, 2 rate, 3 payment, 5 principal,\n"
                  "  6 insurance/tax, 7 other; a trailing + ticks \"Apply to all subsequent payments\"\n";
     return 2;
@@ -180,6 +190,8 @@ int main(int argc, char** argv) {
            WriteHtml(input, htmlSchedule, HtmlReportKind::Schedule, "Amortization Schedule") ||
            WriteHtml(input, htmlSummary, HtmlReportKind::Summary, "Amortization Summary Report");
   }
+
+  if (!coupons.out.empty()) return WriteCouponBook(loan.form, coupons);
 
   const std::string bytes = Utf8ToCp1252(ScheduleExportText(loan.form, false));
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);

@@ -1,0 +1,36 @@
+#include "coupon_design_keys.h"
+
+#include "coupon_texts.h"
+#include "ini_cache.h"
+#include "preferences.h"
+
+namespace {
+
+int CodeOf(int index) {
+  return index >= 0 && index < CouponFieldChoiceCount ? CouponFieldLabels[index].code : CouponFieldLabels[0].code;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> CouponDesignKeys(const CouponDesignChoice& design) {
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (int k = 0; k < 3; ++k) keys.emplace_back("dccomp" + std::to_string(k), std::to_string(design.options[k]));
+  for (int i = 0; i < 4; ++i)
+    keys.emplace_back("dcdesc" + std::to_string(i),
+                      std::to_string(design.rowIndex[i]) + "," + std::to_string(CodeOf(design.rowIndex[i])));
+  return keys;
+}
+
+bool SaveCouponDesign(const CouponDesignChoice& design, const std::string& iniPath) {
+  const bool written = EditIniFile(iniPath, [&](IniDocument& file) {
+    for (const auto& [key, value] : CouponDesignKeys(design)) file.Set("Prefs", key, value);
+    return true;
+  });
+  if (!written) return false;
+  for (int k = 0; k < 3; ++k) CouponOptions[k] = design.options[k];
+  for (int i = 0; i < 4; ++i) {
+    CouponFields[0][i] = design.rowIndex[i];
+    CouponFields[1][i] = CodeOf(design.rowIndex[i]);
+  }
+  return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The coupon design as the preferences file keeps it, in section "Prefs": the
+// three options under "dccomp0" to "dccomp2" (0 or 1 each) and the four
+// information rows under "dcdesc0" to "dcdesc3" (list index, "," and the
+// choice's code).
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct CouponDesignChoice {
+  // Lender's name on the stub, lender's name and address on the coupon, cut lines.
+  std::array<int, 3> options{0, 1, 1};
+  std::array<int, 4> rowIndex{5, 3, 2, 7};  // list indexes 0-7
+};
+
+// The seven keys and their values, in the order above.
+std::vector<std::pair<std::string, std::string>> CouponDesignKeys(const CouponDesignChoice& design);
+
+// Writes the seven keys in one atomic write of the file and, once written,
+// takes the design into CouponOptions and CouponFields. False, with the file
+// and the preferences as they were, when the file cannot be written.
+bool SaveCouponDesign(const CouponDesignChoice& design, const std::string& iniPath);

@@ -1,0 +1,163 @@
+// The written coupon book read back: which payment sits in which slot of which
+// page in each order, the closing note, the texts of a coupon and the cut lines.
+#include <algorithm>
+
+#include "coupon_book.h"
+#include "coupon_test_support.h"
+#include "coupon_pack.h"
+#include "test_locales.h"
+
+using namespace pdftest;
+using namespace coupontest;
+
+namespace {
+
+class CouponBookTest : public PdfTest {
+ protected:
+  void SetUp() override {
+    PdfTest::SetUp();
+    LocaleSetup(DotLocale());
+    input.borrowerName = "Ann Lee";
+    input.borrowerAddress1 = "1 Elm St";
+    input.loanAmount = "1,000.00";
+    input.lenderName = "First Bank";
+    input.lenderAddress = "9 Main St";
+  }
+  BookPages Write(int count, CouponOrder order, bool cutLines = false) {
+    input.rows = MonthlyRows(Date64Make(2024, 1, 15, 0, 0, 0), count);
+    EXPECT_TRUE(ComposeCouponBook(input, {order, cutLines}, ""));
+    PdfSave(Path("c.pdf"));
+    return ReadBook(Path("c.pdf"));
+  }
+  static std::string PageText(const std::vector<Word>& words) {
+    std::string text;
+    for (const Word& word : words) text += word.text + " ";
+    return text;
+  }
+  CouponBookInput input;
+};
+
+// The page and slot of payment n (from 1) as the order places it.
+std::pair<int, int> ExpectedPlace(int n, int count, CouponOrder order) {
+  const int full = order == CouponOrderReadyToCut ? count / 4 : 0;
+  if (n > 4 * full) {
+    const int rest = n - 4 * full - 1;
+    return {full + rest / 4, rest % 4};
+  }
+  return {(n - 1) % full, (n - 1) / full};
+}
+
+TEST_F(CouponBookTest, OrderTablePutsEveryPaymentInItsSlotOnce) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  for (int count : {1, 3, 4, 5, 12, 14, 15, 600}) {
+    for (CouponOrder order : {CouponOrderSequential, CouponOrderReadyToCut}) {
+      const BookPages pages = Write(count, order);
+      const auto slots = SlotPayments(pages);
+      ASSERT_EQ(static_cast<int>(pages.size()), (count + 3) / 4) << count;
+      std::vector<int> seen(count + 1, 0);
+      int found = 0;
+      for (size_t p = 0; p < slots.size(); ++p) {
+        for (const auto& [slot, n] : slots[p]) {
+          ++found;
+          ASSERT_TRUE(n >= 1 && n <= count);
+          ++seen[n];
+          EXPECT_EQ(std::make_pair(static_cast<int>(p), slot), ExpectedPlace(n, count, order))
+              << count << " payments, order " << order << ", payment " << n;
+        }
+      }
+      EXPECT_EQ(found, count);
+      EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), count) << count;
+    }
+  }
+}
+
+TEST_F(CouponBookTest, ClosingNoteSeventeenMillimetresBelowTheLastCoupon) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  struct Case {
+    int count;
+    CouponOrder order;
+    const char* note;  // "" for none
+    int lastSlot;
+  };
+  const Case cases[] = {
+      {5, CouponOrderReadyToCut, "PLACE ABOVE COUPON LAST", 0},
+      {14, CouponOrderReadyToCut, "PLACE ABOVE COUPONS LAST", 1},
+      {15, CouponOrderReadyToCut, "PLACE ABOVE COUPONS LAST", 2},
+      {4, CouponOrderReadyToCut, "", 0},
+      {3, CouponOrderReadyToCut, "", 0},
+      {5, CouponOrderSequential, "", 0},
+  };
+  for (const Case& c : cases) {
+    const BookPages pages = Write(c.count, c.order);
+    const std::string last = PageText(pages.back());
+    if (*c.note == '\0') {
+      EXPECT_EQ(last.find("PLACE"), std::string::npos) << c.count;
+      continue;
+    }
+    EXPECT_NE(last.find(std::string(c.note) + " IN THE COUPON BOOK SEQUENCE >>> DISCARD BALANCE OF THIS PAGE <<<"),
+              std::string::npos)
+        << last;
+    const auto place = std::find_if(pages.back().begin(), pages.back().end(),
+                                    [](const Word& w) { return w.text == "PLACE"; });
+    const double top = (c.lastSlot == 0 ? 3 : c.lastSlot * 70 + 2) + 73;
+    EXPECT_NEAR(place->top, top, 1.5) << c.count;
+  }
+}
+
+TEST_F(CouponBookTest, CouponTextsWithAndWithoutLateFee) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  std::string text = PageText(Write(1, CouponOrderSequential).front());
+  for (const char* part :
+       {"Borrower: Ann Lee", "Address: 1 Elm St", "Payment #1", "Date Due: 01/15/2024", "Thank You", "For Your",
+        "Prompt Payment!", "Principal Paid: 89.99", "Interest Paid: 10.01", "Insur/Taxes/Other Paid: 0.00",
+        "Total Payment: 100.00", "First Bank", "9 Main St"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+  input.lateFee = {true, "10", "25.00", "5"};
+  input.design.nameOnCoupon = false;
+  input.design.nameOnStub = true;
+  text = PageText(Write(1, CouponOrderSequential).front());
+  for (const char* part : {"If payment received", "on or after:", "1/25/2024", "Delinquent payment =",
+                           "(Payment + Late Fee)", "$131.25"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+  EXPECT_EQ(text.find("Thank You"), std::string::npos);
+  EXPECT_EQ(text.find("First Bank"), std::string::npos);
+  // The stub block shows the return notice too, wrapped into the stub.
+  EXPECT_EQ(Count(text, "Please return this portion"), 2) << text;
+}
+
+TEST_F(CouponBookTest, CutLinesAfterSlotsZeroToTwoOnly) {
+  const auto cutLines = [&](int count, CouponOrder order, bool asked, int page) {
+    input.rows = MonthlyRows(Date64Make(2024, 1, 15, 0, 0, 0), count);
+    ComposeCouponBook(input, {order, asked}, "");
+    const std::string content = PageContent(Save("l.pdf"), page);
+    int lines = 0;
+    for (const char* y : {"599.24", "400.82", "202.39"})  // 68, 138 and 208 mm from the top
+      lines += Count(content, "0.00 " + std::string(y) + " m 612.28 " + y + " l S");
+    return lines;
+  };
+  EXPECT_EQ(cutLines(1, CouponOrderSequential, true, 1), 1);
+  EXPECT_EQ(cutLines(4, CouponOrderSequential, true, 1), 3);
+  EXPECT_EQ(cutLines(4, CouponOrderSequential, false, 1), 0);
+  EXPECT_EQ(cutLines(5, CouponOrderReadyToCut, true, 2), 1);
+  EXPECT_EQ(cutLines(7, CouponOrderReadyToCut, true, 2), 3);
+}
+
+TEST_F(CouponBookTest, PictureBehindEveryPageOrNoneWhenUnreadable) {
+  WriteFile(Path("bad.jpg"), "not a picture");
+  input.rows = MonthlyRows(Date64Make(2024, 1, 15, 0, 0, 0), 9);
+  EXPECT_FALSE(ComposeCouponBook(input, {CouponOrderSequential, true}, Path("bad.jpg")));
+  std::string file = Save("bad.pdf");
+  EXPECT_EQ(Count(file, "/Subtype /Image"), 0);
+  EXPECT_EQ(Count(PageContent(file, 3), "150.24 792.00 m 150.24 -1.70 l S"), 1);  // the stub's edge
+  ExpectQpdfPasses("bad.pdf");
+
+  const PackEntry entry = ReadFirstPackEntry(std::string(TEST_DATA_DIR) + "/Vuruza.vnp");
+  WriteFile(Path("bg.jpg"), entry.bytes);
+  EXPECT_TRUE(ComposeCouponBook(input, {CouponOrderSequential, true}, Path("bg.jpg")));
+  file = Save("good.pdf");
+  EXPECT_EQ(Count(file, "/Subtype /Image"), 1);
+  for (int page = 1; page <= 3; ++page) EXPECT_EQ(Count(PageContent(file, page), "/I1 Do"), 1);
+  ExpectQpdfPasses("good.pdf");
+}
+
+}  // namespace
