@@ -21,12 +21,12 @@ class CellEditWindowTest : public FormFieldsTest {
     SubclassScheduleList();
   }
 
-  // 100,000.00 at 6 % on the 360/360 basis, monthly for 30 years from 2/1/2024,
+  // 100,000.00 (or `amount`) at 6 % on the 360/360 basis, monthly for 30 years from 2/1/2024,
   // calculated with "Calc Schedule".
-  void Calculate(int oddDays = 0, int interestOnly = 0) {
+  void Calculate(int oddDays = 0, int interestOnly = 0, const char* amount = "100,000.00") {
     Form& form = shell_->form;
     Program.SuppressEvents = true;
-    form.SetText(GadgetLoanAmount, "100,000.00");
+    form.SetText(GadgetLoanAmount, amount);
     form.SetText(GadgetInterestRate, "6.0000");
     form.SetState(GadgetInterestBasis, 0);
     form.SetState(GadgetRateType, 0);

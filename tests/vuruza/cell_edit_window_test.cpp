@@ -216,7 +216,13 @@ TEST_F(CellEditWindowTest, InterestOnlyRowsAskFirst) {
   EXPECT_EQ(Grid()[1][ColStatus], "1,16711680");
   EXPECT_EQ(Grid()[2], before[2]);
   // The payment: asked, then handed to the interest-only payment dialog.
+  bool handedOver = false;
+  WhenActive(WindowIntOnlyPayment, [&handedOver](QWidget&) {
+    handedOver = true;
+    ClickButton(GadgetWidget(GadgetIntOnlyCancel));
+  });
   RightClick(0, 3);
+  EXPECT_TRUE(handedOver);
   EXPECT_EQ(WindowWidget(WindowCellEdit), nullptr);
   // Principal, insurance/tax and other: told to change the payment instead.
   RightClick(1, 6);

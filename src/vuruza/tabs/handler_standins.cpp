@@ -1,8 +1,5 @@
 #include "main_handlers.h"
-#include "schedule_editing.h"
 
 // Handlers whose own work is not in the program yet. Each leaves every event to
 // its control; the module that brings a handler's work replaces its line here.
 
-int OnGridButton(EventRecord&) { return EventPassThrough; }
-std::optional<InterestOnlyPaymentAnswer> ChgIntOnlyWindow() { return std::nullopt; }

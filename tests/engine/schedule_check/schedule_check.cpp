@@ -1,9 +1,10 @@
-// schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...
+// schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT] [--delete ROW]...
 //                [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]
 //                [--html-schedule OUT.html] [--html-summary OUT.html]
 //                [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]
-// Opens a loan data file the way the Open command does, applies the cell edits
-// in order as the schedule's cell editor would, and prints the schedule as the
+// Opens a loan data file the way the Open command does, applies the cell edits,
+// inserts and deletes in command-line order as the schedule's cell editor and
+// buttons would, and prints the schedule as the
 // export writes it, without the title line, so whole loans can be checked
 // against expected rows. --pdf-schedule and --pdf-summary write the PDF reports
 // of the edited loan instead, as the print commands would (the file's report
@@ -20,11 +21,13 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "answering_ui.h"
 #include "cell_edit_command.h"
 #include "coupon_book_command.h"
+#include "row_commands.h"
 #include "command_states.h"
 #include "cp1252.h"
 #include "data_file_open.h"
@@ -106,7 +109,8 @@ int WriteHtml(const ReportInput& input, const std::string& out, HtmlReportKind k
 int main(int argc, char** argv) {
   std::string path;
   bool yes = true;
-  std::vector<CellEditCommand> edits;
+  // An edit, an insert, or the payment number to delete.
+  std::vector<std::variant<CellEditCommand, InsertCommand, int>> steps;
   std::string pdfSchedule, pdfSummary, htmlSchedule, htmlSummary;
   CouponBookCommand coupons;
   for (int i = 1; i < argc; ++i) {
@@ -119,7 +123,21 @@ int main(int argc, char** argv) {
         path.clear();
         break;
       }
-      edits.push_back(*edit);
+      steps.push_back(*edit);
+    } else if (arg == "--insert" && i + 1 < argc) {
+      const std::optional<InsertCommand> insert = ParseInsertCommand(argv[++i]);
+      if (!insert) {
+        path.clear();
+        break;
+      }
+      steps.push_back(*insert);
+    } else if (arg == "--delete" && i + 1 < argc) {
+      const std::string row = argv[++i];
+      if (row.empty() || row.size() > 6 || row.find_first_not_of("0123456789") != std::string::npos) {
+        path.clear();
+        break;
+      }
+      steps.push_back(std::stoi(row));
     } else if (arg == "--pdf-schedule" && i + 1 < argc) {
       pdfSchedule = argv[++i];
     } else if (arg == "--pdf-summary" && i + 1 < argc) {
@@ -140,12 +158,16 @@ int main(int argc, char** argv) {
     }
   }
   if (path.empty()) {
-    std::cerr << "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...\n"
+    std::cerr << "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT]\n"
+                 "                      [--delete ROW]...\n"
                  "                      [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]\n"
                  "                      [--html-schedule OUT.html] [--html-summary OUT.html]\n"
                  "                      [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]\n"
                  "  ROW: payment number from 1; COLUMN: 1 date, 2 rate, 3 payment, 5 principal,\n"
-                 "  6 insurance/tax, 7 other; a trailing + ticks \"Apply to all subsequent payments\"\n";
+                 "  6 insurance/tax, 7 other; a trailing + ticks \"Apply to all subsequent payments\"\n"
+                 "  --insert: a payment on DATE paying AMOUNT (the principal on a fixed-principal loan),\n"
+                 "  before the first payment due after DATE; --delete: payment ROW, answered Yes.\n"
+                 "  Steps run in command-line order.\n";
     return 2;
   }
 
@@ -174,8 +196,14 @@ int main(int argc, char** argv) {
   ScheduleEdit edit;
   edit.CalcFirstPaymentText = loan.form.Text(GadgetFirstPaymentDate);
   edit.CalcOddDaysText = loan.form.Text(GadgetOddDays);
-  for (const CellEditCommand& command : edits) {
-    const std::string problem = RunCellEditCommand(loan.bench, edit, command);
+  for (const auto& step : steps) {
+    std::string problem;
+    if (const auto* command = std::get_if<CellEditCommand>(&step))
+      problem = RunCellEditCommand(loan.bench, edit, *command);
+    else if (const auto* insert = std::get_if<InsertCommand>(&step))
+      problem = RunInsertCommand(loan.bench, edit, *insert);
+    else
+      problem = RunDeleteCommand(loan.bench, edit, std::get<int>(step));
     if (problem == kCellEditRefused) return Refused(loan.ui);
     if (!problem.empty()) {
       std::cerr << "schedule-check: " << problem << "\n";

@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"E1.vnx", "E1_edit_first_date.expected", "--edit 1:1=02/15/2024"},
                     Case{"E1.vnx", "E1_edit_then_other_for_all.expected", "--edit 4:3=700 --edit 10:7=25+"},
                     Case{"E1_worst_case.vnx", "E1_worst_case_rate_for_all.expected", "--edit 4:2=7+"},
+                    Case{"E1.vnx", "E1_insert.expected", "--insert 04/15/2024=2000"},
+                    Case{"E1.vnx", "E1_delete_first.expected", "--delete 1"},
                     Case{"E11.vnx", "E11_edit_interest_only_date.expected", "--edit 2:1=03/05/2024"}),
     [](const testing::TestParamInfo<Case>& info) {
       const std::string name = info.param.expected;
@@ -266,6 +268,13 @@ TEST(ScheduleCheckTool, RefusedEditNamesItsMessage) {
       {"E11.vnx", "--edit 1:5=100", "Please note...\nThis is a scheduled 'Interest Only' payment..."},
       {"E11.vnx", "--answer no --edit 2:1=03/05/2024", "Modifying an INTEREST ONLY payment...\n"},
       {"E1.vnx", "--edit 4:3=700 --edit 400:3=1", "schedule-check: there is no payment 400 in the schedule\n"},
+      {"E1.vnx", "--insert 05/01/2024=100",
+       "Invalid date...\nThe date of an inserted payment must be at least one day after the previous payment date"},
+      {"E1.vnx", "--insert 01/01/2024=100",
+       "Invalid date...\nThe date of an inserted payment must be at least one day after the previous payment date"},
+      {"E1.vnx", "--insert 04/15/2024=200000", "Error...\nRemaining principal balance is NEGATIVE!"},
+      {"E1.vnx", "--answer no --delete 4", "Please confirm action...\nAre you sure you want to delete the 05/01/2024"},
+      {"E1.vnx", "--delete 361", "schedule-check: there is no payment 361 in the schedule\n"},
   };
   for (const auto& c : cases) {
     const ToolRun run = RunScheduleCheck(Fixture(c.fixture) + " " + c.options, true);
@@ -274,13 +283,29 @@ TEST(ScheduleCheckTool, RefusedEditNamesItsMessage) {
   }
 }
 
-TEST(ScheduleCheckTool, MalformedEditIsAUsageError) {
-  for (const char* edit : {"4=700", "4:9=1", "0:3=1", "x:3=1", "4:3"}) {
-    const ToolRun run = RunScheduleCheck(Fixture("E1.vnx") + " --edit " + edit, true);
-    EXPECT_EQ(run.exitCode, 2) << edit;
-    EXPECT_TRUE(run.out.starts_with("usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]]...\n"))
+TEST(ScheduleCheckTool, MalformedStepIsAUsageError) {
+  for (const char* step : {"--edit 4=700", "--edit 4:9=1", "--edit 0:3=1", "--edit x:3=1", "--edit 4:3",
+                           "--insert 04/15/2024", "--insert =100", "--delete x", "--delete"}) {
+    const ToolRun run = RunScheduleCheck(Fixture("E1.vnx") + " " + step, true);
+    EXPECT_EQ(run.exitCode, 2) << step;
+    EXPECT_TRUE(run.out.starts_with("usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] "
+                                    "[--insert DATE=AMOUNT]\n"))
         << run.out;
   }
+}
+
+// Inserts, deletes and edits run in the order given: the same steps in
+// another order give another schedule, and each order the rows of its steps.
+TEST(ScheduleCheckTool, StepsRunInCommandLineOrder) {
+  const ToolRun insertFirst = RunScheduleCheck(Fixture("E1.vnx") + " --insert 04/15/2024=2000 --delete 5");
+  const ToolRun deleteFirst = RunScheduleCheck(Fixture("E1.vnx") + " --delete 5 --insert 04/15/2024=2000");
+  ASSERT_EQ(insertFirst.exitCode, 0);
+  ASSERT_EQ(deleteFirst.exitCode, 0);
+  // Inserted first, payment 5 is the one due 05/01/2024; deleted first, it is 06/01/2024.
+  EXPECT_NE(insertFirst.out.find("06/01/2024\t"), std::string::npos);
+  EXPECT_EQ(insertFirst.out.find("05/01/2024\t"), std::string::npos);
+  EXPECT_NE(deleteFirst.out.find("05/01/2024\t"), std::string::npos);
+  EXPECT_EQ(deleteFirst.out.find("06/01/2024\t"), std::string::npos);
 }
 
 }  // namespace

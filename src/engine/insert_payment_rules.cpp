@@ -1,0 +1,280 @@
+#include "insert_payment_rules.h"
+
+#include "date_text.h"
+#include "form_values.h"
+#include "insert_interest.h"
+#include "insert_payment_texts.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "message_box_codes.h"
+#include "number_text.h"
+#include "text_scan.h"
+
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+constexpr Colour kRed = 255;
+
+constexpr GadgetId kFirstAmount = GadgetInsPayment;
+constexpr GadgetId kFiguresAfterDate[] = {GadgetInsInterest, GadgetInsPrincipal, GadgetInsEscrow, GadgetInsOther};
+
+bool IsAmountField(GadgetId field) { return field >= GadgetInsPayment && field <= GadgetInsOther; }
+std::string Trimmed(const Form& form, GadgetId field) { return std::string(textkit::Trim(form.Text(field))); }
+Date64 DateOf(const std::string& text) { return TextToDate(text, UserDateMask); }
+
+void EnableFigures(Form& form, bool enabled) {
+  for (GadgetId field : kFiguresAfterDate) form.SetEnabled(field, enabled);
+}
+
+// Where the new payment's interest starts: the funding date and the loan
+// amount before the first payment, else the previous payment's date and balance.
+void FindStart(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) {
+  const Form& form = bench.form;
+  const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
+  const int row = bench.session.SelectedRow;
+  state.startDateText = row == 0 ? form.Text(GadgetContractDate) : grid[row - 1][ColDate];
+  state.startDate = DateOf(state.startDateText);
+  edit.PriorBalance = row == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(grid[row - 1][ColBalance]);
+}
+
+// A refusal: the message, and the field named to get the focus back.
+bool Refuse(Workbench& bench, InsertPaymentState& state, GadgetId field, const std::string& text,
+            const char* title, int icon) {
+  bench.ui.MessageBox(text, title, mb::Ok | icon);
+  state.focus = field;
+  return false;
+}
+
+// The interest the new payment pays against what accrued to it; what it
+// leaves unpaid is carried to the next payment, and shown white on red.
+double ReconcileInterest(Workbench& bench, GadgetId left, double accrued) {
+  Form& form = bench.form;
+  const double paid = AmountOf(form, GadgetInsInterest);
+  const bool interestLeft = left == GadgetInsInterest;
+  const auto carry = [&form](double amount) { form.SetText(GadgetInsCarryAmount, "|" + StandardText(amount)); };
+  const auto normal = [&form] { form.SetColours(GadgetInsInterest, ColourBlack, ColourWhite); };
+  const auto unpaid = [&form] { form.SetColours(GadgetInsInterest, ColourWhite, kRed); };
+  if (interestLeft) normal();
+  if (form.Text(GadgetInsNoIntFlag) == NoInterestPaidFlag && paid == 0) {
+    carry(accrued);
+    if (accrued > 0) unpaid();
+    return 0;
+  }
+  if (interestLeft && accrued > paid) {
+    if (bench.ui.MessageBox(LessInterestQuestion(), TitleLessInterest, mb::YesNo | mb::IconQuestion) != mb::IdYes) {
+      normal();
+      return accrued;
+    }
+    carry(accrued - paid);
+    unpaid();
+    return paid;
+  }
+  if (interestLeft && accrued < paid) {
+    bench.ui.MessageBox(TextInterestAboveDue, TitleInterestAboveDue, mb::Ok | mb::IconInformation);
+    normal();
+    return accrued;
+  }
+  if (!interestLeft && accrued > paid) {
+    carry(accrued - paid);
+    return paid;
+  }
+  return accrued;
+}
+
+bool LeaveDate(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) {
+  Form& form = bench.form;
+  const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
+  const int row = bench.session.SelectedRow;
+  std::string text = Trimmed(form, GadgetInsDate);
+  const auto refuse = [&](const std::string& message, const char* title, int icon) {
+    EnableFigures(form, false);
+    return Refuse(bench, state, GadgetInsDate, message, title, icon);
+  };
+  if (text.empty()) return refuse(NoInsertDateText(), TitleInsertDateInput, mb::IconStop);
+  const bool changed = text != state.oldText;
+  if (changed) form.SetText(GadgetInsDate, text = NormaliseDateText(text, UserDateMask));
+  // Checked even when unchanged: a refused text is the one the field had when
+  // it got the focus back.
+  if (!TextToDateStrict(text, UserDateMask)) return refuse(InsertDateUnreadableText(), TitleInsertDateInput, mb::IconStop);
+  const Date64 date = DateOf(text);
+  form.SetText(GadgetInsDate, FormatDate64Locale(date));
+  const Date64 next = DateOf(grid[row][ColDate]);
+  if (row == 0 && changed && date >= next)
+    return refuse(TextInsertBeforeFirst, TitleInsertDate, mb::IconInformation);
+  // Nothing accrues to a payment on or before the funding date.
+  if (date <= state.startDate || date >= next)
+    return refuse(TextInsertBetween, TitleInsertDate, mb::IconInformation);
+  CheckInsPymtInterest(bench, edit, state);
+  EnableFigures(form, true);
+  return true;
+}
+
+bool LeaveAmount(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state, GadgetId field) {
+  Form& form = bench.form;
+  const std::string zero = "0" + DecimalSeparator + "00";
+  std::string text = Trimmed(form, field);
+  if (text.empty() || ValLocale(StripThousands(text)) == 0) form.SetText(field, text = zero);
+  const double amount = ValLocale(StripThousands(text));
+  if (field == GadgetInsInterest) {
+    if (amount < 0) return Refuse(bench, state, field, TextNegativeInterest, TitleNegativeInterest, mb::IconInformation);
+    if (amount == 0 && AmountOf(form, GadgetInsRate) > 0) {
+      if (bench.ui.MessageBox(NoInterestQuestion(), TitleInsertConfirm, mb::YesNo | mb::IconQuestion) != mb::IdYes) {
+        form.SetText(GadgetInsNoIntFlag, "");
+        form.SetText(GadgetInsCarryAmount, NothingCarried);
+        state.focus = field;
+        return false;
+      }
+      form.SetText(GadgetInsNoIntFlag, NoInterestPaidFlag);
+    }
+  }
+  form.SetText(field, FormatNumber(amount, "###,###,##0.00", true));
+  CheckInsPymtInterest(bench, edit, state);
+  if (AmountOf(form, GadgetInsBalance) < 0)
+    return Refuse(bench, state, field, TextNegativeBalance, TitleNegativeBalance, mb::IconStop);
+  return true;
+}
+
+}  // namespace
+
+void FillInsertPayment(Workbench& bench, InsertPaymentState& state) {
+  Form& form = bench.form;
+  const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
+  const int row = bench.session.SelectedRow;
+  const bool fixedPrincipal = bench.engine.state.FixedPrincipal;
+  form.SetEnabled(GadgetInsPayment, !fixedPrincipal);
+  form.SetEnabled(GadgetInsLaterPayment, !fixedPrincipal);
+  form.SetEnabled(GadgetInsLaterPrincipal, fixedPrincipal);
+  form.SetVisible(GadgetInsLaterPrincipal, fixedPrincipal);
+  if (fixedPrincipal) form.SetState(GadgetInsLaterPrincipal, 0);
+  form.SetEnabled(GadgetInsLaterEscrow, true);
+  form.SetEnabled(GadgetInsLaterOther, true);
+
+  const std::string& nextDate = grid[row][ColDate];
+  const std::string before = row == 0 ? nextDate : grid[row - 1][ColDate];
+  form.SetText(GadgetInsHeading, row == 0 ? "Insert New Payment BEFORE existing " + nextDate + " payment:"
+                                          : "Insert New Payment between existing " + before + " & " + nextDate +
+                                                " payments:");
+  form.SetText(GadgetInsDate, FormatDate64Locale(AddToDate(DateOf(before), DateUnitDays, row == 0 ? -1 : 1)));
+  const AmortizationGrid::Row& copied = grid[row == 0 ? 0 : row - 1];
+  for (int column = ColRate; column <= ColBalance; ++column)
+    form.SetText(static_cast<GadgetId>(GadgetInsRate + column - ColRate), copied[column]);
+  EnableFigures(form, false);
+  form.SetText(GadgetInsNoIntFlag, "");
+  form.SetText(GadgetInsCarryAmount, NothingCarried);
+  state = InsertPaymentState{};
+}
+
+std::string InsPymtFieldFocus(Workbench& bench, InsertPaymentState& state, GadgetId field) {
+  Form& form = bench.form;
+  state.focus = field;
+  state.oldText = form.Text(field);
+  if (field != GadgetInsDate) state.oldText = StripThousands(state.oldText);
+  form.SetText(field, state.oldText);
+  form.SelectAllText(field);
+  if (field == GadgetInsInterest) form.SetColours(field, ColourBlack, ColourWhite);
+  if (field == GadgetInsPrincipal)
+    form.SetText(GadgetInsPrincipalLabel, bench.engine.state.FixedPrincipal ? "Fixed Prin Pd:" : "Principal Paid:");
+  return InsertFieldHelp(field, bench.engine.state.FixedPrincipal);
+}
+
+InsPymtKey InsPymtCharacter(Workbench& bench, InsertPaymentState& state, GadgetId field, int c, int* next) {
+  Form& form = bench.form;
+  if (c == kEnter) {
+    *next = field == GadgetInsDate ? GadgetInsRate : field == GadgetInsOther ? GadgetInsAccept : 0;
+    return InsPymtKey::Next;
+  }
+  if (c == kEscape) {
+    form.SetText(field, state.oldText);
+    form.SetFocus(field);
+    form.SelectAllText(field);
+    return InsPymtKey::Drop;
+  }
+  // Backspace, and keys such as Tab that move rather than type.
+  if (c == kBackspace || (c >= 0 && c < ' ')) return InsPymtKey::Pass;
+  const std::string typed(1, static_cast<char>(c));
+  const std::string text = form.Text(field);
+  if (field == GadgetInsDate) {
+    if (typed == DateSeparator) return InsPymtKey::Pass;
+    if (c == '+' || c == '-' || c == 'k' || c == 'm') {
+      if (textkit::Trim(text).empty()) return InsPymtKey::Refuse;
+      bench.engine.StepDateField(c == '+' || c == 'k' ? 43 : 45);
+      return InsPymtKey::Drop;
+    }
+  } else if (typed == DecimalSeparator) {
+    const std::string trimmed(textkit::Trim(text));
+    if (trimmed.empty() || trimmed == "0" + DecimalSeparator + "00") {
+      form.SetText(field, "0" + DecimalSeparator);
+      return InsPymtKey::Drop;
+    }
+    return text.find(DecimalSeparator) == std::string::npos ? InsPymtKey::Pass : InsPymtKey::Refuse;
+  } else if (c == '-' && IsAmountField(field)) {
+    return text.find('-') == std::string::npos ? InsPymtKey::Pass : InsPymtKey::Refuse;
+  }
+  return c >= '0' && c <= '9' ? InsPymtKey::Pass : InsPymtKey::Refuse;
+}
+
+bool LeaveInsPymtField(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state, GadgetId field) {
+  FindStart(bench, edit, state);
+  Form& form = bench.form;
+  if (field == GadgetInsDate) return LeaveDate(bench, edit, state);
+  if (field == GadgetInsRate) {
+    const double rate = AmountOf(form, GadgetInsRate);
+    form.SetText(GadgetInsRate, FormatNumber(rate, "##0.0000", true));
+    CheckInsPymtInterest(bench, edit, state);
+    return true;
+  }
+  if (field >= kFirstAmount && field <= GadgetInsOther) return LeaveAmount(bench, edit, state, field);
+  // The balance is worked out, never typed: leaving it checks nothing.
+  return true;
+}
+
+void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, const InsertPaymentState& state) {
+  Form& form = bench.form;
+  EngineState& s = bench.engine.state;
+  const int row = bench.session.SelectedRow;
+  const GadgetId left = static_cast<GadgetId>(state.focus);
+
+  InsertAccrual in;
+  in.start = state.startDate;
+  in.startText = state.startDateText;
+  in.dateText = form.Text(GadgetInsDate);
+  in.ratePercent = AmountOf(form, GadgetInsRate);
+  in.balance = edit.PriorBalance;
+  in.basis = form.State(GadgetInterestBasis);
+  in.frequency = form.State(GadgetFrequency);
+  in.periodsCode = SelectedPeriodsCode(form);
+  const Date64 date = DateOf(in.dateText);
+  s.WorkDate = date;
+  s.FixedPrincipal = form.State(GadgetFixedPrincipal) == 1;
+
+  double interest = 0;
+  if (in.ratePercent > 0) {
+    double accrued = InsertedPaymentInterest(in, &s.PeriodsPerYear);
+    if (row > 0) {
+      const double carried = CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]);
+      if (carried > 0) accrued += carried;
+    }
+    interest = ReconcileInterest(bench, left, accrued);
+  } else {
+    in.ratePercent = 0;
+  }
+
+  const double escrow = AmountOf(form, GadgetInsEscrow);
+  const double other = AmountOf(form, GadgetInsOther);
+  double principal = AmountOf(form, GadgetInsPrincipal);
+  double payment = AmountOf(form, GadgetInsPayment);
+  if (s.FixedPrincipal || left == GadgetInsPrincipal || left == GadgetInsEscrow || left == GadgetInsOther)
+    payment = principal + interest + escrow + other;
+  else
+    principal = payment - interest - escrow - other;
+  form.SetText(GadgetInsDate, FormatDate64Locale(date));
+  form.SetText(GadgetInsRate, FormatNumber(in.ratePercent, "##0.0000", true));
+  form.SetText(GadgetInsPayment, StandardText(payment));
+  form.SetText(GadgetInsInterest, StandardText(interest));
+  form.SetText(GadgetInsPrincipal, StandardText(principal));
+  form.SetText(GadgetInsEscrow, StandardText(escrow));
+  form.SetText(GadgetInsOther, StandardText(other));
+  form.SetText(GadgetInsBalance, StandardText(edit.PriorBalance - principal));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The "Insert New Payment" window's rules without the window: what it shows
+// as it opens, what a typed character does, the checks as a field is left,
+// and keeping the interest, principal and balance of the new payment in line.
+// They work on the window's controls through the Form port and ask through
+// Ui, so a tool can insert a payment exactly as the window would.
+#include <string>
+
+#include "schedule_edit.h"
+
+// What the open window remembers between its events.
+struct InsertPaymentState {
+  int focus = 0;            // the control that last got the focus
+  std::string oldText;      // the focused field's text when it got the focus
+  Date64 startDate = 0;     // where the new payment's interest starts accruing
+  std::string startDateText;
+};
+
+// The heading, the proposed date one day from the neighbour, the neighbour's
+// figures, the fields and boxes enabled as the loan allows, and nothing carried.
+// Row SessionState::SelectedRow is the payment the new one goes before.
+void FillInsertPayment(Workbench& bench, InsertPaymentState& state);
+
+// A field got the focus: it is remembered, shown without thousands separators
+// and selected. The result is the field's help sentence.
+std::string InsPymtFieldFocus(Workbench& bench, InsertPaymentState& state, GadgetId field);
+
+// What a character typed into a field does.
+enum class InsPymtKey {
+  Pass,     // the field takes it
+  Drop,     // handled here (the field may have changed)
+  Refuse,   // dropped with a beep
+  Next,     // Enter: on to the next control
+};
+// Applies the rules for character `c` in `field`. Enter leaves its target in
+// `next` (a gadget, or 0 for the next control in tab order).
+InsPymtKey InsPymtCharacter(Workbench& bench, InsertPaymentState& state, GadgetId field, int c, int* next);
+
+// The checks when `field` is left. False when a message refused the value:
+// state.focus then names the field that must get the focus back.
+bool LeaveInsPymtField(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state, GadgetId field);
+
+// Recomputes the accrued interest for the dialog's date and rate, reconciles
+// it with the interest paid (state.focus is the field being left), derives the
+// payment or the principal and rewrites every field, the balance included.
+// Also leaves the new date in WorkDate and the fixed-principal choice in
+// FixedPrincipal.
+void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, const InsertPaymentState& state);

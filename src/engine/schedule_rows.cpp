@@ -1,0 +1,109 @@
+#include "schedule_rows.h"
+
+#include <algorithm>
+
+#include "command_states.h"
+#include "message_box_codes.h"
+#include "recalc_schedule.h"
+
+namespace {
+
+constexpr GadgetId kCarryBoxes[] = {GadgetInsLaterRate, GadgetInsLaterPayment, GadgetInsLaterPrincipal,
+                                    GadgetInsLaterEscrow, GadgetInsLaterOther};
+
+void MarkModified(Workbench& bench) {
+  bench.program.SaveModifiedSchedule = true;
+  bench.session.DataModified = true;
+  UpdateCommandStates(bench);
+}
+
+}  // namespace
+
+void ResetInsertChoices(Form& form, ScheduleEdit& edit) {
+  for (int item = ApplyRate; item <= ApplyOther; ++item) {
+    form.SetState(kCarryBoxes[item], item == ApplyRate ? 1 : 0);
+    edit.ApplyToLater[item] = item == ApplyRate ? 1 : 0;
+  }
+  form.SetText(GadgetInsNoIntFlag, "");
+  form.SetText(GadgetInsCarryAmount, "|0");
+}
+
+void InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
+  Form& form = bench.form;
+  AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
+  const int row = bench.session.SelectedRow;
+  const int rows = grid.RowCount();
+  grid.Resize(rows + 1);
+  for (int r = rows; r > row; --r) grid[r] = grid[r - 1];
+  AmortizationGrid::Row& inserted = grid[row];
+  for (int column = ColDate; column <= ColBalance; ++column)
+    inserted[column] = form.Text(static_cast<GadgetId>(GadgetInsDate + column));
+  const std::string carried = form.Text(GadgetInsCarryAmount);
+  inserted[ColNoIntPaid] = carried.size() > 1 ? carried.substr(1) : "0";
+  inserted[ColStatus] = StatusText(StatusInserted, ColourInserted);
+  form.SetText(GadgetInsNoIntFlag, "");
+  form.SetText(GadgetInsCarryAmount, "|0");
+  bench.program.SuppressEvents = true;
+  const auto cells = ListCells(inserted);
+  for (int column = 1; column <= 8; ++column) form.SetListCell(GadgetScheduleGrid, row, column, cells[column]);
+  ShowRowStatusAfresh(form, grid, row);  // red, whatever the row it displaced showed
+  bench.program.SuppressEvents = false;
+
+  for (int item = ApplyRate; item <= ApplyOther; ++item) edit.ApplyToLater[item] = form.State(kCarryBoxes[item]) == 1;
+  bench.session.FormParam = ModeActive;  // the recalculation reads the carried values from the window
+  RecalcSchedule(bench, edit, row + 1, false);
+  ResetInsertChoices(form, edit);
+  bench.session.FormParam.clear();
+  MarkModified(bench);
+}
+
+std::string DeletePaymentQuestion(const AmortizationGrid& grid, int row) {
+  std::string text = "Are you sure you want to delete the " + grid[row][ColDate] + " payment?";
+  if (row == 0 && grid.HighestRow() > 0)
+    text = "Deleting this payment will change the borrower's FIRST payment to " + grid[1][ColDate] + ".\r\n\r\n" + text;
+  return text;
+}
+
+bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
+  Form& form = bench.form;
+  AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
+  int& row = bench.session.SelectedRow;
+  if (row < 0 || row >= form.ListRowCount(GadgetScheduleGrid)) return false;
+  if (bench.ui.MessageBox(DeletePaymentQuestion(grid, row), TitleDeletePayment, mb::YesNo | mb::IconQuestion) !=
+      mb::IdYes)
+    return false;
+  bench.ui.SetCursorShape(CursorShape::Wait);
+  edit.ApplyToLater = {};
+  if (grid.HighestRow() == 0) {
+    // The only payment: nothing is left to recalculate.
+    bench.program.SuppressEvents = true;
+    form.ClearList(GadgetScheduleGrid);
+    grid.Reset(1);
+    row = 0;
+    bench.program.SuppressEvents = false;
+  } else {
+    for (int r = row; r < grid.HighestRow(); ++r) grid[r] = grid[r + 1];
+    grid.Resize(grid.RowCount() - 1);
+    if (row == 0) {
+      bench.program.SuppressEvents = true;
+      form.SetText(GadgetFirstPaymentDate, grid[0][ColDate]);
+      bench.program.SuppressEvents = false;
+    }
+    row = std::min(row, grid.HighestRow());
+    AmortizationGrid::Row& cells = grid[row];
+    // The payment without its escrows: the recalculation adds them back.
+    cells[ColPayment] =
+        StandardText(CellNumber(cells[ColPayment]) - CellNumber(cells[ColEscrow]) - CellNumber(cells[ColOther]));
+    bench.session.FormParam = ModeDelRow;
+    RecalcSchedule(bench, edit, row, false);
+    bench.session.FormParam.clear();
+    bench.program.SuppressEvents = true;
+    row = std::min(row, form.ListRowCount(GadgetScheduleGrid) - 1);
+    form.SelectListRow(GadgetScheduleGrid, row);
+    bench.program.SuppressEvents = false;
+  }
+  edit.ApplyToLater[ApplyRate] = 1;
+  MarkModified(bench);
+  bench.ui.SetCursorShape(CursorShape::Normal);
+  return true;
+}

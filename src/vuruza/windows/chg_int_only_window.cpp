@@ -1,0 +1,304 @@
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QWindow>
+
+#include "beep.h"
+#include "event_binding.h"
+#include "gadget_builder.h"
+#include "gadget_registry.h"
+#include "help_calls.h"
+#include "ids.h"
+#include "interest_only_received.h"
+#include "locale_settings.h"
+#include "main_shell.h"
+#include "number_text.h"
+#include "program_fonts.h"
+#include "program_state.h"
+#include "schedule_editing.h"
+#include "text_scan.h"
+#include "window_helpers.h"
+
+namespace {
+
+constexpr const char* kHelpTopic = "Modify_Schedule.htm";
+constexpr ColorRef kTeal = 0x808040;  // RGB 64, 128, 128
+
+int g_focus = 0;
+bool g_done = true;
+std::string g_amountBefore;
+std::string g_scheduled;
+QEventLoop* g_loop = nullptr;
+
+void End(const char* answer) {
+  if (answer) Session.FormParam = answer;
+  g_done = true;
+  if (g_loop) g_loop->exit(0);
+}
+
+QLineEdit* Amount() { return qobject_cast<QLineEdit*>(GadgetWidget(GadgetIntOnlyPaid)); }
+bool Checked(int gadget) {
+  auto* button = qobject_cast<QAbstractButton*>(GadgetWidget(gadget));
+  return button && button->isChecked();
+}
+void Focus(int gadget) {
+  if (QWidget* control = GadgetWidget(gadget)) control->setFocus(Qt::OtherFocusReason);
+  if (gadget == GadgetIntOnlyPaid) SelectAllText(gadget);
+}
+
+void OptionChosen(int option) {
+  if (QWidget* box = GadgetWidget(GadgetIntOnlyKeepOthers)) box->setEnabled(option == GadgetIntOnlyToPrincipal);
+}
+
+class IntOnlyWindow : public QWidget {
+ public:
+  IntOnlyWindow()
+      : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && !g_done && g_focus) Focus(g_focus);
+    return QWidget::event(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (g_done) return;
+    event->ignore();
+    End(nullptr);
+  }
+  // The options' keys: Space chooses, an arrow goes to the other option, Enter moves on.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const int option = GadgetIdOf(qobject_cast<QWidget*>(watched));
+    if (event->type() == QEvent::FocusIn) g_focus = option;
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int other = option == GadgetIntOnlyToPrincipal ? GadgetIntOnlyToNextInterest : GadgetIntOnlyToPrincipal;
+    if (key == Qt::Key_Space) {
+      qobject_cast<QAbstractButton*>(watched)->setChecked(true);
+      OptionChosen(option);
+      return true;
+    }
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+      Focus(other);
+      return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (option == GadgetIntOnlyToPrincipal && Checked(option)) {
+        OptionChosen(option);
+        Focus(GadgetIntOnlyKeepOthers);
+      } else {
+        SendKeys("\t");
+      }
+      return true;
+    }
+    return false;
+  }
+};
+
+void LeaveAmount() {
+  if (Program.IgnoreLostFocus) {
+    Program.IgnoreLostFocus = false;
+    return;
+  }
+  if (g_done) return;
+  const ReceivedAmount received = InterestOnlyReceived(Amount()->text().toStdString(), g_scheduled);
+  Amount()->setText(QString::fromStdString(received.amount));
+  Shell()->form.SetText(GadgetIntOnlyDifference, received.difference);
+}
+
+int OnChgIntOnlyAmount(EventRecord& event) {
+  if (Program.SuppressEvents) return EventPassThrough;
+  QLineEdit* field = Amount();
+  switch (event.EventCode) {
+    case EventFocus:
+      g_focus = GadgetIntOnlyPaid;
+      g_amountBefore = StripThousands(field->text().toStdString());
+      field->setText(QString::fromStdString(g_amountBefore));
+      SelectAllText(GadgetIntOnlyPaid);
+      break;
+    case EventChar: {
+      const int c = event.WParam;
+      const std::string text = field->text().toStdString();
+      if (c == 13) {
+        Focus(Checked(GadgetIntOnlyToPrincipal) ? GadgetIntOnlyToPrincipal : GadgetIntOnlyToNextInterest);
+        return 0;
+      }
+      if (c == 27) {
+        field->setText(QString::fromStdString(g_amountBefore));
+        Focus(GadgetIntOnlyPaid);
+        return 0;
+      }
+      // Backspace, keys such as Tab that move rather than type, and digits.
+      if ((c >= 0 && c < ' ') || (c >= '0' && c <= '9')) break;
+      const bool minusFirst = c == '-' && textkit::Trim(text).empty();
+      const bool firstSeparator =
+          std::string(1, static_cast<char>(c)) == DecimalSeparator && text.find(DecimalSeparator) == std::string::npos;
+      if (minusFirst || firstSeparator) break;
+      BeepAsterisk();
+      return 0;
+    }
+    case EventLostFocus: LeaveAmount(); break;
+    case EventContextMenu: return 0;
+  }
+  return EventPassThrough;
+}
+
+int OnChgIntOnlyDifference(EventRecord& event) {
+  if (!Program.SuppressEvents && event.EventCode == EventFocus) SendKeys("\t");
+  return EventPassThrough;
+}
+
+int OnChgIntOnlyCheck(EventRecord& event) {
+  if (Program.SuppressEvents) return EventPassThrough;
+  if (event.EventCode == EventFocus) g_focus = GadgetIntOnlyKeepOthers;
+  if (event.EventCode == EventChar && event.WParam == 13) {
+    SendKeys("\t");
+    return 0;
+  }
+  return EventPassThrough;
+}
+
+int OnChgIntOnlyButton(EventRecord& event) {
+  if (Program.SuppressEvents) return EventPassThrough;
+  const int button = GadgetIdOf(event.Window);
+  if (event.EventCode == EventFocus) g_focus = button;
+  if (event.EventCode == EventChar && event.WParam == 13) {
+    ClickButton(event.Window);
+    return 0;
+  }
+  if (event.EventCode == EventClick && event.Data1 == 0) {
+    if (button == GadgetIntOnlyAccept) End("ACCEPT");
+    if (button == GadgetIntOnlyCancel) End("CANCEL");
+    if (button == GadgetIntOnlyHelp) OpenHelpTopic(kHelpTopic);
+  }
+  return EventPassThrough;
+}
+
+QLabel* Text(GadgetBuilder& make, int id, const std::string& text, Design at, const QFont& font) {
+  QLabel* label = make.Label(id, QString::fromStdString(text), at, Qt::AlignHCenter | Qt::AlignVCenter);
+  label->setFont(font);
+  label->setWordWrap(true);
+  return label;
+}
+
+void Build(IntOnlyWindow& window, const AmortizationGrid::Row& row) {
+  GadgetBuilder make(&window);
+  QLabel* prompt = Text(make, GadgetIntOnlyPrompt,
+                        "The 'scheduled' " + row[ColDate] + " Interest Only payment is " +
+                            FormatCurrencyLocale(StripThousands(row[ColPayment])) +
+                            " ... enter the amount actually received below and indicate how the difference "
+                            "should be applied.",
+                        {5, 5, 369, 48}, FontArial8Bold);
+  prompt->setFrameShape(QFrame::Box);
+  GadgetBuilder::SetColours(GadgetIntOnlyPrompt, kTeal, ColorTransparent);
+  Text(make, 432, "Amount Paid (received):", {25, 59, 102, 30}, FontArial8);
+  Text(make, 433, "Difference in payment received:", {250, 59, 102, 30}, FontArial8);
+  QLineEdit* paid = make.Field(GadgetIntOnlyPaid, QString::fromStdString(FormatNumber(
+                                                      ValLocale(StripThousands(row[ColPayment])), PlainAmountMask, true)),
+                               {25, 89, 102, 20}, Qt::AlignHCenter);
+  paid->setFont(FontArial9Bold);
+  GadgetBuilder::SetColours(GadgetIntOnlyPaid, palette::Black, palette::White);
+  QLineEdit* difference =
+      make.Field(GadgetIntOnlyDifference, QString::fromStdString("0" + DecimalSeparator + "00"), {250, 89, 102, 20},
+                 Qt::AlignHCenter);
+  difference->setFont(FontArial9Bold);
+  difference->setReadOnly(true);
+  GadgetBuilder::SetColours(GadgetIntOnlyDifference, palette::Black, palette::LightGrey);
+  make.Rule(436, {5, 117, 369, 4}, false);
+  auto* options = new QButtonGroup(&window);
+  make.Option(GadgetIntOnlyToPrincipal, "Apply [+] OR charge [ - ] difference to the Principal Balance",
+              {25, 127, 334, 18}, options, true);
+  make.Check(GadgetIntOnlyKeepOthers, "Don't change remaining interest only payment amounts", {41, 145, 312, 18},
+             false)
+      ->setFont(FontArial8);
+  make.Option(GadgetIntOnlyToNextInterest, "Add shortage [ - ] to OR deduct overage [+] from the next ",
+              {25, 170, 334, 16}, options, false);
+  for (int option : {GadgetIntOnlyToPrincipal, GadgetIntOnlyToNextInterest}) {
+    GadgetBuilder::SetFont(option, FontArial9);
+    GadgetWidget(option)->installEventFilter(&window);
+    QObject::connect(qobject_cast<QAbstractButton*>(GadgetWidget(option)), &QAbstractButton::clicked, &window,
+                     [option] { OptionChosen(option); });
+  }
+  make.Label(440, "scheduled interest payment", {41, 184, 204, 18})->setFont(FontArial9);
+  const char* captions[] = {"Accept", "Help", "Cancel"};
+  const int x[] = {6, 139, 272};
+  for (int i = 0; i < 3; ++i) {
+    QPushButton* button = make.Button(GadgetIntOnlyAccept + i, captions[i], {x[i], 215, 102, 24});
+    button->setFont(FontArial9Bold);
+    button->setAutoDefault(false);
+  }
+}
+
+void Bind() {
+  for (int event : {EventFocus, EventLostFocus, EventChar, EventContextMenu})
+    SetEventHandler(GadgetWidget(GadgetIntOnlyPaid), event, OnChgIntOnlyAmount);
+  SetEventHandler(GadgetWidget(GadgetIntOnlyDifference), EventFocus, OnChgIntOnlyDifference);
+  for (int event : {EventFocus, EventClick, EventChar})
+    SetEventHandler(GadgetWidget(GadgetIntOnlyKeepOthers), event, OnChgIntOnlyCheck);
+  for (int button = GadgetIntOnlyAccept; button <= GadgetIntOnlyCancel; ++button)
+    for (int event : {EventFocus, EventClick, EventChar})
+      SetEventHandler(GadgetWidget(button), event, OnChgIntOnlyButton);
+}
+
+// Builds and runs the window over the disabled main window; hidden, still open, on return.
+void RunWindow(MainShell& shell) {
+  const AmortizationGrid::Row& row = shell.engine.state.ScheduleGrid[Session.SelectedRow];
+  g_scheduled = row[ColPayment];
+  auto* window = new IntOnlyWindow;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(" Modify an Interest Only payment");
+  window->setFixedSize(ScaledX(380), ScaledY(254));
+  window->move(shell.window.geometry().center() - window->rect().center());
+  window->winId();
+  shell.window.winId();
+  window->windowHandle()->setTransientParent(shell.window.windowHandle());
+  RegisterWindow(WindowIntOnlyPayment, window);
+  shell.window.setEnabled(false);
+  const bool suppressed = Program.SuppressEvents;
+  Program.SuppressEvents = true;
+  Build(*window, row);
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
+  QObject::connect(f1, &QShortcut::activated, window, [] { OpenHelpTopic(kHelpTopic); });
+  Bind();
+  window->show();
+  Program.SuppressEvents = suppressed;
+  // A skip the main window left pending is no leave of this dialog's fields.
+  Program.IgnoreLostFocus = false;
+  g_done = false;
+  window->activateWindow();
+  Focus(GadgetIntOnlyPaid);
+
+  QEventLoop loop;
+  g_loop = &loop;
+  if (!g_done) loop.exec();
+  g_loop = nullptr;
+  g_done = true;
+  delete f1;
+  window->hide();
+  shell.window.setEnabled(true);
+  shell.ui.ActivateMainWindow();
+}
+
+}  // namespace
+
+std::optional<InterestOnlyPaymentAnswer> ChgIntOnlyWindow() {
+  MainShell* shell = Shell();
+  const int row = Session.SelectedRow;
+  if (!shell || row < 0 || row > shell->engine.state.ScheduleGrid.HighestRow()) return std::nullopt;
+  RunWindow(*shell);
+  std::optional<InterestOnlyPaymentAnswer> answer;
+  if (Session.FormParam == "ACCEPT") {
+    answer = InterestOnlyPaymentAnswer{Amount()->text().toStdString(), shell->form.Text(GadgetIntOnlyDifference),
+                                       Checked(GadgetIntOnlyToPrincipal), Checked(GadgetIntOnlyKeepOthers)};
+  }
+  if (QWidget* window = WindowWidget(WindowIntOnlyPayment)) window->close();
+  return answer;
+}

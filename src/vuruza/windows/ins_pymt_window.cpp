@@ -1,0 +1,319 @@
+#include "ins_pymt_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+
+#include "beep.h"
+#include "event_binding.h"
+#include "calendar_window.h"
+#include "gadget_builder.h"
+#include "gadget_registry.h"
+#include "help_calls.h"
+#include "ids.h"
+#include "insert_payment_rules.h"
+#include "insert_payment_texts.h"
+#include "main_shell.h"
+#include "program_fonts.h"
+#include "program_state.h"
+#include "schedule_editing.h"
+#include "window_helpers.h"
+
+namespace {
+
+constexpr const char* kHelpTopic = "Modify_Schedule.htm";
+constexpr ColorRef kGrey = 0xE0E0E0;          // RGB 224, 224, 224
+constexpr ColorRef kHeadingTeal = 0x808040;   // RGB 64, 128, 128
+
+InsertPaymentState g_state;
+bool g_done = true;
+// Set while the window itself moves the focus back to a refused field: the
+// control that loses it then is not checked.
+bool g_refocusing = false;
+QEventLoop* g_loop = nullptr;
+
+void End(const char* answer) {
+  if (answer) Session.FormParam = answer;
+  g_done = true;
+  if (g_loop) g_loop->exit(0);
+}
+
+void Status(const std::string& text) {
+  if (MainShell* shell = Shell()) shell->window.SetStatusText(QString::fromStdString(text));
+}
+
+void Refocus(int gadget) {
+  QWidget* control = GadgetWidget(gadget);
+  if (!control) return;
+  g_refocusing = true;
+  control->setFocus(Qt::OtherFocusReason);
+  g_refocusing = false;
+  if (qobject_cast<QLineEdit*>(control)) SelectAllText(gadget);
+}
+
+class InsertWindow : public QWidget {
+ public:
+  InsertWindow()
+      : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && !g_done && g_state.focus) Refocus(g_state.focus);
+    return QWidget::event(event);
+  }
+  // The close box ends the dialog and leaves FormParam as the caller set it.
+  void closeEvent(QCloseEvent* event) override {
+    if (g_done) return;
+    event->ignore();
+    End(nullptr);
+  }
+};
+
+void LeaveField(GadgetId field) {
+  if (Program.IgnoreLostFocus) {
+    Program.IgnoreLostFocus = false;
+    return;
+  }
+  if (g_done || g_refocusing || QApplication::activeWindow() != WindowWidget(WindowInsertPayment)) return;
+  const int going = GadgetIdOf(QApplication::focusWidget());
+  if (going == GadgetInsHelp || going == GadgetInsCancel) return;
+  if (field == GadgetInsDate && going == GadgetInsCalendar) return;
+  MainShell& shell = *Shell();
+  if (!LeaveInsPymtField(shell.bench, CurrentScheduleEdit(), g_state, field)) {
+    Refocus(g_state.focus);
+    return;
+  }
+  // After the interest paid the principal is next, unless the user went elsewhere.
+  const int now = GadgetIdOf(QApplication::focusWidget());
+  if (field == GadgetInsInterest && (now == GadgetInsInterest || now == 0)) Refocus(GadgetInsPrincipal);
+}
+
+int ValidateInsPymtField(EventRecord& event) {
+  if (Program.SuppressEvents || !Shell()) return EventPassThrough;
+  const auto field = static_cast<GadgetId>(GadgetIdOf(event.Window));
+  switch (event.EventCode) {
+    case EventFocus:
+      if (field == GadgetInsBalance) {
+        SendKeys("\t");
+        break;
+      }
+      Status(InsPymtFieldFocus(Shell()->bench, g_state, field));
+      break;
+    case EventChar: {
+      int next = 0;
+      switch (InsPymtCharacter(Shell()->bench, g_state, field, event.WParam, &next)) {
+        case InsPymtKey::Pass: return EventPassThrough;
+        case InsPymtKey::Drop: return 0;
+        case InsPymtKey::Refuse: BeepAsterisk(); return 0;
+        case InsPymtKey::Next:
+          if (next) GadgetWidget(next)->setFocus(Qt::TabFocusReason);
+          else SendKeys("\t");
+          return 0;
+      }
+      break;
+    }
+    case EventLostFocus: LeaveField(field); break;
+    case EventContextMenu: return 0;
+  }
+  return EventPassThrough;
+}
+
+int SetInsPymtCheckTips(EventRecord& event) {
+  if (Program.SuppressEvents) return EventPassThrough;
+  const int box = GadgetIdOf(event.Window);
+  if (event.EventCode == EventFocus) {
+    g_state.focus = box;
+    Status(InsertFieldHelp(box, false));
+  }
+  if (event.EventCode == EventChar && event.WParam == 13) {
+    SendKeys("\t");
+    return 0;
+  }
+  return EventPassThrough;
+}
+
+void PickDate() {
+  QWidget* window = WindowWidget(WindowInsertPayment);
+  QWidget* field = GadgetWidget(GadgetInsDate);
+  const QPoint at = field->mapTo(window, QPoint(0, field->height()));
+  PopupPosX = window->geometry().left() + at.x() + 8;
+  PopupPosY = window->geometry().top() + at.y();
+  Status("Select a date from the calendar (or click Cancel to close)");
+  Session.FormParam = "InsPymt~" + std::to_string(static_cast<int>(GadgetInsDate));
+  CalendarWindow();
+  if (QWidget* calendar = WindowWidget(WindowCalendar)) calendar->close();
+  const std::string picked(Session.FormParam);
+  if (picked.find_first_not_of(' ') != std::string::npos) Shell()->form.SetText(GadgetInsDate, picked);
+  g_state.focus = GadgetInsDate;
+  window->setEnabled(true);
+  window->activateWindow();
+  Refocus(GadgetInsDate);
+  Session.FormParam.clear();
+}
+
+int OnInsPymtCalendar(EventRecord& event) {
+  if (Program.SuppressEvents) return EventPassThrough;
+  if (event.EventCode == EventFocus) {
+    g_state.focus = GadgetInsCalendar;
+    Status(InsertFieldHelp(GadgetInsCalendar, false));
+  } else if (event.EventCode == EventChar && event.WParam == 13) {
+    ClickButton(event.Window);
+    return 0;
+  } else if (event.EventCode == EventClick && event.Data1 == 0) {
+    PickDate();
+  } else if (event.EventCode == EventLostFocus && GadgetIdOf(QApplication::focusWidget()) != GadgetInsDate) {
+    // Tab from the date passes the calendar button; the date is checked once
+    // the focus moves on from there.
+    LeaveField(GadgetInsDate);
+  }
+  return EventPassThrough;
+}
+
+int OnInsPymtButton(EventRecord& event) {
+  if (Program.SuppressEvents) return EventPassThrough;
+  const int button = GadgetIdOf(event.Window);
+  if (event.EventCode == EventFocus) {
+    if (button != GadgetInsHelp) g_state.focus = button;
+    Status(InsertFieldHelp(button, false));
+  } else if (event.EventCode == EventChar && event.WParam == 13) {
+    ClickButton(event.Window);
+    return 0;
+  } else if (event.EventCode == EventClick && event.Data1 == 0) {
+    // A click whose press left a field that refused its value stays with the field.
+    if (button == GadgetInsAccept && QApplication::focusWidget() != event.Window) return 0;
+    // The date is checked again: a date the user never left through its own
+    // checks (by the calendar button or its picture) must not go in unchecked.
+    if (button == GadgetInsAccept) {
+      if (!LeaveInsPymtField(Shell()->bench, CurrentScheduleEdit(), g_state, GadgetInsDate)) {
+        Refocus(g_state.focus);
+        return 0;
+      }
+      End("ACCEPT");
+    }
+    if (button == GadgetInsCancel) End("CANCEL");
+    if (button == GadgetInsHelp) {
+      OpenHelpTopic(kHelpTopic);
+      Refocus(g_state.focus);
+    }
+  }
+  return EventPassThrough;
+}
+
+QLabel* Text(GadgetBuilder& make, int id, const QString& text, Design at, const QFont& font,
+             Qt::Alignment align = Qt::AlignRight) {
+  QLabel* label = make.Label(id, text, at, align | Qt::AlignVCenter);
+  label->setFont(font);
+  return label;
+}
+
+void Build(QWidget& window, bool tips) {
+  GadgetBuilder make(&window);
+  Text(make, GadgetInsHeading, "", {28, 7, 246, 30}, FontArial8Bold, Qt::AlignHCenter)->setWordWrap(true);
+  GadgetBuilder::SetColours(GadgetInsHeading, kHeadingTeal, ColorTransparent);
+  const char* captions[] = {"Payment Date:",   "Interest Rate:",  "Pymt Amount:", "Interest Paid:",
+                            "Principal Paid:", "Ins/Taxes Paid:", "Other Paid:",  "Prin. Balance:"};
+  for (int i = 0; i < 8; ++i) Text(make, 451 + i, captions[i], {5, 50 + 21 * i, 83, 18}, FontArial8);
+  make.Field(GadgetInsDate, "", {90, 47, 84, 19}, Qt::AlignRight)->setFont(FontArial9);
+  QPushButton* calendar = make.Button(GadgetInsCalendar, QString(), {174, 47, 18, 19});
+  calendar->setIcon(QIcon(":/vuruza/button_calendar.png"));
+  const char* zero[] = {"0.0000", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"};
+  for (int i = 0; i < 7; ++i) {
+    QLineEdit* field = make.Field(GadgetInsRate + i, zero[i], {90, 68 + 21 * i, 102, 19}, Qt::AlignRight);
+    field->setFont(FontArial9);
+    GadgetBuilder::SetColours(GadgetInsRate + i, palette::Black, i == 6 ? kGrey : palette::White);
+  }
+  GadgetBuilder::SetColours(GadgetInsDate, palette::Black, palette::White);
+  qobject_cast<QLineEdit*>(GadgetWidget(GadgetInsBalance))->setReadOnly(true);
+  make.Container(470, {201, 57, 85, 141});
+  make.SetParent(&window);
+  const int boxY[] = {70, 92, 133, 154, 175};
+  for (int i = 0; i < 5; ++i) make.Check(GadgetInsLaterRate + i, "", {195, boxY[i], 15, 15}, false);
+  Text(make, 460, "Change all subsequent payments to checked value(s)", {217, 93, 58, 79}, FontArial8,
+       Qt::AlignHCenter)
+      ->setWordWrap(true);
+  GadgetBuilder::SetColours(460, kHeadingTeal, ColorTransparent);
+  Text(make, 461,
+       "(NOTE:  Principal Balance is automatically calculated based on Rate / Interest Paid & Principal Paid "
+       "fields)",
+       {5, 221, 282, 30}, FontArial7, Qt::AlignHCenter)
+      ->setWordWrap(true);
+  GadgetBuilder::SetColours(461, palette::Blue, ColorTransparent);
+  QPushButton* accept = make.Button(GadgetInsAccept, "Accept", {13, 260, 64, 27});
+  QPushButton* help = make.Button(GadgetInsHelp, "Help", {119, 260, 64, 27});
+  QPushButton* cancel = make.Button(GadgetInsCancel, "Cancel", {222, 260, 64, 27});
+  for (QPushButton* button : {accept, help, cancel}) {
+    button->setFont(FontArial9);
+    button->setAutoDefault(false);
+  }
+  Text(make, GadgetInsNoIntFlag, "", {13, 330, 64, 18}, FontArial8)->hide();
+  Text(make, GadgetInsCarryAmount, "", {222, 330, 64, 18}, FontArial8)->hide();
+  if (tips) {
+    calendar->setToolTip("Click to pick the date from a pop-up calendar");
+    accept->setToolTip("Accept your entries and modify the schedule");
+    help->setToolTip("Get Help with Inserting a New payment");
+    cancel->setToolTip("Discard all entries and close this window");
+  }
+}
+
+void Bind() {
+  for (int field = GadgetInsDate; field <= GadgetInsBalance; ++field)
+    for (int event : {EventFocus, EventChar, EventLostFocus, EventContextMenu})
+      SetEventHandler(GadgetWidget(field), event, ValidateInsPymtField);
+  for (int box = GadgetInsLaterRate; box <= GadgetInsLaterOther; ++box)
+    for (int event : {EventFocus, EventChar}) SetEventHandler(GadgetWidget(box), event, SetInsPymtCheckTips);
+  for (int event : {EventFocus, EventClick, EventChar, EventLostFocus})
+    SetEventHandler(GadgetWidget(GadgetInsCalendar), event, OnInsPymtCalendar);
+  for (int button = GadgetInsAccept; button <= GadgetInsCancel; ++button)
+    for (int event : {EventFocus, EventClick, EventChar}) SetEventHandler(GadgetWidget(button), event, OnInsPymtButton);
+}
+
+}  // namespace
+
+int InsPymtWindow() {
+  MainShell* shell = Shell();
+  if (!shell) return 0;
+  auto* window = new InsertWindow;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle("Insert New Payment");
+  window->setFixedSize(ScaledX(302), ScaledY(302));
+  window->setAutoFillBackground(true);
+  QPalette colours = window->palette();
+  colours.setColor(QPalette::Window, QColor(224, 224, 224));
+  window->setPalette(colours);
+  window->move(shell->window.geometry().center() - window->rect().center());
+  window->winId();
+  shell->window.winId();
+  window->windowHandle()->setTransientParent(shell->window.windowHandle());
+  RegisterWindow(WindowInsertPayment, window);
+
+  const bool suppressed = Program.SuppressEvents;
+  Program.SuppressEvents = true;
+  shell->window.setEnabled(false);
+  Build(*window, shell->extras.MenuItemChecked(MenuShowToolTips));
+  FillInsertPayment(shell->bench, g_state);
+  Bind();
+  window->show();
+  window->activateWindow();
+  Program.SuppressEvents = suppressed;
+  // A skip the main window left pending is no leave of this dialog's fields.
+  Program.IgnoreLostFocus = false;
+  g_done = false;
+  GadgetWidget(GadgetInsDate)->setFocus(Qt::OtherFocusReason);
+
+  QEventLoop loop;
+  g_loop = &loop;
+  if (!g_done) loop.exec();
+  g_loop = nullptr;
+  g_done = true;
+  window->hide();
+  shell->window.setEnabled(true);
+  shell->ui.ActivateMainWindow();
+  return 0;
+}

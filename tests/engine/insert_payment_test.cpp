@@ -1,0 +1,239 @@
+// Inserting and deleting payments on a calculated loan in memory: the insert
+// window's opening, its characters and checks, the interest it reconciles, the
+// inserted row, and deletes at both ends and of the only row.
+#include "insert_payment_rules.h"
+#include "insert_payment_texts.h"
+#include "message_box_codes.h"
+#include "schedule_edit_fixture.h"
+#include "schedule_rows.h"
+
+namespace {
+
+class InsertPaymentTest : public testing::Test {
+ protected:
+  // 100,000.00 at 6 % on the 360/360 basis, funded 1/1/2024, monthly from 2/1/2024.
+  void SetUp() override {
+    UseLocale(TestLocale::Dot);
+    b.Calculate(LoanTerms{});
+  }
+
+  // The window opened before payment `row`, as "Insert Payment" opens it.
+  void Open(int row) {
+    b.session.SelectedRow = row;
+    b.form.SelectListRow(GadgetScheduleGrid, row);
+    b.session.FormParam = ModeActive;
+    b.form.OpenWindow(WindowInsertPayment);
+    FillInsertPayment(b.bench, state);
+  }
+  // Focus in, the text typed over the field's, focus out.
+  bool Type(GadgetId field, const std::string& text) {
+    b.form.SetFocus(field);
+    InsPymtFieldFocus(b.bench, state, field);
+    b.form.SetText(field, text);
+    return LeaveInsPymtField(b.bench, b.edit, state, field);
+  }
+  std::string Text(GadgetId field) const { return b.form.Text(field); }
+
+  EditBench b;
+  InsertPaymentState state;
+};
+
+TEST_F(InsertPaymentTest, OpensWithTheNeighboursFigures) {
+  Open(0);
+  EXPECT_EQ(Text(GadgetInsHeading), "Insert New Payment BEFORE existing 2/1/2024 payment:");
+  EXPECT_EQ(Text(GadgetInsDate), "1/31/2024");
+  EXPECT_EQ(Text(GadgetInsPayment), b.Grid()[0][ColPayment]);
+  EXPECT_FALSE(b.form.Enabled(GadgetInsInterest));
+  EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
+  Open(3);
+  EXPECT_EQ(Text(GadgetInsHeading), "Insert New Payment between existing 4/1/2024 & 5/1/2024 payments:");
+  EXPECT_EQ(Text(GadgetInsDate), "4/2/2024");
+  EXPECT_EQ(Text(GadgetInsBalance), b.Grid()[2][ColBalance]);
+}
+
+TEST_F(InsertPaymentTest, DatesOutsideTheirNeighboursAreRefused) {
+  const struct {
+    int row;
+    const char* date;
+    const char* message;  // nullptr: accepted
+  } cases[] = {
+      {3, "", nullptr},  // filled in below: the empty field
+      {3, "4/1/2024", TextInsertBetween},
+      {3, "5/1/2024", TextInsertBetween},
+      {3, "4/15/2024", nullptr},
+      {0, "2/1/2024", TextInsertBeforeFirst},
+      {0, "1/1/2024", TextInsertBetween},  // on the funding date nothing would accrue
+      {0, "1/15/2024", nullptr},
+      {3, "13/45/2024", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    Open(c.row);
+    b.ui = ScriptedUi({mb::IdOk});
+    const bool accepted = Type(GadgetInsDate, c.date);
+    const std::string date = c.date;
+    const std::string expected = date.empty()             ? NoInsertDateText()
+                                 : date == "13/45/2024" ? InsertDateUnreadableText()
+                                 : c.message               ? c.message
+                                                           : "";
+    EXPECT_EQ(accepted, expected.empty());
+    EXPECT_EQ(b.form.Enabled(GadgetInsInterest), expected.empty());
+    if (!expected.empty()) {
+      ASSERT_EQ(b.ui.Asked().size(), 1u);
+      EXPECT_EQ(b.ui.Asked()[0].text, expected);
+      EXPECT_EQ(state.focus, GadgetInsDate);
+    }
+  }
+}
+
+// On row 0 the proposed date is checked against the funding date when left unchanged.
+TEST_F(InsertPaymentTest, UnchangedDateBeforeTheFirstRowMeetsTheFundingDate) {
+  LoanTerms t;
+  t.lndt[1] = 2, t.lndt[2] = 29;
+  t.pmt1[1] = 3, t.pmt1[2] = 1;
+  b.Calculate(t);
+  Open(0);
+  EXPECT_EQ(Text(GadgetInsDate), "2/29/2024");
+  b.ui = ScriptedUi({mb::IdOk});
+  EXPECT_FALSE(Type(GadgetInsDate, Text(GadgetInsDate)));
+  ASSERT_EQ(b.ui.Asked().size(), 1u);
+  EXPECT_EQ(b.ui.Asked()[0].text, TextInsertBetween);
+}
+
+TEST_F(InsertPaymentTest, CharactersTheFieldsTake) {
+  Open(3);
+  const struct {
+    GadgetId field;
+    const char* text;
+    int c;
+    InsPymtKey key;
+    const char* after;  // the field's text afterwards
+  } cases[] = {
+      {GadgetInsDate, "", '+', InsPymtKey::Refuse, ""},
+      {GadgetInsDate, "4/15/2024", '+', InsPymtKey::Drop, "4/16/2024"},
+      {GadgetInsDate, "4/15/2024", 'm', InsPymtKey::Drop, "4/14/2024"},
+      {GadgetInsDate, "4/15/2024", '/', InsPymtKey::Pass, "4/15/2024"},
+      {GadgetInsDate, "4/15/2024", 'x', InsPymtKey::Refuse, "4/15/2024"},
+      {GadgetInsRate, "6.5", '.', InsPymtKey::Refuse, "6.5"},
+      {GadgetInsRate, "6", '-', InsPymtKey::Refuse, "6"},
+      {GadgetInsPayment, "0.00", '.', InsPymtKey::Drop, "0."},
+      {GadgetInsPayment, "12", '-', InsPymtKey::Pass, "12"},
+      {GadgetInsPayment, "-12", '-', InsPymtKey::Refuse, "-12"},
+      {GadgetInsOther, "5", '7', InsPymtKey::Pass, "5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + static_cast<char>(c.c));
+    b.form.SetFocus(c.field);
+    b.form.SetText(c.field, c.text);
+    int next = -1;
+    EXPECT_EQ(InsPymtCharacter(b.bench, state, c.field, c.c, &next), c.key);
+    EXPECT_EQ(Text(c.field), c.after);
+  }
+  int next = -1;
+  EXPECT_EQ(InsPymtCharacter(b.bench, state, GadgetInsDate, 13, &next), InsPymtKey::Next);
+  EXPECT_EQ(next, GadgetInsRate);
+  EXPECT_EQ(InsPymtCharacter(b.bench, state, GadgetInsOther, 13, &next), InsPymtKey::Next);
+  EXPECT_EQ(next, GadgetInsAccept);
+  b.form.SetFocus(GadgetInsRate);
+  b.form.SetText(GadgetInsRate, "6.0000");
+  InsPymtFieldFocus(b.bench, state, GadgetInsRate);
+  b.form.SetText(GadgetInsRate, "9");
+  EXPECT_EQ(InsPymtCharacter(b.bench, state, GadgetInsRate, 27, &next), InsPymtKey::Drop);
+  EXPECT_EQ(Text(GadgetInsRate), "6.0000");
+}
+
+// Fifteen days after the funding date 250.00 accrues on 100,000.00.
+TEST_F(InsertPaymentTest, InterestPaidIsReconciledWithWhatAccrued) {
+  Open(0);
+  ASSERT_TRUE(Type(GadgetInsDate, "1/16/2024"));
+  EXPECT_EQ(Text(GadgetInsInterest), "250.00");
+  const std::string payment = Text(GadgetInsPayment);
+
+  b.ui = ScriptedUi({mb::IdYes});
+  ASSERT_TRUE(Type(GadgetInsInterest, "100"));
+  EXPECT_EQ(b.ui.Asked().at(0).text, LessInterestQuestion());
+  EXPECT_EQ(Text(GadgetInsInterest), "100.00");
+  EXPECT_EQ(Text(GadgetInsCarryAmount), "|150.00");
+  EXPECT_EQ(b.form.Colours(GadgetInsInterest)->back, 255u);
+  EXPECT_EQ(Text(GadgetInsPrincipal), StandardText(CellNumber(payment) - 100));
+
+  b.ui = ScriptedUi({mb::IdOk});
+  ASSERT_TRUE(Type(GadgetInsInterest, "400"));
+  EXPECT_EQ(b.ui.Asked().at(0).text, TextInterestAboveDue);
+  EXPECT_EQ(Text(GadgetInsInterest), "250.00");
+
+  b.ui = ScriptedUi({mb::IdNo});
+  EXPECT_FALSE(Type(GadgetInsInterest, "0"));
+  EXPECT_EQ(b.ui.Asked().at(0).text, NoInterestQuestion());
+  EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
+  b.ui = ScriptedUi({mb::IdYes});
+  ASSERT_TRUE(Type(GadgetInsInterest, "0"));
+  EXPECT_EQ(Text(GadgetInsInterest), "0.00");
+  EXPECT_EQ(Text(GadgetInsCarryAmount), "|250.00");
+
+  b.ui = ScriptedUi({mb::IdOk});
+  EXPECT_FALSE(Type(GadgetInsPrincipal, "200,000"));
+  EXPECT_EQ(b.ui.Asked().at(0).text, TextNegativeBalance);
+  EXPECT_EQ(state.focus, GadgetInsPrincipal);
+}
+
+TEST_F(InsertPaymentTest, AnInsertedRowIsRedAndTheScheduleFollowsIt) {
+  const int rows = b.Grid().RowCount();
+  Open(3);
+  ASSERT_TRUE(Type(GadgetInsDate, "4/15/2024"));
+  ASSERT_TRUE(Type(GadgetInsPayment, "2,000"));
+  b.form.SetState(GadgetInsLaterEscrow, 1);
+  InsertAcceptedPayment(b.bench, b.edit);
+  const AmortizationGrid& grid = b.Grid();
+  EXPECT_EQ(grid[3][ColDate], "4/15/2024");
+  EXPECT_EQ(grid[3][ColPayment], "2,000.00");
+  EXPECT_EQ(grid[3][ColStatus], "8,255");
+  EXPECT_EQ(grid[4][ColDate], "5/1/2024");
+  EXPECT_LT(grid.RowCount(), rows);  // the extra principal pays the loan off sooner
+  EXPECT_EQ(b.form.ListRowColour(GadgetScheduleGrid, 3)->text, ColourInserted);
+  EXPECT_EQ(b.edit.ApplyToLater, (std::array<uint8_t, 5>{1, 0, 0, 0, 0}));
+  EXPECT_EQ(b.form.State(GadgetInsLaterRate), 1);
+  EXPECT_EQ(b.session.FormParam, "");
+  EXPECT_TRUE(b.session.DataModified);
+  ASSERT_EQ(b.form.ListRowCount(GadgetScheduleGrid), grid.RowCount());
+  for (int r = 0; r <= grid.HighestRow(); ++r)
+    EXPECT_EQ(b.form.ListCell(GadgetScheduleGrid, r, 8), grid[r][ColBalance]) << r;
+}
+
+TEST_F(InsertPaymentTest, DeletingTheFirstLastAndOnlyRow) {
+  const std::string second = b.Grid()[1][ColDate];
+  b.session.SelectedRow = 0;
+  // No, then Yes; then the first payment no longer covers its two months of interest: kept as it is.
+  b.ui = ScriptedUi({mb::IdNo, mb::IdYes, mb::IdNo});
+  EXPECT_FALSE(DeleteSelectedPayment(b.bench, b.edit));
+  EXPECT_EQ(b.ui.Asked()[0].text, "Deleting this payment will change the borrower's FIRST payment to " + second +
+                                      ".\r\n\r\nAre you sure you want to delete the 2/1/2024 payment?");
+  EXPECT_TRUE(DeleteSelectedPayment(b.bench, b.edit));
+  EXPECT_EQ(b.Grid()[0][ColDate], second);
+  EXPECT_EQ(Text(GadgetFirstPaymentDate), second);
+
+  const int last = b.Grid().HighestRow();
+  const std::string before = b.Grid()[last - 1][ColDate];
+  b.session.SelectedRow = last;
+  b.ui = ScriptedUi({mb::IdYes});
+  EXPECT_TRUE(DeleteSelectedPayment(b.bench, b.edit));
+  EXPECT_EQ(b.session.SelectedRow, b.Grid().HighestRow());
+  EXPECT_EQ(b.Grid()[b.session.SelectedRow][ColDate], before);
+  EXPECT_EQ(b.form.ListRowCount(GadgetScheduleGrid), b.Grid().RowCount());
+
+  LoanTerms one;
+  one.term = 1;
+  b.Calculate(one);
+  ASSERT_EQ(b.form.ListRowCount(GadgetScheduleGrid), 1);
+  b.session.SelectedRow = 0;
+  b.ui = ScriptedUi({mb::IdYes});
+  EXPECT_TRUE(DeleteSelectedPayment(b.bench, b.edit));
+  EXPECT_EQ(b.ui.Asked()[0].text, "Are you sure you want to delete the 2/1/2024 payment?");
+  EXPECT_EQ(b.form.ListRowCount(GadgetScheduleGrid), 0);
+  EXPECT_EQ(b.Grid().RowCount(), 1);
+  EXPECT_EQ(b.Grid()[0][ColDate], "");
+  EXPECT_FALSE(b.form.Enabled(GadgetDeleteButton));
+  EXPECT_FALSE(b.form.Enabled(GadgetPrintButton));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// What the interest-only payment dialog shows once its amount is left.
+#include <gtest/gtest.h>
+
+#include "interest_only_received.h"
+#include "test_locales.h"
+
+namespace {
+
+TEST(InterestOnlyReceivedTest, AmountAndDifference) {
+  LocaleSetup(DotLocale());
+  const struct {
+    const char *typed, *scheduled, *amount, *difference;
+  } cases[] = {
+      {"800", "875.40", "800.00", "-75.40"},
+      {"", "875.40", "0.00", "-875.40"},
+      {"  ", "1,250.00", "0.00", "-1250.00"},
+      {"1250", "1,250.00", "1,250.00", "0.00"},
+      {"1300.5", "1,250.00", "1,300.50", "50.50"},
+      {"-5", "10.00", "-5.00", "-15.00"},
+  };
+  for (const auto& c : cases) {
+    const ReceivedAmount received = InterestOnlyReceived(c.typed, c.scheduled);
+    EXPECT_EQ(received.amount, c.amount) << c.typed;
+    EXPECT_EQ(received.difference, c.difference) << c.typed;
+  }
+}
+
+}  // namespace

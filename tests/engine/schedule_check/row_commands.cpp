@@ -1,0 +1,66 @@
+#include "row_commands.h"
+
+#include "cell_edit_command.h"
+#include "date_text.h"
+#include "insert_payment_rules.h"
+#include "locale_settings.h"
+#include "memory_form.h"
+#include "schedule_rows.h"
+#include "whole_number.h"
+
+std::optional<InsertCommand> ParseInsertCommand(const std::string& argument) {
+  const size_t equals = argument.find('=');
+  if (equals == std::string::npos || equals == 0) return std::nullopt;
+  return InsertCommand{argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
+namespace {
+
+// The payment a new one dated `text` goes before: the first one due after it,
+// else the last (whose window then refuses the date).
+int RowBefore(const AmortizationGrid& grid, const std::string& text) {
+  const Date64 date = TextToDate(text, UserDateMask);
+  for (int r = 0; r <= grid.HighestRow(); ++r)
+    if (TextToDate(grid[r][ColDate], UserDateMask) > date) return r;
+  return grid.HighestRow();
+}
+
+// Focus in, the text typed over the field's, focus out.
+bool TypeInto(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state, GadgetId field,
+              const std::string& text) {
+  bench.form.SetFocus(field);
+  InsPymtFieldFocus(bench, state, field);
+  bench.form.SetText(field, text);
+  return LeaveInsPymtField(bench, edit, state, field);
+}
+
+}  // namespace
+
+std::string RunInsertCommand(Workbench& bench, ScheduleEdit& edit, const InsertCommand& command) {
+  auto& form = static_cast<MemoryForm&>(bench.form);
+  if (form.ListRowCount(GadgetScheduleGrid) == 0) return "there is no schedule to insert a payment into";
+  const int row = RowBefore(bench.engine.state.ScheduleGrid, command.date);
+  form.SelectListRow(GadgetScheduleGrid, row);
+  bench.session.SelectedRow = row;
+  bench.session.FormParam = ModeActive;
+  form.OpenWindow(WindowInsertPayment);
+  InsertPaymentState state;
+  FillInsertPayment(bench, state);
+  const GadgetId amount = form.Enabled(GadgetInsPayment) ? GadgetInsPayment : GadgetInsPrincipal;
+  const bool accepted = TypeInto(bench, edit, state, GadgetInsDate, command.date) &&
+                        TypeInto(bench, edit, state, amount, command.amount);
+  if (accepted) InsertAcceptedPayment(bench, edit);
+  else ResetInsertChoices(form, edit);
+  bench.session.FormParam.clear();
+  form.CloseWindow(WindowInsertPayment);
+  return accepted ? "" : kCellEditRefused;
+}
+
+std::string RunDeleteCommand(Workbench& bench, ScheduleEdit& edit, int row) {
+  Form& form = bench.form;
+  if (row < 1 || row > form.ListRowCount(GadgetScheduleGrid))
+    return "there is no payment " + WholeNumberText(row) + " in the schedule";
+  form.SelectListRow(GadgetScheduleGrid, row - 1);
+  bench.session.SelectedRow = row - 1;
+  return DeleteSelectedPayment(bench, edit) ? "" : kCellEditRefused;
+}

@@ -1,0 +1,230 @@
+// The buttons under the schedule on the real main window: inserting a payment
+// through its dialog, deleting, Reset, the interest-only payment dialog, and
+// the same steps run headless giving the same rows.
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "beep.h"
+#include "calc_clear_buttons.h"
+#include "cell_edit_command.h"
+#include "cell_edit_window_env.h"
+#include "insert_payment_texts.h"
+#include "memory_workbench.h"
+#include "answering_ui.h"
+#include "file_dialog_doubles.h"
+#include "form_reset.h"
+#include "row_commands.h"
+#include "schedule_editing.h"
+#include "schedule_rows.h"
+
+namespace {
+
+class ScheduleButtonsTest : public CellEditWindowTest {
+ protected:
+  static QLineEdit* Field(int id) { return qobject_cast<QLineEdit*>(GadgetWidget(id)); }
+  // Focus in, the text typed over the field's, Enter (on to the next field).
+  static void Type(int id, const char* text) {
+    Field(id)->setFocus(Qt::TabFocusReason);
+    Field(id)->selectAll();
+    QTest::keyClicks(Field(id), text);
+    QTest::keyClick(Field(id), Qt::Key_Return);
+  }
+  void SelectRow(int row) {
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    List()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == List(); }));
+    List()->selectRow(row);
+    ASSERT_EQ(Session.SelectedRow, row);
+  }
+  // Row `row` selected, "Insert Payment" pressed and the dialog acted on.
+  void Insert(int row, const std::function<void(QWidget&)>& act) {
+    SelectRow(row);
+    WhenActive(WindowInsertPayment, act);
+    QTest::mouseClick(GadgetWidget(GadgetInsertButton), Qt::LeftButton);
+  }
+};
+
+TEST_F(ScheduleButtonsTest, InsertedPaymentShowsRedAndTheListFollowsTheGrid) {
+  Calculate();
+  QString heading;
+  Insert(3, [&heading](QWidget& dialog) {
+    heading = qobject_cast<QLabel*>(GadgetWidget(GadgetInsHeading))->text();
+    Type(GadgetInsDate, "4/15/2024");
+    EXPECT_TRUE(GadgetWidget(GadgetInsInterest)->isEnabled());
+    Type(GadgetInsPayment, "2000");
+    qobject_cast<QCheckBox*>(GadgetWidget(GadgetInsLaterEscrow))->setChecked(true);
+    dialog.grab().save(QDir::temp().filePath("insert_payment_dialog.png"));
+    QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
+  });
+  EXPECT_EQ(heading.toStdString(), "Insert New Payment between existing 4/1/2024 & 5/1/2024 payments:");
+  EXPECT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowInsertPayment) == nullptr; }));
+  EXPECT_TRUE(Window().isEnabled());
+  EXPECT_EQ(Grid()[3][ColDate], "4/15/2024");
+  EXPECT_EQ(Grid()[3][ColPayment], "2,000.00");
+  EXPECT_EQ(Grid()[3][ColStatus], "8,255");
+  EXPECT_EQ(Grid()[4][ColDate], "5/1/2024");
+  EXPECT_EQ(Shown(3, 8), ColourInserted);
+  EXPECT_EQ(CurrentScheduleEdit().ApplyToLater, (std::array<uint8_t, 5>{1, 0, 0, 0, 0}));
+  EXPECT_TRUE(Session.DataModified);
+  ExpectTableShowsGrid();
+  Window().grab().save(QDir::temp().filePath("schedule_after_insert.png"));
+}
+
+TEST_F(ScheduleButtonsTest, CancelledInsertLeavesTheLoanAsItWas) {
+  Calculate();
+  const AmortizationGrid before = Grid();
+  const EngineState& state = shell_->engine.state;
+  const auto workDate = state.WorkDate;
+  const int periods = state.PeriodsPerYear;
+  Insert(3, [](QWidget&) {
+    Type(GadgetInsDate, "4/15/2024");
+    QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);
+  });
+  EXPECT_EQ(state.WorkDate, workDate);
+  EXPECT_EQ(state.PeriodsPerYear, periods);
+  EXPECT_EQ(Grid().RowCount(), before.RowCount());
+  EXPECT_EQ(Grid()[3], before[3]);
+  EXPECT_EQ(Session.FormParam, "");
+}
+
+TEST_F(ScheduleButtonsTest, DateTypedIntoTheDialogIsCheckedAsItIsLeft) {
+  Calculate();
+  Answers boxes({mb::IdOk});
+  int64_t beeps = 0;
+  Insert(3, [&beeps](QWidget&) {
+    ResetBeepCount();
+    Field(GadgetInsDate)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Field(GadgetInsDate), Qt::Key_Plus);
+    EXPECT_EQ(Field(GadgetInsDate)->text(), "4/3/2024");
+    QTest::keyClicks(Field(GadgetInsDate), "x");
+    beeps = BeepCount();
+    Type(GadgetInsDate, "5/1/2024");
+    EXPECT_EQ(QApplication::focusWidget(), Field(GadgetInsDate));
+    EXPECT_FALSE(GadgetWidget(GadgetInsInterest)->isEnabled());
+    QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);
+  });
+  EXPECT_EQ(beeps, 1);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].text, TextInsertBetween);
+}
+
+TEST_F(ScheduleButtonsTest, DeleteAndReset) {
+  Calculate(5);
+  const AmortizationGrid calculated = Grid();
+  WhenActive(WindowFirstPaymentMod, [](QWidget&) { ClickButton(GadgetWidget(GadgetFirstPymtOkay)); });
+  EditCell(0, 1, "2/15/2024");
+  // Yes to deleting the first row; No to raising its payment to its two
+  // months of interest; Yes to deleting the last row.
+  Answers boxes({mb::IdYes, mb::IdNo, mb::IdYes});
+  SelectRow(0);
+  QTest::mouseClick(GadgetWidget(GadgetDeleteButton), Qt::LeftButton);
+  EXPECT_EQ(Grid()[0][ColDate], "3/1/2024");
+  EXPECT_EQ(shell_->form.Text(GadgetFirstPaymentDate), "3/1/2024");
+  const int last = Grid().HighestRow();
+  SelectRow(last);
+  QTest::mouseClick(GadgetWidget(GadgetDeleteButton), Qt::LeftButton);
+  EXPECT_EQ(Session.SelectedRow, Grid().HighestRow());
+  ExpectTableShowsGrid();
+
+  SelectRow(2);
+  QTest::mouseClick(GadgetWidget(GadgetResetButton), Qt::LeftButton);
+  EXPECT_EQ(shell_->form.Text(GadgetOddDays), "5");
+  EXPECT_EQ(shell_->form.Text(GadgetFirstPaymentDate), "2/1/2024");
+  EXPECT_FALSE(Program.GridModified);
+  ASSERT_EQ(Grid().RowCount(), calculated.RowCount());
+  for (int r = 0; r <= calculated.HighestRow(); ++r) EXPECT_EQ(Grid()[r], calculated[r]) << r;
+  ExpectTableShowsGrid();
+}
+
+// Moving among the schedule buttons leaves them as they are; moving elsewhere
+// switches off what needs a selected row. Delete with no row selected does nothing.
+TEST_F(ScheduleButtonsTest, ButtonsStayOnAmongThemselves) {
+  Calculate();
+  SelectRow(2);
+  GadgetWidget(GadgetInsertButton)->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Window().StatusText().toStdString(), "Click to insert a NEW payment before the currently selected payment");
+  GadgetWidget(GadgetResetButton)->setEnabled(true);
+  GadgetWidget(GadgetDeleteButton)->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(GadgetWidget(GadgetInsertButton)->isEnabled());
+  EXPECT_EQ(Window().StatusText().toStdString(), "Delete the currently selected payment");
+  GadgetWidget(GadgetLoanName)->setFocus(Qt::TabFocusReason);
+  for (GadgetId off : {GadgetInsertButton, GadgetDeleteButton, GadgetResetButton})
+    EXPECT_FALSE(GadgetWidget(off)->isEnabled()) << off;
+  for (GadgetId on : {GadgetPrintButton, GadgetExportButton}) EXPECT_TRUE(GadgetWidget(on)->isEnabled()) << on;
+
+  const AmortizationGrid before = Grid();
+  List()->clearSelection();
+  List()->setCurrentItem(nullptr);
+  GadgetWidget(GadgetDeleteButton)->setEnabled(true);
+  QTest::mouseClick(GadgetWidget(GadgetDeleteButton), Qt::LeftButton);
+  EXPECT_EQ(Grid().RowCount(), before.RowCount());
+}
+
+// 175,080.00 at 6 % pays 875.40 a month while it is interest only.
+TEST_F(ScheduleButtonsTest, InterestOnlyPaymentReceivedShort) {
+  Calculate(0, 2, "175,080.00");
+  ASSERT_EQ(Grid()[0][ColPayment], "875.40");
+  Answers boxes({mb::IdYes});
+  QString amount, difference;
+  bool keepEnabled = true;
+  WhenActive(WindowIntOnlyPayment, [&](QWidget& dialog) {
+    Type(GadgetIntOnlyPaid, "800");
+    amount = Field(GadgetIntOnlyPaid)->text();
+    difference = Field(GadgetIntOnlyDifference)->text();
+    QTest::mouseClick(GadgetWidget(GadgetIntOnlyToNextInterest), Qt::LeftButton);
+    keepEnabled = GadgetWidget(GadgetIntOnlyKeepOthers)->isEnabled();
+    QTest::mouseClick(GadgetWidget(GadgetIntOnlyToPrincipal), Qt::LeftButton);
+    dialog.grab().save(QDir::temp().filePath("interest_only_dialog.png"));
+    QTest::mouseClick(GadgetWidget(GadgetIntOnlyAccept), Qt::LeftButton);
+  });
+  RightClick(0, 3);
+  EXPECT_EQ(amount, "800.00");
+  EXPECT_EQ(difference, "-75.40");
+  EXPECT_FALSE(keepEnabled);
+  EXPECT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowIntOnlyPayment) == nullptr; }));
+  EXPECT_EQ(Grid()[0][ColPayment], "800.00");
+  EXPECT_EQ(Grid()[0][ColPrincipal], "-75.40");
+  ExpectTableShowsGrid();
+}
+
+// The same insert, delete and edits through the window and through the
+// headless steps schedule-check runs give the same schedule.
+TEST_F(ScheduleButtonsTest, HeadlessStepsGiveTheWindowsRows) {
+  Calculate();
+  Insert(3, [](QWidget&) {
+    Type(GadgetInsDate, "4/15/2024");
+    Type(GadgetInsPayment, "2000");
+    QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
+  });
+  Answers boxes({mb::IdYes});
+  SelectRow(10);
+  QTest::mouseClick(GadgetWidget(GadgetDeleteButton), Qt::LeftButton);
+  EditCell(20, 2, "6.5", true);
+  EditCell(30, 3, "900");
+
+  MemoryWorkbench<AnsweringUi, NoFileDialogs> loan;
+  AddLoanFormItems(loan.form);
+  ResetLoanForm(loan.bench);
+  for (GadgetId field : {GadgetLoanAmount, GadgetInterestRate, GadgetContractDate, GadgetTermYears, GadgetTermMonths,
+                         GadgetPeriodicPayment, GadgetFirstPaymentDate, GadgetOddDays, GadgetInterestFreeCount,
+                         GadgetInterestOnlyCount, GadgetInsuranceEscrow, GadgetTaxEscrow, GadgetOtherPayment})
+    loan.form.SetText(field, shell_->form.Text(field));
+  for (GadgetId list : {GadgetInterestBasis, GadgetRateType, GadgetFrequency, GadgetCalcIfZero, GadgetFixedPrincipal,
+                        GadgetFullPayLast})
+    loan.form.SetState(list, shell_->form.State(list));
+  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  ScheduleEdit edit;
+  edit.CalcFirstPaymentText = loan.form.Text(GadgetFirstPaymentDate);
+  EXPECT_EQ(RunInsertCommand(loan.bench, edit, {"4/15/2024", "2000"}), "");
+  EXPECT_EQ(RunDeleteCommand(loan.bench, edit, 11), "");
+  EXPECT_EQ(RunCellEditCommand(loan.bench, edit, {21, 2, "6.5", true}), "");
+  EXPECT_EQ(RunCellEditCommand(loan.bench, edit, {31, 3, "900", false}), "");
+
+  const AmortizationGrid& headless = loan.engine.state.ScheduleGrid;
+  ASSERT_EQ(headless.RowCount(), Grid().RowCount());
+  for (int r = 0; r <= headless.HighestRow(); ++r) EXPECT_EQ(headless[r], Grid()[r]) << r;
+}
+
+}  // namespace
