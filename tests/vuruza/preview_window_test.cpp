@@ -6,6 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -23,6 +27,10 @@ class PreviewWindowTest : public MenuCommandTest {
  protected:
   void SetUp() override {
     MenuCommandTest::SetUp();
+    // The page set-up lives in the per-user settings store; other test programs
+    // that open the preview run at the same time, so this one keeps its own.
+    std::filesystem::create_directories(settings_);
+    ::setenv("XDG_CONFIG_HOME", settings_.c_str(), 1);
     ForgetSavedPageSetup();
     PrefUseColor = 1;
     PrefRowColor = 0;
@@ -32,6 +40,12 @@ class PreviewWindowTest : public MenuCommandTest {
       shell_->form.AppendListRow(GadgetScheduleGrid, {"", date, "7.2500", "923.57", "725.00", "73.57", "125.00",
                                                       "0.00", "119,926.43"});
   }
+  void TearDown() override {
+    std::filesystem::remove_all(settings_);
+    MenuCommandTest::TearDown();
+  }
+  const std::string settings_ =
+      (std::filesystem::temp_directory_path() / ("preview-settings-" + std::to_string(::getpid()))).string();
   std::string Report() const {
     std::ifstream in(File("~pprept.html"), std::ios::binary);
     std::stringstream bytes;
