@@ -1,5 +1,7 @@
 #include "preferences_bindings.h"
 
+#include <iterator>
+
 #include "event_codes.h"
 #include "gadget_registry.h"
 #include "ids.h"
@@ -10,20 +12,9 @@ namespace {
 
 std::vector<BindingRecord> g_bindings;
 
-// One row per handler: a range of gadgets and its events, in binding order, by
-// letter: F focus, L lost focus, S selection changed, R context menu, K key
-// down, C character, B click.
-struct Row {
-  const char* name;
-  HandlerProc proc;
-  int first;
-  int last;
-  const char* events;
-};
+#define HANDLER BINDING_HANDLER
 
-#define HANDLER(name) #name, name
-
-const Row kRows[] = {
+const BindingRow kRows[] = {
     {HANDLER(OnPrefsTreeChanged), 576, 576, "FS"},
     {HANDLER(OnTooltipsToggled), 594, 594, "FBC"},
     {HANDLER(OnGridFontChanged), 596, 596, "FSCL"},
@@ -68,13 +59,7 @@ const Row kRows[] = {
 
 void BindPreferencesHandlers() {
   g_bindings.clear();
-  for (const Row& row : kRows)
-    for (int gadget = row.first; gadget <= row.last; ++gadget)
-      for (const char* e = row.events; *e; ++e) {
-        const int event = EventOfLetter(*e);
-        const int result = SetEventHandler(GadgetWidget(gadget), event, row.proc);
-        g_bindings.push_back({row.name, row.proc, false, gadget, event, -1, result});
-      }
+  BindRows(kRows, std::size(kRows), g_bindings);
 }
 
 const std::vector<BindingRecord>& PreferencesBindings() { return g_bindings; }

@@ -1,5 +1,8 @@
 #include "main_bindings.h"
 
+#include <iterator>
+#include <span>
+
 #include "gadget_registry.h"
 #include "ids.h"
 #include "main_handlers.h"
@@ -8,20 +11,9 @@ namespace {
 
 std::vector<BindingRecord> g_bindings;
 
-// One row per handler: a range of gadgets and its events, in binding order, by
-// letter: F focus, L lost focus, G selection changing, S selection changed,
-// R context menu, K key down, C character, B click, T text changed.
-struct Row {
-  const char* name;
-  HandlerProc proc;
-  int first;
-  int last;
-  const char* events;
-};
+#define HANDLER BINDING_HANDLER
 
-#define HANDLER(name) #name, name
-
-const Row kRows[] = {
+const BindingRow kRows[] = {
     {HANDLER(OnPanelTabEvent), GadgetTabPanel, GadgetTabPanel, "SGF"},
     {HANDLER(OnBorrowerNameEvent), 245, 245, "FCLR"},
     {HANDLER(OnFilenameEvent), 223, 223, "F"},
@@ -109,9 +101,17 @@ void BindMainHandlers() {
     Bind("OnMenuCommand", OnMenuCommand, true, WindowMain, EventCommand, id);
   }
   Bind("OnMainWindowSizing", OnMainWindowSizing, true, WindowMain, EventMinMaxInfo, -1);
-  for (const Row& row : kRows)
+  BindRows(kRows, std::size(kRows), g_bindings);
+}
+
+void BindRows(const BindingRow* rows, size_t count, std::vector<BindingRecord>& made) {
+  for (const BindingRow& row : std::span(rows, count))
     for (int gadget = row.first; gadget <= row.last; ++gadget)
-      for (const char* e = row.events; *e; ++e) Bind(row.name, row.proc, false, gadget, EventOfLetter(*e), -1);
+      for (const char* e = row.events; *e; ++e) {
+        const int event = EventOfLetter(*e);
+        const int result = SetEventHandler(GadgetWidget(gadget), event, row.proc);
+        made.push_back({row.name, row.proc, false, gadget, event, -1, result});
+      }
 }
 
 const std::vector<BindingRecord>& MainBindings() { return g_bindings; }

@@ -1,5 +1,6 @@
 #pragma once
 // Every handler of the main window is bound once, at start-up, in a fixed order.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,20 @@ struct BindingRecord {
   int subId;   // the command id for EventCommand, else -1
   int result;  // what SetEventHandler answered: nonzero when bound
 };
+
+// One row of a window's binding table: a range of gadgets and the events bound
+// to its handler, by letter (see EventOfLetter), in binding order.
+struct BindingRow {
+  const char* name;
+  HandlerProc proc;
+  int first;
+  int last;
+  const char* events;
+};
+#define BINDING_HANDLER(name) #name, name
+
+// Binds each row's gadgets and events in order and appends what was made to `made`.
+void BindRows(const BindingRow* rows, size_t count, std::vector<BindingRecord>& made);
 
 // The event code of a binding-table letter: F focus, L lost focus, G selection
 // changing, S selection changed, R context menu, K key down, C character,
