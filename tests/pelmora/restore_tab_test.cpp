@@ -21,6 +21,7 @@ class RestoreTabTest : public UtilityTest {
  protected:
   void SetUp() override {
     UtilityTest::SetUp();
+    archive = Path("Backups.zip");
     WriteIni("[Prefs]\r\nddir=\r\n");
     WriteFile(Path("Data/adams.vnx"), "adams");
     WriteFile(Path("Data/smith.vnx"), "smith");
@@ -39,7 +40,9 @@ class RestoreTabTest : public UtilityTest {
   QString Box() { return Gadget<QPlainTextEdit>(GadgetArchiveInfo)->toPlainText(); }
   bool GoEnabled() { return GadgetWidget(GadgetRestoreGo)->isEnabled(); }
 
-  const std::string archive = Path("Backups.zip");
+  // Set once the test's own folder exists: a member initialiser would run
+  // before it and name one archive that parallel test processes share.
+  std::string archive;
 };
 
 TEST_F(RestoreTabTest, LeavingTheNameListsTheArchiveOrSaysItIsMissing) {
