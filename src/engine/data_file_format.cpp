@@ -1,5 +1,6 @@
 #include "data_file_format.h"
 
+#include "comment_line.h"
 #include "data_file_numbers.h"
 #include "date_text.h"
 #include "decimal_text.h"
@@ -7,6 +8,8 @@
 #include "number_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
+
+#include <utility>
 
 std::string DataFileSkeleton() {
   std::string text =
@@ -71,8 +74,13 @@ CommentLine DecodeComment(std::string_view value) {
   if (value.size() < 2) return {"", "0"};
   // A flag is "1" or "0": anything else in a damaged file (a stray CR, which the
   // next save would turn into a blank and so into part of the text) reads as "0".
-  return {std::string(textkit::Trim(value.substr(0, value.size() - 1))),
-          value.back() == '1' ? "1" : "0"};
+  // A CR inside the text is a line break the comment editor never keeps and the
+  // next save writes as a blank; read as that blank, the text is the one the
+  // next open finds, and the blank beside the flag is trimmed now, not then.
+  std::string text = LeftCommentText(value.substr(0, value.size() - 1));
+  // An empty line is saved as a blank and its flag, which reads back as no line at all.
+  if (text.empty()) return {"", "0"};
+  return {std::move(text), value.back() == '1' ? "1" : "0"};
 }
 
 GridRowRead DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {

@@ -91,7 +91,10 @@ TEST(DataFileText, CommentsCarryTheirBoldFlagLast) {
     const char* flag;
   } cases[] = {{"Pay on time1", "Pay on time", "1"}, {" 0", "", "0"}, {"1", "", "0"}, {"", "", "0"},
                // A damaged flag: saved back as it stood, the text "0" would be lost on the next open.
-               {"0\r", "0", "0"}, {"Late fees apply x", "Late fees apply", "0"}};
+               {"0\r", "0", "0"}, {"Late fees apply x", "Late fees apply", "0"},
+               // A CR in the text reads as the blank a save makes of it, so the blank
+               // before the flag is trimmed on this open and not only on the next.
+               {"0\r0", "0", "0"}, {"Pay\ron time1", "Pay on time", "1"}, {"\r \r1", "", "0"}};
   for (const auto& c : cases) {
     const CommentLine line = DecodeComment(c.value);
     EXPECT_EQ(line.text, c.text) << c.value;

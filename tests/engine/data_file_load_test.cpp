@@ -173,6 +173,27 @@ TEST_F(LoadDataFileTest, ACustomHeaderRecreatesTheTemporaryHeaderFile) {
   EXPECT_EQ(t.form.State(GadgetDefaultHeader), 0);
 }
 
+TEST_F(LoadDataFileTest, CommentsWithACarriageReturnSaveTheSameTwice) {
+  // Lines as a damaged or hand-edited file may hold them; the program writes none of these.
+  const std::string comments =
+      "[comments]\r\ncmnt0=Pay\ron time1\r\ncmnt1=\" \r 1\"\r\ncmnt4=0\r0\r\n";
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile(comments)), 1);
+  EXPECT_EQ(t.form.Text(static_cast<GadgetId>(310)), "Pay on time");
+  EXPECT_EQ(t.form.Text(static_cast<GadgetId>(314)), "0");
+  const std::string first = folder.File("first.vnx");
+  ASSERT_EQ(SaveDataFile(t.bench, first), 1);
+  EXPECT_EQ(ReadPref("comments", "cmnt0", first), "Pay on time1");
+  EXPECT_EQ(ReadPref("comments", "cmnt1", first), "0");
+  EXPECT_EQ(ReadPref("comments", "cmnt4", first), "00");
+
+  TestBench reopened;
+  reopened.program.ProgramFolder = folder.Path();
+  ASSERT_EQ(LoadDataFile(reopened.bench, first), 1);
+  const std::string second = folder.File("second.vnx");
+  ASSERT_EQ(SaveDataFile(reopened.bench, second), 1);
+  EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+}
+
 TEST_F(LoadDataFileTest, SavedRowsReturnWithTheirColours) {
   const std::string path = WriteFile(
       "[grid]\r\ngsave=1\r\ntotp=2\r\n"
