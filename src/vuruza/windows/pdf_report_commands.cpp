@@ -2,7 +2,6 @@
 // written to the program folder, then opened in the user's PDF viewer.
 #include <QCoreApplication>
 
-#include "command_steps.h"
 #include "message_box_codes.h"
 #include "pdf_reports.h"
 #include "pdf_viewer.h"
@@ -37,14 +36,12 @@ void RunPdfReport(Workbench& bench, ReportWriter write) {
     return;
   }
   const std::string viewer = PreferredPdfViewer(input.prefs.viewerMode, input.prefs.viewerPath);
-  if (!LaunchPdfViewer(viewer, path)) {
-    SetMainCursor("normal");
-    Tell(bench, "Unable to open (or find) your " +
-                    (viewer.empty() ? std::string("default PDF viewer...")
-                                    : "preferred PDF viewer (" + viewer + ")...") +
-                    "\r\n\r\nYou can manually open the generated PDF file:  " + path +
-                    " with any PDF viewer installed on your system (it will be erased when you exit Vantorel).");
-  }
+  OpenPdfReportOrTell(ui, viewer, path,
+                      "Unable to open (or find) your " +
+                          (viewer.empty() ? std::string("default PDF viewer...")
+                                          : "preferred PDF viewer (" + viewer + ")...") +
+                          "\r\n\r\nYou can manually open the generated PDF file:  " + path +
+                          " with any PDF viewer installed on your system (it will be erased when you exit Vantorel).");
   if (ui.PleaseWaitOpen()) ui.SetPleaseWaitOnTop(false);
 }
 

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QUrl>
 
+#include "command_steps.h"
+#include "message_box_codes.h"
 #include "text_scan.h"
+#include "ui.h"
 
 namespace {
 
@@ -32,3 +35,11 @@ std::string PreferredPdfViewer(int viewerMode, const std::string& viewerPath) {
 }
 
 bool LaunchPdfViewer(const std::string& program, const std::string& file) { return Launcher()(program, file); }
+
+bool OpenPdfReportOrTell(Ui& ui, const std::string& program, const std::string& file, const std::string& failure) {
+  if (LaunchPdfViewer(program, file)) return true;
+  if (ui.PleaseWaitOpen()) ui.SetPleaseWaitOnTop(false);
+  SetMainCursor("normal");
+  ui.MessageBox(failure, "Please note...", mb::Ok | mb::IconInformation);
+  return false;
+}

@@ -4,5 +4,4 @@
 // leaves the caller's "cancelled" result in place; the module that brings a
 // window's work replaces its line here.
 
-void PrintCouponsToPdf(int, int) {}
 int CouponDesignWindow() { return 0; }
