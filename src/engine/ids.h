@@ -139,6 +139,11 @@ enum GadgetId : int {
   GadgetCalendarMonth = 446,
   GadgetCalendarAccept = 447,
   GadgetCalendarCancel = 448,
+  // Report preview window.
+  GadgetPreviewShading = 794,
+  GadgetPreviewHideEscrow = 795,
+  GadgetPreviewStyle = 798,
+  GadgetPreviewBrowser = 799,
   // Interest-only payment window.
   GadgetIntOnlyPrompt = 431,
   GadgetIntOnlyPaid = 434,

@@ -17,7 +17,6 @@
 #include "gadget_registry.h"
 #include "menu_command_env.h"
 #include "page_setup.h"
-#include "preview_ids.h"
 #include "preview_window.h"
 #include "settings_store.h"
 

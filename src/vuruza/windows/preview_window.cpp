@@ -30,7 +30,6 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "page_setup.h"
-#include "preview_ids.h"
 #include "preferences.h"
 #include "program_fonts.h"
 #include "report_input_fill.h"
