@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"E2.vnx", "E2.expected", ""}, Case{"E3.vnx", "E3.expected", ""},
                     Case{"E4.vnx", "E4.expected", ""}, Case{"E5.vnx", "E5.expected", ""},
                     Case{"E5_728_weeks.vnx", "E5_728_weeks.expected", ""},
+                    Case{"E14_2080_weeks.vnx", "E14_2080_weeks.expected", ""},
                     Case{"E6_13.vnx", "E6_13.expected", ""}, Case{"E6_14.vnx", "E6_14.expected", ""},
                     Case{"E7.vnx", "E7.expected", ""},
                     Case{"E7_odd_days.vnx", "E7_odd_days.expected", ""},
