@@ -1,5 +1,8 @@
 #include "currency64.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 #include "currency_format.h"
@@ -28,11 +31,16 @@ bool IsPlainNumber(std::string_view text) {
 }  // namespace
 
 Currency64 TextToCurrency(std::string_view textIn) {
-  std::string text(textkit::Trim(textIn));
-  if (DecimalSeparator != ".") text = textkit::ReplaceAll(text, DecimalSeparator, ".");
+  std::string_view text = textkit::Trim(textIn);
+  std::string withPoint;  // only for text that holds another decimal separator
+  if (DecimalSeparator != "." && !DecimalSeparator.empty() &&
+      text.find(DecimalSeparator) != std::string_view::npos) {
+    withPoint = textkit::ReplaceAll(text, DecimalSeparator, ".");
+    text = withPoint;
+  }
   if (!IsPlainNumber(text)) return 0;
   const bool negative = text.front() == '-';
-  const std::string_view body = std::string_view(text).substr(negative ? 1 : 0);
+  const std::string_view body = text.substr(negative ? 1 : 0);
   const size_t point = body.find('.');
   const std::string_view whole = body.substr(0, point);
   const std::string_view decimals =
@@ -59,12 +67,25 @@ Currency64 TextToCurrency(std::string_view textIn) {
 
 std::string CurrencyToText(Currency64 amount, int32_t decimals) {
   const bool negative = amount < 0;
-  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
-  std::string whole = std::to_string(magnitude / kUnitsPerWhole);
-  std::string fraction = std::to_string(magnitude % kUnitsPerWhole + kUnitsPerWhole).substr(1);
-  if (decimals < static_cast<int32_t>(kStoredDecimals))
-    textkit::RoundDecimalDigits(whole, fraction, static_cast<size_t>(decimals < 0 ? 0 : decimals));
-  return (negative ? "-" : "") + whole + "." + fraction;
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+  const size_t shown = decimals < 0 ? 0 : std::min(static_cast<size_t>(decimals), kStoredDecimals);
+  // Half up at the first decimal not shown: the magnitude is at most 2^63, so
+  // adding half of what is dropped cannot overflow.
+  uint64_t dropped = 1;
+  for (size_t i = shown; i < kStoredDecimals; ++i) dropped *= 10;
+  magnitude = (magnitude + dropped / 2) / dropped;
+
+  char text[1 + 20 + 1 + kStoredDecimals];
+  char* end = text;
+  if (negative) *end++ = '-';
+  uint64_t perWhole = kUnitsPerWhole / dropped;  // 10^shown
+  end = std::to_chars(end, std::end(text), magnitude / perWhole).ptr;
+  *end++ = '.';
+  for (uint64_t fraction = magnitude % perWhole; perWhole > 1; fraction %= perWhole) {
+    perWhole /= 10;
+    *end++ = static_cast<char>('0' + fraction / perWhole);
+  }
+  return std::string(text, end);
 }
 
 std::string FormatCurrencyAmount(Currency64 amount, int32_t decimals, int32_t withSymbol) {

@@ -10,19 +10,25 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Grouped(const std::string& digits, const CurrencyFormat& format) {
-  if (format.groupFirst <= 0 || digits.size() <= static_cast<size_t>(format.groupFirst))
-    return digits;
-  std::string out;
-  size_t end = digits.size();
-  size_t group = static_cast<size_t>(format.groupFirst);
-  while (end > group) {
-    out.insert(0, format.thousandsSeparator + digits.substr(end - group, group));
-    end -= group;
-    if (format.groupRest <= 0) break;
-    group = static_cast<size_t>(format.groupRest);
+// Appends `digits` to `out` with a thousands separator before each group: the
+// last group holds groupFirst digits, each one before it groupRest (with no
+// groupRest, everything before the last group stays whole).
+void AppendGrouped(std::string& out, std::string_view digits, const CurrencyFormat& format) {
+  const size_t first = format.groupFirst > 0 ? static_cast<size_t>(format.groupFirst) : 0;
+  if (first == 0 || digits.size() <= first) {
+    out += digits;
+    return;
   }
-  return digits.substr(0, end) + out;
+  const size_t grouped = digits.size() - first;  // digits before the last group
+  const size_t rest = format.groupRest > 0 ? static_cast<size_t>(format.groupRest) : grouped;
+  size_t at = (grouped - 1) % rest + 1;  // the leading group, 1 to rest digits
+  out += digits.substr(0, at);
+  for (; at < grouped; at += rest) {
+    out += format.thousandsSeparator;
+    out += digits.substr(at, rest);
+  }
+  out += format.thousandsSeparator;
+  out += digits.substr(grouped);
 }
 
 // "%s" stands for the symbol, "%n" for the number; the patterns as the
@@ -32,8 +38,9 @@ constexpr std::array<std::string_view, 16> kNegative = {
     "(%s%n)", "-%s%n", "%s-%n", "%s%n-",  "(%n%s)",  "-%n%s",  "%n-%s",  "%n%s-",
     "-%n %s", "-%s %n", "%n %s-", "%s %n-", "%s -%n", "%n- %s", "(%s %n)", "(%n %s)"};
 
-std::string Fill(std::string_view pattern, const std::string& symbol, const std::string& number) {
-  std::string out;
+// Appends `pattern` to `out`, the symbol for "%s" and the number for "%n".
+void AppendFilled(std::string& out, std::string_view pattern, std::string_view symbol,
+                  std::string_view number) {
   for (size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] == '%' && i + 1 < pattern.size()) {
       out += pattern[++i] == 's' ? symbol : number;
@@ -41,7 +48,6 @@ std::string Fill(std::string_view pattern, const std::string& symbol, const std:
       out += pattern[i];
     }
   }
-  return out;
 }
 
 }  // namespace
@@ -85,9 +91,16 @@ std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
   std::string fracDigits(fracPart);
   textkit::RoundDecimalDigits(intDigits, fracDigits, static_cast<size_t>(format.numDigits));
   if (intDigits.empty() && format.leadingZero) intDigits.push_back('0');
-  std::string number = Grouped(intDigits, format);
-  if (format.numDigits > 0) number += format.decimalSeparator + fracDigits;
-  return Fill(negative ? kNegative[static_cast<size_t>(format.negativePattern)]
-                       : kPositive[static_cast<size_t>(format.positivePattern)],
-              format.symbol, number);
+  std::string number;
+  AppendGrouped(number, intDigits, format);
+  if (format.numDigits > 0) {
+    number += format.decimalSeparator;
+    number += fracDigits;
+  }
+  const std::string_view pattern = negative ? kNegative[static_cast<size_t>(format.negativePattern)]
+                                            : kPositive[static_cast<size_t>(format.positivePattern)];
+  std::string out;
+  out.reserve(pattern.size() + format.symbol.size() + number.size());
+  AppendFilled(out, pattern, format.symbol, number);
+  return out;
 }

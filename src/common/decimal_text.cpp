@@ -14,9 +14,35 @@ namespace textkit {
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Every finite double has at most 1074 decimals, so this many gives the value
-// exactly, with no rounding by the conversion itself.
-constexpr int kExactDecimals = 1074;
+// The integer digits of the largest finite double.
+constexpr size_t kIntegerDigits = 309;
+
+// Whether `magnitude` lies exactly halfway between two texts with `decimals`
+// decimals: its exact decimal text then ends with a 5 at decimal decimals + 1.
+// That holds exactly when magnitude * 2^(decimals + 1) is an odd integer, as
+// 10^k = 2^k * 5^k and 5^k is odd. ldexp is exact here; from 2^53 on every
+// double is an even integer, and an overflow to infinity is no integer.
+bool IsTieAt(double magnitude, int decimals) {
+  const double scaled = std::ldexp(magnitude, decimals + 1);
+  return std::isfinite(scaled) && scaled == std::floor(scaled) && std::fmod(scaled, 2.0) == 1.0;
+}
+
+// The fixed text of a tie, with one decimal more than wanted, ending in that
+// 5: drops the 5 (and a point left bare), then adds one unit in the last
+// place kept, carrying into the digits after the sign.
+void RoundUpLastDecimalFive(std::string& text, size_t sign, int decimals) {
+  text.pop_back();
+  if (decimals == 0) text.pop_back();
+  for (size_t i = text.size(); i-- > sign;) {
+    if (text[i] == '.') continue;
+    if (text[i] != '9') {
+      ++text[i];
+      return;
+    }
+    text[i] = '0';
+  }
+  text.insert(sign, 1, '1');
+}
 }  // namespace
 
 void RoundDecimalDigits(std::string& intDigits, std::string& fracDigits, size_t keep) {
@@ -44,22 +70,20 @@ std::string FixedPointText(double value, int decimals) {
   if (!std::isfinite(value)) value = 0.0;
   if (decimals < 0) decimals = 0;
   const bool negative = value < 0;
-  char buffer[2 + 309 + 1 + kExactDecimals];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::fixed, kExactDecimals);
-  std::string_view exact(buffer, ec == std::errc() ? static_cast<size_t>(end - buffer) : 0);
-  const size_t point = exact.find('.');
-  std::string intDigits(exact.substr(0, point));
-  std::string fracDigits(point == std::string_view::npos ? std::string_view()
-                                                         : exact.substr(point + 1));
-  if (intDigits.empty()) intDigits.push_back('0');
-  RoundDecimalDigits(intDigits, fracDigits, static_cast<size_t>(decimals));
-  std::string text = negative ? "-" : "";
-  text += intDigits;
-  if (decimals > 0) {
-    text += '.';
-    text += fracDigits;
-  }
+  const double magnitude = std::fabs(value);
+  // to_chars rounds the exact binary value to the nearest text; only an exact
+  // tie needs rounding of our own, as to_chars sends ties to even.
+  const bool tie = IsTieAt(magnitude, decimals);
+  const size_t sign = negative ? 1 : 0;
+  std::string text(sign, '-');
+  text.resize(sign + kIntegerDigits + 2 + static_cast<size_t>(decimals));
+  const int precision = tie ? decimals + 1 : decimals;
+  // Room for every integer digit, the point and the decimals: it cannot fail.
+  const char* end = std::to_chars(text.data() + sign, text.data() + text.size(), magnitude,
+                                  std::chars_format::fixed, precision)
+                        .ptr;
+  text.resize(static_cast<size_t>(end - text.data()));
+  if (tie) RoundUpLastDecimalFive(text, sign, decimals);
   return text;
 }
 

@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include <algorithm>
+
 #include "currency_format.h"
 #include "decimal_text.h"
 #include "locale_settings.h"
@@ -11,40 +13,71 @@ constexpr int kPlainDecimals = 10;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string ExpandKeyword(std::string_view mask) {
-  const std::string upper = textkit::UpperAscii(mask);
-  if (upper == "FIXED") return "#########.##";
-  if (upper == "STANDARD") return "###,###,##0.00";
-  return std::string(mask);
+bool SameLetters(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+    if (c != upper[i]) return false;
+  }
+  return true;
 }
 
-// The decimal part with its leading separator, or "" when nothing shows.
-std::string DecimalPart(std::string_view maskDecimals, std::string_view numberText) {
+std::string_view ExpandKeyword(std::string_view mask) {
+  if (SameLetters(mask, "FIXED")) return "#########.##";
+  if (SameLetters(mask, "STANDARD")) return "###,###,##0.00";
+  return mask;
+}
+
+// The text is built from its right end: each piece is appended reversed and
+// the whole turned round once at the end.
+void AppendReversed(std::string& reversed, std::string_view piece) {
+  reversed.append(piece.rbegin(), piece.rend());
+}
+
+// Whether the text built so far begins with no number above zero: after any
+// blanks, its leading digits (if any) are all zeros.
+bool StartsWithoutNumber(const std::string& reversed) {
+  size_t i = reversed.size();
+  while (i > 0 && (reversed[i - 1] == ' ' || reversed[i - 1] == '\t')) --i;
+  for (; i > 0 && IsDigit(reversed[i - 1]); --i)
+    if (reversed[i - 1] != '0') return false;
+  return true;
+}
+
+// The decimal part with its leading separator, reversed; nothing when nothing shows.
+void AppendDecimalPart(std::string& reversed, std::string_view maskDecimals,
+                       std::string_view numberText) {
   const size_t maskLength = maskDecimals.size();
-  std::string added;  // grows to the left
   const size_t point = numberText.find('.');
   if (point == std::string_view::npos) {
     for (size_t pos = maskLength; pos >= 1; --pos)
-      if (maskDecimals[pos - 1] == '0') added.insert(0, "0");
+      if (maskDecimals[pos - 1] == '0') reversed += '0';
   } else {
     std::string_view digits = numberText.substr(point + 1);
     for (size_t pos = maskLength; pos > digits.size(); --pos) {
       const char m = maskDecimals[pos - 1];
-      if (m == '0') added.insert(0, "0");
-      else if (m == '.') added.insert(0, DecimalSeparator);
-      else if (m != '#') added.insert(0, 1, m);
+      if (m == '0') reversed += '0';
+      else if (m == '.') AppendReversed(reversed, DecimalSeparator);
+      else if (m != '#') reversed += m;
     }
     // Cut, never rounded: rounding happened (or was meant not to) before.
     if (digits.size() > maskLength) digits = digits.substr(0, maskLength);
     for (size_t pos = digits.size(); pos >= 1; --pos) {
       const char m = maskDecimals[pos - 1];
       const char digit = digits[pos - 1];
-      if (m != '#' && m != '0') added.insert(0, 1, m);
-      else if (m == '#' && digit == '0' && textkit::LeadingNumber(added, 1) == 0) continue;
-      else added.insert(0, 1, digit);
+      if (m != '#' && m != '0') reversed += m;
+      else if (m == '#' && digit == '0' && StartsWithoutNumber(reversed)) continue;
+      else reversed += digit;
     }
   }
-  return added.empty() ? added : DecimalSeparator + added;
+  if (!reversed.empty()) AppendReversed(reversed, DecimalSeparator);
+}
+
+// Whether the reversed text, less its last `skip` characters, ends with `piece` reversed.
+bool EndsWithReversed(const std::string& reversed, size_t skip, std::string_view piece) {
+  if (reversed.size() < skip + piece.size()) return false;
+  const auto end = reversed.end() - static_cast<ptrdiff_t>(skip);
+  return std::equal(piece.rbegin(), piece.rend(), end - static_cast<ptrdiff_t>(piece.size()));
 }
 
 }  // namespace
@@ -57,39 +90,41 @@ std::string FormatNumber(double value, std::string_view maskText, bool rounding)
           ? textkit::FixedPointText(value, static_cast<int>(maskText.size() - passedPoint - 1))
           : textkit::FixedPointText(value, kPlainDecimals);
   if (textkit::Trim(maskText).empty()) return "";
-  const std::string mask = ExpandKeyword(maskText);
+  const std::string_view mask = ExpandKeyword(maskText);
 
+  std::string reversed;
   const size_t maskPoint = mask.find('.');
-  std::string result;
-  if (maskPoint != std::string::npos)
-    result = DecimalPart(std::string_view(mask).substr(maskPoint + 1), number);
+  if (maskPoint != std::string_view::npos)
+    AppendDecimalPart(reversed, mask.substr(maskPoint + 1), number);
 
-  const std::string_view maskInt = std::string_view(mask).substr(0, maskPoint);
+  const std::string_view maskInt = mask.substr(0, maskPoint);
   const std::string_view numberInt =
       textkit::Trim(std::string_view(number).substr(0, number.find('.')));
   ptrdiff_t n = static_cast<ptrdiff_t>(numberInt.size());
   for (size_t i = maskInt.size(); i-- > 0;) {
     const char m = maskInt[i];
     if (m == '0' && n <= 0) {
-      result.insert(0, "0");
+      reversed += '0';
     } else if (m == '#' || m == '0') {
-      if (n > 0) result.insert(0, 1, numberInt[static_cast<size_t>(n - 1)]);
+      if (n > 0) reversed += numberInt[static_cast<size_t>(n - 1)];
       --n;
     } else if (m == ',') {
-      if (!result.empty() && (n > 0 || (i > 0 && maskInt[i - 1] == '0')))
-        result.insert(0, ThousandsSeparator);
+      if (!reversed.empty() && (n > 0 || (i > 0 && maskInt[i - 1] == '0')))
+        AppendReversed(reversed, ThousandsSeparator);
     } else {
-      result.insert(0, 1, m);
+      reversed += m;
     }
   }
 
-  if (!ThousandsSeparator.empty()) {
-    if (result.starts_with(ThousandsSeparator))
-      result.erase(0, ThousandsSeparator.size());
-    else if (result.starts_with("-" + ThousandsSeparator))
-      result.erase(1, ThousandsSeparator.size());
+  // No separator before the first digit.
+  const std::string_view separator = ThousandsSeparator;
+  if (!separator.empty()) {
+    if (EndsWithReversed(reversed, 0, separator))
+      reversed.resize(reversed.size() - separator.size());
+    else if (!reversed.empty() && reversed.back() == '-' && EndsWithReversed(reversed, 1, separator))
+      reversed.erase(reversed.size() - 1 - separator.size(), separator.size());
   }
-  return result;
+  return std::string(reversed.rbegin(), reversed.rend());
 }
 
 std::string StripThousands(std::string_view text) {
@@ -97,10 +132,15 @@ std::string StripThousands(std::string_view text) {
 }
 
 double ValLocale(std::string_view text) {
-  const std::string separator = DecimalSeparator.empty() ? "." : DecimalSeparator;
+  const std::string_view separator = DecimalSeparator.empty() ? "." : DecimalSeparator;
+  // Copied only when a separator has to go or to become ".".
+  const bool hasThousands =
+      !ThousandsSeparator.empty() && text.find(ThousandsSeparator) != std::string_view::npos;
+  const bool otherPoint = separator != "." && text.find(separator) != std::string_view::npos;
+  if (!hasThousands && !otherPoint) return textkit::ParseDoublePrefix(text);
   std::string plain = StripThousands(text);
   const size_t point = plain.find(separator);
-  if (point != std::string::npos) plain.replace(point, separator.size(), ".");
+  if (point != std::string::npos) plain.replace(point, separator.size(), 1, '.');
   return textkit::ParseDoublePrefix(plain);
 }
 
