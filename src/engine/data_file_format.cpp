@@ -70,6 +70,11 @@ Date64 StorageDate(std::string_view value) {
   return Date64Parse(StorageDateMask, text);
 }
 
+std::string StoredDateShown(std::string_view value) {
+  const Date64 date = StorageDate(value);
+  return date > 0 ? FormatDate64Locale(date) : "";
+}
+
 CommentLine DecodeComment(std::string_view value) {
   if (value.size() < 2) return {"", "0"};
   // A flag is "1" or "0": anything else in a damaged file (a stray CR, which the
@@ -88,8 +93,8 @@ GridRowRead DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   const auto field = [&fields](size_t index) {
     return index < fields.size() ? fields[index] : std::string_view();
   };
-  const Date64 due = StorageDate(field(0));
-  if (due <= 0) return {false, false};
+  const std::string due = StoredDateShown(field(0));
+  if (due.empty()) return {false, false};
 
   GridRowRead read;
   const auto show = [&](int column, const FieldShape& shape) {
@@ -97,7 +102,7 @@ GridRowRead DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
     if (text) row[column] = *text;
     else read.tooLarge = true;
   };
-  row[ColDate] = FormatDate64Locale(due);
+  row[ColDate] = due;
   show(ColRate, WideRateField);
   // Rows written with a decimal point hold their amounts as they are, not in hundredths.
   const bool plain = field(2).find('.') != std::string_view::npos;

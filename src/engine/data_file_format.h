@@ -40,6 +40,9 @@ std::string GridRowRecord(const AmortizationGrid::Row& row);
 // --- Reading -------------------------------------------------------------
 // A date stored as "%yyyy-%mm-%dd"; Date64Invalid when it is none.
 Date64 StorageDate(std::string_view value);
+// That date as a date field shows it; "" when it is none or one no date field
+// can show (years before 1601), which a save would write back as no date.
+std::string StoredDateShown(std::string_view value);
 
 struct CommentLine {
   std::string text;

@@ -51,8 +51,8 @@ void CheckOption(Form& form, int first, int count, int chosen) {
 
 // A stored date, or today for a missing or unusable one.
 std::string DateShown(const std::string& stored) {
-  const Date64 date = StorageDate(stored);
-  return FormatDate64Locale(date > 0 ? date : Date64Now());
+  const std::string shown = StoredDateShown(stored);
+  return shown.empty() ? FormatDate64Locale(Date64Now()) : shown;
 }
 
 void LoadTerm(Form& form, int frequency, int term) {

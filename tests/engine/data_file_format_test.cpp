@@ -39,6 +39,11 @@ TEST_P(DataFileFormat, DatesAreStoredYearFirstOrNotAtAll) {
   EXPECT_EQ(StorageDate("2013-05-20"), Date64Make(2013, 5, 20, 0, 0, 0));
   EXPECT_EQ(StorageDate("2013-02-30"), Date64Invalid);
   EXPECT_EQ(StorageDate(""), Date64Invalid);
+  EXPECT_EQ(StoredDateShown("2013-05-20"), DateText(2013, 5, 20));
+  // A date no field can show would be saved back as none.
+  EXPECT_EQ(StoredDateShown("1601-01-01"), DateText(1601, 1, 1));
+  EXPECT_EQ(StoredDateShown("1600-12-31"), "");
+  EXPECT_EQ(StoredDateShown("2013-02-30"), "");
 }
 
 TEST_P(DataFileFormat, TheSpecimenRowIsWrittenExactly) {
@@ -75,7 +80,7 @@ TEST_P(DataFileFormat, RowsWithADecimalPointAreReadUnscaled) {
 TEST_P(DataFileFormat, ARowWithoutAUsableDateIsRejected) {
   AmortizationGrid::Row row;
   for (const char* record : {"", "|72500|100|0|0|0|0|0|0|0,0", "2013-13-01|72500|100",
-                             "0001-01-01|72500|100", "06/01/2013|72500|100"})
+                             "0001-01-01|72500|100", "1012-01-01|72500|100", "06/01/2013|72500|100"})
     EXPECT_FALSE(DecodeGridRow(record, row)) << record;
 }
 

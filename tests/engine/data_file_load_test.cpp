@@ -141,6 +141,13 @@ TEST_F(LoadDataFileTest, MissingValuesShowZeroAndToday) {
   EXPECT_EQ(t.session.FormParam, "OPEN");  // the Open command clears it after its calculation
 }
 
+TEST_F(LoadDataFileTest, DatesNoFieldCanShowReadAsToday) {
+  // Shown empty, they would be saved as no date and read as today only on the next open.
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[input]\r\nlndt=1012-01-01\r\npmt1=1600-12-31\r\n")), 1);
+  EXPECT_EQ(t.form.Text(GadgetContractDate), FormatDate64Locale(Date64Now()));
+  EXPECT_EQ(t.form.Text(GadgetFirstPaymentDate), FormatDate64Locale(Date64Now()));
+}
+
 TEST_F(LoadDataFileTest, SummaryOnlyStyleIsReadBack) {
   ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[report]\r\nstyl=3\r\npmt#=1\r\n")), 1);
   EXPECT_EQ(t.form.State(GadgetStyleSummary), 1);
