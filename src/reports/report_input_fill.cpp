@@ -83,7 +83,9 @@ ReportLoan ReadLoan(const Form& form, const EngineState& engine) {
   return loan;
 }
 
-ReportPreferences ReadPreferences() {
+}  // namespace
+
+ReportPreferences ReadReportPreferences() {
   ReportPreferences prefs;
   prefs.lenderName = ZideriInfo[0];
   prefs.nameInFooter = PrefNameFooter == 1;
@@ -100,8 +102,6 @@ ReportPreferences ReadPreferences() {
   return prefs;
 }
 
-}  // namespace
-
 ReportInput FillReportInput(Form& form, const EngineState& engine, const SessionState& session,
                             const std::string& programFolder) {
   ReportInput input;
@@ -114,7 +114,7 @@ ReportInput FillReportInput(Form& form, const EngineState& engine, const Session
   ReadHeaderFile(form, programFolder, options);
   options.comments = session.ScheduleComments;
   input.loan = ReadLoan(form, engine);
-  input.prefs = ReadPreferences();
+  input.prefs = ReadReportPreferences();
   input.printedDate = FormatDate64Locale(Date64Now());
   // The list's texts as displayed, with the interest each row carries unpaid.
   const int rows = form.ListRowCount(GadgetScheduleGrid);

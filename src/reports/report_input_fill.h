@@ -15,3 +15,7 @@
 // Data folder with the header-text files.
 ReportInput FillReportInput(Form& form, const EngineState& engine, const SessionState& session,
                             const std::string& programFolder);
+
+// The preferences the reports read (lender's name, report font, style, shading,
+// PDF viewer), without touching the form.
+ReportPreferences ReadReportPreferences();

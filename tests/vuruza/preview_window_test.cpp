@@ -1,9 +1,16 @@
 // The report preview on the real widgets offscreen: it opens with the report,
-// recomposes on style, shading, escrow and font, keeps the loan as it is,
-// deletes its temporary file and restores the user's page set-up.
+// recomposes on style, shading, escrow and font, keeps the loan and its report
+// options as they are, deletes its temporary file, restores the user's page
+// set-up and keeps its place when asked.
+#include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 
 #include <unistd.h>
@@ -15,10 +22,14 @@
 #include <sstream>
 
 #include "gadget_registry.h"
+#include "main_window.h"
 #include "menu_command_env.h"
 #include "page_setup.h"
+#include "preview_pictures.h"
+#include "preview_placement.h"
 #include "preview_window.h"
 #include "settings_store.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -121,13 +132,166 @@ TEST_F(PreviewWindowTest, SummaryAndBreakevenLockTheirControls) {
   });
   EXPECT_FALSE(styleEnabled);
   EXPECT_FALSE(shadingEnabled);
+  int scrolled = -1, scrollRange = 0;
   Preview("99~Refinancing Breakeven Report~Ann", [&] {
+    // Longer than the view, it opens at its top.
+    auto* view = qobject_cast<QTextBrowser*>(GadgetWidget(GadgetPreviewBrowser));
+    scrolled = view->verticalScrollBar()->value();
+    scrollRange = view->verticalScrollBar()->maximum();
     shadingTicked = Box(GadgetPreviewShading)->isChecked();
     escrowEnabled = Box(GadgetPreviewHideEscrow)->isEnabled();
     EXPECT_NE(Report().find("Refinancing Breakeven Calculation for Ann"), std::string::npos);
   });
   EXPECT_TRUE(shadingTicked);
   EXPECT_FALSE(escrowEnabled);
+  EXPECT_GT(scrollRange, 0);
+  EXPECT_EQ(scrolled, 0);
+}
+
+TEST_F(PreviewWindowTest, ToolbarShowsItsPicturesCaptionsAndTips) {
+  const QImage strip = PreviewButtonStrip();
+  ASSERT_EQ(strip.size(), QSize(112, 16));
+  // Places 1 and 2 are empty, 3 to 7 hold a picture on a transparent ground.
+  for (int picture = 1; picture <= 7; ++picture) {
+    int opaque = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) opaque += qAlpha(strip.pixel((picture - 1) * 16 + x, y)) > 0;
+    EXPECT_EQ(opaque > 0, picture >= 3) << "picture " << picture;
+    EXPECT_LT(opaque, 256) << "picture " << picture;
+  }
+  std::vector<std::array<std::string, 2>> shown;
+  bool pictured = true;
+  Preview("0~Amortization Schedule", [&] {
+    QWidget* window = WindowWidget(WindowReportPreview);
+    for (QAction* action : window->findChild<QToolBar*>()->actions()) {
+      if (action->isSeparator()) shown.push_back({"|", ""});
+      else if (!action->text().isEmpty()) {
+        shown.push_back({action->text().toStdString(), action->toolTip().toStdString()});
+        pictured = pictured && !action->icon().isNull();
+      }
+    }
+    window->grab().save(QString::fromStdString(File("preview_toolbar.png")));
+  });
+  const std::vector<std::array<std::string, 2>> expected = {
+      {"Save", "Save this document to a file"}, {"|", ""}, {"Print", "Print this document"},
+      {"Preview", "Print-preview this document"}, {"|", ""}, {"Close", "Close this window (Esc)"}, {"|", ""},
+      {"Font", "Choose a different font/font size for this report"}};
+  EXPECT_EQ(shown, expected);
+  EXPECT_TRUE(pictured);
+}
+
+// Enter on the style list or a check box moves into the report; nothing opens,
+// closes or recomposes.
+TEST_F(PreviewWindowTest, EnterOnTheOptionsGoesIntoTheReport) {
+  Preview("0~Amortization Schedule", [&] {
+    QWidget* window = WindowWidget(WindowReportPreview);
+    const std::string before = Report();
+    for (QWidget* control : {GadgetWidget(GadgetPreviewStyle), GadgetWidget(GadgetPreviewShading)}) {
+      control->setFocus();
+      bench->program.LastFocusGadget = GadgetLoanName;
+      QTest::keyClick(control, Qt::Key_Return);
+      EXPECT_EQ(window->focusWidget(), GadgetWidget(GadgetPreviewBrowser));
+      EXPECT_EQ(bench->program.LastFocusGadget, -1);
+      EXPECT_TRUE(window->isVisible());
+    }
+    EXPECT_FALSE(Styles()->view()->isVisible());
+    EXPECT_EQ(Styles()->currentIndex(), 0);
+    EXPECT_TRUE(Box(GadgetPreviewShading)->isChecked());
+    EXPECT_EQ(Report(), before);
+  });
+}
+
+// The breakeven report uses no annual totals: its preview leaves incomplete
+// fiscal-year choices on the form as they are.
+TEST_F(PreviewWindowTest, BreakevenLeavesTheTotalsOptionsAsTheyWere) {
+  Form& form = shell_->form;
+  for (const auto& [month, day] : {std::pair{0, 0}, std::pair{6, 0}}) {
+    form.SetState(GadgetAnnualTotals, 1);
+    form.SetState(GadgetFiscalYear, 1);
+    form.SetState(GadgetFiscalMonth, month);
+    form.SetState(GadgetFiscalDay, day);
+    ASSERT_EQ(form.State(GadgetCalendarYear), 0);
+    Preview("99~Refinancing Breakeven Report~Ann", [] {});
+    EXPECT_EQ(form.State(GadgetCalendarYear), 0) << month;
+    EXPECT_EQ(form.State(GadgetFiscalYear), 1) << month;
+    EXPECT_EQ(form.State(GadgetFiscalMonth), month);
+    EXPECT_EQ(form.State(GadgetFiscalDay), day) << month;
+  }
+}
+
+std::string StoredPlace(const std::string& value) {
+  return RegReadString(RegistryRoot::CurrentUser, PlacementKeyPath(), value);
+}
+void StorePlace(const std::string& value, const std::string& text) {
+  RegWriteString(RegistryRoot::CurrentUser, PlacementKeyPath(), value, text);
+}
+
+TEST_F(PreviewWindowTest, KeepsItsPlaceWhenTheMenuItemIsTicked) {
+  Window().MenuItem(MenuRememberPreview)->setChecked(true);
+  StorePlace("PrvuLeft", "12");
+  StorePlace("PrvuTop", "-40");
+  StorePlace("PrvuWidth", "500");
+  StorePlace("PrvuHeight", "");
+  QRect opened;
+  Preview("0~Amortization Schedule", [&] {
+    QWidget* window = WindowWidget(WindowReportPreview);
+    opened = QRect(window->pos(), window->size());
+    window->move(20, 30);
+    window->resize(792, 570);
+  });
+  // Too narrow and above the screen: the least width and the top edge.
+  EXPECT_EQ(opened, QRect(12, 0, 790, 564));
+  EXPECT_EQ(StoredPlace("WinposPrvu"), "1");
+  EXPECT_EQ(StoredPlace("PrvuMaximized"), "0");
+  EXPECT_EQ(StoredPlace("PrvuLeft"), "20");
+  EXPECT_EQ(StoredPlace("PrvuTop"), "30");
+  EXPECT_EQ(StoredPlace("PrvuWidth"), "792");
+  EXPECT_EQ(StoredPlace("PrvuHeight"), "570");
+
+  // Maximized it stores the default size beside the flag.
+  StorePlace("PrvuMaximized", "1");
+  bool maximized = false;
+  Preview("1~Amortization Summary Report", [&] { maximized = WindowWidget(WindowReportPreview)->isMaximized(); });
+  EXPECT_TRUE(maximized);
+  EXPECT_EQ(StoredPlace("PrvuMaximized"), "1");
+  EXPECT_EQ(StoredPlace("PrvuLeft"), "0");
+  EXPECT_EQ(StoredPlace("PrvuWidth"), "790");
+
+  // Unticked, the window opens at its own size and the store is left alone.
+  Window().MenuItem(MenuRememberPreview)->setChecked(false);
+  StorePlace("PrvuMaximized", "0");
+  Preview("0~Amortization Schedule", [&] { opened.setSize(WindowWidget(WindowReportPreview)->size()); });
+  EXPECT_EQ(opened.size(), QSize(790, 564));
+  EXPECT_EQ(StoredPlace("PrvuLeft"), "0");
+}
+
+TEST(PreviewOpening, MaximizesNearlyFullSizesAndMovesOnlyOntoAScreen) {
+  const QSize desktop(1920, 1080);
+  const std::vector<QRect> one{{0, 0, 1920, 1040}};
+  const std::vector<QRect> two{{0, 0, 1920, 1040}, {1920, 0, 1280, 1024}};
+  struct Case {
+    PreviewPlacement stored;
+    const std::vector<QRect>* areas;
+    bool maximized, moved;
+  } cases[] = {
+      {{false, 100, 80, 800, 600}, &one, false, true},
+      {{true, 0, 0, 790, 564}, &one, true, false},
+      {{false, 0, 0, 1912, 600}, &one, true, false},   // width + 8 reaches the desktop
+      {{false, 0, 0, 1911, 1045}, &one, false, true},  // both just short
+      {{false, 0, 0, 800, 1046}, &one, true, false},   // height + 34 reaches it
+      {{false, 2500, 100, 800, 600}, &one, false, false},  // on a screen no longer there
+      {{false, 2500, 100, 800, 600}, &two, false, true},
+      {{false, 100, 1035, 800, 600}, &one, false, false},  // title bar under the work area
+      {{false, 1850, 100, 800, 600}, &one, false, false},  // 70 pixels of title bar on it
+      {{false, 1800, 100, 800, 600}, &one, false, true},   // 120 pixels
+  };
+  for (const Case& c : cases) {
+    const PreviewOpening opening = PreviewOpeningFor(c.stored, desktop, *c.areas);
+    const QRect place(c.stored.left, c.stored.top, c.stored.width, c.stored.height);
+    EXPECT_EQ(opening.maximized, c.maximized) << place.x() << "," << place.y() << " " << place.width();
+    EXPECT_EQ(opening.moved, c.moved) << place.x() << "," << place.y() << " " << place.width();
+    EXPECT_EQ(opening.place, place);
+  }
 }
 
 }  // namespace

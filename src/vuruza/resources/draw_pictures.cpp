@@ -1,6 +1,7 @@
 // Draws the main window's pictures (toolbar and tab icons, button bitmaps, the
-// report-style samples) into PNG files. The PNGs are kept in the source tree and
-// compiled in as resources; run this again only to change a picture:
+// report-style samples) and the report preview's toolbar strip into PNG files.
+// The PNGs are kept in the source tree and compiled in as resources; run this
+// again only to change a picture:
 //   vuruza_draw_pictures <folder>
 #include <QColor>
 #include <QDir>
@@ -103,6 +104,79 @@ void Calculator(QPainter& p, QRect r) {
       p.drawRect(r.x() + 2 + col * (r.width() - 4) / 3, r.y() + 7 + row * 2 + row, 2, 2);
 }
 
+void Disk(QPainter& p) {
+  p.setPen(QColor(20, 40, 100));
+  p.setBrush(kBlue);
+  p.drawRect(1, 1, 13, 13);
+  p.setBrush(kPaper);
+  p.drawRect(3, 1, 9, 5);
+  p.setBrush(QColor(200, 200, 200));
+  p.drawRect(4, 9, 7, 5);
+  p.fillRect(QRect(9, 10, 2, 3), QColor(20, 40, 100));
+}
+
+void Printer(QPainter& p) {
+  p.setPen(kInk);
+  p.setBrush(kPaper);
+  p.drawRect(4, 0, 7, 5);
+  p.setBrush(QColor(170, 170, 175));
+  p.drawRoundedRect(0, 5, 15, 7, 1.5, 1.5);
+  p.setBrush(kPaper);
+  p.drawRect(3, 10, 9, 5);
+  p.fillRect(QRect(12, 7, 2, 1), kGreen);
+}
+
+// A printed page under a magnifying glass.
+void PageUnderGlass(QPainter& p) {
+  p.setPen(kInk);
+  p.setBrush(kPaper);
+  p.drawRect(0, 0, 10, 13);
+  p.setPen(kGrey);
+  for (int y = 3; y <= 10; y += 2) p.drawLine(2, y, 8, y);
+  p.setPen(QPen(QColor(120, 80, 30), 2.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(11.5, 11.5), QPointF(14.5, 14.5));
+  p.setPen(QPen(QColor(20, 40, 100), 1.4));
+  p.setBrush(QColor(190, 215, 250, 200));
+  p.drawEllipse(QPointF(8.5, 8.5), 4, 4);
+}
+
+// A window with a red cross on it.
+void ClosingWindow(QPainter& p) {
+  p.setPen(kInk);
+  p.setBrush(kPaper);
+  p.drawRect(0, 1, 14, 13);
+  p.fillRect(QRect(1, 2, 13, 3), kBlue);
+  p.setPen(QPen(kRed, 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(4, 7), QPointF(10, 12.5));
+  p.drawLine(QPointF(4, 12.5), QPointF(10, 7));
+}
+
+// A capital A in strokes beside a text cursor, alike whatever fonts exist.
+void LetterA(QPainter& p) {
+  p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({{1, 14.5}, {5.5, 1.5}, {10, 14.5}}));
+  p.drawLine(QPointF(3, 9.5), QPointF(8, 9.5));
+  p.setPen(QPen(kBlue, 1.6));
+  p.drawLine(QPointF(13, 6), QPointF(13, 14.5));
+  p.drawLine(QPointF(11.5, 6), QPointF(14.5, 6));
+}
+
+// The report preview's toolbar strip: seven 16 x 16 places numbered from 1;
+// the toolbar shows 3 to 7, places 1 and 2 stay empty.
+void PreviewButtons(QPainter& p) {
+  const Draw pictures[] = {{}, {}, Disk, Printer, PageUnderGlass, ClosingWindow, LetterA};
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int i = 0; i < 7; ++i) {
+    if (!pictures[i]) continue;
+    p.save();
+    p.setClipRect(16 * i, 0, 16, 16);
+    p.translate(16 * i + 0.5, 0.5);
+    pictures[i](p);
+    p.restore();
+  }
+}
+
 // A miniature report page: heading, optional rule and the rows of the schedule.
 enum class Style { Columnar, PlainGrid, FancyGrid, Summary };
 
@@ -182,16 +256,7 @@ int main(int argc, char** argv) {
     p.setBrush(kYellow);
     p.drawPolygon(QPolygon({{2, 8}, {15, 8}, {13, 14}, {0, 14}}));
   });
-  icon("tool_save", [](QPainter& p) {
-    p.setPen(QColor(20, 40, 100));
-    p.setBrush(kBlue);
-    p.drawRect(1, 1, 13, 13);
-    p.setBrush(kPaper);
-    p.drawRect(3, 1, 9, 5);
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRect(4, 9, 7, 5);
-    p.fillRect(QRect(9, 10, 2, 3), QColor(20, 40, 100));
-  });
+  icon("tool_save", Disk);
   icon("tool_preferences", [](QPainter& p) {
     p.setPen(QPen(kInk, 1));
     p.setBrush(QColor(120, 130, 150));
@@ -206,16 +271,7 @@ int main(int argc, char** argv) {
     gear.addEllipse(QPointF(7.5, 7.5), 2.2, 2.2);
     p.drawPath(gear);
   });
-  icon("tool_print", [](QPainter& p) {
-    p.setPen(kInk);
-    p.setBrush(kPaper);
-    p.drawRect(4, 0, 7, 5);
-    p.setBrush(QColor(170, 170, 175));
-    p.drawRoundedRect(0, 5, 15, 7, 1.5, 1.5);
-    p.setBrush(kPaper);
-    p.drawRect(3, 10, 9, 5);
-    p.fillRect(QRect(12, 7, 2, 1), kGreen);
-  });
+  icon("tool_print", Printer);
   icon("tool_coupons", [](QPainter& p) {
     p.setPen(kInk);
     p.setBrush(QColor(255, 255, 200));
@@ -289,6 +345,7 @@ int main(int argc, char** argv) {
       for (int x = 1; x <= 7; x += 3) p.fillRect(x, y, 1, 1, kPaper);
   });
 
+  save("preview_buttons", 112, 16, PreviewButtons);
   save("style_columnar", 140, 109, [](QPainter& p) { StyleSample(p, Style::Columnar); });
   save("style_plain_grid", 140, 109, [](QPainter& p) { StyleSample(p, Style::PlainGrid); });
   save("style_fancy_grid", 140, 109, [](QPainter& p) { StyleSample(p, Style::FancyGrid); });

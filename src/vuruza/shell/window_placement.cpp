@@ -18,28 +18,12 @@
 
 namespace {
 
-std::string Read(const std::string& value) {
-  return RegReadString(RegistryRoot::CurrentUser, PlacementKeyPath(), value);
-}
-
-void Write(const std::string& value, const std::string& text) {
-  RegWriteString(RegistryRoot::CurrentUser, PlacementKeyPath(), value, text);
-}
-
-// A stored number with its default when empty and its lower bound.
-int ReadBounded(const std::string& value, int whenEmpty, int lowest) {
-  const std::string text = Read(value);
-  if (textkit::Trim(text).empty()) return whenEmpty;
-  const int64_t number = LeadingWholeNumber(text);
-  return number < lowest ? lowest : static_cast<int>(std::min<int64_t>(number, 1 << 20));
-}
-
 // The tick of a "Remember" item; a missing value is stored as "0".
 bool ReadRememberTick(const std::string& value) {
-  std::string text = Read(value);
+  std::string text = ReadPlacementValue(value);
   if (textkit::Trim(text).empty()) {
     text = "0";
-    Write(value, text);
+    WritePlacementValue(value, text);
   }
   return LeadingWholeNumber(text) != 0;
 }
@@ -70,13 +54,28 @@ std::string MakeRegistryKeyName(const std::string& versionText) { return "Vantor
 
 std::string PlacementKeyPath() { return "Software\\" + RegistryKeyName + "\\Settings"; }
 
+std::string ReadPlacementValue(const std::string& value) {
+  return RegReadString(RegistryRoot::CurrentUser, PlacementKeyPath(), value);
+}
+
+void WritePlacementValue(const std::string& value, const std::string& text) {
+  RegWriteString(RegistryRoot::CurrentUser, PlacementKeyPath(), value, text);
+}
+
+int ReadPlacementNumber(const std::string& value, int whenEmpty, int lowest) {
+  const std::string text = ReadPlacementValue(value);
+  if (textkit::Trim(text).empty()) return whenEmpty;
+  const int64_t number = LeadingWholeNumber(text);
+  return number < lowest ? lowest : static_cast<int>(std::min<int64_t>(number, 1 << 20));
+}
+
 MainPlacement ReadMainPlacement() {
   MainPlacement placement;
-  placement.maximized = LeadingWholeNumber(Read("MainMaximized")) != 0;
-  placement.left = ReadBounded("MainLeft", 0, 0);
-  placement.top = ReadBounded("MainTop", 0, 0);
-  placement.width = ReadBounded("MainWidth", 790, 790);
-  placement.height = ReadBounded("MainHeight", 564, 564);
+  placement.maximized = LeadingWholeNumber(ReadPlacementValue("MainMaximized")) != 0;
+  placement.left = ReadPlacementNumber("MainLeft", 0, 0);
+  placement.top = ReadPlacementNumber("MainTop", 0, 0);
+  placement.width = ReadPlacementNumber("MainWidth", 790, 790);
+  placement.height = ReadPlacementNumber("MainHeight", 564, 564);
   return placement;
 }
 
@@ -109,26 +108,26 @@ void PlaceMainWindow(MainWindow& window) {
 }
 
 void SaveMainWindowPos(const MainWindow& window) {
-  Write("WinposMain", "1");
+  WritePlacementValue("WinposMain", "1");
   if (window.isMaximized()) {
-    Write("MainMaximized", "1");
-    Write("MainLeft", "0");
-    Write("MainTop", "0");
-    Write("MainWidth", "790");
-    Write("MainHeight", "564");
+    WritePlacementValue("MainMaximized", "1");
+    WritePlacementValue("MainLeft", "0");
+    WritePlacementValue("MainTop", "0");
+    WritePlacementValue("MainWidth", "790");
+    WritePlacementValue("MainHeight", "564");
   } else {
-    Write("MainMaximized", "0");
-    Write("MainLeft", std::to_string(window.x()));
-    Write("MainTop", std::to_string(window.y()));
-    Write("MainWidth", std::to_string(window.width()));
-    Write("MainHeight", std::to_string(window.height()));
+    WritePlacementValue("MainMaximized", "0");
+    WritePlacementValue("MainLeft", std::to_string(window.x()));
+    WritePlacementValue("MainTop", std::to_string(window.y()));
+    WritePlacementValue("MainWidth", std::to_string(window.width()));
+    WritePlacementValue("MainHeight", std::to_string(window.height()));
   }
-  Write("MainSmlSize", "0");
+  WritePlacementValue("MainSmlSize", "0");
 }
 
 void SavePlacementOnExit(const MainWindow& window) {
   if (!window.MenuItem(MenuRememberMain)->isChecked()) {
-    Write("WinposMain", "0");
+    WritePlacementValue("WinposMain", "0");
     return;
   }
   if (!window.isMinimized()) SaveMainWindowPos(window);

@@ -11,6 +11,11 @@ class MainWindow;
 std::string MakeRegistryKeyName(const std::string& versionText);
 // "Software\<RegistryKeyName>\Settings".
 std::string PlacementKeyPath();
+// A value under that key ("" when missing), and writing one.
+std::string ReadPlacementValue(const std::string& value);
+void WritePlacementValue(const std::string& value, const std::string& text);
+// A stored number: `whenEmpty` when the value is empty, else at least `lowest`.
+int ReadPlacementNumber(const std::string& value, int whenEmpty, int lowest);
 
 // The stored placement with its defaults and lower bounds applied.
 struct MainPlacement {

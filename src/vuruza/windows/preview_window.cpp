@@ -4,11 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -20,21 +18,21 @@
 #include <filesystem>
 
 #include "breakeven_texts_fill.h"
-#include "cp1252.h"
+#include "design_geometry.h"
+#include "event_binding.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "html_look.h"
 #include "html_report.h"
 #include "ids.h"
 #include "main_shell.h"
-#include "message_box.h"
-#include "message_box_codes.h"
 #include "page_setup.h"
-#include "preferences.h"
+#include "preview_choices.h"
+#include "preview_pictures.h"
+#include "preview_placement.h"
 #include "program_fonts.h"
 #include "report_input_fill.h"
 #include "report_printing.h"
-#include "save_report_html.h"
 #include "text_scan.h"
 #include "report_windows.h"
 #include "workbench.h"
@@ -56,10 +54,13 @@ class Preview {
 
  private:
   void Build();
+  void BuildToolbar(QToolBar& toolbar);
+  void BindKeys();
+  int OnOptionKeys(EventRecord& event);
+  ReportInput Input();
   void Compose();
   void Recompose();
   void StyleChosen(int index);
-  void SaveAsHtml();
   void Print();
   void PrintPreview();
   void ChooseFont();
@@ -95,26 +96,12 @@ void Preview::Build() {
   dialog_.setWindowTitle("Vantorel : Report");
   dialog_.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                          Qt::WindowCloseButtonHint);
-  dialog_.resize(790, 560);
   RegisterWindow(WindowReportPreview, &dialog_);
   auto* layout = new QVBoxLayout(&dialog_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   auto* toolbar = new QToolBar(&dialog_);
-  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  const auto button = [&](const char* text, const char* tip, auto slot) {
-    QAction* action = toolbar->addAction(text);
-    action->setToolTip(tip);
-    QObject::connect(action, &QAction::triggered, &dialog_, slot);
-  };
-  button("Save", "Save this document to a file", [this] { SaveAsHtml(); });
-  toolbar->addSeparator();
-  button("Print", "Print this document", [this] { Print(); });
-  button("Preview", "Print-preview this document", [this] { PrintPreview(); });
-  toolbar->addSeparator();
-  button("Close", "Close this window (Esc)", [this] { dialog_.reject(); });
-  toolbar->addSeparator();
-  button("Font", "Choose a different font/font size for this report", [this] { ChooseFont(); });
+  BuildToolbar(*toolbar);
   auto* options = new QWidget(toolbar);
   auto* grid = new QHBoxLayout(options);
   auto* boxes = new QVBoxLayout;
@@ -139,9 +126,15 @@ void Preview::Build() {
   browser_->setOpenLinks(false);
   RegisterGadget(GadgetPreviewBrowser, browser_);
   auto* status = new QStatusBar(&dialog_);
-  status->addWidget(new QLabel(" Remember... ANY report can be printed in Landscape mode by using the Page Setup "
-                               "button (Alt-U) on the Preview page."), 1);
-  status->addPermanentWidget(new QLabel("< Press F1 for Help >"));
+  // The hint gives way to the window's width; the help field keeps its own.
+  auto* hint = new QLabel(" Remember... ANY report can be printed in Landscape mode by using the Page Setup "
+                          "button (Alt-U) on the Preview page.");
+  hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  status->addWidget(hint, 1);
+  auto* helpField = new QLabel("< Press F1 for Help >");
+  helpField->setAlignment(Qt::AlignCenter);
+  helpField->setFixedWidth(ScaledX(140));
+  status->addPermanentWidget(helpField);
   layout->addWidget(toolbar);
   layout->addWidget(browser_, 1);
   layout->addWidget(status);
@@ -152,13 +145,58 @@ void Preview::Build() {
   QObject::connect(hideEscrow_, &QCheckBox::clicked, &dialog_, [this] { Recompose(); });
 }
 
+void Preview::BuildToolbar(QToolBar& toolbar) {
+  toolbar.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  toolbar.setIconSize(QSize(16, 16));
+  const auto button = [&](int picture, const char* text, const char* tip, auto slot) {
+    QAction* action = toolbar.addAction(PreviewButtonPicture(picture), text);
+    action->setToolTip(tip);
+    if (QWidget* shown = toolbar.widgetForAction(action)) shown->setMinimumWidth(ScaledX(54));
+    QObject::connect(action, &QAction::triggered, &dialog_, slot);
+  };
+  button(3, "Save", "Save this document to a file", [this] { SavePreviewDocument(bench_, html_); });
+  toolbar.addSeparator();
+  button(4, "Print", "Print this document", [this] { Print(); });
+  button(5, "Preview", "Print-preview this document", [this] { PrintPreview(); });
+  toolbar.addSeparator();
+  button(6, "Close", "Close this window (Esc)", [this] { dialog_.reject(); });
+  toolbar.addSeparator();
+  button(7, "Font", "Choose a different font/font size for this report", [this] { ChooseFont(); });
+}
+
+// Enter in the style list or on a check box goes into the report, and none of
+// them offers a context menu.
+void Preview::BindKeys() {
+  for (QWidget* control : std::initializer_list<QWidget*>{styles_, shading_, hideEscrow_}) {
+    SetEventHandler(control, EventChar, [this](EventRecord& event) { return OnOptionKeys(event); });
+    SetEventHandler(control, EventContextMenu, [](EventRecord&) { return 0; });
+  }
+}
+
+int Preview::OnOptionKeys(EventRecord& event) {
+  if (suppress_ || event.WParam != 13) return EventPassThrough;
+  bench_.program.LastFocusGadget = -1;
+  browser_->setFocus();
+  return 0;
+}
+
+// Only the schedule and the summary read the loan's report options; reading
+// them settles the form's annual-totals choices, which the other reports must
+// leave as the user set them.
+ReportInput Preview::Input() {
+  if (kind_ == HtmlReportKind::Schedule || kind_ == HtmlReportKind::Summary)
+    return FillReportInput(bench_.form, bench_.engine.state, bench_.session, bench_.program.ProgramFolder);
+  ReportInput input;
+  input.prefs = ReadReportPreferences();
+  return input;
+}
+
 void Preview::Compose() {
   browser_->setHtml(kWaitPage);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   look_.shading = shading_->isChecked();
   look_.hideEscrow = hideEscrow_->isChecked();
-  const ReportInput input =
-      FillReportInput(bench_.form, bench_.engine.state, bench_.session, bench_.program.ProgramFolder);
+  const ReportInput input = Input();
   const HtmlComposeResult result = ComposeReportHtml(kind_, title_, look_, input, FillBreakevenTexts(bench_.form, name_));
   html_ = result.html;
   std::error_code ignored;
@@ -171,6 +209,8 @@ void Preview::Compose() {
   // The view shows the file as written; the text composed stands in when it
   // could not be written.
   LoadReportHtml(*browser_->document(), html_);
+  // The new text pushed the view's cursor to its end: back to the top.
+  browser_->moveCursor(QTextCursor::Start);
   QApplication::restoreOverrideCursor();
   if (bench_.ui.PleaseWaitOpen()) bench_.ui.ClosePleaseWait();
 }
@@ -192,39 +232,7 @@ void Preview::StyleChosen(int index) {
 }
 
 void Preview::ChooseFont() {
-  ShowMessageBox(&dialog_,
-                 "For the best looking results you should use a scaleable, proportionally spaced OpenType or "
-                 "TrueType font --- not smaller than 8pt nor larger than 12pt in size.  (The program's original "
-                 "'default' report font is 10 point Arial, normal weight.)\r\n\r\nNOTE:  An Italic attribute (style) "
-                 "for a selected font will be ignored by the program.",
-                 "Select a new report font", mb::Ok | mb::IconInformation);
-  bool chosen = false;
-  QFont current(QString::fromStdString(look_.fontName));
-  current.setPointSize(qRound(look_.fontSize));
-  const QFont font = QFontDialog::getFont(&chosen, current, &dialog_);
-  if (!chosen) return;
-  const std::string face = font.family().toStdString(), weight = font.bold() ? "bold" : "normal";
-  const double size = std::max(8.0, font.pointSizeF());
-  if (face.empty() || (face == look_.fontName && size == look_.fontSize && weight == look_.fontWeight)) return;
-  look_.fontName = face;
-  look_.fontSize = size;
-  look_.fontWeight = weight;
-  Compose();
-}
-
-void Preview::SaveAsHtml() {
-  const std::string data(textkit::Trim(bench_.session.DataFileName));
-  FileDialogRequest request;
-  request.title = "Save the current document";
-  request.filterName = "HTML file (*.html; *.htm)";
-  request.pattern = "*.html *.htm";
-  request.fileName = DefaultReportFileName(data);
-  std::string folder = data.empty() ? std::string(textkit::Trim(DataFolder)) : std::filesystem::path(data).parent_path().string();
-  if (folder.empty()) folder = textkit::Trim(bench_.program.ProgramFolder);
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  request.folder = folder;
-  const std::string name(textkit::Trim(bench_.dialogs.SaveFileName(request)));
-  if (!name.empty()) SaveReportAsHtml(bench_.ui, name, html_);
+  if (ChooseReportFont(&dialog_, look_)) Compose();
 }
 
 void Preview::Print() {
@@ -247,8 +255,7 @@ void Preview::Run() {
   QWidget* main = WindowWidget(WindowMain);
   if (main) main->setEnabled(false);
   // The first look: the preferences, then what the report kind settles.
-  const ReportInput input =
-      FillReportInput(bench_.form, bench_.engine.state, bench_.session, bench_.program.ProgramFolder);
+  const ReportInput input = Input();
   look_ = OpeningLook(kind_, input, style_);
   styles_->setCurrentIndex(style_);
   shading_->setChecked(look_.shading);
@@ -258,11 +265,14 @@ void Preview::Run() {
   hideEscrow_->setEnabled(kind_ != HtmlReportKind::Breakeven);
   if (bench_.ui.PleaseWaitOpen()) bench_.ui.SetPleaseWaitText("...Composing report...\r\n\r\n\r\n* DO NOT INTERRUPT *");
   Compose();
+  PlacePreviewWindow(dialog_, main);
   setup_ = ReportPageSetup(kind_, bench_.form.Text(GadgetLoanName), input.prefs.lenderName, input.prefs.nameInFooter);
   SetBrowserPageSetup(1, setup_);
   suppress_ = false;
+  BindKeys();
   dialog_.exec();
   SetBrowserPageSetup(0);
+  if (PreviewPlacementKept()) SavePreviewPlacement(dialog_);
   dialog_.hide();
   if (main) {
     main->setEnabled(true);

@@ -1,0 +1,49 @@
+#include "preview_choices.h"
+
+#include <QFontDialog>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "preferences.h"
+#include "save_report_html.h"
+#include "text_scan.h"
+#include "workbench.h"
+
+bool ChooseReportFont(QWidget* owner, HtmlLook& look) {
+  ShowMessageBox(owner,
+                 "For the best looking results you should use a scaleable, proportionally spaced OpenType or "
+                 "TrueType font --- not smaller than 8pt nor larger than 12pt in size.  (The program's original "
+                 "'default' report font is 10 point Arial, normal weight.)\r\n\r\nNOTE:  An Italic attribute (style) "
+                 "for a selected font will be ignored by the program.",
+                 "Select a new report font", mb::Ok | mb::IconInformation);
+  bool chosen = false;
+  QFont current(QString::fromStdString(look.fontName));
+  current.setPointSize(qRound(look.fontSize));
+  const QFont font = QFontDialog::getFont(&chosen, current, owner);
+  if (!chosen) return false;
+  const std::string face = font.family().toStdString(), weight = font.bold() ? "bold" : "normal";
+  const double size = std::max(8.0, font.pointSizeF());
+  if (face.empty() || (face == look.fontName && size == look.fontSize && weight == look.fontWeight)) return false;
+  look.fontName = face;
+  look.fontSize = size;
+  look.fontWeight = weight;
+  return true;
+}
+
+void SavePreviewDocument(Workbench& bench, const std::string& html) {
+  const std::string data(textkit::Trim(bench.session.DataFileName));
+  FileDialogRequest request;
+  request.title = "Save the current document";
+  request.filterName = "HTML file (*.html; *.htm)";
+  request.pattern = "*.html *.htm";
+  request.fileName = DefaultReportFileName(data);
+  std::string folder = data.empty() ? std::string(textkit::Trim(DataFolder)) : std::filesystem::path(data).parent_path().string();
+  if (folder.empty()) folder = textkit::Trim(bench.program.ProgramFolder);
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  request.folder = folder;
+  const std::string name(textkit::Trim(bench.dialogs.SaveFileName(request)));
+  if (!name.empty()) SaveReportAsHtml(bench.ui, name, html);
+}

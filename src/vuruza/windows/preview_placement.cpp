@@ -1,0 +1,98 @@
+#include "preview_placement.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
+
+#include "command_steps.h"
+#include "design_geometry.h"
+#include "ids.h"
+#include "main_window.h"
+#include "text_scan.h"
+#include "whole_number.h"
+#include "window_placement.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 790;
+constexpr int kDefaultHeight = 564;
+// The frame around the client area the desktop test allows for.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 34;
+// How much of the title bar must lie on a screen for the window to be reachable.
+constexpr int kTitleHeight = 24;
+constexpr int kTitleGrip = 100;
+
+bool TitleBarReachable(const QRect& place, const std::vector<QRect>& workAreas) {
+  const QRect title(place.left(), place.top(), place.width(), kTitleHeight);
+  return std::any_of(workAreas.begin(), workAreas.end(), [&](const QRect& area) {
+    const QRect shared = title & area;
+    return shared.width() >= std::min(kTitleGrip, place.width()) && shared.height() >= kTitleHeight / 2;
+  });
+}
+
+}  // namespace
+
+PreviewPlacement ReadPreviewPlacement() {
+  PreviewPlacement placement;
+  const std::string maximized = ReadPlacementValue("PrvuMaximized");
+  if (textkit::Trim(maximized).empty()) WritePlacementValue("PrvuMaximized", "0");
+  placement.maximized = LeadingWholeNumber(maximized) != 0;
+  if (placement.maximized) return placement;
+  placement.left = ReadPlacementNumber("PrvuLeft", 0, 0);
+  placement.top = ReadPlacementNumber("PrvuTop", 0, 0);
+  placement.width = ReadPlacementNumber("PrvuWidth", kDefaultWidth, kDefaultWidth);
+  placement.height = ReadPlacementNumber("PrvuHeight", kDefaultHeight, kDefaultHeight);
+  return placement;
+}
+
+PreviewOpening PreviewOpeningFor(const PreviewPlacement& stored, QSize primaryDesktop,
+                                 const std::vector<QRect>& workAreas) {
+  PreviewOpening opening;
+  opening.place = QRect(stored.left, stored.top, stored.width, stored.height);
+  opening.maximized = stored.maximized || stored.width + kFrameWidth >= primaryDesktop.width() ||
+                      stored.height + kFrameHeight >= primaryDesktop.height();
+  opening.moved = !opening.maximized && TitleBarReachable(opening.place, workAreas);
+  return opening;
+}
+
+bool PreviewPlacementKept() {
+  const MainWindow* main = TheMainWindow();
+  const QAction* item = main ? main->MenuItem(MenuRememberPreview) : nullptr;
+  return item && item->isChecked();
+}
+
+void PlacePreviewWindow(QWidget& window, const QWidget* main) {
+  PreviewOpening opening;
+  opening.place.setSize(QSize(ScaledX(kDefaultWidth), ScaledY(kDefaultHeight)));
+  if (PreviewPlacementKept()) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    std::vector<QRect> workAreas;
+    for (const QScreen* screen : QGuiApplication::screens()) workAreas.push_back(screen->availableGeometry());
+    opening = PreviewOpeningFor(ReadPreviewPlacement(), primary ? primary->geometry().size() : opening.place.size(),
+                                workAreas);
+  }
+  window.resize(opening.place.size());
+  if (main) {
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(main->frameGeometry().center());
+    window.move(std::max(0, frame.left()), std::max(0, frame.top()));
+  }
+  if (opening.moved) window.move(opening.place.topLeft());
+  if (opening.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+void SavePreviewPlacement(const QWidget& window) {
+  if (window.isMinimized()) return;
+  WritePlacementValue("WinposPrvu", "1");
+  const bool maximized = window.isMaximized();
+  WritePlacementValue("PrvuMaximized", maximized ? "1" : "0");
+  WritePlacementValue("PrvuLeft", maximized ? "0" : WholeNumberText(window.x()));
+  WritePlacementValue("PrvuTop", maximized ? "0" : WholeNumberText(window.y()));
+  WritePlacementValue("PrvuWidth", WholeNumberText(maximized ? kDefaultWidth : window.width()));
+  WritePlacementValue("PrvuHeight", WholeNumberText(maximized ? kDefaultHeight : window.height()));
+}
