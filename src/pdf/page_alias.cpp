@@ -1,5 +1,9 @@
 #include "page_alias.h"
 
+#include <algorithm>
+
+// The matches are found with find (most pages have one, in the footer) and
+// the text between them moves in blocks, in place.
 void ReplaceAlias(std::string& content, std::string_view alias, std::string_view value) {
   std::size_t matches = 0;
   for (auto at = content.find(alias); at != std::string::npos;
@@ -8,28 +12,33 @@ void ReplaceAlias(std::string& content, std::string_view alias, std::string_view
   if (matches == 0) return;
   const std::size_t oldSize = content.size();
   if (value.size() <= alias.size()) {
-    std::size_t write = 0;
-    for (std::size_t read = 0; read < oldSize;) {
-      if (content.compare(read, alias.size(), alias) == 0) {
-        content.replace(write, value.size(), value);
-        write += value.size();
-        read += alias.size();
-      } else {
-        content[write++] = content[read++];
-      }
+    // Front to back: what is written never passes what is still to be read.
+    std::size_t read = content.find(alias);
+    std::size_t write = read;
+    while (read != std::string::npos) {
+      std::copy(value.begin(), value.end(), content.begin() + write);
+      write += value.size();
+      read += alias.size();
+      const std::size_t next = content.find(alias, read);
+      const std::size_t end = next == std::string::npos ? oldSize : next;
+      std::copy(content.begin() + read, content.begin() + end, content.begin() + write);
+      write += end - read;
+      read = next;
     }
     content.resize(write);
   } else {
+    // Back to front into the grown string, for the same reason.
     content.resize(oldSize + matches * (value.size() - alias.size()));
     std::size_t write = content.size();
-    for (std::size_t read = oldSize; read > 0;) {
-      if (read >= alias.size() && content.compare(read - alias.size(), alias.size(), alias) == 0) {
-        write -= value.size();
-        content.replace(write, value.size(), value);
-        read -= alias.size();
-      } else {
-        content[--write] = content[--read];
-      }
+    std::size_t end = oldSize;
+    for (std::size_t m = 0; m < matches; ++m) {
+      const std::size_t at = content.rfind(alias, end - alias.size());
+      const std::size_t tail = end - (at + alias.size());
+      std::copy_backward(content.begin() + at + alias.size(), content.begin() + end,
+                         content.begin() + write);
+      write -= tail + value.size();
+      std::copy(value.begin(), value.end(), content.begin() + write);
+      end = at;
     }
   }
 }

@@ -76,6 +76,8 @@ void PdfRecyclePages() {
     document.spareBuffers.push_back(std::move(content));
   }
   document.pages.clear();
+  document.splices.clear();
+  document.splicedBytes = 0;
 }
 
 void PdfInit() { document = PdfDocument{}; }
@@ -235,10 +237,12 @@ void PdfAppendLine(std::string_view line) {
   out += '\n';
 }
 
+std::size_t PdfFileOffset() { return document.documentBuffer.size() + document.splicedBytes; }
+
 void PdfStartObject() {
   PdfDocument& d = document;
   ++d.objectCount;
-  d.objectOffsets.push_back(static_cast<std::uint32_t>(d.documentBuffer.size()));
+  d.objectOffsets.push_back(static_cast<std::uint32_t>(PdfFileOffset()));
   std::string line;
   PdfAppendInt(line, d.objectCount);
   line += " 0 obj";
@@ -248,6 +252,15 @@ void PdfStartObject() {
 void PdfWriteStream(std::string_view bytes) {
   PdfAppendLine("stream");
   PdfAppendLine(bytes);
+  PdfAppendLine("endstream");
+}
+
+void PdfWriteStreamSpliced(std::string_view bytes) {
+  PdfDocument& d = document;
+  PdfAppendLine("stream");
+  d.splices.push_back({d.documentBuffer.size(), bytes});
+  d.splicedBytes += bytes.size();
+  PdfAppendLine("");
   PdfAppendLine("endstream");
 }
 

@@ -46,12 +46,22 @@ struct PdfImageEntry {
   std::string filter;  // "DCTDecode" or "FlateDecode"
 };
 
+// Bytes that belong in the file before the document buffer's byte `at`.
+struct PdfSplice {
+  std::size_t at = 0;
+  std::string_view bytes;
+};
+
 struct PdfDocument {
   int docState = 0;  // 0 none, 1 between pages, 2 page open, 3 written to memory
   int pageCount = 0;
   int objectCount = 0;
   std::vector<std::uint32_t> objectOffsets;
+  // The file without the pages' contents: each content is saved where its
+  // splice says, straight from `pages`, so it is never copied in memory.
   std::string documentBuffer;
+  std::vector<PdfSplice> splices;
+  std::size_t splicedBytes = 0;
   std::vector<std::string> pages;  // the content of each page
   // Content buffers of ended documents, emptied and kept for the next pages:
   // fresh memory costs more than the writing itself.
@@ -98,13 +108,18 @@ PdfDocument& Pdf();
 
 // Page content while a page is open, otherwise the document buffer.
 void PdfAppendLine(std::string_view line);
+// Where the next byte of the document buffer lands in the file.
+std::size_t PdfFileOffset();
 void PdfStartObject();
 void PdfWriteStream(std::string_view bytes);
+// The same stream, its bytes left where they are until the file is saved.
+void PdfWriteStreamSpliced(std::string_view bytes);
 std::string PdfStringLiteral(std::string_view text);
 void PdfEscapeText(std::string& out, std::string_view text);
 float PdfGetScale();
 void PdfAddPage();
-// Empties the page list, keeping the content buffers for later pages.
+// Empties the page list and the splices into it, keeping the content
+// buffers for later pages.
 void PdfRecyclePages();
 void PdfClose();
 void PdfAddPageEndHook(PdfProc proc);

@@ -42,10 +42,9 @@ void WritePages() {
     const std::string count = std::to_string(d.pageCount);
     for (std::string& content : d.pages) ReplaceAlias(content, d.pageCountAlias, count);
   }
-  // Room for the pages and what follows them, so the file is never copied
-  // to grow.
-  std::size_t total = d.documentBuffer.size() + 64000;
-  for (const std::string& content : d.pages) total += content.size() + 128;
+  // Room for the pages' objects and what follows them, so the buffer is
+  // never copied to grow; the contents themselves stay in their pages.
+  std::size_t total = d.documentBuffer.size() + 64000 + d.pages.size() * 128;
   for (const PdfFontFile& file : d.fontFileList) total += file.data.size() * 5 / 4 + 128;
   for (const PdfImageEntry& image : d.imageList)
     total += image.data.size() + image.palette.size() + 512;
@@ -59,15 +58,14 @@ void WritePages() {
     PdfAppendLine("endobj");
     PdfStartObject();
     PdfAppendLine(PdfNumberedLine("<</Length ", static_cast<long long>(content.size()), ">>"));
-    PdfWriteStream(content);
+    PdfWriteStreamSpliced(content);
     PdfAppendLine("endobj");
   }
-  PdfRecyclePages();
 }
 
 void WritePageTree() {
   PdfDocument& d = Pdf();
-  d.objectOffsets[0] = static_cast<std::uint32_t>(d.documentBuffer.size());
+  d.objectOffsets[0] = static_cast<std::uint32_t>(PdfFileOffset());
   PdfAppendLine("1 0 obj");
   PdfAppendLine("<</Type /Pages");
   std::string kids = "/Kids [";
@@ -90,7 +88,7 @@ void WritePageTree() {
 
 void WriteResources() {
   PdfDocument& d = Pdf();
-  d.objectOffsets[1] = static_cast<std::uint32_t>(d.documentBuffer.size());
+  d.objectOffsets[1] = static_cast<std::uint32_t>(PdfFileOffset());
   PdfAppendLine("2 0 obj");
   PdfAppendLine("<<");
   PdfAppendLine("/ProcSet [/PDF /Text /ImageB /ImageC /ImageI]");
@@ -139,7 +137,7 @@ void WriteCatalog() {
 
 void WriteCrossReference() {
   PdfDocument& d = Pdf();
-  const auto tableOffset = d.documentBuffer.size();
+  const auto tableOffset = PdfFileOffset();
   PdfAppendLine("xref");
   PdfAppendLine(PdfNumberedLine("0 ", d.objectCount + 1));
   PdfAppendLine("0000000000 65535 f ");
@@ -171,14 +169,27 @@ bool IsBadFileName(std::string_view name) {
   return false;
 }
 
+// The document buffer with the page contents spliced in.
+void WriteDocument(std::ofstream& out) {
+  const PdfDocument& d = Pdf();
+  const std::string_view buffer = d.documentBuffer;
+  std::size_t from = 0;
+  for (const PdfSplice& splice : d.splices) {
+    out.write(buffer.data() + from, static_cast<std::streamsize>(splice.at - from));
+    out.write(splice.bytes.data(), static_cast<std::streamsize>(splice.bytes.size()));
+    from = splice.at;
+  }
+  out.write(buffer.data() + from, static_cast<std::streamsize>(buffer.size() - from));
+}
+
 // Writes beside the target and renames over it, so a failed write never
 // destroys the file that was there.
-bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
+bool WriteFileReplacing(const std::string& path) {
   const std::string temporary = path + ".tmp~";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    WriteDocument(out);
     out.close();
     if (!out) {
       std::remove(temporary.c_str());
@@ -221,10 +232,11 @@ void PdfSave(const std::string& path) {
   if (IsBadFileName(name)) {
     d.lastErrorCode = 14;
     d.lastErrorText = "Filename is not correct.";
-  } else if (!WriteFileReplacing(path, d.documentBuffer)) {
+  } else if (!WriteFileReplacing(path)) {
     d.lastErrorCode = 15;
     d.lastErrorText = "Can't create the file.";
   }
-  // The buffer keeps its memory for the next document; PdfEnd releases it.
+  // The buffers keep their memory for the next document; PdfEnd releases it.
   d.documentBuffer.clear();
+  PdfRecyclePages();
 }
