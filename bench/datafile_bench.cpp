@@ -1,8 +1,9 @@
 // How long saving and loading a loan with a long modified schedule take:
-// 40 years of weekly payments, 2,080 rows.
+// 40 years of weekly payments, 2,080 rows; and reading many more saved rows.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include "answering_ui.h"
 #include "bench_loan.h"
 #include "data_file_load.h"
+#include "data_file_rows.h"
 #include "data_file_save.h"
+#include "ini_file.h"
 
 namespace {
 
@@ -69,5 +72,32 @@ void LoadFromDisk(benchmark::State& state) {
   }
 }
 BENCHMARK(LoadFromDisk)->Unit(benchmark::kMillisecond);
+
+// The saved rows alone, as many as the argument says: the weekly loan's
+// records over and over under rows 0 to N - 1, read from disk each round.
+void LoadSavedRows(benchmark::State& state) {
+  Loan loan;
+  SaveDataFile(loan.bench, loan.path);
+  const int64_t count = state.range(0);
+  std::string text = "[grid]\r\ngsave=1\r\ntotp=" + std::to_string(count - 1) + "\r\n";
+  const IniKeys saved = ReadPrefSection("grid", loan.path);
+  std::vector<std::string> records;
+  for (const auto& [name, value] : saved)
+    if (name != "gsave" && name != "totp") records.push_back(value);
+  for (int64_t row = 0; row < count; ++row)
+    text += std::to_string(row) + "=" + records[row % records.size()] + "\r\n";
+  const std::string path = loan.path + ".rows";
+  std::ofstream(path, std::ios::binary) << text;
+  int64_t round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const timespec times[2] = {{0, UTIME_OMIT}, {1'000'000 + ++round, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    state.ResumeTiming();
+    if (ReadSavedRows(path).grid.RowCount() != count) state.SkipWithError("not read");
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(LoadSavedRows)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ini_document.h"
 
+#include <algorithm>
+#include <iterator>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -26,6 +29,21 @@ unsigned char FoldCase(unsigned char c) {
     case 0x9F: return 0xFF;  // Y diaeresis
     default: return c;
   }
+}
+
+// A name as SameName compares it: equal names fold to equal texts.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+// CR and LF in a value become blanks, so a value can never add lines of its own.
+std::string CleanValue(std::string_view value) {
+  std::string clean(value);
+  for (char& c : clean)
+    if (c == '\r' || c == '\n') c = ' ';
+  return clean;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -58,6 +76,7 @@ IniDocument::Line IniDocument::MakeLine(std::string text, std::string end) {
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
+  doc.lines_.reserve(std::count(bytes.begin(), bytes.end(), '\n') + 1);
   while (!bytes.empty()) {
     const auto lf = bytes.find('\n');
     if (lf == std::string_view::npos) {
@@ -99,7 +118,11 @@ std::optional<std::string_view> IniDocument::Find(std::string_view section,
   if (!range) return std::nullopt;
   const auto at = KeyLine(range->first + 1, range->second, key);
   if (!at) return std::nullopt;
-  const std::string& text = lines_[*at].text;
+  return ValueOf(lines_[*at]);
+}
+
+std::string_view IniDocument::ValueOf(const Line& line) {
+  const std::string& text = line.text;
   std::string_view value = Trim(std::string_view(text).substr(text.find('=') + 1), kValueBlanks);
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
@@ -119,11 +142,28 @@ std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
   return names;
 }
 
-void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-  std::string clean(value);
-  for (char& c : clean)
-    if (c == '\r' || c == '\n') c = ' ';
+std::vector<std::pair<std::string_view, std::string_view>> IniDocument::Entries(
+    std::string_view section) const {
+  std::vector<std::pair<std::string_view, std::string_view>> entries;
+  if (const auto range = SectionRange(section))
+    for (std::size_t i = range->first + 1; i < range->second; ++i)
+      if (lines_[i].kind == Kind::Key) entries.emplace_back(lines_[i].name, ValueOf(lines_[i]));
+  return entries;
+}
 
+std::size_t IniDocument::AddedKeyLine(std::pair<std::size_t, std::size_t> range) const {
+  std::size_t at = range.second;
+  while (at > range.first + 1 && Trim(lines_[at - 1].text).empty()) --at;
+  return at;
+}
+
+// A new line never goes after a last line that lacks its line end.
+void IniDocument::EndLineBefore(std::size_t index) {
+  if (index > 0 && lines_[index - 1].end.empty()) lines_[index - 1].end = kNewLine;
+}
+
+void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string clean = CleanValue(value);
   const auto range = SectionRange(section);
   if (range) {
     if (const auto at = KeyLine(range->first + 1, range->second, key)) {
@@ -132,23 +172,50 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
       return;
     }
   }
-  // A new line never goes after a last line that lacks its line end.
-  const auto endLineBefore = [this](std::size_t index) {
-    if (index > 0 && lines_[index - 1].end.empty()) lines_[index - 1].end = kNewLine;
-  };
   std::string keyLine = std::string(Trim(key)) + "=" + clean;
   if (range) {
-    // After the section's last line that is not blank, before blank lines that set off the next.
-    std::size_t at = range->second;
-    while (at > range->first + 1 && Trim(lines_[at - 1].text).empty()) --at;
-    endLineBefore(at);
+    const std::size_t at = AddedKeyLine(*range);
+    EndLineBefore(at);
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
                   MakeLine(std::move(keyLine), std::string(kNewLine)));
     return;
   }
-  endLineBefore(lines_.size());
+  EndLineBefore(lines_.size());
   lines_.push_back(MakeLine("[" + std::string(Trim(section)) + "]", std::string(kNewLine)));
   lines_.push_back(MakeLine(std::move(keyLine), std::string(kNewLine)));
+}
+
+void IniDocument::SetKeys(std::string_view section,
+                          const std::vector<std::pair<std::string, std::string>>& keys) {
+  if (keys.empty()) return;
+  std::size_t first = 0;
+  if (!HasSection(section)) {
+    Set(section, keys[0].first, keys[0].second);
+    first = 1;
+  }
+  const auto range = *SectionRange(section);
+  // The first line of each name; new keys are numbered on from `at`, where
+  // they go in together once every key has been set.
+  const std::size_t at = AddedKeyLine(range);
+  std::unordered_map<std::string, std::size_t> lineOf;
+  for (std::size_t i = range.first + 1; i < at; ++i)
+    if (lines_[i].kind == Kind::Key) lineOf.try_emplace(FoldedName(lines_[i].name), i);
+  std::vector<Line> added;
+  for (std::size_t k = first; k < keys.size(); ++k) {
+    const std::string_view key = Trim(keys[k].first);
+    const std::string clean = CleanValue(keys[k].second);
+    const auto [found, isNew] = lineOf.try_emplace(FoldedName(key), at + added.size());
+    if (isNew) {
+      added.push_back(MakeLine(std::string(key) + "=" + clean, std::string(kNewLine)));
+    } else {
+      Line& line = found->second < at ? lines_[found->second] : added[found->second - at];
+      line.text.erase(line.text.find('=') + 1).append(clean);
+    }
+  }
+  if (added.empty()) return;
+  EndLineBefore(at);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
 }
 
 bool IniDocument::RemoveKey(std::string_view section, std::string_view key) {

@@ -20,10 +20,18 @@ class IniDocument {
   bool HasSection(std::string_view section) const;
   // The names of the keys of the first such section, in file order.
   std::vector<std::string> KeyNames(std::string_view section) const;
+  // The keys of the first such section with their values as Find gives them,
+  // in file order; a name may repeat, and Find answers with the first.
+  std::vector<std::pair<std::string_view, std::string_view>> Entries(
+      std::string_view section) const;
 
   // Replaces the key's value in its line or adds the key; CR and LF in the
   // value become blanks, so a value can never add lines of its own.
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Set for each key in turn, with one look through the section however many
+  // keys there are.
+  void SetKeys(std::string_view section,
+               const std::vector<std::pair<std::string, std::string>>& keys);
   // Each returns whether anything was removed.
   bool RemoveKey(std::string_view section, std::string_view key);
   bool RemoveSection(std::string_view section);
@@ -40,6 +48,12 @@ class IniDocument {
   };
 
   static Line MakeLine(std::string text, std::string end);
+  static std::string_view ValueOf(const Line& line);
+  // Where Set adds a key to the section [header, end): after its last line
+  // that is not blank, before blank lines that set off the next.
+  std::size_t AddedKeyLine(std::pair<std::size_t, std::size_t> range) const;
+  // Gives the line before `index` a line end when it lacks one.
+  void EndLineBefore(std::size_t index);
   // [header, end) lines of the first section of that name; nothing when missing.
   std::optional<std::pair<std::size_t, std::size_t>> SectionRange(std::string_view section) const;
   std::optional<std::size_t> KeyLine(std::size_t first, std::size_t last,

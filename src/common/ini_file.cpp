@@ -26,6 +26,17 @@ std::string ReadPref(const std::string& section, const std::string& key, const s
   return Cp1252ToUtf8(value);
 }
 
+IniKeys ReadPrefSection(const std::string& section, const std::string& path) {
+  IniKeys keys;
+  ReadIniFile(path, [&](const IniDocument& document) {
+    const auto entries = document.Entries(Utf8ToCp1252(section));
+    keys.reserve(entries.size());
+    for (const auto& [name, value] : entries)
+      keys.emplace_back(Cp1252ToUtf8(name), Cp1252ToUtf8(value.substr(0, kMaxValueLength)));
+  });
+  return keys;
+}
+
 std::int32_t WritePref(const std::string& section, const std::string& key,
                        const std::string& value, const std::string& path) {
   if (!UsableName(section) || !UsableName(key)) return 0;

@@ -1,21 +1,49 @@
 #include "data_file_rows.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data_file_format.h"
 #include "ini_file.h"
 #include "whole_number.h"
+
+namespace {
+
+// The row a key names when it is a key a save writes ("0", "1", ... without
+// leading zeros); -1 for any other key.
+int64_t RowOfKey(std::string_view name) {
+  if (name.empty() || name.size() > 18 || (name.size() > 1 && name[0] == '0') ||
+      name.find_first_not_of("0123456789") != std::string_view::npos)
+    return -1;
+  return LeadingWholeNumber(name);
+}
+
+}  // namespace
 
 SavedRows ReadSavedRows(const std::string& path) {
   SavedRows rows;
   rows.saved = static_cast<int>(LeadingWholeNumber(ReadPref("grid", "gsave", path)));
   const int64_t lastRow = LeadingWholeNumber(ReadPref("grid", "totp", path));
   if (rows.saved != 1 || lastRow < 1) return rows;
-  for (int row = 0; row <= lastRow; ++row) {
-    const std::string key = WholeNumberText(row);
-    const std::string record = ReadPref("grid", key, path);
+  // Every row's record in one read of the section, the first key of a row
+  // counting as for a single read. A file cannot hold more rows than keys.
+  const IniKeys section = ReadPrefSection("grid", path);
+  const auto held = static_cast<int64_t>(std::min<uint64_t>(lastRow + 1, section.size()));
+  std::vector<const std::string*> records(held, nullptr);
+  for (const auto& [name, value] : section)
+    if (const int64_t row = RowOfKey(name); row >= 0 && row < held && !records[row])
+      records[row] = &value;
+  int64_t present = 0;
+  while (present < held && records[present] != nullptr) ++present;
+  rows.grid.Reset(static_cast<int>(std::max<int64_t>(present, 1)));
+  // A missing row reads as an empty record, which has no usable due date.
+  static const std::string missing;
+  for (int64_t row = 0; row <= lastRow; ++row) {
+    const std::string& record = row < present ? *records[row] : missing;
     AmortizationGrid::Row cells;
     const GridRowRead read = DecodeGridRow(record, cells);
     if (read.tooLarge) {
-      rows.tooLargeKey = key;
+      rows.tooLargeKey = WholeNumberText(row);
       rows.tooLargeRecord = record;
       rows.grid.Reset(1);
       return rows;
@@ -25,8 +53,7 @@ SavedRows ReadSavedRows(const std::string& path) {
       rows.grid.Reset(1);
       return rows;
     }
-    rows.grid.Resize(row + 1);
-    rows.grid[row] = std::move(cells);
+    rows.grid[static_cast<int>(row)] = std::move(cells);
   }
   return rows;
 }

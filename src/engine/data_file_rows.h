@@ -15,9 +15,9 @@ struct SavedRows {
   AmortizationGrid grid;    // one empty row when no rows were read
 };
 
-// The rows 0 to totp when gsave is 1 and totp 1 or more. Rows are read one by
-// one rather than declared from totp, so a damaged totp cannot claim memory
-// for rows the file does not hold.
+// The rows 0 to totp when gsave is 1 and totp 1 or more, in one read of the
+// section. The grid is sized by the rows the file holds rather than declared
+// from totp, so a damaged totp cannot claim memory for rows that are not there.
 SavedRows ReadSavedRows(const std::string& path);
 
 // Lists the rows of ScheduleGrid in the schedule list, coloured by their

@@ -191,9 +191,13 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
     for (const KeyValue& entry : keys)
       document.Set(entry.section, entry.key, Utf8ToCp1252(entry.value));
     document.Set("grid", "totp", WholeNumberText(last));
-    if (saveRows)
+    if (saveRows) {
+      std::vector<std::pair<std::string, std::string>> records;
+      records.reserve(last + 1);
       for (int row = 0; row <= last; ++row)
-        document.Set("grid", WholeNumberText(row), Utf8ToCp1252(GridRowRecord(grid[row])));
+        records.emplace_back(WholeNumberText(row), Utf8ToCp1252(GridRowRecord(grid[row])));
+      document.SetKeys("grid", records);
+    }
     // Rows left from a longer earlier save, wherever gaps lie between them; row
     // 0 stays, and readers ignore it when no rows are saved. Only the keys the
     // file holds are visited, so a damaged totp cannot keep us here.

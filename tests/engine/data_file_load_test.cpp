@@ -258,6 +258,31 @@ TEST_F(LoadDataFileTest, AnUnreadableRowDropsTheSavedSchedule) {
   }
 }
 
+// Rows are found by their keys wherever they lie in the section; the first
+// key of a row counts, and "01" names no row.
+TEST_F(LoadDataFileTest, SavedRowsAreFoundByTheirFirstKeyInAnyOrder) {
+  const std::string row = "|72500|147067|59812|74755|12500|000|11925245|0|0,0\r\n";
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[grid]\r\n2=2013-08-01" + row + "gsave=1\r\n" +
+                                            "01=2099-01-01" + row + "1=2013-07-01" + row +
+                                            "0=2013-06-01" + row + "1=2099-02-01" + row +
+                                            "totp=2\r\n")),
+            1);
+  ASSERT_EQ(t.form.ListRowCount(GadgetScheduleGrid), 3);
+  for (int r = 0; r < 3; ++r)
+    EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, r, 1), DateText(2013, 6 + r, 1)) << r;
+  EXPECT_TRUE(t.ui.Asked().empty());
+
+  TestBench leadingZero;
+  leadingZero.ui.Answer(mb::IdOk);
+  ASSERT_EQ(LoadDataFile(leadingZero.bench, WriteFile("[grid]\r\ngsave=1\r\ntotp=1\r\n0=2013-06-01" +
+                                                      row + "01=2013-07-01" + row,
+                                                  "zero.vnx")),
+            1);
+  ASSERT_EQ(leadingZero.ui.Asked().size(), 1u);
+  EXPECT_EQ(leadingZero.ui.Asked()[0].title, "Data error...");
+  EXPECT_EQ(leadingZero.form.ListRowCount(GadgetScheduleGrid), 0);
+}
+
 class OpenDataFileDialogTest : public LoadDataFileTest {};
 
 TEST_F(OpenDataFileDialogTest, AChosenNameWithoutExtensionOpensTheVnxFile) {
