@@ -20,6 +20,9 @@ TEST(PdfNumber, FixedPointToTheNearestValue) {
       {0, 2, "0.00"},           {-0.001, 2, "0.00"},     {0.78431, 3, "0.784"},
       {1234567.891, 2, "1234567.89"}, {11.3385828, 3, "11.339"}, {2.5, 0, "2"},
       {1e300 * 1e300, 2, "0.00"},  // not finite
+      // Exact halves go to the even digit; what only looks like a half does not.
+      {0.125, 2, "0.12"},       {0.375, 2, "0.38"},      {-0.0625, 3, "-0.062"},
+      {0.005, 2, "0.01"},       {1e-7, 3, "0.000"},      {3e15 + 0.5, 2, "3000000000000000.50"},
   };
   for (const Case& c : cases) EXPECT_EQ(PdfFormatNumber(c.value, c.decimals), c.text) << c.value;
 }
