@@ -1,4 +1,5 @@
 // The HTML reports' title block, header texts, comments and closing notes.
+#include "header_text_file.h"
 #include "html_parts.h"
 #include "html_text.h"
 #include "loan_description.h"
@@ -11,23 +12,20 @@ namespace {
 
 std::string Escaped(std::string_view text) { return HtmlEscape(text); }
 
-// Each line: "hN=" text ~ font ~ size ~ bold ~ italic ~ underline ~ alignment.
 void HeaderTexts(std::string& out, const ReportInput& in) {
   if (!in.options.headerFileRead) return;
   out += "<table width='100%' border='0' cellspacing='0' cellpadding='0' bgcolor='#FFFFFF'>"
          "<tr><td width=100% align='center'>&nbsp;</td></tr>";
   for (const std::string& line : in.options.headerLines) {
-    const auto fields = textkit::SplitAt(line, "~");
-    auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string_view(); };
-    const std::string_view raw = field(0).size() > 3 ? field(0).substr(3) : std::string_view();
-    const std::string_view text = textkit::Trim(raw);
+    const HeaderBlock block = HeaderBlockOfLine(line);
+    const std::string_view text = textkit::Trim(block[HeaderText]);
     if (text.empty()) continue;
-    const std::string_view font = textkit::Trim(field(1));
-    const bool bold = LeadingWholeNumber(field(3)) == 1, italic = LeadingWholeNumber(field(4)) == 1,
-               underline = LeadingWholeNumber(field(5)) == 1;
+    const std::string_view font = textkit::Trim(block[HeaderFont]);
+    const bool bold = LeadingWholeNumber(block[HeaderBold]) == 1, italic = LeadingWholeNumber(block[HeaderItalic]) == 1,
+               underline = LeadingWholeNumber(block[HeaderUnderline]) == 1;
     out += "<tr><td width=100% align='center' style='font-family: " +
-           (font.empty() ? std::string("Arial") : HtmlEscape(font)) + "; font-size: " + HtmlEscape(field(2)) +
-           "pt;'>";
+           (font.empty() ? std::string("Arial") : HtmlEscape(font)) + "; font-size: " +
+           HtmlEscape(block[HeaderSize]) + "pt;'>";
     out += std::string(bold ? "<b>" : "") + (italic ? "<i>" : "") + (underline ? "<u>" : "");
     out += HtmlEscape(text);
     out += std::string(bold ? "</b>" : "") + (italic ? "</i>" : "") + (underline ? "</u>" : "");

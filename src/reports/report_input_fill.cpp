@@ -1,12 +1,8 @@
 #include "report_input_fill.h"
 
-#include <fstream>
-#include <iterator>
-
-#include "cp1252.h"
 #include "date_text.h"
+#include "header_text_file.h"
 #include "preferences.h"
-#include "text_scan.h"
 
 namespace {
 
@@ -44,18 +40,13 @@ void ReadFiscalYearEnd(Form& form, ReportOptions& options) {
 
 // The first four lines of the header-text file the options choose.
 void ReadHeaderFile(const Form& form, const std::string& programFolder, ReportOptions& options) {
-  std::string name;
-  if (Checked(form, GadgetDefaultHeader)) name = "/Data/Hdrdefault.hdr";
-  else if (Checked(form, GadgetCustomHeader)) name = "/Data/~tmpHdr.hdr";
-  if (name.empty()) return;
-  std::ifstream in(programFolder + name, std::ios::binary);
-  if (!in) return;
-  const std::string text = Cp1252ToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+  std::string path;
+  if (Checked(form, GadgetDefaultHeader)) path = DefaultHeaderPath(programFolder);
+  else if (Checked(form, GadgetCustomHeader)) path = TempHeaderPath(programFolder);
+  HeaderLines lines;
+  if (path.empty() || ReadHeaderLines(path, lines) != HeaderFileStatus::Read) return;
   options.headerFileRead = true;
-  for (std::string_view line : textkit::SplitAt(textkit::ReplaceAll(text, "\r\n", "\n"), "\n")) {
-    if (options.headerLines.size() == 4) break;
-    options.headerLines.emplace_back(line);
-  }
+  options.headerLines.assign(lines.begin(), lines.end());
 }
 
 ReportLoan ReadLoan(const Form& form, const EngineState& engine) {
