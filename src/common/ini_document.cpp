@@ -242,7 +242,10 @@ bool IniDocument::RemoveSection(std::string_view section) {
 }
 
 std::string IniDocument::Bytes() const {
+  std::size_t size = 0;
+  for (const Line& line : lines_) size += line.text.size() + line.end.size();
   std::string out;
+  out.reserve(size);
   for (const Line& line : lines_) out.append(line.text).append(line.end);
   return out;
 }

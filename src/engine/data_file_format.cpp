@@ -1,5 +1,7 @@
 #include "data_file_format.h"
 
+#include <algorithm>
+
 #include "comment_line.h"
 #include "data_file_numbers.h"
 #include "date_text.h"
@@ -47,11 +49,30 @@ std::string CommentValue(std::string_view text, std::string_view boldFlag) {
 
 namespace {
 
+// Removes every `what` from `text`, left to right, in place: a save turns
+// thousands of amounts into digits.
+void EraseEvery(std::string& text, std::string_view what) {
+  if (what.empty()) return;
+  std::size_t read = text.find(what);
+  std::size_t write = read;
+  while (read != std::string::npos) {
+    read += what.size();
+    const std::size_t next = text.find(what, read);
+    const std::size_t end = next == std::string::npos ? text.size() : next;
+    std::copy(text.begin() + read, text.begin() + end, text.begin() + write);
+    write += end - read;
+    read = next;
+  }
+  if (write != std::string::npos) text.resize(write);
+}
+
 // An amount of the grid as the digits it shows: "1,234.56" gives "123456". A
 // currency pattern may leave a blank beside the amount; records hold none.
 std::string ShownDigits(std::string_view cell) {
-  std::string digits = textkit::ReplaceAll(textkit::Trim(cell), ThousandsSeparator, "");
-  return textkit::ReplaceAll(digits, DecimalSeparator, "");
+  std::string digits(textkit::Trim(cell));
+  EraseEvery(digits, ThousandsSeparator);
+  EraseEvery(digits, DecimalSeparator);
+  return digits;
 }
 
 }  // namespace
