@@ -157,7 +157,9 @@ TEST_F(CouponBookCommandTest, WritesTheBookAndStartsTheViewerProgramWithIt) {
   EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const WaitState& s) {
     return s.text == "Saving and opening the Payment Coupons PDF file\n\n... Please Wait ..." && s.progress == 100;
   }));
-  EXPECT_EQ(WindowWidget(WindowPleaseWait), nullptr) << "the command closes it";
+  // Closed; the widget itself goes at a later turn of the event loop.
+  const QWidget* wait = WindowWidget(WindowPleaseWait);
+  EXPECT_TRUE(!wait || !wait->isVisible()) << "the command closes it";
 }
 
 TEST_F(CouponBookCommandTest, EachFailureIsToldOverAWaitWindowThatNoLongerStaysOnTop) {
