@@ -12,6 +12,13 @@ int CodeOf(int index) {
 
 }  // namespace
 
+CouponDesignChoice SavedCouponDesign() {
+  CouponDesignChoice design;
+  for (int k = 0; k < 3; ++k) design.options[k] = CouponOptions[k];
+  for (int i = 0; i < 4; ++i) design.rowIndex[i] = CouponFields[0][i];
+  return design;
+}
+
 std::vector<std::pair<std::string, std::string>> CouponDesignKeys(const CouponDesignChoice& design) {
   std::vector<std::pair<std::string, std::string>> keys;
   for (int k = 0; k < 3; ++k) keys.emplace_back("dccomp" + std::to_string(k), std::to_string(design.options[k]));

@@ -14,6 +14,10 @@ struct CouponDesignChoice {
   std::array<int, 4> rowIndex{5, 3, 2, 7};  // list indexes 0-7
 };
 
+// The design the preferences hold now (CouponOptions and the list indexes of
+// CouponFields).
+CouponDesignChoice SavedCouponDesign();
+
 // The seven keys and their values, in the order above.
 std::vector<std::pair<std::string, std::string>> CouponDesignKeys(const CouponDesignChoice& design);
 

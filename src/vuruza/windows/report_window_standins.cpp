@@ -3,5 +3,3 @@
 // Windows whose own work is not in the program yet. Each shows nothing and
 // leaves the caller's "cancelled" result in place; the module that brings a
 // window's work replaces its line here.
-
-int CouponDesignWindow() { return 0; }
