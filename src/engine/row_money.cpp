@@ -27,6 +27,17 @@ Currency64 Bounded(Currency64 amount, bool& outOfRange) {
   return amount > 0 ? LargestAmountUnits : -LargestAmountUnits;
 }
 
+constexpr double UnitsPerDollar = 10000;
+
+// The amount rounded to whole cents, halves up on the magnitude, as its
+// two-decimal text shows it.
+Currency64 ShownToTheCent(Currency64 amount) {
+  constexpr Currency64 unitsPerCent = 100;
+  const Currency64 magnitude = amount < 0 ? -amount : amount;
+  const Currency64 cents = (magnitude + unitsPerCent / 2) / unitsPerCent * unitsPerCent;
+  return amount < 0 ? -cents : cents;
+}
+
 Currency64 BoundedCurrency(double amount, bool& outOfRange) {
   if (amount >= -LargestAmount && amount <= LargestAmount) return CurrencyOf(amount);
   outOfRange = true;
@@ -50,16 +61,19 @@ RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double paymen
   }
   balance = Bounded(balance - m.principal, out);
   m.balanceText = FormatCurrencyAmount(balance, 2, 0);
-  const double left = ValLocale(StripThousands(m.balanceText));
-  m.exhausted = left <= 0;
-  if (payOffRemainder && left != 0) {
+  // The row goes on from the balance as its column shows it, to the cent;
+  // a column showing "-0.00" reads as -0.
+  m.balance = ShownToTheCent(balance);
+  m.exhausted = m.balance <= 0;
+  const double dollars = static_cast<double>(m.balance < 0 ? -m.balance : m.balance) / UnitsPerDollar;
+  m.balanceNumber = balance < 0 ? -dollars : dollars;
+  if (payOffRemainder && m.balance != 0) {
     m.payment = Bounded(m.payment + balance, out);
     m.principal = m.payment - m.interest;
     m.balanceText = FormatNumber(0, "Standard", true);
+    m.balance = 0;
+    m.balanceNumber = 0;
   }
-  const std::string plain = StripThousands(m.balanceText);
-  m.balance = TextToCurrency(plain);
-  m.balanceNumber = ValLocale(plain);
   return m;
 }
 
@@ -73,14 +87,13 @@ bool RowMoneyFits(const RowMoney& money, double escrow, double other, bool inter
 
 void WriteRowColumns(AmortizationGrid::Row& row, Date64 due, double annualRate,
                      const RowMoney& money, double escrow, double other, bool interestOnly) {
-  const std::string zero = FormatNumber(0, "Standard", true);
   row[ColDate] = FormatDate64Locale(due);
   row[ColRate] = FormatNumber(annualRate * 100, "##0.0000", true);
   row[ColPayment] = FormatCurrencyAmount(
       interestOnly ? money.payment : money.payment + CurrencyOf(escrow + other), 2, 0);
   row[ColInterest] = FormatCurrencyAmount(money.interest, 2, 0);
   row[ColPrincipal] = FormatCurrencyAmount(money.principal, 2, 0);
-  row[ColEscrow] = interestOnly ? zero : FormatNumber(escrow, "Standard", true);
-  row[ColOther] = interestOnly ? zero : FormatNumber(other, "Standard", true);
+  row[ColEscrow] = FormatNumber(interestOnly ? 0 : escrow, "Standard", true);
+  row[ColOther] = FormatNumber(interestOnly ? 0 : other, "Standard", true);
   row[ColBalance] = money.balanceText;
 }
