@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "currency_format.h"
 #include "decimal_text.h"
@@ -113,5 +114,5 @@ std::string FormatCurrencyAmount(Currency64 amount, int32_t decimals, int32_t wi
   format.positivePattern = locale.currencyPositivePattern;
   format.symbol = withSymbol == 0 ? std::string() : locale.currencySymbol;
   const auto formatted = ApplyCurrencyFormat(number, format);
-  return formatted ? *formatted : " ";
+  return formatted ? std::move(*formatted) : std::string(" ");
 }

@@ -83,18 +83,19 @@ Date64 Date64Now() {
                     local.tm_min, local.tm_sec);
 }
 
-int32_t Date64Year(Date64 date) {
-  if (date < 0) return 0;
+int32_t Date64Year(Date64 date) { return Date64Split(date).year; }
+
+int32_t Date64Month(Date64 date) { return Date64Split(date).month; }
+
+int32_t Date64Day(Date64 date) { return Date64Split(date).day; }
+
+Date64Parts Date64Split(Date64 date) {
+  if (date < 0) return {};
   // Day, week and second steps may run past 9999; such years only need to stay invalid.
-  const int64_t year = CivilFromDays(date / SecondsPerDay).year;
-  return static_cast<int32_t>(std::min<int64_t>(year, std::numeric_limits<int32_t>::max()));
+  const Civil civil = CivilFromDays(date / SecondsPerDay);
+  return {static_cast<int32_t>(std::min<int64_t>(civil.year, std::numeric_limits<int32_t>::max())),
+          civil.month, civil.day};
 }
-
-int32_t Date64Month(Date64 date) {
-  return date < 0 ? 0 : CivilFromDays(date / SecondsPerDay).month;
-}
-
-int32_t Date64Day(Date64 date) { return date < 0 ? 0 : CivilFromDays(date / SecondsPerDay).day; }
 
 int32_t Date64Hour(Date64 date) {
   return date < 0 ? 0 : static_cast<int32_t>(date % SecondsPerDay / SecondsPerHour);

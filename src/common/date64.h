@@ -30,6 +30,12 @@ Date64 Date64Make(int32_t year, int32_t month, int32_t day, int32_t hour, int32_
 Date64 Date64Now();
 
 // Each gives 0 for a negative (invalid) value.
+struct Date64Parts {
+  int32_t year = 0;
+  int32_t month = 0;
+  int32_t day = 0;
+};
+Date64Parts Date64Split(Date64 date);  // the three below at once
 int32_t Date64Year(Date64 date);
 int32_t Date64Month(Date64 date);
 int32_t Date64Day(Date64 date);

@@ -1,14 +1,18 @@
 #include "date_picture.h"
 
+#include <charconv>
+
 #include "date64.h"
 #include "locale_settings.h"
 
 namespace {
 
-std::string Number(int32_t value, size_t minDigits) {
-  std::string digits = std::to_string(value);
-  if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
-  return digits;
+void AppendNumber(std::string& out, int32_t value, size_t minDigits) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto length = static_cast<size_t>(end - digits);
+  if (length < minDigits) out.append(minDigits - length, '0');
+  out.append(digits, length);
 }
 
 size_t RunLength(std::string_view picture, size_t pos) {
@@ -23,8 +27,10 @@ std::string FormatDatePicture(std::string_view picture, int32_t year, int32_t mo
                               const LocaleSource& names) {
   const size_t monthIndex = static_cast<size_t>(month - 1) % 12;
   // 0001-01-01 was a Monday; the names start on Sunday.
-  const Date64 date = Date64Make(year, month, day, 0, 0, 0);
-  const size_t weekday = date < 0 ? 0 : static_cast<size_t>((date / SecondsPerDay + 1) % 7);
+  const auto weekday = [&] {
+    const Date64 date = Date64Make(year, month, day, 0, 0, 0);
+    return date < 0 ? 0 : static_cast<size_t>((date / SecondsPerDay + 1) % 7);
+  };
   std::string out;
   for (size_t pos = 0; pos < picture.size();) {
     const char c = picture[pos];
@@ -46,19 +52,16 @@ std::string FormatDatePicture(std::string_view picture, int32_t year, int32_t mo
     const size_t run = RunLength(picture, pos);
     switch (c) {
       case 'd':
-        out += run == 1   ? Number(day, 1)
-               : run == 2 ? Number(day, 2)
-               : run == 3 ? names.abbrevDayNames[weekday]
-                          : names.dayNames[weekday];
+        if (run <= 2) AppendNumber(out, day, run);
+        else out += run == 3 ? names.abbrevDayNames[weekday()] : names.dayNames[weekday()];
         break;
       case 'M':
-        out += run == 1   ? Number(month, 1)
-               : run == 2 ? Number(month, 2)
-               : run == 3 ? names.abbrevMonthNames[monthIndex]
-                          : names.monthNames[monthIndex];
+        if (run <= 2) AppendNumber(out, month, run);
+        else out += run == 3 ? names.abbrevMonthNames[monthIndex] : names.monthNames[monthIndex];
         break;
       case 'y':
-        out += run == 1 ? Number(year % 100, 1) : run == 2 ? Number(year % 100, 2) : Number(year, 4);
+        if (run <= 2) AppendNumber(out, year % 100, run);
+        else AppendNumber(out, year, 4);
         break;
       default:
         out.append(run, c);

@@ -69,8 +69,10 @@ int32_t FieldValue(std::string_view field) {
 
 std::string FormatCalendarDay(int32_t year, int32_t month, int32_t day) {
   if (year < kFirstFormattableYear || year > 9999) return "";
-  return std::string(
-      textkit::Trim(FormatDatePicture(ShortDateFormat, year, month, day, ActiveLocale())));
+  std::string text = FormatDatePicture(ShortDateFormat, year, month, day, ActiveLocale());
+  const std::string_view trimmed = textkit::Trim(text);
+  if (trimmed.size() == text.size()) return text;
+  return std::string(trimmed);
 }
 
 Date64 StepOnce(Date64 start, int32_t unit, int32_t amount) {
@@ -142,7 +144,8 @@ std::string DateToText(Date64 date, std::string_view mask) {
 
 std::string FormatDate64Locale(Date64 date) {
   if (date < 0) return "";
-  return FormatCalendarDay(Date64Year(date), Date64Month(date), Date64Day(date));
+  const Date64Parts parts = Date64Split(date);
+  return FormatCalendarDay(parts.year, parts.month, parts.day);
 }
 
 std::string FormatDateLocale(int32_t localSeconds) {

@@ -16,6 +16,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The integer digits of the largest finite double.
 constexpr size_t kIntegerDigits = 309;
+// Texts with up to this many decimals are written on the stack.
+constexpr size_t kUsualDecimals = 40;
 
 // Whether `magnitude` lies exactly halfway between two texts with `decimals`
 // decimals: its exact decimal text then ends with a 5 at decimal decimals + 1.
@@ -27,21 +29,23 @@ bool IsTieAt(double magnitude, int decimals) {
   return std::isfinite(scaled) && scaled == std::floor(scaled) && std::fmod(scaled, 2.0) == 1.0;
 }
 
-// The fixed text of a tie, with one decimal more than wanted, ending in that
-// 5: drops the 5 (and a point left bare), then adds one unit in the last
-// place kept, carrying into the digits after the sign.
-void RoundUpLastDecimalFive(std::string& text, size_t sign, int decimals) {
-  text.pop_back();
-  if (decimals == 0) text.pop_back();
-  for (size_t i = text.size(); i-- > sign;) {
-    if (text[i] == '.') continue;
-    if (text[i] != '9') {
-      ++text[i];
-      return;
+// The fixed text [first, last) of a tie, with one decimal more than wanted,
+// ends in that 5: drops the 5 (and a point left bare), then adds one unit in
+// the last place kept. A carry out of the first digit writes a 1 before
+// `first` and moves it there. Returns the new end.
+char* RoundUpLastDecimalFive(char*& first, char* last, int decimals) {
+  --last;
+  if (decimals == 0) --last;
+  for (char* digit = last; digit-- != first;) {
+    if (*digit == '.') continue;
+    if (*digit != '9') {
+      ++*digit;
+      return last;
     }
-    text[i] = '0';
+    *digit = '0';
   }
-  text.insert(sign, 1, '1');
+  *--first = '1';
+  return last;
 }
 }  // namespace
 
@@ -69,22 +73,24 @@ void RoundDecimalDigits(std::string& intDigits, std::string& fracDigits, size_t 
 std::string FixedPointText(double value, int decimals) {
   if (!std::isfinite(value)) value = 0.0;
   if (decimals < 0) decimals = 0;
-  const bool negative = value < 0;
   const double magnitude = std::fabs(value);
   // to_chars rounds the exact binary value to the nearest text; only an exact
   // tie needs rounding of our own, as to_chars sends ties to even.
   const bool tie = IsTieAt(magnitude, decimals);
-  const size_t sign = negative ? 1 : 0;
-  std::string text(sign, '-');
-  text.resize(sign + kIntegerDigits + 2 + static_cast<size_t>(decimals));
-  const int precision = tie ? decimals + 1 : decimals;
-  // Room for every integer digit, the point and the decimals: it cannot fail.
-  const char* end = std::to_chars(text.data() + sign, text.data() + text.size(), magnitude,
-                                  std::chars_format::fixed, precision)
-                        .ptr;
-  text.resize(static_cast<size_t>(end - text.data()));
-  if (tie) RoundUpLastDecimalFive(text, sign, decimals);
-  return text;
+  // Room for the sign or a carry, every integer digit, the point, the
+  // decimals and a tie's one more: the conversion cannot fail.
+  const size_t room = 2 + kIntegerDigits + 1 + static_cast<size_t>(decimals) + 1;
+  char usual[2 + kIntegerDigits + 1 + kUsualDecimals + 1];
+  std::string unusual;
+  if (room > sizeof usual) unusual.resize(room);
+  char* const buffer = room > sizeof usual ? unusual.data() : usual;
+  char* first = buffer + 2;
+  char* last = std::to_chars(first, buffer + room, magnitude, std::chars_format::fixed,
+                             tie ? decimals + 1 : decimals)
+                   .ptr;
+  if (tie) last = RoundUpLastDecimalFive(first, last, decimals);
+  if (value < 0) *--first = '-';
+  return std::string(first, last);
 }
 
 double ParseDoublePrefix(std::string_view text) {
