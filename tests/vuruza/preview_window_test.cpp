@@ -265,6 +265,16 @@ TEST_F(PreviewWindowTest, KeepsItsPlaceWhenTheMenuItemIsTicked) {
   EXPECT_EQ(StoredPlace("PrvuLeft"), "0");
 }
 
+TEST_F(PreviewWindowTest, IsNeverSmallerThanTheDesignsOuterSize) {
+  QSize shrunk;
+  Preview("0~Amortization Schedule", [&] {
+    QWidget* window = WindowWidget(WindowReportPreview);
+    window->resize(300, 200);
+    shrunk = window->size();
+  });
+  EXPECT_EQ(shrunk, QSize(797 - 8, 596 - 34));
+}
+
 TEST(PreviewOpening, MaximizesNearlyFullSizesAndMovesOnlyOntoAScreen) {
   const QSize desktop(1920, 1080);
   const std::vector<QRect> one{{0, 0, 1920, 1040}};

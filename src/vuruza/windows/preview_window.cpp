@@ -31,6 +31,7 @@
 #include "preview_pictures.h"
 #include "preview_placement.h"
 #include "program_fonts.h"
+#include "program_state.h"
 #include "report_input_fill.h"
 #include "report_printing.h"
 #include "text_scan.h"
@@ -44,6 +45,17 @@ constexpr const char* kWaitPage =
     "rightmargin=4 bottommargin=4 oncontextmenu='return false;'><p>&nbsp;</p><p>&nbsp;</p><p>&nbsp;</p><hr><div "
     "align=\"center\"><font face='Arial' size='4' color='#FF0000'><b>\u2022 Please wait ... formatting report "
     "\u2022</b></font></div><hr></BODY></HTML>";
+
+// The window is never made smaller than the design's outer 797 x 596; Qt
+// counts the client area, so the frame the design allowed (8 x 34) comes off.
+int OnPreviewMinSize(EventRecord& event) {
+  if (Program.SuppressEvents) return EventPassThrough;
+  auto* info = reinterpret_cast<MinMaxInfo*>(event.LParam);
+  if (!info) return EventPassThrough;
+  info->MinTrackX = ScaledX(797) - ScaledX(8);
+  info->MinTrackY = ScaledY(596) - ScaledY(34);
+  return 0;
+}
 
 class Preview {
  public:
@@ -270,6 +282,7 @@ void Preview::Run() {
   SetBrowserPageSetup(1, setup_);
   suppress_ = false;
   BindKeys();
+  SetEventHandler(&dialog_, EventMinMaxInfo, OnPreviewMinSize);
   dialog_.exec();
   SetBrowserPageSetup(0);
   if (PreviewPlacementKept()) SavePreviewPlacement(dialog_);
