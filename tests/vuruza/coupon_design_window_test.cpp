@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -300,6 +301,34 @@ TEST_F(CouponDesignWindowTest, ThePreferencesButtonOpensItAndTellsOfTheSave) {
   });
   EXPECT_EQ(Stored("dcdesc0"), "1,-1");
   EXPECT_EQ(CouponFields[1][0], -1);
+}
+
+}  // namespace
+
+namespace {
+
+// No focus trap: Tab from the first control reaches every control once and
+// comes back to it.
+TEST_F(CouponDesignWindowTest, TabVisitsEveryControlOnceAndComesBack) {
+  std::vector<int> visited;
+  Run([&](QWidget&) {
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    for (int step = 0; step < 20; ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited.push_back(GadgetIdOf(QApplication::focusWidget()));
+      if (QApplication::focusWidget() == first) break;
+    }
+    Click(GadgetDesignCancel);
+  });
+  std::vector<int> sorted = visited;
+  std::sort(sorted.begin(), sorted.end());
+  const std::vector<int> controls = {GadgetDesignNameOnStub, GadgetDesignNameOnCoupon, GadgetDesignCutLines,
+                                     GadgetDesignRow0,       GadgetDesignRow0 + 1,     GadgetDesignRow0 + 2,
+                                     GadgetDesignRow0 + 3,   GadgetDesignSave,         GadgetDesignHelp,
+                                     GadgetDesignReset,      GadgetDesignCancel};
+  EXPECT_EQ(sorted, controls);
+  EXPECT_EQ(visited.back(), GadgetDesignNameOnStub);
 }
 
 }  // namespace
