@@ -132,7 +132,9 @@ std::string StripThousands(std::string_view text) {
 }
 
 double ValLocale(std::string_view text) {
-  const std::string_view separator = DecimalSeparator.empty() ? "." : DecimalSeparator;
+  // Both arms are views: a mixed conditional would make a temporary string the view outlives.
+  const std::string_view separator =
+      DecimalSeparator.empty() ? std::string_view(".") : std::string_view(DecimalSeparator);
   // Copied only when a separator has to go or to become ".".
   const bool hasThousands =
       !ThousandsSeparator.empty() && text.find(ThousandsSeparator) != std::string_view::npos;
