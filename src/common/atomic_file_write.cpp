@@ -93,6 +93,15 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+bool WriteScratchFileBeside(const std::string& target, std::string_view bytes, std::string& scratchPath) {
+  const int fd = OpenTemporaryBeside(target, scratchPath);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, bytes);
+  if ((::close(fd) == 0) && written) return true;
+  ::unlink(scratchPath.c_str());
+  return false;
+}
+
 bool CanWriteFileAtomically(const std::string& path) {
   std::string target, tempPath;
   struct stat old {};

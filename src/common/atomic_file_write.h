@@ -18,3 +18,10 @@ bool CanWriteFileAtomically(const std::string& path);
 // Opens a new file for writing beside `target` (its name is `target` with a
 // unique suffix) that no one else can be using; -1 when none can be made.
 int OpenTemporaryBeside(const std::string& target, std::string& tempPath);
+
+// Writes `bytes` into a new file beside `target` that no one else can be using
+// (as OpenTemporaryBeside makes it) and names it in `scratchPath`. Not synced:
+// for a scratch file the caller deletes once it has been read, which no crash
+// needs to find whole. False, leaving nothing behind, when it cannot be made
+// or written.
+bool WriteScratchFileBeside(const std::string& target, std::string_view bytes, std::string& scratchPath);

@@ -76,14 +76,16 @@ CouponRunResult RunCouponBook(const CouponBookInput& input, const CouponBookOpti
     result.messages.push_back(PackUnreadable(paths));
     return result;
   }
+  // The writer reads the picture from a file. It is deleted after the save,
+  // so it is a private scratch file that needs no syncing, and a second run
+  // at the same time cannot swap it.
   std::string picture;
   if (entry.status == PackStatus::Ok) {
-    if (!WriteFileAtomically(paths.picture, entry.bytes)) {
+    if (!WriteScratchFileBeside(paths.picture, entry.bytes, picture)) {
       result.stopped = true;
       result.messages.push_back(PictureNotCreated());
       return result;
     }
-    picture = paths.picture;
   } else {
     result.messages.push_back(WithoutPicture(paths, entry.status == PackStatus::Compressed));
   }
@@ -95,7 +97,7 @@ CouponRunResult RunCouponBook(const CouponBookInput& input, const CouponBookOpti
   const int saveError = PdfLastErrorCode();
   result.written = saveError != 14 && saveError != 15 && FileExists(paths.pdf) == 1;
   if (!result.written) result.messages.push_back(NoBook(paths.pdf));
-  Remove(paths.picture);
+  if (!picture.empty()) Remove(picture);
   return result;
 }
 

@@ -11,7 +11,8 @@
 struct CouponRunPaths {
   std::string programFolder;
   std::string pack;     // Vuruza.vnp in the program folder
-  std::string picture;  // Data/VN4up0.jpg, the picture for the writer
+  std::string picture;  // Data/VN4up0.jpg: the picture for the writer goes into a
+                        // scratch file named after it, in its folder
   std::string pdf;      // ~tmpCoupons.pdf
 };
 CouponRunPaths CouponPathsIn(const std::string& programFolder);

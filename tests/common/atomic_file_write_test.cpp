@@ -98,4 +98,24 @@ TEST_F(AtomicFileWrite, AskingWhetherAFileCanBeWrittenChangesNothing) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 }
 
+TEST_F(AtomicFileWrite, ScratchFilesAreNewPrivateFilesAndNotSynced) {
+  ASSERT_TRUE(WriteFileAtomically(target_, "kept"));
+  watchedTarget = target_;
+  std::string first, second;
+  ASSERT_TRUE(WriteScratchFileBeside(target_, "one", first));
+  ASSERT_TRUE(WriteScratchFileBeside(target_, "two", second));
+  watchedTarget.clear();
+  EXPECT_TRUE(syncCalls.empty());
+  // Two runs at once each get a file of their own; the named file is untouched.
+  EXPECT_TRUE(first.starts_with(target_ + ".tmp-")) << first;
+  EXPECT_NE(first, second);
+  EXPECT_EQ(ReadAll(first), "one");
+  EXPECT_EQ(ReadAll(second), "two");
+  EXPECT_EQ(ReadAll(target_), "kept");
+
+  std::string none;
+  EXPECT_FALSE(WriteScratchFileBeside(folder_.string() + "/missing/pic.jpg", "x", none));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 3);
+}
+
 }  // namespace

@@ -45,6 +45,7 @@ TEST_F(CouponRunTest, BookWithItsPictureAndNoLeftovers) {
   EXPECT_EQ(calls, 5);
   EXPECT_EQ(last, 100);
   EXPECT_FALSE(fs::exists(paths.picture));
+  EXPECT_TRUE(fs::is_empty(dir_ / "Data"));  // the picture's scratch file is gone too
   const std::string book = ReadFile(paths.pdf);
   EXPECT_EQ(Count(book, "/Subtype /Image"), 1);
   EXPECT_NE(book.find("/Title (Amortization Payment Coupons)"), std::string::npos);
