@@ -140,6 +140,14 @@ int LoanEngine::AcceptLoanInput() {
       s.FixedPrincipal = true;
     }
   }
+  // A loan without interest whose payment is the share of the principal that the derivation
+  // gives is the loan that derivation made (a saved file keeps the payment, not how it came):
+  // it is scheduled the same way, or a reopened variable-rate loan would change its schedule.
+  if (!canadian && !s.FixedPrincipal && s.PeriodicRate == 0 && s.PaymentCount != 0 &&
+      s.PeriodicPayment > 0 &&
+      std::llround(s.PeriodicPayment * 100) ==
+          std::llround(CentsHalfUp(s.Principal / TermInPeriods(p)) * 100))
+    s.FixedPrincipal = true;
   s.FixedPrincipalAmount = s.FixedPrincipal ? s.PeriodicPayment : 0;
   s.FullPayLast = IsNotNoItem(form_, GadgetFullPayLast);
 

@@ -226,6 +226,34 @@ TEST_F(VariableRate, WorstCaseRaisesTheRateUpToTheCap) {
   EXPECT_DOUBLE_EQ(loan.engine.state.PeriodicPayment, 599.55);
 }
 
+// A saved file keeps the derived payment: typed back in, it must give the same schedule.
+TEST_F(VariableRate, AZeroRateLoanGivesOneScheduleWhetherItsPaymentIsDerivedOrTyped) {
+  const auto schedule = [this](long long ppmt, bool shorterTerm = false) {
+    LoanForm loan;
+    LoanTerms t;
+    t.lnrt = 0;
+    t.ppmt = ppmt;
+    t.fixvar = RateVariable;
+    loan.Fill(t);
+    loan.engine.state.VarRateOpts = {"5", "0", "1", "0", "8.0000", "1.0000", "1"};
+    if (shorterTerm) loan.ui.Answer(mb::IdYes);  // "Loan will pay out in 334 months..."
+    EXPECT_EQ(loan.engine.AcceptLoanInput(), 1);
+    std::vector<AmortizationGrid::Row> rows;
+    for (int row = 1; row <= loan.Rows(); ++row) rows.push_back(loan.Row(row));
+    return rows;
+  };
+  const auto derived = schedule(0);
+  ASSERT_EQ(derived.size(), 360u);
+  EXPECT_EQ(derived[0][ColPayment], "277.78");
+  // Fixed principal after the change to 1 %: 277.78 of principal plus the month's interest.
+  EXPECT_EQ(derived[60][ColPayment], "347.22");
+  EXPECT_EQ(derived[61][ColPayment], "346.99");
+  EXPECT_EQ(schedule(27778), derived);
+  // Another payment stays a blended loan: one level payment after the change.
+  const auto typed = schedule(30000, true);
+  EXPECT_EQ(typed[60][ColPayment], typed[61][ColPayment]);
+}
+
 TEST_F(VariableRate, WithoutProjectionOnlyTheAdjustmentRowsAreFlagged) {
   LoanForm loan;
   Calculate(loan, {"5", "0", "1", "0", "8.0000", "1.0000", "0"});
