@@ -59,8 +59,22 @@ void Cell(float w, float h, std::string_view text, int border, float ln, std::st
   if (d.y + h > d.breakLimit && !d.footerRunning && d.breakEnabled == 1) BreakPageKeepingX();
   if (w == 0) w = d.width - d.rightMargin - d.x;
 
-  static std::string s;  // reused: the table of a report writes thousands of cells
-  s.clear();
+  float sw = 0;
+  std::ptrdiff_t blanks = 0;
+  if (!text.empty()) {
+    sw = PdfBytesWidth(text);
+    blanks = std::count(text.begin(), text.end(), ' ');
+    // Its own line, ahead of the cell's.
+    if (align == "FJ") {
+      d.wordSpacing = w - 2 * d.cellMargin - sw;
+      if (blanks > 0) d.wordSpacing /= static_cast<float>(blanks);
+      WriteWordSpacing();
+    }
+  }
+
+  // The cell's line goes straight into the content: a report writes thousands.
+  std::string& s = PdfContent();
+  const std::size_t lineStart = s.size();
   if (fill == 1 || border == 1) {
     PdfAppendN2(s, d.x * k);
     s += ' ';
@@ -80,17 +94,11 @@ void Cell(float w, float h, std::string_view text, int border, float ln, std::st
     if (edges & 8) AppendSegment(s, x0, y0 + h, x0 + w, y0 + h);
   }
   if (!text.empty()) {
-    const float sw = PdfBytesWidth(text);
-    const auto blanks = std::count(text.begin(), text.end(), ' ');
     float dx = d.cellMargin;
     if (align == "R") {
       dx = w - d.cellMargin - sw;
     } else if (align == "C") {
       dx = (w - sw) / 2;
-    } else if (align == "FJ") {
-      d.wordSpacing = w - 2 * d.cellMargin - sw;
-      if (blanks > 0) d.wordSpacing /= static_cast<float>(blanks);
-      WriteWordSpacing();
     }
     if (d.textColorWrap) {
       s += "q ";
@@ -120,7 +128,7 @@ void Cell(float w, float h, std::string_view text, int border, float ln, std::st
     }
     if (d.textColorWrap) s += " Q";
   }
-  if (!s.empty()) PdfAppendLine(s);
+  if (s.size() != lineStart) s += '\n';
   if (align == "FJ") {
     PdfAppendLine("0 Tw");
     d.wordSpacing = 0;

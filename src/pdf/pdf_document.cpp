@@ -231,8 +231,10 @@ void PdfClose() {
   PdfFinishDocument();
 }
 
+std::string& PdfContent() { return document.docState == 2 ? document.pages.back() : document.documentBuffer; }
+
 void PdfAppendLine(std::string_view line) {
-  std::string& out = document.docState == 2 ? document.pages.back() : document.documentBuffer;
+  std::string& out = PdfContent();
   out.append(line);
   out += '\n';
 }

@@ -107,6 +107,8 @@ struct PdfDocument {
 PdfDocument& Pdf();
 
 // Page content while a page is open, otherwise the document buffer.
+std::string& PdfContent();
+// `line` and its line end appended to PdfContent().
 void PdfAppendLine(std::string_view line);
 // Where the next byte of the document buffer lands in the file.
 std::size_t PdfFileOffset();

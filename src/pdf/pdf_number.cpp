@@ -1,6 +1,7 @@
 #include "pdf_number.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,13 +13,17 @@ constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000};
 // A magnitude below 10^15 times 10^decimals (0 to 3), rounded to the nearest
 // whole number, ties to even: what printf's fixed notation shows, digit for
 // digit. Exact, because the 53-bit significand times 1000 fits in 64 bits.
+// Significand and exponent are read from the value's bits, which costs a
+// fraction of the library's split and scale calls.
 std::uint64_t ScaledWhole(double magnitude, int decimals) {
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biasedExponent = static_cast<int>(bits >> 52);  // the sign bit is clear
+  if (biasedExponent == 0) return 0;                           // zero or far below one half
+  constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52;
+  const std::uint64_t significand = (bits & (kHiddenBit - 1)) | kHiddenBit;
   const std::uint64_t product = significand * kPowersOfTen[decimals];
-  const int shift = 53 - exponent;  // magnitude * 10^decimals = product / 2^shift, shift > 3
-  if (shift > 63) return 0;         // below one half
+  const int shift = 1075 - biasedExponent;  // magnitude * 10^decimals = product / 2^shift, shift >= 3
+  if (shift > 63) return 0;                 // below one half
   const std::uint64_t whole = product >> shift;
   const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
   const std::uint64_t half = std::uint64_t{1} << (shift - 1);
@@ -48,17 +53,21 @@ void PdfAppendNumber(std::string& out, double value, int decimals) {
     AppendWithPrintf(out, value, decimals);
     return;
   }
-  const std::uint64_t whole = ScaledWhole(magnitude, decimals);
-  // Zeros ahead of the digits give at least one digit before the point.
-  char buf[4 + 20] = {'0', '0', '0', '0'};
-  const char* end = std::to_chars(buf + 4, buf + sizeof buf, whole).ptr;
-  const char* begin = std::min<const char*>(buf + 4, end - (decimals + 1));
-  if (value < 0 && whole != 0) out += '-';
-  out.append(begin, end - decimals);
-  if (decimals > 0) {
-    out += '.';
-    out.append(end - decimals, end);
-  }
+  std::uint64_t whole = ScaledWhole(magnitude, decimals);
+  // "-0.00" says nothing "0.00" does not.
+  const bool negative = value < 0 && whole != 0;
+  // Written from the last digit back, then appended at once.
+  char buf[24];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  for (int d = 0; d < decimals; ++d, whole /= 10) *--p = static_cast<char>('0' + whole % 10);
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (negative) *--p = '-';
+  out.append(p, end);
 }
 
 std::string PdfFormatNumber(double value, int decimals) {

@@ -88,7 +88,9 @@ std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
   if (in.options.annualTotals)
     years = GroupRowsByYear(in.rows, fiscal ? in.options.fiscalMonth : 0, in.options.fiscalDay);
   std::size_t year = 0;
+  // With annual totals the years already hold every row's amounts.
   AmountSums grand;
+  for (const YearGroup& group : years) grand += group.sums;
   ScheduleClosing closing;
   double previousRate = 0;
   for (int r = 0; r < n; ++r) {
@@ -117,7 +119,7 @@ std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
       PdfTextCellFilled(w[c], s.rowHeight, text, s.gridBorder, 0, "R", fill);
     }
     PdfLineFeedDefault();
-    AddRowAmounts(grand, row);
+    if (years.empty()) AddRowAmounts(grand, row);
     if (r + 1 < n && year < years.size() && years[year].lastRow == r) {
       report.BlankRow(true);
       report.AnnualTotalsRow(years[year++]);
