@@ -33,11 +33,26 @@ std::string CentsValue(std::string_view fieldText) { return StoredWholeNumber(fi
 
 std::string RateValue(std::string_view fieldText) { return StoredWholeNumber(fieldText, 4); }
 
+namespace {
+
+// A valid date as the storage mask "%yyyy-%mm-%dd" shows it, digit for digit
+// what the general mask formatting writes, without its search and replace:
+// a save writes one per schedule row.
+std::string StorageDateText(Date64 date) {
+  const Date64Parts parts = Date64Split(date);
+  const auto digit = [](std::int64_t value) { return static_cast<char>('0' + value % 10); };
+  const std::int64_t year = parts.year;
+  return {digit(year / 1000), digit(year / 100), digit(year / 10), digit(year), '-',
+          digit(parts.month / 10), digit(parts.month), '-', digit(parts.day / 10), digit(parts.day)};
+}
+
+}  // namespace
+
 std::string StorageDateValue(std::string_view fieldText) {
   // A blank field is simply no date; asking the date reader would beep.
   if (textkit::Trim(fieldText).empty()) return "";
   const Date64 date = TextToDate(fieldText, UserDateMask);
-  return date > 0 ? DateToText(date, StorageDateMask) : "";
+  return date > 0 ? StorageDateText(date) : "";
 }
 
 std::string CommentValue(std::string_view text, std::string_view boldFlag) {
@@ -49,11 +64,11 @@ std::string CommentValue(std::string_view text, std::string_view boldFlag) {
 
 namespace {
 
-// Removes every `what` from `text`, left to right, in place: a save turns
-// thousands of amounts into digits.
-void EraseEvery(std::string& text, std::string_view what) {
+// Removes every `what` from `text` after `from`, left to right, in place: a
+// save turns thousands of amounts into digits.
+void EraseEvery(std::string& text, std::size_t from, std::string_view what) {
   if (what.empty()) return;
-  std::size_t read = text.find(what);
+  std::size_t read = text.find(what, from);
   std::size_t write = read;
   while (read != std::string::npos) {
     read += what.size();
@@ -66,22 +81,26 @@ void EraseEvery(std::string& text, std::string_view what) {
   if (write != std::string::npos) text.resize(write);
 }
 
-// An amount of the grid as the digits it shows: "1,234.56" gives "123456". A
-// currency pattern may leave a blank beside the amount; records hold none.
-std::string ShownDigits(std::string_view cell) {
-  std::string digits(textkit::Trim(cell));
-  EraseEvery(digits, ThousandsSeparator);
-  EraseEvery(digits, DecimalSeparator);
-  return digits;
+// An amount of the grid as the digits it shows, appended to `record`:
+// "1,234.56" gives "123456". A currency pattern may leave a blank beside the
+// amount; records hold none.
+void AppendShownDigits(std::string& record, std::string_view cell) {
+  const std::size_t start = record.size();
+  record.append(textkit::Trim(cell));
+  EraseEvery(record, start, ThousandsSeparator);
+  EraseEvery(record, start, DecimalSeparator);
 }
 
 }  // namespace
 
 std::string GridRowRecord(const AmortizationGrid::Row& row) {
   std::string record = StorageDateValue(row[ColDate]);
+  record.reserve(96);
   record.append("|").append(RateValue(row[ColRate]));
-  for (int column = ColPayment; column <= ColNoIntPaid; ++column)
-    record.append("|").append(ShownDigits(row[column]));
+  for (int column = ColPayment; column <= ColNoIntPaid; ++column) {
+    record += '|';
+    AppendShownDigits(record, row[column]);
+  }
   return record.append("|").append(row[ColStatus]);
 }
 

@@ -1,5 +1,6 @@
 #include "data_file_save.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "atomic_file_write.h"
@@ -35,6 +36,13 @@ std::string StateText(const Form& form, GadgetId gadget) {
 const std::string& ProgramVersion() {
   static const std::string version = GetFileVersion("/proc/self/exe");
   return version;
+}
+
+// A row record in the file's encoding. Records are digits and separators and
+// a status, almost always plain ASCII, which both encodings write alike.
+std::string RecordBytes(std::string record) {
+  const bool ascii = std::all_of(record.begin(), record.end(), [](char c) { return (c & 0x80) == 0; });
+  return ascii ? record : Utf8ToCp1252(record);
 }
 
 std::string TermValue(const Form& form) {
@@ -195,7 +203,7 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
       std::vector<std::pair<std::string, std::string>> records;
       records.reserve(last + 1);
       for (int row = 0; row <= last; ++row)
-        records.emplace_back(WholeNumberText(row), Utf8ToCp1252(GridRowRecord(grid[row])));
+        records.emplace_back(WholeNumberText(row), RecordBytes(GridRowRecord(grid[row])));
       document.SetKeys("grid", records);
     }
     // Rows left from a longer earlier save, wherever gaps lie between them; row
