@@ -90,29 +90,50 @@ std::string CurrencyToText(Currency64 amount, int32_t decimals) {
 }
 
 std::string FormatCurrencyAmount(Currency64 amount, int32_t decimals, int32_t withSymbol) {
-  const std::string number = CurrencyToText(amount, 2);
   const LocaleSource& locale = ActiveLocale();
-  // A refused number comes back as a single blank.
-  if (decimals == -1 && withSymbol == -1) {
-    const auto formatted = ApplyCurrencyFormat(number, LocaleCurrencyFormat());
-    if (!formatted) return " ";
-    std::string text = *formatted;
-    if (text.find('(') != std::string::npos) {
-      text = textkit::ReplaceAll(text, "(", "-");
-      if (text.ends_with(')')) text = textkit::ReplaceAll(text, ")", "");
-    }
+  const bool localeFormat = decimals == -1 && withSymbol == -1;
+  CurrencyFormat format;
+  if (localeFormat) {
+    format = LocaleCurrencyFormat();
+  } else {
+    format.numDigits = decimals == -1 ? locale.currencyDecimals : decimals;
+    format.leadingZero = locale.leadingZero;
+    format.groupFirst = 3;
+    format.groupRest = 3;
+    format.decimalSeparator = DecimalSeparator;
+    format.thousandsSeparator = ThousandsSeparator;
+    format.negativePattern = 1;
+    format.positivePattern = locale.currencyPositivePattern;
+    format.symbol = withSymbol == 0 ? std::string() : locale.currencySymbol;
+  }
+  // A refused format comes back as a single blank.
+  if (format.numDigits < 0 || format.numDigits > 9) return " ";
+  const size_t shown = static_cast<size_t>(format.numDigits);
+
+  // The amount is rounded to cents first (as its two-decimal text), then to
+  // fewer decimals than two if asked: both times half up on the magnitude.
+  const bool negative = amount < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+  constexpr uint64_t unitsPerCent = kUnitsPerWhole / 100;
+  const uint64_t cents = (magnitude + unitsPerCent / 2) / unitsPerCent;
+  const uint64_t dropped = shown == 0 ? 100 : shown == 1 ? 10 : 1;
+  const uint64_t scaled = (cents + dropped / 2) / dropped;
+  const uint64_t perWhole = 100 / dropped;
+  char whole[20];
+  const uint64_t wholeValue = scaled / perWhole;
+  const size_t wholeLength =
+      wholeValue == 0 ? 0 : static_cast<size_t>(std::to_chars(whole, std::end(whole), wholeValue).ptr - whole);
+  char fraction[9];
+  for (size_t i = 0; i < shown; ++i) fraction[i] = '0';
+  for (uint64_t rest = scaled % perWhole, i = std::min<size_t>(shown, 2); i-- > 0; rest /= 10)
+    fraction[i] = static_cast<char>('0' + rest % 10);
+  auto formatted = ApplyCurrencyFormat(negative, std::string_view(whole, wholeLength),
+                                       std::string_view(fraction, shown), format);
+  if (!formatted) return " ";
+  if (localeFormat && formatted->find('(') != std::string::npos) {
+    std::string text = textkit::ReplaceAll(*formatted, "(", "-");
+    if (text.ends_with(')')) text = textkit::ReplaceAll(text, ")", "");
     return text;
   }
-  CurrencyFormat format;
-  format.numDigits = decimals == -1 ? locale.currencyDecimals : decimals;
-  format.leadingZero = locale.leadingZero;
-  format.groupFirst = 3;
-  format.groupRest = 3;
-  format.decimalSeparator = DecimalSeparator;
-  format.thousandsSeparator = ThousandsSeparator;
-  format.negativePattern = 1;
-  format.positivePattern = locale.currencyPositivePattern;
-  format.symbol = withSymbol == 0 ? std::string() : locale.currencySymbol;
-  const auto formatted = ApplyCurrencyFormat(number, format);
-  return formatted ? std::move(*formatted) : std::string(" ");
+  return std::move(*formatted);
 }

@@ -38,16 +38,10 @@ constexpr std::array<std::string_view, 16> kNegative = {
     "(%s%n)", "-%s%n", "%s-%n", "%s%n-",  "(%n%s)",  "-%n%s",  "%n-%s",  "%n%s-",
     "-%n %s", "-%s %n", "%n %s-", "%s %n-", "%s -%n", "%n- %s", "(%s %n)", "(%n %s)"};
 
-// Appends `pattern` to `out`, the symbol for "%s" and the number for "%n".
-void AppendFilled(std::string& out, std::string_view pattern, std::string_view symbol,
-                  std::string_view number) {
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size()) {
-      out += pattern[++i] == 's' ? symbol : number;
-    } else {
-      out += pattern[i];
-    }
-  }
+bool InRange(const CurrencyFormat& format) {
+  return format.numDigits >= 0 && format.numDigits <= 9 && format.positivePattern >= 0 &&
+         format.positivePattern < static_cast<int>(kPositive.size()) && format.negativePattern >= 0 &&
+         format.negativePattern < static_cast<int>(kNegative.size());
 }
 
 }  // namespace
@@ -69,10 +63,7 @@ CurrencyFormat LocaleCurrencyFormat() {
 
 std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
                                                const CurrencyFormat& format) {
-  if (format.numDigits < 0 || format.numDigits > 9 || format.positivePattern < 0 ||
-      format.positivePattern >= static_cast<int>(kPositive.size()) ||
-      format.negativePattern < 0 || format.negativePattern >= static_cast<int>(kNegative.size()))
-    return std::nullopt;
+  if (!InRange(format)) return std::nullopt;
   const bool negative = plainNumber.starts_with('-');
   std::string_view body = negative ? plainNumber.substr(1) : plainNumber;
   const size_t point = body.find('.');
@@ -90,17 +81,34 @@ std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
   std::string intDigits(intPart.substr(std::min(intPart.find_first_not_of('0'), intPart.size())));
   std::string fracDigits(fracPart);
   textkit::RoundDecimalDigits(intDigits, fracDigits, static_cast<size_t>(format.numDigits));
-  if (intDigits.empty() && format.leadingZero) intDigits.push_back('0');
-  std::string number;
-  AppendGrouped(number, intDigits, format);
-  if (format.numDigits > 0) {
-    number += format.decimalSeparator;
-    number += fracDigits;
-  }
+  return ApplyCurrencyFormat(negative, intDigits, fracDigits, format);
+}
+
+std::optional<std::string> ApplyCurrencyFormat(bool negative, std::string_view wholeDigits,
+                                               std::string_view decimalDigits,
+                                               const CurrencyFormat& format) {
+  if (!InRange(format)) return std::nullopt;
+  const std::string_view intDigits = wholeDigits.empty() && format.leadingZero ? "0" : wholeDigits;
   const std::string_view pattern = negative ? kNegative[static_cast<size_t>(format.negativePattern)]
                                             : kPositive[static_cast<size_t>(format.positivePattern)];
+  // The number goes straight into its place in the pattern; at most one
+  // thousands separator per digit.
   std::string out;
-  out.reserve(pattern.size() + format.symbol.size() + number.size());
-  AppendFilled(out, pattern, format.symbol, number);
+  out.reserve(pattern.size() + format.symbol.size() +
+              intDigits.size() * (1 + format.thousandsSeparator.size()) +
+              format.decimalSeparator.size() + decimalDigits.size());
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%' || i + 1 == pattern.size()) {
+      out += pattern[i];
+    } else if (pattern[++i] == 's') {
+      out += format.symbol;
+    } else {
+      AppendGrouped(out, intDigits, format);
+      if (format.numDigits > 0) {
+        out += format.decimalSeparator;
+        out += decimalDigits;
+      }
+    }
+  }
   return out;
 }

@@ -24,3 +24,9 @@ CurrencyFormat LocaleCurrencyFormat();
 // Nothing for text that is not a plain number or a format out of range.
 std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
                                                const CurrencyFormat& format);
+
+// The same for a number already rounded, given as its sign, its whole digits
+// without leading zeros ("" for none) and exactly format.numDigits decimals.
+std::optional<std::string> ApplyCurrencyFormat(bool negative, std::string_view wholeDigits,
+                                               std::string_view decimalDigits,
+                                               const CurrencyFormat& format);

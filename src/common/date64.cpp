@@ -31,16 +31,24 @@ struct Civil {
   int32_t day;
 };
 
-// The walk over whole years and months, done by arithmetic.
+// The civil date of a count of days since 0001-01-01 (not negative), in
+// constant time: counted from 0000-03-01 instead, each 400-year era has the
+// same 146097 days, and a year starting in March puts the leap day last, so
+// that months from March on have a fixed pattern of lengths (153 days every
+// five months).
 Civil CivilFromDays(int64_t days) {
-  int64_t year = days * 400 / 146097 + 1;
-  while (DaysBeforeYear(year) > days) --year;
-  while (DaysBeforeYear(year + 1) <= days) ++year;
-  int64_t rest = days - DaysBeforeYear(year);
-  const int32_t y32 = static_cast<int32_t>(year % 400 + 400);  // same leap pattern
-  int32_t month = 1;
-  while (month < 12 && rest >= Date64DaysInMonth(y32, month)) rest -= Date64DaysInMonth(y32, month++);
-  return {year, month, static_cast<int32_t>(rest) + 1};
+  constexpr int64_t kDaysMarchToJanuary = 306;  // 0000-03-01 to 0001-01-01
+  constexpr int64_t kDaysPerEra = 146097;
+  const int64_t sinceMarch = days + kDaysMarchToJanuary;
+  const int64_t era = sinceMarch / kDaysPerEra;
+  const int64_t dayOfEra = sinceMarch - era * kDaysPerEra;  // 0 to 146096
+  const int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0 to 399
+  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;  // 0 for March to 11 for February
+  const auto day = static_cast<int32_t>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+  const auto month = static_cast<int32_t>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+  return {era * 400 + yearOfEra + (month <= 2 ? 1 : 0), month, day};
 }
 
 bool AddOverflows(int64_t a, int64_t b, int64_t& out) { return __builtin_add_overflow(a, b, &out); }

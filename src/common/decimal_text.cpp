@@ -3,21 +3,30 @@
 #include "text_scan.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace textkit {
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr auto kPowersOfTen = [] {
+  std::array<uint64_t, 18> powers{};
+  uint64_t power = 1;
+  for (auto& entry : powers) entry = std::exchange(power, power * 10);
+  return powers;
+}();
+
 // The integer digits of the largest finite double.
 constexpr size_t kIntegerDigits = 309;
-// Texts with up to this many decimals are written on the stack.
-constexpr size_t kUsualDecimals = 40;
 
 // Whether `magnitude` lies exactly halfway between two texts with `decimals`
 // decimals: its exact decimal text then ends with a 5 at decimal decimals + 1.
@@ -70,27 +79,72 @@ void RoundDecimalDigits(std::string& intDigits, std::string& fracDigits, size_t 
   intDigits.insert(intDigits.begin(), '1');
 }
 
-std::string FixedPointText(double value, int decimals) {
+bool ScaledToWhole(double magnitude, int decimals, Ties ties, unsigned __int128& whole) {
+  constexpr int kMostDecimals = 17;  // 10^17 times a mantissa stays below 2^110
+  if (!(magnitude >= 0 && magnitude < 0x1p53) || decimals < 0 || decimals > kMostDecimals) return false;
+  const uint64_t power = kPowersOfTen[static_cast<size_t>(decimals)];
+  // magnitude = mantissa / 2^shift exactly, read from its bits: 52 stored
+  // mantissa bits, the implicit leading one of a normal number, and the
+  // exponent biased by 1023. Below 2^53 the shift is not negative.
+  const auto bits = std::bit_cast<uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  constexpr uint64_t kStored = (uint64_t{1} << 52) - 1;
+  const uint64_t mantissa = biased == 0 ? bits & kStored : (bits & kStored) | (uint64_t{1} << 52);
+  const int shift = biased == 0 ? 1074 : 1075 - biased;
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * power;
+  if (shift == 0 || shift > 120) {  // a whole number, or far below half a unit
+    whole = shift == 0 ? scaled : 0;
+    return true;
+  }
+  whole = scaled >> shift;
+  const unsigned __int128 rest = scaled - (whole << shift);
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+  if (rest > half || (rest == half && (ties == Ties::AwayFromZero || (whole & 1) != 0))) ++whole;
+  return true;
+}
+
+FixedPointDigits::FixedPointDigits(double value, int decimals) {
   if (!std::isfinite(value)) value = 0.0;
   if (decimals < 0) decimals = 0;
   const double magnitude = std::fabs(value);
+  unsigned __int128 whole = 0;
+  if (ScaledToWhole(magnitude, decimals, Ties::AwayFromZero, whole)) {
+    // Sign, 16 integer digits, point and 17 decimals fit room_.
+    const uint64_t power = kPowersOfTen[static_cast<size_t>(decimals)];
+    // Most amounts fit 64 bits, whose division is much the cheaper.
+    const bool narrow = (whole >> 64) == 0;
+    const auto narrowWhole = static_cast<uint64_t>(whole);
+    char* end = room_;
+    if (value < 0) *end++ = '-';
+    end = std::to_chars(end, std::end(room_),
+                        narrow ? narrowWhole / power : static_cast<uint64_t>(whole / power))
+              .ptr;
+    if (decimals > 0) {
+      *end++ = '.';
+      uint64_t fraction = narrow ? narrowWhole % power : static_cast<uint64_t>(whole % power);
+      for (int i = decimals; i-- > 0; fraction /= 10) end[i] = static_cast<char>('0' + fraction % 10);
+      end += decimals;
+    }
+    text_ = std::string_view(room_, static_cast<size_t>(end - room_));
+    return;
+  }
   // to_chars rounds the exact binary value to the nearest text; only an exact
   // tie needs rounding of our own, as to_chars sends ties to even.
   const bool tie = IsTieAt(magnitude, decimals);
   // Room for the sign or a carry, every integer digit, the point, the
   // decimals and a tie's one more: the conversion cannot fail.
-  const size_t room = 2 + kIntegerDigits + 1 + static_cast<size_t>(decimals) + 1;
-  char usual[2 + kIntegerDigits + 1 + kUsualDecimals + 1];
-  std::string unusual;
-  if (room > sizeof usual) unusual.resize(room);
-  char* const buffer = room > sizeof usual ? unusual.data() : usual;
-  char* first = buffer + 2;
-  char* last = std::to_chars(first, buffer + room, magnitude, std::chars_format::fixed,
+  long_.resize(2 + kIntegerDigits + 1 + static_cast<size_t>(decimals) + 1);
+  char* first = long_.data() + 2;
+  char* last = std::to_chars(first, long_.data() + long_.size(), magnitude, std::chars_format::fixed,
                              tie ? decimals + 1 : decimals)
                    .ptr;
   if (tie) last = RoundUpLastDecimalFive(first, last, decimals);
   if (value < 0) *--first = '-';
-  return std::string(first, last);
+  text_ = std::string_view(first, static_cast<size_t>(last - first));
+}
+
+std::string FixedPointText(double value, int decimals) {
+  return std::string(FixedPointDigits(value, decimals).Text());
 }
 
 double ParseDoublePrefix(std::string_view text) {

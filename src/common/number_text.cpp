@@ -85,10 +85,11 @@ bool EndsWithReversed(const std::string& reversed, size_t skip, std::string_view
 std::string FormatNumber(double value, std::string_view maskText, bool rounding) {
   // The rounding decision reads the mask as passed: keyword masks hold no ".".
   const size_t passedPoint = maskText.find('.');
-  const std::string number =
-      rounding && passedPoint != std::string_view::npos
-          ? textkit::FixedPointText(value, static_cast<int>(maskText.size() - passedPoint - 1))
-          : textkit::FixedPointText(value, kPlainDecimals);
+  const textkit::FixedPointDigits digits(
+      value, rounding && passedPoint != std::string_view::npos
+                 ? static_cast<int>(maskText.size() - passedPoint - 1)
+                 : kPlainDecimals);
+  const std::string_view number = digits.Text();
   if (textkit::Trim(maskText).empty()) return "";
   const std::string_view mask = ExpandKeyword(maskText);
 
@@ -98,8 +99,7 @@ std::string FormatNumber(double value, std::string_view maskText, bool rounding)
     AppendDecimalPart(reversed, mask.substr(maskPoint + 1), number);
 
   const std::string_view maskInt = mask.substr(0, maskPoint);
-  const std::string_view numberInt =
-      textkit::Trim(std::string_view(number).substr(0, number.find('.')));
+  const std::string_view numberInt = textkit::Trim(number.substr(0, number.find('.')));
   ptrdiff_t n = static_cast<ptrdiff_t>(numberInt.size());
   for (size_t i = maskInt.size(); i-- > 0;) {
     const char m = maskInt[i];

@@ -42,7 +42,7 @@ class Form {
 
   // Report-style lists such as the schedule list: rows of cell texts.
   virtual int ListRowCount(GadgetId list) const = 0;
-  virtual void AppendListRow(GadgetId list, const std::vector<std::string>& cells) = 0;
+  virtual void AppendListRow(GadgetId list, std::vector<std::string> cells) = 0;
   virtual std::string ListCell(GadgetId list, int row, int column) const = 0;
   virtual void SetListCell(GadgetId list, int row, int column, const std::string& text) = 0;
   virtual void DeleteListRow(GadgetId list, int row) = 0;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 MemoryForm::MemoryForm() { windows_.insert(WindowMain); }
 
@@ -110,8 +111,8 @@ int MemoryForm::ListRowCount(GadgetId list) const {
   return l ? static_cast<int>(l->rows.size()) : 0;
 }
 
-void MemoryForm::AppendListRow(GadgetId list, const std::vector<std::string>& cells) {
-  lists_[list].rows.push_back(cells);
+void MemoryForm::AppendListRow(GadgetId list, std::vector<std::string> cells) {
+  lists_[list].rows.push_back(std::move(cells));
 }
 
 std::string MemoryForm::ListCell(GadgetId list, int row, int column) const {

@@ -47,7 +47,7 @@ class MemoryForm : public Form {
   std::optional<ColourPair> Colours(GadgetId gadget) const;
 
   int ListRowCount(GadgetId list) const override;
-  void AppendListRow(GadgetId list, const std::vector<std::string>& cells) override;
+  void AppendListRow(GadgetId list, std::vector<std::string> cells) override;
   std::string ListCell(GadgetId list, int row, int column) const override;
   void SetListCell(GadgetId list, int row, int column, const std::string& text) override;
   void DeleteListRow(GadgetId list, int row) override;

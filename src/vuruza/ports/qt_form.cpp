@@ -130,7 +130,7 @@ int QtForm::ListRowCount(GadgetId list) const {
   return table ? table->rowCount() : 0;
 }
 
-void QtForm::AppendListRow(GadgetId list, const std::vector<std::string>& cells) {
+void QtForm::AppendListRow(GadgetId list, std::vector<std::string> cells) {
   QTableWidget* table = TableOf(list);
   if (!table) return;
   const int row = table->rowCount();

@@ -29,7 +29,7 @@ class QtForm : public Form {
   void SetColours(GadgetId gadget, Colour text, Colour back) override;
 
   int ListRowCount(GadgetId list) const override;
-  void AppendListRow(GadgetId list, const std::vector<std::string>& cells) override;
+  void AppendListRow(GadgetId list, std::vector<std::string> cells) override;
   std::string ListCell(GadgetId list, int row, int column) const override;
   void SetListCell(GadgetId list, int row, int column, const std::string& text) override;
   void DeleteListRow(GadgetId list, int row) override;
