@@ -1,6 +1,7 @@
 #include "date_text.h"
 
 #include <algorithm>
+#include <array>
 
 #include "beep.h"
 #include "date_picture.h"
@@ -26,22 +27,48 @@ struct FieldPositions {
   size_t year = 0;
 };
 
+// The first three fields of a date text or mask between date separators, and
+// how many fields there are in all (one without a separator).
+struct DateFields {
+  std::array<std::string_view, 3> first;
+  size_t count = 0;
+};
+
+DateFields SplitDate(std::string_view text) {
+  DateFields fields;
+  const std::string_view separator = DateSeparator;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = separator.empty() ? std::string_view::npos : text.find(separator, start);
+    if (fields.count < fields.first.size())
+      fields.first[fields.count] = text.substr(start, end == std::string_view::npos ? end : end - start);
+    ++fields.count;
+    if (end == std::string_view::npos) return fields;
+    start = end + separator.size();
+  }
+}
+
+bool StartsWithField(std::string_view field, char upperLetter) {
+  return field.size() >= 2 && field[0] == '%' &&
+         (field[1] == upperLetter || field[1] == upperLetter - 'A' + 'a');
+}
+
 FieldPositions PositionsInMask(std::string_view mask) {
   FieldPositions positions;
-  const auto fields = textkit::SplitAt(mask, DateSeparator);
-  for (size_t k = 0; k < fields.size() && k < 3; ++k) {
-    const std::string head = textkit::UpperAscii(fields[k].substr(0, 2));
-    if (head == "%Y") positions.year = k + 1;
-    else if (head == "%M") positions.month = k + 1;
-    else if (head == "%D") positions.day = k + 1;
+  const DateFields fields = SplitDate(mask);
+  for (size_t k = 0; k < fields.count && k < 3; ++k) {
+    if (StartsWithField(fields.first[k], 'Y')) positions.year = k + 1;
+    else if (StartsWithField(fields.first[k], 'M')) positions.month = k + 1;
+    else if (StartsWithField(fields.first[k], 'D')) positions.day = k + 1;
   }
   return positions;
 }
 
 // Position 0 takes the first field.
-std::string FieldAt(const std::vector<std::string_view>& fields, size_t position) {
+std::string FieldAt(const DateFields& fields, size_t position) {
   const size_t index = position == 0 ? 0 : position - 1;
-  return index < fields.size() ? WithoutPercent(fields[index]) : std::string();
+  return index < fields.count && index < fields.first.size() ? WithoutPercent(fields.first[index])
+                                                               : std::string();
 }
 
 // A one- or two-digit year gets its century (above 70: 19xx); a blank year
@@ -103,19 +130,19 @@ bool OnMonthAnniversary(int32_t startDay, int32_t lastAnniversaryMonth, Date64 d
 std::string NormaliseDateText(std::string_view text, std::string_view maskText) {
   const std::string mask = EffectiveMask(maskText);
   const FieldPositions positions = PositionsInMask(mask);
-  const auto fields = textkit::SplitAt(text, DateSeparator);
-  const std::string day = FieldAt(fields, positions.day);
-  const std::string month = FieldAt(fields, positions.month);
+  const DateFields fields = SplitDate(text);
   bool completed = false;
   const std::string year = CompleteYear(FieldAt(fields, positions.year), completed);
   if (!completed) return std::string(text);
+  const std::string day = FieldAt(fields, positions.day);
+  const std::string month = FieldAt(fields, positions.month);
   std::string rebuilt;
   for (size_t k = 1; k <= 3; ++k) {
     if (k > 1) rebuilt += DateSeparator;
     if (k == positions.day) rebuilt += day;
     else if (k == positions.month) rebuilt += month;
     else if (k == positions.year) rebuilt += year;
-    else if (k <= fields.size()) rebuilt += WithoutPercent(fields[k - 1]);
+    else if (k <= fields.count) rebuilt += WithoutPercent(fields.first[k - 1]);
   }
   return rebuilt;
 }
@@ -177,7 +204,7 @@ Date64 AddToDate(Date64 date, int32_t unit, int32_t amount, uint8_t /*flag*/) {
 int32_t DaysInMonth(std::string_view text, std::string_view maskText) {
   const std::string mask = EffectiveMask(maskText);
   const FieldPositions positions = PositionsInMask(mask);
-  const auto fields = textkit::SplitAt(text, DateSeparator);
+  const DateFields fields = SplitDate(text);
   const int32_t month = FieldValue(FieldAt(fields, positions.month));
   bool completed = false;
   const int32_t year = FieldValue(CompleteYear(FieldAt(fields, positions.year), completed));
