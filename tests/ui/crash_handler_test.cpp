@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <iostream>
 #include <stdexcept>
 
@@ -31,7 +32,9 @@ class Misbehaving : public QObject {
       case Throw: throw std::runtime_error("bad value & more");
       case ThrowOther: throw 42;
       case BadMemory: {
-        volatile int* volatile nowhere = nullptr;
+        // A wild address rather than null: the undefined-behaviour checker of the
+        // sanitizer build stops at a null store before the fault this test is about.
+        volatile int* volatile nowhere = reinterpret_cast<volatile int*>(std::uintptr_t{8});
         *nowhere = 1;
       }
     }
