@@ -68,7 +68,9 @@ TEST_F(StartupTest, ShowsTheWindowWithin300MsApartFromTheSplash) {
   }
   const qint64 best = *std::min_element(times.begin() + 1, times.end());
   RecordProperty("startup_ms", static_cast<int>(best));
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)  // the bound is for builds we ship
   EXPECT_LT(best, 300);
+#endif
 }
 
 TEST_F(StartupTest, SecondCopyIsRefusedAndTheFirstKeepsRunning) {
