@@ -217,6 +217,8 @@ int LoanEngine::AcceptLoanInput() {
   // 18.
   s.WorkDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
   s.WorkMonth = Date64Month(s.WorkDate);
+  // A corrected semi-monthly date moves the due day with it, as typing that date would.
+  s.DueDay = Date64Day(s.WorkDate);
 
   // 19. to 21. The payment.
   if (AmountOf(form_, GadgetPeriodicPayment) == 0) {

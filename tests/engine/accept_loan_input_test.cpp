@@ -254,6 +254,32 @@ TEST_F(VariableRate, AZeroRateLoanGivesOneScheduleWhetherItsPaymentIsDerivedOrTy
   EXPECT_EQ(typed[60][ColPayment], typed[61][ColPayment]);
 }
 
+// The corrected first payment date is what a saved file keeps: typed in, it gives the same schedule.
+TEST_F(VariableRate, ACorrectedSemiMonthlyDateGivesTheScheduleOfTheDateTyped) {
+  const auto schedule = [this](int month, int day, bool corrected) {
+    LoanForm loan;
+    LoanTerms t;
+    t.freq = FreqSemiMonthly1st16th;
+    t.fixvar = RateVariable;
+    t.pmt1[1] = month, t.pmt1[2] = day;
+    loan.Fill(t);
+    loan.engine.state.VarRateOpts = {"5", "0", "1", "0", "8.0000", "0.1000", "1"};
+    if (corrected) loan.ui.Answer(mb::IdYes);  // "...correct the 1st payment date?"
+    EXPECT_EQ(loan.engine.AcceptLoanInput(), 1);
+    EXPECT_EQ(loan.form.Text(GadgetFirstPaymentDate), DateText(2024, 1, 16));
+    std::vector<AmortizationGrid::Row> rows;
+    for (int row = 1; row <= loan.Rows(); ++row) rows.push_back(loan.Row(row));
+    return rows;
+  };
+  const auto corrected = schedule(2, 10, true);
+  ASSERT_EQ(corrected.size(), 720u);
+  // The contract date on the 16th plus five years: the first payment after it is 1 February 2029.
+  EXPECT_EQ(corrected[120][ColDate], DateText(2029, 1, 16));
+  EXPECT_EQ(corrected[120][ColRate], "6.0000");
+  EXPECT_EQ(corrected[121][ColRate], "6.1000");
+  EXPECT_EQ(schedule(1, 16, false), corrected);
+}
+
 TEST_F(VariableRate, WithoutProjectionOnlyTheAdjustmentRowsAreFlagged) {
   LoanForm loan;
   Calculate(loan, {"5", "0", "1", "0", "8.0000", "1.0000", "0"});
