@@ -27,6 +27,8 @@ struct StoredKey {
 // Counts shown as "##0", and the late fee's days as "####0".
 constexpr long long kCount = 999;
 constexpr long long kDays = 99999;
+// The term fields hold four digits: weeks up to 9,999; a longer term in months is centuries.
+constexpr long long kTerm = 9999;
 
 constexpr StoredKey kStoredKeys[] = {
     {"input", "prin", Shown::Positive, &AmountField},
@@ -35,6 +37,7 @@ constexpr StoredKey kStoredKeys[] = {
     {"input", "insesc", Shown::NonZero, &AmountField},
     {"input", "taxesc", Shown::NonZero, &AmountField},
     {"input", "othesc", Shown::NonZero, &AmountField},
+    {"input", "term", Shown::Always, nullptr, kTerm},
     {"input", "noint", Shown::Always, nullptr, kCount},
     {"input", "intonly", Shown::Always, nullptr, kCount},
     {"input", "vrt0", Shown::Always, nullptr, kCount},
