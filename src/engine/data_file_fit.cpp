@@ -27,8 +27,10 @@ struct StoredKey {
 // Counts shown as "##0", and the late fee's days as "####0".
 constexpr long long kCount = 999;
 constexpr long long kDays = 99999;
-// The term fields hold four digits: weeks up to 9,999; a longer term in months is centuries.
-constexpr long long kTerm = 9999;
+// A term in weeks shows in four digits; one in months as years of three digits, once a
+// calculation writes it back.
+constexpr long long kTermWeeks = 9999;
+constexpr long long kTermMonths = 999 * 12 + 11;
 
 constexpr StoredKey kStoredKeys[] = {
     {"input", "prin", Shown::Positive, &AmountField},
@@ -37,7 +39,6 @@ constexpr StoredKey kStoredKeys[] = {
     {"input", "insesc", Shown::NonZero, &AmountField},
     {"input", "taxesc", Shown::NonZero, &AmountField},
     {"input", "othesc", Shown::NonZero, &AmountField},
-    {"input", "term", Shown::Always, nullptr, kTerm},
     {"input", "noint", Shown::Always, nullptr, kCount},
     {"input", "intonly", Shown::Always, nullptr, kCount},
     {"input", "vrt0", Shown::Always, nullptr, kCount},
@@ -74,6 +75,11 @@ std::optional<UnfitValue> FirstUnfitValue(const std::string& path) {
     if (TakenAsStored(stored.when, value) && !Fits(stored, value))
       return UnfitValue{stored.section, stored.key, value};
   }
+  const long long frequency = LeadingWholeNumber(ReadPref("input", "freq", path));
+  const bool weeks = frequency == 1 || frequency == 9 || frequency > 13;
+  const std::string term = ReadPref("input", "term", path);
+  if (std::llabs(LeadingWholeNumber(term)) > (weeks ? kTermWeeks : kTermMonths))
+    return UnfitValue{"input", "term", term};
   return std::nullopt;
 }
 

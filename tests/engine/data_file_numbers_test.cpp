@@ -122,7 +122,7 @@ TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
       {"input", "lnrt", "999999.5"},  // rounds to 100.0000
       {"input", "ppmt", "100000000000"}, {"input", "insesc", "-100000000000"},
       {"input", "taxesc", "1e12"},       {"input", "othesc", "100000000000"},
-      {"input", "term", "10000"},        {"input", "term", "18072500"},
+      {"input", "term", "12000"},        {"input", "term", "18072500"},
       {"input", "noint", "1360"},        {"input", "intonly", "-1000"},
       {"input", "vrt0", "1000"},         {"input", "vrt3", "99999999999"},
       {"input", "vrt4", "10000000"},     {"input", "vrt5", "10000000"},
@@ -152,11 +152,11 @@ TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
 TEST_P(DataFileNumbers, TheLargestValuesEachFieldHoldsAreLoaded) {
   const std::string path = WriteFile(
       "[input]\r\nprin=99999999999\r\nlnrt=999999\r\nppmt=99999999999\r\ninsesc=-99999999999\r\n"
-      "noint=999\r\nintonly=-999\r\nvrt0=999\r\nvrt4=9999999\r\nterm=9999\r\n"
+      "noint=999\r\nintonly=-999\r\nvrt0=999\r\nvrt4=9999999\r\nterm=11999\r\n"
       "[coupons]\r\nlf0=1\r\nlf1=99999\r\nlf2=99999999999\r\nlf3=9999999\r\n");
   ASSERT_EQ(LoadDataFile(t.bench, path), 1);
-  EXPECT_EQ(t.form.Text(GadgetTermYears), "833");
-  EXPECT_EQ(t.form.Text(GadgetTermMonths), "3");
+  EXPECT_EQ(t.form.Text(GadgetTermYears), "999");
+  EXPECT_EQ(t.form.Text(GadgetTermMonths), "11");
   EXPECT_EQ(t.form.Text(GadgetLoanAmount), InLocale("999,999,999.99"));
   EXPECT_EQ(t.form.Text(GadgetInterestRate), InLocale("99.9999"));
   EXPECT_EQ(t.form.Text(GadgetPeriodicPayment), InLocale("999,999,999.99"));
