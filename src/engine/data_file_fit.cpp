@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "data_file_format.h"
 #include "data_file_numbers.h"
 #include "ini_file.h"
 #include "whole_number.h"
@@ -76,7 +77,7 @@ std::optional<UnfitValue> FirstUnfitValue(const std::string& path) {
       return UnfitValue{stored.section, stored.key, value};
   }
   const long long frequency = LeadingWholeNumber(ReadPref("input", "freq", path));
-  const bool weeks = frequency == 1 || frequency == 9 || frequency > 13;
+  const bool weeks = TermInWeeks(frequency);
   const std::string term = ReadPref("input", "term", path);
   if (std::llabs(LeadingWholeNumber(term)) > (weeks ? kTermWeeks : kTermMonths))
     return UnfitValue{"input", "term", term};

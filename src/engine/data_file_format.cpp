@@ -151,3 +151,5 @@ GridRowRead DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   row[ColStatus] = std::string(textkit::Trim(field(ColStatus)));
   return read;
 }
+
+bool TermInWeeks(long long frequency) { return frequency == 1 || frequency == 9 || frequency > 13; }

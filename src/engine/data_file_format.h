@@ -20,6 +20,9 @@ inline constexpr std::array<const char*, 7> DataFileSections{
 // section set off by a line holding one blank. CR LF line ends.
 std::string DataFileSkeleton();
 
+// Whether the stored frequency index (`freq`) keeps its term in weeks rather than months.
+bool TermInWeeks(long long frequency);
+
 // The version key: the program version's first two fields, and its third when
 // that reads above 0 ("10.9.0.0" gives "10.9", "10.9.2.0" gives "10.9.2").
 std::string VersionKeyText(std::string_view programVersion);

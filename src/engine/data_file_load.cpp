@@ -56,7 +56,7 @@ std::string DateShown(const std::string& stored) {
 }
 
 void LoadTerm(Form& form, int frequency, int term) {
-  const bool weeks = frequency == 1 || frequency == 9 || frequency > 13;
+  const bool weeks = TermInWeeks(frequency);
   form.SetVisible(GadgetTermWeeks, weeks);
   form.SetVisible(GadgetTermYears, !weeks);
   form.SetVisible(GadgetTermMonths, !weeks);

@@ -50,7 +50,7 @@ std::string TermValue(const Form& form) {
   const auto whole = [&form](GadgetId field) {
     return LeadingWholeNumber(StripThousands(form.Text(field)));
   };
-  if (frequency == 1 || frequency == 9 || frequency > 13) return WholeNumberText(whole(GadgetTermWeeks));
+  if (TermInWeeks(frequency)) return WholeNumberText(whole(GadgetTermWeeks));
   return WholeNumberText(whole(GadgetTermYears) * 12 + whole(GadgetTermMonths));
 }
 
