@@ -128,6 +128,7 @@ int LoanEngine::BuildSchedule() {
   bool rateChanged = false;
   bool worstCase = false;
   int rows = n;
+  RepeatedColumnTexts columnTexts;
 
   // What the finish puts back, also after a stop.
   const auto restoreState = [&] {
@@ -209,7 +210,7 @@ int LoanEngine::BuildSchedule() {
     const bool last = money.capped || money.exhausted;
     auto& row = s.ScheduleGrid[i - 1];
     WriteRowColumns(row, s.WorkDate, s.AnnualRate, money, s.PaymentEscrow[0], s.PaymentEscrow[1],
-                    interestOnly);
+                    interestOnly, columnTexts);
     row[ColNoIntPaid] = "0";
     row[ColStatus] = "0,0";
     form_.AppendListRow(GadgetScheduleGrid, ListCells(row));

@@ -331,7 +331,7 @@ class Recalculation {
         SettleRowMoney(balance_, interest, payment_, principal, s_.FullPayLast && r == last_);
     if (money.capped) s_.FixedPrincipalAmount = s_.Principal;
     const bool ends = (money.capped && r < last_) || money.exhausted;
-    WriteRowColumns(row, s_.WorkDate, s_.AnnualRate, money, escrow_, other_, interestOnly);
+    WriteRowColumns(row, s_.WorkDate, s_.AnnualRate, money, escrow_, other_, interestOnly, columnTexts_);
     balance_ = money.balance;
     s_.Principal = money.balanceNumber;
     ShowRow(r);
@@ -456,6 +456,7 @@ class Recalculation {
   double other_ = 0;
   double regularPayment_ = 0;
   bool paymentSaved_ = false;
+  RepeatedColumnTexts columnTexts_;
 };
 
 }  // namespace

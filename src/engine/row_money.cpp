@@ -1,5 +1,7 @@
 #include "row_money.h"
 
+#include <bit>
+
 #include "canadian_period_days.h"
 #include "date_text.h"
 #include "money_rounding.h"
@@ -85,15 +87,26 @@ bool RowMoneyFits(const RowMoney& money, double escrow, double other, bool inter
   return !out;
 }
 
+const std::string& RepeatedColumnText::Of(double value) {
+  const auto bits = std::bit_cast<uint64_t>(value);
+  if (!written_ || bits != valueBits_) {
+    text_ = FormatNumber(value, mask_, true);
+    valueBits_ = bits;
+    written_ = true;
+  }
+  return text_;
+}
+
 void WriteRowColumns(AmortizationGrid::Row& row, Date64 due, double annualRate,
-                     const RowMoney& money, double escrow, double other, bool interestOnly) {
+                     const RowMoney& money, double escrow, double other, bool interestOnly,
+                     RepeatedColumnTexts& texts) {
   row[ColDate] = FormatDate64Locale(due);
-  row[ColRate] = FormatNumber(annualRate * 100, "##0.0000", true);
+  row[ColRate] = texts.rate.Of(annualRate * 100);
   row[ColPayment] = FormatCurrencyAmount(
       interestOnly ? money.payment : money.payment + CurrencyOf(escrow + other), 2, 0);
   row[ColInterest] = FormatCurrencyAmount(money.interest, 2, 0);
   row[ColPrincipal] = FormatCurrencyAmount(money.principal, 2, 0);
-  row[ColEscrow] = FormatNumber(interestOnly ? 0 : escrow, "Standard", true);
-  row[ColOther] = FormatNumber(interestOnly ? 0 : other, "Standard", true);
+  row[ColEscrow] = texts.escrow.Of(interestOnly ? 0 : escrow);
+  row[ColOther] = texts.other.Of(interestOnly ? 0 : other);
   row[ColBalance] = money.balanceText;
 }

@@ -5,7 +5,9 @@
 // enter whole cents, the principal never exceeds the balance before the row,
 // the last payment may pay off what remains, and the row's columns 0 to 7 are
 // written from the result. Rates are fractions; amounts are in dollars.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "currency64.h"
 #include "date64.h"
@@ -53,8 +55,32 @@ RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double paymen
 // payment, and the balance after it lie within LargestAmount.
 bool RowMoneyFits(const RowMoney& money, double escrow, double other, bool interestOnly);
 
+// FormatNumber(value, mask, true) for a column whose value mostly repeats from
+// row to row: the text is written again only when the value differs (in any
+// bit) from the one before. Lives for one run over the rows.
+class RepeatedColumnText {
+ public:
+  explicit RepeatedColumnText(std::string_view mask) : mask_(mask) {}
+  const std::string& Of(double value);
+
+ private:
+  std::string_view mask_;
+  bool written_ = false;
+  uint64_t valueBits_ = 0;
+  std::string text_;
+};
+
+// The rate (in percent) and the two escrow columns of one run over the rows.
+struct RepeatedColumnTexts {
+  RepeatedColumnText rate{"##0.0000"};
+  RepeatedColumnText escrow{"Standard"};
+  RepeatedColumnText other{"Standard"};
+};
+
 // Columns 0 to 7 of `row`: the due date, the annual rate (a fraction, shown in
 // percent), the payment with the two escrows in dollars (an interest-only row
 // shows its payment alone and no escrows), interest, principal and balance.
+// `texts` belongs to the run the row is part of.
 void WriteRowColumns(AmortizationGrid::Row& row, Date64 due, double annualRate,
-                     const RowMoney& money, double escrow, double other, bool interestOnly);
+                     const RowMoney& money, double escrow, double other, bool interestOnly,
+                     RepeatedColumnTexts& texts);
