@@ -265,8 +265,11 @@ int LoanEngine::AcceptLoanInput() {
   s.PrintPaymentNumbers = form_.State(GadgetPrintNumbers) == 1;
   s.OriginalTerm = payments;
 
-  // 26. Equalized payment.
-  if (s.InterestFreeCount > 0 && form_.Enabled(GadgetEqualize) && IsYesItem(form_, GadgetEqualize)) {
+  // 26. Equalized payment. It levels principal and interest; a fixed-principal
+  // loan pays its principal share whatever the payment field shows, so an
+  // equalized payment there would only be shown and saved, never scheduled.
+  if (s.InterestFreeCount > 0 && !s.FixedPrincipal && form_.Enabled(GadgetEqualize) &&
+      IsYesItem(form_, GadgetEqualize)) {
     const double equalized = EqualizedPaymentPrompt(s.AnnualRate, s.PaymentCount, canadian);
     if (equalized > 0) {
       s.PeriodicPayment = CentsHalfAway(equalized);

@@ -139,6 +139,35 @@ TEST_F(AcceptLoanInput, FixedPrincipalBelowTheInterestAsksNothing) {
   ExpectRow(loan, 1, "", "600.00", "500.00", "100.00", "99,900.00");
 }
 
+// The equalized payment is a level payment of principal and interest; a
+// fixed-principal loan has none, and its saved file keeps the payment shown.
+TEST_F(AcceptLoanInput, AFixedPrincipalLoanWithInterestFreePaymentsIsNotEqualized) {
+  const auto schedule = [](long long ppmt, int eqpmt) {
+    LoanForm loan;
+    LoanTerms t;
+    t.prin = 12000000;
+    t.lnrt = 72500;
+    t.term = 364;
+    t.ppmt = ppmt;
+    t.fixd = 1;
+    t.noint = 3;
+    t.eqpmt = eqpmt;
+    loan.Fill(t);
+    loan.ui.Answer(mb::IdYes);
+    EXPECT_EQ(loan.engine.AcceptLoanInput(), 1);
+    EXPECT_TRUE(loan.ui.Asked().empty()) << loan.ui.Asked()[0].text;
+    EXPECT_EQ(loan.form.Text(GadgetPeriodicPayment), "329.67");
+    std::vector<AmortizationGrid::Row> rows;
+    for (int row = 1; row <= loan.Rows(); ++row) rows.push_back(loan.Row(row));
+    return rows;
+  };
+  const auto derived = schedule(0, 1);
+  ASSERT_EQ(derived.size(), 364u);
+  EXPECT_EQ(derived[0][ColPrincipal], "329.67");
+  EXPECT_EQ(derived[3][ColPrincipal], "329.67");
+  EXPECT_EQ(schedule(32967, 0), derived);
+}
+
 TEST_F(AcceptLoanInput, SemiMonthlyEqualizedPaymentCountsTwoPaymentsAMonth) {
   LoanForm loan;
   LoanTerms t;
