@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "data_file_fit.h"
 #include "data_file_format.h"
@@ -29,8 +30,11 @@ class DataFileReader {
   std::string Text(const char* section, const std::string& key) const {
     return ReadPref(section, key, path_);
   }
+  // A number beyond the range of int reads as the nearest end of it, not wrapped around.
   int Integer(const char* section, const std::string& key) const {
-    return static_cast<int>(LeadingWholeNumber(Text(section, key)));
+    return static_cast<int>(std::clamp<long long>(LeadingWholeNumber(Text(section, key)),
+                                                  std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
   }
 
  private:
@@ -107,7 +111,8 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
                           namedFrequency ? form.ItemText(GadgetFrequency, frequency) : "");
   LoadTerm(form, frequency, integer("term"));
 
-  state.SemiMonthlyDays = {static_cast<int16_t>(std::max(integer("smdt"), 1)), 0, 0, 0};
+  const int pair = std::clamp<int>(integer("smdt"), 1, std::numeric_limits<int16_t>::max());
+  state.SemiMonthlyDays = {static_cast<int16_t>(pair), 0, 0, 0};
   form.SetText(GadgetPeriodicPayment, Shown(integer("ppmt") > 0 ? in("ppmt") : "0", AmountField));
   form.SetState(GadgetCalcIfZero, integer("clcpmt"));
   form.SetText(GadgetFirstPaymentDate, DateShown(in("pmt1")));

@@ -141,6 +141,24 @@ TEST_F(LoadDataFileTest, MissingValuesShowZeroAndToday) {
   EXPECT_EQ(t.session.FormParam, "OPEN");  // the Open command clears it after its calculation
 }
 
+// The pair is kept in 16 bits: a larger stored number must not wrap into
+// another value, which the next save would store and the next open change again.
+TEST_F(LoadDataFileTest, TheSemiMonthlyPairKeepsWithinItsRange) {
+  const struct {
+    const char* stored;
+    int loaded;
+  } cases[] = {{"-5", 1}, {"0", 1}, {"3", 3}, {"32767", 32767}, {"37888", 32767},
+               {"4294967297", 32767}, {"1111111111111111111111111111", 32767}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_EQ(LoadDataFile(t.bench, WriteFile(std::string("[input]\r\nsmdt=") + c.stored + "\r\n")), 1);
+    EXPECT_EQ(t.engine.state.SemiMonthlyDays[0], c.loaded);
+    const std::string resaved = folder.File("resaved.vnx");
+    ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
+    EXPECT_EQ(ReadPref("input", "smdt", resaved), WholeNumberText(c.loaded));
+  }
+}
+
 TEST_F(LoadDataFileTest, DatesNoFieldCanShowReadAsToday) {
   // Shown empty, they would be saved as no date and read as today only on the next open.
   ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[input]\r\nlndt=1012-01-01\r\npmt1=1600-12-31\r\n")), 1);
