@@ -91,3 +91,9 @@ int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& t
   // Closed without a button (Escape or the close box).
   return set.dismissive;
 }
+
+int AskOverWindow(QWidget* window, const std::string& text, const std::string& title, int flags) {
+  const int answer = ShowMessageBox(window, text, title, flags);
+  if (window && window->isVisible()) window->activateWindow();
+  return answer;
+}

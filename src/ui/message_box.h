@@ -10,6 +10,11 @@
 // (mb::IdOk, mb::IdCancel, mb::IdYes, mb::IdNo). Line breaks may be "\r\n".
 int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& title, int flags);
 
+// As ShowMessageBox over `window`, which gets activation back afterwards while it
+// is shown: a closing box hands it to whichever window the system picks, often the
+// main window behind.
+int AskOverWindow(QWidget* window, const std::string& text, const std::string& title, int flags);
+
 struct AskedMessageBox {
   std::string title;
   std::string text;

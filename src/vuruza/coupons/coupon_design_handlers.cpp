@@ -56,10 +56,7 @@ void FocusFirstBox() {
 }
 
 int Ask(const std::string& text, const std::string& title, int flags) {
-  QWidget* window = WindowWidget(WindowCouponDesign);
-  const int answer = ShowMessageBox(window, text, title, flags);
-  if (window && window->isVisible()) window->activateWindow();
-  return answer;
+  return AskOverWindow(WindowWidget(WindowCouponDesign), text, title, flags);
 }
 
 // The seven keys go into the file together; when it cannot be written the

@@ -37,10 +37,7 @@ QEventLoop* g_loop = nullptr;
 class PrefsQtUi : public QtUi {
  public:
   int MessageBox(const std::string& text, const std::string& title, int flags) override {
-    QWidget* window = WindowWidget(WindowPreferences);
-    const int answer = ShowMessageBox(window, text, title, flags);
-    if (window && window->isVisible()) window->activateWindow();
-    return answer;
+    return AskOverWindow(WindowWidget(WindowPreferences), text, title, flags);
   }
   void SetCursorShape(CursorShape shape) override {
     ::SetCursorShape(WindowPreferences, shape == CursorShape::Wait ? "wait" : "normal");

@@ -123,10 +123,7 @@ void ShowDefCommentsHelp(const std::string& text) {
 }
 
 int AskOverDefComments(const std::string& text, const std::string& title, int flags) {
-  QWidget* window = WindowWidget(WindowDefaultComments);
-  const int answer = ShowMessageBox(window, text, title, flags);
-  if (window && window->isVisible()) window->activateWindow();
-  return answer;
+  return AskOverWindow(WindowWidget(WindowDefaultComments), text, title, flags);
 }
 
 void EndDefComments() {
