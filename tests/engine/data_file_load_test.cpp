@@ -107,7 +107,8 @@ TEST_F(LoadDataFileTest, TheTermFillsTheFieldsOfItsKind) {
     const char *years, *months, *weeksText;
   } cases[] = {{9, 1560, true, "0", "0", "1560"},  {1, 520, true, "0", "0", "520"},
                {16, 1300, true, "0", "0", "1300"}, {2, 366, false, "30", "6", "0"},
-               {2, 11, false, "0", "11", "0"},     {13, 300, false, "25", "0", "0"}};
+               {2, 11, false, "0", "11", "0"},     {13, 300, false, "25", "0", "0"},
+               {2, -120, false, "0", "0", "0"},    {9, -52, true, "0", "0", "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.term);
     ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[input]\r\nfreq=" + WholeNumberText(c.freq) +
