@@ -92,9 +92,10 @@ std::string CurrencyToText(Currency64 amount, int32_t decimals) {
 std::string FormatCurrencyAmount(Currency64 amount, int32_t decimals, int32_t withSymbol) {
   const LocaleSource& locale = ActiveLocale();
   const bool localeFormat = decimals == -1 && withSymbol == -1;
-  CurrencyFormat format;
+  const CurrencyFormat localeOwn = localeFormat ? LocaleCurrencyFormat() : CurrencyFormat();
+  CurrencyFormatView format;
   if (localeFormat) {
-    format = LocaleCurrencyFormat();
+    format = localeOwn;
   } else {
     format.numDigits = decimals == -1 ? locale.currencyDecimals : decimals;
     format.leadingZero = locale.leadingZero;
@@ -104,7 +105,7 @@ std::string FormatCurrencyAmount(Currency64 amount, int32_t decimals, int32_t wi
     format.thousandsSeparator = ThousandsSeparator;
     format.negativePattern = 1;
     format.positivePattern = locale.currencyPositivePattern;
-    format.symbol = withSymbol == 0 ? std::string() : locale.currencySymbol;
+    format.symbol = withSymbol == 0 ? std::string_view() : std::string_view(locale.currencySymbol);
   }
   // A refused format comes back as a single blank.
   if (format.numDigits < 0 || format.numDigits > 9) return " ";

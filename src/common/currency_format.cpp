@@ -10,25 +10,36 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Appends `digits` to `out` with a thousands separator before each group: the
-// last group holds groupFirst digits, each one before it groupRest (with no
-// groupRest, everything before the last group stays whole).
-void AppendGrouped(std::string& out, std::string_view digits, const CurrencyFormat& format) {
+char* Put(char* out, std::string_view text) {
+  std::copy(text.begin(), text.end(), out);
+  return out + text.size();
+}
+
+// The thousands separators PutGrouped writes into `digits` digits.
+size_t SeparatorCount(size_t digits, const CurrencyFormatView& format) {
   const size_t first = format.groupFirst > 0 ? static_cast<size_t>(format.groupFirst) : 0;
-  if (first == 0 || digits.size() <= first) {
-    out += digits;
-    return;
-  }
-  const size_t grouped = digits.size() - first;  // digits before the last group
+  if (first == 0 || digits <= first) return 0;
+  const size_t grouped = digits - first;  // digits before the last group
+  const size_t rest = format.groupRest > 0 ? static_cast<size_t>(format.groupRest) : grouped;
+  return (grouped + rest - 1) / rest;
+}
+
+// Writes `digits` with a thousands separator before each group: the last
+// group holds groupFirst digits, each one before it groupRest (with no
+// groupRest, everything before the last group stays whole). Returns the end.
+char* PutGrouped(char* out, std::string_view digits, const CurrencyFormatView& format) {
+  const size_t first = format.groupFirst > 0 ? static_cast<size_t>(format.groupFirst) : 0;
+  if (first == 0 || digits.size() <= first) return Put(out, digits);
+  const size_t grouped = digits.size() - first;
   const size_t rest = format.groupRest > 0 ? static_cast<size_t>(format.groupRest) : grouped;
   size_t at = (grouped - 1) % rest + 1;  // the leading group, 1 to rest digits
-  out += digits.substr(0, at);
+  out = Put(out, digits.substr(0, at));
   for (; at < grouped; at += rest) {
-    out += format.thousandsSeparator;
-    out += digits.substr(at, rest);
+    out = Put(out, format.thousandsSeparator);
+    out = Put(out, digits.substr(at, rest));
   }
-  out += format.thousandsSeparator;
-  out += digits.substr(grouped);
+  out = Put(out, format.thousandsSeparator);
+  return Put(out, digits.substr(grouped));
 }
 
 // "%s" stands for the symbol, "%n" for the number; the patterns as the
@@ -38,7 +49,7 @@ constexpr std::array<std::string_view, 16> kNegative = {
     "(%s%n)", "-%s%n", "%s-%n", "%s%n-",  "(%n%s)",  "-%n%s",  "%n-%s",  "%n%s-",
     "-%n %s", "-%s %n", "%n %s-", "%s %n-", "%s -%n", "%n- %s", "(%s %n)", "(%n %s)"};
 
-bool InRange(const CurrencyFormat& format) {
+bool InRange(const CurrencyFormatView& format) {
   return format.numDigits >= 0 && format.numDigits <= 9 && format.positivePattern >= 0 &&
          format.positivePattern < static_cast<int>(kPositive.size()) && format.negativePattern >= 0 &&
          format.negativePattern < static_cast<int>(kNegative.size());
@@ -86,29 +97,34 @@ std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
 
 std::optional<std::string> ApplyCurrencyFormat(bool negative, std::string_view wholeDigits,
                                                std::string_view decimalDigits,
-                                               const CurrencyFormat& format) {
+                                               const CurrencyFormatView& format) {
   if (!InRange(format)) return std::nullopt;
   const std::string_view intDigits = wholeDigits.empty() && format.leadingZero ? "0" : wholeDigits;
   const std::string_view pattern = negative ? kNegative[static_cast<size_t>(format.negativePattern)]
                                             : kPositive[static_cast<size_t>(format.positivePattern)];
-  // The number goes straight into its place in the pattern; at most one
-  // thousands separator per digit.
-  std::string out;
-  out.reserve(pattern.size() + format.symbol.size() +
-              intDigits.size() * (1 + format.thousandsSeparator.size()) +
-              format.decimalSeparator.size() + decimalDigits.size());
+  // The text is sized exactly first, so a short one never leaves the string's own room.
+  const size_t numberLength =
+      intDigits.size() + SeparatorCount(intDigits.size(), format) * format.thousandsSeparator.size() +
+      (format.numDigits > 0 ? format.decimalSeparator.size() + decimalDigits.size() : 0);
+  size_t length = 0;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%' || i + 1 == pattern.size()) ++length;
+    else length += pattern[++i] == 's' ? format.symbol.size() : numberLength;
+  }
+  std::string text(length, ' ');
+  char* out = text.data();
   for (size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] != '%' || i + 1 == pattern.size()) {
-      out += pattern[i];
+      *out++ = pattern[i];
     } else if (pattern[++i] == 's') {
-      out += format.symbol;
+      out = Put(out, format.symbol);
     } else {
-      AppendGrouped(out, intDigits, format);
+      out = PutGrouped(out, intDigits, format);
       if (format.numDigits > 0) {
-        out += format.decimalSeparator;
-        out += decimalDigits;
+        out = Put(out, format.decimalSeparator);
+        out = Put(out, decimalDigits);
       }
     }
   }
-  return out;
+  return text;
 }

@@ -17,6 +17,32 @@ struct CurrencyFormat {
   int negativePattern = 1;  // 0-15, as LocaleSource::currencyNegativePattern
 };
 
+// A CurrencyFormat whose texts are views of texts that outlive it.
+struct CurrencyFormatView {
+  CurrencyFormatView() = default;
+  // Implicit, as a string converts to a string_view.
+  CurrencyFormatView(const CurrencyFormat& format)
+      : numDigits(format.numDigits),
+        leadingZero(format.leadingZero),
+        groupFirst(format.groupFirst),
+        groupRest(format.groupRest),
+        decimalSeparator(format.decimalSeparator),
+        thousandsSeparator(format.thousandsSeparator),
+        symbol(format.symbol),
+        positivePattern(format.positivePattern),
+        negativePattern(format.negativePattern) {}
+
+  int numDigits = 2;
+  bool leadingZero = true;
+  int groupFirst = 3;
+  int groupRest = 3;
+  std::string_view decimalSeparator;
+  std::string_view thousandsSeparator;
+  std::string_view symbol;
+  int positivePattern = 0;
+  int negativePattern = 1;
+};
+
 // The locale's own currency format as LocaleSetup received it.
 CurrencyFormat LocaleCurrencyFormat();
 
@@ -29,4 +55,4 @@ std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
 // without leading zeros ("" for none) and exactly format.numDigits decimals.
 std::optional<std::string> ApplyCurrencyFormat(bool negative, std::string_view wholeDigits,
                                                std::string_view decimalDigits,
-                                               const CurrencyFormat& format);
+                                               const CurrencyFormatView& format);

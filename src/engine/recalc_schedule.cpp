@@ -256,13 +256,10 @@ class Recalculation {
       const double carried = CellNumber(grid_[r - 1][ColNoIntPaid]);
       if (carried > 0) interest += carried;
     }
-    if (r < highest_ &&
-        (CellNumber(row[ColInterest]) == 0 || (rate_ == 0 && interest > 0))) {
-      row[ColNoIntPaid] = StandardText(interest);
-      interest = 0;
-    } else {
-      row[ColNoIntPaid] = "0";
-    }
+    const bool unpaid =
+        r < highest_ && (CellNumber(row[ColInterest]) == 0 || (rate_ == 0 && interest > 0));
+    row[ColNoIntPaid] = unpaid ? StandardText(interest) : std::string("0");
+    if (unpaid) interest = 0;
 
     // 5.
     previous_ = s_.WorkDate;
@@ -383,12 +380,13 @@ class Recalculation {
   void ShowRow(int r) {
     ProgramState& program = bench_.program;
     program.SuppressEvents = true;
-    const auto cells = ListCells(grid_[r]);
+    const auto& row = grid_[r];
     if (r < form_.ListRowCount(GadgetScheduleGrid)) {
+      // List column c shows grid column c - 1.
       for (int column = 1; column <= 8; ++column)
-        form_.SetListCell(GadgetScheduleGrid, r, column, cells[column]);
+        form_.SetListCell(GadgetScheduleGrid, r, column, row[column - 1]);
     } else {
-      form_.AppendListRow(GadgetScheduleGrid, cells);
+      form_.AppendListRow(GadgetScheduleGrid, ListCells(row));
     }
     ShowRowStatusAfresh(form_, grid_, r);
     program.SuppressEvents = false;

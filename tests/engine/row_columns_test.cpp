@@ -1,0 +1,52 @@
+// The rate and escrow columns of a run of rows share their texts while the
+// values repeat; a row whose value changes, or returns to an earlier one, must
+// still show its own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "locale_settings.h"
+#include "number_text.h"
+#include "row_money.h"
+#include "test_locales.h"
+
+namespace {
+
+struct RowValues {
+  double annualRate;  // a fraction
+  double escrow;
+  double other;
+  bool interestOnly;
+};
+
+TEST(RowColumns, EveryRowShowsItsOwnRateAndEscrows) {
+  const RowValues rows[] = {
+      {0.06, 12.5, 0, true},       // interest only: no escrows shown
+      {0.06, 12.5, 0, false},      // the same values, now shown
+      {0.06, 12.5, 0, false},      // repeated
+      {0.065, 12.5, 3.25, false},  // the rate and the other escrow change
+      {0.06, 12.5, 0, false},      // back to the first values
+      {0.06, -0.0, 0.0, false},    // a negative zero
+      {0.06, 0.0, -0.004, false},  // shown as "-0.00"
+      {0.0000999, 1e9, 0.005, false},
+      {NAN, 12.5, 0, false},
+  };
+  for (const LocaleSource& locale : {DotLocale(), CommaLocale()}) {
+    LocaleSetup(locale);
+    RepeatedColumnTexts texts;
+    AmortizationGrid::Row row;
+    const RowMoney money = SettleRowMoney(1'000'000'000, 5, 100, 95, false);
+    for (const RowValues& v : rows) {
+      WriteRowColumns(row, Date64Make(2024, 1, 8, 0, 0, 0), v.annualRate, money, v.escrow, v.other,
+                      v.interestOnly, texts);
+      const std::string context = locale.decimalSeparator + " rate " + std::to_string(v.annualRate) +
+                                  " escrow " + std::to_string(v.escrow) + " other " + std::to_string(v.other);
+      EXPECT_EQ(row[ColRate], FormatNumber(v.annualRate * 100, "##0.0000", true)) << context;
+      EXPECT_EQ(row[ColEscrow], FormatNumber(v.interestOnly ? 0 : v.escrow, "Standard", true)) << context;
+      EXPECT_EQ(row[ColOther], FormatNumber(v.interestOnly ? 0 : v.other, "Standard", true)) << context;
+    }
+  }
+  LocaleSetup(DotLocale());
+}
+
+}  // namespace
