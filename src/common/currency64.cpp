@@ -89,24 +89,11 @@ std::string CurrencyToText(Currency64 amount, int32_t decimals) {
   return std::string(text, end);
 }
 
-std::string FormatCurrencyAmount(Currency64 amount, int32_t decimals, int32_t withSymbol) {
-  const LocaleSource& locale = ActiveLocale();
-  const bool localeFormat = decimals == -1 && withSymbol == -1;
-  const CurrencyFormat localeOwn = localeFormat ? LocaleCurrencyFormat() : CurrencyFormat();
-  CurrencyFormatView format;
-  if (localeFormat) {
-    format = localeOwn;
-  } else {
-    format.numDigits = decimals == -1 ? locale.currencyDecimals : decimals;
-    format.leadingZero = locale.leadingZero;
-    format.groupFirst = 3;
-    format.groupRest = 3;
-    format.decimalSeparator = DecimalSeparator;
-    format.thousandsSeparator = ThousandsSeparator;
-    format.negativePattern = 1;
-    format.positivePattern = locale.currencyPositivePattern;
-    format.symbol = withSymbol == 0 ? std::string_view() : std::string_view(locale.currencySymbol);
-  }
+namespace {
+
+// The amount in `format`; a local currency format writes a negative amount
+// with a leading "-" instead of parentheses.
+std::string AmountText(Currency64 amount, const CurrencyFormatView& format, bool localeFormat) {
   // A refused format comes back as a single blank.
   if (format.numDigits < 0 || format.numDigits > 9) return " ";
   const size_t shown = static_cast<size_t>(format.numDigits);
@@ -128,13 +115,31 @@ std::string FormatCurrencyAmount(Currency64 amount, int32_t decimals, int32_t wi
   for (size_t i = 0; i < shown; ++i) fraction[i] = '0';
   for (uint64_t rest = scaled % perWhole, i = std::min<size_t>(shown, 2); i-- > 0; rest /= 10)
     fraction[i] = static_cast<char>('0' + rest % 10);
-  auto formatted = ApplyCurrencyFormat(negative, std::string_view(whole, wholeLength),
-                                       std::string_view(fraction, shown), format);
-  if (!formatted) return " ";
-  if (localeFormat && formatted->find('(') != std::string::npos) {
-    std::string text = textkit::ReplaceAll(*formatted, "(", "-");
+  std::string text;
+  if (!WriteCurrencyFormat(text, negative, std::string_view(whole, wholeLength),
+                           std::string_view(fraction, shown), format))
+    return " ";
+  if (localeFormat && text.find('(') != std::string::npos) {
+    text = textkit::ReplaceAll(text, "(", "-");
     if (text.ends_with(')')) text = textkit::ReplaceAll(text, ")", "");
-    return text;
   }
-  return std::move(*formatted);
+  return text;
+}
+
+}  // namespace
+
+std::string FormatCurrencyAmount(Currency64 amount, int32_t decimals, int32_t withSymbol) {
+  if (decimals == -1 && withSymbol == -1) return AmountText(amount, LocaleCurrencyFormat(), true);
+  const LocaleSource& locale = ActiveLocale();
+  CurrencyFormatView format;
+  format.numDigits = decimals == -1 ? locale.currencyDecimals : decimals;
+  format.leadingZero = locale.leadingZero;
+  format.groupFirst = 3;
+  format.groupRest = 3;
+  format.decimalSeparator = DecimalSeparator;
+  format.thousandsSeparator = ThousandsSeparator;
+  format.negativePattern = 1;
+  format.positivePattern = locale.currencyPositivePattern;
+  if (withSymbol != 0) format.symbol = locale.currencySymbol;
+  return AmountText(amount, format, false);
 }

@@ -10,9 +10,10 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Pieces are a few characters: copied in place, cheaper than a call to copy them.
 char* Put(char* out, std::string_view text) {
-  std::copy(text.begin(), text.end(), out);
-  return out + text.size();
+  for (char c : text) *out++ = c;
+  return out;
 }
 
 // The thousands separators PutGrouped writes into `digits` digits.
@@ -30,15 +31,16 @@ size_t SeparatorCount(size_t digits, const CurrencyFormatView& format) {
 char* PutGrouped(char* out, std::string_view digits, const CurrencyFormatView& format) {
   const size_t first = format.groupFirst > 0 ? static_cast<size_t>(format.groupFirst) : 0;
   if (first == 0 || digits.size() <= first) return Put(out, digits);
-  const size_t grouped = digits.size() - first;
+  const size_t grouped = digits.size() - first;  // digits before the last group
   const size_t rest = format.groupRest > 0 ? static_cast<size_t>(format.groupRest) : grouped;
-  size_t at = (grouped - 1) % rest + 1;  // the leading group, 1 to rest digits
-  out = Put(out, digits.substr(0, at));
-  for (; at < grouped; at += rest) {
-    out = Put(out, format.thousandsSeparator);
-    out = Put(out, digits.substr(at, rest));
+  size_t left = (grouped - 1) % rest + 1;  // in the group being written; the leading one holds 1 to rest
+  for (size_t i = 0; i < grouped; ++i) {
+    *out++ = digits[i];
+    if (--left == 0) {
+      out = Put(out, format.thousandsSeparator);
+      left = rest;
+    }
   }
-  out = Put(out, format.thousandsSeparator);
   return Put(out, digits.substr(grouped));
 }
 
@@ -92,13 +94,14 @@ std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
   std::string intDigits(intPart.substr(std::min(intPart.find_first_not_of('0'), intPart.size())));
   std::string fracDigits(fracPart);
   textkit::RoundDecimalDigits(intDigits, fracDigits, static_cast<size_t>(format.numDigits));
-  return ApplyCurrencyFormat(negative, intDigits, fracDigits, format);
+  std::string text;
+  if (!WriteCurrencyFormat(text, negative, intDigits, fracDigits, format)) return std::nullopt;
+  return text;
 }
 
-std::optional<std::string> ApplyCurrencyFormat(bool negative, std::string_view wholeDigits,
-                                               std::string_view decimalDigits,
-                                               const CurrencyFormatView& format) {
-  if (!InRange(format)) return std::nullopt;
+bool WriteCurrencyFormat(std::string& out, bool negative, std::string_view wholeDigits,
+                         std::string_view decimalDigits, const CurrencyFormatView& format) {
+  if (!InRange(format)) return false;
   const std::string_view intDigits = wholeDigits.empty() && format.leadingZero ? "0" : wholeDigits;
   const std::string_view pattern = negative ? kNegative[static_cast<size_t>(format.negativePattern)]
                                             : kPositive[static_cast<size_t>(format.positivePattern)];
@@ -111,20 +114,20 @@ std::optional<std::string> ApplyCurrencyFormat(bool negative, std::string_view w
     if (pattern[i] != '%' || i + 1 == pattern.size()) ++length;
     else length += pattern[++i] == 's' ? format.symbol.size() : numberLength;
   }
-  std::string text(length, ' ');
-  char* out = text.data();
+  out.resize(length);
+  char* end = out.data();
   for (size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] != '%' || i + 1 == pattern.size()) {
-      *out++ = pattern[i];
+      *end++ = pattern[i];
     } else if (pattern[++i] == 's') {
-      out = Put(out, format.symbol);
+      end = Put(end, format.symbol);
     } else {
-      out = PutGrouped(out, intDigits, format);
+      end = PutGrouped(end, intDigits, format);
       if (format.numDigits > 0) {
-        out = Put(out, format.decimalSeparator);
-        out = Put(out, decimalDigits);
+        end = Put(end, format.decimalSeparator);
+        end = Put(end, decimalDigits);
       }
     }
   }
-  return text;
+  return true;
 }

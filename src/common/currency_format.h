@@ -52,7 +52,8 @@ std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
                                                const CurrencyFormat& format);
 
 // The same for a number already rounded, given as its sign, its whole digits
-// without leading zeros ("" for none) and exactly format.numDigits decimals.
-std::optional<std::string> ApplyCurrencyFormat(bool negative, std::string_view wholeDigits,
-                                               std::string_view decimalDigits,
-                                               const CurrencyFormatView& format);
+// without leading zeros ("" for none) and exactly format.numDigits decimals,
+// written into `out` in place of what it held. False, with `out` unchanged,
+// for a format out of range.
+bool WriteCurrencyFormat(std::string& out, bool negative, std::string_view wholeDigits,
+                         std::string_view decimalDigits, const CurrencyFormatView& format);
