@@ -225,13 +225,13 @@ class Recalculation {
     if (r > start_) {
       if (!Applies(ApplyRate)) {
         if (r < highest_)
-          rate_ = CellNumber(row[ColRate]);
+          rate_ = rateNumber_.Of(row[ColRate]);
         else if (rate_ == 0)
           rate_ = AmountOf(form_, GadgetInterestRate);
       }
       if (r < highest_ && !inserted) {
-        if (!Applies(ApplyEscrow)) escrow_ = CellNumber(row[ColEscrow]);
-        if (!Applies(ApplyOther)) other_ = CellNumber(row[ColOther]);
+        if (!Applies(ApplyEscrow)) escrow_ = escrowNumber_.Of(row[ColEscrow]);
+        if (!Applies(ApplyOther)) other_ = otherNumber_.Of(row[ColOther]);
       }
     }
     SetRate();
@@ -253,7 +253,7 @@ class Recalculation {
 
     // 3. and 4. Unpaid interest moves on to the next row.
     if (r >= 1) {
-      const double carried = CellNumber(grid_[r - 1][ColNoIntPaid]);
+      const double carried = carriedNumber_.Of(grid_[r - 1][ColNoIntPaid]);
       if (carried > 0) interest += carried;
     }
     const bool unpaid =
@@ -305,8 +305,8 @@ class Recalculation {
       principal = s_.FixedPrincipalAmount;
     } else {
       if (r > start_ && !Applies(ApplyPayment))
-        payment_ = r < highest_ ? CellNumber(row[ColPayment]) -
-                                      (CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]))
+        payment_ = r < highest_ ? CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) +
+                                                                 otherNumber_.Of(row[ColOther]))
                                 : AmountOf(form_, GadgetPeriodicPayment);
       principal = payment_ - interest;
     }
@@ -455,6 +455,11 @@ class Recalculation {
   double regularPayment_ = 0;
   bool paymentSaved_ = false;
   RepeatedColumnTexts columnTexts_;
+  // The columns read on every row whose texts mostly repeat.
+  RepeatedCellNumber rateNumber_;
+  RepeatedCellNumber escrowNumber_;
+  RepeatedCellNumber otherNumber_;
+  RepeatedCellNumber carriedNumber_;
 };
 
 }  // namespace

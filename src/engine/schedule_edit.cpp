@@ -7,6 +7,15 @@
 // ValLocale drops the thousands separators itself.
 double CellNumber(const std::string& text) { return ValLocale(text); }
 
+double RepeatedCellNumber::Of(const std::string& text) {
+  if (!read_ || text != text_) {
+    number_ = CellNumber(text);
+    text_ = text;
+    read_ = true;
+  }
+  return number_;
+}
+
 std::string StandardText(double amount) { return FormatNumber(amount, "Standard", true); }
 
 void ShowRowStatusAfresh(Form& form, const AmortizationGrid& grid, int row) {

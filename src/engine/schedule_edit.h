@@ -37,6 +37,18 @@ struct ScheduleEdit {
 
 // A grid cell or a typed amount as a number: locale text, thousands separators allowed.
 double CellNumber(const std::string& text);
+// CellNumber for a column whose text mostly repeats from row to row, as the
+// rate and the escrows do: the text is read again only when it differs from
+// the one before. Lives for one run over the rows.
+class RepeatedCellNumber {
+ public:
+  double Of(const std::string& text);
+
+ private:
+  bool read_ = false;
+  std::string text_;
+  double number_ = 0;
+};
 // An amount as the editing routines write it into the grid: "Standard", rounded.
 std::string StandardText(double amount);
 

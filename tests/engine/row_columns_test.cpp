@@ -1,13 +1,16 @@
 // The rate and escrow columns of a run of rows share their texts while the
-// values repeat; a row whose value changes, or returns to an earlier one, must
-// still show its own.
+// values repeat, and their numbers while the texts repeat; a row whose value
+// or text changes, or returns to an earlier one, must still get its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "locale_settings.h"
 #include "number_text.h"
 #include "row_money.h"
+#include "schedule_edit.h"
 #include "test_locales.h"
 
 namespace {
@@ -45,6 +48,23 @@ TEST(RowColumns, EveryRowShowsItsOwnRateAndEscrows) {
       EXPECT_EQ(row[ColEscrow], FormatNumber(v.interestOnly ? 0 : v.escrow, "Standard", true)) << context;
       EXPECT_EQ(row[ColOther], FormatNumber(v.interestOnly ? 0 : v.other, "Standard", true)) << context;
     }
+  }
+  LocaleSetup(DotLocale());
+}
+
+TEST(RowColumns, EveryCellReadsAsItsOwnNumber) {
+  struct Case {
+    LocaleSource locale;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {DotLocale(), {"0.00", "0.00", "12.50", "12.51", "0.00", "1,234.50", "", "-0.01", "6.0000", "0"}},
+      {CommaLocale(), {"0,00", "0,00", "12,50", "12,51", "0,00", "1.234,50", "", "-0,01", "6,0000", "0"}},
+  };
+  for (const Case& c : cases) {
+    LocaleSetup(c.locale);
+    RepeatedCellNumber number;
+    for (const std::string& text : c.texts) EXPECT_EQ(number.Of(text), CellNumber(text)) << text;
   }
   LocaleSetup(DotLocale());
 }
