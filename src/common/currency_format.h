@@ -5,42 +5,31 @@
 #include <string>
 #include <string_view>
 
-struct CurrencyFormat {
+// Texts held as Text: std::string in a format of its own, std::string_view in a
+// view of texts that outlive it.
+template <class Text>
+struct BasicCurrencyFormat {
   int numDigits = 2;  // 0-9
   bool leadingZero = true;
   int groupFirst = 3;
   int groupRest = 3;
-  std::string decimalSeparator;
-  std::string thousandsSeparator;
-  std::string symbol;
+  Text decimalSeparator;
+  Text thousandsSeparator;
+  Text symbol;
   int positivePattern = 0;  // 0-3, as LocaleSource::currencyPositivePattern
   int negativePattern = 1;  // 0-15, as LocaleSource::currencyNegativePattern
 };
 
-// A CurrencyFormat whose texts are views of texts that outlive it.
-struct CurrencyFormatView {
+using CurrencyFormat = BasicCurrencyFormat<std::string>;
+
+struct CurrencyFormatView : BasicCurrencyFormat<std::string_view> {
   CurrencyFormatView() = default;
   // Implicit, as a string converts to a string_view.
-  CurrencyFormatView(const CurrencyFormat& format)
-      : numDigits(format.numDigits),
-        leadingZero(format.leadingZero),
-        groupFirst(format.groupFirst),
-        groupRest(format.groupRest),
-        decimalSeparator(format.decimalSeparator),
-        thousandsSeparator(format.thousandsSeparator),
-        symbol(format.symbol),
-        positivePattern(format.positivePattern),
-        negativePattern(format.negativePattern) {}
-
-  int numDigits = 2;
-  bool leadingZero = true;
-  int groupFirst = 3;
-  int groupRest = 3;
-  std::string_view decimalSeparator;
-  std::string_view thousandsSeparator;
-  std::string_view symbol;
-  int positivePattern = 0;
-  int negativePattern = 1;
+  CurrencyFormatView(const CurrencyFormat& f)
+      : BasicCurrencyFormat<std::string_view>{f.numDigits, f.leadingZero, f.groupFirst,
+                                              f.groupRest, f.decimalSeparator,
+                                              f.thousandsSeparator, f.symbol,
+                                              f.positivePattern, f.negativePattern} {}
 };
 
 // The locale's own currency format as LocaleSetup received it.
