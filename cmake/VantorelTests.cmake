@@ -1,17 +1,18 @@
-# One test program per *_test.cpp, so a test file that does not build holds up no other.
+# One test program per test folder, named after the folder's path under tests/
+# (tests/engine/terms builds engine_terms_tests); discovery still runs every
+# test as its own process. The program's name is left in VANTOREL_TEST_TARGET.
 function(vantorel_add_tests)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  foreach(src IN LISTS test_sources)
-    get_filename_component(name ${src} NAME_WE)
-    set(target ${folder}_${name})
-    add_executable(${target} ${src})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${target} PRIVATE
-      TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
-      TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  endforeach()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" folder "${folder}")
+  set(target ${folder}_tests)
+  add_executable(${target} ${test_sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+    TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(VANTOREL_TEST_TARGET ${target} PARENT_SCOPE)
 endfunction()
