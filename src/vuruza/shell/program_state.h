@@ -5,29 +5,8 @@
 #include <string>
 
 #include "engine_state.h"
+#include "program_modes.h"
 #include "workbench.h"
-
-// FormParam's values with a meaning of their own; dialogs also carry their
-// parameters and results in it.
-namespace FormParamValue {
-inline constexpr const char* ModeStart = "START";
-inline constexpr const char* ModeHold = "HOLD";
-inline constexpr const char* ModeIdle = "";
-inline constexpr const char* ModeOpen = "OPEN";
-inline constexpr const char* ModeTipOfDay = "TOD";
-inline constexpr const char* ModeAbout = "ABOUT";
-inline constexpr const char* ModeNoGo = "NOGO";
-inline constexpr const char* ModeInit = "init";
-inline constexpr const char* ModeActive = "ACTIVE";
-inline constexpr const char* ModeAccept = "ACCEPT";
-inline constexpr const char* ModeDelRow = "DELROW";
-inline constexpr const char* ModeChange = "CHANGE";
-inline constexpr const char* ModeOkay = "OKAY";
-inline constexpr const char* ModeCancel = "CANCEL";
-inline constexpr const char* ModeError = "ERROR";
-inline constexpr const char* ModeSave = "SAVE";
-inline constexpr const char* ModeSaved = "SAVED";
-}  // namespace FormParamValue
 
 // The tabs of the main window's tab panel.
 enum MainTab : int { TabSchedule = 0, TabReport = 1, TabCalculators = 2, TabBorrower = 3 };

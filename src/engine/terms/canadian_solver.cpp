@@ -11,9 +11,6 @@ double CanadianPeriodicRate(double ratePercent, int paymentsPerYear) {
 
 namespace {
 
-// The monthly rate behind the monthly and accelerated payments.
-double MonthlyRate(double ratePercent) { return std::pow(1 + ratePercent / 200, 1.0 / 6) - 1; }
-
 double YearsOf(int term, int p) { return p > 24 ? static_cast<double>(term) / p : term / 12.0; }
 
 }  // namespace
@@ -60,7 +57,8 @@ double SolveCanadianMortgage(double principal, double ratePercent, double paymen
     return std::log(payment / (payment - i * principal)) / std::log(1 + i);
   }
 
-  const double iM = MonthlyRate(ratePercent);
+  // The monthly rate behind the monthly and accelerated payments.
+  const double iM = CanadianPeriodicRate(ratePercent, 12);
   const double years = YearsOf(term, p);
   const bool acceleratedKind = accelerated && (p == 26 || p == 52);
   if (principal == 0) {

@@ -5,6 +5,7 @@
 
 #include "data_file_format.h"
 #include "ini_file.h"
+#include "program_modes.h"
 #include "whole_number.h"
 
 namespace {
@@ -66,7 +67,7 @@ void ShowSavedRows(Workbench& bench) {
   program.SuppressEvents = true;
   form.ClearList(GadgetScheduleGrid);
   form.SetText(GadgetGridCaption, CaptionSchedule);
-  bench.session.FormParam = "OPEN";
+  bench.session.FormParam = FormParamValue::ModeOpen;
   for (int row = 0; row < grid.RowCount(); ++row) {
     form.AppendListRow(GadgetScheduleGrid, ListCells(grid[row]));
     const std::string& status = grid[row][ColStatus];

@@ -57,7 +57,7 @@ int CalculatorPaymentCount(const CalculatorTerms& t) {
 }
 
 double CalculatorPeriodicRate(const CalculatorTerms& t) {
-  if (t.canadian) return std::pow(1 + t.ratePercent / 200, 2.0 / PaymentsPerYear(t.code)) - 1;
+  if (t.canadian) return CanadianPeriodicRate(t.ratePercent, PaymentsPerYear(t.code));
   if (t.basis == 2) return t.ratePercent / 360 * 365 / t.code;
   return t.ratePercent / t.code;
 }

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "program_modes.h"
 #include "workbench.h"
 
-// FormParam while an edit is recalculated.
-inline constexpr const char* ModeActive = "ACTIVE";  // a payment was inserted
-inline constexpr const char* ModeChange = "CHANGE";  // a cell or a payment was changed
-inline constexpr const char* ModeDelRow = "DELROW";  // a payment was deleted
-inline constexpr const char* ModeAccept = "ACCEPT";  // a payment dialog was accepted
+// FormParam while an edit is recalculated, by bare name for the editing commands.
+using FormParamValue::ModeAccept;
+using FormParamValue::ModeActive;
+using FormParamValue::ModeChange;
+using FormParamValue::ModeDelRow;
 
 // The elements of ApplyToLater.
 enum ApplyToLaterItem : int {

@@ -19,6 +19,7 @@
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "preferences.h"
+#include "program_modes.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
@@ -326,7 +327,7 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
   if (textkit::Trim(path).empty()) return 0;
   Ui& ui = bench.ui;
   ui.SetCursorShape(CursorShape::Wait);
-  bench.session.FormParam = "OPEN";
+  bench.session.FormParam = FormParamValue::ModeOpen;
   bench.form.SetFocus(GadgetLoanName);
 
   const DataFileReader file(path);

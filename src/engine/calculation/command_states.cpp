@@ -2,15 +2,17 @@
 
 #include <utility>
 
+#include "program_modes.h"
+
 int UpdateCommandStates(Workbench& bench) {
   Form& form = bench.form;
   WindowExtras& window = bench.window;
   SessionState& session = bench.session;
 
-  const bool startingUp = session.FormParam == "START";
+  const bool startingUp = session.FormParam == FormParamValue::ModeStart;
   if (startingUp) {
     bench.ui.SetCursorShape(CursorShape::Startup);
-    session.FormParam = "HOLD";
+    session.FormParam = FormParamValue::ModeHold;
   }
 
   const bool hasRows = form.ListRowCount(GadgetScheduleGrid) > 0;
@@ -41,7 +43,7 @@ int UpdateCommandStates(Workbench& bench) {
   window.SetToolbarButtonEnabled(MenuToolCopyCalcValues, tab == 2);
 
   window.RedrawMenuBar();
-  if (startingUp) session.FormParam = "START";
+  if (startingUp) session.FormParam = FormParamValue::ModeStart;
   return 0;
 }
 

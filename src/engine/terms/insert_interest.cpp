@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "canadian_period_days.h"
+#include "canadian_solver.h"
 #include "date_text.h"
 #include "locale_settings.h"
 #include "loan_terms.h"
@@ -32,10 +34,10 @@ int64_t MonthEndCorrection(Date64 start, Date64 date, int64_t days) {
 double Accrue360(const InsertAccrual& in, Date64 date, int64_t days, double r, bool canadian, int* periodsPerYear) {
   double monthly = r / 12;
   if (canadian) {
-    const int n = in.periodsCode > 52 ? in.periodsCode / 10 : in.periodsCode;
+    const int n = PaymentsPerYear(in.periodsCode);
     if (periodsPerYear) *periodsPerYear = n;
-    const int divisor = n == 52 ? 7 : n == 26 ? 14 : n == 2 ? 180 : n == 1 ? 360 : 30;
-    monthly = std::pow(in.ratePercent / 200 + 1, 2.0 / n) - 1;
+    const int divisor = CanadianPeriodDays(n);
+    monthly = CanadianPeriodicRate(in.ratePercent, n);
     if (divisor != 30) monthly = monthly / divisor * 30;
   }
   const double monthInterest = in.balance * monthly;
