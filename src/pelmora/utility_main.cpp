@@ -15,8 +15,8 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "open_backup_window.h"
+#include "user_locale.h"
 #include "utility_bindings.h"
-#include "utility_locale.h"
 #include "utility_loop.h"
 #include "utility_state.h"
 #include "utility_window.h"
@@ -35,7 +35,7 @@ ScreenFacts CurrentScreen() {
 UtilityWindow* StartBackupUtility(const std::string& parameter, const ScreenFacts& screen) {
   Utility.ProgramParameter = parameter;
   ColorLibInit();
-  LocaleSetup(UtilityLocaleSource(QLocale::system().dateFormat(QLocale::ShortFormat)));
+  LocaleSetup(UserLocaleSource(QLocale::system()));
 
   const UtilityWindowSize size = ChooseUtilityWindowSize(screen.twips, screen.desktopWidth, screen.desktopHeight);
   Utility.WindowWidth = static_cast<float>(size.width);

@@ -14,42 +14,14 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "message_box_codes.h"
+#include "user_locale.h"
 #include "window_helpers.h"
-
-namespace {
-
-// The first run of characters between two fields of a date picture, quotes
-// removed; "/" when there is none.
-std::string DateSeparatorOf(const QString& picture) {
-  QString separator;
-  bool afterField = false;
-  for (QChar c : picture) {
-    const bool field = c == 'd' || c == 'M' || c == 'y';
-    if (field && !separator.isEmpty()) break;
-    if (field) afterField = true;
-    else if (afterField && c != '\'') separator += c;
-  }
-  return separator.isEmpty() ? "/" : separator.toStdString();
-}
-
-std::string AtMostTwo(const QString& text) { return text.left(2).toStdString(); }
-
-}  // namespace
-
-LocaleSource ConverterLocaleSource(const QLocale& user, const QLocale& plain) {
-  LocaleSource source;
-  source.thousandsSeparator = AtMostTwo(user.groupSeparator());
-  source.decimalSeparator = AtMostTwo(user.decimalPoint());
-  const QString picture = plain.dateFormat(QLocale::ShortFormat);
-  source.shortDatePicture = picture.toStdString();
-  source.dateSeparator = DateSeparatorOf(picture).substr(0, 14);
-  source.localeDateSeparator = source.dateSeparator;
-  return source;
-}
 
 QWidget* StartConverter() {
   const QLocale user = QLocale::system();
-  LocaleSetup(ConverterLocaleSource(user, QLocale(user.name())));
+  // Numbers with the user's separators; the short-date format as the locale
+  // has it, without the user's own changes.
+  LocaleSetup(UserLocaleSource(user, QLocale(user.name())));
   ResetConverterState(GetCurrentDir());
 
   const QRect desktop = QGuiApplication::primaryScreen()->geometry();

@@ -1,7 +1,6 @@
 #include "paths_window.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -20,6 +19,7 @@
 #include "help_viewer.h"
 #include "message_box.h"
 #include "message_box_codes.h"
+#include "modal_run.h"
 #include "old_file_list.h"
 #include "program_fonts.h"
 
@@ -231,23 +231,23 @@ void SelectPathsWindow() {
   SelectTreePath(GadgetOldTree, OldPathDefault());
   SelectTreePath(GadgetTargetTree, TargetDefault());
 
-  QEventLoop loop;
+  ModalRun run;
   enum class Ending { None, Okay, Cancel, CloseBox } ending = Ending::None;
   SetEventHandler(GadgetWidget(GadgetOkayButton), EventClick, [&](EventRecord&) {
     if (ValidatePaths()) {
       ending = Ending::Okay;
-      loop.quit();
+      run.End();
     }
     return EventPassThrough;
   });
   SetEventHandler(GadgetWidget(GadgetPathsCancelButton), EventClick, [&](EventRecord&) {
     ending = Ending::Cancel;
-    loop.quit();
+    run.End();
     return EventPassThrough;
   });
   SetEventHandler(window, EventClose, [&](EventRecord&) {
     ending = Ending::CloseBox;
-    loop.quit();
+    run.End();
     return 0;
   });
   if (owner) window->move(owner->geometry().center() - window->rect().center());
@@ -257,19 +257,14 @@ void SelectPathsWindow() {
   for (int tree : {GadgetOldTree, GadgetTargetTree})
     if (auto* view = Gadget<QTreeView>(tree)) view->scrollTo(view->currentIndex());
   Focus(GadgetOldTree);
-  loop.exec();
-
-  if (ending == Ending::Cancel) {
-    Converter.OldPath.clear();
-    Converter.TargetFolder.clear();
-  } else if (ending != Ending::Okay) {
-    Converter.OldPath = oldBefore;
-    Converter.TargetFolder = targetBefore;
-  }
-  window->hide();
+  run.Run(window, owner, [&](int) {
+    if (ending == Ending::Cancel) {
+      Converter.OldPath.clear();
+      Converter.TargetFolder.clear();
+    } else if (ending != Ending::Okay) {
+      Converter.OldPath = oldBefore;
+      Converter.TargetFolder = targetBefore;
+    }
+  });
   delete window;
-  if (owner) {
-    owner->setEnabled(true);
-    owner->activateWindow();
-  }
 }

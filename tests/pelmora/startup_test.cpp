@@ -10,7 +10,6 @@
 #include "display_check.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
-#include "utility_locale.h"
 #include "utility_test_env.h"
 
 namespace {
@@ -47,21 +46,6 @@ TEST(DisplayCheckTest, ResolutionAndDesktopDecideTheWindow) {
       "725x579 for the program's"))
       << text;
   EXPECT_NE(text.find("your current desktop size is set for 640x480, which prevents"), std::string::npos);
-}
-
-TEST(UtilityLocaleTest, ShortDatePicturesBecomeNumericMasks) {
-  struct Case {
-    const char* picture;
-    const char* shortDate;
-    const char* mask;
-  };
-  for (const Case& c : {Case{"M/d/yyyy", "M/d/yyyy", "%mm/%dd/%yyyy"}, Case{"d/M/yy", "d/M/yyyy", "%dd/%mm/%yyyy"},
-                        Case{"dd.MM.yy", "dd.MM.yyyy", "%dd.%mm.%yyyy"}, Case{"dd-MMM-yy", "dd-MM-yyyy", "%dd-%mm-%yyyy"},
-                        Case{"yyyy-MM-dd", "yyyy-MM-dd", "%yyyy-%mm-%dd"}}) {
-    LocaleSetup(UtilityLocaleSource(c.picture));
-    EXPECT_EQ(ShortDateFormat, c.shortDate) << c.picture;
-    EXPECT_EQ(UserDateMask, c.mask) << c.picture;
-  }
 }
 
 class StartupTest : public UtilityTest {};

@@ -4,9 +4,9 @@
 
 #include "qt_test_env.h"
 #include "converter_geometry.h"
-#include "converter_startup.h"
 #include "converter_state.h"
 #include "converter_texts.h"
+#include "locale_settings.h"
 
 namespace {
 
@@ -50,17 +50,6 @@ TEST(ConverterGeometry, TheHeadingCarriesTheShortVersion) {
             "\u2022  Vantorel Data File Conversion Utility v10.7 - Vantorel Software  \u2022");
   EXPECT_EQ(HeadingText("-"),
             "\u2022  Vantorel Data File Conversion Utility  - Vantorel Software  \u2022");
-}
-
-TEST(ConverterLocale, NumbersFollowTheUserAndDatesTheLocale) {
-  TestApp();
-  QLocale user(QLocale::German, QLocale::Germany);
-  const LocaleSource source = ConverterLocaleSource(user, QLocale(QLocale::English, QLocale::UnitedStates));
-  EXPECT_EQ(source.decimalSeparator, ",");
-  EXPECT_EQ(source.thousandsSeparator, ".");
-  EXPECT_EQ(source.dateSeparator, "/");
-  LocaleSetup(source);
-  EXPECT_EQ(UserDateMask, "%mm/%dd/%yyyy");
 }
 
 TEST(ConverterLocale, ATextMonthAndATwoDigitYearBecomeNumbers) {

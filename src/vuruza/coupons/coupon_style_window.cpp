@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include "ids.h"
 #include "key_codes.h"
 #include "main_shell.h"
+#include "modal_run.h"
 #include "program_fonts.h"
 #include "program_state.h"
 #include "report_windows.h"
@@ -32,11 +32,11 @@ constexpr const char* kHelpTopic = "Payment_Coupons_and_Borrower_Info.htm";
 constexpr int kWidth = 347;
 constexpr int kHeight = 410;
 
-QEventLoop* g_loop = nullptr;
+ModalRun g_run;
 
 void Answer(const std::string& answer) {
   Session.FormParam = answer;
-  if (g_loop) g_loop->exit(0);
+  g_run.End();
 }
 
 void ShowHint(const char* text) {
@@ -122,7 +122,7 @@ class CouponStyleDialog : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    if (!g_loop) return;
+    if (!g_run.IsRunning()) return;
     event->ignore();
     Answer("-9");
   }
@@ -226,16 +226,10 @@ int CouponStyleWindow() {
   Program.SuppressEvents = false;
   GadgetWidget(GadgetCouponReadyToCut)->setFocus(Qt::OtherFocusReason);
 
-  QEventLoop loop;
-  g_loop = &loop;
   const QPointer<QWidget> alive(dialog);
-  loop.exec();
-  g_loop = nullptr;
-  if (alive) {
-    dialog->hide();
-    delete f1;
-  }
-  shell->window.setEnabled(true);
+  g_run.Run(dialog, &shell->window, [&](int) {
+    if (alive) delete f1;
+  });
   shell->ui.ActivateMainWindow();
   return 0;
 }

@@ -1,9 +1,7 @@
 #include "preferences_window.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileSystemModel>
-#include <QPointer>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -16,6 +14,7 @@
 #include "ids.h"
 #include "main_shell.h"
 #include "message_box.h"
+#include "modal_run.h"
 #include "preference_popups.h"
 #include "preferences_bindings.h"
 #include "preferences_form.h"
@@ -32,7 +31,7 @@ namespace {
 constexpr const char* kHelpTopic = "Program_Preferences.htm";
 constexpr const char* kTreeHelp = "Choose a section in the 'tree' to review/change the default settings";
 
-QEventLoop* g_loop = nullptr;
+ModalRun g_run;
 
 class PrefsQtUi : public QtUi {
  public:
@@ -56,7 +55,7 @@ class PrefsWindow : public QWidget {
  protected:
   // The close box acts as Cancel, except right after a field pop-up.
   void closeEvent(QCloseEvent* event) override {
-    if (!g_loop) return;
+    if (!g_run.IsRunning()) return;
     event->ignore();
     if (PrefsPopupAbsorbsClose()) return;
     ClickButton(GadgetWidget(GadgetPrefsCancel));
@@ -88,7 +87,7 @@ void SelectPrefsSection(int item) {
 
 void SetPrefsWindowDone(int done) {
   PrefsWindowDone = done;
-  if (done == 1 && g_loop) g_loop->exit(0);
+  if (done == 1) g_run.End();
 }
 
 void ShowFolderInTree(const std::string& folder) {
@@ -166,16 +165,8 @@ int PreferencesWindow() {
   GadgetWidget(GadgetPrefsTree)->setFocus(Qt::OtherFocusReason);
   SetCursorShape(WindowPreferences, "normal");
 
-  QEventLoop loop;
-  g_loop = &loop;
   PrefsWindowDone = 0;
-  const QPointer<QWidget> alive(window);
-  loop.exec();
-  g_loop = nullptr;
-
-  RemovePrefsPopupHelp();
-  if (alive) window->hide();
-  shell->window.setEnabled(true);
+  g_run.Run(window, &shell->window, [](int) { RemovePrefsPopupHelp(); });
   shell->ui.ActivateMainWindow();
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -19,6 +18,7 @@
 #include "ids.h"
 #include "item_colours.h"
 #include "main_shell.h"
+#include "modal_run.h"
 #include "program_fonts.h"
 #include "program_state.h"
 #include "schedule_editing.h"
@@ -40,7 +40,7 @@ class CellEditor : public QWidget {
   void GiveUp() {
     if (applying_) return;
     hide();
-    loop_.exit(kGivenUp);
+    run_.End(kGivenUp);
   }
 
  protected:
@@ -66,7 +66,7 @@ class CellEditor : public QWidget {
   const int row_;
   const int column_;
   QLineEdit* field_ = nullptr;
-  QEventLoop loop_;
+  ModalRun run_;
   bool applying_ = false;
   std::string shownText_;
   ColorRef shownColour_ = ColorTransparent;
@@ -134,7 +134,7 @@ void CellEditor::Accept() {
   hide();
   QTimer::singleShot(0, this, [this, checked] {
     FinishGridCellEdit(Shell()->bench, CurrentScheduleEdit(), checked);
-    loop_.exit(kApplied);
+    run_.End(kApplied);
   });
 }
 
@@ -170,17 +170,18 @@ int CellEditor::Run(int pointerY) {
   WatchSchedule(list);
   shell.window.installEventFilter(this);
 
-  const int end = loop_.exec();
-
-  shell.window.removeEventFilter(this);
-  disconnect(list->model(), nullptr, this, nullptr);
-  if (end != kApplied && row_ < list->rowCount()) {
-    if (shownColour_ == ColorTransparent)
-      ColorClearCell(GadgetScheduleGrid, row_, column_);
-    else
-      ColorSetCellColor(GadgetScheduleGrid, row_, column_, shownColour_, kWhite);
-  }
-  if (Program.GridModified) shell.form.SetText(GadgetGridCaption, CaptionScheduleModified);
+  // Given up or applied, the editor has hidden itself already.
+  const int end = run_.Run(this, &shell.window, [&](int ending) {
+    shell.window.removeEventFilter(this);
+    disconnect(list->model(), nullptr, this, nullptr);
+    if (ending != kApplied && row_ < list->rowCount()) {
+      if (shownColour_ == ColorTransparent)
+        ColorClearCell(GadgetScheduleGrid, row_, column_);
+      else
+        ColorSetCellColor(GadgetScheduleGrid, row_, column_, shownColour_, kWhite);
+    }
+    if (Program.GridModified) shell.form.SetText(GadgetGridCaption, CaptionScheduleModified);
+  });
   // The owner takes the activation back from its closing pop-up, and the list the focus.
   shell.ui.ActivateMainWindow();
   list->setFocus(Qt::OtherFocusReason);

@@ -20,7 +20,6 @@
 #include "ids.h"
 #include "ini_file.h"
 #include "load_preferences.h"
-#include "locale_source.h"
 #include "main_bindings.h"
 #include "message_box.h"
 #include "message_box_codes.h"
@@ -31,6 +30,7 @@
 #include "screen_size.h"
 #include "text_scan.h"
 #include "tip_at_startup.h"
+#include "user_locale.h"
 #include "whole_number.h"
 #include "window_helpers.h"
 #include "window_placement.h"
@@ -155,7 +155,7 @@ bool Startup::BuildMainWindow() {
 
 std::unique_ptr<RunningProgram> Startup::Run() {
   SetLayoutScale(790, 564);
-  LocaleSetup(options_.locale ? *options_.locale : LocaleSourceFrom(QLocale::system()));
+  LocaleSetup(options_.locale ? *options_.locale : UserLocaleSource(QLocale::system()));
   Program.ProgramFolder = GetCurrentDir();
   Session.FormParam = FormParamValue::ModeStart;
   cursor_.Show();

@@ -1,7 +1,6 @@
 #include "calendar_window.h"
 
 #include <QCalendarWidget>
-#include <QEventLoop>
 #include <QFrame>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "locale_settings.h"
+#include "modal_run.h"
 #include "program_fonts.h"
 #include "program_state.h"
 #include "text_scan.h"
@@ -34,11 +34,11 @@ constexpr int kWiderCalendar = 46;
 class CalendarPopup : public QWidget {
  public:
   CalendarPopup() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
-  QEventLoop* loop = nullptr;
+  ModalRun run;
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    if (loop) loop->exit(0);
+    run.End(0);
     QWidget::closeEvent(event);
   }
 };
@@ -122,31 +122,24 @@ int CalendarWindow() {
   month->setSelectedDate(SeedDate(sourceField));
   month->setFocus(Qt::OtherFocusReason);
 
-  // The loop's exit code tells how it ended: 1 accepted, 0 cancelled or closed.
+  // The run's code tells how it ended: 1 accepted, 0 cancelled or closed.
   Session.FormParam = FormParamValue::ModeIdle;
-  QEventLoop loop;
-  window->loop = &loop;
-  const auto acceptDate = [&loop] { loop.exit(1); };
-  const auto discard = [&loop] { loop.exit(0); };
-  QObject::connect(enter, &QShortcut::activated, &loop, acceptDate);
-  QObject::connect(accept, &QPushButton::clicked, &loop, acceptDate);
-  QObject::connect(escape, &QShortcut::activated, &loop, discard);
-  QObject::connect(cancel, &QPushButton::clicked, &loop, discard);
+  ModalRun& run = window->run;
+  const auto acceptDate = [&run] { run.End(1); };
+  const auto discard = [&run] { run.End(0); };
+  QObject::connect(enter, &QShortcut::activated, &run, acceptDate);
+  QObject::connect(accept, &QPushButton::clicked, &run, acceptDate);
+  QObject::connect(escape, &QShortcut::activated, &run, discard);
+  QObject::connect(cancel, &QPushButton::clicked, &run, discard);
   QPointer<CalendarPopup> alive(window);
-  if (loop.exec() == 1 && alive) {
-    const QDate chosen = month->selectedDate();
-    const Date64 date = Date64Make(chosen.year(), chosen.month(), chosen.day(), 0, 0, 0);
-    Session.FormParam = std::string(textkit::Trim(DateToText(date, UserDateMask)));
-  }
-
-  if (alive) {
-    window->loop = nullptr;
-    window->hide();
+  run.Run(window, owner, [&](int code) {
+    if (!alive) return;
+    if (code == 1) {
+      const QDate chosen = month->selectedDate();
+      const Date64 date = Date64Make(chosen.year(), chosen.month(), chosen.day(), 0, 0, 0);
+      Session.FormParam = std::string(textkit::Trim(DateToText(date, UserDateMask)));
+    }
     for (QShortcut* shortcut : window->findChildren<QShortcut*>()) delete shortcut;
-  }
-  if (owner) {
-    owner->setEnabled(true);
-    owner->activateWindow();
-  }
+  });
   return 0;
 }

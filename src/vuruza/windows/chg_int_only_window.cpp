@@ -2,7 +2,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "interest_only_received.h"
 #include "locale_settings.h"
 #include "main_shell.h"
+#include "modal_run.h"
 #include "number_text.h"
 #include "program_fonts.h"
 #include "program_state.h"
@@ -33,15 +33,13 @@ constexpr const char* kHelpTopic = "Modify_Schedule.htm";
 constexpr ColorRef kTeal = 0x808040;  // RGB 64, 128, 128
 
 int g_focus = 0;
-bool g_done = true;
 std::string g_amountBefore;
 std::string g_scheduled;
-QEventLoop* g_loop = nullptr;
+ModalRun g_run;
 
 void End(const char* answer) {
   if (answer) Session.FormParam = answer;
-  g_done = true;
-  if (g_loop) g_loop->exit(0);
+  g_run.End();
 }
 
 QLineEdit* Amount() { return qobject_cast<QLineEdit*>(GadgetWidget(GadgetIntOnlyPaid)); }
@@ -66,11 +64,11 @@ class IntOnlyWindow : public QWidget {
 
  protected:
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate && !g_done && g_focus) Focus(g_focus);
+    if (event->type() == QEvent::WindowActivate && g_run.IsRunning() && g_focus) Focus(g_focus);
     return QWidget::event(event);
   }
   void closeEvent(QCloseEvent* event) override {
-    if (g_done) return;
+    if (!g_run.IsRunning()) return;
     event->ignore();
     End(nullptr);
   }
@@ -108,7 +106,7 @@ void LeaveAmount() {
     Program.IgnoreLostFocus = false;
     return;
   }
-  if (g_done) return;
+  if (!g_run.IsRunning()) return;
   const ReceivedAmount received = InterestOnlyReceived(Amount()->text().toStdString(), g_scheduled);
   Amount()->setText(QString::fromStdString(received.amount));
   Shell()->form.SetText(GadgetIntOnlyDifference, received.difference);
@@ -272,18 +270,11 @@ void RunWindow(MainShell& shell) {
   Program.SuppressEvents = suppressed;
   // A skip the main window left pending is no leave of this dialog's fields.
   Program.IgnoreLostFocus = false;
-  g_done = false;
+  g_run.Begin();
   window->activateWindow();
   Focus(GadgetIntOnlyPaid);
 
-  QEventLoop loop;
-  g_loop = &loop;
-  if (!g_done) loop.exec();
-  g_loop = nullptr;
-  g_done = true;
-  delete f1;
-  window->hide();
-  shell.window.setEnabled(true);
+  g_run.Run(window, &shell.window, [f1](int) { delete f1; });
   shell.ui.ActivateMainWindow();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QPointer>
 #include <QShortcut>
 #include <QWindow>
@@ -45,30 +44,18 @@ void EditorDialog::Run(QWidget* owner, const std::function<void()>& shown) {
   activateWindow();
   shown();
 
-  QEventLoop loop;
-  loop_ = &loop;
   const QPointer<QWidget> alive(this);
-  loop.exec();
-  if (alive) loop_ = nullptr;
-
-  HelpIdTable.assign(2, {0, 0});
-  PopupHelpOpen = 0;
-  if (alive) {
-    delete f1;
-    hide();
-  }
-  if (owner) {
-    owner->setEnabled(true);
-    owner->activateWindow();
-  }
+  run_.Run(this, owner, [&](int) {
+    HelpIdTable.assign(2, {0, 0});
+    PopupHelpOpen = 0;
+    if (alive) delete f1;
+  });
 }
 
-void EditorDialog::End() {
-  if (loop_) loop_->exit(0);
-}
+void EditorDialog::End() { run_.End(); }
 
 void EditorDialog::closeEvent(QCloseEvent* event) {
-  if (!loop_) return;
+  if (!run_.IsRunning()) return;
   event->ignore();
   ReturnFocusFromPopup();
   if (PopupHelpOpen == 1) {

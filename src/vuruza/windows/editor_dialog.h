@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class QEventLoop;
+#include "modal_run.h"
 
 class EditorDialog : public QWidget {
  public:
@@ -30,5 +30,5 @@ class EditorDialog : public QWidget {
 
  private:
   int cancelButton_;
-  QEventLoop* loop_ = nullptr;
+  ModalRun run_;
 };

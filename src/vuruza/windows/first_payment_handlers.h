@@ -3,8 +3,6 @@
 // odd-days options, and the odd-days field takes whole numbers only.
 #include "event_binding.h"
 
-// 1 once the dialog has its answer; its loop then ends.
-extern bool FirstPymtDone;
 // Leaves `answer` ("OKAY" or "CANCEL") in FormParam and ends the dialog's loop.
 void EndFirstPaymentDialog(const char* answer);
 

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,15 +15,14 @@
 #include "gadget_registry.h"
 #include "ids.h"
 #include "main_shell.h"
+#include "modal_run.h"
 #include "program_fonts.h"
 #include "program_state.h"
 #include "whole_number.h"
 
-bool FirstPymtDone = true;
-
 namespace {
 
-QEventLoop* g_loop = nullptr;
+ModalRun g_run;
 
 class FirstPaymentWindow : public QWidget {
  public:
@@ -35,7 +33,7 @@ class FirstPaymentWindow : public QWidget {
  protected:
   // The close box while the dialog runs is Cancel; afterwards the caller closes it for good.
   void closeEvent(QCloseEvent* event) override {
-    if (FirstPymtDone) return;
+    if (!g_run.IsRunning()) return;
     event->ignore();
     EndFirstPaymentDialog(FormParamValue::ModeCancel);
   }
@@ -109,8 +107,7 @@ void Build(FirstPaymentWindow& window, MainShell& shell, bool tips) {
 
 void EndFirstPaymentDialog(const char* answer) {
   Session.FormParam = answer;
-  FirstPymtDone = true;
-  if (g_loop) g_loop->exit(0);
+  g_run.End();
 }
 
 int FirstPymtModWindow() {
@@ -121,6 +118,8 @@ int FirstPymtModWindow() {
     Session.FormParam = FormParamValue::ModeCancel;
     return 0;
   }
+  QWidget* editor = WindowWidget(WindowCellEdit);
+  if (editor) editor->setEnabled(false);
   auto* window = new FirstPaymentWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle("  Options for first payment modification");
@@ -132,27 +131,17 @@ int FirstPymtModWindow() {
   RegisterWindow(WindowFirstPaymentMod, window);
   Build(*window, *shell, shell->extras.MenuItemChecked(MenuShowToolTips));
   BindFirstPaymentHandlers();
-  FirstPymtDone = false;
+  g_run.Begin();
   window->show();
   window->activateWindow();
   GadgetWidget(GadgetFirstPymtOddDays)->setFocus(Qt::OtherFocusReason);
 
-  QEventLoop loop;
-  g_loop = &loop;
-  if (!FirstPymtDone) loop.exec();
-  g_loop = nullptr;
-  window->hide();
+  g_run.Run(window, editor);
   return 0;
 }
 
 std::optional<FirstPaymentChoice> RunFirstPaymentDialog() {
-  QWidget* editor = WindowWidget(WindowCellEdit);
-  if (editor) editor->setEnabled(false);
   FirstPymtModWindow();
-  if (editor) {
-    editor->setEnabled(true);
-    editor->activateWindow();
-  }
   std::optional<FirstPaymentChoice> choice;
   const auto checked = [](int gadget) {
     auto* button = qobject_cast<QAbstractButton*>(GadgetWidget(gadget));

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "insert_payment_rules.h"
 #include "insert_payment_texts.h"
 #include "main_shell.h"
+#include "modal_run.h"
 #include "program_fonts.h"
 #include "program_state.h"
 #include "schedule_editing.h"
@@ -32,16 +32,14 @@ constexpr ColorRef kGrey = 0xE0E0E0;          // RGB 224, 224, 224
 constexpr ColorRef kHeadingTeal = 0x808040;   // RGB 64, 128, 128
 
 InsertPaymentState g_state;
-bool g_done = true;
 // Set while the window itself moves the focus back to a refused field: the
 // control that loses it then is not checked.
 bool g_refocusing = false;
-QEventLoop* g_loop = nullptr;
+ModalRun g_run;
 
 void End(const char* answer) {
   if (answer) Session.FormParam = answer;
-  g_done = true;
-  if (g_loop) g_loop->exit(0);
+  g_run.End();
 }
 
 void Status(const std::string& text) {
@@ -65,12 +63,12 @@ class InsertWindow : public QWidget {
 
  protected:
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate && !g_done && g_state.focus) Refocus(g_state.focus);
+    if (event->type() == QEvent::WindowActivate && g_run.IsRunning() && g_state.focus) Refocus(g_state.focus);
     return QWidget::event(event);
   }
   // The close box ends the dialog and leaves FormParam as the caller set it.
   void closeEvent(QCloseEvent* event) override {
-    if (g_done) return;
+    if (!g_run.IsRunning()) return;
     event->ignore();
     End(nullptr);
   }
@@ -81,7 +79,7 @@ void LeaveField(GadgetId field) {
     Program.IgnoreLostFocus = false;
     return;
   }
-  if (g_done || g_refocusing || QApplication::activeWindow() != WindowWidget(WindowInsertPayment)) return;
+  if (!g_run.IsRunning() || g_refocusing || QApplication::activeWindow() != WindowWidget(WindowInsertPayment)) return;
   const int going = GadgetIdOf(QApplication::focusWidget());
   if (going == GadgetInsHelp || going == GadgetInsCancel) return;
   if (field == GadgetInsDate && going == GadgetInsCalendar) return;
@@ -304,16 +302,10 @@ int InsPymtWindow() {
   Program.SuppressEvents = suppressed;
   // A skip the main window left pending is no leave of this dialog's fields.
   Program.IgnoreLostFocus = false;
-  g_done = false;
+  g_run.Begin();
   GadgetWidget(GadgetInsDate)->setFocus(Qt::OtherFocusReason);
 
-  QEventLoop loop;
-  g_loop = &loop;
-  if (!g_done) loop.exec();
-  g_loop = nullptr;
-  g_done = true;
-  window->hide();
-  shell->window.setEnabled(true);
+  g_run.Run(window, &shell->window);
   shell->ui.ActivateMainWindow();
   return 0;
 }

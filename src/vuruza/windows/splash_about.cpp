@@ -18,6 +18,7 @@
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "ids.h"
+#include "modal_run.h"
 #include "program_fonts.h"
 #include "program_state.h"
 #include "splash_picture.h"
@@ -223,20 +224,17 @@ int SplashAboutWindow() {
 
   // The box may be dismissed as soon as it shows, while it is still growing.
   QPointer<SplashWindow> alive(window);
-  QEventLoop loop;
-  bool dismissed = false;
-  const auto dismiss = [&dismissed, &loop] {
-    dismissed = true;
-    loop.quit();
-  };
+  ModalRun run;
+  const auto dismiss = [&run] { run.End(); };
   if (about) {
     if (main) main->setEnabled(false);
+    run.Begin();
     QShortcut* enter =
         AddShortcut(window, kShortcutEnter, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     QShortcut* escape = AddShortcut(window, kShortcutEscape, {QKeySequence(Qt::Key_Escape)});
-    QObject::connect(enter, &QShortcut::activated, &loop, dismiss);
-    QObject::connect(escape, &QShortcut::activated, &loop, dismiss);
-    QObject::connect(qobject_cast<QPushButton*>(GadgetWidget(GadgetSplashOk)), &QPushButton::clicked, &loop,
+    QObject::connect(enter, &QShortcut::activated, &run, dismiss);
+    QObject::connect(escape, &QShortcut::activated, &run, dismiss);
+    QObject::connect(qobject_cast<QPushButton*>(GadgetWidget(GadgetSplashOk)), &QPushButton::clicked, &run,
                      dismiss);
     window->onClose = dismiss;
     window->setMask(RoundedRegion(kHeight));
@@ -255,16 +253,11 @@ int SplashAboutWindow() {
   }
 
   if (about) {
-    if (alive && !dismissed) loop.exec();
-    if (alive) {
+    run.Run(alive, main, [&](int) {
+      if (!alive) return;
       window->onClose = nullptr;
       RemoveShortcuts(window);
-      window->hide();
-    }
-    if (main) {
-      main->setEnabled(true);
-      main->activateWindow();
-    }
+    });
   }
   if (alive) RemoveShortcuts(window);
   return 0;

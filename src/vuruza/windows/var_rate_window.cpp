@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +21,7 @@
 #include "ids.h"
 #include "loan_terms.h"
 #include "main_shell.h"
+#include "modal_run.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "number_text.h"
@@ -48,8 +48,8 @@ constexpr EntryField kFields[] = {
     {GadgetVarMaxChange, "#0.0000", true, false, false, ScrollRule::None, GadgetVarMaxChange},
 };
 
-// The running dialog's loop; nullptr while none runs.
-QEventLoop* g_loop = nullptr;
+// The dialog's run: 1 accepted, 0 cancelled or closed.
+ModalRun g_run;
 
 QtForm g_form;
 
@@ -116,7 +116,7 @@ void EnableLimits() {
 
 // Ends the loop with its result once the entries passed the checks.
 void TryAccept() {
-  if (CheckVarRateEntries() == 1 && g_loop) g_loop->exit(1);
+  if (CheckVarRateEntries() == 1) g_run.End(1);
 }
 
 class VarRateDialog : public QWidget {
@@ -128,9 +128,9 @@ class VarRateDialog : public QWidget {
   // The close box while the dialog runs cancels it; once it has answered,
   // the caller closes the window for good.
   void closeEvent(QCloseEvent* event) override {
-    if (!g_loop) return;
+    if (!g_run.IsRunning()) return;
     event->ignore();
-    g_loop->exit(0);
+    g_run.End(0);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     const int gadget = GadgetIdOf(qobject_cast<QWidget*>(watched));
@@ -206,9 +206,7 @@ void Build(VarRateDialog& dialog, const std::array<std::string, 7>& opts, bool t
 
   QObject::connect(worstCase, &QCheckBox::clicked, &dialog, [] { OnVarRateField(GadgetVarWorstCase, EventClick); });
   QObject::connect(accept, &QPushButton::clicked, &dialog, TryAccept);
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, [] {
-    if (g_loop) g_loop->exit(0);
-  });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, [] { g_run.End(0); });
   QObject::connect(help, &QPushButton::clicked, &dialog, [] { OpenHelpTopic(kHelpTopic); });
 }
 
@@ -216,7 +214,7 @@ void Build(VarRateDialog& dialog, const std::array<std::string, 7>& opts, bool t
 void EnterPressed() {
   const int focused = GadgetIdOf(QApplication::focusWidget());
   if (focused == GadgetVarAccept) TryAccept();
-  else if (focused == GadgetVarCancel && g_loop) g_loop->exit(0);
+  else if (focused == GadgetVarCancel) g_run.End(0);
   else SendKeys("\t");
 }
 
@@ -250,15 +248,13 @@ int VarRateWindow() {
   QObject::connect(f1, &QShortcut::activated, dialog, [] { OpenHelpTopic(kHelpTopic); });
   Program.SuppressEvents = suppressed;
 
-  QEventLoop loop;
-  g_loop = &loop;
   const QPointer<QWidget> alive(dialog);
-  const int result = loop.exec();
-  g_loop = nullptr;
-  Session.FormParam = result == 1 ? FormParamValue::ModeOkay : FormParamValue::ModeCancel;
+  // Hiding the dialog takes the focus from its field: no leave of the field.
+  g_run.Run(dialog, &shell->window, [&](int result) {
+    Session.FormParam = result == 1 ? FormParamValue::ModeOkay : FormParamValue::ModeCancel;
+    if (alive) *Fields().latch = true;
+  });
   if (alive) {
-    *Fields().latch = true;
-    dialog->hide();
     *Fields().latch = false;
     delete enter;
     delete f1;

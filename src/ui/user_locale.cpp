@@ -1,4 +1,4 @@
-#include "locale_source.h"
+#include "user_locale.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -6,20 +6,6 @@
 namespace {
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
-
-// The first run of characters between two date fields of the picture, quotes
-// removed; "/" when the picture has none.
-std::string DateSeparatorOf(const QString& picture) {
-  QString separator;
-  bool afterField = false;
-  for (QChar c : picture) {
-    const bool field = c == 'd' || c == 'M' || c == 'y';
-    if (field && !separator.isEmpty()) break;
-    if (field) afterField = true;
-    else if (afterField && c != '\'') separator += c;
-  }
-  return separator.isEmpty() ? "/" : Utf8(separator);
-}
 
 // Where the symbol and the sign stand around 1.1 in the locale's currency text.
 int PositivePattern(const QString& text, const QString& symbol) {
@@ -58,35 +44,47 @@ void GroupSizes(const QLocale& locale, int& first, int& rest) {
 
 }  // namespace
 
-LocaleSource LocaleSourceFrom(const QLocale& locale) {
+std::string DateSeparatorOf(const QString& picture) {
+  QString separator;
+  bool afterField = false;
+  for (QChar c : picture) {
+    const bool field = c == 'd' || c == 'M' || c == 'y';
+    if (field && !separator.isEmpty()) break;
+    if (field) afterField = true;
+    else if (afterField && c != '\'') separator += c;
+  }
+  return separator.isEmpty() ? "/" : Utf8(separator);
+}
+
+LocaleSource UserLocaleSource(const QLocale& user, const QLocale& dates) {
   LocaleSource source;
-  source.thousandsSeparator = Utf8(locale.groupSeparator());
-  source.decimalSeparator = Utf8(locale.decimalPoint());
-  const QString picture = locale.dateFormat(QLocale::ShortFormat);
+  source.thousandsSeparator = Utf8(user.groupSeparator());
+  source.decimalSeparator = Utf8(user.decimalPoint());
+  const QString picture = dates.dateFormat(QLocale::ShortFormat);
   source.shortDatePicture = Utf8(picture);
   source.dateSeparator = DateSeparatorOf(picture);
   source.localeDateSeparator = source.dateSeparator;
   for (int m = 0; m < 12; ++m) {
-    source.monthNames[m] = Utf8(locale.monthName(m + 1, QLocale::LongFormat));
-    source.abbrevMonthNames[m] = Utf8(locale.monthName(m + 1, QLocale::ShortFormat));
+    source.monthNames[m] = Utf8(user.monthName(m + 1, QLocale::LongFormat));
+    source.abbrevMonthNames[m] = Utf8(user.monthName(m + 1, QLocale::ShortFormat));
   }
   for (int d = 0; d < 7; ++d) {
     const int qtDay = d == 0 ? 7 : d;  // Sunday first here, Monday first in Qt
-    source.dayNames[d] = Utf8(locale.dayName(qtDay, QLocale::LongFormat));
-    source.abbrevDayNames[d] = Utf8(locale.dayName(qtDay, QLocale::ShortFormat));
+    source.dayNames[d] = Utf8(user.dayName(qtDay, QLocale::LongFormat));
+    source.abbrevDayNames[d] = Utf8(user.dayName(qtDay, QLocale::ShortFormat));
   }
-  const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
+  const QString symbol = user.currencySymbol(QLocale::CurrencySymbol);
   source.currencySymbol = Utf8(symbol);
-  const QString one = locale.toCurrencyString(1.1);
-  const int point = static_cast<int>(one.indexOf(locale.decimalPoint()));
+  const QString one = user.toCurrencyString(1.1);
+  const int point = static_cast<int>(one.indexOf(user.decimalPoint()));
   int decimals = 0;
   for (int i = point + 1; point >= 0 && i < one.size() && one[i].isDigit(); ++i) ++decimals;
   source.currencyDecimals = decimals;
-  source.leadingZero = locale.toString(0.5, 'f', 1).startsWith('0');
-  GroupSizes(locale, source.currencyGroupFirst, source.currencyGroupRest);
+  source.leadingZero = user.toString(0.5, 'f', 1).startsWith('0');
+  GroupSizes(user, source.currencyGroupFirst, source.currencyGroupRest);
   if (!symbol.isEmpty()) {
     source.currencyPositivePattern = PositivePattern(one, symbol);
-    source.currencyNegativePattern = NegativePattern(locale.toCurrencyString(-1.1), symbol);
+    source.currencyNegativePattern = NegativePattern(user.toCurrencyString(-1.1), symbol);
   }
   return source;
 }
