@@ -13,8 +13,8 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "preferences.h"
+#include "preferences_window.h"
 #include "program_state.h"
-#include "report_windows.h"
 #include "settings_store.h"
 #include "window_placement.h"
 

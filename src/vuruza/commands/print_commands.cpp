@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 
 #include "command_steps.h"
+#include "coupon_book_command.h"
+#include "coupon_style_window.h"
 #include "gadget_registry.h"
 #include "message_box_codes.h"
+#include "pdf_report_commands.h"
 #include "program_state.h"
-#include "report_windows.h"
 #include "text_scan.h"
 #include "whole_number.h"
 

@@ -1,5 +1,7 @@
 // The print commands' PDF reports: the report input from the form, the file
 // written to the program folder, then opened in the user's PDF viewer.
+#include "pdf_report_commands.h"
+
 #include <QCoreApplication>
 
 #include "message_box_codes.h"
@@ -7,7 +9,6 @@
 #include "pdf_viewer.h"
 #include "program_state.h"
 #include "report_input_fill.h"
-#include "report_windows.h"
 
 namespace {
 

@@ -35,7 +35,6 @@
 #include "report_input_fill.h"
 #include "report_printing.h"
 #include "text_scan.h"
-#include "report_windows.h"
 #include "workbench.h"
 
 namespace {

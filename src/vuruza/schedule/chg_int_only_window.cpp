@@ -1,3 +1,5 @@
+#include "chg_int_only_window.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +25,6 @@
 #include "number_text.h"
 #include "program_fonts.h"
 #include "program_state.h"
-#include "schedule_editing.h"
 #include "text_scan.h"
 #include "window_helpers.h"
 
