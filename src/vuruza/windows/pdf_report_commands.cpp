@@ -21,8 +21,8 @@ void Tell(Workbench& bench, const std::string& text) {
 
 void RunPdfReport(Workbench& bench, ReportWriter write) {
   const ReportInput input =
-      FillReportInput(bench.form, bench.engine.state, bench.session, bench.program.ProgramFolder);
-  const std::string path = bench.program.ProgramFolder + "/~tmpSchd.pdf";
+      FillReportInput(bench.form, bench.engine.state, Session, Program.ProgramFolder);
+  const std::string path = Program.ProgramFolder + "/~tmpSchd.pdf";
   Ui& ui = bench.ui;
   if (ui.PleaseWaitOpen()) ui.SetPleaseWaitOnTop(true);
   const ReportProgress progress = [&ui](const std::string& text, int percent) {
