@@ -176,8 +176,8 @@ int OnChgIntOnlyButton(EventRecord& event) {
     return 0;
   }
   if (event.EventCode == EventClick && event.Data1 == 0) {
-    if (button == GadgetIntOnlyAccept) End("ACCEPT");
-    if (button == GadgetIntOnlyCancel) End("CANCEL");
+    if (button == GadgetIntOnlyAccept) End(FormParamValue::ModeAccept);
+    if (button == GadgetIntOnlyCancel) End(FormParamValue::ModeCancel);
     if (button == GadgetIntOnlyHelp) OpenHelpTopic(kHelpTopic);
   }
   return EventPassThrough;
@@ -296,7 +296,7 @@ std::optional<InterestOnlyPaymentAnswer> ChgIntOnlyWindow() {
   if (!shell || row < 0 || row > shell->engine.state.ScheduleGrid.HighestRow()) return std::nullopt;
   RunWindow(*shell);
   std::optional<InterestOnlyPaymentAnswer> answer;
-  if (Session.FormParam == "ACCEPT") {
+  if (Session.FormParam == FormParamValue::ModeAccept) {
     answer = InterestOnlyPaymentAnswer{Amount()->text().toStdString(), shell->form.Text(GadgetIntOnlyDifference),
                                        Checked(GadgetIntOnlyToPrincipal), Checked(GadgetIntOnlyKeepOthers)};
   }
