@@ -2,9 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "calculator_handlers.h"
+#include "loan_form_handlers.h"
 #include "main_bindings.h"
-#include "main_handlers.h"
+#include "main_window_sizing.h"
+#include "menu_commands.h"
+#include "schedule_handlers.h"
 #include "shell_test_env.h"
+#include "tab_changes.h"
+#include "tab_handlers.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include <fstream>
 #include <functional>
 
+#include "coupon_design_window.h"
 #include "field_popup_help.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "ini_file.h"
 #include "message_box_codes.h"
 #include "preferences_window_env.h"
-#include "report_windows.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "coupon_style_window.h"
 #include "gadget_registry.h"
-#include "report_windows.h"
 #include "shell_test_env.h"
 #include "window_wait.h"
 

@@ -8,11 +8,11 @@
 
 #include "beep.h"
 #include "default_comments_state.h"
+#include "default_comments_window.h"
 #include "gadget_registry.h"
 #include "menu_command_env.h"
 #include "message_box_codes.h"
 #include "program_fonts.h"
-#include "report_windows.h"
 #include "window_helpers.h"
 #include "window_wait.h"
 

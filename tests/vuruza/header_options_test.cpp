@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCursor>
 
+#include "header_text_window.h"
 #include "preferences.h"
-#include "report_windows.h"
 #include "tab_options_env.h"
 #include "window_helpers.h"
 #include "window_wait.h"

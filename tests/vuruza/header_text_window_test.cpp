@@ -16,12 +16,12 @@
 #include "gadget_registry.h"
 #include "header_text_file.h"
 #include "header_text_state.h"
+#include "header_text_window.h"
 #include "ini_file.h"
 #include "main_bindings.h"
 #include "menu_command_env.h"
 #include "message_box_codes.h"
 #include "preferences.h"
-#include "report_windows.h"
 #include "window_helpers.h"
 #include "window_wait.h"
 

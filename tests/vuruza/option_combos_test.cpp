@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "form_fields_env.h"
+#include "loan_form_handlers.h"
 #include "loan_terms.h"
-#include "main_handlers.h"
 #include "var_rate_window.h"
 
 namespace {

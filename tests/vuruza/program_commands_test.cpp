@@ -8,8 +8,8 @@
 
 #include "command_states.h"
 #include "gadget_registry.h"
-#include "main_handlers.h"
 #include "menu_command_env.h"
+#include "menu_commands.h"
 #include "message_box_codes.h"
 #include "program_commands.h"
 #include "settings_store.h"

@@ -11,8 +11,8 @@
 #include "data_file_save.h"
 #include "form_reset.h"
 #include "header_options.h"
+#include "header_text_window.h"
 #include "preferences.h"
-#include "report_windows.h"
 #include "tab_options_env.h"
 
 namespace {

@@ -3,14 +3,14 @@
 
 #include "breakeven.h"
 #include "calculator_focus.h"
+#include "calculator_handlers.h"
 #include "field_protocol.h"
 #include "gadget_registry.h"
 #include "input_dialog.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
+#include "preview_window.h"
 #include "program_state.h"
-#include "report_windows.h"
 
 namespace {
 

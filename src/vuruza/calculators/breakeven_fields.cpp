@@ -2,9 +2,9 @@
 // the savings up to date as they are left, and its three results, which never
 // keep the focus.
 #include "breakeven.h"
+#include "calculator_handlers.h"
 #include "field_protocol.h"
 #include "gadget_registry.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "window_helpers.h"

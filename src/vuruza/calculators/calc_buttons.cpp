@@ -1,10 +1,10 @@
 // "Calculate", "Clear Values" and "Copy Values" of the loan calculator.
 #include "calculator_focus.h"
+#include "calculator_handlers.h"
 #include "date64.h"
 #include "field_protocol.h"
 #include "form_reset.h"
 #include "gadget_registry.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "program_state.h"
 

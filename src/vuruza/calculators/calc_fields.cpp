@@ -3,9 +3,9 @@
 // do, but leaving one only rewrites its number by the field's mask: the
 // calculator refuses nothing there and keeps no snapshot to compare with.
 #include "calculator_focus.h"
+#include "calculator_handlers.h"
 #include "field_protocol.h"
 #include "gadget_registry.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "number_text.h"
 #include "program_state.h"

@@ -1,9 +1,9 @@
 // The loan calculator's accrual options, its two kinds of frequency and their
 // lists. Arrow keys move between the options of a group and wrap around.
 #include "calculator_focus.h"
+#include "calculator_handlers.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"

@@ -1,8 +1,8 @@
 #include "calculator_focus.h"
 
 #include "command_steps.h"
-#include "main_handlers.h"
 #include "main_shell.h"
+#include "menu_commands.h"
 #include "program_state.h"
 
 int NoteCalculatorFocus(int gadget, const char* help) {

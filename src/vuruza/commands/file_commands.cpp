@@ -49,28 +49,26 @@ void NewCommand(Workbench& bench) {
   CloseVarRateWindow();
   // The field that loses the focus to the button takes the flag as "skip your
   // check": the form is about to be emptied anyway.
-  bench.program.IgnoreLostFocus = true;
+  Program.IgnoreLostFocus = true;
   if (bench.clickButton) bench.clickButton(GadgetClearButton);
 }
 
 void OpenCommand(Workbench& bench) {
-  ProgramState& program = bench.program;
-  SessionState& session = bench.session;
   CloseVarRateWindow();
-  program.IgnoreLostFocus = true;
-  if (session.DataModified) {
+  Program.IgnoreLostFocus = true;
+  if (Session.DataModified) {
     const int answer = Ask(bench, "You have not saved your current data.\r\n\r\nDo you want to do so now?",
                            "CAUTION", mb::YesNoCancel | mb::IconQuestion);
     if (answer == mb::IdYes) SaveAsCommand(bench);
     if (answer != mb::IdNo) {
-      program.IgnoreLostFocus = false;
+      Program.IgnoreLostFocus = false;
       return;
     }
   }
-  program.IgnoreLostFocus = false;
-  session.DataModified = false;
-  program.GridModified = false;
-  program.SaveModifiedSchedule = false;
+  Program.IgnoreLostFocus = false;
+  Session.DataModified = false;
+  Program.GridModified = false;
+  Program.SaveModifiedSchedule = false;
   ClearCancelled = false;
   if (bench.clickButton) bench.clickButton(GadgetClearButton);
   if (ClearCancelled) {
@@ -79,9 +77,9 @@ void OpenCommand(Workbench& bench) {
   }
 
   ShowIdleNotice();
-  program.SuppressEvents = true;
-  if (session.CurrentTab != TabSchedule) SelectTab(TabSchedule);
-  session.FormParam = FormParamValue::ModeOpen;
+  Program.SuppressEvents = true;
+  if (Session.CurrentTab != TabSchedule) SelectTab(TabSchedule);
+  Session.FormParam = FormParamValue::ModeOpen;
   const std::string path(textkit::Trim(OpenDataFileDialog(bench, "", 1)));
   if (!path.empty()) {
     // A file without a saved schedule brings only the terms: build the schedule
@@ -91,38 +89,37 @@ void OpenCommand(Workbench& bench) {
       if (bench.clickButton) bench.clickButton(GadgetCalcButton);
     }
   }
-  session.DataFileName = path;
+  Session.DataFileName = path;
 
-  session.FormParam = FormParamValue::ModeIdle;
-  session.DataModified = false;
+  Session.FormParam = FormParamValue::ModeIdle;
+  Session.DataModified = false;
   UpdateCommandStates(bench);
-  program.SuppressEvents = false;
+  Program.SuppressEvents = false;
   SetMainCursor("normal");
   bench.form.SetFocus(GadgetLoanName);
   OpenedLoanName = bench.form.Text(GadgetLoanName);
-  session.DataModified = false;
+  Session.DataModified = false;
 }
 
 void SaveCommand(Workbench& bench) {
   CloseVarRateWindow();
-  if (!bench.session.DataModified) {
+  if (!Session.DataModified) {
     Ask(bench, "There are no changes to save ...\r\nreturning to program.", "Please note...",
         mb::Ok | mb::IconInformation);
     ActivateMainWindow();
     return;
   }
-  if (textkit::Trim(bench.session.DataFileName).empty()) {
+  if (textkit::Trim(Session.DataFileName).empty()) {
     SaveAsCommand(bench);
     return;
   }
-  if (SaveDataFile(bench, bench.session.DataFileName) == 1) bench.session.DataModified = false;
+  if (SaveDataFile(bench, Session.DataFileName) == 1) Session.DataModified = false;
   ActivateMainWindow();
 }
 
 void SaveAsCommand(Workbench& bench) {
-  SessionState& session = bench.session;
   CloseVarRateWindow();
-  if (!session.DataModified && !InputLooksComplete(bench.form) &&
+  if (!Session.DataModified && !InputLooksComplete(bench.form) &&
       Ask(bench,
           "It appears that the Data Input is incomplete...\r\n\r\nDo you want to save the data anyway?",
           "Please confirm...", mb::YesNo | mb::IconQuestion) == mb::IdNo) {
@@ -130,12 +127,12 @@ void SaveAsCommand(Workbench& bench) {
     return;
   }
 
-  const FileDialogRequest request = SaveAsRequest(session.DataFileName, DataFolder, bench.program.ProgramFolder);
+  const FileDialogRequest request = SaveAsRequest(Session.DataFileName, DataFolder, Program.ProgramFolder);
   SaveAsName name;
   while (true) {
     const std::string chosen(textkit::Trim(bench.dialogs.SaveFileName(request)));
     if (chosen.empty()) {
-      session.DataModified = true;
+      Session.DataModified = true;
       SetMainCursor("normal");
       ReturnFocus();
       return;
@@ -180,9 +177,9 @@ void SaveAsCommand(Workbench& bench) {
     written = write();
   }
   if (written) {
-    session.DataFileName = name.path;
+    Session.DataFileName = name.path;
     bench.form.SetText(GadgetFileNameLabel, "Filename:  " + name.path);
-    session.DataModified = false;
+    Session.DataModified = false;
   }
   SetMainCursor("normal");
   ActivateMainWindow();

@@ -4,7 +4,6 @@
 
 #include "file_commands.h"
 #include "help_calls.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "option_commands.h"
 #include "print_commands.h"

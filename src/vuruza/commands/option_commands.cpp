@@ -13,8 +13,8 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "preferences.h"
+#include "preferences_window.h"
 #include "program_state.h"
-#include "report_windows.h"
 #include "settings_store.h"
 #include "window_placement.h"
 
@@ -81,12 +81,12 @@ void PreferencesCommand(Workbench& bench) {
   MainWindow* window = TheMainWindow();
   SetMainCursor("wait");
   // The preferences window keeps its own changes in DataModified.
-  const bool loanModified = bench.session.DataModified;
+  const bool loanModified = Session.DataModified;
   if (window) window->setEnabled(false);
   ShowIdleNotice();
   PreferencesWindow();
   if (QWidget* preferences = WindowWidget(WindowPreferences)) preferences->close();
-  bench.session.FormParam = FormParamValue::ModeIdle;
+  Session.FormParam = FormParamValue::ModeIdle;
 
   const bool tips = PrefToolTips != 0;
   if (Ticked(MenuShowToolTips) != tips) {
@@ -95,7 +95,7 @@ void PreferencesCommand(Workbench& bench) {
   }
   SetMainCursor("normal");
   ActivateMainWindow();
-  bench.session.DataModified = loanModified;
+  Session.DataModified = loanModified;
   FocusCurrentTab();
 }
 

@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 
 #include "command_steps.h"
+#include "coupon_book_command.h"
+#include "coupon_style_window.h"
 #include "gadget_registry.h"
 #include "message_box_codes.h"
+#include "pdf_report_commands.h"
 #include "program_state.h"
-#include "report_windows.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
@@ -34,10 +36,10 @@ bool FiscalYearEndChosen(Workbench& bench) {
         "When using the 'Fiscal Year' totals option you MUST select a month and day for the fiscal year end....\r\n"
         "- OR -\r\nChange your selection to the 'Calendar Year' option.",
         "Incomplete entry", mb::Ok | mb::IconExclamation);
-    bench.program.IgnoreLostFocus = true;
-    if (bench.session.CurrentTab != TabReport) SelectTab(TabReport);
+    Program.IgnoreLostFocus = true;
+    if (Session.CurrentTab != TabReport) SelectTab(TabReport);
     form.SetFocus(combo);
-    bench.program.IgnoreLostFocus = false;
+    Program.IgnoreLostFocus = false;
     return false;
   }
   return true;
@@ -79,8 +81,8 @@ void CloseWindow(int window) {
 // What every print command puts back before it returns.
 void EndPrintCommand(Workbench& bench) {
   if (bench.ui.PleaseWaitOpen()) bench.ui.ClosePleaseWait();
-  bench.session.FormParam = FormParamValue::ModeIdle;
-  bench.program.SuppressEvents = false;
+  Session.FormParam = FormParamValue::ModeIdle;
+  Program.SuppressEvents = false;
   SetMainCursor("normal");
   ActivateMainWindow();
   ReturnFocus();
@@ -98,7 +100,7 @@ void PrintScheduleCommand(Workbench& bench) {
     if (summary) PrintSummaryToPdf(bench);
     else PrintScheduleToPdf(bench);
   } else {
-    bench.session.FormParam = summary ? "1~Amortization Summary Report" : "0~Amortization Schedule";
+    Session.FormParam = summary ? "1~Amortization Summary Report" : "0~Amortization Schedule";
     PreviewWindow(bench);
     ActivateMainWindow();
     if (bench.ui.PleaseWaitOpen()) bench.ui.ClosePleaseWait();
@@ -110,11 +112,11 @@ void PrintScheduleCommand(Workbench& bench) {
 void PrintCouponsCommand(Workbench& bench) {
   if (!HaveSchedule(bench) || !BorrowerComplete(bench)) return;
   ShowIdleNotice();
-  bench.session.FormParam = "-9";
+  Session.FormParam = "-9";
   SetMainCursor("wait");
   CouponStyleWindow();
   CloseWindow(WindowCouponStyle);
-  const std::string choice(textkit::Trim(bench.session.FormParam));
+  const std::string choice(textkit::Trim(Session.FormParam));
   if (!choice.empty() && LeadingWholeNumber(choice) >= 0) {
     QCoreApplication::processEvents();
     OpenPleaseWait(bench.ui);

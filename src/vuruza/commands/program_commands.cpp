@@ -25,7 +25,7 @@ void CloseWindow(int window) {
 
 void BackupRestoreCommand(Workbench& bench) {
   Ui& ui = bench.ui;
-  const std::string folder = bench.program.ProgramFolder;
+  const std::string folder = Program.ProgramFolder;
   const std::string utility = folder + "/Pelmora";
   if (FileExists(utility) == 0) {
     ui.MessageBox("The Backup/Restore utility program - " + utility + " - was not found.", "Aborting procedure...",
@@ -38,7 +38,7 @@ void BackupRestoreCommand(Workbench& bench) {
                     "Do you want to close Vantorel and start the Backup/Restore utility now?",
                     "Important notice...", mb::YesNo | mb::IconQuestion | mb::DefButton2) != mb::IdYes)
     return;
-  if (bench.session.DataModified) {
+  if (Session.DataModified) {
     const int answer = ui.MessageBox("You have not saved your current input.\r\n\r\nDo you want to do so now?",
                                      "CAUTION", mb::YesNoCancel | mb::IconQuestion);
     if (answer == mb::IdYes) {
@@ -47,9 +47,9 @@ void BackupRestoreCommand(Workbench& bench) {
       return;
     }
     if (answer != mb::IdNo) return;
-    bench.session.DataModified = false;
-    bench.program.GridModified = false;
-    bench.program.SaveModifiedSchedule = false;
+    Session.DataModified = false;
+    Program.GridModified = false;
+    Program.SaveModifiedSchedule = false;
   }
   const bool started = QProcess::startDetached(QString::fromStdString(utility), {"RELAUNCH_VN"},
                                                QString::fromStdString(folder));

@@ -2,6 +2,8 @@
 // the please-wait window counts the coupons, written to the program folder and
 // opened in the user's PDF viewer. Every failure is told here, over a wait
 // window that no longer stays on top.
+#include "coupon_book_command.h"
+
 #include <QCoreApplication>
 
 #include "coupon_input_fill.h"
@@ -9,7 +11,6 @@
 #include "main_shell.h"
 #include "pdf_viewer.h"
 #include "preferences.h"
-#include "report_windows.h"
 
 namespace {
 

@@ -96,7 +96,7 @@ void Cancel() {
     FocusFirstBox();
     return;
   }
-  EndCouponDesign("CANCEL");
+  EndCouponDesign(FormParamValue::ModeCancel);
 }
 
 int EnterAsTab(const EventRecord& event) {

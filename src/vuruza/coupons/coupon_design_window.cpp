@@ -1,6 +1,8 @@
 // "Payment Coupon Design/Layout": the coupon designer over the preferences
 // window. A picture of one sample coupon carries the controls over the places
 // they change; Save writes the design to the preferences file at once.
+#include "coupon_design_window.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -21,7 +23,6 @@
 #include "main_shell.h"
 #include "program_fonts.h"
 #include "program_state.h"
-#include "report_windows.h"
 #include "splash_picture.h"
 #include "window_helpers.h"
 

@@ -1,6 +1,8 @@
 // The coupon style dialog: the order of the coupons on the pages and the cut
 // lines, asked before every coupon book. It always opens on the
 // ready-to-be-cut order with cut lines ticked and remembers nothing.
+#include "coupon_style_window.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,7 +25,6 @@
 #include "modal_run.h"
 #include "program_fonts.h"
 #include "program_state.h"
-#include "report_windows.h"
 #include "window_helpers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "count_options.h"
 #include "field_protocol.h"
 #include "gadget_registry.h"
-#include "main_handlers.h"
+#include "loan_form_handlers.h"
 #include "main_shell.h"
 #include "program_state.h"
 

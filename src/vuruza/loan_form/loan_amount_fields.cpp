@@ -2,8 +2,8 @@
 // display above the form.
 #include "count_options.h"
 #include "field_protocol.h"
+#include "loan_form_handlers.h"
 #include "locale_settings.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "number_text.h"
 #include "program_state.h"

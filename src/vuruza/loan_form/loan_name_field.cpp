@@ -4,7 +4,7 @@
 
 #include "field_protocol.h"
 #include "gadget_registry.h"
-#include "main_handlers.h"
+#include "loan_form_handlers.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
 #include "program_state.h"

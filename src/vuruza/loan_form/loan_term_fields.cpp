@@ -2,7 +2,7 @@
 // loans. A months entry of twelve or more is folded into years.
 #include "field_protocol.h"
 #include "gadget_registry.h"
-#include "main_handlers.h"
+#include "loan_form_handlers.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
 #include "number_text.h"

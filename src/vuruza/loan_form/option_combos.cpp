@@ -2,7 +2,7 @@
 // payout with the last payment, and the two that apply only to loans that start
 // with interest-free or interest-only payments.
 #include "count_options.h"
-#include "main_handlers.h"
+#include "loan_form_handlers.h"
 #include "main_shell.h"
 #include "option_combo.h"
 #include "program_state.h"

@@ -2,7 +2,7 @@
 // The preferences window's handlers are bound once, when the window is built.
 #include <vector>
 
-#include "main_bindings.h"
+#include "binding_table.h"
 
 // Binds every handler of the preferences window (which must exist with all its controls).
 void BindPreferencesHandlers();

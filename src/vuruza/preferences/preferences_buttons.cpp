@@ -3,8 +3,11 @@
 #include <QApplication>
 
 #include "comment_rows.h"
+#include "coupon_design_window.h"
+#include "default_comments_window.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
+#include "header_text_window.h"
 #include "ids.h"
 #include "message_box_codes.h"
 #include "preference_handlers.h"
@@ -17,7 +20,6 @@
 #include "preferences_working.h"
 #include "program_fonts.h"
 #include "program_state.h"
-#include "report_windows.h"
 #include "text_scan.h"
 #include "version_info.h"
 #include "window_helpers.h"

@@ -20,7 +20,6 @@
 #include "preferences_form.h"
 #include "preferences_layout.h"
 #include "program_state.h"
-#include "report_windows.h"
 #include "window_helpers.h"
 
 int PrefsWindowDone = 0;

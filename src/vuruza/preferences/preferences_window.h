@@ -1,12 +1,16 @@
 #pragma once
 // The "Program Preferences (defaults)" window: its state, its ports and the two
-// handlers of its own (the section tree and the Help button). PreferencesWindow
-// itself is declared with the other windows the menu starts (report_windows.h).
+// handlers of its own (the section tree and the Help button).
 #include <string>
 
 #include "event_binding.h"
 #include "form.h"
 #include "ui.h"
+
+// The modal window, started from the menu. It uses DataModified as its own
+// changed flag and may change every preference value. Returns with its window
+// hidden for the caller to close. Always 0.
+int PreferencesWindow();
 
 // 1 ends the window's loop; Save and Cancel set it.
 extern int PrefsWindowDone;

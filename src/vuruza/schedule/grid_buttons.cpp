@@ -9,10 +9,11 @@
 #include "export_grid.h"
 #include "gadget_registry.h"
 #include "ins_pymt_window.h"
-#include "main_handlers.h"
 #include "main_shell.h"
+#include "menu_commands.h"
 #include "program_state.h"
 #include "schedule_editing.h"
+#include "schedule_handlers.h"
 #include "schedule_rows.h"
 #include "window_helpers.h"
 

@@ -3,15 +3,7 @@
 // the carry-forward choices and the texts of the last calculation. One for the
 // whole run, shared by the cell editor, the payment dialogs and the schedule
 // buttons.
-#include <optional>
-
-#include "change_scheduled_payment.h"
 #include "schedule_edit.h"
 
 // The edit, its calculation texts brought up to date with the last "Calc Schedule".
 ScheduleEdit& CurrentScheduleEdit();
-
-// The " Modify an Interest Only payment" dialog for row SelectedRow: what the
-// borrower actually paid, or nothing when the dialog was not accepted. Its
-// window is closed before it returns.
-std::optional<InterestOnlyPaymentAnswer> ChgIntOnlyWindow();

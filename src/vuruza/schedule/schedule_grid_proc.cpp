@@ -4,6 +4,7 @@
 
 #include "cell_edit_access.h"
 #include "change_scheduled_payment.h"
+#include "chg_int_only_window.h"
 #include "gadget_registry.h"
 #include "grid_cell_edit_box.h"
 #include "main_shell.h"

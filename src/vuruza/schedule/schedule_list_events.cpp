@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "gadget_registry.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "program_state.h"
+#include "schedule_handlers.h"
 #include "whole_number.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
+#include "tab_handlers.h"
 #include "text_scan.h"
 #include "window_helpers.h"
 

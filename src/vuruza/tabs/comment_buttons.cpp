@@ -3,10 +3,10 @@
 #include "comment_line.h"
 #include "comment_lines.h"
 #include "field_protocol.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
+#include "tab_handlers.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "beep.h"
 #include "comment_line.h"
 #include "gadget_registry.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
+#include "tab_handlers.h"
 #include "window_helpers.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The fiscal year-end month and day lists of the report tab: the day list
 // follows the month, and Escape brings back the choice the list had on focus.
 #include "fiscal_year_days.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "option_combo.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
+#include "tab_handlers.h"
 
 int OnFiscalYearEndEvent(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;

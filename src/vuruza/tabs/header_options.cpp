@@ -10,14 +10,14 @@
 #include "file_queries.h"
 #include "gadget_registry.h"
 #include "header_text_file.h"
-#include "main_handlers.h"
+#include "header_text_window.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
 #include "option_combo.h"
 #include "preferences.h"
 #include "program_state.h"
-#include "report_windows.h"
 #include "tab_choice_steps.h"
+#include "tab_handlers.h"
 
 std::function<int()> RunHeaderTextWindow = HeaderTextWindow;
 

@@ -7,12 +7,12 @@
 
 #include "field_protocol.h"
 #include "locale_settings.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
+#include "tab_handlers.h"
 #include "text_scan.h"
 
 namespace {

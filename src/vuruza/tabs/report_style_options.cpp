@@ -1,9 +1,9 @@
 // The report tab's style, print-format and totals choices. The style and the
 // totals are part of the loan; the print format is only how this session prints.
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
+#include "tab_handlers.h"
 
 namespace {
 

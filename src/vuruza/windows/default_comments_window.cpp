@@ -1,5 +1,7 @@
 // "Default Comments and Disclaimers": the five comment lines new schedules get,
 // edited over the preferences window, which takes them back on "SAVE".
+#include "default_comments_window.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -16,7 +18,6 @@
 #include "message_box.h"
 #include "program_fonts.h"
 #include "program_state.h"
-#include "report_windows.h"
 #include "window_helpers.h"
 
 CommentRows DefCommentRows;

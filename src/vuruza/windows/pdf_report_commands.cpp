@@ -1,5 +1,7 @@
 // The print commands' PDF reports: the report input from the form, the file
 // written to the program folder, then opened in the user's PDF viewer.
+#include "pdf_report_commands.h"
+
 #include <QCoreApplication>
 
 #include "message_box_codes.h"
@@ -7,7 +9,6 @@
 #include "pdf_viewer.h"
 #include "program_state.h"
 #include "report_input_fill.h"
-#include "report_windows.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ void Tell(Workbench& bench, const std::string& text) {
 
 void RunPdfReport(Workbench& bench, ReportWriter write) {
   const ReportInput input =
-      FillReportInput(bench.form, bench.engine.state, bench.session, bench.program.ProgramFolder);
-  const std::string path = bench.program.ProgramFolder + "/~tmpSchd.pdf";
+      FillReportInput(bench.form, bench.engine.state, Session, Program.ProgramFolder);
+  const std::string path = Program.ProgramFolder + "/~tmpSchd.pdf";
   Ui& ui = bench.ui;
   if (ui.PleaseWaitOpen()) ui.SetPleaseWaitOnTop(true);
   const ReportProgress progress = [&ui](const std::string& text, int percent) {

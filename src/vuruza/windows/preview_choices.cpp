@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "preferences.h"
+#include "program_state.h"
 #include "save_report_html.h"
 #include "text_scan.h"
 #include "workbench.h"
@@ -34,14 +35,14 @@ bool ChooseReportFont(QWidget* owner, HtmlLook& look) {
 }
 
 void SavePreviewDocument(Workbench& bench, const std::string& html) {
-  const std::string data(textkit::Trim(bench.session.DataFileName));
+  const std::string data(textkit::Trim(Session.DataFileName));
   FileDialogRequest request;
   request.title = "Save the current document";
   request.filterName = "HTML file (*.html; *.htm)";
   request.pattern = "*.html *.htm";
   request.fileName = DefaultReportFileName(data);
   std::string folder = data.empty() ? std::string(textkit::Trim(DataFolder)) : std::filesystem::path(data).parent_path().string();
-  if (folder.empty()) folder = textkit::Trim(bench.program.ProgramFolder);
+  if (folder.empty()) folder = textkit::Trim(Program.ProgramFolder);
   if (!folder.empty() && folder.back() != '/') folder += '/';
   request.folder = folder;
   const std::string name(textkit::Trim(bench.dialogs.SaveFileName(request)));

@@ -35,7 +35,6 @@
 #include "report_input_fill.h"
 #include "report_printing.h"
 #include "text_scan.h"
-#include "report_windows.h"
 #include "workbench.h"
 
 namespace {
@@ -92,11 +91,11 @@ class Preview {
 };
 
 Preview::Preview(Workbench& bench) : bench_(bench) {
-  const auto fields = textkit::SplitAt(bench.session.FormParam, "~");
+  const auto fields = textkit::SplitAt(Session.FormParam, "~");
   kind_ = HtmlReportKindOf(std::string(fields[0]));
   title_ = fields.size() > 1 ? std::string(fields[1]) : "";
   name_ = fields.size() > 2 ? std::string(fields[2]) : "";
-  path_ = bench.program.ProgramFolder + "/~pprept.html";
+  path_ = Program.ProgramFolder + "/~pprept.html";
 }
 
 Preview::~Preview() {
@@ -187,7 +186,7 @@ void Preview::BindKeys() {
 
 int Preview::OnOptionKeys(EventRecord& event) {
   if (suppress_ || event.WParam != 13) return EventPassThrough;
-  bench_.program.LastFocusGadget = -1;
+  Program.LastFocusGadget = -1;
   browser_->setFocus();
   return 0;
 }
@@ -197,7 +196,7 @@ int Preview::OnOptionKeys(EventRecord& event) {
 // leave as the user set them.
 ReportInput Preview::Input() {
   if (kind_ == HtmlReportKind::Schedule || kind_ == HtmlReportKind::Summary)
-    return FillReportInput(bench_.form, bench_.engine.state, bench_.session, bench_.program.ProgramFolder);
+    return FillReportInput(bench_.form, bench_.engine.state, Session, Program.ProgramFolder);
   ReportInput input;
   input.prefs = ReadReportPreferences();
   return input;

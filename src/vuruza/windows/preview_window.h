@@ -9,3 +9,5 @@ struct Workbench;
 // The loan on the form is not changed; the temporary report file is deleted
 // and the user's page set-up restored whatever happened. Always 0.
 int PreviewWindow(Workbench& bench);
+// The same over the main shell's workbench; 0 at once when there is no shell.
+int PreviewWindow();

@@ -1,5 +1,7 @@
 // "Amortization Header Text": the lender's default header ("Default", over the
 // preferences window) or the loan's own ("Custom", over the main window).
+#include "header_text_window.h"
+
 #include <QApplication>
 
 #include <cmath>
@@ -19,7 +21,6 @@
 #include "program_state.h"
 #include "qt_form.h"
 #include "qt_ui.h"
-#include "report_windows.h"
 #include "window_helpers.h"
 #include "whole_number.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small steps the menu commands share. They find the main window by its number
-// and do nothing while there is none.
+// Small steps on the main window that the commands, handlers and windows share.
+// They find the main window by its number and do nothing while there is none.
 #include <string>
 
 class MainWindow;

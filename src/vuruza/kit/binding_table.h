@@ -1,5 +1,6 @@
 #pragma once
-// Every handler of the main window is bound once, at start-up, in a fixed order.
+// Binding tables: each window binds its handlers once, at start-up or when it is
+// built, in a fixed order, from rows of gadget ranges and event letters.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -37,8 +38,3 @@ void BindRows(const BindingRow* rows, size_t count, std::vector<BindingRecord>& 
 // changing, S selection changed, R context menu, K key down, C character,
 // B click, T text changed; 0 for any other letter.
 int EventOfLetter(char letter);
-
-// Binds every handler of the main window (which must exist with all its controls).
-void BindMainHandlers();
-// The bindings made by BindMainHandlers, in order.
-const std::vector<BindingRecord>& MainBindings();

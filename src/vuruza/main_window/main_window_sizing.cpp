@@ -8,7 +8,6 @@
 #include "design_geometry.h"
 #include "gadget_registry.h"
 #include "ids.h"
-#include "main_handlers.h"
 #include "program_state.h"
 #include "schedule_list.h"
 

@@ -1,3 +1,5 @@
+#include "chg_int_only_window.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +25,6 @@
 #include "number_text.h"
 #include "program_fonts.h"
 #include "program_state.h"
-#include "schedule_editing.h"
 #include "text_scan.h"
 #include "window_helpers.h"
 
@@ -173,8 +174,8 @@ int OnChgIntOnlyButton(EventRecord& event) {
     return 0;
   }
   if (event.EventCode == EventClick && event.Data1 == 0) {
-    if (button == GadgetIntOnlyAccept) End("ACCEPT");
-    if (button == GadgetIntOnlyCancel) End("CANCEL");
+    if (button == GadgetIntOnlyAccept) End(FormParamValue::ModeAccept);
+    if (button == GadgetIntOnlyCancel) End(FormParamValue::ModeCancel);
     if (button == GadgetIntOnlyHelp) OpenHelpTopic(kHelpTopic);
   }
   return EventPassThrough;
@@ -286,7 +287,7 @@ std::optional<InterestOnlyPaymentAnswer> ChgIntOnlyWindow() {
   if (!shell || row < 0 || row > shell->engine.state.ScheduleGrid.HighestRow()) return std::nullopt;
   RunWindow(*shell);
   std::optional<InterestOnlyPaymentAnswer> answer;
-  if (Session.FormParam == "ACCEPT") {
+  if (Session.FormParam == FormParamValue::ModeAccept) {
     answer = InterestOnlyPaymentAnswer{Amount()->text().toStdString(), shell->form.Text(GadgetIntOnlyDifference),
                                        Checked(GadgetIntOnlyToPrincipal), Checked(GadgetIntOnlyKeepOthers)};
   }

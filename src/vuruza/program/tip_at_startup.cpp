@@ -3,6 +3,7 @@
 #include "gadget_registry.h"
 #include "ini_file.h"
 #include "main_window.h"
+#include "program_state.h"
 #include "text_scan.h"
 #include "tip_of_day.h"
 #include "whole_number.h"
@@ -17,7 +18,7 @@ void ShowTipAtStartup(MainWindow& window, const std::string& programFolder, cons
   }
   if (LeadingWholeNumber(show) != 1) return;
   const int mainWindow = WindowIdOf(&window);
-  formParam = "TOD";
+  formParam = FormParamValue::ModeTipOfDay;
   TipOfDayWindow(mainWindow, programFolder, prefsIniPath);
   if (QWidget* tip = WindowWidget(WindowTipOfDay)) tip->close();
   formParam.clear();

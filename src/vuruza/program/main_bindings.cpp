@@ -1,11 +1,16 @@
 #include "main_bindings.h"
 
 #include <iterator>
-#include <span>
 
+#include "calculator_handlers.h"
 #include "gadget_registry.h"
 #include "ids.h"
-#include "main_handlers.h"
+#include "loan_form_handlers.h"
+#include "main_window_sizing.h"
+#include "menu_commands.h"
+#include "schedule_handlers.h"
+#include "tab_changes.h"
+#include "tab_handlers.h"
 
 namespace {
 
@@ -77,21 +82,6 @@ void Bind(const char* name, HandlerProc proc, bool onWindow, int target, int eve
 
 }  // namespace
 
-int EventOfLetter(char letter) {
-  switch (letter) {
-    case 'F': return EventFocus;
-    case 'L': return EventLostFocus;
-    case 'G': return EventSelectionChanging;
-    case 'S': return EventSelectionChanged;
-    case 'R': return EventContextMenu;
-    case 'K': return EventKeyDown;
-    case 'C': return EventChar;
-    case 'B': return EventClick;
-    case 'T': return EventTextChanged;
-  }
-  return 0;
-}
-
 void BindMainHandlers() {
   g_bindings.clear();
   // The menu's commands, Exit (113) and the ids the menu does not use left out:
@@ -102,16 +92,6 @@ void BindMainHandlers() {
   }
   Bind("OnMainWindowSizing", OnMainWindowSizing, true, WindowMain, EventMinMaxInfo, -1);
   BindRows(kRows, std::size(kRows), g_bindings);
-}
-
-void BindRows(const BindingRow* rows, size_t count, std::vector<BindingRecord>& made) {
-  for (const BindingRow& row : std::span(rows, count))
-    for (int gadget = row.first; gadget <= row.last; ++gadget)
-      for (const char* e = row.events; *e; ++e) {
-        const int event = EventOfLetter(*e);
-        const int result = SetEventHandler(GadgetWidget(gadget), event, row.proc);
-        made.push_back({row.name, row.proc, false, gadget, event, -1, result});
-      }
 }
 
 const std::vector<BindingRecord>& MainBindings() { return g_bindings; }

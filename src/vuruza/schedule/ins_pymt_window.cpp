@@ -193,9 +193,9 @@ int OnInsPymtButton(EventRecord& event) {
         Refocus(g_state.focus);
         return 0;
       }
-      End("ACCEPT");
+      End(FormParamValue::ModeAccept);
     }
-    if (button == GadgetInsCancel) End("CANCEL");
+    if (button == GadgetInsCancel) End(FormParamValue::ModeCancel);
     if (button == GadgetInsHelp) {
       OpenHelpTopic(kHelpTopic);
       Refocus(g_state.focus);

@@ -5,7 +5,6 @@
 
 #include "gadget_registry.h"
 #include "ids.h"
-#include "main_handlers.h"
 #include "main_shell.h"
 #include "main_window_sizing.h"
 #include "program_state.h"
