@@ -61,7 +61,7 @@ void RecalcAfterFirstRowEdit(benchmark::State& state, const Loan& loan) {
   for (auto _ : state) {
     state.PauseTiming();
     wb.engine.state.ScheduleGrid = built;
-    wb.session.FormParam = ModeChange;
+    wb.session.FormParam = FormParamValue::ModeChange;
     state.ResumeTiming();
     RecalcSchedule(wb.bench, edit, 1, false);
   }

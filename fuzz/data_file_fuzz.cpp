@@ -19,6 +19,7 @@
 #include "locale_settings.h"
 #include "memory_form.h"
 #include "memory_workbench.h"
+#include "program_modes.h"
 #include "test_locales.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +41,7 @@ Opened Open(const fs::path& programFolder, const std::string& path, const std::s
   loan.program.SuppressEvents = true;
   ResetLoanForm(loan.bench);
   ResetLoanCalculator(loan.bench);
-  loan.session.FormParam = "OPEN";
+  loan.session.FormParam = FormParamValue::ModeOpen;
   Opened result;
   if (OpenDataFileDialog(loan.bench, path, 0).empty()) return result;
   result.loaded = true;

@@ -39,7 +39,7 @@ class CellEdit {
   }
 
   void Finish(const CheckedCellEdit& checked) {
-    if (checked.step != CellEditStep::Recorded) bench_.session.FormParam = ModeChange;
+    if (checked.step != CellEditStep::Recorded) bench_.session.FormParam = FormParamValue::ModeChange;
     if (checked.step == CellEditStep::Changed) Recalculate(checked.adjustLater);
     // "100" for 100.00 changes nothing: the cell shows the schedule's text and colours again.
     if (checked.step == CellEditStep::Unchanged) {

@@ -38,7 +38,7 @@ void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
     row[ColPayment] = StandardText(std::fabs(received));
     form.SetListCell(GadgetScheduleGrid, r, ColPayment + 1, row[ColPayment]);
     const double difference = ValLocale(answer->difference);
-    session.FormParam = ModeChange;
+    session.FormParam = FormParamValue::ModeChange;
     edit.ApplyToLater = {};
 
     if (answer->toPrincipal) {

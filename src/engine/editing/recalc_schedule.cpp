@@ -46,9 +46,9 @@ class Recalculation {
         edit_(edit),
         start_(startRow),
         keepInterestOnly_(keepInterestOnly),
-        insert_(bench.session.FormParam == ModeActive),
-        change_(bench.session.FormParam == ModeChange),
-        delete_(bench.session.FormParam == ModeDelRow) {}
+        insert_(bench.session.FormParam == FormParamValue::ModeActive),
+        change_(bench.session.FormParam == FormParamValue::ModeChange),
+        delete_(bench.session.FormParam == FormParamValue::ModeDelRow) {}
 
   void Run() {
     ui_.SetCursorShape(CursorShape::Wait);

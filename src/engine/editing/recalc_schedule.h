@@ -4,10 +4,10 @@
 #include "schedule_edit.h"
 
 // Recomputes grid rows from `startRow` to the end of the schedule and mirrors
-// them in the schedule list. The mode is SessionState::FormParam: ModeActive
-// reads the open insert window's fields, ModeChange carries edit.EditValue
+// them in the schedule list. The mode is SessionState::FormParam: FormParamValue::ModeActive
+// reads the open insert window's fields, FormParamValue::ModeChange carries edit.EditValue
 // into later rows as edit.ApplyToLater and SessionState::EditColumn say, and
-// ModeDelRow keeps the schedule from growing back to the original term.
+// FormParamValue::ModeDelRow keeps the schedule from growing back to the original term.
 // Existing due dates never move; the schedule grows back to the term or ends
 // early when the balance runs out. With `keepInterestOnlyPayments`
 // interest-only rows keep the payment they hold and the excess goes to

@@ -8,12 +8,6 @@
 #include "program_modes.h"
 #include "workbench.h"
 
-// FormParam while an edit is recalculated, by bare name for the editing commands.
-using FormParamValue::ModeAccept;
-using FormParamValue::ModeActive;
-using FormParamValue::ModeChange;
-using FormParamValue::ModeDelRow;
-
 // The elements of ApplyToLater.
 enum ApplyToLaterItem : int {
   ApplyRate = 0,

@@ -50,7 +50,7 @@ void InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
   bench.program.SuppressEvents = false;
 
   for (int item = ApplyRate; item <= ApplyOther; ++item) edit.ApplyToLater[item] = form.State(kCarryBoxes[item]) == 1;
-  bench.session.FormParam = ModeActive;  // the recalculation reads the carried values from the window
+  bench.session.FormParam = FormParamValue::ModeActive;  // the recalculation reads the carried values from the window
   RecalcSchedule(bench, edit, row + 1, false);
   ResetInsertChoices(form, edit);
   bench.session.FormParam.clear();
@@ -94,7 +94,7 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
     // The payment without its escrows: the recalculation adds them back.
     cells[ColPayment] =
         StandardText(CellNumber(cells[ColPayment]) - CellNumber(cells[ColEscrow]) - CellNumber(cells[ColOther]));
-    bench.session.FormParam = ModeDelRow;
+    bench.session.FormParam = FormParamValue::ModeDelRow;
     RecalcSchedule(bench, edit, row, false);
     bench.session.FormParam.clear();
     bench.program.SuppressEvents = true;

@@ -6,7 +6,7 @@
 
 #include "schedule_edit.h"
 
-// The insert window has answered ModeAccept and is still open: its payment
+// The insert window has answered FormParamValue::ModeAccept and is still open: its payment
 // becomes row SessionState::SelectedRow (shown red, status "8,255"), the rows
 // from there move down one, and the schedule is recalculated after it,
 // carrying into every later payment what the window's boxes ticked. Then the

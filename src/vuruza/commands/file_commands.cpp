@@ -83,7 +83,7 @@ void OpenCommand(Workbench& bench) {
   const std::string path(textkit::Trim(OpenDataFileDialog(bench, "", 1)));
   if (!path.empty()) {
     // A file without a saved schedule brings only the terms: build the schedule
-    // from them. FormParam stays "OPEN" during that calculation.
+    // from them. FormParam stays ModeOpen during that calculation.
     if (bench.form.ListRowCount(GadgetScheduleGrid) == 0) {
       SetMainCursor("wait");
       if (bench.clickButton) bench.clickButton(GadgetCalcButton);

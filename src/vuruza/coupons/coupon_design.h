@@ -17,7 +17,7 @@ void FillCouponDesign();
 CouponDesignChoice ShownCouponDesign();
 // The frame around the sample and the strip between stub and coupon.
 void ShowCutLineMarks(bool shown);
-// Ends the designer's loop, leaving `answer` ("SAVE" or "CANCEL") in FormParam.
+// Ends the designer's loop, leaving `answer` (ModeSave or ModeCancel) in FormParam.
 void EndCouponDesign(const char* answer);
 
 int OnCouponFieldKey(EventRecord& event);

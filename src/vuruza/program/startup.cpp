@@ -72,7 +72,7 @@ class Startup {
   void OpenSplash();
   void KeepSplashOnTop();
   void CloseSplash();
-  // Ends the start-up: the splash closed, the mode "NOGO", the lock free.
+  // Ends the start-up: the splash closed, the mode ModeNoGo, the lock free.
   std::unique_ptr<RunningProgram> Abandon();
   bool ChooseWindowSize();
   bool BuildMainWindow();

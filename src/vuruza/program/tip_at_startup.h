@@ -5,6 +5,6 @@
 class MainWindow;
 
 // Key dstod of section Prefs decides; a blank one counts as "1" and is stored so.
-// formParam (the program's mode) reads "TOD" while the tip window is open.
+// formParam (the program's mode) reads ModeTipOfDay while the tip window is open.
 void ShowTipAtStartup(MainWindow& window, const std::string& programFolder, const std::string& prefsIniPath,
                       std::string& formParam);

@@ -3,7 +3,7 @@
 // odd-days options, and the odd-days field takes whole numbers only.
 #include "event_binding.h"
 
-// Leaves `answer` ("OKAY" or "CANCEL") in FormParam and ends the dialog's loop.
+// Leaves `answer` (ModeOkay or ModeCancel) in FormParam and ends the dialog's loop.
 void EndFirstPaymentDialog(const char* answer);
 
 // Binds the handlers below to the open dialog's controls.

@@ -9,7 +9,7 @@
 // Builds the window WindowFirstPaymentMod centred on the main window, showing
 // the contract date, row SelectedRow's date, EngineState::OddDays and the cell
 // editor's new date, and runs it over the cell editor when one is open, which
-// waits disabled. On return FormParam is "OKAY" or "CANCEL"
+// waits disabled. On return FormParam is ModeOkay or ModeCancel
 // (Cancel, the close box, or a window that could not be made); the window is
 // hidden but open with the user's choices, for the caller to read and close.
 // Always 0.

@@ -60,10 +60,10 @@ void InsertPayment() {
   // A cancelled dialog leaves the loan's terms as they were before it opened.
   const EngineState engineBefore = shell.engine.state;
   const ScheduleEdit editBefore = edit;
-  Session.FormParam = ModeActive;
+  Session.FormParam = FormParamValue::ModeActive;
   shell.ui.SetCursorShape(CursorShape::Wait);
   InsPymtWindow();
-  const bool accepted = Session.FormParam == ModeAccept;
+  const bool accepted = Session.FormParam == FormParamValue::ModeAccept;
   if (accepted) {
     InsertAcceptedPayment(shell.bench, edit);
   } else {

@@ -4,7 +4,7 @@
 
 // Builds WindowInsertPayment centred on the main window for the payment before
 // row SelectedRow and runs it with the main window disabled. On return
-// FormParam is "ACCEPT", "CANCEL", or as the caller set it when the close box
+// FormParam is ModeAccept, ModeCancel, or as the caller set it when the close box
 // was used; the window is hidden but open with the new payment in its
 // fields, for the caller to read and close. Always 0.
 int InsPymtWindow();

@@ -1,5 +1,5 @@
 // "Default Comments and Disclaimers": the five comment lines new schedules get,
-// edited over the preferences window, which takes them back on "SAVE".
+// edited over the preferences window, which takes them back on ModeSave.
 #include "default_comments_window.h"
 
 #include <QLabel>

@@ -8,7 +8,7 @@
 inline constexpr const char* UpdatePageAddress = "https://www.vantorel.example/";
 inline constexpr const char* MakerWebSite = "www.vantorel.example";
 
-// With FormParam "ABOUT": the About box, over the main window (disabled
+// With FormParam ModeAbout: the About box, over the main window (disabled
 // meanwhile), until Enter, Esc, OK or closing; it returns with the window
 // hidden for the caller to close. Any other FormParam: the splash, shown and
 // left open. Either way no keyboard shortcut is left on the window. Always 0.

@@ -4,7 +4,7 @@
 
 // Opens the window at PopupPosX, PopupPosY, filled from the engine's
 // VarRateOpts, with the main window disabled, and runs it. On return FormParam
-// is "OKAY", "CANCEL" or "ERROR"; the window is hidden but open, its fields
+// is ModeOkay, ModeCancel or ModeError; the window is hidden but open, its fields
 // holding the user's values, for the caller to read and close. Always 0.
 int VarRateWindow();
 // 1 when the entries may be accepted; 0 when the user chose to correct them

@@ -21,7 +21,7 @@ class InsertPaymentTest : public testing::Test {
   void Open(int row) {
     b.session.SelectedRow = row;
     b.form.SelectListRow(GadgetScheduleGrid, row);
-    b.session.FormParam = ModeActive;
+    b.session.FormParam = FormParamValue::ModeActive;
     b.form.OpenWindow(WindowInsertPayment);
     FillInsertPayment(b.bench, state);
   }

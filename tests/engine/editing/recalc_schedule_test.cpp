@@ -67,7 +67,7 @@ TEST_P(UnchangedSchedule, RecalculatesToTheBuiltRows) {
   EditBench b;
   b.Calculate(GetParam().terms);
   const AmortizationGrid built = b.Grid();
-  b.session.FormParam = ModeChange;
+  b.session.FormParam = FormParamValue::ModeChange;
   b.session.EditColumn = 3;
   RecalcSchedule(b.bench, b.edit, 3, false);
   ASSERT_EQ(b.Grid().RowCount(), built.RowCount());
@@ -226,7 +226,7 @@ TEST_F(RecalcSchedule_, MorePaymentsThanTermAndInsertedRowsWarnsAndGoesOn) {
     b.form.AppendListRow(GadgetScheduleGrid, ListCells(grid[r]));
   }
   b.ui.Answer(mb::IdOk);
-  b.session.FormParam = ModeChange;
+  b.session.FormParam = FormParamValue::ModeChange;
   RecalcSchedule(b.bench, b.edit, 300, false);
 
   ASSERT_EQ(b.ui.Asked().size(), 1u);

@@ -58,7 +58,7 @@ class EditBench : public LoanForm {
     form.SetListRowColour(GadgetScheduleGrid, at, ColourInserted, ColourWhite);
     session.SelectedRow = at;
     edit.ApplyToLater = p.applyToLater;
-    session.FormParam = ModeActive;
+    session.FormParam = FormParamValue::ModeActive;
     RecalcSchedule(bench, edit, at + 1, false);
     edit.ApplyToLater = {1, 0, 0, 0, 0};
     session.FormParam.clear();
@@ -76,7 +76,7 @@ class EditBench : public LoanForm {
     row[ColPayment] = StandardText(CellNumber(row[ColPayment]) -
                                    CellNumber(row[ColEscrow]) - CellNumber(row[ColOther]));
     session.SelectedRow = at;
-    session.FormParam = ModeDelRow;
+    session.FormParam = FormParamValue::ModeDelRow;
     RecalcSchedule(bench, edit, at, false);
     session.FormParam.clear();
     edit.ApplyToLater[ApplyRate] = 1;
@@ -104,7 +104,7 @@ class EditBench : public LoanForm {
       edit.ApplyToLater[engine.state.FixedPrincipal ? ApplyFixedPrincipal : ApplyPayment] =
           applyToLater;
     }
-    session.FormParam = ModeChange;
+    session.FormParam = FormParamValue::ModeChange;
     EngineState& s = engine.state;
     s.InterestOnlyCount = CountOf(form, GadgetInterestOnlyCount);
     s.InterestFreeCount = s.InterestOnlyCount < 1 ? CountOf(form, GadgetInterestFreeCount) : 0;

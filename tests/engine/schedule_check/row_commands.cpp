@@ -42,7 +42,7 @@ std::string RunInsertCommand(Workbench& bench, ScheduleEdit& edit, const InsertC
   const int row = RowBefore(bench.engine.state.ScheduleGrid, command.date);
   form.SelectListRow(GadgetScheduleGrid, row);
   bench.session.SelectedRow = row;
-  bench.session.FormParam = ModeActive;
+  bench.session.FormParam = FormParamValue::ModeActive;
   form.OpenWindow(WindowInsertPayment);
   InsertPaymentState state;
   FillInsertPayment(bench, state);

@@ -37,6 +37,7 @@
 #include "form_reset.h"
 #include "locale_settings.h"
 #include "memory_form.h"
+#include "program_modes.h"
 #include "memory_workbench.h"
 #include "pdf.h"
 #include "html_look.h"
@@ -187,7 +188,7 @@ int main(int argc, char** argv) {
   loan.program.SuppressEvents = true;
   ResetLoanForm(loan.bench);
   ResetLoanCalculator(loan.bench);
-  loan.session.FormParam = "OPEN";
+  loan.session.FormParam = FormParamValue::ModeOpen;
   if (OpenDataFileDialog(loan.bench, path, 0).empty()) return Refused(loan.ui);
   if (loan.form.ListRowCount(GadgetScheduleGrid) == 0 && loan.engine.AcceptLoanInput() == 0)
     return Refused(loan.ui);
