@@ -2,6 +2,7 @@
 // The main window on the offscreen platform, on the test program's one
 // application; each test builds its own window.
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -55,12 +56,19 @@ class ShellTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
   void SetUp() override {
+    workingFolder_ = QDir::currentPath();
     UseLocale(".", ",");
     Build();
   }
-  void TearDown() override { shell_.reset(); }
+  // Help calls make the test's program folder current, and it goes with the
+  // test: the tests that follow in the same process start where this one did.
+  void TearDown() override {
+    shell_.reset();
+    QDir::setCurrent(workingFolder_);
+  }
 
   MainWindow& Window() { return shell_->window; }
 
   std::unique_ptr<MainShell> shell_;
+  QString workingFolder_;
 };
