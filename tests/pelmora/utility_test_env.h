@@ -18,6 +18,7 @@
 #include "message_box.h"
 #include "gadget_registry.h"
 #include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "utility_dialogs.h"
 #include "utility_main.h"
 #include "utility_state.h"
@@ -26,19 +27,17 @@
 
 namespace fs = std::filesystem;
 
+// The application with the utility's style and fonts, set up once; like the
+// utility, it does not end when its last window closes.
 inline QApplication& UtilityTestApp() {
-  static int argc = 1;
-  static char name[] = "pelmora_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    auto* a = new QApplication(argc, argv);
+  static QApplication& app = [] () -> QApplication& {
+    QApplication& made = TestApp();
     QApplication::setStyle("Fusion");
     QApplication::setQuitOnLastWindowClosed(false);
     StartUiLayer();
-    return a;
+    return made;
   }();
-  return *app;
+  return app;
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
@@ -90,12 +89,6 @@ class ScriptedDialogs : public UtilityDialogs {
     return answer;
   }
 };
-
-inline ScriptedMessageBoxes::UnexpectedHandler FailOnUnexpectedBox() {
-  return [](const AskedMessageBox& asked, const std::string& why) {
-    ADD_FAILURE() << "unexpected message box \"" << asked.title << "\": " << asked.text << " (" << why << ")";
-  };
-}
 
 // A program folder with Data/Deviru.daz and data files, the current directory
 // while the test runs.

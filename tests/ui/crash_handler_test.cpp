@@ -7,20 +7,9 @@
 #include <iostream>
 #include <stdexcept>
 
-namespace {
+#include "qt_test_env.h"
 
-// This program's application must be the reporting one, so it does not use the
-// shared test application.
-ReportingApplication& App() {
-  static int argc = 1;
-  static char name[] = "crash_handler_test";
-  static char* argv[] = {name, nullptr};
-  static ReportingApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new ReportingApplication(argc, argv);
-  }();
-  return *app;
-}
+namespace {
 
 class Misbehaving : public QObject {
  public:
@@ -52,7 +41,7 @@ void Dispatch(Misbehaving::Fault fault) {
 }
 
 TEST(CrashHandler, ExceptionsAreReportedAndTheProgramGoesOn) {
-  App();
+  TestApp();
   std::vector<RunTimeError> seen;
   InstallRunTimeErrorHandler([&](const RunTimeError& e) { seen.push_back(e); });
   Dispatch(Misbehaving::Throw);
@@ -71,7 +60,7 @@ TEST(CrashHandlerDeathTest, FatalSignalAtDispatchIsReportedThenEnds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        App();
+        TestApp();
         InstallRunTimeErrorHandler([](const RunTimeError& e) {
           std::cerr << (e.canContinue ? "continuable" : "fatal") << "\n" << BuildErrorReport(e) << std::endl;
         });
@@ -85,7 +74,7 @@ TEST(CrashHandlerDeathTest, FatalSignalOutsideDispatchTakesItsDefaultCourse) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        App();
+        TestApp();
         InstallRunTimeErrorHandler([](const RunTimeError&) { std::cerr << "reported" << std::endl; });
         std::raise(SIGFPE);
       },

@@ -131,7 +131,7 @@ TEST_F(ErrorDialog, ContinueReturnsOneAndHeadingNamesTheProgram) {
   ErrorReportDialog dialog("t", "An error occurred while running %file% ...", "r", "Vantorel", "10.0", true, true);
   const auto labels = dialog.findChildren<QLabel*>();
   const bool named = std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
-    return l->text() == "An error occurred while running ui_error_report_test ...";
+    return l->text() == "An error occurred while running ui_tests ...";
   });
   EXPECT_TRUE(named);
   QTimer::singleShot(0, [&] { dialog.continueButton()->click(); });

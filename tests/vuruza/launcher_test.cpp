@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "qt_test_env.h"
 #include "single_instance.h"
 #include "startup.h"
 
@@ -22,12 +23,8 @@ std::string ReadFile(const std::string& path) {
 
 class LauncherTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "launcher_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
+  // The application tells where this test program is.
+  static void SetUpTestSuite() { TestApp(); }
   void SetUp() override {
     home_ = root_.path().toStdString() + "/home";
     std::filesystem::create_directories(home_);

@@ -13,12 +13,6 @@
 #include "preferences.h"
 #include "shell_test_env.h"
 
-inline ScriptedMessageBoxes::UnexpectedHandler FailOnUnexpectedBox() {
-  return [](const AskedMessageBox& asked, const std::string& why) {
-    ADD_FAILURE() << "unexpected message box \"" << asked.title << "\": " << asked.text << " (" << why << ")";
-  };
-}
-
 class MenuCommandTest : public ShellTest {
  protected:
   void SetUp() override {

@@ -1,30 +1,28 @@
 #pragma once
-// The main window on the offscreen platform. gtest_main owns main(), so the
-// application is made on first use; each test builds its own window.
+// The main window on the offscreen platform, on the test program's one
+// application; each test builds its own window.
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "locale_settings.h"
 #include "main_shell.h"
 #include "program_state.h"
+#include "qt_test_env.h"
 #include "window_helpers.h"
 
+// The application with the main program's style and fonts, set up once.
 inline QApplication& ShellTestApp() {
-  static int argc = 1;
-  static char name[] = "vuruza_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    auto* a = new QApplication(argc, argv);
+  static QApplication& app = [] () -> QApplication& {
+    QApplication& made = TestApp();
     QApplication::setStyle("Fusion");
     StartUiLayer();
-    return a;
+    return made;
   }();
-  return *app;
+  return app;
 }
 
 // A United States locale, or the same with "," as decimal and "." as thousands separator.
@@ -58,12 +56,19 @@ class ShellTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
   void SetUp() override {
+    workingFolder_ = QDir::currentPath();
     UseLocale(".", ",");
     Build();
   }
-  void TearDown() override { shell_.reset(); }
+  // Help calls make the test's program folder current, and it goes with the
+  // test: the tests that follow in the same process start where this one did.
+  void TearDown() override {
+    shell_.reset();
+    QDir::setCurrent(workingFolder_);
+  }
 
   MainWindow& Window() { return shell_->window; }
 
   std::unique_ptr<MainShell> shell_;
+  QString workingFolder_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Widget tests need one QApplication for the whole test program; gtest_main owns
-// main(), so the application is created on first use instead.
+// What the window tests of every program share: the one application of the
+// test program, windows shown and active, and message boxes that fail a test
+// when no script expects them.
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -9,16 +10,21 @@
 #include <cstdlib>
 #include <vector>
 
+#include "crash_handler.h"
 #include "message_box.h"
 
+// A process has one application, and a test program runs the tests of a whole
+// folder: every test that needs the application gets this one. gtest_main owns
+// main(), so it is made on first use. It is of the programs' own class, which
+// catches errors at event dispatch, so the crash handler's tests can use it too.
 inline QApplication& TestApp() {
   static int argc = 1;
-  static char name[] = "ui_test";
+  static char name[] = "vantorel_test";
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
     // Tests run without a display; a caller may still choose another platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QApplication(argc, argv);
+    return new ReportingApplication(argc, argv);
   }();
   return *app;
 }
