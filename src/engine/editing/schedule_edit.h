@@ -49,7 +49,7 @@ class RepeatedCellNumber {
   std::string text_;
   double number_ = 0;
 };
-// An amount as the editing routines write it into the grid: "Standard", rounded.
+// An amount as the editing routines write it into the grid: MoneyText, to the cent.
 std::string StandardText(double amount);
 
 // Colours list row `row` by its status alone, clearing what an earlier payment
