@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "currency64.h"
 #include "date64.h"
 #include "date_text.h"
 #include "loan_engine.h"
@@ -62,6 +63,9 @@ inline std::string DateText(int y, int m, int d) {
   return FormatDate64Locale(Date64Make(y, m, d, 0, 0, 0));
 }
 
+// Cents as an amount field shows them, every digit kept however large.
+inline std::string CentsText(long long cents) { return FormatCurrencyAmount(cents * 100, 2, 0); }
+
 class LoanForm {
  public:
   MemoryForm form;
@@ -75,7 +79,7 @@ class LoanForm {
   }
 
   void Fill(const LoanTerms& t) {
-    form.SetText(GadgetLoanAmount, FormatNumber(t.prin / 100.0, "Standard", true));
+    form.SetText(GadgetLoanAmount, CentsText(t.prin));
     form.SetText(GadgetInterestRate, FormatNumber(t.lnrt / 10000.0, "##0.0000", true));
     form.SetState(GadgetInterestBasis, t.calc);
     form.SetState(GadgetRateType, t.fixvar);
@@ -85,15 +89,15 @@ class LoanForm {
     form.SetText(GadgetTermYears, weekly ? "0" : FormatNumber(t.term / 12, "##0", false));
     form.SetText(GadgetTermMonths, weekly ? "0" : FormatNumber(t.term % 12, "##0", false));
     form.SetText(GadgetTermWeeks, weekly ? FormatNumber(t.term, "#########0", false) : "0");
-    form.SetText(GadgetPeriodicPayment, FormatNumber(t.ppmt / 100.0, "Standard", true));
+    form.SetText(GadgetPeriodicPayment, CentsText(t.ppmt));
     form.SetState(GadgetCalcIfZero, t.clcpmt);
     form.SetText(GadgetFirstPaymentDate, DateText(t.pmt1[0], t.pmt1[1], t.pmt1[2]));
     form.SetText(GadgetOddDays, FormatNumber(t.oddy, "##0", false));
     form.SetState(GadgetFixedPrincipal, t.fixd);
     form.SetState(GadgetFullPayLast, t.bldu);
-    form.SetText(GadgetInsuranceEscrow, FormatNumber(t.insesc / 100.0, "Standard", true));
-    form.SetText(GadgetTaxEscrow, FormatNumber(t.taxesc / 100.0, "Standard", true));
-    form.SetText(GadgetOtherPayment, FormatNumber(t.othesc / 100.0, "Standard", true));
+    form.SetText(GadgetInsuranceEscrow, CentsText(t.insesc));
+    form.SetText(GadgetTaxEscrow, CentsText(t.taxesc));
+    form.SetText(GadgetOtherPayment, CentsText(t.othesc));
     form.SetText(GadgetInterestFreeCount, FormatNumber(t.noint, "##0", false));
     form.SetState(GadgetEqualize, t.eqpmt);
     form.SetEnabled(GadgetEqualize, t.noint > 0);

@@ -9,6 +9,7 @@
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
+#include "money_text.h"
 #include "number_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -289,7 +290,7 @@ void LoanEngine::ShowTermMonths(int months) {
 }
 
 void LoanEngine::ShowPayment(double payment) {
-  form_.SetText(GadgetPeriodicPayment, FormatNumber(payment, "Standard", true));
+  form_.SetText(GadgetPeriodicPayment, MoneyText(payment));
 }
 
 bool LoanEngine::CheckTermHasPayments(int periodsCode) {

@@ -14,6 +14,7 @@
 #include "money_text.h"
 #include "number_text.h"
 #include "row_money.h"
+#include "schedule_limits.h"
 #include "whole_number.h"
 
 namespace {
@@ -36,22 +37,6 @@ Date64 FirstAdjustmentDate(Date64 contract, int dueDay, int months) {
 
 int MonthsOf(const std::string& years, const std::string& months) {
   return static_cast<int>(ValLocale(years) * 12 + ValLocale(months));
-}
-
-std::string AmountsBeyondRangeText(int payment) {
-  return "The amounts of this schedule grow beyond " +
-         FormatNumber(LargestAmount, "Standard", true) + ", the largest amount the program can " +
-         "hold, at payment " + WholeNumberText(payment) +
-         ".\r\n\r\nPlease check the interest rate and the periodic payment.";
-}
-
-// A step of days or weeks may go past the year range without becoming invalid.
-Date64 LastDueDate() { return Date64Make(9999, 12, 31, 0, 0, 0); }
-
-std::string DatesBeyondRangeText(int payment) {
-  return "The due date of payment " + WholeNumberText(payment) + " falls after " +
-         FormatDate64Locale(LastDueDate()) +
-         ", the last date the program can hold.\r\n\r\nPlease check the dates entered.";
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ class CellEdit {
     return checked;
   }
 
-  void Finish(const CheckedCellEdit& checked) {
+  // False when the recalculation stopped.
+  bool Finish(const CheckedCellEdit& checked) {
     if (checked.step != CellEditStep::Recorded) bench_.session.FormParam = FormParamValue::ModeChange;
-    if (checked.step == CellEditStep::Changed) Recalculate(checked.adjustLater);
+    const bool applied = checked.step != CellEditStep::Changed || Recalculate(checked.adjustLater);
     // "100" for 100.00 changes nothing: the cell shows the schedule's text and colours again.
     if (checked.step == CellEditStep::Unchanged) {
       form_.SetListCell(GadgetScheduleGrid, row_, column_, Cells()[column_ - 1]);
@@ -50,6 +51,8 @@ class CellEdit {
     bench_.session.FormParam.clear();
     form_.SetFocus(GadgetScheduleGrid);
     UpdateCommandStates(bench_);
+    edit_.Before.reset();
+    return applied;
   }
 
  private:
@@ -217,7 +220,8 @@ class CellEdit {
     ShowRowStatusAfresh(form_, grid_, row_);
   }
 
-  void Recalculate(bool adjustLater) {
+  // False when the recalculation of the later rows stopped.
+  bool Recalculate(bool adjustLater) {
     s_.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
     s_.InterestFreeCount = s_.InterestOnlyCount < 1 ? CountOf(form_, GadgetInterestFreeCount) : 0;
     const std::string previousDate = row_ == 0 ? form_.Text(GadgetContractDate) : grid_[row_ - 1][ColDate];
@@ -237,10 +241,11 @@ class CellEdit {
     if (column_ < 6 && balance != 0) {
       // A balance below 0 is recalculated too: the rows after it would
       // otherwise go on from the balance they had before the edit.
-      if (recomputed && adjustLater && !IsLastRow()) RecalcSchedule(bench_, edit_, row_ + 1, false);
+      if (recomputed && adjustLater && !IsLastRow()) return RecalcSchedule(bench_, edit_, row_ + 1, false) == 0;
     } else if (balance == 0) {
       EndScheduleHere();
     }
+    return true;
   }
 
   void ShowRowCells() {
@@ -283,12 +288,15 @@ CheckedCellEdit CheckGridCellEdit(Workbench& bench, ScheduleEdit& edit, const st
                                   const FirstPaymentDialog& firstPayment) {
   bench.session.EditColumn = column;
   edit.EditValue = newValue;
-  return CellEdit(bench, edit, column).Check(firstPayment);
+  edit.Before = TakeScheduleSnapshot(bench);
+  const CheckedCellEdit checked = CellEdit(bench, edit, column).Check(firstPayment);
+  if (checked.step == CellEditStep::Refused) edit.Before.reset();
+  return checked;
 }
 
 int FinishGridCellEdit(Workbench& bench, ScheduleEdit& edit, const CheckedCellEdit& checked) {
-  if (checked.step != CellEditStep::Refused) CellEdit(bench, edit, checked.column).Finish(checked);
-  return 1;
+  if (checked.step == CellEditStep::Refused) return 1;
+  return CellEdit(bench, edit, checked.column).Finish(checked) ? 1 : 0;
 }
 
 int ApplyGridCellEdit(Workbench& bench, ScheduleEdit& edit, const std::string& newValue, int column,

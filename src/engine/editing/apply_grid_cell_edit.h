@@ -55,9 +55,11 @@ CheckedCellEdit CheckGridCellEdit(Workbench& bench, ScheduleEdit& edit, const st
                                   const FirstPaymentDialog& firstPayment);
 // The second half, for an edit that was not refused: the row is recomputed,
 // the schedule recalculated after it or cut where its balance reaches 0, the
-// flags set, the field emptied and FormParam left empty. Always 1.
+// flags set, the field emptied and FormParam left empty. 1; 0 when the
+// recalculation stopped with a message and left the schedule as it was before
+// the edit.
 int FinishGridCellEdit(Workbench& bench, ScheduleEdit& edit, const CheckedCellEdit& checked);
 
-// Both halves: 1 applied (or nothing to apply), 0 refused.
+// Both halves: 1 applied (or nothing to apply), 0 refused or stopped.
 int ApplyGridCellEdit(Workbench& bench, ScheduleEdit& edit, const std::string& newValue, int column,
                       const FirstPaymentDialog& firstPayment);

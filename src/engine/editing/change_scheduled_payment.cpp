@@ -7,6 +7,7 @@
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "recalc_schedule.h"
+#include "schedule_snapshot.h"
 
 void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
                             const InterestOnlyPaymentDialog& dialog) {
@@ -34,6 +35,7 @@ void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
     ui.MessageBox("The 'changed' Payment amount is the same as the existing Payment amount.",
                   "Nothing to modify...", mb::Ok | mb::IconInformation);
   } else {
+    edit.Before = TakeScheduleSnapshot(bench);
     program.SuppressEvents = true;
     row[ColPayment] = StandardText(std::fabs(received));
     form.SetListCell(GadgetScheduleGrid, r, ColPayment + 1, row[ColPayment]);
@@ -67,6 +69,7 @@ void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
     }
 
     RecalcSchedule(bench, edit, r + 1, answer->toPrincipal && answer->keepOtherInterestOnly);
+    edit.Before.reset();
   }
 
   session.FormParam.clear();

@@ -10,6 +10,7 @@
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
+#include "money_text.h"
 #include "number_text.h"
 #include "row_money.h"
 
@@ -134,14 +135,11 @@ bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColum
     }
   }
 
-  // 9.
-  cells[ColDate] = FormatDate64Locale(due);
-  cells[ColRate] = FormatNumber(rowRate * 100, "##0.0000", true);
-  cells[ColPayment] = StandardText(payment);
-  cells[ColInterest] = StandardText(interest);
-  cells[ColPrincipal] = StandardText(principal);
-  cells[ColEscrow] = StandardText(escrow);
-  cells[ColOther] = StandardText(other);
-  cells[ColBalance] = StandardText(balance - principal);
+  // 9. The row settles in exact money as every built row does: its columns
+  // add up to the cent however large the amounts.
+  const RowMoney money = SettleRowMoney(CurrencyOf(balance), interest, payment - escrows,
+                                        CentsHalfAway(principal), false);
+  RepeatedColumnTexts texts;
+  WriteRowColumns(cells, due, rowRate, money, escrow, other, false, texts);
   return true;
 }

@@ -9,12 +9,15 @@
 #include "due_date_steps.h"
 #include "form_values.h"
 #include "loan_terms.h"
+#include "loan_messages.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
 #include "money_text.h"
 #include "number_text.h"
 #include "row_money.h"
+#include "schedule_limits.h"
+#include "schedule_snapshot.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
@@ -50,20 +53,24 @@ class Recalculation {
         change_(bench.session.FormParam == FormParamValue::ModeChange),
         delete_(bench.session.FormParam == FormParamValue::ModeDelRow) {}
 
-  void Run() {
+  // 0, or 1 when the run stopped with a message.
+  int Run() {
     ui_.SetCursorShape(CursorShape::Wait);
+    const ScheduleSnapshot found =
+        edit_.Before ? ScheduleSnapshot{} : TakeScheduleSnapshot(bench_);
     Prepare();
     if (StartPointReadable()) {
       TakeRunValues();
       for (int r = start_; r <= last_; ++r) {
-        const bool ends = Row(r);
+        const RowEnd end = Row(r);
+        if (end == RowEnd::Stopped) return Stop(edit_.Before ? *edit_.Before : found);
         if (ui_.PleaseWaitOpen())
           ui_.SetPleaseWaitProgress(static_cast<int>(std::lround((r - start_ + 1) * progressStep_)));
-        if (ends) {
+        if (end == RowEnd::PaidOff) {
           endedAt_ = r;
           break;
         }
-        MoveToRowAfter(r);
+        if (!MoveToRowAfter(r)) return Stop(edit_.Before ? *edit_.Before : found);
       }
     } else {
       // Nothing is recomputed, but the list still shows what the caller
@@ -71,9 +78,22 @@ class Recalculation {
       for (int r = start_; r <= highest_; ++r) ShowRow(r);
     }
     Finish();
+    return 0;
   }
 
  private:
+  enum class RowEnd { GoesOn, PaidOff, Stopped };
+
+  // The schedule cannot go on: the user is told, and it goes back to `before`.
+  int Stop(const ScheduleSnapshot& before) {
+    AskOverPleaseWait(ui_, stopText_, stopTitle_, mb::Ok | stopIcon_);
+    RestoreScheduleSnapshot(bench_, before);
+    s_.WorkDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
+    ui_.ClosePleaseWait();
+    ui_.SetCursorShape(CursorShape::Normal);
+    return 1;
+  }
+
   bool Applies(ApplyToLaterItem item) const { return edit_.ApplyToLater[item] != 0; }
   double EditNumber() const { return CellNumber(edit_.EditValue); }
 
@@ -216,8 +236,9 @@ class Recalculation {
     paymentSaved_ = true;
   }
 
-  // Recomputes row r; true when the balance runs out with it.
-  bool Row(int r) {
+  // Recomputes row r: whether the balance runs out with it, or the row's
+  // amounts lie beyond what the program can hold.
+  RowEnd Row(int r) {
     auto& row = grid_[r];
     const bool inserted = StatusCode(row[ColStatus]) == StatusInserted;
 
@@ -326,6 +347,12 @@ class Recalculation {
     // 10. to 12. Exact money, and the row.
     const RowMoney money =
         SettleRowMoney(balance_, interest, payment_, principal, s_.FullPayLast && r == last_);
+    if (!RowMoneyFits(money, escrow_, other_, interestOnly)) {
+      stopText_ = AmountsBeyondRangeText(r + 1);
+      stopTitle_ = TitleError;
+      stopIcon_ = mb::IconStop;
+      return RowEnd::Stopped;
+    }
     if (money.capped) s_.FixedPrincipalAmount = s_.Principal;
     const bool ends = (money.capped && r < last_) || money.exhausted;
     WriteRowColumns(row, s_.WorkDate, s_.AnnualRate, money, escrow_, other_, interestOnly, columnTexts_);
@@ -340,18 +367,19 @@ class Recalculation {
     }
     escrow_ = runEscrow;
     other_ = runOther;
-    return ends;
+    return ends ? RowEnd::PaidOff : RowEnd::GoesOn;
   }
 
   // The date of the row after r: its own when it exists, else a new row one
-  // period on.
-  void MoveToRowAfter(int r) {
+  // period on; false when that would fall after the last date the program
+  // can hold.
+  bool MoveToRowAfter(int r) {
     if (r < highest_) {
       s_.WorkDate = TextToDate(grid_[r + 1][ColDate], UserDateMask);
       s_.WorkMonth = Date64Month(s_.WorkDate);
-      return;
+      return true;
     }
-    if (r == last_) return;
+    if (r == last_) return true;
 
     const Date64 due = s_.WorkDate;
     auto& pair = s_.SemiMonthlyDays;
@@ -371,9 +399,16 @@ class Recalculation {
 
     const DueDateSteps steps{s_.PeriodsPerYear, s_.DateStepUnit, s_.DateStepAmount, s_.DueDay};
     const Date64 next = NextDueDate(due, steps, pair, Date64Month(due), DueDateVariant::Recalc);
+    if (next <= 0 || next > LastDueDate()) {
+      stopText_ = DatesBeyondRangeText(r + 2);
+      stopTitle_ = TitleCheckDates;
+      stopIcon_ = mb::IconExclamation;
+      return false;
+    }
     grid_[r + 1][ColDate] = FormatDate64Locale(next);
     s_.WorkDate = next;
     s_.WorkMonth = Date64Month(next);
+    return true;
   }
 
   // List row r shows grid row r, in the colours of its status.
@@ -444,6 +479,10 @@ class Recalculation {
   int last_ = 0;     // L: the last row to compute
   int endedAt_ = -1;
   double progressStep_ = 100;
+  // Why the run stopped.
+  std::string stopText_;
+  std::string stopTitle_;
+  int stopIcon_ = 0;
 
   // The run.
   Currency64 balance_ = 0;
@@ -466,6 +505,5 @@ class Recalculation {
 
 int RecalcSchedule(Workbench& bench, const ScheduleEdit& edit, int startRow,
                    bool keepInterestOnlyPayments) {
-  Recalculation(bench, edit, startRow, keepInterestOnlyPayments).Run();
-  return 0;
+  return Recalculation(bench, edit, startRow, keepInterestOnlyPayments).Run();
 }

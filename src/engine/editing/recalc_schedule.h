@@ -12,6 +12,9 @@
 // early when the balance runs out. With `keepInterestOnlyPayments`
 // interest-only rows keep the payment they hold and the excess goes to
 // principal. Afterwards grid and list agree row for row and the schedule
-// counts as modified. Always 0.
+// counts as modified. 0; 1 when a row's amounts would pass LargestAmount or a
+// new due date fall after 12/31/9999: the user is told as the calculation
+// tells it, and the schedule is left as edit.Before holds it (else as the
+// recalculation found it).
 int RecalcSchedule(Workbench& bench, const ScheduleEdit& edit, int startRow,
                    bool keepInterestOnlyPayments);

@@ -2,6 +2,7 @@
 
 #include "loan_messages.h"
 #include "message_box_codes.h"
+#include "money_text.h"
 #include "number_text.h"
 
 // ValLocale drops the thousands separators itself.
@@ -16,7 +17,7 @@ double RepeatedCellNumber::Of(const std::string& text) {
   return number_;
 }
 
-std::string StandardText(double amount) { return FormatNumber(amount, "Standard", true); }
+std::string StandardText(double amount) { return MoneyText(amount); }
 
 void ShowRowStatusAfresh(Form& form, const AmortizationGrid& grid, int row) {
   // A plain status clears the row itself.

@@ -3,9 +3,11 @@
 // the few texts and helpers the recalculating routines share.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "program_modes.h"
+#include "schedule_snapshot.h"
 #include "workbench.h"
 
 // The elements of ApplyToLater.
@@ -28,6 +30,9 @@ struct ScheduleEdit {
   double PriorBalance = 0;           // the balance before the row being re-accrued
   std::string CalcFirstPaymentText;  // the first-payment field when the schedule was calculated
   std::string CalcOddDaysText;       // the odd-days field when the schedule was calculated
+  // The schedule as the command under way found it, where the recalculation
+  // puts it back should it stop; the command clears it when it is done.
+  std::optional<ScheduleSnapshot> Before;
 };
 
 // A grid cell or a typed amount as a number: locale text, thousands separators allowed.
@@ -44,7 +49,7 @@ class RepeatedCellNumber {
   std::string text_;
   double number_ = 0;
 };
-// An amount as the editing routines write it into the grid: "Standard", rounded.
+// An amount as the editing routines write it into the grid: MoneyText, to the cent.
 std::string StandardText(double amount);
 
 // Colours list row `row` by its status alone, clearing what an earlier payment

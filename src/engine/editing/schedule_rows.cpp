@@ -5,6 +5,7 @@
 #include "command_states.h"
 #include "message_box_codes.h"
 #include "recalc_schedule.h"
+#include "schedule_snapshot.h"
 
 namespace {
 
@@ -28,10 +29,11 @@ void ResetInsertChoices(Form& form, ScheduleEdit& edit) {
   form.SetText(GadgetInsCarryAmount, "|0");
 }
 
-void InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
+bool InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
   Form& form = bench.form;
   AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
   const int row = bench.session.SelectedRow;
+  edit.Before = TakeScheduleSnapshot(bench);
   const int rows = grid.RowCount();
   grid.Resize(rows + 1);
   for (int r = rows; r > row; --r) grid[r] = grid[r - 1];
@@ -51,10 +53,13 @@ void InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
 
   for (int item = ApplyRate; item <= ApplyOther; ++item) edit.ApplyToLater[item] = form.State(kCarryBoxes[item]) == 1;
   bench.session.FormParam = FormParamValue::ModeActive;  // the recalculation reads the carried values from the window
-  RecalcSchedule(bench, edit, row + 1, false);
+  const bool stopped = RecalcSchedule(bench, edit, row + 1, false) != 0;
+  edit.Before.reset();
   ResetInsertChoices(form, edit);
   bench.session.FormParam.clear();
+  if (stopped) return false;
   MarkModified(bench);
+  return true;
 }
 
 std::string DeletePaymentQuestion(const AmortizationGrid& grid, int row) {
@@ -74,6 +79,7 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
     return false;
   bench.ui.SetCursorShape(CursorShape::Wait);
   edit.ApplyToLater = {};
+  edit.Before = TakeScheduleSnapshot(bench);
   if (grid.HighestRow() == 0) {
     // The only payment: nothing is left to recalculate.
     bench.program.SuppressEvents = true;
@@ -95,14 +101,20 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
     cells[ColPayment] =
         StandardText(CellNumber(cells[ColPayment]) - CellNumber(cells[ColEscrow]) - CellNumber(cells[ColOther]));
     bench.session.FormParam = FormParamValue::ModeDelRow;
-    RecalcSchedule(bench, edit, row, false);
+    const bool stopped = RecalcSchedule(bench, edit, row, false) != 0;
     bench.session.FormParam.clear();
+    edit.Before.reset();
+    if (stopped) {
+      edit.ApplyToLater[ApplyRate] = 1;
+      return false;
+    }
     bench.program.SuppressEvents = true;
     row = std::min(row, form.ListRowCount(GadgetScheduleGrid) - 1);
     form.SelectListRow(GadgetScheduleGrid, row);
     bench.program.SuppressEvents = false;
   }
   edit.ApplyToLater[ApplyRate] = 1;
+  edit.Before.reset();
   MarkModified(bench);
   bench.ui.SetCursorShape(CursorShape::Normal);
   return true;

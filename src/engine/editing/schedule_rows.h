@@ -10,8 +10,9 @@
 // becomes row SessionState::SelectedRow (shown red, status "8,255"), the rows
 // from there move down one, and the schedule is recalculated after it,
 // carrying into every later payment what the window's boxes ticked. Then the
-// boxes are reset and the schedule counts as modified.
-void InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit);
+// boxes are reset and the schedule counts as modified. False when the
+// recalculation stopped with a message: nothing is inserted.
+bool InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit);
 
 // The insert window's carry-forward boxes back to "rate only", and
 // ApplyToLater with them; nothing is left carried in its hidden texts.
@@ -25,5 +26,6 @@ inline constexpr const char* TitleDeletePayment = "Please confirm action...";
 // Asks, then removes payment SessionState::SelectedRow and recalculates from
 // the row that takes its place. Deleting the first payment makes the next one
 // the form's first payment date; deleting the only one leaves an empty
-// schedule. False, with nothing changed, for No or when no row is selected.
+// schedule. False, with nothing changed, for No, when no row is selected or
+// when the recalculation stopped with a message.
 bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit);

@@ -87,10 +87,12 @@ bool RowMoneyFits(const RowMoney& money, double escrow, double other, bool inter
   return !out;
 }
 
+std::string RatePercentText(double percent) { return FormatNumber(percent, "##0.0000", true); }
+
 const std::string& RepeatedColumnText::Of(double value) {
   const auto bits = std::bit_cast<uint64_t>(value);
   if (!written_ || bits != valueBits_) {
-    text_ = FormatNumber(value, mask_, true);
+    text_ = format_(value);
     valueBits_ = bits;
     written_ = true;
   }
@@ -103,7 +105,7 @@ void WriteRowColumns(AmortizationGrid::Row& row, Date64 due, double annualRate,
   row[ColDate] = FormatDate64Locale(due);
   row[ColRate] = texts.rate.Of(annualRate * 100);
   row[ColPayment] = FormatCurrencyAmount(
-      interestOnly ? money.payment : money.payment + CurrencyOf(escrow + other), 2, 0);
+      interestOnly ? money.payment : money.payment + CentsOf(escrow) + CentsOf(other), 2, 0);
   row[ColInterest] = FormatCurrencyAmount(money.interest, 2, 0);
   row[ColPrincipal] = FormatCurrencyAmount(money.principal, 2, 0);
   row[ColEscrow] = texts.escrow.Of(interestOnly ? 0 : escrow);

@@ -11,6 +11,7 @@
 
 #include "currency64.h"
 #include "date64.h"
+#include "money_text.h"
 #include "schedule_grid.h"
 
 // Unrounded interest on `balance` for `days` whole days at `annualRate`: over
@@ -55,26 +56,31 @@ RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double paymen
 // payment, and the balance after it lie within LargestAmount.
 bool RowMoneyFits(const RowMoney& money, double escrow, double other, bool interestOnly);
 
-// FormatNumber(value, mask, true) for a column whose value mostly repeats from
-// row to row: the text is written again only when the value differs (in any
-// bit) from the one before. Lives for one run over the rows.
+// `format`(value) for a column whose value mostly repeats from row to row: the
+// text is written again only when the value differs (in any bit) from the one
+// before. Lives for one run over the rows.
 class RepeatedColumnText {
  public:
-  explicit RepeatedColumnText(std::string_view mask) : mask_(mask) {}
+  using Format = std::string (*)(double value);
+  explicit RepeatedColumnText(Format format) : format_(format) {}
   const std::string& Of(double value);
 
  private:
-  std::string_view mask_;
+  Format format_;
   bool written_ = false;
   uint64_t valueBits_ = 0;
   std::string text_;
 };
 
+// A rate in percent as the rate column shows it: "##0.0000", rounded.
+std::string RatePercentText(double percent);
+
 // The rate (in percent) and the two escrow columns of one run over the rows.
+// The escrows are rounded to the cent as the payment that includes them is.
 struct RepeatedColumnTexts {
-  RepeatedColumnText rate{"##0.0000"};
-  RepeatedColumnText escrow{"Standard"};
-  RepeatedColumnText other{"Standard"};
+  RepeatedColumnText rate{RatePercentText};
+  RepeatedColumnText escrow{MoneyText};
+  RepeatedColumnText other{MoneyText};
 };
 
 // Columns 0 to 7 of `row`: the due date, the annual rate (a fraction, shown in

@@ -19,14 +19,33 @@ bool IsLongMonth(int month) {
 
 int LastDayOfFebruary(Date64 date) { return Date64DaysInMonth(Date64Year(date), 2); }
 
-std::string Text(Date64 date) { return DateToText(date, StorageDateMask); }
-
-int64_t DateDiffOf(Date64 from, Date64 to, int unit) {
-  return DateDiff(Text(from), StorageDateMask, Text(to), StorageDateMask, nullptr, unit);
-}
-int64_t DaysBetween(Date64 from, Date64 to) { return DateDiffOf(from, to, 3); }
-int64_t MonthsBetween(Date64 from, Date64 to) { return DateDiffOf(from, to, 1); }
 int64_t WholeDays(Date64 from, Date64 to) { return (to - from) / SecondsPerDay; }
+
+// Whole days from one date to a later one, 0 when `to` is not later; counted
+// in one step, however far apart the dates lie.
+int64_t DaysBetween(Date64 from, Date64 to) { return to > from ? WholeDays(from, to) : 0; }
+
+// The day `m` months after `from` counts as a month on: the same day of the
+// month, else, in a shorter month, the 30th, or the 28th of February (also in
+// a leap year, unless the month began on the 29th).
+Date64 MonthAnniversary(Date64 from, int64_t m) {
+  const int64_t index = int64_t{Date64Year(from)} * 12 + (Date64Month(from) - 1) + m;
+  const int year = static_cast<int>(index / 12);
+  const int month = static_cast<int>(index % 12) + 1;
+  const int startDay = Date64Day(from);
+  const int day = startDay <= Date64DaysInMonth(year, month) ? startDay : month == 2 ? 28 : 30;
+  return Date64Make(year, month, day, 0, 0, 0);
+}
+
+// Whole months from one date to a later one, by month anniversaries; 0 when
+// `to` is not a month on. Counted in one step.
+int64_t MonthsBetween(Date64 from, Date64 to) {
+  if (to <= from) return 0;
+  int64_t months = (int64_t{Date64Year(to)} - Date64Year(from)) * 12 +
+                   (Date64Month(to) - Date64Month(from));
+  if (months > 0 && MonthAnniversary(from, months) > to) --months;
+  return std::max<int64_t>(months, 0);
+}
 
 // Days below which the span starting at x counts as less than a month.
 int Threshold(AccrualVariant variant, Date64 x, Date64 current, int dueDay) {

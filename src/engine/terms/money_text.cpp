@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "decimal_text.h"
+#include "locale_settings.h"
 
 namespace {
 
@@ -31,6 +32,29 @@ Currency64 CurrencyOf(double amount) {
   char buffer[64];
   auto end = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, kTextDecimals).ptr;
   return TextToCurrency(std::string_view(buffer, end - buffer));
+}
+
+Currency64 CentsOf(double amount) {
+  constexpr Currency64 unitsPerCent = 100;
+  const Currency64 units = CurrencyOf(amount);
+  const Currency64 magnitude = units < 0 ? -units : units;
+  const Currency64 cents = (magnitude + unitsPerCent / 2) / unitsPerCent * unitsPerCent;
+  return units < 0 ? -cents : cents;
+}
+
+std::string MoneyText(double amount) {
+  constexpr Currency64 unitsPerCent = 100;
+  const Currency64 units = CentsOf(amount);
+  const uint64_t cents = static_cast<uint64_t>(units < 0 ? -units : units) / unitsPerCent;
+  const std::string whole = std::to_string(cents / 100);
+  std::string text = units < 0 ? "-" : "";
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) text += ThousandsSeparator;
+    text += whole[i];
+  }
+  const auto fraction = static_cast<char>(cents % 100);
+  return text + DecimalSeparator + static_cast<char>('0' + fraction / 10) +
+         static_cast<char>('0' + fraction % 10);
 }
 
 std::string PlainAmountText(double amount) { return CurrencyToText(CurrencyOf(amount), 2); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "locale_settings.h"
+#include "money_text.h"
 #include "number_text.h"
 #include "row_money.h"
 #include "schedule_edit.h"
@@ -30,7 +31,7 @@ TEST(RowColumns, EveryRowShowsItsOwnRateAndEscrows) {
       {0.065, 12.5, 3.25, false},  // the rate and the other escrow change
       {0.06, 12.5, 0, false},      // back to the first values
       {0.06, -0.0, 0.0, false},    // a negative zero
-      {0.06, 0.0, -0.004, false},  // shown as "-0.00"
+      {0.06, 0.0, -0.004, false},  // shown as "0.00"
       {0.0000999, 1e9, 0.005, false},
       {NAN, 12.5, 0, false},
   };
@@ -45,8 +46,8 @@ TEST(RowColumns, EveryRowShowsItsOwnRateAndEscrows) {
       const std::string context = locale.decimalSeparator + " rate " + std::to_string(v.annualRate) +
                                   " escrow " + std::to_string(v.escrow) + " other " + std::to_string(v.other);
       EXPECT_EQ(row[ColRate], FormatNumber(v.annualRate * 100, "##0.0000", true)) << context;
-      EXPECT_EQ(row[ColEscrow], FormatNumber(v.interestOnly ? 0 : v.escrow, "Standard", true)) << context;
-      EXPECT_EQ(row[ColOther], FormatNumber(v.interestOnly ? 0 : v.other, "Standard", true)) << context;
+      EXPECT_EQ(row[ColEscrow], MoneyText(v.interestOnly ? 0 : v.escrow)) << context;
+      EXPECT_EQ(row[ColOther], MoneyText(v.interestOnly ? 0 : v.other)) << context;
     }
   }
   LocaleSetup(DotLocale());

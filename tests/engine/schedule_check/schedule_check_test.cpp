@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -206,6 +207,80 @@ TEST(ScheduleCheckTool, LoansBeyondTheRangesStopWithAMessage) {
     if (std::string(c.message).starts_with("Unable")) {
       const auto& [key, value] = c.values[0];
       EXPECT_NE(run.out.find("[input] " + key + "=" + value), std::string::npos) << run.out;
+    }
+  }
+}
+
+// Cents as the schedule shows them ("1,234.56").
+long long ShownCents(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ',' && c != '.') digits += c;
+  return digits.empty() ? 0 : std::stoll(digits);
+}
+
+// Large loans, edited: every row adds up to the cent (previous balance -
+// principal = balance; payment = interest + principal + escrows), or the
+// edit stops with the message of what the program cannot hold; each in well
+// under a second.
+TEST(ScheduleCheckTool, LargeLoansAddUpToTheCentOrStop) {
+  const Scratch scratch;
+  std::string savedRows = "4";
+  for (int m = 8, balance = 10000000; m <= 12; ++m) {
+    balance -= 9955;
+    savedRows += "\r\n" + std::to_string(m - 8) + "=9999-" + (m < 10 ? "0" : "") + std::to_string(m) +
+                 "-01|60000|59955|50000|9955|0|0|" + std::to_string(balance) + "|0|0,0";
+  }
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> values;
+    const char* options;
+    const char* message;  // nullptr: the rows must add up
+  } cases[] = {
+      {"payment changed on 750,000.00", {{"prin", "75000000"}, {"lnrt", "62500"}}, "--edit 24:3=10000.00", nullptr},
+      {"inserted payment on 750,000.00", {{"prin", "75000000"}, {"lnrt", "62500"}},
+       "--insert 04/15/2026=123456.78", nullptr},
+      {"5,000,000.00 annual", {{"prin", "500000000"}, {"lnrt", "65000"}, {"freq", "0"}, {"term", "60"},
+                               {"pmt1", "2025-01-01"}}, "--edit 2:3=1500000", nullptr},
+      {"escrows of 878,118.82, less than interest and escrows",
+       {{"insesc", "80000000"}, {"taxesc", "7811882"}}, "--edit 3:3=878600", nullptr},
+      {"escrows of 878,118.82, payment of interest and escrows",
+       {{"insesc", "80000000"}, {"taxesc", "7811882"}}, "--edit 3:3=878617.82", nullptr},
+      {"nothing paid on 20,000,000.00 at 15 %", {{"prin", "2000000000"}, {"lnrt", "150000"}}, "--edit 1:3=0+",
+       "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99, the largest amount the program can "
+       "hold, at payment 315."},
+      {"saved rows up to December 9999",
+       {{"lndt", "9999-07-01"}, {"pmt1", "9999-08-01"}, {"gsave", "1"}, {"totp", savedRows}}, "--edit 2:3=500",
+       "Check Dates Entered...\nThe due date of payment 6 falls after 12/31/9999"},
+      {"last payment 500 years on", {}, "--edit 360:1=01/01/2524 --edit 300:2=6.5", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = scratch.E1With("large.vnx", c.values);
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun run = RunScheduleCheck("'" + path + "' " + c.options, c.message != nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    if (c.message) {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_TRUE(run.out.starts_with(c.message)) << run.out;
+      continue;
+    }
+    ASSERT_EQ(run.exitCode, 0);
+    std::vector<std::string> lines = Split(run.out, "\r\n");
+    lines.pop_back();
+    const std::string file = ReadAll(path);
+    const size_t prin = file.find("\nprin=") + 6;
+    long long before = std::stoll(file.substr(prin, file.find('\r', prin) - prin));
+    for (const std::string& line : lines) {
+      const auto cells = Split(line, "\t");
+      ASSERT_EQ(cells.size(), 8u) << line;
+      EXPECT_FALSE(cells[0].empty()) << line;
+      EXPECT_EQ(ShownCents(cells[2]), ShownCents(cells[3]) + ShownCents(cells[4]) + ShownCents(cells[5]) +
+                                          ShownCents(cells[6]))
+          << line;
+      EXPECT_EQ(before - ShownCents(cells[4]), ShownCents(cells[7])) << line;
+      for (const std::string& cell : cells) EXPECT_NE(cell, "-0.00") << line;
+      before = ShownCents(cells[7]);
     }
   }
 }
