@@ -49,13 +49,14 @@ void CheckRestore(const std::string& archive, const fs::path& folder, bool keepP
     for (std::int64_t i = 0; i < reader.Count(); ++i) {
       if (!reader.Entry(i, info)) continue;
       const RestoreTarget target = MapRestoreTarget(info.name, folder.string(), keepPaths);
-      if (target.refused) continue;
+      // Stored paths must be full paths: a relative name is refused.
+      if (target.refused || (keepPaths && !HasOriginalPath(info.name))) continue;
       FUZZ_CHECK(Inside(target.path, folder));
       if (!target.directory) lastEntry[target.path] = i;
     }
   }
   YesUi ui(folder.string());
-  const RestoreOutcome outcome = RestoreFiles(archive, {keepPaths, folder.string()}, ui);
+  const RestoreOutcome outcome = RestoreFiles(archive, {keepPaths, folder.string(), {folder.string()}}, ui);
   FUZZ_CHECK(outcome.entries == ZipCountEntries(archive));
   FUZZ_CHECK(outcome.result >= 0 && outcome.skipped == 0);
   FUZZ_CHECK(outcome.result + outcome.failed + outcome.refused <= std::max<std::int64_t>(outcome.entries, 0));

@@ -1,31 +1,20 @@
 #include "archive_reader.h"
 
 #include <minizip/unzip.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <vector>
 
-#include "cp1252.h"
+#include "entry_name_encoding.h"
 
 namespace {
 
 constexpr std::uint32_t kFlagEncrypted = 0x0001;
-constexpr std::uint32_t kFlagUtf8Name = 0x0800;
 
 unzFile Zip(void* handle) { return static_cast<unzFile>(handle); }
-
-bool IsAscii(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Names without the UTF-8 flag were written by the Windows version in its code page.
-std::string DecodeName(const std::string& raw, std::uint32_t flag) {
-  if ((flag & kFlagUtf8Name) != 0 || IsAscii(raw)) return raw;
-  return Cp1252ToUtf8(raw);
-}
 
 // The zip library does not open an archive without entries: the bare end record
 // ("PK\5\6" and an entry count of 0), possibly followed by a comment.
@@ -39,6 +28,9 @@ bool IsEmptyArchive(const std::string& path) {
 }  // namespace
 
 ArchiveReader::ArchiveReader(const std::string& path) {
+  // Opening a FIFO or a device would wait for a writer, or read without end.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
   zip_ = unzOpen64(path.c_str());
   if (zip_ == nullptr) {
     if (IsEmptyArchive(path)) count_ = 0;
@@ -77,8 +69,8 @@ bool ArchiveReader::Entry(std::int64_t index, ArchiveEntryInfo& info) {
                               nullptr, 0) != UNZ_OK)
     return false;
   info.flag = static_cast<std::uint32_t>(header.flag);
-  info.name = DecodeName(std::string(name.data(), header.size_filename), info.flag);
   info.versionMadeBy = static_cast<std::uint32_t>(header.version);
+  info.name = DecodeEntryName(std::string(name.data(), header.size_filename), info.flag, info.versionMadeBy);
   info.compressionMethod = static_cast<std::uint32_t>(header.compression_method);
   info.crc = static_cast<std::uint32_t>(header.crc);
   info.compressedSize = header.compressed_size;

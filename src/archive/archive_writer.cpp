@@ -2,8 +2,8 @@
 
 #include <minizip/zip.h>
 #include <unistd.h>
+#include <zlib.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -15,11 +15,10 @@
 #include "atomic_file_write.h"
 #include "deflate_settings.h"
 #include "entry_attributes.h"
+#include "entry_name_encoding.h"
 #include "read_only_file.h"
 
 namespace {
-
-constexpr unsigned long kFlagUtf8Name = 0x0800;
 
 zipFile Zip(void* handle) { return static_cast<zipFile>(handle); }
 
@@ -36,10 +35,6 @@ tm_zip EntryTime(std::time_t modified) {
   time.tm_mon = static_cast<uInt>(p.month - 1);
   time.tm_year = static_cast<uInt>(p.year);
   return time;
-}
-
-bool IsAscii(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Renaming over a link would replace the link, not the archive it names.
@@ -61,7 +56,7 @@ std::string EntryNameFor(const std::string& filePath) {
 }
 
 ArchiveWriter::ArchiveWriter(const std::string& archivePath)
-    : target_(ResolvedTarget(archivePath)), chunk_(ArchiveChunkBytes) {
+    : target_(ResolvedTarget(archivePath)), chunk_(ArchiveChunkBytes), deflated_(ArchiveChunkBytes) {
   const int fd = OpenTemporaryBeside(target_, tempPath_);
   if (fd < 0) return;
   ::close(fd);
@@ -85,7 +80,7 @@ bool ArchiveWriter::OpenEntry(const std::string& filePath, const struct stat& st
   return zipOpenNewFileInZip4_64(Zip(zip_), name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                  kDeflateLevel, raw ? 1 : 0, kDeflateWindowBits, kDeflateMemLevel,
                                  Z_DEFAULT_STRATEGY, nullptr, 0, VersionMadeByUnix,
-                                 IsAscii(name) ? 0 : kFlagUtf8Name, large) == ZIP_OK;
+                                 EntryNameFlags(name), large) == ZIP_OK;
 }
 
 bool ArchiveWriter::Add(const CompressedFile& file) {
@@ -96,27 +91,42 @@ bool ArchiveWriter::Add(const CompressedFile& file) {
   return zipCloseFileInZipRaw64(Zip(zip_), file.size, file.crc) == ZIP_OK && written;
 }
 
+// Compressed here rather than by the zip library, which would mark an entry
+// whose bytes look like text with internal attributes 1.
 bool ArchiveWriter::AddFile(const std::string& filePath) {
   if (zip_ == nullptr) return false;
   ReadOnlyFile file(filePath);
   struct stat status {};
   if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  if (!OpenEntry(filePath, status, false)) return false;
-  bool ok = true;
-  for (;;) {
+  if (!OpenEntry(filePath, status, true)) return false;
+  z_stream stream {};
+  bool ok = deflateInit2(&stream, kDeflateLevel, Z_DEFLATED, kDeflateWindowBits, kDeflateMemLevel,
+                         Z_DEFAULT_STRATEGY) == Z_OK;
+  const bool started = ok;
+  uLong crc = crc32(0L, Z_NULL, 0);
+  std::uint64_t size = 0;
+  for (bool finished = false; ok && !finished;) {
     const ssize_t read = ::read(file.fd(), chunk_.data(), chunk_.size());
-    if (read == 0) break;
     if (read < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
+      ok = errno == EINTR;
+      continue;
     }
-    if (zipWriteInFileInZip(Zip(zip_), chunk_.data(), static_cast<unsigned>(read)) != ZIP_OK) {
-      ok = false;
-      break;
-    }
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk_.data()), static_cast<uInt>(read));
+    size += static_cast<std::uint64_t>(read);
+    stream.next_in = reinterpret_cast<Bytef*>(chunk_.data());
+    stream.avail_in = static_cast<uInt>(read);
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(deflated_.data());
+      stream.avail_out = static_cast<uInt>(deflated_.size());
+      const int result = deflate(&stream, read == 0 ? Z_FINISH : Z_NO_FLUSH);
+      const auto produced = static_cast<unsigned>(deflated_.size() - stream.avail_out);
+      ok = result != Z_STREAM_ERROR &&
+           (produced == 0 || zipWriteInFileInZip(Zip(zip_), deflated_.data(), produced) == ZIP_OK);
+      finished = result == Z_STREAM_END;
+    } while (ok && stream.avail_out == 0);
   }
-  return zipCloseFileInZip(Zip(zip_)) == ZIP_OK && ok;
+  if (started) deflateEnd(&stream);
+  return zipCloseFileInZipRaw64(Zip(zip_), size, static_cast<uLong>(crc)) == ZIP_OK && ok;
 }
 
 bool ArchiveWriter::Commit() {

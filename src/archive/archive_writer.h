@@ -44,6 +44,7 @@ class ArchiveWriter {
   std::string tempPath_;
   void* zip_ = nullptr;
   std::vector<char> chunk_;
+  std::vector<char> deflated_;
 };
 
 // The entry name of a file: its absolute path, lexically normalised, with "/".

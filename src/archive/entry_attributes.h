@@ -17,8 +17,9 @@ inline constexpr std::uint32_t VersionMadeByUnix = (3u << 8) | 20u;
 
 std::uint32_t ExternalAttributesFor(mode_t mode);
 
-// The permission bits a restored file gets. Entries from the Unix host system
-// keep their stored read, write and execute bits (never set-id or sticky bits);
-// others get `defaultMode`, without its write bits when the entry was stored
-// read-only.
-mode_t RestoredMode(std::uint32_t externalAttributes, std::uint32_t versionMadeBy, mode_t defaultMode);
+// The permission bits a restored file gets, never more than the user's `umask`
+// lets a new file have: an archive may claim any mode. Entries from the Unix
+// host system keep their stored read, write and execute bits (never set-id or
+// sticky bits); others get read and write, without the write bits when the
+// entry was stored read-only.
+mode_t RestoredMode(std::uint32_t externalAttributes, std::uint32_t versionMadeBy, mode_t umask);

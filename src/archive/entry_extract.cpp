@@ -51,7 +51,7 @@ bool ExtractEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const Res
   const int fd = OpenTemporaryBeside(target.path, tempPath);
   if (fd < 0) return false;
   bool ok = reader.ReadData([fd](const char* bytes, std::size_t size) { return WriteAll(fd, bytes, size); });
-  const mode_t mode = RestoredMode(info.externalAttributes, info.versionMadeBy, 0666 & ~CurrentUmask());
+  const mode_t mode = RestoredMode(info.externalAttributes, info.versionMadeBy, CurrentUmask());
   ok = ok && ::fchmod(fd, mode) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && SetFileDateValue(tempPath, DateValueMake(info.time));

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "archive_date.h"
 #include "archive_reader.h"
 #include "backup_run.h"
@@ -13,11 +15,26 @@
 namespace {
 
 constexpr const char* kMiddleDot = "\u00B7";
+// A message names at most this many files; the log names them all.
+constexpr std::size_t kNamesShown = 20;
+
+struct PlannedEntry {
+  std::int64_t index = 0;
+  RestoreTarget target;
+  bool outside = false;  // an original path outside the program and data folders
+};
 
 // A file, or a link, stands at the path (a folder does not count).
 bool FileStandsAt(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::string NameList(const std::vector<std::string>& names) {
+  std::string list;
+  for (std::size_t i = 0; i < std::min(names.size(), kNamesShown); ++i) list += "\t'" + names[i] + "'\r\n";
+  if (names.size() > kNamesShown) list += "\t... and " + std::to_string(names.size() - kNamesShown) + " more\r\n";
+  return list;
 }
 
 bool ReplaceConfirmed(ArchiveUi& ui, const RestoreTarget& target, const ArchiveEntryInfo& info) {
@@ -32,11 +49,49 @@ bool ReplaceConfirmed(ArchiveUi& ui, const RestoreTarget& target, const ArchiveE
   return ui.MessageBox(text, "Confirm file overwrite...", mb::YesNo | mb::IconQuestion) == mb::IdYes;
 }
 
-void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const RestorePlace& place,
-                  const std::string& folder, ArchiveUi& ui, RestoreOutcome& outcome) {
-  const RestoreTarget target = MapRestoreTarget(info.name, folder, place.originalPaths);
+RestoreTarget TargetOf(const ArchiveEntryInfo& info, const RestorePlace& place, const std::string& folder) {
+  RestoreTarget target = MapRestoreTarget(info.name, folder, place.originalPaths);
+  if (!target.refused && place.originalPaths && !HasOriginalPath(info.name)) {
+    target = {};
+    target.refused = true;
+    target.shown = DisplayEntryName(info.name);
+    target.reason = "no original path: the name is not a full path";
+  }
+  return target;
+}
+
+bool InOwnFolders(const std::string& path, const std::vector<std::string>& ownFolders) {
+  return std::any_of(ownFolders.begin(), ownFolders.end(),
+                     [&](const std::string& folder) { return LiesIn(path, folder); });
+}
+
+// One question for every stored path that leads out of the program's own folders; No keeps them all out.
+bool OutsideConfirmed(ArchiveUi& ui, const std::vector<PlannedEntry>& plan, const std::vector<std::string>& ownFolders) {
+  std::vector<std::string> paths;
+  for (const PlannedEntry& entry : plan)
+    if (entry.outside) paths.push_back(entry.target.path);
+  if (paths.empty()) return true;
+  std::string folders;
+  for (const std::string& folder : ownFolders) folders += "\t" + folder + "\r\n";
+  const std::string text = "These files would be restored to their original paths, outside the program and data "
+                           "folders:\r\n\r\n" + NameList(paths) + "\r\nThe program and data folders are:\r\n" +
+                           folders + "\r\nDo you want to restore these files to their original paths?";
+  return ui.MessageBox(text, "Confirm restore location...", mb::YesNo | mb::IconQuestion | mb::DefButton2) ==
+         mb::IdYes;
+}
+
+void ReportNotRestored(ArchiveUi& ui, const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  const std::string text = names.size() == 1 ? "The file '" + names[0] + "' could not be restored."
+                                             : "The files\r\n" + NameList(names) + "could not be restored.";
+  ui.MessageBox(text, "Error...", mb::Ok | mb::IconExclamation);
+}
+
+void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const RestoreTarget& target, ArchiveUi& ui,
+                  RestoreOutcome& outcome, std::vector<std::string>& notRestored) {
   if (target.refused) {
     ++outcome.refused;
+    notRestored.push_back(target.shown);
     outcome.log += "  " + target.shown + " ... REFUSED (" + target.reason + ")\r\n";
     return;
   }
@@ -51,7 +106,7 @@ void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const Res
     return;
   }
   ++outcome.failed;
-  ui.MessageBox("The file '" + target.shown + "' could not be restored.", "Error...", mb::Ok | mb::IconExclamation);
+  notRestored.push_back(target.shown);
   outcome.log += "ERROR extracting file... " + target.shown + "\r\n";
 }
 
@@ -85,12 +140,30 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
     return outcome;
   }
 
-  outcome.log = "\r\n" + std::string(70, '=') + "\r\nRestore results:\r\n";
+  // Where every entry goes is settled before anything is written, so that one
+  // question covers all the paths outside the program's own folders.
+  std::vector<PlannedEntry> plan;
   ArchiveEntryInfo info;
   for (std::int64_t index = 0; index < outcome.entries; ++index) {
     // An entry whose header cannot be read is passed over; the count shows it missing.
-    if (reader.Entry(index, info)) RestoreEntry(reader, info, place, folder, ui, outcome);
+    if (!reader.Entry(index, info)) continue;
+    PlannedEntry entry{index, TargetOf(info, place, folder)};
+    entry.outside = place.originalPaths && !entry.target.refused && !InOwnFolders(entry.target.path, place.ownFolders);
+    plan.push_back(std::move(entry));
   }
+  const bool outsideAllowed = OutsideConfirmed(ui, plan, place.ownFolders);
+
+  outcome.log = "\r\n" + std::string(70, '=') + "\r\nRestore results:\r\n";
+  std::vector<std::string> notRestored;
+  for (const PlannedEntry& entry : plan) {
+    if (entry.outside && !outsideAllowed) {
+      ++outcome.skipped;
+      outcome.log += "  " + entry.target.shown + " ... SKIPPED (outside the program and data folders)\r\n";
+    } else if (reader.Entry(entry.index, info)) {
+      RestoreEntry(reader, info, entry.target, ui, outcome, notRestored);
+    }
+  }
+  ReportNotRestored(ui, notRestored);
   if (outcome.result >= 1)
     outcome.log += "\r\n" + std::string(kMiddleDot) + " Number Of Files Restored:  " + std::to_string(outcome.result);
   return outcome;

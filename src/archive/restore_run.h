@@ -3,29 +3,38 @@
 // existing file is replaced, with a results log for the information box.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "archive_ui.h"
 
 struct RestorePlace {
-  // True: each entry goes to its stored path, placed under `baseFolder`.
+  // True: each entry goes to its stored path, placed under `baseFolder`; a name
+  // that is not a path from the root has no original path and is refused.
   // False: the user picks one folder (the dialog starts at `baseFolder`) and
   // each entry goes straight into it by its last name part.
   bool originalPaths = true;
   std::string baseFolder;
+  // The program folder and the data folder. Stored paths that lead anywhere
+  // else are restored only when the user agrees, asked once for all of them.
+  std::vector<std::string> ownFolders;
 };
 
 struct RestoreOutcome {
   int result = 0;            // files restored, or RunAborted when the folder choice was cancelled
   std::int64_t entries = 0;  // entries in the archive; -1 for a file that is no readable archive
-  int skipped = 0;           // existing files the user kept
+  int skipped = 0;           // existing files the user kept, and paths outside that the user declined
   int failed = 0;            // entries that could not be written
   int refused = 0;           // entries whose names were refused
   std::string log;           // the results log, "" when no entry was looked at
+
+  // Every entry that was looked at came back or was kept by the user's choice.
+  bool Complete() const { return failed == 0 && refused == 0; }
 };
 
 // Where the utility places original paths: the root of the file system, the
 // counterpart of the program folder's drive that the Windows version took.
 inline constexpr const char* OriginalPathsRoot = "/";
 
-// Dates in the question are written with UserDateMask.
+// Dates in the question are written with UserDateMask. Entries that could not
+// be restored are named to the user in one message once the run is through.
 RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& place, ArchiveUi& ui);

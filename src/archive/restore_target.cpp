@@ -36,8 +36,18 @@ fs::path Resolved(const fs::path& path) {
   return error ? path.lexically_normal() : resolved;
 }
 
-// Whether `path` (resolving the links of the part that exists) lies in `folder` or is `folder`.
-bool StaysInside(const fs::path& path, const fs::path& folder) {
+RestoreTarget Refused(std::string shown, std::string reason) {
+  RestoreTarget target;
+  target.refused = true;
+  target.shown = std::move(shown);
+  target.reason = std::move(reason);
+  return target;
+}
+
+}  // namespace
+
+bool LiesIn(const std::string& path, const std::string& folder) {
+  if (folder.empty()) return false;
   const fs::path base = Resolved(folder);
   const fs::path resolved = Resolved(path);
   auto b = base.begin();
@@ -48,15 +58,11 @@ bool StaysInside(const fs::path& path, const fs::path& folder) {
   return true;
 }
 
-RestoreTarget Refused(std::string shown, std::string reason) {
-  RestoreTarget target;
-  target.refused = true;
-  target.shown = std::move(shown);
-  target.reason = std::move(reason);
-  return target;
+bool HasOriginalPath(std::string_view entryName) {
+  std::string name = DisplayEntryName(entryName);
+  if (HasDriveLetter(name)) name.erase(0, 2);
+  return name.starts_with('/');
 }
-
-}  // namespace
 
 std::string DisplayEntryName(std::string_view entryName) {
   std::string shown(entryName);
@@ -90,7 +96,7 @@ RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& fo
     path /= parts.back();
   }
   const fs::path checked = target.directory ? path : path.parent_path();
-  if (!StaysInside(checked, folder)) return Refused(shown, "a link leads out of the target folder");
+  if (!LiesIn(checked.string(), folder)) return Refused(shown, "a link leads out of the target folder");
   target.path = path.string();
   target.shown = keepPaths ? target.path : parts.back();
   return target;

@@ -27,3 +27,11 @@ std::string DisplayEntryName(std::string_view entryName);
 // a name or part over the limits, and a path whose existing folders lead out of
 // `folder` through a symbolic link.
 RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& folder, bool keepPaths);
+
+// The entry names a path from the root (after backslashes and a drive letter
+// are taken as above): only such a name has an original path to go back to.
+bool HasOriginalPath(std::string_view entryName);
+
+// Whether `path` is `folder` or lies in it, once the links of the parts that
+// exist are resolved.
+bool LiesIn(const std::string& path, const std::string& folder);

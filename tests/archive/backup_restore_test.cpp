@@ -1,6 +1,12 @@
 // Whole backups and restores: what goes into the archive, in which order, and
 // what comes back.
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <future>
 
 #include "archive_reader.h"
 #include "archive_test_support.h"
@@ -103,7 +109,7 @@ TEST_F(BackupRestoreTest, RestoresBytesTimesAndModesIntoAnEmptyFolderAndOverChan
 
   const std::string target = root / "restore";
   ScriptedArchiveUi firstUi;
-  RestoreOutcome first = RestoreFiles(archive, {true, target}, firstUi);
+  RestoreOutcome first = RestoreFiles(archive, {true, target, {target}}, firstUi);
   EXPECT_EQ(first.result, 6);
   EXPECT_EQ(first.entries, 6);
   ExpectRestoredUnder(target);
@@ -116,7 +122,7 @@ TEST_F(BackupRestoreTest, RestoresBytesTimesAndModesIntoAnEmptyFolderAndOverChan
     WriteBytes(target + s.path, "changed");
   }
   ScriptedArchiveUi secondUi(std::vector<int>(6, mb::IdYes));
-  RestoreOutcome second = RestoreFiles(archive, {true, target}, secondUi);
+  RestoreOutcome second = RestoreFiles(archive, {true, target, {target}}, secondUi);
   EXPECT_EQ(second.result, 6);
   ExpectRestoredUnder(target);
   ASSERT_EQ(secondUi.asked.size(), 6u);
@@ -136,7 +142,7 @@ TEST_F(BackupRestoreTest, NoKeepsTheExistingFile) {
   WriteBytes(target + sources[0].path, "mine");
 
   ScriptedArchiveUi ui({mb::IdNo});
-  RestoreOutcome outcome = RestoreFiles(archive, {true, target}, ui);
+  RestoreOutcome outcome = RestoreFiles(archive, {true, target, {target}}, ui);
   EXPECT_EQ(outcome.result, 1);
   EXPECT_EQ(outcome.skipped, 1);
   EXPECT_EQ(ReadBytes(target + sources[0].path), "mine");
@@ -152,7 +158,7 @@ TEST_F(BackupRestoreTest, AChosenFolderTakesEveryFileByNameAndAsksForRepeatedNam
 
   const std::string chosen = root / "chosen";
   ScriptedArchiveUi ui({mb::IdYes}, chosen);
-  RestoreOutcome outcome = RestoreFiles(archive, {false, "/"}, ui);
+  RestoreOutcome outcome = RestoreFiles(archive, {false, "/", {}}, ui);
   EXPECT_EQ(ui.folderTitle, "Select path for restored files (Cancel to abort)");
   EXPECT_EQ(ui.folderStart, "/");
   EXPECT_EQ(outcome.result, 3);
@@ -161,8 +167,8 @@ TEST_F(BackupRestoreTest, AChosenFolderTakesEveryFileByNameAndAsksForRepeatedNam
   EXPECT_NE(outcome.log.find("  jones.vnx ... restored\r\n"), std::string::npos);
 
   ScriptedArchiveUi cancelled;
-  EXPECT_EQ(RestoreFiles(archive, {false, "/"}, cancelled).result, RunAborted);
-  EXPECT_EQ(RestoreFiles("", {true, "/"}, cancelled).result, RunAborted);
+  EXPECT_EQ(RestoreFiles(archive, {false, "/", {}}, cancelled).result, RunAborted);
+  EXPECT_EQ(RestoreFiles("", {true, "/", {}}, cancelled).result, RunAborted);
 }
 
 TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArchive) {
@@ -199,11 +205,93 @@ TEST_F(BackupRestoreTest, AnArchiveWithoutEntriesHasNothingToExtract) {
   const std::string archive = root / "empty.zip";
   WriteZip(archive, {});
   ScriptedArchiveUi ui({mb::IdOk});
-  const RestoreOutcome outcome = RestoreFiles(archive, {true, root / "restore"}, ui);
+  const RestoreOutcome outcome = RestoreFiles(archive, {true, root / "restore", {}}, ui);
   EXPECT_EQ(outcome.result, 0);
   EXPECT_EQ(outcome.log, "");
   ASSERT_EQ(ui.asked.size(), 1u);
   EXPECT_EQ(ui.asked[0].text, "There are no files in this archive to extract.");
+}
+
+// Waits a while for the call, then lets a FIFO's opener through (a writer that
+// comes and goes), so that a call that hangs on it fails instead of hanging.
+template <typename Result>
+Result WithoutWaitingOn(const std::string& fifo, std::function<Result()> call) {
+  std::future<Result> running = std::async(std::launch::async, std::move(call));
+  if (running.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+    ADD_FAILURE() << "the call waited on " << fifo;
+    while (running.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout) {
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+  }
+  return running.get();
+}
+
+TEST_F(BackupRestoreTest, AFifoOrADeviceIsNoFileToAddAndNoArchive) {
+  const std::string archive = root / "VNX10Bkup.zip";
+  const std::string fifo = root / "elsewhere/queue.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& special : {fifo, std::string("/dev/zero")}) {
+    SCOPED_TRACE(special);
+    ScriptedArchiveUi ui({mb::IdOk});
+    const int result = WithoutWaitingOn<int>(fifo, [&] { return BackupFiles(archive, {sources[0].path, special}, ui); });
+    EXPECT_EQ(result, RunAborted);
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].text, "The file:\r\n\t" + special +
+                                    "\r\ncould not be added to the archive file.\r\n\r\nAborting the backup procedure.");
+    EXPECT_FALSE(fs::exists(archive));
+  }
+  EXPECT_EQ(WithoutWaitingOn<std::int64_t>(fifo, [&] { return ZipCountEntries(fifo); }), -1);
+  for (const std::string& file : FilesBelow(root.path())) EXPECT_EQ(file.find(".tmp-"), std::string::npos) << file;
+}
+
+// What a standard zip reader makes of an archive: per entry the UTF-8 flag, the
+// internal attributes and the name's bytes in hex; then whether every CRC holds.
+// "" when there is no python3 to ask.
+std::string ReadWithPython(const TempFolder& scratch, const std::string& archive) {
+  WriteBytes(scratch / "read.py",
+             "import sys, zipfile\n"
+             "z = zipfile.ZipFile(sys.argv[1])\n"
+             "for i in z.infolist():\n"
+             "    raw = i.filename.encode('utf-8' if i.flag_bits & 0x800 else 'cp437')\n"
+             "    print(i.flag_bits & 0x800, i.internal_attr, raw.hex())\n"
+             "print('bad' if z.testzip() else 'good')\n");
+  if (std::system("python3 -c '' 2>/dev/null") != 0) return "";
+  std::system(("python3 '" + scratch / "read.py" + "' '" + archive + "' >'" + scratch / "out.txt" + "' 2>&1").c_str());
+  return ReadBytes(scratch / "out.txt");
+}
+
+std::string Hex(const std::string& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) hex += {digits[c >> 4], digits[c & 15]};
+  return hex;
+}
+
+TEST_F(BackupRestoreTest, StandardReadersReadNamesOfAnyBytesAndTheyComeBackAsTheyWere) {
+  // A Windows-1252 name, a UTF-8 one and plain ones, in nested folders; text
+  // small and large (which the writer streams).
+  const std::vector<std::string> files = {root / "nested/caf\xE9 \x80.vnx", root / "nested/deeper/na\xC3\xAFve.txt",
+                                          root / "nested/deeper/deepest/plain.txt", root / "nested/text.txt"};
+  std::string largeText;
+  while (largeText.size() < 1500000) largeText += "some text of a large file\r\n";
+  const std::vector<std::string> bytes = {"binary\x01\x02\xFF", "utf-8 name", "plain", largeText};
+  for (size_t i = 0; i < files.size(); ++i) WriteBytes(files[i], bytes[i]);
+  const std::string archive = root / "names.zip";
+  ScriptedArchiveUi backupUi;
+  ASSERT_EQ(BackupFiles(archive, files, backupUi), 4);
+
+  TempFolder scratch;
+  const std::string read = ReadWithPython(scratch, archive);
+  if (read.empty()) GTEST_SKIP() << "python3 is not installed";
+  const std::string expected = "0 0 " + Hex(files[0]) + "\n2048 0 " + Hex(files[1]) + "\n0 0 " + Hex(files[2]) +
+                               "\n0 0 " + Hex(files[3]) + "\ngood\n";
+  EXPECT_EQ(read, expected);
+
+  const std::string target = root / "restore";
+  ScriptedArchiveUi restoreUi;
+  EXPECT_EQ(RestoreFiles(archive, {true, target, {target}}, restoreUi).result, 4);
+  for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadBytes(target + files[i]), bytes[i]) << files[i];
 }
 
 }  // namespace

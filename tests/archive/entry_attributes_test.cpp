@@ -20,6 +20,7 @@ TEST(EntryAttributesTest, RestoredModes) {
     std::uint32_t attributes;
     std::uint32_t madeBy;
     mode_t expected;
+    mode_t umask = 022;
   };
   const std::uint32_t windows = 20;  // made by MS-DOS/Windows, version 2.0
   const std::vector<Case> cases = {
@@ -31,10 +32,16 @@ TEST(EntryAttributesTest, RestoredModes) {
       {"windows entry", AttributeArchive, windows, 0644},
       {"windows read-only entry", AttributeArchive | AttributeReadOnly, windows, 0444},
       {"high bits of a windows entry mean nothing", (0777u << 16) | AttributeArchive, windows, 0644},
+      // The user's umask limits whatever the archive claims.
+      {"world-writable entry", ExternalAttributesFor(S_IFREG | 0777), VersionMadeByUnix, 0755},
+      {"set-user entry under a strict umask", ExternalAttributesFor(S_IFREG | 04777), VersionMadeByUnix, 0700, 077},
+      {"set-group executable under umask 027", ExternalAttributesFor(S_IFREG | 02775), VersionMadeByUnix, 0750, 027},
+      {"windows entry under a strict umask", AttributeArchive, windows, 0600, 077},
+      {"group-writable entry kept by umask 002", ExternalAttributesFor(S_IFREG | 0664), VersionMadeByUnix, 0664, 002},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(RestoredMode(c.attributes, c.madeBy, 0644), c.expected);
+    EXPECT_EQ(RestoredMode(c.attributes, c.madeBy, c.umask), c.expected);
   }
 }
 

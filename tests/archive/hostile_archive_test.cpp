@@ -1,6 +1,8 @@
 // Archives made to write outside the restore folder, or to spoil the files
 // already there: nothing is written outside, and existing files stay as they
 // were unless a good entry replaces them with the user's consent.
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "archive_test_support.h"
@@ -61,24 +63,25 @@ TEST(HostileArchiveTest, NothingIsWrittenOutsideTheTargetAndExistingFilesSurvive
   const std::vector<HostileCase> cases = {
       {"parent parts", [](const TempFolder&) {
          return Named({"../outside/keep.txt", "a/../../outside/keep.txt", "../../../../../../../tmp/x"});
-       }, true, {}, 0, 3, 0},
+       }, true, {mb::IdOk}, 0, 3, 0},
       {"backslash parent parts", [](const TempFolder&) {
          return Named({"..\\outside\\keep.txt", "a\\..\\..\\outside\\keep.txt"});
-       }, true, {}, 0, 2, 0},
+       }, true, {mb::IdOk}, 0, 2, 0},
       {"parent parts into a chosen folder",
-       [](const TempFolder&) { return Named({"../outside/keep.txt", "x/.."}); }, false, {}, 0, 2, 0},
+       [](const TempFolder&) { return Named({"../outside/keep.txt", "x/.."}); }, false, {mb::IdOk}, 0, 2, 0},
       {"absolute name stays under the target",
        [](const TempFolder& root) { return Named({root / "outside/keep.txt", "/etc/vantorel-test"}); }, true, {}, 2,
        0, 0},
       {"drive letters and backslashes stay under the target",
-       [](const TempFolder&) { return Named({"C:\\outside\\keep.txt", "D:/outside/keep2.txt", "C:"}); }, true, {},
-       2, 1, 0},
+       [](const TempFolder&) { return Named({"C:\\outside\\keep.txt", "D:/outside/keep2.txt", "C:"}); }, true,
+       {mb::IdOk}, 2, 1, 0},
       {"control characters and empty names",
-       [](const TempFolder&) { return Named({"evil\x1b[2J.vnx", "line\nbreak.vnx", "", "/"}); }, true, {}, 0, 4, 0},
-      {"over-long name", [](const TempFolder&) { return Named({"a/" + std::string(300, 'n') + ".vnx"}); }, true, {}, 0,
-       1, 0},
+       [](const TempFolder&) { return Named({"evil\x1b[2J.vnx", "line\nbreak.vnx", "", "/"}); }, true, {mb::IdOk}, 0,
+       4, 0},
+      {"over-long name", [](const TempFolder&) { return Named({"a/" + std::string(300, 'n') + ".vnx"}); }, true,
+       {mb::IdOk}, 0, 1, 0},
       {"link in the path", [](const TempFolder&) { return Named({"/escape/keep.txt", "/escape/new.txt"}); }, true,
-       {}, 0, 2, 0, nullptr,
+       {mb::IdOk}, 0, 2, 0, nullptr,
        [](const TempFolder& root) { fs::create_directory_symlink(root / "outside", root / "target/escape"); }},
       {"link as the file itself is replaced, not followed",
        [](const TempFolder&) { return Named({"/home/keep.txt"}); }, false, {mb::IdYes}, 1, 0, 0, nullptr,
@@ -92,7 +95,7 @@ TEST(HostileArchiveTest, NothingIsWrittenOutsideTheTargetAndExistingFilesSurvive
        {mb::IdYes, mb::IdOk}, 0, 0, 1, [](const TempFolder& root) { SpoilData(root / "hostile.zip"); }},
       {"good entry after bad ones", [&](const TempFolder&) {
          return std::vector<ZipEntry>{{"../existing.vnx", "x"}, {"/existing.vnx", payload}};
-       }, true, {mb::IdYes}, 1, 1, 0, nullptr, nullptr, true},
+       }, true, {mb::IdYes, mb::IdOk}, 1, 1, 0, nullptr, nullptr, true},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -104,7 +107,7 @@ TEST(HostileArchiveTest, NothingIsWrittenOutsideTheTargetAndExistingFilesSurvive
     if (c.spoil) c.spoil(root);
 
     ScriptedArchiveUi ui(c.answers, root / "target");
-    const RestoreOutcome outcome = RestoreFiles(root / "hostile.zip", {c.originalPaths, root / "target"}, ui);
+    const RestoreOutcome outcome = RestoreFiles(root / "hostile.zip", {c.originalPaths, root / "target", {root / "target"}}, ui);
     EXPECT_EQ(outcome.result, c.restored);
     EXPECT_EQ(outcome.refused, c.refused);
     EXPECT_EQ(outcome.failed, c.failed);
@@ -121,6 +124,43 @@ TEST(HostileArchiveTest, NothingIsWrittenOutsideTheTargetAndExistingFilesSurvive
     if (c.refused > 0) {
       EXPECT_NE(outcome.log.find(" ... REFUSED ("), std::string::npos);
     }
+  }
+}
+
+// An entry made on Unix that claims the given mode, set-id bits and all.
+void WriteEntryWithMode(const std::string& path, const std::string& name, mode_t mode) {
+  zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  ASSERT_NE(zip, nullptr);
+  zip_fileinfo info {};
+  info.tmz_date = {40, 37, 14, 14, 5, 2023};
+  info.external_fa = static_cast<uLong>(S_IFREG | mode) << 16;
+  ASSERT_EQ(zipOpenNewFileInZip4(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 0,
+                                 -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, (3 << 8) | 20, 0),
+            ZIP_OK);
+  ASSERT_EQ(zipWriteInFileInZip(zip, "#!/bin/sh\n", 10), ZIP_OK);
+  ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+  ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+TEST(HostileArchiveTest, ACraftedModeGetsNoMoreThanTheUmaskAllows) {
+  struct Case {
+    mode_t stored;
+    mode_t umask;
+    mode_t restored;
+  };
+  for (const Case& c : {Case{04777, 022, 0755}, Case{06777 | S_ISVTX, 077, 0700}, Case{0666, 022, 0644},
+                        Case{02775, 002, 0775}}) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored) + " umask " + std::to_string(c.umask));
+    TempFolder root;
+    WriteEntryWithMode(root / "crafted.zip", "/bin/crafted.sh", c.stored);
+    const mode_t previous = ::umask(c.umask);
+    ScriptedArchiveUi ui;
+    const RestoreOutcome outcome = RestoreFiles(root / "crafted.zip", {true, root / "target", {root / "target"}}, ui);
+    ::umask(previous);
+    EXPECT_EQ(outcome.result, 1);
+    struct stat st {};
+    ASSERT_EQ(::stat((root / "target/bin/crafted.sh").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.restored);
   }
 }
 

@@ -1,18 +1,57 @@
 // The backup tab on the real window: the queue count, the name field, the date
 // suffix, the file dialogs and the Go, Clear ALL buttons.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 
 #include "archive_reader.h"
 #include "date64.h"
+#include "handler_rules.h"
 #include "ini_file.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
 #include "utility_test_env.h"
 
 namespace {
+
+// Sets or clears the immutable flag, which holds even for a superuser.
+bool SetImmutable(const std::string& folder, bool on) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// A folder in which nothing can be replaced while this lives; `locked` is false
+// when this file system offers no way to.
+class LockedFolder {
+ public:
+  explicit LockedFolder(std::string folder) : folder_(std::move(folder)) {
+    fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    locked = ::access(folder_.c_str(), W_OK) != 0 || (::geteuid() == 0 && SetImmutable(folder_, true));
+  }
+  ~LockedFolder() {
+    SetImmutable(folder_, false);
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+  }
+  bool locked = false;
+
+ private:
+  std::string folder_;
+};
 
 class BackupTabTest : public UtilityTest {
  protected:
@@ -215,6 +254,103 @@ TEST_F(BackupTabTest, AnExistingArchiveIsReplacedOnlyWhenTheUserAgrees) {
   ASSERT_EQ(yes.Asked().size(), 2u);
   EXPECT_EQ(yes.Asked()[1].title, "Operation successful!");
   EXPECT_EQ(EntryNames(archive).size(), 3u);
+}
+
+TEST_F(BackupTabTest, ThePermissionToReplaceCoversOneGoOnOneArchive) {
+  const std::string locked = Path("locked/VNX10Bkup.zip");
+  const std::string other = Path("Data/Other.zip");
+  WriteFile(locked, "the locked archive");
+  WriteFile(other, "another backup");
+  LockedFolder lock(Path("locked"));
+  if (!lock.locked) GTEST_SKIP() << "no folder here refuses a superuser";
+
+  SetFieldText(GadgetBackupName, locked);
+  {
+    ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 2u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Replace file?");
+    EXPECT_EQ(boxes.Asked()[1].title, "Please investigate...");
+    EXPECT_EQ(boxes.Asked()[1].text, "Unable to delete the existing file:\r\n" + locked);
+  }
+  EXPECT_FALSE(Utility.OverwriteConfirmed);
+
+  // Another existing archive is asked about, and No keeps it.
+  SetFieldText(GadgetBackupName, other);
+  {
+    ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Replace file?");
+    EXPECT_EQ(boxes.Asked()[0].text, "The backup file name you selected (" + other +
+                                         ") already exists.\r\n\r\nDo you want to overwrite/replace this file?");
+  }
+  EXPECT_EQ(ReadFile(other), "another backup");
+
+  // So is the first one, on the next Go.
+  SetFieldText(GadgetBackupName, locked);
+  ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
+  Click(GadgetBackupGo);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Replace file?");
+  EXPECT_EQ(ReadFile(locked), "the locked archive");
+}
+
+TEST_F(BackupTabTest, AllFilesOffersFilesWithoutADot) {
+  WriteFile(Path("README"), "a file without a dot");
+  WriteFile(Path("notes.txt"), "a file with one");
+  SetUtilityDialogs(nullptr);  // the real dialog
+  QStringList listed;
+  QString type;
+  QTimer poll;
+  int waited = 0;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    waited += 20;
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* view = dialog ? dialog->findChild<QListView*>("listView") : nullptr;
+    if (!view) {
+      if (waited > 10000) poll.stop();
+      return;
+    }
+    listed.clear();
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+      listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    if (!listed.contains("notes.txt") && waited < 10000) return;  // the folder is read in the background
+    poll.stop();
+    if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) type = types->currentText();
+    if (const char* out = std::getenv("PELMORA_SHOTS")) dialog->grab().save(QString(out) + "/all-files.png");
+    dialog->selectFile("README");
+    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+  });
+  poll.start(20);
+  Click(GadgetAddFiles);
+  EXPECT_EQ(type, "All Files (*.*)");
+  EXPECT_TRUE(listed.contains("README")) << listed.join(", ").toStdString();
+  auto* extras = Gadget<QListWidget>(GadgetExtraFileList);
+  ASSERT_EQ(extras->count(), 1);
+  EXPECT_EQ(extras->item(0)->text().toStdString(), Path("README"));
+}
+
+TEST_F(BackupTabTest, EveryHintFitsTheStatusBar) {
+  const QString date = QString::fromStdString(GadgetHint(GadgetDateSuffix));
+  QLabel* field = nullptr;
+  SetStatusHint(date.toStdString());
+  for (QLabel* label : Window().findChildren<QLabel*>())
+    if (label->text() == date) field = label;
+  ASSERT_NE(field, nullptr);
+  for (int gadget = 0; gadget <= GadgetDefaultsReset; ++gadget) {
+    const QString hint = QString::fromStdString(GadgetHint(gadget));
+    if (hint.isEmpty()) continue;
+    SetStatusHint(hint.toStdString());
+    const int room = field->contentsRect().width() - field->fontMetrics().horizontalAdvance('x') / 2;
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(hint), room) << hint.toStdString();
+    EXPECT_GE(field->font().pointSizeF(), 6) << hint.toStdString();
+  }
+  // The check box's own focus shows it so.
+  GadgetWidget(GadgetDateSuffix)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(Window().Hint(), date);
+  if (const char* out = std::getenv("PELMORA_SHOTS")) Window().grab().save(QString(out) + "/date-hint.png");
 }
 
 }  // namespace

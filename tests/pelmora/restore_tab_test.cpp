@@ -2,6 +2,7 @@
 // restore run to the stored paths or into a chosen folder.
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <minizip/zip.h>
 
 #include "archive_ui.h"
 #include "backup_run.h"
@@ -16,6 +17,20 @@ class NoUi : public ArchiveUi {
   int MessageBox(const std::string&, const std::string&, int) override { return mb::IdOk; }
   std::string ChooseFolder(const std::string&, const std::string&) override { return ""; }
 };
+
+// An archive holding the entries as named, whatever the names are.
+void WriteArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+  zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  ASSERT_NE(zip, nullptr);
+  for (const auto& [name, data] : entries) {
+    zip_fileinfo info {};
+    info.tmz_date = {40, 37, 14, 14, 5, 2023};
+    ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9), ZIP_OK);
+    ASSERT_EQ(zipWriteInFileInZip(zip, data.data(), static_cast<unsigned>(data.size())), ZIP_OK);
+    ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+  }
+  ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
 
 class RestoreTabTest : public UtilityTest {
  protected:
@@ -165,6 +180,64 @@ TEST_F(RestoreTabTest, AChosenFolderTakesEveryFileOrTheRestoreIsCancelled) {
   EXPECT_EQ(ReadFile(Path("chosen/smith.vnx")), "smith");
   EXPECT_TRUE(Box().contains("  adams.vnx ... restored\n"));
   EXPECT_TRUE(Box().contains(QString::fromUtf8("\u00B7 Number Of Files Restored:  2")));
+}
+
+TEST_F(RestoreTabTest, OriginalPathsOutsideTheProgramAndDataFoldersNeedOneYes) {
+  // A folder beside the program folder stands for anywhere else on the disk.
+  const std::string elsewhere = folder_ + "-elsewhere";
+  // A relative name would have landed under the root of the file system.
+  const std::string relative = "vantorel-relative-entry";
+  struct RemoveAfter {
+    std::vector<std::string> folders;
+    ~RemoveAfter() {
+      for (const std::string& folder : folders) fs::remove_all(folder);
+    }
+  } removeAfter{{elsewhere, "/" + relative}};
+  const std::string crafted = Path("crafted.zip");
+  WriteArchive(crafted, {{Path("Data/adams.vnx"), "adams from the archive"},
+                         {elsewhere + "/abs.txt", "abs"},
+                         {elsewhere + "/more.txt", "more"},
+                         {relative + "/name.txt", "relative"}});
+  Name(crafted);
+  {
+    ScriptedMessageBoxes boxes({mb::IdNo, mb::IdYes, mb::IdOk, mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetRestoreGo);
+    ASSERT_EQ(boxes.Asked().size(), 4u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Confirm restore location...");
+    EXPECT_EQ(boxes.Asked()[0].flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
+    EXPECT_EQ(boxes.Asked()[0].text,
+              "These files would be restored to their original paths, outside the program and data folders:"
+              "\r\n\r\n\t'" + elsewhere + "/abs.txt'\r\n\t'" + elsewhere + "/more.txt'\r\n\r\n"
+              "The program and data folders are:\r\n\t" + folder_ + "\r\n\t" + Path("Data") + "\r\n\r\n"
+              "Do you want to restore these files to their original paths?");
+    EXPECT_EQ(boxes.Asked()[1].title, "Confirm file overwrite...");
+    // A relative name has no original path.
+    EXPECT_EQ(boxes.Asked()[2].title, "Error...");
+    EXPECT_EQ(boxes.Asked()[2].text, "The file '" + relative + "/name.txt' could not be restored.");
+    EXPECT_EQ(boxes.Asked()[3].title, "Results of Restore procedure...");
+    EXPECT_EQ(boxes.Asked()[3].text,
+              "Number of files restored:  1\r\n\r\n(See the 'Backup File Information' box for details)");
+  }
+  EXPECT_EQ(ReadFile(Path("Data/adams.vnx")), "adams from the archive");
+  EXPECT_FALSE(fs::exists(elsewhere));
+  EXPECT_FALSE(fs::exists("/" + relative));
+  EXPECT_FALSE(fs::exists(Path(relative)));
+  EXPECT_TRUE(Box().contains(QString::fromStdString("  " + elsewhere +
+                                                    "/abs.txt ... SKIPPED (outside the program and data folders)\n")));
+  EXPECT_TRUE(Box().contains(QString::fromStdString("  " + relative + "/name.txt ... REFUSED (no original path")));
+  EXPECT_TRUE(GoEnabled());
+
+  // Yes lets them go where they were; every refused entry is named in one message.
+  WriteArchive(crafted, {{elsewhere + "/abs.txt", "abs"}, {"relative/one.txt", "1"}, {"../two.txt", "2"}});
+  Name(crafted);
+  ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk, mb::IdOk}, FailOnUnexpectedBox());
+  Click(GadgetRestoreGo);
+  ASSERT_EQ(boxes.Asked().size(), 3u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Confirm restore location...");
+  EXPECT_EQ(boxes.Asked()[1].title, "Error...");
+  EXPECT_EQ(boxes.Asked()[1].text, "The files\r\n\t'relative/one.txt'\r\n\t'../two.txt'\r\ncould not be restored.");
+  EXPECT_EQ(boxes.Asked()[2].title, "Results of Restore procedure...");
+  EXPECT_EQ(ReadFile(elsewhere + "/abs.txt"), "abs");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "utility_window.h"
 
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int kStatusHeight = 20;
+constexpr double kSmallestHintPoints = 6;
 
 QLabel* StatusField(QWidget* bar, int width, Qt::Alignment align) {
   auto* field = new QLabel(bar);
@@ -59,7 +61,16 @@ UtilityWindow::UtilityWindow()
 
 QWidget* UtilityWindow::page(int tab) const { return panel_->widget(tab); }
 
-void UtilityWindow::SetHint(const QString& text) { hint_->setText(text); }
+void UtilityWindow::SetHint(const QString& text) {
+  // A hint wider than its field is shown in a smaller size of the bar's face
+  // rather than cut off; the label's indent takes about an "x" of the room.
+  QFont font = hint_->parentWidget()->font();
+  const int room = hint_->contentsRect().width() - QFontMetrics(font).horizontalAdvance('x');
+  while (font.pointSizeF() > kSmallestHintPoints && QFontMetrics(font).horizontalAdvance(text) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  hint_->setFont(font);
+  hint_->setText(text);
+}
 QString UtilityWindow::Hint() const { return hint_->text(); }
 void UtilityWindow::SetVersionText(const QString& text) { version_->setText(text); }
 

@@ -41,7 +41,7 @@ void Refuse(const std::string& text, const std::string& title) {
   FocusGadget(GadgetBackupName);
 }
 
-// The archive may be replaced: asked once per run, and the folder must let us replace it.
+// The archive may be replaced: asked once per Go, and the folder must let us replace it.
 bool ReplaceAllowed(const std::string& archive) {
   if (!FileExists(archive) || Utility.OverwriteConfirmed) return true;
   const int answer = ShowMessageBox(TheUtilityWindow(),
@@ -63,7 +63,7 @@ bool ReplaceAllowed(const std::string& archive) {
   return true;
 }
 
-void BackupGo() {
+void RunBackupGo() {
   const std::string field = FieldText(GadgetBackupName);
   if (textkit::Trim(field).empty())
     return Refuse("You must furnish a valid path & filename for the Backup file to be created.", "Unable to proceed...");
@@ -81,7 +81,6 @@ void BackupGo() {
                                  ui);
   SetCursorShape(WindowUtility, "normal");
   SetStatusHint("");
-  Utility.OverwriteConfirmed = false;
   if (result == RunAborted) {
     FocusGadget(GadgetBackupName);
     return;
@@ -96,6 +95,13 @@ void BackupGo() {
   PrefixArchiveBox("\u00B7 THIS IS THE LAST BACKUP FILE CREATED (" +
                    FormatDateValue(UserDateMask, GetFileDateValue(archive)) + ") \u00B7\r\n");
   FocusGadget(GadgetBackupExit);
+}
+
+// The permission to replace lives for one Go and its one archive, whatever
+// ended the Go: a later Go, perhaps on another archive, asks again.
+void BackupGo() {
+  RunBackupGo();
+  Utility.OverwriteConfirmed = false;
 }
 
 void ClearAll() {

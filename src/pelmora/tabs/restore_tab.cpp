@@ -71,6 +71,14 @@ void Refuse(const std::string& text, const std::string& title) {
   FocusGadget(GadgetRestoreName);
 }
 
+// Stored paths inside these folders go back without a further question.
+std::vector<std::string> OwnFolders() {
+  std::vector<std::string> folders;
+  for (const std::string& folder : {Utility.ProgramFolder, Utility.DataFolder})
+    if (!folder.empty()) folders.push_back(folder);
+  return folders;
+}
+
 void RestoreGo() {
   const std::string field = FieldText(GadgetRestoreName);
   if (textkit::Trim(field).empty())
@@ -88,7 +96,8 @@ void RestoreGo() {
   SetCursorShape(WindowUtility, "wait");
   auto* original = Gadget<QCheckBox>(GadgetOriginalPaths);
   QtArchiveUi ui;
-  const RestoreOutcome outcome = RestoreFiles(field, {original && original->isChecked(), OriginalPathsRoot}, ui);
+  const RestoreOutcome outcome = RestoreFiles(
+      field, {original && original->isChecked(), OriginalPathsRoot, OwnFolders()}, ui);
   SetCursorShape(WindowUtility, "normal");
   SetStatusHint("");
   if (outcome.result == RunAborted) {
@@ -101,7 +110,8 @@ void RestoreGo() {
   const int restored = std::max(outcome.result, 0);
   Tell("Number of files restored:  " + std::to_string(restored) +
            "\r\n\r\n(See the 'Backup File Information' box for details)",
-       restored > 0 ? "Restore complete!" : "Results of Restore procedure...", mb::Ok | mb::IconInformation);
+       restored > 0 && outcome.Complete() ? "Restore complete!" : "Results of Restore procedure...",
+       mb::Ok | mb::IconInformation);
   FocusGadget(GadgetRestoreExit);
 }
 

@@ -4,7 +4,8 @@
 // Runs the backup utility's backup, restore and listing without a window. A
 // backup stores the files in the order given, as the Backup tab's run does, and
 // prints the summary of its success message. A restore places the stored paths
-// under FOLDER (or, with --chosen-folder, every file straight into FOLDER),
+// under FOLDER, refusing names that are no full paths (or, with --chosen-folder,
+// every file straight into FOLDER),
 // replaces existing files without a question and prints the restore log. Dates
 // are written month/day/year. Exit 1, with the messages on standard error, when
 // the run fails or an entry is refused; 2 for a wrong command line.
@@ -58,7 +59,7 @@ int Backup(const std::string& archive, const std::vector<std::string>& files) {
 
 int Restore(const std::string& archive, const std::string& folder, bool chosenFolder) {
   ConsoleUi ui(folder);
-  const RestoreOutcome outcome = RestoreFiles(archive, {!chosenFolder, folder}, ui);
+  const RestoreOutcome outcome = RestoreFiles(archive, {!chosenFolder, folder, {folder}}, ui);
   Print(outcome.log);
   if (outcome.refused > 0) std::cerr << outcome.refused << " entries refused\n";
   return ui.failed || outcome.refused > 0 ? 1 : 0;
