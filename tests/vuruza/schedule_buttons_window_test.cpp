@@ -3,7 +3,14 @@
 // the same steps run headless giving the same rows.
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
+
+#include <filesystem>
 
 #include "beep.h"
 #include "calc_clear_buttons.h"
@@ -12,7 +19,9 @@
 #include "insert_payment_texts.h"
 #include "memory_workbench.h"
 #include "answering_ui.h"
+#include "field_popup_help.h"
 #include "file_dialog_doubles.h"
+#include "help_calls.h"
 #include "form_reset.h"
 #include "row_commands.h"
 #include "schedule_editing.h"
@@ -187,6 +196,222 @@ TEST_F(ScheduleButtonsTest, InterestOnlyPaymentReceivedShort) {
   EXPECT_EQ(Grid()[0][ColPayment], "800.00");
   EXPECT_EQ(Grid()[0][ColPrincipal], "-75.40");
   ExpectTableShowsGrid();
+}
+
+QString ShotPath(const char* name) {
+  QDir().mkpath("/tmp/shots-fix36a");
+  return QString("/tmp/shots-fix36a/") + name;
+}
+
+// After Insert (either answer) and Delete the row commands stay offered and the
+// list has the focus, so Enter does not print and the next row command works.
+TEST_F(ScheduleButtonsTest, RowCommandsLeaveTheListReady) {
+  Calculate();
+  const auto expectReady = [this](const char* after) {
+    SCOPED_TRACE(after);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == List(); }, 2000));
+    for (GadgetId on : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton})
+      EXPECT_TRUE(GadgetWidget(on)->isEnabled()) << on;
+    EXPECT_EQ(GadgetWidget(GadgetResetButton)->isEnabled(), Program.GridModified);
+  };
+  Insert(3, [](QWidget&) { QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton); });
+  expectReady("cancelled insert");
+  Insert(3, [](QWidget&) {
+    Type(GadgetInsDate, "4/15/2024");
+    QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
+  });
+  expectReady("accepted insert");
+  Answers boxes({mb::IdYes});
+  SelectRow(10);
+  QTest::mouseClick(GadgetWidget(GadgetDeleteButton), Qt::LeftButton);
+  expectReady("delete");
+}
+
+// Insert with no row selected (a file just opened and the list reached by
+// Tab) opens nothing and leaves the main window working.
+TEST_F(ScheduleButtonsTest, InsertWithNoSelectedRowDoesNothing) {
+  Calculate();
+  const AmortizationGrid before = Grid();
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  List()->clearSelection();
+  List()->setCurrentItem(nullptr);
+  GadgetWidget(GadgetLoanName)->setFocus(Qt::TabFocusReason);
+  List()->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(Session.SelectedRow, -1);
+  QTest::mouseClick(GadgetWidget(GadgetInsertButton), Qt::LeftButton);
+  EXPECT_EQ(WindowWidget(WindowInsertPayment), nullptr);
+  EXPECT_TRUE(Window().isEnabled());
+  EXPECT_FALSE(Program.SuppressEvents);
+  EXPECT_EQ(Grid().RowCount(), before.RowCount());
+}
+
+// A left click, Home and End select a row the row commands then act on.
+TEST_F(ScheduleButtonsTest, ClicksHomeAndEndSelectTheRow) {
+  Calculate();
+  SelectRow(2);
+  const QRect cell = List()->visualRect(List()->model()->index(7, 3));
+  QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(Session.SelectedRow, 7);
+  EXPECT_EQ(shell_->form.SelectedListRow(GadgetScheduleGrid), 7);
+  EXPECT_TRUE(Window().StatusText().startsWith("{Pymt #8}")) << Window().StatusText().toStdString();
+  Window().grab().save(ShotPath("left_click_selects_row.png"));
+  QTest::keyClick(List(), Qt::Key_End);
+  EXPECT_EQ(Session.SelectedRow, 359);
+  EXPECT_TRUE(Window().StatusText().startsWith("{Pymt #360}"));
+  QTest::keyClick(List(), Qt::Key_Home);
+  EXPECT_EQ(Session.SelectedRow, 0);
+  EXPECT_EQ(shell_->form.SelectedListRow(GadgetScheduleGrid), 0);
+}
+
+// The cell being edited shows black on yellow, its row still highlighted.
+TEST_F(ScheduleButtonsTest, TheEditedCellShowsItsOwnColours) {
+  Calculate();
+  SelectRow(4);
+  QColor shown, neighbour;
+  bool cellSelected = true, rowSelected = false;
+  WhenActive(WindowCellEdit, [&](QWidget&) {
+    QTableWidget* list = List();
+    const QModelIndex cell = list->model()->index(4, 3);
+    cellSelected = list->selectionModel()->isSelected(cell);
+    rowSelected = list->selectionModel()->isSelected(list->model()->index(4, 5));
+    list->viewport()->repaint();
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect rect = list->visualRect(cell);
+    shown = image.pixelColor(rect.left() + 3, rect.center().y());
+    neighbour = image.pixelColor(list->visualRect(list->model()->index(4, 5)).left() + 3, rect.center().y());
+    Window().grab().save(ShotPath("cell_being_edited.png"));
+    QTest::keyClick(EditorField(), Qt::Key_Escape);
+  });
+  RightClick(4, 3);
+  EXPECT_FALSE(cellSelected);
+  EXPECT_TRUE(rowSelected);
+  EXPECT_EQ(shown, QColor(255, 255, 0));
+  EXPECT_NE(neighbour, QColor(255, 255, 0));
+  EXPECT_TRUE(List()->selectionModel()->isSelected(List()->model()->index(4, 3))) << "selected again afterwards";
+  EXPECT_EQ(shell_->form.SelectedListRow(GadgetScheduleGrid), 4);
+}
+
+// A first-payment edit that keeps the odd days marks only the date: Reset
+// still brings back the calculated date and its schedule.
+TEST_F(ScheduleButtonsTest, ResetAfterADateOnlyFirstPaymentEdit) {
+  Calculate();
+  const AmortizationGrid calculated = Grid();
+  WhenActive(WindowFirstPaymentMod, [](QWidget&) { ClickButton(GadgetWidget(GadgetFirstPymtOkay)); });
+  EditCell(0, 1, "2/15/2024");
+  ASSERT_EQ(shell_->form.Text(GadgetOddDays), "0");
+  ASSERT_EQ(shell_->form.Text(GadgetFirstPaymentDate), "2/15/2024");
+  SelectRow(2);
+  QTest::mouseClick(GadgetWidget(GadgetResetButton), Qt::LeftButton);
+  EXPECT_EQ(shell_->form.Text(GadgetFirstPaymentDate), "2/1/2024");
+  EXPECT_EQ(shell_->form.Text(GadgetOddDays), "0");
+  EXPECT_NE(GadgetWidget(GadgetFirstPaymentDate)->palette().color(QPalette::Text), QColor(0, 0, 255));
+  ASSERT_EQ(Grid().RowCount(), calculated.RowCount());
+  for (int r = 0; r <= calculated.HighestRow(); ++r) EXPECT_EQ(Grid()[r], calculated[r]) << r;
+}
+
+// New starts a new loan wherever the focus is.
+TEST_F(ScheduleButtonsTest, NewFromTheListAndFromClearValues) {
+  for (GadgetId focus : {GadgetScheduleGrid, GadgetClearButton}) {
+    SCOPED_TRACE(focus);
+    Calculate();
+    Session.DataModified = false;
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    GadgetWidget(focus)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), GadgetWidget(focus));
+    Window().MenuItem(MenuFileNew)->trigger();
+    EXPECT_EQ(ListRows(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetLoanName));
+  }
+}
+
+// After each refusal the dialog is active again with the failing field
+// focused, so the next value is checked too.
+TEST_F(ScheduleButtonsTest, EveryRefusalInTheDialogIsFollowedByTheNextCheck) {
+  Calculate();
+  guard_.reset();
+  std::vector<std::string> shown;
+  QWidget* focusedAfter = nullptr;
+  Insert(3, [&](QWidget& dialog) {
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shown.push_back(box->text().toStdString());
+      box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(20);
+    for (const char* date : {"5/1/2024", "5/2/2024"}) {
+      Type(GadgetInsDate, date);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow() && QApplication::focusWidget() ==
+                                                                                 GadgetWidget(GadgetInsDate); },
+                                  2000))
+          << date;
+    }
+    focusedAfter = QApplication::focusWidget();
+    answer.stop();
+    QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);
+  });
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], TextInsertBetween);
+  EXPECT_EQ(shown[1], TextInsertBetween);
+  EXPECT_EQ(focusedAfter, GadgetWidget(GadgetInsDate));
+}
+
+// Accept checks again what a field left unchecked: a balance below zero is refused.
+TEST_F(ScheduleButtonsTest, AcceptRefusesANegativeBalance) {
+  Calculate();
+  const AmortizationGrid before = Grid();
+  Answers boxes({mb::IdOk});
+  bool stayedOpen = false;
+  QWidget* focusedAfter = nullptr;
+  Insert(3, [&](QWidget& dialog) {
+    Type(GadgetInsDate, "4/15/2024");
+    Program.SuppressEvents = true;
+    Field(GadgetInsPayment)->setText("200,000.00");
+    Program.SuppressEvents = false;
+    GadgetWidget(GadgetInsAccept)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
+    QTest::qWait(50);
+    stayedOpen = dialog.isVisible();
+    focusedAfter = QApplication::focusWidget();
+    QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);
+  });
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(focusedAfter, GadgetWidget(GadgetInsPayment));
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].text, TextNegativeBalance);
+  EXPECT_EQ(Grid().RowCount(), before.RowCount());
+}
+
+// F1 on a field of the dialog shows that field's pop-up help; the close box
+// right after it only ends the pop-up.
+TEST_F(ScheduleButtonsTest, FieldHelpInTheInsertDialog) {
+  Calculate();
+  QTemporaryDir folder;
+  ASSERT_TRUE(std::filesystem::copy_file(BUILT_HELP_BOOK, folder.filePath(kHelpBook).toStdString()));
+  Program.ProgramFolder = folder.path().toStdString();
+  const std::vector<HelpIdPair> owners = HelpIdTable;
+  std::string tip;
+  bool stayedOpen = false;
+  int32_t rateTopic = 0, boxTopic = 0;
+  Insert(3, [&](QWidget& dialog) {
+    rateTopic = PopupTopicOf(GadgetInsRate);
+    boxTopic = PopupTopicOf(GadgetInsLaterOther);
+    Field(GadgetInsRate)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    tip = QToolTip::text().toStdString();
+    dialog.close();
+    stayedOpen = dialog.isVisible();
+    QToolTip::hideText();
+    QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);
+  });
+  EXPECT_EQ(rateTopic, 610);
+  EXPECT_EQ(boxTopic, 640);
+  EXPECT_EQ(tip, "The yearly interest rate for the new payment.");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(HelpIdTable.size(), owners.size());
 }
 
 // The same insert, delete and edits through the window and through the

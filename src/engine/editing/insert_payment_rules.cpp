@@ -48,12 +48,18 @@ bool Refuse(Workbench& bench, InsertPaymentState& state, GadgetId field, const s
 }
 
 // The interest the new payment pays against what accrued to it; what it
-// leaves unpaid is carried to the next payment, and shown white on red.
+// leaves unpaid is carried to the next payment, and shown white on red. Paid
+// in full, nothing is carried: a carry left from an earlier, smaller amount
+// would charge the next payment interest already paid.
 double ReconcileInterest(Workbench& bench, GadgetId left, double accrued) {
   Form& form = bench.form;
   const double paid = AmountOf(form, GadgetInsInterest);
   const bool interestLeft = left == GadgetInsInterest;
   const auto carry = [&form](double amount) { form.SetText(GadgetInsCarryAmount, "|" + StandardText(amount)); };
+  const auto paidInFull = [&form, accrued] {
+    form.SetText(GadgetInsCarryAmount, NothingCarried);
+    return accrued;
+  };
   const auto normal = [&form] { form.SetColours(GadgetInsInterest, ColourBlack, ColourWhite); };
   const auto unpaid = [&form] { form.SetColours(GadgetInsInterest, ColourWhite, kRed); };
   if (interestLeft) normal();
@@ -65,7 +71,7 @@ double ReconcileInterest(Workbench& bench, GadgetId left, double accrued) {
   if (interestLeft && accrued > paid) {
     if (bench.ui.MessageBox(LessInterestQuestion(), TitleLessInterest, mb::YesNo | mb::IconQuestion) != mb::IdYes) {
       normal();
-      return accrued;
+      return paidInFull();
     }
     carry(accrued - paid);
     unpaid();
@@ -74,13 +80,13 @@ double ReconcileInterest(Workbench& bench, GadgetId left, double accrued) {
   if (interestLeft && accrued < paid) {
     bench.ui.MessageBox(TextInterestAboveDue, TitleInterestAboveDue, mb::Ok | mb::IconInformation);
     normal();
-    return accrued;
+    return paidInFull();
   }
   if (!interestLeft && accrued > paid) {
     carry(accrued - paid);
     return paid;
   }
-  return accrued;
+  return paidInFull();
 }
 
 bool LeaveDate(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) {
@@ -227,6 +233,18 @@ bool LeaveInsPymtField(Workbench& bench, ScheduleEdit& edit, InsertPaymentState&
   }
   if (field >= kFirstAmount && field <= GadgetInsOther) return LeaveAmount(bench, edit, state, field);
   // The balance is worked out, never typed: leaving it checks nothing.
+  return true;
+}
+
+bool CheckInsPymtBeforeAccept(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) {
+  if (!LeaveInsPymtField(bench, edit, state, GadgetInsDate)) return false;
+  const Form& form = bench.form;
+  if (AmountOf(form, GadgetInsInterest) < 0)
+    return Refuse(bench, state, GadgetInsInterest, TextNegativeInterest, TitleNegativeInterest, mb::IconInformation);
+  // The amount the others are derived from is the one to correct.
+  const GadgetId driving = bench.engine.state.FixedPrincipal ? GadgetInsPrincipal : GadgetInsPayment;
+  if (AmountOf(form, GadgetInsBalance) < 0)
+    return Refuse(bench, state, driving, TextNegativeBalance, TitleNegativeBalance, mb::IconStop);
   return true;
 }
 

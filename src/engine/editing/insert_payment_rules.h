@@ -40,6 +40,11 @@ InsPymtKey InsPymtCharacter(Workbench& bench, InsertPaymentState& state, GadgetI
 // state.focus then names the field that must get the focus back.
 bool LeaveInsPymtField(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state, GadgetId field);
 
+// Accept's checks, whatever was left last and however: the date as when it is
+// left, then the interest paid and the balance may not be below zero. False
+// when a message refused: state.focus then names the field to correct.
+bool CheckInsPymtBeforeAccept(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state);
+
 // Recomputes the accrued interest for the dialog's date and rate, reconciles
 // it with the interest paid (state.focus is the field being left), derives the
 // payment or the principal and rewrites every field, the balance included.

@@ -45,10 +45,21 @@ QEvent* g_handingOn = nullptr;
 
 // Delivers an event that is being filtered to the object's own processing now.
 // Only the object's event() runs, so the event is not propagated a second time.
+bool IsViewport(QObject* receiver) {
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  auto* area = widget ? qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) : nullptr;
+  return area && area->viewport() == widget;
+}
+
 void DeliverNow(QObject* receiver, QEvent* event) {
   QEvent* outer = g_handingOn;
   g_handingOn = event;
-  receiver->event(event);
+  // A scroll area takes its viewport's input through an event filter, which a
+  // direct call would pass by: a list would never see the press on a row.
+  if (IsViewport(receiver))
+    QCoreApplication::sendEvent(receiver, event);
+  else
+    receiver->event(event);
   g_handingOn = outer;
 }
 

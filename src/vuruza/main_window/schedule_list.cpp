@@ -1,9 +1,8 @@
 #include "schedule_list.h"
 
-#include <QHeaderView>
-#include <QStyle>
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "gadget_builder.h"
@@ -32,10 +31,23 @@ class CompactRows : public QObject {
   }
 };
 
+// Whole rows are selected, so Home and End go to the first and last payment
+// rather than to the first and last column of the same row.
+class ScheduleTable : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableWidget::moveCursor(action, modifiers);
+  }
+};
+
 }  // namespace
 
 QTableWidget* BuildScheduleList(GadgetBuilder& make, Design at) {
-  auto* list = new QTableWidget(0, kScheduleColumns, make.Parent());
+  auto* list = new ScheduleTable(0, kScheduleColumns, make.Parent());
   const char* titles[kScheduleColumns] = {"",          "Date     ", "Rate",      "Payment",      "Interest",
                                           "Principal", "Insur/Tax", "Other", "Prin. Balance"};
   const int createdWidths[kScheduleColumns] = {0, 72, 53, 66, 64, 70, 64, 54, 85};

@@ -56,6 +56,9 @@ void EnableAfterInsert(bool inserted) {
 
 void InsertPayment() {
   MainShell& shell = *Shell();
+  // The new payment goes before the selected one: with none there is nowhere to put it.
+  if (shell.form.SelectedListRow(GadgetScheduleGrid) < 0) return;
+  Session.SelectedRow = shell.form.SelectedListRow(GadgetScheduleGrid);
   ScheduleEdit& edit = CurrentScheduleEdit();
   // A cancelled dialog leaves the loan's terms as they were before it opened.
   const EngineState engineBefore = shell.engine.state;
@@ -101,8 +104,13 @@ void PrintSchedule(EventRecord& event) {
 void ResetSchedule() {
   MainShell& shell = *Shell();
   Form& form = shell.form;
-  QWidget* oddDays = GadgetWidget(GadgetOddDays);
-  if (Program.GridModified && oddDays && oddDays->palette().color(QPalette::Text) == QColor(0, 0, 255)) {
+  // A first-payment edit marks in blue whichever of the two fields it changed;
+  // the date may change while the odd days stay as they were.
+  const auto marked = [](GadgetId field) {
+    QWidget* shown = GadgetWidget(field);
+    return shown && shown->palette().color(QPalette::Text) == QColor(0, 0, 255);
+  };
+  if (Program.GridModified && (marked(GadgetOddDays) || marked(GadgetFirstPaymentDate))) {
     Program.SuppressEvents = true;
     form.SetText(GadgetOddDays, CalcOddDaysText);
     form.SetText(GadgetFirstPaymentDate, CalcFirstPaymentText);

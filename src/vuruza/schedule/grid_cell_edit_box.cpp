@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -161,6 +162,9 @@ int CellEditor::Run(int pointerY) {
   Build(ApplyToAllOffered(column_, shell.engine.state.FixedPrincipal));
   shownColour_ = ColorGetCell(GadgetScheduleGrid, row_, column_, 1);
   ColorSetCellColor(GadgetScheduleGrid, row_, column_, 0x000000, kEditingBack);
+  // The row keeps its highlight; the cell itself leaves the selection, which
+  // would paint over its editing colours.
+  list->selectionModel()->select(list->model()->index(row_, column_), QItemSelectionModel::Deselect);
 
   show();
   raise();
@@ -174,6 +178,9 @@ int CellEditor::Run(int pointerY) {
   const int end = run_.Run(this, &shell.window, [&](int ending) {
     shell.window.removeEventFilter(this);
     disconnect(list->model(), nullptr, this, nullptr);
+    QItemSelectionModel* selection = list->selectionModel();
+    if (row_ < list->rowCount() && selection->rowIntersectsSelection(row_, {}))
+      selection->select(list->model()->index(row_, column_), QItemSelectionModel::Select);
     if (ending != kApplied && row_ < list->rowCount()) {
       if (shownColour_ == ColorTransparent)
         ColorClearCell(GadgetScheduleGrid, row_, column_);

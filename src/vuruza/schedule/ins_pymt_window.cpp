@@ -7,11 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWindow>
 
+#include <iterator>
+#include <vector>
+
 #include "beep.h"
-#include "event_binding.h"
 #include "calendar_window.h"
+#include "event_binding.h"
+#include "field_popup_help.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
@@ -55,6 +60,11 @@ void Refocus(int gadget) {
   if (qobject_cast<QLineEdit*>(control)) SelectAllText(gadget);
 }
 
+void Reactivate() {
+  QWidget* window = WindowWidget(WindowInsertPayment);
+  if (window && QApplication::activeWindow() != window) window->activateWindow();
+}
+
 class InsertWindow : public QWidget {
  public:
   InsertWindow()
@@ -63,13 +73,25 @@ class InsertWindow : public QWidget {
 
  protected:
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate && g_run.IsRunning() && g_state.focus) Refocus(g_state.focus);
+    if (event->type() == QEvent::WindowActivate && g_run.IsRunning()) {
+      if (g_state.focus) Refocus(g_state.focus);
+      PopupHelpOpen = 0;
+    }
     return QWidget::event(event);
   }
-  // The close box ends the dialog and leaves FormParam as the caller set it.
+  // The close box ends the dialog and leaves FormParam as the caller set it;
+  // right after a field's pop-up help it only ends the pop-up.
   void closeEvent(QCloseEvent* event) override {
     if (!g_run.IsRunning()) return;
     event->ignore();
+    if (QWidget* back = HelpReturnGadget > 0 ? GadgetWidget(HelpReturnGadget) : nullptr) {
+      back->setFocus(Qt::OtherFocusReason);
+      HelpReturnGadget = -9;
+    }
+    if (PopupHelpOpen == 1) {
+      PopupHelpOpen = 0;
+      return;
+    }
     End(nullptr);
   }
 };
@@ -84,7 +106,11 @@ void LeaveField(GadgetId field) {
   if (going == GadgetInsHelp || going == GadgetInsCancel) return;
   if (field == GadgetInsDate && going == GadgetInsCalendar) return;
   MainShell& shell = *Shell();
-  if (!LeaveInsPymtField(shell.bench, CurrentScheduleEdit(), g_state, field)) {
+  const bool passed = LeaveInsPymtField(shell.bench, CurrentScheduleEdit(), g_state, field);
+  // A message box took the activation: without it back, the next field would
+  // go unchecked.
+  Reactivate();
+  if (!passed) {
     Refocus(g_state.focus);
     return;
   }
@@ -186,10 +212,13 @@ int OnInsPymtButton(EventRecord& event) {
   } else if (event.EventCode == EventClick && event.Data1 == 0) {
     // A click whose press left a field that refused its value stays with the field.
     if (button == GadgetInsAccept && QApplication::focusWidget() != event.Window) return 0;
-    // The date is checked again: a date the user never left through its own
-    // checks (by the calendar button or its picture) must not go in unchecked.
+    // Every check runs again: a date the user never left through its own
+    // checks (by the calendar button or its picture) or a balance driven
+    // below zero by a later field must not go in unchecked.
     if (button == GadgetInsAccept) {
-      if (!LeaveInsPymtField(Shell()->bench, CurrentScheduleEdit(), g_state, GadgetInsDate)) {
+      const bool passed = CheckInsPymtBeforeAccept(Shell()->bench, CurrentScheduleEdit(), g_state);
+      Reactivate();
+      if (!passed) {
         Refocus(g_state.focus);
         return 0;
       }
@@ -272,11 +301,24 @@ void Bind() {
     for (int event : {EventFocus, EventClick, EventChar}) SetEventHandler(GadgetWidget(button), event, OnInsPymtButton);
 }
 
+// The fields' pop-up help topics in the help book.
+void FillHelpTable() {
+  HelpIdTable.assign(18, {0, 0});
+  const HelpIdPair pairs[] = {{GadgetInsDate, 600},     {GadgetInsCalendar, 605},  {GadgetInsRate, 610},
+                              {GadgetInsPayment, 615},  {GadgetInsInterest, 620},  {GadgetInsPrincipal, 625},
+                              {GadgetInsEscrow, 630},   {GadgetInsOther, 635},     {GadgetInsLaterRate, 640},
+                              {GadgetInsLaterPayment, 640}, {GadgetInsLaterPrincipal, 640},
+                              {GadgetInsLaterEscrow, 640},  {GadgetInsLaterOther, 640}, {GadgetInsAccept, 645},
+                              {GadgetInsHelp, 650},     {GadgetInsCancel, 655}};
+  for (size_t p = 0; p < std::size(pairs); ++p) HelpIdTable[p + 1] = pairs[p];
+}
+
 }  // namespace
 
 int InsPymtWindow() {
   MainShell* shell = Shell();
-  if (!shell) return 0;
+  const int row = Session.SelectedRow;
+  if (!shell || row < 0 || row > shell->engine.state.ScheduleGrid.HighestRow()) return 0;
   auto* window = new InsertWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle("Insert New Payment");
@@ -291,21 +333,34 @@ int InsPymtWindow() {
   window->windowHandle()->setTransientParent(shell->window.windowHandle());
   RegisterWindow(WindowInsertPayment, window);
 
-  const bool suppressed = Program.SuppressEvents;
-  Program.SuppressEvents = true;
-  shell->window.setEnabled(false);
-  Build(*window, shell->extras.MenuItemChecked(MenuShowToolTips));
-  FillInsertPayment(shell->bench, g_state);
-  Bind();
-  window->show();
-  window->activateWindow();
-  Program.SuppressEvents = suppressed;
+  {
+    // Whatever goes wrong while the window is built, the main window's
+    // handlers must not stay silenced.
+    struct Unsuppress {
+      bool was = Program.SuppressEvents;
+      ~Unsuppress() { Program.SuppressEvents = was; }
+    } unsuppress;
+    Program.SuppressEvents = true;
+    Build(*window, shell->extras.MenuItemChecked(MenuShowToolTips));
+    FillInsertPayment(shell->bench, g_state);
+    Bind();
+    shell->window.setEnabled(false);
+    window->show();
+    window->activateWindow();
+  }
   // A skip the main window left pending is no leave of this dialog's fields.
   Program.IgnoreLostFocus = false;
+  const std::vector<HelpIdPair> ownersPopups = HelpIdTable;
+  FillHelpTable();
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
+  QObject::connect(f1, &QShortcut::activated, window, [] { ShowFieldPopupHelp(QApplication::focusWidget()); });
   g_run.Begin();
   GadgetWidget(GadgetInsDate)->setFocus(Qt::OtherFocusReason);
 
-  g_run.Run(window, &shell->window);
+  g_run.Run(window, &shell->window, [f1](int) { delete f1; });
+  HelpIdTable = ownersPopups;
+  PopupHelpOpen = 0;
+  HelpReturnGadget = -9;
   shell->ui.ActivateMainWindow();
   return 0;
 }

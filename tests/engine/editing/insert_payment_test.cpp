@@ -177,6 +177,62 @@ TEST_F(InsertPaymentTest, InterestPaidIsReconciledWithWhatAccrued) {
   EXPECT_EQ(state.focus, GadgetInsPrincipal);
 }
 
+// Once 150.00 of the 250.00 was carried, every way of paying the whole
+// interest after all carries nothing on.
+TEST_F(InsertPaymentTest, InterestPaidInFullAfterACarryCarriesNothing) {
+  struct Case {
+    const char* typed;
+    int answer;
+  };
+  for (const Case& c : {Case{"400", mb::IdOk}, Case{"250", mb::IdOk}, Case{"200", mb::IdNo}}) {
+    SCOPED_TRACE(c.typed);
+    Open(0);
+    ASSERT_TRUE(Type(GadgetInsDate, "1/16/2024"));
+    b.ui = ScriptedUi({mb::IdYes});
+    ASSERT_TRUE(Type(GadgetInsInterest, "100"));
+    ASSERT_EQ(Text(GadgetInsCarryAmount), "|150.00");
+    b.ui = ScriptedUi({c.answer});
+    ASSERT_TRUE(Type(GadgetInsInterest, c.typed));
+    EXPECT_EQ(Text(GadgetInsInterest), "250.00");
+    EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
+    ASSERT_TRUE(Type(GadgetInsOther, "0"));
+    EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
+  }
+}
+
+// Accept checks what no field check caught: a value put in without leaving
+// its field is refused, and the field named for correction.
+TEST_F(InsertPaymentTest, AcceptChecksEveryFieldAgain) {
+  struct Case {
+    GadgetId field;
+    const char* text;
+    std::string message;
+    GadgetId focus;
+  };
+  const Case cases[] = {
+      {GadgetInsDate, "5/1/2024", TextInsertBetween, GadgetInsDate},
+      {GadgetInsInterest, "-5.00", TextNegativeInterest, GadgetInsInterest},
+      {GadgetInsPayment, "200,000.00", TextNegativeBalance, GadgetInsPayment},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Open(3);
+    ASSERT_TRUE(Type(GadgetInsDate, "4/15/2024"));
+    b.form.SetText(c.field, c.text);
+    state.focus = GadgetInsAccept;
+    b.ui = ScriptedUi({mb::IdOk});
+    EXPECT_FALSE(CheckInsPymtBeforeAccept(b.bench, b.edit, state));
+    ASSERT_EQ(b.ui.Asked().size(), 1u);
+    EXPECT_EQ(b.ui.Asked()[0].text, c.message);
+    EXPECT_EQ(state.focus, c.focus);
+  }
+  Open(3);
+  ASSERT_TRUE(Type(GadgetInsDate, "4/15/2024"));
+  b.ui = ScriptedUi();
+  EXPECT_TRUE(CheckInsPymtBeforeAccept(b.bench, b.edit, state));
+  EXPECT_TRUE(b.ui.Asked().empty());
+}
+
 TEST_F(InsertPaymentTest, AnInsertedRowIsRedAndTheScheduleFollowsIt) {
   const int rows = b.Grid().RowCount();
   Open(3);
