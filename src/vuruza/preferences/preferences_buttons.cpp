@@ -98,11 +98,12 @@ bool SettleFrequencyAndBasis() {
   return false;
 }
 
-// False when the fiscal year lacks its month or day. Without annual totals the
-// year type is not used, so an unfinished fiscal year does not stop a save.
+// False when the fiscal year lacks its month or day. The selected option is
+// stored whatever the annual-totals box says, so an unfinished one stops the
+// save even while the box is cleared and the option disabled.
 bool FiscalYearComplete() {
   Form& form = PrefsForm();
-  if (form.State(GadgetPrefAnnualTotals) != 1 || form.State(GadgetPrefFiscalYear) != 1) return true;
+  if (form.State(GadgetPrefFiscalYear) != 1) return true;
   for (GadgetId list : {GadgetPrefFiscalMonth, GadgetPrefFiscalDay}) {
     if (form.State(list) >= 1) continue;
     PrefsWindowDone = 0;
