@@ -7,3 +7,7 @@
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters outside Windows-1252 (and malformed UTF-8 sequences) become "?".
 std::string Utf8ToCp1252(std::string_view text);
+// The characters of the text that Windows-1252 cannot hold, each once, in the
+// order of their first appearance (a malformed sequence counts as U+FFFD);
+// empty when Utf8ToCp1252 keeps every character.
+std::string CharactersOutsideCp1252(std::string_view text);

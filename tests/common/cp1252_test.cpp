@@ -23,3 +23,20 @@ TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1252("a\xC3(b"), "a?(b");      // bad continuation byte
   EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80"), "?"); // outside the BMP
 }
+
+TEST(Cp1252, NamesEachCharacterItCannotHoldOnce) {
+  struct Case {
+    const char* text;
+    const char* outside;
+  };
+  for (const Case& c : {
+           Case{"plain ASCII? yes", ""},
+           Case{"caf\u00E9 \u20AC5 \u2022 \u0160", ""},
+           Case{"\u0141\u00F3d\u017A - ul. \u017B\u00F3\u0142ta 5", "\u0141\u017A\u017B\u0142"},
+           Case{"/home/anna/\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B",
+                "\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B"},
+           Case{"ok \xF0\x9F\x98\x80 ok \xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+           Case{"a\xC3(b", "\uFFFD"},
+       })
+    EXPECT_EQ(CharactersOutsideCp1252(c.text), c.outside) << c.text;
+}

@@ -27,6 +27,37 @@ TEST_F(BorrowerFieldsTest, ADoubleQuoteIsRefusedWithItsMessage) {
   EXPECT_FALSE(Session.DataModified);
 }
 
+// The data file keeps 8-bit text: a line it cannot hold is refused on leaving,
+// with the characters named, and keeps its text and the focus.
+TEST_F(BorrowerFieldsTest, TextTheDataFileCannotHoldIsRefusedOnLeaving) {
+  const std::pair<GadgetId, const char*> cases[] = {
+      {GadgetBorrowerName, "Anna Wiśniewska"},
+      {GadgetBorrowerCity, "Łódź 90-001 \xF0\x9F\x8F\xA0 Łódź"},
+  };
+  const char* named[] = {"ś", "Ł ź \xF0\x9F\x8F\xA0"};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& [field, typed] = cases[i];
+    const std::string before = Text(field);
+    Focus(field);
+    Edit(field)->setText(QString::fromUtf8(typed));
+    {
+      Answers boxes({mb::IdOk});
+      Focus(GadgetAccountNumber);
+      ASSERT_EQ(boxes.Asked().size(), 1u) << typed;
+      EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+      EXPECT_EQ(boxes.Asked()[0].text, std::string("These characters cannot be saved:  ") + named[i] +
+                                           "\r\n\r\nPlease replace or remove them.");
+    }
+    EXPECT_EQ(Focused(), GadgetWidget(field)) << typed;
+    EXPECT_EQ(Text(field), typed);
+    EXPECT_FALSE(Session.DataModified);
+    Key(Qt::Key_Escape);  // the text from before the edit, not the refused one
+    EXPECT_EQ(Text(field), before);
+    Focus(GadgetAccountNumber);
+    EXPECT_FALSE(Session.DataModified);
+  }
+}
+
 TEST_F(BorrowerFieldsTest, OnlyARealChangeMarksTheLoan) {
   for (GadgetId id : {GadgetBorrowerName, GadgetBorrowerAddress1, GadgetBorrowerAddress2, GadgetBorrowerCity,
                       GadgetAccountNumber}) {

@@ -6,6 +6,7 @@
 #include "comment_lines.h"
 #include "program_fonts.h"
 #include "tab_options_env.h"
+#include "window_helpers.h"
 
 namespace {
 
@@ -53,6 +54,32 @@ TEST_F(CommentLinesTest, APastedLineStaysOneLineAndLosesTrailingBlankLines) {
   EXPECT_TRUE(Session.DataModified);
   EXPECT_TRUE(ButtonsEnabled());
   EXPECT_EQ(Session.ScheduleComments[2][0], "") << "only Save takes the line in";
+}
+
+// A comment the data file cannot hold is refused on leaving, keeping its text
+// and the focus, and never reaches the loan's comments.
+TEST_F(CommentLinesTest, ALineTheDataFileCannotHoldIsRefused) {
+  FocusLine(3);
+  Editor(3)->insertPlainText("Fine.");
+  FocusLine(2);
+  ASSERT_TRUE(ButtonsEnabled());
+  Editor(2)->insertPlainText("Paid in \u00A3 or \u20BD \xF0\x9F\x98\x80");
+  {
+    Answers boxes({mb::IdOk});
+    FocusLine(4);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+    EXPECT_EQ(boxes.Asked()[0].text, "These characters cannot be saved:  \u20BD \xF0\x9F\x98\x80\r\n\r\n"
+                                     "Please replace or remove them.");
+  }
+  EXPECT_EQ(Focused(), Editor(2));
+  EXPECT_EQ(LineText(2), "Paid in \u00A3 or \u20BD \xF0\x9F\x98\x80");
+  {
+    Answers boxes({mb::IdOk});
+    ClickButton(GadgetWidget(GadgetCommentsSave));
+    EXPECT_EQ(boxes.Asked().size(), 1u);
+  }
+  EXPECT_EQ(Session.ScheduleComments[2][0], "");
 }
 
 TEST_F(CommentLinesTest, ALineLeftAsTheLoanHasItIsNoChange) {

@@ -70,6 +70,29 @@ TEST_F(DefaultCommentsWindowTest, OpensWithTheGivenRowsAndTheirFlags) {
   }
 }
 
+// A line the preferences file cannot hold is refused on leaving and by Save;
+// Cancel still closes the window.
+TEST_F(DefaultCommentsWindowTest, ALineThePreferencesCannotHoldIsRefused) {
+  ScriptedMessageBoxes boxes({mb::IdOk, mb::IdOk, mb::IdYes}, FailOnUnexpectedBox());
+  const std::string result = Run("One0~Two0~ 0~ 0~Five0~", [&] {
+    Focus(DefCommentEditor(1));
+    Editor(1)->setPlainText("Zw\u0142oka \u2264 30 dni");
+    Focus(DefCommentEditor(2));
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, "These characters cannot be saved:  \u0142 \u2264\r\n\r\n"
+                                     "Please replace or remove them.");
+    EXPECT_EQ(Focused(), Editor(1));
+    Press(GadgetDefCommentsSave);
+    ASSERT_EQ(boxes.Asked().size(), 2u);
+    EXPECT_EQ(boxes.Asked()[1].title, "Illegal entry...");
+    EXPECT_EQ(Focused(), Editor(1));
+    EXPECT_TRUE(WindowWidget(WindowDefaultComments)->isVisible());
+    Press(GadgetDefCommentsCancel);  // discard? Yes
+  });
+  EXPECT_EQ(result, "CANCEL");
+  EXPECT_EQ(boxes.Asked().size(), 3u);
+}
+
 TEST_F(DefaultCommentsWindowTest, KeysOfTheEditors) {
   ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
   ResetBeepCount();

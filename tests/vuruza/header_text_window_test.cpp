@@ -127,6 +127,34 @@ TEST_F(HeaderTextWindowTest, TypingTabsAndSavingTheCustomHeader) {
             "h4=~Arial~11~0~0~0~1\r\n");
 }
 
+// The header file keeps 8-bit text: a block it cannot hold is refused on
+// leaving and by Save, which neither writes nor says "saved".
+TEST_F(HeaderTextWindowTest, TextTheHeaderFileCannotHoldIsNeverSaved) {
+  ScriptedMessageBoxes boxes({mb::IdOk, mb::IdOk, mb::IdOk}, FailOnUnexpectedBox());
+  const std::string result = Run("Default", [&] {
+    Focus(HdrEditor(0));
+    Editor(0)->setPlainText("\u0141\u00F3d\u017A");  // as pasted
+    Focus(HdrEditor(1));
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(Focused(), Editor(0));
+    EXPECT_EQ(Text(0), "\u0141\u00F3d\u017A");
+    Press(GadgetHdrSave);
+    ASSERT_EQ(boxes.Asked().size(), 2u);
+    EXPECT_EQ(Focused(), Editor(0));
+    EXPECT_FALSE(std::filesystem::exists(DefaultFile()));
+    Editor(0)->setPlainText("L\u00F3dz");
+    Press(GadgetHdrSave);
+  });
+  ASSERT_EQ(boxes.Asked().size(), 3u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(boxes.Asked()[i].title, "Illegal entry...");
+    EXPECT_EQ(boxes.Asked()[i].text, "These characters cannot be saved:  \u0141 \u017A\r\n\r\n"
+                                     "Please replace or remove them.");
+  }
+  EXPECT_NE(boxes.Asked()[2].title, "Illegal entry...");
+  EXPECT_EQ(Bytes(DefaultFile()).substr(0, 8), "h1=L\xF3" "dz~");
+}
+
 TEST_F(HeaderTextWindowTest, LoadedDefaultTextIsNoChangeUntilEdited) {
   std::ofstream(DefaultFile()) << "h1=Lender~Times New Roman~12~1~1~0~0\r\nh2=Main St.~Arial~9~0~0~1~3\r\n";
   ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());

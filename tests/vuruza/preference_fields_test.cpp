@@ -1,6 +1,9 @@
 // The text fields of the preferences window: what leaving them makes of the
 // text, what they refuse, and when they are not checked at all.
 #include <QLineEdit>
+#include <QTest>
+
+#include <filesystem>
 
 #include "preferences_window_env.h"
 
@@ -69,6 +72,63 @@ TEST_F(PreferenceFieldsTest, LeavingForCancelOrResetChecksNothing) {
       ASSERT_EQ(boxes.Asked().size(), 1u);
       EXPECT_NE(boxes.Asked()[0].title, "Illegal entry...");
     }
+  });
+}
+
+// The preferences file keeps 8-bit text: what it cannot hold is refused on
+// leaving the field and again by Save, so no "?" is stored in its place.
+TEST_F(PreferenceFieldsTest, LenderTextTheFileCannotHoldIsRefusedAndNeverStored) {
+  const std::string refusal = "These characters cannot be saved:  \u0141 \u017A \u017B \u0142\r\n\r\n"
+                              "Please replace or remove them.";
+  Open([&](QWidget&) {
+    SelectPrefsSection(1);
+    Press(GadgetPrefToolTips);
+    {
+      ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+      Enter(GadgetPrefAddress, "\u0141\u00F3d\u017A - ul. \u017B\u00F3\u0142ta 5", GadgetPrefName);
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+      EXPECT_EQ(boxes.Asked()[0].text, refusal);
+      EXPECT_TRUE(Field(GadgetPrefAddress)->hasFocus());
+      EXPECT_EQ(Text(GadgetPrefAddress), "\u0141\u00F3d\u017A - ul. \u017B\u00F3\u0142ta 5");
+    }
+    {
+      // Save as Alt+S gives it, without the field losing the focus.
+      ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+      Press(GadgetPrefsSave);
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].text, refusal);
+      EXPECT_TRUE(Field(GadgetPrefAddress)->hasFocus());
+      EXPECT_EQ(PrefsWindowDone, 0);
+    }
+    EXPECT_EQ(Stored("dnam2"), "");
+    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+    Enter(GadgetPrefAddress, "L\u00F3dz - ul. Z\u00F3lta 5 \u20AC", GadgetPrefName);
+    Press(GadgetPrefsSave);
+  });
+  EXPECT_EQ(Stored("dnam2"), "L\u00F3dz - ul. Z\u00F3lta 5 \u20AC");
+  EXPECT_EQ(ZideriInfo[1], "L\u00F3dz - ul. Z\u00F3lta 5 \u20AC");
+}
+
+// A folder whose path the file cannot hold would be stored as "?"s and name no
+// folder at the next start: it is refused when chosen.
+TEST_F(PreferenceFieldsTest, ADataFolderThePreferencesCannotHoldIsRefusedWhenChosen) {
+  const std::string documents = folder + "/\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B";
+  std::filesystem::create_directories(documents);
+  InSection(2, [&] {
+    const std::string shown = PrefsForm().Text(GadgetPrefPathLabel);
+    ShowFolderInTree(documents);
+    GadgetWidget(GadgetPrefFolderTree)->setFocus();
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    QTest::keyClick(GadgetWidget(GadgetPrefFolderTree), Qt::Key_Return);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Illegal path...");
+    EXPECT_EQ(boxes.Asked()[0].text,
+              "The path of the selected folder holds characters that cannot be saved:  "
+              "\u0414 \u043E \u043A \u0443 \u043C \u0435 \u043D \u0442 \u044B\r\n\r\nPlease select another folder.");
+    EXPECT_EQ(PrefsForm().Text(GadgetPrefPathLabel), shown);
+    EXPECT_FALSE(Session.DataModified);
+    EXPECT_TRUE(GadgetWidget(GadgetPrefFolderTree)->hasFocus());
   });
 }
 

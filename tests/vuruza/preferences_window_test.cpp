@@ -106,19 +106,71 @@ TEST_F(PreferencesWindowTest, SaveSettlesConflictsFirst) {
   EXPECT_EQ(Stored("dyrtype"), "1");
 }
 
-TEST_F(PreferencesWindowTest, AnUnfinishedFiscalYearStopsASaveOnlyWithAnnualTotals) {
-  Open([&](QWidget&) {
-    Press(GadgetPrefFiscalYear);
-    Combo(GadgetPrefFiscalMonth)->setCurrentIndex(3);
-    Combo(GadgetPrefFiscalDay)->setCurrentIndex(0);
-    ASSERT_EQ(PrefsForm().State(GadgetPrefAnnualTotals), 1);
-    Press(GadgetPrefAnnualTotals);
-    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
-    Press(GadgetPrefsSave);
-  });
-  EXPECT_EQ(Stored("dyrtots"), "0");
-  EXPECT_EQ(Stored("dyrtype"), "1");
-  EXPECT_EQ(Stored("dyrfisc0"), "3");
+// The fiscal-year option decides, whatever the annual-totals box shows: cleared,
+// it leaves the fiscal option selected though disabled, and the save still stops.
+TEST_F(PreferencesWindowTest, AnUnfinishedFiscalYearStopsASaveWithOrWithoutAnnualTotals) {
+  for (bool totals : {true, false}) {
+    Open([&](QWidget&) {
+      Press(GadgetPrefFiscalYear);
+      Combo(GadgetPrefFiscalMonth)->setCurrentIndex(3);
+      Combo(GadgetPrefFiscalDay)->setCurrentIndex(0);
+      ASSERT_EQ(PrefsForm().State(GadgetPrefAnnualTotals), 1);
+      if (!totals) Press(GadgetPrefAnnualTotals);
+      ASSERT_EQ(PrefsForm().State(GadgetPrefFiscalYear), 1);
+      {
+        ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+        Press(GadgetPrefsSave);
+        ASSERT_EQ(boxes.Asked().size(), 1u) << totals;
+        EXPECT_EQ(boxes.Asked()[0].title, "Incomplete entry");
+      }
+      EXPECT_EQ(PrefsShownSection, 586);
+      // Without annual totals the lists are disabled and cannot take the focus.
+      if (totals) {
+        EXPECT_TRUE(GadgetWidget(GadgetPrefFiscalDay)->hasFocus());
+      }
+      ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+      Press(GadgetPrefsCancel);
+    });
+    EXPECT_EQ(Stored("dyrtots"), "1");
+    EXPECT_EQ(Stored("dyrtype"), "0");
+  }
+}
+
+// Stored late-fee terms come back whole in the window, so that saving an
+// unrelated change stores them as they were.
+TEST_F(PreferencesWindowTest, LateFeeTermsSurviveASaveOfAnotherChange) {
+  struct Case {
+    const char* days;
+    const char* percent;
+    const char* daysShown;
+    const char* percentShown;
+  };
+  for (const Case& c : {Case{"1234", "150000", "1234", "15.0000"}, Case{"30", "100000", "30", "10.0000"},
+                        Case{"999", "1500000", "999", "150.0000"}, Case{"45", "12345", "45", "1.2345"}}) {
+    for (const auto& [key, value] : std::map<std::string, std::string>{
+             {"dltfee", "1"}, {"dlfdys", c.days}, {"dlfamt", "0"}, {"dlfpct", c.percent}})
+      WritePref("Prefs", key, value, PrefsIniPath);
+    Reload();
+    Open([&](QWidget& window) {
+      EXPECT_EQ(PrefsForm().Text(GadgetPrefLateFeeDays), c.daysShown);
+      EXPECT_EQ(PrefsForm().Text(GadgetPrefLateFeePercent), c.percentShown);
+      if (const char* dir = std::getenv("VURUZA_SCREENSHOTS")) {
+        SelectPrefsSection(11);
+        window.grab().save(QDir(dir).filePath(QString("prefs_late_fee_%1.png").arg(c.days)));
+      }
+      SelectPrefsSection(1);
+      Press(GadgetPrefToolTips);
+      ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+      Press(GadgetPrefsSave);
+    });
+    EXPECT_EQ(Stored("dlfdys"), c.days);
+    EXPECT_EQ(Stored("dlfpct"), c.percent);
+    Open([&](QWidget&) {  // and once more from what was saved
+      EXPECT_EQ(PrefsForm().Text(GadgetPrefLateFeeDays), c.daysShown);
+      EXPECT_EQ(PrefsForm().Text(GadgetPrefLateFeePercent), c.percentShown);
+      Press(GadgetPrefsCancel);
+    });
+  }
 }
 
 TEST_F(PreferencesWindowTest, SaveWithoutChangesSaysSo) {

@@ -41,6 +41,30 @@ TEST_F(SaveAsTest, NameRules) {
   }
 }
 
+// Text put on the form without its field being left (a paste, then Ctrl+S) is
+// checked by the save itself: nothing is written that would come back as "?".
+TEST_F(SaveAsTest, TextTheDataFileCannotHoldStopsBothSaves) {
+  const std::pair<GadgetId, const char*> fields[] = {{GadgetLoanName, "Wi\u015Bniewska"},
+                                                     {GadgetBorrowerCity, "\u0141\u00F3d\u017A"}};
+  for (const auto& [field, text] : fields) {
+    shell_->form.SetText(field, text);
+    for (bool saveAs : {true, false}) {
+      Session.DataModified = true;
+      Session.DataFileName = saveAs ? "" : File("kept.vnx");
+      dialogs.names = {File("loan")};
+      ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+      if (saveAs) SaveAsCommand(*bench);
+      else SaveCommand(*bench);
+      ASSERT_EQ(boxes.Asked().size(), 1u) << text;
+      EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+      EXPECT_FALSE(std::filesystem::exists(File("loan.vnx")));
+      EXPECT_FALSE(std::filesystem::exists(File("kept.vnx")));
+      EXPECT_TRUE(Session.DataModified);
+    }
+    shell_->form.SetText(field, "");
+  }
+}
+
 TEST_F(SaveAsTest, AcceptedNamesAreWrittenAndBecomeTheDataFile) {
   const std::pair<const char*, const char*> names[] = {{"loan", "loan.vnx"}, {"deal.", "deal.vnx"}, {"Loan.VNX", "Loan.VNX"}};
   for (const auto& [typed, written] : names) {

@@ -104,9 +104,11 @@ void ShowLateFee(Form& form) {
     ZeroLateFeeFields(form);
     return;
   }
-  form.SetText(GadgetPrefLateFeeDays, FormatNumber(PrefLateFeeDays, "##0", false));
+  // The masks leave room for every digit a stored value can have: a narrow mask
+  // drops the leading ones, and the next save would store what is left.
+  form.SetText(GadgetPrefLateFeeDays, FormatNumber(PrefLateFeeDays, "##########0", false));
   form.SetText(GadgetPrefLateFeeAmount, FormatNumber(PrefLateFeeAmount, "Standard", true));
-  form.SetText(GadgetPrefLateFeePercent, FormatNumber(PrefLateFeePercent, "0.0000", true));
+  form.SetText(GadgetPrefLateFeePercent, FormatNumber(PrefLateFeePercent, "##############0.0000", true));
   EnableAll(form, {GadgetPrefLateFeeDays, GadgetPrefLateFeeAmount, GadgetPrefLateFeePercent}, true);
 }
 

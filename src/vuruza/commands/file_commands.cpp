@@ -9,11 +9,13 @@
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 #include "preferences.h"
 #include "program_state.h"
 #include "safe_replace.h"
 #include "save_as_name.h"
 #include "text_scan.h"
+#include "unstorable_text.h"
 #include "whole_number.h"
 
 bool ClearCancelled = false;
@@ -41,6 +43,23 @@ bool InputLooksComplete(const Form& form) {
 
 int Ask(Workbench& bench, const std::string& text, const std::string& title, int flags) {
   return bench.ui.MessageBox(text, title, flags);
+}
+
+// False when a text the data file stores holds a character the file cannot:
+// the user has been told which, and the field has the focus.
+bool LoanTextsStorable(Workbench& bench) {
+  for (GadgetId field : {GadgetLoanName, GadgetBorrowerName, GadgetBorrowerAddress1, GadgetBorrowerAddress2,
+                         GadgetBorrowerCity, GadgetAccountNumber}) {
+    const std::string refusal = UnstorableTextMessage(bench.form.Text(field));
+    if (refusal.empty()) continue;
+    Program.IgnoreLostFocus = true;
+    Ask(bench, refusal, IllegalEntryTitle, mb::Ok | mb::IconStop);
+    ActivateMainWindow();
+    bench.form.SetFocus(field);
+    Program.IgnoreLostFocus = false;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -113,6 +132,7 @@ void SaveCommand(Workbench& bench) {
     ActivateMainWindow();
     return;
   }
+  if (!LoanTextsStorable(bench)) return;
   if (textkit::Trim(Session.DataFileName).empty()) {
     SaveAsCommand(bench);
     return;
@@ -123,6 +143,7 @@ void SaveCommand(Workbench& bench) {
 
 void SaveAsCommand(Workbench& bench) {
   CloseVarRateWindow();
+  if (!LoanTextsStorable(bench)) return;
   if (!Session.DataModified && !InputLooksComplete(bench.form) &&
       Ask(bench,
           "It appears that the Data Input is incomplete...\r\n\r\nDo you want to save the data anyway?",

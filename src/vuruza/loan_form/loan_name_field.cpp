@@ -8,6 +8,7 @@
 #include "main_shell.h"
 #include "message_box_codes.h"
 #include "program_state.h"
+#include "unstorable_text.h"
 
 int OnBorrowerNameEvent(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
@@ -40,7 +41,7 @@ int OnBorrowerNameEvent(EventRecord& event) {
         Program.IgnoreLostFocus = false;
         break;
       }
-      if (QuitRequested) break;
+      if (QuitRequested || !StorableFieldText(GadgetLoanName)) break;
       const std::string name = form.Text(GadgetLoanName);
       if (name != OpenedLoanName) {
         Session.DataModified = true;

@@ -8,8 +8,10 @@
 #include "help_calls.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
+#include "numeric_entry.h"
 #include "preferences_window.h"
 #include "program_state.h"
+#include "unstorable_text.h"
 #include "window_helpers.h"
 
 namespace {
@@ -23,6 +25,14 @@ void SaveClicked() {
   }
   const HeaderMode mode = HeaderEditorDefaultMode == 1 ? HeaderMode::Default : HeaderMode::Custom;
   const HeaderBlocks blocks = HeaderBlocksOnScreen();
+  // Saved, a character the file cannot hold would come back as "?".
+  for (int block = 0; block < HeaderBlockCount; ++block) {
+    const std::string refusal = UnstorableTextMessage(blocks[block][HeaderText]);
+    if (refusal.empty()) continue;
+    AskOverHeaderEditor(refusal, IllegalEntryTitle, mb::Ok | mb::IconStop);
+    FocusHdr(HdrEditor(block));
+    return;
+  }
   const HeaderSaveOutcome outcome = SaveHeaderFile(mode, blocks, Program.ProgramFolder, *HeaderEditorUi());
   // Kept by the user, or not written: the editor stays open with what it shows.
   if (outcome == HeaderSaveOutcome::Declined || outcome == HeaderSaveOutcome::Failed) {

@@ -11,8 +11,10 @@
 #include "gadget_registry.h"
 #include "header_text_state.h"
 #include "message_box_codes.h"
+#include "numeric_entry.h"
 #include "program_state.h"
 #include "text_scan.h"
+#include "unstorable_text.h"
 #include "whole_number.h"
 
 namespace {
@@ -127,6 +129,12 @@ void EditorLeft(int block) {
     ApplyToolbarAlignment(block);
   }
   if (text != LoadedHeaderBlocks[block][HeaderText]) MarkHeaderChanged();
+  // Save checks every block itself.
+  const bool toSave = QApplication::focusWidget() == GadgetWidget(GadgetHdrSave);
+  if (const std::string refusal = UnstorableTextMessage(text); !refusal.empty() && !toSave) {
+    AskOverHeaderEditor(refusal, IllegalEntryTitle, mb::Ok | mb::IconStop);
+    FocusHdr(HdrEditor(block));
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "preferences_window.h"
 #include "program_state.h"
 #include "text_scan.h"
+#include "unstorable_text.h"
 #include "whole_number.h"
 #include "window_helpers.h"
 
@@ -123,6 +124,11 @@ void LeaveName(const EntryField& field) {
   // A pasted double quote would be taken for the quotes around a stored value.
   text = textkit::ReplaceAll(textkit::Trim(text), "\"", "");
   form.SetText(field.gadget, text);
+  // Cancel and Reset are never blocked, and Save checks the text itself.
+  QWidget* going = QApplication::focusWidget();
+  const bool toButton = going && (going == GadgetWidget(GadgetPrefsCancel) || going == GadgetWidget(GadgetPrefsReset) ||
+                                  going == GadgetWidget(GadgetPrefsSave));
+  if (!toButton && !StorableFieldText(field.gadget, Fields())) return;
   MarkChangedIf(text != ZideriInfo[field.gadget == GadgetPrefName ? 0 : 1]);
 }
 

@@ -10,6 +10,7 @@
 #include "header_text_window.h"
 #include "ids.h"
 #include "message_box_codes.h"
+#include "numeric_entry.h"
 #include "preference_handlers.h"
 #include "preference_popups.h"
 #include "preference_rules.h"
@@ -21,11 +22,13 @@
 #include "program_fonts.h"
 #include "program_state.h"
 #include "text_scan.h"
+#include "unstorable_text.h"
 #include "version_info.h"
 #include "window_helpers.h"
 
 namespace {
 
+constexpr int kStartupSection = 578;
 constexpr int kEntrySection = 580;
 constexpr int kOptionsSection = 586;
 constexpr int kEditorTextFirst = 530;
@@ -98,11 +101,12 @@ bool SettleFrequencyAndBasis() {
   return false;
 }
 
-// False when the fiscal year lacks its month or day. Without annual totals the
-// year type is not used, so an unfinished fiscal year does not stop a save.
+// False when the fiscal year lacks its month or day. The selected option is
+// stored whatever the annual-totals box says, so an unfinished one stops the
+// save even while the box is cleared and the option disabled.
 bool FiscalYearComplete() {
   Form& form = PrefsForm();
-  if (form.State(GadgetPrefAnnualTotals) != 1 || form.State(GadgetPrefFiscalYear) != 1) return true;
+  if (form.State(GadgetPrefFiscalYear) != 1) return true;
   for (GadgetId list : {GadgetPrefFiscalMonth, GadgetPrefFiscalDay}) {
     if (form.State(list) >= 1) continue;
     PrefsWindowDone = 0;
@@ -111,6 +115,20 @@ bool FiscalYearComplete() {
              "- OR -\r\nChange your selection to the 'Calendar Year' option.",
          "Incomplete entry", mb::Ok | mb::IconExclamation);
     ShowSectionAndFocus(kOptionsSection, 9, list);
+    return false;
+  }
+  return true;
+}
+
+// False when the lender's name or address holds a character the file cannot:
+// the user is told which, and the field has the focus.
+bool LenderTextStorable() {
+  for (GadgetId field : {GadgetPrefName, GadgetPrefAddress}) {
+    const std::string message = UnstorableTextMessage(PrefsForm().Text(field));
+    if (message.empty()) continue;
+    PrefsWindowDone = 0;
+    Tell(message, IllegalEntryTitle, mb::Ok | mb::IconStop);
+    ShowSectionAndFocus(kStartupSection, 1, field);
     return false;
   }
   return true;
@@ -167,7 +185,7 @@ int OnPrefsSave(EventRecord& event) {
     MoveFocusQuietly(GadgetPrefsCancel);
     return result;
   }
-  if (!SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
+  if (!LenderTextStorable() || !SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
   PrefsUi().SetCursorShape(CursorShape::Wait);
   const int saved = SavePreferences(PrefsForm(), PrefsUi(), PrefsIniPath, GetFileVersion("/proc/self/exe"));
   if (saved == 1) ApplyGridFont();

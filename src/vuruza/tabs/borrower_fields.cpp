@@ -9,6 +9,7 @@
 #include "tab_choice_steps.h"
 #include "tab_handlers.h"
 #include "text_scan.h"
+#include "unstorable_text.h"
 #include "window_helpers.h"
 
 namespace {
@@ -44,6 +45,7 @@ void BorrowerLeft(GadgetId field) {
   Form& form = Shell()->form;
   const std::string text(textkit::Trim(form.Text(field)));
   if (text != form.Text(field)) form.SetText(field, text);
+  if (!StorableFieldText(field)) return;
   if (text != g_textSnapshots[field]) MarkLoanChanged();
 }
 
@@ -59,7 +61,9 @@ int OnBorrowerInfoEvent(EventRecord& event) {
   const GadgetId field = GadgetOfEvent(event);
   switch (event.EventCode) {
     case EventFocus:
-      g_textSnapshots[field] = Shell()->form.Text(field);
+      // Back after a refusal, the field keeps the text it had before the edit.
+      if (LoanFormWindow().keepSnapshotOf != field) g_textSnapshots[field] = Shell()->form.Text(field);
+      LoanFormWindow().keepSnapshotOf = static_cast<GadgetId>(0);
       ControlGotFocus(field, BorrowerHelp(field));
       Shell()->form.SelectAllText(field);
       break;

@@ -7,6 +7,7 @@
 #include "program_state.h"
 #include "tab_choice_steps.h"
 #include "tab_handlers.h"
+#include "unstorable_text.h"
 
 namespace {
 
@@ -20,9 +21,12 @@ void FocusChosenStyle() {
   }
 }
 
-void SaveComments() {
+// False when a line was refused and keeps the focus.
+bool SaveComments() {
   MainShell& shell = *Shell();
   Form& form = shell.form;
+  for (int line = 0; line < 5; ++line)
+    if (!StorableFieldText(CommentEditorOf(line))) return false;
   bool anyText = false;
   for (int line = 0; line < 5; ++line) {
     auto& comment = Session.ScheduleComments[line];
@@ -36,6 +40,7 @@ void SaveComments() {
   EnableCommentButtons(false);
   Session.DataModified = true;
   shell.engine.updateCommandStates();
+  return true;
 }
 
 void CancelComments() {
@@ -80,8 +85,11 @@ int OnCommentsSaveButton(EventRecord& event) {
                                        : "Discard any changes to your report Comments/Disclaimers");
   int result;
   if (!ButtonClicked(event, result)) return result;
-  if (button == GadgetCommentsSave) SaveComments();
-  else CancelComments();
+  if (button == GadgetCommentsSave) {
+    if (!SaveComments()) return result;
+  } else {
+    CancelComments();
+  }
   FocusChosenStyle();
   return result;
 }

@@ -2,6 +2,7 @@
 // the loan's comments; "Save changes to Comments" takes it into them.
 #include "comment_lines.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -16,6 +17,7 @@
 #include "program_state.h"
 #include "tab_choice_steps.h"
 #include "tab_handlers.h"
+#include "unstorable_text.h"
 #include "window_helpers.h"
 
 namespace {
@@ -64,7 +66,10 @@ void CaretTo(QTextEdit* editor, QTextCursor::MoveOperation where) {
 int CommentGotFocus(int line) {
   ControlGotFocus(CommentEditorOf(line), "Enter a comment/disclaimer (250 characters maximum)");
   QTextEdit* editor = EditorWidget(line);
-  g_lineSnapshots[line] = editor->toPlainText().toStdString();
+  // Back after a refusal, the line keeps the text it had before the edit.
+  if (LoanFormWindow().keepSnapshotOf != CommentEditorOf(line))
+    g_lineSnapshots[line] = editor->toPlainText().toStdString();
+  LoanFormWindow().keepSnapshotOf = static_cast<GadgetId>(0);
   QTextCursor cursor = editor->textCursor();
   cursor.clearSelection();
   editor->setTextCursor(cursor);
@@ -112,6 +117,8 @@ void CommentLeft(int line) {
   const GadgetId editor = CommentEditorOf(line);
   const std::string text = LeftCommentText(shell.form.Text(editor));
   if (text != shell.form.Text(editor)) shell.form.SetText(editor, text);
+  // Save checks every line itself.
+  if (QApplication::focusWidget() != GadgetWidget(GadgetCommentsSave) && !StorableFieldText(editor)) return;
   if (text != Session.ScheduleComments[line][0]) {
     Session.DataModified = true;
     shell.engine.updateCommandStates();

@@ -1,5 +1,6 @@
 // The default comments window's editors, bold toggles and buttons.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -13,8 +14,10 @@
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "message_box_codes.h"
+#include "numeric_entry.h"
 #include "program_state.h"
 #include "text_scan.h"
+#include "unstorable_text.h"
 #include "window_helpers.h"
 
 namespace {
@@ -116,6 +119,16 @@ int EntryTyped(const EventRecord& event, int row) {
   return EventPassThrough;
 }
 
+// False after telling the user which characters of the line the file cannot
+// hold; the line keeps its text and gets the focus.
+bool StorableLine(int row) {
+  const std::string refusal = UnstorableTextMessage(Editor(row)->toPlainText().toStdString());
+  if (refusal.empty()) return true;
+  AskOverDefComments(refusal, IllegalEntryTitle, mb::Ok | mb::IconStop);
+  Focus(DefCommentEditor(row));
+  return false;
+}
+
 void EntryLeft(int row) {
   QTextEdit* editor = Editor(row);
   const std::string text = LeftCommentText(editor->toPlainText().toStdString());
@@ -128,9 +141,14 @@ void EntryLeft(int row) {
   // A row of blanks left empty is the same row: the comparison is of trimmed texts.
   if (text != LeftCommentText(DefCommentsOldText)) MarkChanged();
   ApplyToggleRule(row);
+  // Cancel is never blocked, and Save checks every line itself.
+  QWidget* going = QApplication::focusWidget();
+  if (going != Gadget(GadgetDefCommentsCancel) && going != Gadget(GadgetDefCommentsSave)) StorableLine(row);
 }
 
 void SaveClicked() {
+  for (int row = 0; row < 5; ++row)
+    if (!StorableLine(row)) return;
   if (DefCommentsChanged == 0) {
     AskOverDefComments("There are no changes to save...\r\n\r\n... click the Cancel button to close this window.",
                        "Please note...", mb::Ok | mb::IconInformation);
