@@ -3,6 +3,7 @@
 
 #include "canadian_solver.h"
 #include "date_text.h"
+#include "due_date_range.h"
 #include "due_date_steps.h"
 #include "form_values.h"
 #include "loan_engine.h"
@@ -43,15 +44,6 @@ std::string AmountsBeyondRangeText(int payment) {
          FormatNumber(LargestAmount, "Standard", true) + ", the largest amount the program can " +
          "hold, at payment " + WholeNumberText(payment) +
          ".\r\n\r\nPlease check the interest rate and the periodic payment.";
-}
-
-// A step of days or weeks may go past the year range without becoming invalid.
-Date64 LastDueDate() { return Date64Make(9999, 12, 31, 0, 0, 0); }
-
-std::string DatesBeyondRangeText(int payment) {
-  return "The due date of payment " + WholeNumberText(payment) + " falls after " +
-         FormatDate64Locale(LastDueDate()) +
-         ", the last date the program can hold.\r\n\r\nPlease check the dates entered.";
 }
 
 }  // namespace
