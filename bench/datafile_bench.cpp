@@ -14,6 +14,7 @@
 #include "data_file_rows.h"
 #include "data_file_save.h"
 #include "ini_file.h"
+#include "ini_snapshot.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void LoadSavedRows(benchmark::State& state) {
     const timespec times[2] = {{0, UTIME_OMIT}, {1'000'000 + ++round, 0}};
     ::utimensat(AT_FDCWD, path.c_str(), times, 0);
     state.ResumeTiming();
-    if (ReadSavedRows(path).grid.RowCount() != count) state.SkipWithError("not read");
+    if (ReadSavedRows(IniSnapshot(path)).grid.RowCount() != count) state.SkipWithError("not read");
   }
   std::filesystem::remove(path);
 }

@@ -5,10 +5,9 @@
 #include "cp1252.h"
 #include "file_queries.h"
 #include "ini_cache.h"
+#include "ini_snapshot.h"
 
 namespace {
-
-constexpr std::size_t kMaxValueLength = 1023;
 
 // A name with a line break in it would reach past its own line.
 bool UsableName(std::string_view name) {
@@ -19,21 +18,13 @@ bool UsableName(std::string_view name) {
 
 std::string ReadPref(const std::string& section, const std::string& key, const std::string& path) {
   std::string value;
-  ReadIniFile(path, [&](const IniDocument& document) {
-    if (const auto found = document.Find(Utf8ToCp1252(section), Utf8ToCp1252(key)))
-      value = found->substr(0, kMaxValueLength);
-  });
-  return Cp1252ToUtf8(value);
+  ReadIniFile(path, [&](const IniDocument& document) { value = PrefValueIn(document, section, key); });
+  return value;
 }
 
 IniKeys ReadPrefSection(const std::string& section, const std::string& path) {
   IniKeys keys;
-  ReadIniFile(path, [&](const IniDocument& document) {
-    const auto entries = document.Entries(Utf8ToCp1252(section));
-    keys.reserve(entries.size());
-    for (const auto& [name, value] : entries)
-      keys.emplace_back(Cp1252ToUtf8(name), Cp1252ToUtf8(value.substr(0, kMaxValueLength)));
-  });
+  ReadIniFile(path, [&](const IniDocument& document) { keys = PrefSectionIn(document, section); });
   return keys;
 }
 

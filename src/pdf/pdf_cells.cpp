@@ -56,7 +56,9 @@ void Cell(float w, float h, std::string_view text, int border, float ln, std::st
           float fill) {
   PdfDocument& d = Pdf();
   const float k = d.scale;
-  if (d.y + h > d.breakLimit && !d.footerRunning && d.breakEnabled == 1) BreakPageKeepingX();
+  // A header taller than its page would otherwise start page after page.
+  if (d.y + h > d.breakLimit && !d.footerRunning && d.headerDepth < 2 && d.breakEnabled == 1)
+    BreakPageKeepingX();
   if (w == 0) w = d.width - d.rightMargin - d.x;
 
   float sw = 0;

@@ -112,6 +112,7 @@ void PdfCreate(std::string_view orientation, std::string_view unit, std::string_
 
   d.pageCount = 0;
   d.footerRunning = false;
+  d.headerDepth = 0;
   d.lastCellHeight = 0;
   d.activeFamily.clear();
   d.activeStyle.clear();
@@ -201,7 +202,11 @@ void PdfAddPage() {
   d.textColorOp = textColor;
   d.textColorWrap = textColorWrap;
 
-  if (d.headerProc) d.headerProc();
+  if (d.headerProc) {
+    ++d.headerDepth;
+    d.headerProc();
+    --d.headerDepth;
+  }
 
   // The header may change anything; the page goes on as it was before.
   if (d.penWidth != penWidth) {

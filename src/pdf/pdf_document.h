@@ -78,6 +78,9 @@ struct PdfDocument {
   int breakEnabled = 1;
   float breakLimit = 0;
   bool footerRunning = false;
+  // Header procedures running, one inside another when a header's own cell
+  // started the page; the inner one's cells never start a page.
+  int headerDepth = 0;
 
   float penWidth = 0;
   std::string strokeColorOp = "0 G", fillColorOp = "0 g", textColorOp = "0 g";

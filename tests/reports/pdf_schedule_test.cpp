@@ -132,4 +132,43 @@ TEST_F(PdfScheduleTest, EmptyScheduleStillPrintsItsFrame) {
   EXPECT_TRUE(std::regex_search(text, std::regex("TOTALS +0.00\\*")));
 }
 
+// The largest font size any text of a saved report is set in.
+double LargestFontSize(const std::string& file) {
+  double largest = 0;
+  static const std::regex size("([0-9.]+) Tf");
+  for (auto it = std::sregex_iterator(file.begin(), file.end(), size); it != std::sregex_iterator(); ++it)
+    largest = std::max(largest, std::stod((*it)[1].str()));
+  return largest;
+}
+
+// A report font or a header size from a hand-edited file far beyond any page:
+// both reports are written, in sizes that fit a page, on pages that end.
+TEST_F(PdfScheduleTest, HugeFontsAreHeldToWhatFitsAPage) {
+  input.rows = MonthlyRows(Day(2024, 11, 1), 30);
+  input.options.headerFileRead = true;
+  input.options.comments[0] = {"A comment", "1"};
+  input.options.commentsOnSchedule = input.options.commentsOnSummary = true;
+  const struct {
+    double reportSize;
+    const char* headerSize;
+    double largest;  // points: the title line is one point above the report font
+  } cases[] = {{600, "12", 430}, {450, "450", 430}, {429.9, "11", 430},
+               {11, "9999", 12}, {11, "40", 12},   {1e300, "12", 430}};
+  for (const auto& c : cases) {
+    for (const ReportStyle style : {ReportStyle::Columnar, ReportStyle::FancyGrid, ReportStyle::Summary}) {
+      SCOPED_TRACE(std::to_string(c.reportSize) + " / " + c.headerSize + " / " +
+                   std::to_string(static_cast<int>(style)));
+      input.prefs.reportSize = c.reportSize;
+      input.options.style = style;
+      input.options.headerLines = {std::string("h1=Lender line~Arial~") + c.headerSize + "~1~0~0~1",
+                                   "h2=Second line~Times New Roman~12~0~0~0~1"};
+      const std::string path = Path("huge.pdf");
+      const std::string message = style == ReportStyle::Summary ? WritePdfSummary(input, path)
+                                                                : WritePdfSchedule(input, path);
+      ASSERT_EQ(message, "");
+      EXPECT_EQ(LargestFontSize(ReadFile(path)), c.largest);
+    }
+  }
+}
+
 }  // namespace

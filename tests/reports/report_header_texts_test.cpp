@@ -63,4 +63,34 @@ TEST_F(ReportHeaderTextsTest, RowsFollowTheLinesFontsAndStyles) {
             "</table>");
 }
 
+// A received loan file carries its own header lines: only the three faces and
+// 8 to 12 points reach the style attribute; anything else takes Arial 11.
+TEST_F(ReportHeaderTextsTest, OnlyKnownFontsAndSizesReachTheStyle) {
+  t.form.SetState(GadgetCustomHeader, 1);
+  const struct {
+    const char* font;
+    const char* size;
+    const char* style;
+  } cases[] = {
+      {"Arial; color:#FFFFFF; background-image:url(http://example.invalid/x)", "10",
+       "font-family: Arial; font-size: 10pt;"},
+      {"Times New Roman", "11pt; display:none", "font-family: Times New Roman; font-size: 11pt;"},
+      {"Courier New", "8", "font-family: Courier New; font-size: 8pt;"},
+      {" Courier New ", " 12 ", "font-family: Courier New; font-size: 12pt;"},
+      {"Comic Sans", "7", "font-family: Arial; font-size: 11pt;"},
+      {"arial", "13", "font-family: Arial; font-size: 11pt;"},
+      {"Times New Roman'><script>", "450", "font-family: Arial; font-size: 11pt;"},
+      {"", "09", "font-family: Arial; font-size: 11pt;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.font) + " / " + c.size);
+    WriteBytes(folder.File("Data/~tmpHdr.hdr"),
+               std::string("h1=Lender~") + c.font + "~" + c.size + "~0~0~0~1\r\n");
+    EXPECT_EQ(HeaderTable(),
+              "<table width='100%' border='0' cellspacing='0' cellpadding='0' bgcolor='#FFFFFF'><tr><td "
+              "width=100% align='center'>&nbsp;</td></tr><tr><td width=100% align='center' style='" +
+                  std::string(c.style) + "'>Lender</td></tr></table>");
+  }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "date_text.h"
+#include "schedule_limits.h"
 #include "loan_engine.h"
 #include "loan_messages.h"
 #include "loan_terms.h"
@@ -35,6 +36,7 @@ bool LoanEngine::CorrectSemiMonthlyDate() {
     return false;
   }
   auto& days = state.SemiMonthlyDays;
+  const std::string entered = form_.Text(GadgetFirstPaymentDate);
   int year = Date64Year(contract);
   int month = Date64Month(contract);
   int k = days[1] > Date64Day(contract) ? 1 : 2;
@@ -50,6 +52,14 @@ bool LoanEngine::CorrectSemiMonthlyDate() {
         month = 1;
         ++year;
       }
+    }
+    // The next due day of the pair lies beyond the dates the program can hold:
+    // the entered date stays as it was.
+    if (year > Date64Year(LastDueDate())) {
+      form_.SetText(GadgetFirstPaymentDate, entered);
+      StopWith(GadgetFirstPaymentDate, DatesBeyondRangeText(1), TitleCheckDates,
+               mb::IconExclamation, false);
+      return false;
     }
     date = DueDayIn(year, month, days[k]);
     form_.SetText(GadgetFirstPaymentDate, FormatDate64Locale(date));

@@ -4,7 +4,7 @@
 
 #include "data_file_format.h"
 #include "data_file_numbers.h"
-#include "ini_file.h"
+#include "ini_snapshot.h"
 #include "whole_number.h"
 
 namespace {
@@ -70,15 +70,15 @@ bool Fits(const StoredKey& stored, const std::string& value) {
 
 }  // namespace
 
-std::optional<UnfitValue> FirstUnfitValue(const std::string& path) {
+std::optional<UnfitValue> FirstUnfitValue(const IniSnapshot& file) {
   for (const StoredKey& stored : kStoredKeys) {
-    const std::string value = ReadPref(stored.section, stored.key, path);
+    const std::string value = file.Text(stored.section, stored.key);
     if (TakenAsStored(stored.when, value) && !Fits(stored, value))
       return UnfitValue{stored.section, stored.key, value};
   }
-  const long long frequency = LeadingWholeNumber(ReadPref("input", "freq", path));
+  const long long frequency = LeadingWholeNumber(file.Text("input", "freq"));
   const bool weeks = TermInWeeks(frequency);
-  const std::string term = ReadPref("input", "term", path);
+  const std::string term = file.Text("input", "term");
   if (std::llabs(LeadingWholeNumber(term)) > (weeks ? kTermWeeks : kTermMonths))
     return UnfitValue{"input", "term", term};
   return std::nullopt;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "ini_snapshot.h"
+
 struct UnfitValue {
   std::string section;
   std::string key;
@@ -13,7 +15,7 @@ struct UnfitValue {
 
 // The first key of [input] and [coupons] whose stored number, where the loader
 // shows it, is longer than its field; nothing when every one fits.
-std::optional<UnfitValue> FirstUnfitValue(const std::string& path);
+std::optional<UnfitValue> FirstUnfitValue(const IniSnapshot& file);
 
 // The refusal: the file, and the key with its value.
 std::string UnfitValueMessage(const std::string& path, const UnfitValue& unfit);

@@ -14,7 +14,7 @@
 #include "fiscal_year_days.h"
 #include "form_values.h"
 #include "header_text_file.h"
-#include "ini_file.h"
+#include "ini_snapshot.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"
 #include "number_text.h"
@@ -25,11 +25,14 @@
 
 namespace {
 
+// Every key of the loan comes from one read of the file: a file that another
+// program saves while we load it gives one of its loans, never a mix of two.
 class DataFileReader {
  public:
-  explicit DataFileReader(const std::string& path) : path_(path) {}
+  explicit DataFileReader(const std::string& path) : file_(path) {}
+  const IniSnapshot& Snapshot() const { return file_; }
   std::string Text(const char* section, const std::string& key) const {
-    return ReadPref(section, key, path_);
+    return file_.Text(section, key);
   }
   // A number beyond the range of int reads as the nearest end of it, not wrapped around.
   int Integer(const char* section, const std::string& key) const {
@@ -39,7 +42,7 @@ class DataFileReader {
   }
 
  private:
-  const std::string& path_;
+  IniSnapshot file_;
 };
 
 std::string Money(double amount) { return FormatNumber(amount, "Standard", true); }
@@ -272,6 +275,7 @@ int LoadGrid(Workbench& bench, SavedRows rows) {
   ProgramState& program = bench.program;
   AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
   const int saved = rows.saved;
+  const bool restored = rows.restored;
   program.SaveModifiedSchedule = saved != 0;
   grid = std::move(rows.grid);
   if (rows.unreadable) {
@@ -286,7 +290,7 @@ int LoadGrid(Workbench& bench, SavedRows rows) {
   program.GridModified = false;
   if (saved != 0) {
     program.SaveModifiedSchedule = true;
-    if (grid.RowCount() >= 2) ShowSavedRows(bench);
+    if (restored) ShowSavedRows(bench);
     bench.engine.ReadLoanInput();
   } else {
     bench.form.ClearList(GadgetScheduleGrid);
@@ -337,8 +341,8 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
                           "into this version of Vantorel.\r\n\r\n"
                           "To use this file you must run the File Conversion "
                           "Utility (v10) program to 'convert' it to a v10 compatible format.");
-  if (const auto unfit = FirstUnfitValue(path)) return Refuse(ui, UnfitValueMessage(path, *unfit));
-  SavedRows rows = ReadSavedRows(path);
+  if (const auto unfit = FirstUnfitValue(file.Snapshot())) return Refuse(ui, UnfitValueMessage(path, *unfit));
+  SavedRows rows = ReadSavedRows(file.Snapshot());
   if (!rows.tooLargeKey.empty())
     return Refuse(ui, UnfitValueMessage(path, {"grid", rows.tooLargeKey, rows.tooLargeRecord}));
 

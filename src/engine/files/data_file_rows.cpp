@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data_file_format.h"
-#include "ini_file.h"
+#include "ini_snapshot.h"
 #include "program_modes.h"
 #include "whole_number.h"
 
@@ -21,14 +21,19 @@ int64_t RowOfKey(std::string_view name) {
 
 }  // namespace
 
-SavedRows ReadSavedRows(const std::string& path) {
+SavedRows ReadSavedRows(const IniSnapshot& file) {
   SavedRows rows;
-  rows.saved = static_cast<int>(LeadingWholeNumber(ReadPref("grid", "gsave", path)));
-  const int64_t lastRow = LeadingWholeNumber(ReadPref("grid", "totp", path));
-  if (rows.saved != 1 || lastRow < 1) return rows;
+  rows.saved = static_cast<int>(LeadingWholeNumber(file.Text("grid", "gsave")));
+  const int64_t lastRow = LeadingWholeNumber(file.Text("grid", "totp"));
+  if (rows.saved != 1 || lastRow < 0) return rows;
   // Every row's record in one read of the section, the first key of a row
   // counting as for a single read. A file cannot hold more rows than keys.
-  const IniKeys section = ReadPrefSection("grid", path);
+  const IniKeys section = file.Section("grid");
+  // A schedule of one row is saved with totp 0; without its row the flag alone
+  // holds no schedule.
+  if (lastRow == 0 && std::none_of(section.begin(), section.end(),
+                                   [](const auto& key) { return key.first == "0"; }))
+    return rows;
   const auto held = static_cast<int64_t>(std::min<uint64_t>(lastRow + 1, section.size()));
   std::vector<const std::string*> records(held, nullptr);
   for (const auto& [name, value] : section)
@@ -56,6 +61,7 @@ SavedRows ReadSavedRows(const std::string& path) {
     }
     rows.grid[static_cast<int>(row)] = std::move(cells);
   }
+  rows.restored = true;
   return rows;
 }
 

@@ -4,6 +4,7 @@
 // and are listed in their colours once the loan's terms are in place.
 #include <string>
 
+#include "ini_snapshot.h"
 #include "schedule_grid.h"
 #include "workbench.h"
 
@@ -13,12 +14,14 @@ struct SavedRows {
   std::string tooLargeKey;  // a row whose numbers do not fit its columns: the file is refused
   std::string tooLargeRecord;
   AmortizationGrid grid;    // one empty row when no rows were read
+  bool restored = false;    // the grid holds the saved rows
 };
 
-// The rows 0 to totp when gsave is 1 and totp 1 or more, in one read of the
+// The rows 0 to totp when gsave is 1 and totp 0 or more (0 only with row 0
+// present), in one read of the
 // section. The grid is sized by the rows the file holds rather than declared
 // from totp, so a damaged totp cannot claim memory for rows that are not there.
-SavedRows ReadSavedRows(const std::string& path);
+SavedRows ReadSavedRows(const IniSnapshot& file);
 
 // Lists the rows of ScheduleGrid in the schedule list, coloured by their
 // status; GridModified tells whether any carries a change.

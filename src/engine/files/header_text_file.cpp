@@ -33,6 +33,20 @@ std::string TempHeaderPath(const std::string& programFolder) { return InData(pro
 
 HeaderBlock DefaultHeaderBlock() { return {"", "Arial", "11", "0", "0", "0", "1"}; }
 
+std::string HeaderFontName(const HeaderBlock& block) {
+  const std::string_view font = textkit::Trim(block[HeaderFont]);
+  for (const char* name : {"Arial", "Courier New", "Times New Roman"})
+    if (font == name) return name;
+  return DefaultHeaderBlock()[HeaderFont];
+}
+
+int HeaderFontSize(const HeaderBlock& block) {
+  const std::string_view size = textkit::Trim(block[HeaderSize]);
+  for (int points = 8; points <= 12; ++points)
+    if (size == std::to_string(points)) return points;
+  return std::stoi(DefaultHeaderBlock()[HeaderSize]);
+}
+
 HeaderFileStatus ReadHeaderLines(const std::string& path, HeaderLines& lines) {
   if (FileExists(path) == 0) return HeaderFileStatus::Missing;
   std::ifstream in(path, std::ios::binary);

@@ -34,6 +34,12 @@ std::string TempHeaderPath(const std::string& programFolder);
 // A block never set: empty text, Arial 11, no style, centred.
 HeaderBlock DefaultHeaderBlock();
 
+// A block's font and size as a report may use them: only "Arial", "Courier New"
+// or "Times New Roman" and 8 to 12 points are taken; anything else a file may
+// hold (a received loan file is anyone's text) gives the default block's.
+std::string HeaderFontName(const HeaderBlock& block);
+int HeaderFontSize(const HeaderBlock& block);
+
 enum class HeaderFileStatus { Read, Missing, Unreadable };
 
 // The file's first four lines in UTF-8 without their line ends (CR LF, LF or a

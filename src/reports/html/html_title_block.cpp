@@ -20,12 +20,10 @@ void HeaderTexts(std::string& out, const ReportInput& in) {
     const HeaderBlock block = HeaderBlockOfLine(line);
     const std::string_view text = textkit::Trim(block[HeaderText]);
     if (text.empty()) continue;
-    const std::string_view font = textkit::Trim(block[HeaderFont]);
     const bool bold = LeadingWholeNumber(block[HeaderBold]) == 1, italic = LeadingWholeNumber(block[HeaderItalic]) == 1,
                underline = LeadingWholeNumber(block[HeaderUnderline]) == 1;
-    out += "<tr><td width=100% align='center' style='font-family: " +
-           (font.empty() ? std::string("Arial") : HtmlEscape(font)) + "; font-size: " +
-           HtmlEscape(block[HeaderSize]) + "pt;'>";
+    out += "<tr><td width=100% align='center' style='font-family: " + HeaderFontName(block) +
+           "; font-size: " + std::to_string(HeaderFontSize(block)) + "pt;'>";
     out += std::string(bold ? "<b>" : "") + (italic ? "<i>" : "") + (underline ? "<u>" : "");
     out += HtmlEscape(text);
     out += std::string(bold ? "</b>" : "") + (italic ? "</i>" : "") + (underline ? "</u>" : "");

@@ -10,6 +10,19 @@ namespace {
 
 constexpr double kPageWidth = 215.9;
 constexpr double kSideMargin = 15.875;
+constexpr double kTopMargin = 25.4;
+
+// The report font runs from 8 points up to the largest size at which the title
+// line, set one point larger in the taller grid rows, still fits between the top
+// margin and the page's end.
+constexpr int kSmallestFontSize = 8;
+constexpr int kLargestFontSize = static_cast<int>((PdfPageLimit - kTopMargin) / (1.6 * 0.34)) - 1;
+
+int ReportFontSize(double preference) {
+  if (!(preference > kSmallestFontSize)) return kSmallestFontSize;
+  if (preference > kLargestFontSize) return kLargestFontSize;
+  return static_cast<int>(preference);
+}
 
 std::string FaceOf(std::string_view font) {
   const std::string upper = textkit::UpperAscii(font);
@@ -35,14 +48,14 @@ void PdfReport::BodyFont() {
 
 void PdfReport::Start(std::string_view title) {
   s_.bodyWidth = kPageWidth;
-  s_.topMargin = 25.4;
+  s_.topMargin = kTopMargin;
   s_.headingsOnNewPage = false;
   s_.gridBorder = in_.options.style == ReportStyle::PlainGrid ||
                           in_.options.style == ReportStyle::FancyGrid
                       ? 1
                       : 0;
   s_.fontFace = FaceOf(in_.prefs.reportFont);
-  s_.fontSize = static_cast<int>(in_.prefs.reportSize < 8 ? 8 : in_.prefs.reportSize);
+  s_.fontSize = ReportFontSize(in_.prefs.reportSize);
   s_.fontStyle = in_.prefs.pdfWeight == "Bold" ? "B" : "";
 
   PdfCreate("P", "", "612.00,792.00");

@@ -1,5 +1,6 @@
 // Page one's title block: the loan's name, the summary subtitle, the loan
 // described in a few centred lines, and the user's header texts.
+#include "header_text_file.h"
 #include "number_text.h"
 #include "pdf.h"
 #include "pdf_report_frame.h"
@@ -32,19 +33,18 @@ void PdfReport::HeaderTexts() {
   if (!in_.options.headerFileRead) return;
   PdfLineFeed(s_.rowHeight);
   for (const std::string& line : in_.options.headerLines) {
-    const auto fields = textkit::SplitAt(line, "~");
-    const std::string_view raw = fields[0].size() > 3 ? fields[0].substr(3) : std::string_view();
-    const std::string text(textkit::Trim(raw));
+    const HeaderBlock block = HeaderBlockOfLine(line);
+    const std::string text(textkit::Trim(block[HeaderText]));
     if (text.empty()) continue;
-    auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string_view(); };
-    const std::string font(textkit::Trim(field(1)));
+    const std::string font = HeaderFontName(block);
     const char* face = font == "Courier New" ? "Courier" : font == "Times New Roman" ? "Times" : "Arial";
-    const int size = static_cast<int>(LeadingWholeNumber(field(2)));
+    const int size = HeaderFontSize(block);
     std::string style;
-    if (LeadingWholeNumber(field(3)) == 1) style += "B";
-    if (LeadingWholeNumber(field(4)) == 1) style += "I";
-    if (LeadingWholeNumber(field(5)) == 1) style += "U";
-    const std::string_view align = field(6) == "0" ? "L" : field(6) == "2" ? "R" : "C";
+    if (LeadingWholeNumber(block[HeaderBold]) == 1) style += "B";
+    if (LeadingWholeNumber(block[HeaderItalic]) == 1) style += "I";
+    if (LeadingWholeNumber(block[HeaderUnderline]) == 1) style += "U";
+    const std::string& alignment = block[HeaderAlignment];
+    const std::string_view align = alignment == "0" ? "L" : alignment == "2" ? "R" : "C";
     PdfSetFont(face, style, size);
     PdfTextBox(s_.bodyWidth, size * 0.35, BoxText(text), 0, align);
   }

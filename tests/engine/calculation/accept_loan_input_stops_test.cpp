@@ -112,6 +112,16 @@ std::vector<Stop> Stops() {
        },
        mb::IdOk, "The 'Contract date' is not a valid date.\r\n\r\nPlease correct it.",
        "Check Dates Entered...", 0x30, GadgetContractDate, false, true},
+      // The next due day of the pair lies in a year no date can hold.
+      {"SemiMonthlyCorrectionPastTheLastDate",
+       [](LoanTerms& t) {
+         t.freq = FreqSemiMonthly1st16th, t.term = 12;
+         t.lndt[0] = t.pmt1[0] = 9999, t.lndt[1] = t.pmt1[1] = 12, t.lndt[2] = 20, t.pmt1[2] = 22;
+       },
+       [](LoanForm& l) { l.ui.Answer(mb::IdYes); }, mb::IdOk,
+       "The due date of payment 1 falls after " + DateText(9999, 12, 31) +
+           ", the last date the program can hold.\r\n\r\nPlease check the dates entered.",
+       "Check Dates Entered...", 0x30, GadgetFirstPaymentDate, false, true},
       {"FixedPrincipalWithoutTermOrPayment", [](LoanTerms& t) { t.term = 0, t.fixd = 1; },
        nullptr, mb::IdOk, "Either Term OR Periodic Payment\r\n          MUST contain a value!",
        "ERROR", 0x30, GadgetPeriodicPayment, false, true},
@@ -183,7 +193,7 @@ std::string StopName(const testing::TestParamInfo<std::tuple<TestLocale, size_t>
 
 INSTANTIATE_TEST_SUITE_P(EveryStop, AcceptLoanInputStops,
                          testing::Combine(testing::Values(TestLocale::Dot, TestLocale::Comma),
-                                          testing::Range<size_t>(0, 27)),
+                                          testing::Range<size_t>(0, 28)),
                          StopName);
 
 }  // namespace

@@ -2,6 +2,11 @@
 // schedule rows, and the Open command's file dialog.
 #include "data_file_load.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "atomic_file_write.h"
 #include "data_file_format.h"
 #include "data_file_open.h"
 #include "data_file_save.h"
@@ -68,6 +73,56 @@ TEST_F(LoadDataFileTest, LoadThenSaveGivesBackEveryKey) {
     ++compared;
   }
   EXPECT_EQ(compared, 55);
+}
+
+// Another program saving the file over and over while we open it: every open
+// gives one of the two loans whole, never the keys of one with those of the other.
+TEST_F(LoadDataFileTest, AFileSavedWhileItIsReadGivesOneWholeLoan) {
+  struct Loan {
+    std::string name, amount, rate, years;
+  };
+  const Loan loans[] = {{"Loan A", "100,000.00", "5.0000", "30"},
+                        {"Loan B", "250,000.00", "7.5000", "15"}};
+  std::string bytes[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string stored = i == 0 ? "prin=10000000\r\nlnrt=50000\r\nterm=360\r\n"
+                                      : "prin=25000000\r\nlnrt=75000\r\nterm=180\r\n";
+    // Comment lines make each read long enough for a save to land in it.
+    std::string padding;
+    for (int c = 0; c < 400; ++c) padding += "; padding line of the loan file\r\n";
+    bytes[i] = ReadBytes(WriteFile("[input]\r\nname=" + loans[i].name + "\r\n" + padding + stored +
+                                       "freq=2\r\ncalc=1\r\nlndt=2013-05-20\r\npmt1=2013-06-20\r\n",
+                                   "loan" + std::to_string(i) + ".vnx"));
+  }
+  const std::string path = folder.File("shared.vnx");
+  ASSERT_TRUE(WriteFileAtomically(path, bytes[0]));
+
+  std::atomic<bool> done{false};
+  std::thread saver([&] {
+    for (int n = 0; !done; ++n) WriteFileAtomically(path, bytes[n % 2]);
+  });
+  int seen[2] = {0, 0};
+  std::string failure;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+  for (int open = 0; open < 400 && failure.empty() && std::chrono::steady_clock::now() < until; ++open) {
+    TestBench bench;
+    if (LoadDataFile(bench.bench, path) != 1) {
+      failure = "refused: " + (bench.ui.Asked().empty() ? "" : bench.ui.Asked()[0].text);
+      break;
+    }
+    const Loan got{bench.form.Text(GadgetLoanName), bench.form.Text(GadgetLoanAmount),
+                   bench.form.Text(GadgetInterestRate), bench.form.Text(GadgetTermYears)};
+    const int i = got.name == loans[1].name ? 1 : 0;
+    ++seen[i];
+    if (got.name != loans[i].name || got.amount != loans[i].amount || got.rate != loans[i].rate ||
+        got.years != loans[i].years)
+      failure = "open " + std::to_string(open) + " mixed: " + got.name + " " + got.amount + " " +
+                got.rate + " " + got.years;
+  }
+  done = true;
+  saver.join();
+  EXPECT_EQ(failure, "");
+  EXPECT_GT(seen[0] + seen[1], 0);
 }
 
 TEST_F(LoadDataFileTest, FilesBeforeVersionTenAreRefusedUntouched) {
@@ -246,13 +301,36 @@ TEST_F(LoadDataFileTest, SavedRowsReturnWithTheirColours) {
 }
 
 TEST_F(LoadDataFileTest, SavedScheduleFlagWithoutRowsRestoresNoRows) {
-  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[grid]\r\ngsave=1\r\ntotp=0\r\n"
-                                            "0=2013-06-01|72500|147067|0|0|0|0|0|0|0,0\r\n")),
-            1);
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[grid]\r\ngsave=1\r\ntotp=0\r\n")), 1);
   EXPECT_EQ(t.form.ListRowCount(GadgetScheduleGrid), 0);
   EXPECT_EQ(t.engine.state.ScheduleGrid.RowCount(), 1);
   EXPECT_TRUE(t.program.SaveModifiedSchedule);
   EXPECT_TRUE(t.ui.Asked().empty());
+}
+
+// A loan of one payment whose row the user changed saves that row as row 0
+// with totp 0; the change comes back instead of a fresh calculation.
+TEST_F(LoadDataFileTest, AModifiedScheduleOfOneRowComesBack) {
+  const std::string path =
+      WriteFile("[grid]\r\ngsave=1\r\ntotp=0\r\n"
+                "0=2013-06-01|72500|1000000|6042|993958|12500|000|6042|000|9993,16711680\r\n");
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  ASSERT_EQ(t.form.ListRowCount(GadgetScheduleGrid), 1);
+  EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, 0, 1), DateText(2013, 6, 1));
+  EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, 0, 3), "10,000.00");
+  EXPECT_EQ(t.form.ListCellColour(GadgetScheduleGrid, 0, 3),
+            (MemoryForm::ColourPair{ColourEdited, ColourWhite}));
+  EXPECT_EQ(t.form.Text(GadgetGridCaption), CaptionScheduleModified);
+  EXPECT_TRUE(t.program.GridModified);
+  EXPECT_TRUE(t.program.SaveModifiedSchedule);
+  EXPECT_TRUE(clicked.empty());  // not recalculated
+  EXPECT_TRUE(t.ui.Asked().empty());
+
+  const std::string resaved = folder.File("resaved.vnx");
+  t.ui.Answer(mb::IdYes);  // keep the modified schedule
+  ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
+  EXPECT_EQ(ReadPref("grid", "totp", resaved), "0");
+  EXPECT_EQ(ReadPref("grid", "0", resaved), ReadPref("grid", "0", path));
 }
 
 TEST_F(LoadDataFileTest, AnUnreadableRowDropsTheSavedSchedule) {

@@ -1,0 +1,27 @@
+#pragma once
+// One look at an INI file: every key read from it comes from the same content,
+// even while another program saves the file again between two keys. A reader
+// that decodes many keys into one whole (a loan) must never mix two saves.
+#include <string>
+
+#include "ini_document.h"
+#include "ini_file.h"
+
+class IniSnapshot {
+ public:
+  // Reads the file once; a file replaced while it was being read is read again.
+  // A missing or unreadable file gives an empty snapshot.
+  explicit IniSnapshot(const std::string& path);
+
+  // As ReadPref and ReadPrefSection give them, from this snapshot.
+  std::string Text(const std::string& section, const std::string& key) const;
+  IniKeys Section(const std::string& section) const;
+
+ private:
+  IniDocument document_;
+};
+
+// The value and the section of a document as ReadPref and ReadPrefSection give them.
+std::string PrefValueIn(const IniDocument& document, const std::string& section,
+                        const std::string& key);
+IniKeys PrefSectionIn(const IniDocument& document, const std::string& section);
