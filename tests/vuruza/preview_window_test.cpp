@@ -4,8 +4,13 @@
 // set-up and keeps its place when asked.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -25,10 +30,12 @@
 #include "main_window.h"
 #include "menu_command_env.h"
 #include "page_setup.h"
+#include "pdf_test_support.h"
 #include "preview_pictures.h"
 #include "preview_placement.h"
 #include "preview_window.h"
 #include "settings_store.h"
+#include "test_locales.h"
 #include "window_placement.h"
 
 namespace {
@@ -44,6 +51,7 @@ class PreviewWindowTest : public MenuCommandTest {
     ForgetSavedPageSetup();
     PrefUseColor = 1;
     PrefRowColor = 0;
+    PrefReportStyle = 0;
     shell_->form.SetText(GadgetLoanName, "Cottage & Co");
     shell_->form.SetText(GadgetFirstPaymentDate, "06/20/2013");
     for (const char* date : {"06/20/2013", "07/20/2013"})
@@ -73,6 +81,26 @@ class PreviewWindowTest : public MenuCommandTest {
   }
   QComboBox* Styles() { return qobject_cast<QComboBox*>(GadgetWidget(GadgetPreviewStyle)); }
   QCheckBox* Box(int id) { return qobject_cast<QCheckBox*>(GadgetWidget(id)); }
+  // Clicks the open preview's "Preview" button; `inside` acts on the print
+  // preview page, which then closes.
+  void OnPrintPreview(const std::function<void(QPrintPreviewDialog&)>& inside) {
+    bool reached = false;
+    QTimer::singleShot(0, [&] {
+      auto* page = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (!page) return;
+      reached = true;
+      inside(*page);
+      page->reject();
+    });
+    QToolBar* toolbar = WindowWidget(WindowReportPreview)->findChild<QToolBar*>();
+    for (QAction* action : toolbar->actions())
+      if (action->text() == "Preview") QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
+    EXPECT_TRUE(reached);
+  }
+  static std::string Shot(const std::string& name) {
+    std::filesystem::create_directories("/tmp/shots-fix36c");
+    return "/tmp/shots-fix36c/" + name;
+  }
 };
 
 TEST_F(PreviewWindowTest, OpensWithTheReportAndRecomposesOnEachControl) {
@@ -121,6 +149,101 @@ TEST_F(PreviewWindowTest, PageSetupIsTheReportsWhileOpenAndTheUsersAfter) {
   EXPECT_EQ(during[0], "");
   EXPECT_EQ(during[2], "1.25");
   EXPECT_EQ(ReadPageSetup(), user);
+}
+
+// The margins are stored with a point whatever the locale: in German every
+// report kind prints its text, in print preview and on paper.
+TEST_F(PreviewWindowTest, EveryReportPrintsItsTextInAGermanLocale) {
+  if (!pdftest::HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  LocaleSetup(CommaLocale());
+  struct Case {
+    const char* param;
+    std::vector<std::string> texts;
+    const char* shot;
+  } cases[] = {
+      {"0~Amortization Schedule", {"Cottage & Co : Amortization Schedule", "Prin. Balance", "07/20/2013"}, "print_schedule_de.png"},
+      {"1~Amortization Summary Report", {"Cottage & Co : Amortization Summary Report", "Remaining"}, "print_summary_de.png"},
+      {"99~Refinancing Breakeven Report~Ann", {"Refinancing Breakeven Calculation for Ann"}, "print_breakeven_de.png"},
+  };
+  for (const Case& c : cases) {
+    const std::string pdf = File("printed.pdf");
+    std::filesystem::remove(pdf);
+    Preview(c.param, [&] {
+      OnPrintPreview([&](QPrintPreviewDialog& page) {
+        page.grab().save(QString::fromStdString(Shot(c.shot)));
+        page.printer()->setOutputFormat(QPrinter::PdfFormat);
+        page.printer()->setOutputFileName(QString::fromStdString(pdf));
+        page.findChild<QPrintPreviewWidget*>()->print();
+      });
+    });
+    const pdftest::CommandResult text = pdftest::RunCommand("pdftotext -layout '" + pdf + "' -");
+    ASSERT_EQ(text.status, 0) << c.param << text.output;
+    for (const std::string& expected : c.texts)
+      EXPECT_NE(text.output.find(expected), std::string::npos) << c.param << ": " << expected << "\n" << text.output;
+  }
+}
+
+// The keys go to the report when the window opens and whenever it is active
+// again: Space then scrolls, it never unticks the shading box.
+TEST_F(PreviewWindowTest, KeysGoToTheReportOnOpeningAndOnReturn) {
+  Preview("0~Amortization Schedule", [&] {
+    QWidget* window = WindowWidget(WindowReportPreview);
+    QWidget* browser = GadgetWidget(GadgetPreviewBrowser);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(QApplication::focusWidget(), browser);
+    const std::string before = Report();
+    if (QWidget* focused = QApplication::focusWidget()) QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_TRUE(Box(GadgetPreviewShading)->isChecked());
+    EXPECT_EQ(Report(), before);
+    // The shading box had the keys when another window took over.
+    Box(GadgetPreviewShading)->setFocus();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(QApplication::focusWidget(), browser);
+  });
+}
+
+TEST_F(PreviewWindowTest, AltUOpensThePreviewPagesPageSetup) {
+  bool opened = false;
+  Preview("0~Amortization Schedule", [&] {
+    OnPrintPreview([&](QPrintPreviewDialog& page) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+      // The page set-up runs its own loop; this closes it once it is up.
+      QTimer watch;
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* setup = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        if (!setup || !setup->isVisible()) return;
+        opened = true;
+        setup->grab().save(QString::fromStdString(Shot("page_setup_alt_u.png")));
+        setup->reject();
+      });
+      watch.start(20);
+      QTest::keyClick(&page, Qt::Key_U, Qt::AltModifier);
+      watch.stop();
+    });
+  });
+  EXPECT_TRUE(opened);
+}
+
+// With the plain grid preferred, the summary shows "Columnar" on its locked
+// style list and composes so: no black table ground between the years.
+TEST_F(PreviewWindowTest, SummaryComposesWithTheColumnarTableItShows) {
+  PrefReportStyle = 1;
+  std::string html;
+  int shown = -1;
+  Preview("1~Amortization Summary Report", [&] {
+    html = Report();
+    shown = Styles()->currentIndex();
+    WindowWidget(WindowReportPreview)->grab().save(QString::fromStdString(Shot("summary_plain_grid_pref.png")));
+  });
+  EXPECT_EQ(shown, 0);
+  EXPECT_NE(html.find("cellpadding='1' bgcolor='#FFFFFF'><THEAD>"), std::string::npos);
+  EXPECT_EQ(html.find("bgcolor='#000000'><THEAD>"), std::string::npos);
 }
 
 TEST_F(PreviewWindowTest, SummaryAndBreakevenLockTheirControls) {

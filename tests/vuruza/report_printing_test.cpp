@@ -3,6 +3,7 @@
 // headings, row shading.
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include "date_text.h"
@@ -71,6 +72,34 @@ TEST(ReportPrintingTest, LongScheduleHasHeaderFooterAndHeadingsOnEveryPage) {
   // Every page carries the header line and the column headings.
   EXPECT_EQ(Count(text.output, "Thirty years : Amortization Schedule"), pages);
   EXPECT_EQ(Count(text.output, "Prin. Balance"), pages);
+}
+
+// The annual totals rows are bold italic in the document; the view keeps both
+// although the cells' own rule asks for the normal weight.
+TEST(ReportPrintingTest, AnnualTotalsRowsShowBoldAndItalic) {
+  ShellTestApp();
+  LocaleSetup(DotLocale());
+  ReportInput input;
+  input.loan.name = "Two years";
+  input.options.annualTotals = true;
+  Date64 due = Date64Make(2024, 1, 1, 0, 0, 0);
+  for (int i = 0; i < 24; ++i, due = AddToDate(due, DateUnitMonths, 1))
+    input.rows.push_back({DateToText(due, UserDateMask), "6.0000", "599.55", "500.00", "99.55", "0.00", "0.00",
+                          "99,900.45", "0"});
+  HtmlLook look;
+  ASSERT_EQ(look.fontWeight, "normal");
+  QTextDocument document;
+  LoadReportHtml(document, ComposeReportHtml(HtmlReportKind::Schedule, "Amortization Schedule", look, input, {}).html);
+  int totals = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QString text = it.fragment().text();
+      if (!text.endsWith("totals:") && text != "7,194.60") continue;
+      ++totals;
+      EXPECT_GE(it.fragment().charFormat().fontWeight(), QFont::Bold) << text.toStdString();
+      EXPECT_TRUE(it.fragment().charFormat().fontItalic()) << text.toStdString();
+    }
+  EXPECT_EQ(totals, 4);
 }
 
 }  // namespace

@@ -39,9 +39,11 @@ HtmlLook OpeningLook(HtmlReportKind kind, const ReportInput& in, int& style) {
     ApplyShadingRule(look, style);
     return look;
   }
-  // The other reports keep the preferences' table colour on the first item,
-  // the summary without shading, the breakeven report with it.
+  // The other reports show the first item. The summary composes as that item
+  // reads, columnar and unshaded; the breakeven report, shaded, keeps the
+  // preferences' table colour, which none of its tables shows.
   style = 0;
   look.shading = kind == HtmlReportKind::Breakeven;
+  if (kind == HtmlReportKind::Summary) ApplyShadingRule(look, style);
   return look;
 }

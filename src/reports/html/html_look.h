@@ -20,7 +20,7 @@ inline constexpr const char* kColourCaption = "Use COLOR for row shading";
 
 // The look of the first composition of `kind` with the preferences in `input`:
 // the report font; for the schedule the loan's own style with the shading box
-// as the preference says (never for a plain grid); the summary unshaded and the
-// breakeven report shaded, both on the first item with the table colour of the
-// preferences' style. `style` receives the combo's item.
+// as the preference says (never for a plain grid); the summary columnar and
+// unshaded, as its first item reads; the breakeven report shaded on the first
+// item. `style` receives the combo's item.
 HtmlLook OpeningLook(HtmlReportKind kind, const ReportInput& input, int& style);

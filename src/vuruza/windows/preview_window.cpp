@@ -1,9 +1,11 @@
 #include "preview_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -54,6 +56,31 @@ int OnPreviewMinSize(EventRecord& event) {
   info->MinTrackX = ScaledX(797) - ScaledX(8);
   info->MinTrackY = ScaledY(596) - ScaledY(34);
   return 0;
+}
+
+// Whenever the window becomes active again the keys go to the report, never to
+// the option that last had them (Space would untick the shading box).
+class FocusOnActivation : public QObject {
+ public:
+  FocusOnActivation(QWidget* window, QWidget* target, const bool& suppressed)
+      : QObject(window), target_(target), suppressed_(suppressed) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && !suppressed_) target_->setFocus(Qt::ActiveWindowFocusReason);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* target_;
+  const bool& suppressed_;
+};
+
+// The status bar promises Alt+U for the preview page's page set-up.
+void BindPageSetupKey(QPrintPreviewDialog& preview) {
+  for (QAction* action : preview.findChildren<QAction*>())
+    if (action->text().compare("Page setup", Qt::CaseInsensitive) == 0)
+      action->setShortcut(QKeySequence(Qt::ALT | Qt::Key_U));
 }
 
 class Preview {
@@ -255,6 +282,7 @@ void Preview::Print() {
 void Preview::PrintPreview() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, &dialog_);
+  BindPageSetupKey(preview);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &dialog_, [this](QPrinter* target) {
     PrintReportDocument(*Document(), *target, ReadPageSetup(), "Vantorel : " + title_);
   });
@@ -280,6 +308,8 @@ void Preview::Run() {
   setup_ = ReportPageSetup(kind_, bench_.form.Text(GadgetLoanName), input.prefs.lenderName, input.prefs.nameInFooter);
   SetBrowserPageSetup(1, setup_);
   suppress_ = false;
+  browser_->setFocus();
+  new FocusOnActivation(&dialog_, browser_, suppress_);
   BindKeys();
   SetEventHandler(&dialog_, EventMinMaxInfo, OnPreviewMinSize);
   dialog_.exec();

@@ -12,14 +12,15 @@
 
 #include "date64.h"
 #include "date_text.h"
-#include "number_text.h"
+#include "decimal_text.h"
 #include "text_scan.h"
 
 namespace {
 
-// Margin text in inches ("0.625"); a blank or unreadable one counts as none.
+// Margin text in inches, stored with a point whatever the user's locale
+// ("0.625"); a blank or unreadable one counts as none.
 double Inches(const std::string& text) {
-  const double value = ValLocale(std::string(textkit::Trim(text)));
+  const double value = textkit::ParseDoublePrefix(textkit::Trim(text));
   return value > 0 ? value : 0;
 }
 
@@ -48,7 +49,9 @@ void PaintLine(QPainter& painter, const QRectF& band, const PageLine& line) {
 }  // namespace
 
 void LoadReportHtml(QTextDocument& document, const std::string& html) {
-  document.setDefaultStyleSheet("td { text-align: right; }");
+  // Without its own rule, a bold inside an italic in a cell whose rule sets a
+  // normal weight would lose its weight in Qt's reader.
+  document.setDefaultStyleSheet("td { text-align: right; } b { font-weight: bold; }");
   document.setHtml(QString::fromStdString(html));
 }
 
