@@ -50,6 +50,13 @@ TEST_F(AnnualTotalsTest, GroupsPaymentsIntoCalendarAndFiscalYears) {
        {{2024, 0, 0}, {2025, 1, 12}}},
       {"payments two years apart", Day(2024, 1, 1), 3, 24, 6, 30,
        {{2023, 0, 0}, {2025, 1, 1}, {2027, 2, 2}}},
+      // A period that starts on 1 January is named for that year.
+      {"December year-end, November start", Day(2024, 11, 1), 14, 1, 12, 31,
+       {{2024, 0, 1}, {2025, 2, 13}}},
+      {"December year-end, no day chosen", Day(2025, 1, 15), 13, 1, 12, 0, {{2025, 0, 11}, {2026, 12, 12}}},
+      {"first payment on 31 December", Day(2024, 12, 31), 2, 1, 12, 31, {{2024, 0, 0}, {2025, 1, 1}}},
+      {"December year-end, payments two years apart", Day(2024, 6, 1), 3, 24, 12, 31,
+       {{2024, 0, 0}, {2026, 1, 1}, {2028, 2, 2}}},
   };
   for (const auto& c : cases) {
     std::vector<Span> spans;
@@ -67,6 +74,9 @@ TEST_F(AnnualTotalsTest, PeriodSetUpFollowsTheFirstPayment) {
   const TotalsPeriods september(Day(2024, 9, 1), 6, 30);
   EXPECT_EQ(september.Label(), 2024);
   EXPECT_EQ(september.NextYearEnd(), Day(2025, 6, 30));
+  const TotalsPeriods december(Day(2024, 11, 1), 12, 31);
+  EXPECT_EQ(december.Label(), 2024);
+  EXPECT_EQ(december.NextYearEnd(), Day(2024, 12, 31));
   // No day chosen: the month's last day.
   EXPECT_EQ(TotalsPeriods(Day(2024, 1, 1), 2, 0).NextYearEnd(), Day(2024, 2, 29));
   EXPECT_FALSE(TotalsPeriods(Day(2024, 1, 1), 0, 0).Fiscal());

@@ -233,6 +233,44 @@ TEST(HtmlLookTest, ShadingRuleByStyleAndTick) {
   }
 }
 
+// The opening composition's summary heading rule follows the shading box as
+// the preferences leave it, before the report unticks it for the summary or a
+// plain-grid schedule.
+TEST_F(HtmlReportTest, OpeningHeadingRuleFollowsTheShadingPreference) {
+  struct Case {
+    HtmlReportKind kind;
+    ReportStyle loanStyle;
+    int prefStyle;
+    bool useColour;
+    int rowColour;
+    const char* border;
+  } cases[] = {
+      // Factory preferences: columnar, shaded light blue.
+      {HtmlReportKind::Summary, ReportStyle::Columnar, 0, true, 0, "D6DFF7"},
+      {HtmlReportKind::Schedule, ReportStyle::PlainGrid, 0, true, 0, "D6DFF7"},
+      {HtmlReportKind::Schedule, ReportStyle::FancyGrid, 0, true, 0, "D6DFF7"},
+      {HtmlReportKind::Summary, ReportStyle::Columnar, 2, true, 1, "E2FFE2"},
+      {HtmlReportKind::Summary, ReportStyle::Columnar, 0, false, 0, "E0E0E0"},
+      // A plain-grid preference leaves the box unticked, whatever the colour.
+      {HtmlReportKind::Summary, ReportStyle::Columnar, 1, true, 0, "E0E0E0"},
+      {HtmlReportKind::Schedule, ReportStyle::Columnar, 1, true, 0, "E0E0E0"},
+      // The breakeven report ticks the box only after the rule is written.
+      {HtmlReportKind::Breakeven, ReportStyle::Columnar, 0, false, 0, "E0E0E0"},
+  };
+  for (const Case& c : cases) {
+    input.options.style = c.loanStyle;
+    input.prefs.reportStyle = c.prefStyle;
+    input.prefs.useColour = c.useColour;
+    input.prefs.rowColour = c.rowColour;
+    int style = -1;
+    look = OpeningLook(c.kind, input, style);
+    EXPECT_NE(Compose(c.kind).find(std::string("TD.sumryHdr {border-bottom : thin solid #") + c.border + ";}"),
+              std::string::npos)
+        << static_cast<int>(c.kind) << " loan style " << static_cast<int>(c.loanStyle) << " preference "
+        << c.prefStyle << (c.useColour ? " shaded" : "");
+  }
+}
+
 TEST(HtmlLookTest, OpeningLookTakesTheLoansStyleForTheScheduleOnly) {
   ReportInput in;
   in.prefs.useColour = true;

@@ -140,6 +140,41 @@ TEST_F(ScheduleCheckPdfTest, SummaryOfTheSameLoanTotalsEveryYear) {
   EXPECT_TRUE(std::regex_search(text, std::regex("S +u +m +m +a +r +y")));
 }
 
+// The 30-year loan with fiscal-year totals: every report names the year-end
+// by its month and day, and the summaries label each period with the year it
+// starts in.
+TEST_F(ScheduleCheckPdfTest, FiscalYearLoanNamesItsYearEndInEveryReport) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  struct YearEnd {
+    const char *month, *day, *title;
+    const char *firstLabel, *lastLabel;
+  } yearEnds[] = {
+      // Payments from February 2024 to January 2054.
+      {"12", "31", "(Annual totals based on a Fiscal Year-end [FYE] of December 31)", "FYE 2024:", "FYE 2054:"},
+      {"6", "30", "(Annual totals based on a Fiscal Year-end [FYE] of June 30)", "FYE 2023:", "FYE 2053:"},
+  };
+  const std::string loan = ReadFile(Fixture("E1.vnx"));
+  for (const YearEnd& end : yearEnds) {
+    std::string fiscal = std::regex_replace(loan, std::regex("ytot0=0"), "ytot0=1");
+    fiscal = std::regex_replace(fiscal, std::regex("ytot1=0"), std::string("ytot1=") + end.month);
+    fiscal = std::regex_replace(fiscal, std::regex("ytot2=0"), std::string("ytot2=") + end.day);
+    WriteFile(Path("fiscal.vnx"), fiscal);
+    const CommandResult written = RunCommand(std::string(SCHEDULE_CHECK) + " '" + Path("fiscal.vnx") +
+                                             "' --pdf-schedule '" + Path("s.pdf") + "' --pdf-summary '" +
+                                             Path("y.pdf") + "' --html-schedule '" + Path("s.html") +
+                                             "' --html-summary '" + Path("y.html") + "'");
+    ASSERT_EQ(written.status, 0) << written.output;
+    const std::string summaryText = PdfToText("y.pdf"), summaryHtml = ReadFile(Path("y.html"));
+    for (const std::string& report : {PdfToText("s.pdf"), summaryText, ReadFile(Path("s.html")), summaryHtml})
+      EXPECT_NE(report.find(end.title), std::string::npos) << end.title;
+    for (const std::string& summary : {summaryText, summaryHtml}) {
+      EXPECT_EQ(Count(summary, "FYE 20"), 31) << end.title;
+      EXPECT_EQ(summary.find(end.firstLabel), summary.find("FYE 20")) << end.title;
+      EXPECT_NE(summary.find(end.lastLabel), std::string::npos) << end.title;
+    }
+  }
+}
+
 TEST_F(ScheduleCheckPdfTest, UsageNamesTheReportOptions) {
   const CommandResult usage = RunCommand(std::string(SCHEDULE_CHECK));
   EXPECT_NE(usage.output.find("--pdf-schedule OUT.pdf"), std::string::npos);

@@ -271,6 +271,28 @@ TEST_F(PreviewWindowTest, SummaryAndBreakevenLockTheirControls) {
   EXPECT_EQ(scrolled, 0);
 }
 
+// The summary heading rule takes the shading box as each composition finds it:
+// as the preferences tick it when the window opens, as the user left it after.
+TEST_F(PreviewWindowTest, HeadingRuleTakesTheBoxAsEachCompositionStarts) {
+  const std::string shaded = "TD.sumryHdr {border-bottom : thin solid #D6DFF7;}";
+  const std::string grey = "TD.sumryHdr {border-bottom : thin solid #E0E0E0;}";
+  std::string summary;
+  Preview("1~Amortization Summary Report", [&] { summary = Report(); });
+  EXPECT_NE(summary.find(shaded), std::string::npos);
+  shell_->form.SetState(GadgetStylePlainGrid, 1);
+  std::string plain, columnar;
+  bool ticked = true;
+  Preview("0~Amortization Schedule", [&] {
+    plain = Report();
+    ticked = Box(GadgetPreviewShading)->isChecked();
+    Styles()->setCurrentIndex(0);
+    columnar = Report();
+  });
+  EXPECT_NE(plain.find(shaded), std::string::npos);
+  EXPECT_FALSE(ticked) << "the plain grid unticks the box after the rule is written";
+  EXPECT_NE(columnar.find(grey), std::string::npos);
+}
+
 TEST_F(PreviewWindowTest, ToolbarShowsItsPicturesCaptionsAndTips) {
   const QImage strip = PreviewButtonStrip();
   ASSERT_EQ(strip.size(), QSize(112, 16));

@@ -2,6 +2,9 @@
 // and which of them count as a change of the loan.
 #include "tab_options_env.h"
 
+#include "loan_engine.h"
+#include "memory_form.h"
+
 namespace {
 
 class ReportStyleOptionsTest : public TabOptionsTest {
@@ -153,6 +156,19 @@ TEST_F(ReportStyleOptionsTest, TheMonthListRefillsTheDays) {
   Choose(GadgetFiscalDay, 12);
   EXPECT_EQ(State(GadgetFiscalMonth), 0);
   EXPECT_EQ(shell_->form.ItemCount(GadgetFiscalDay), 32);
+}
+
+// The reports read the lists' texts: the window's and a form without the
+// window hold the same.
+TEST_F(ReportStyleOptionsTest, TheFiscalListsAreTheLoanFormsOwn) {
+  MemoryForm headless;
+  AddLoanFormItems(headless);
+  for (GadgetId list : {GadgetFiscalMonth, GadgetFiscalDay}) {
+    ASSERT_EQ(shell_->form.ItemCount(list), headless.ItemCount(list)) << list;
+    for (int item = 0; item < headless.ItemCount(list); ++item)
+      EXPECT_EQ(shell_->form.ItemText(list, item), headless.ItemText(list, item)) << list << " " << item;
+  }
+  EXPECT_EQ(shell_->form.ItemText(GadgetFiscalMonth, 12), "December");
 }
 
 TEST_F(ReportStyleOptionsTest, EscapeInTheMonthListBringsBackItsMonthOnly) {

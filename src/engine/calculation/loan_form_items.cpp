@@ -1,3 +1,4 @@
+#include "fiscal_year_days.h"
 #include "loan_engine.h"
 #include "loan_terms.h"
 
@@ -11,4 +12,5 @@ void AddLoanFormItems(Form& form) {
   for (GadgetId list : {GadgetCalcIfZero, GadgetFixedPrincipal, GadgetFullPayLast, GadgetEqualize,
                         GadgetExtend})
     for (const char* item : YesNoItems) form.AddItem(list, item, 0);
+  AddFiscalYearEndItems(form);
 }

@@ -12,6 +12,13 @@ void FillFiscalDays(Form& form, int days) {
 
 }  // namespace
 
+void AddFiscalYearEndItems(Form& form) {
+  for (int month = 0; month < static_cast<int>(FiscalMonthItems.size()); ++month)
+    form.AddItem(GadgetFiscalMonth, FiscalMonthItems[month], month);
+  form.AddItem(GadgetFiscalDay, "- day -", 0);
+  for (int day = 1; day <= 31; ++day) form.AddItem(GadgetFiscalDay, WholeNumberText(day), day);
+}
+
 int FiscalMonthDays(int monthItem) {
   switch (monthItem) {
     case 2: return 28;

@@ -3,9 +3,20 @@
 // chosen month has and keeps what it can of the day chosen before. Items are
 // numbers: the month list's item is the month (0 "- month -"), the day list's
 // item the day (0 "- day -").
+#include <array>
 #include <string>
 
 #include "form.h"
+
+// The month list's items, the month's number being its item.
+inline constexpr std::array<const char*, 13> FiscalMonthItems{
+    "- month -", "January", "February", "March",     "April",   "May",      "June",
+    "July",      "August",  "September", "October", "November", "December"};
+
+// Fills the empty month and day lists as a new loan form shows them: the
+// months, and "- day -" with the days 1 to 31 in plain figures. The reports'
+// fiscal title line reads both lists' texts.
+void AddFiscalYearEndItems(Form& form);
 
 // The days the month item offers: 28 for February, 30 for April, June, September
 // and November, 31 for the other months and for "- month -".

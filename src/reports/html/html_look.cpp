@@ -32,6 +32,7 @@ HtmlLook OpeningLook(HtmlReportKind kind, const ReportInput& in, int& style) {
   style = in.prefs.reportStyle >= 0 && in.prefs.reportStyle <= 2 ? in.prefs.reportStyle : 0;
   look.shading = style != 1 && in.prefs.useColour;
   ApplyShadingRule(look, style);
+  look.shadingAtStart = look.shading;
   if (kind == HtmlReportKind::Schedule) {
     const int own = static_cast<int>(in.options.style);
     style = own <= 2 ? own : 0;

@@ -22,5 +22,6 @@ inline constexpr const char* kColourCaption = "Use COLOR for row shading";
 // the report font; for the schedule the loan's own style with the shading box
 // as the preference says (never for a plain grid); the summary columnar and
 // unshaded, as its first item reads; the breakeven report shaded on the first
-// item. `style` receives the combo's item.
+// item; the box as the preference style left it is kept as shadingAtStart.
+// `style` receives the combo's item.
 HtmlLook OpeningLook(HtmlReportKind kind, const ReportInput& input, int& style);

@@ -9,7 +9,8 @@
 namespace {
 
 std::string Head(const std::string& title, const HtmlLook& look, HtmlReportKind kind) {
-  const std::string border = look.shading ? RowShadeHex(look.rowColour + 1) : RowShadeHex(4);
+  const std::string border =
+      look.shadingAtStart.value_or(look.shading) ? RowShadeHex(look.rowColour + 1) : RowShadeHex(4);
   const std::string headingBackground =
       kind == HtmlReportKind::Summary ? "background-color : #FFFFFF" : "background-color : #DDDDDD";
   const std::string font = HtmlEscape(look.fontName);

@@ -5,6 +5,7 @@
 // UTF-8 here; the file is written in Windows-1252 (WriteReportHtml).
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "report_input.h"
@@ -24,6 +25,11 @@ struct HtmlLook {
   std::string tableBg = "bgcolor='#FFFFFF'";  // "bgcolor='#000000'" draws the grid
   std::string rowBg = "bgcolor='#FFFFFF'";    // attribute of the shaded rows
   int rowColour = 0;                   // preference 0-2 (the summary heading rule)
+  // The shading box as the preferences leave it when the opening composition
+  // begins, before that composition unticks it for the summary or a plain-grid
+  // schedule: the summary heading rule takes its colour from it. Unset, as on
+  // every later composition: the box as `shading` says.
+  std::optional<bool> shadingAtStart;
 };
 
 // The refinancing breakeven calculator's controls as they read.

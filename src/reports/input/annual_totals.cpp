@@ -8,12 +8,13 @@ TotalsPeriods::TotalsPeriods(Date64 firstPayment, int fiscalMonth, int fiscalDay
   const Date64 yearEnd = YearEnd(year);
   // A first payment on the year-end itself belongs to the period that ends
   // that day, as every later payment on a year-end does.
-  if (firstPayment > yearEnd) {
-    nextYearEnd_ = YearEnd(year + 1);
-  } else {
-    nextYearEnd_ = yearEnd;
-    label_ = year - 1;
-  }
+  nextYearEnd_ = firstPayment > yearEnd ? YearEnd(year + 1) : yearEnd;
+  label_ = StartYear(nextYearEnd_);
+}
+
+int TotalsPeriods::StartYear(Date64 yearEnd) const {
+  const Date64 previous = YearEnd(Date64Year(yearEnd) - 1);
+  return Date64Year(Date64Add(previous, DateUnitDays, 1));
 }
 
 Date64 TotalsPeriods::YearEnd(int year) const {
@@ -32,10 +33,9 @@ void TotalsPeriods::Advance(Date64 next) {
     label_ = Date64Year(next);
     return;
   }
-  // Every period is labelled as the first one is, by its year-end's year less
-  // one; a gap of more than a year between payments skips the empty periods.
+  // A gap of more than a year between payments skips the empty periods.
   do {
     nextYearEnd_ = YearEnd(Date64Year(nextYearEnd_) + 1);
   } while (next > nextYearEnd_ && nextYearEnd_ != Date64Invalid);
-  label_ = Date64Year(nextYearEnd_) - 1;
+  label_ = StartYear(nextYearEnd_);
 }

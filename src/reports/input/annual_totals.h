@@ -13,8 +13,9 @@ class TotalsPeriods {
   TotalsPeriods(Date64 firstPayment, int fiscalMonth, int fiscalDay);
 
   bool Fiscal() const { return fiscal_; }
-  // The year that labels the open period. A fiscal period is labelled by the
-  // calendar year its year-end falls in, less one.
+  // The year that labels the open period. A fiscal period is labelled with the
+  // calendar year it starts in, the day after the year-end before it: the
+  // year-end's own year for 31 December, the year before for any other day.
   int Label() const { return label_; }
   Date64 NextYearEnd() const { return nextYearEnd_; }
 
@@ -26,6 +27,7 @@ class TotalsPeriods {
 
  private:
   Date64 YearEnd(int year) const;
+  int StartYear(Date64 yearEnd) const;
 
   bool fiscal_ = false;
   int month_ = 0, day_ = 0;

@@ -7,10 +7,12 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "fiscal_year_days.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "program_fonts.h"
+#include "qt_form.h"
 
 namespace {
 
@@ -44,14 +46,11 @@ void BuildStyleHalf(GadgetBuilder& make, QWidget* page) {
   auto* yearType = new QButtonGroup(page);
   make.Option(GadgetCalendarYear, "Calendar year  (ending December 31)", {34, 396, 290, 18}, yearType, true);
   make.Option(GadgetFiscalYear, "Fiscal year --", {34, 418, 84, 18}, yearType, false);
-  QStringList months{"- month -"};
-  for (const char* m : {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-                        "October", "November", "December"})
-    months << m;
-  QStringList days{"- day -"};
-  for (int d = 1; d <= 31; ++d) days << QString::number(d);
-  make.Combo(GadgetFiscalMonth, {119, 417, 90, 20}, months, 0)->setEnabled(false);
-  make.Combo(GadgetFiscalDay, {212, 417, 60, 20}, days, 0)->setEnabled(false);
+  make.Combo(GadgetFiscalMonth, {119, 417, 90, 20}, ComboItems{}, -1)->setEnabled(false);
+  make.Combo(GadgetFiscalDay, {212, 417, 60, 20}, ComboItems{}, -1)->setEnabled(false);
+  // The engine's lists, so that a report made without the window reads the same texts.
+  QtForm form;
+  AddFiscalYearEndItems(form);
 
   for (int id : {408, 409, 407, 304, 305, 300, 301, 302, 303})
     GadgetBuilder::SetFont(id, FontArial8);

@@ -304,6 +304,8 @@ void Preview::Run() {
   hideEscrow_->setEnabled(kind_ != HtmlReportKind::Breakeven);
   if (bench_.ui.PleaseWaitOpen()) bench_.ui.SetPleaseWaitText("...Composing report...\r\n\r\n\r\n* DO NOT INTERRUPT *");
   Compose();
+  // Later compositions start from the box as it then stands.
+  look_.shadingAtStart.reset();
   PlacePreviewWindow(dialog_, main);
   setup_ = ReportPageSetup(kind_, bench_.form.Text(GadgetLoanName), input.prefs.lenderName, input.prefs.nameInFooter);
   SetBrowserPageSetup(1, setup_);

@@ -67,6 +67,27 @@ TEST(FiscalYearDays, TheSelectedDayFollowsTheMonth) {
   }
 }
 
+// A form without the window reads the same month and day texts as the window.
+TEST(FiscalYearDays, ANewFormListsTheMonthsAndEveryDay) {
+  MemoryForm form;
+  AddFiscalYearEndItems(form);
+  const char* months[] = {"- month -", "January", "February", "March",   "April",    "May",     "June",
+                          "July",      "August",  "September", "October", "November", "December"};
+  ASSERT_EQ(form.ItemCount(GadgetFiscalMonth), 13);
+  for (int month = 0; month <= 12; ++month) {
+    EXPECT_EQ(form.ItemText(GadgetFiscalMonth, month), months[month]);
+    EXPECT_EQ(form.ItemData(GadgetFiscalMonth, month), month);
+  }
+  ASSERT_EQ(form.ItemCount(GadgetFiscalDay), 32);
+  EXPECT_EQ(form.ItemText(GadgetFiscalDay, 0), "- day -");
+  EXPECT_EQ(form.ItemText(GadgetFiscalDay, 5), "5");
+  EXPECT_EQ(form.ItemText(GadgetFiscalDay, 31), "31");
+  // A stored 31 December finds its texts without the month handler.
+  ShowFiscalYearEnd(form, 12, 31);
+  EXPECT_EQ(form.ItemText(GadgetFiscalMonth, form.State(GadgetFiscalMonth)), "December");
+  EXPECT_EQ(form.ItemText(GadgetFiscalDay, form.State(GadgetFiscalDay)), "31");
+}
+
 TEST(FiscalYearDays, AStoredYearEndFindsItsDayAfterAShortMonth) {
   MemoryForm form;
   BuildLists(form);
