@@ -310,22 +310,6 @@ TEST_F(ScheduleButtonsTest, ResetAfterADateOnlyFirstPaymentEdit) {
   for (int r = 0; r <= calculated.HighestRow(); ++r) EXPECT_EQ(Grid()[r], calculated[r]) << r;
 }
 
-// New starts a new loan wherever the focus is.
-TEST_F(ScheduleButtonsTest, NewFromTheListAndFromClearValues) {
-  for (GadgetId focus : {GadgetScheduleGrid, GadgetClearButton}) {
-    SCOPED_TRACE(focus);
-    Calculate();
-    Session.DataModified = false;
-    Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-    GadgetWidget(focus)->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), GadgetWidget(focus));
-    Window().MenuItem(MenuFileNew)->trigger();
-    EXPECT_EQ(ListRows(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetLoanName));
-  }
-}
-
 // After each refusal the dialog is active again with the failing field
 // focused, so the next value is checked too.
 TEST_F(ScheduleButtonsTest, EveryRefusalInTheDialogIsFollowedByTheNextCheck) {

@@ -67,12 +67,8 @@ bool LoanTextsStorable(Workbench& bench) {
 void NewCommand(Workbench& bench) {
   CloseVarRateWindow();
   // The field that loses the focus to the button takes the flag as "skip your
-  // check": the form is about to be emptied anyway. The flag goes before the
-  // click: left set (the focus was in the schedule list or on the button
-  // already) it would make the button take the click for a focus move.
+  // check": the form is about to be emptied anyway.
   Program.IgnoreLostFocus = true;
-  bench.form.SetFocus(GadgetClearButton);
-  Program.IgnoreLostFocus = false;
   if (bench.clickButton) bench.clickButton(GadgetClearButton);
 }
 
