@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "field_protocol.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
@@ -58,11 +59,14 @@ int OnBorrowerInfoEvent(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
   const GadgetId field = GadgetOfEvent(event);
   switch (event.EventCode) {
-    case EventFocus:
-      g_textSnapshots[field] = Shell()->form.Text(field);
+    case EventFocus: {
+      EntryWindow& window = LoanFormWindow();
+      if (window.keepSnapshotOf != field) g_textSnapshots[field] = Shell()->form.Text(field);
+      window.keepSnapshotOf = static_cast<GadgetId>(0);
       ControlGotFocus(field, BorrowerHelp(field));
       Shell()->form.SelectAllText(field);
       break;
+    }
     case EventChar: return BorrowerTyped(event, field);
     case EventContextMenu: return 0;
     case EventLostFocus: BorrowerLeft(field); break;
