@@ -68,8 +68,12 @@ inline bool StatusCut(const QStatusBar& bar) {
 // The visible texts of `window` that their controls cut off.
 inline std::vector<std::string> CutTexts(const QWidget& window) {
   std::vector<std::string> cut;
-  for (const QLabel* label : window.findChildren<QLabel*>())
-    if (label->isVisibleTo(&window) && LabelCut(*label)) cut.push_back(Named(*label, label->text()));
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&window)) continue;
+    // A box that fits its text still loses what stands past the window's edge.
+    const QRect inWindow(label->mapTo(&window, QPoint(0, 0)), label->size());
+    if (LabelCut(*label) || !window.rect().contains(inWindow)) cut.push_back(Named(*label, label->text()));
+  }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     const bool captioned = button->inherits("QCheckBox") || button->inherits("QRadioButton");
     if (captioned && button->isVisibleTo(&window) && ButtonCut(*button)) cut.push_back(Named(*button, button->text()));
