@@ -1,4 +1,7 @@
 // The borrower's lines and the late-fee box of the Borrower Info tab.
+#include <QDialog>
+#include <QTimer>
+
 #include "tab_options_env.h"
 
 namespace {
@@ -56,6 +59,32 @@ TEST_F(BorrowerFieldsTest, TextTheDataFileCannotHoldIsRefusedOnLeaving) {
     Focus(GadgetAccountNumber);
     EXPECT_FALSE(Session.DataModified);
   }
+}
+
+TEST_F(BorrowerFieldsTest, AChangeOutlastsTheDoubleQuoteRefusal) {
+  Focus(GadgetAccountNumber);
+  Fill(GadgetBorrowerName, "");
+  // The refusal as a real box: it takes the focus, and the field gets it back as the box closes.
+  guard_.reset();
+  bool closed = false;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, &closed] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    closed = box->windowTitle() == "Please note...";
+    box->accept();
+    poll->deleteLater();
+  });
+  poll->start(20);
+  Focus(GadgetBorrowerName);
+  Type("Ann Lee\"");
+  ASSERT_TRUE(closed);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetBorrowerName));
+  Focus(GadgetAccountNumber);
+  EXPECT_EQ(Text(GadgetBorrowerName), "Ann Lee");
+  EXPECT_TRUE(Session.DataModified);
+  EXPECT_TRUE(SaveButtonEnabled());
 }
 
 TEST_F(BorrowerFieldsTest, OnlyARealChangeMarksTheLoan) {

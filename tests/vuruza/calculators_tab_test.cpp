@@ -111,6 +111,49 @@ TEST_F(CalculatorsTabTest, FieldsFilterTypingAndRewriteTheirNumber) {
   EXPECT_EQ(Text(GadgetCalcRate), "6.5000");
 }
 
+TEST_F(CalculatorsTabTest, NumbersTooWideForTheirFieldAreRefusedWhole) {
+  struct Case {
+    GadgetId field;
+    const char* tooWide;
+    const char* widest;
+    const char* widestShown;
+  };
+  const Case cases[] = {
+      {GadgetCalcAmount, "1234567890", "123456789", "123,456,789.00"},
+      {GadgetCalcPayment, "2500000000", "250000000", "250,000,000.00"},
+      {GadgetCalcRate, "1250", "125", "125.0000"},
+      {GadgetCalcYears, "123456", "12345", "12345"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tooWide);
+    {
+      Answers boxes({mb::IdOk});
+      TypeInto(c.field, c.tooWide);
+      Focus(GadgetCalcNonCdn);
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].text, "Your entry has more digits than this field can hold... please try again.");
+    }
+    EXPECT_EQ(Focused(), GadgetWidget(c.field));
+    EXPECT_EQ(Text(c.field), c.tooWide);
+    Edit(c.field)->selectAll();
+    Type(c.widest);
+    Focus(GadgetCalcNonCdn);
+    EXPECT_EQ(Text(c.field), c.widestShown);
+  }
+
+  // Calculate, clicked while a refused number is being left, does not solve with it.
+  TypeInto(GadgetCalcRate, "6");
+  TypeInto(GadgetCalcYears, "30");
+  {
+    Answers boxes({mb::IdOk});
+    TypeInto(GadgetCalcAmount, "1234567890");
+    QTest::mouseClick(GadgetWidget(GadgetCalcButtonCalc), Qt::LeftButton);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+  }
+  EXPECT_EQ(Text(GadgetCalcPayment), "250,000,000.00");
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetCalcAmount));
+}
+
 TEST_F(CalculatorsTabTest, AccrualOptionsNameTheRateAndWrapWithArrows) {
   Option(GadgetCalcBasis365x360)->click();
   EXPECT_EQ(shell_->form.Text(GadgetCalcRateLabel), "Nominal Interest Rate:");

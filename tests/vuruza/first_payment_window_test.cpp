@@ -8,6 +8,8 @@
 #include "beep.h"
 #include "first_payment_window.h"
 #include "form_fields_env.h"
+#include "main_bindings.h"
+#include "shown_whole.h"
 #include "window_wait.h"
 
 namespace {
@@ -112,6 +114,25 @@ TEST_F(FirstPaymentWindowTest, CloseBoxCancels) {
               QTest::keyClick(GadgetWidget(GadgetFirstPymtOkay), Qt::Key_Return);
             }),
             "OKAY");
+}
+
+TEST_F(FirstPaymentWindowTest, EveryTextShowsWholeAtBothScales) {
+  for (const int width : {790, 1185}) {
+    SCOPED_TRACE(width);
+    Build(width, width * 564 / 790);
+    BindMainHandlers();
+    Fill(GadgetContractDate, "1/1/2024");
+    shell_->engine.state.ScheduleGrid[0][ColDate] = "02/01/2024";
+    Session.SelectedRow = 0;
+    shell_->engine.state.OddDays = 5;
+    std::vector<std::string> cut;
+    Run([&](QWidget& window) {
+      cut = shown_whole::CutTexts(window);
+      shown_whole::SavePicture(window, "first_payment_window");
+      QTest::mouseClick(GadgetWidget(GadgetFirstPymtCancel), Qt::LeftButton);
+    });
+    EXPECT_EQ(cut, std::vector<std::string>{});
+  }
 }
 
 }  // namespace

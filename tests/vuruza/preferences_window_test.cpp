@@ -4,9 +4,12 @@
 #include <QGroupBox>
 #include <QTreeWidget>
 
+#include <set>
+
 #include "design_geometry.h"
 #include "preferences_layout.h"
 #include "preferences_window_env.h"
+#include "shown_whole.h"
 
 namespace {
 
@@ -65,6 +68,35 @@ TEST_F(PreferencesWindowTest, EverySectionLaysOutClearAtBothScales) {
       }
       Press(GadgetPrefsCancel);
     });
+  }
+}
+
+// Every caption, tree item and hint that a control puts in the status line,
+// in every section; each section is saved as a picture.
+TEST_F(PreferencesWindowTest, EveryTextAndHintShowsWholeAtBothScales) {
+  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+    SCOPED_TRACE(width);
+    Rebuild(width, height);
+    std::set<std::string> cut;
+    Open([&](QWidget& window) {
+      for (int item = 0; item < kPrefsTreeItems; ++item) {
+        SelectPrefsSection(item);
+        QApplication::processEvents();
+        for (const std::string& text : shown_whole::CutTexts(window)) cut.insert(text);
+        shown_whole::SavePicture(window, ("preferences_window_" + std::to_string(item)).c_str());
+        for (QWidget* control : GadgetWidget(GadgetPrefsFirstSection + item)->findChildren<QWidget*>()) {
+          if (!control->isVisibleTo(&window) || !control->isEnabled() || control->focusPolicy() == Qt::NoFocus) continue;
+          control->setFocus(Qt::TabFocusReason);
+          for (const std::string& text : shown_whole::CutTexts(window)) cut.insert(text);
+        }
+      }
+      for (int button : {GadgetPrefsSave, GadgetPrefsReset, GadgetPrefsHelp, GadgetPrefsCancel}) {
+        GadgetWidget(button)->setFocus(Qt::TabFocusReason);
+        for (const std::string& text : shown_whole::CutTexts(window)) cut.insert(text);
+      }
+      Press(GadgetPrefsCancel);
+    });
+    EXPECT_EQ(cut, std::set<std::string>{});
   }
 }
 

@@ -35,6 +35,7 @@
 #include "preview_placement.h"
 #include "preview_window.h"
 #include "settings_store.h"
+#include "shown_whole.h"
 #include "test_locales.h"
 #include "window_placement.h"
 
@@ -418,6 +419,18 @@ TEST_F(PreviewWindowTest, IsNeverSmallerThanTheDesignsOuterSize) {
     shrunk = window->size();
   });
   EXPECT_EQ(shrunk, QSize(797 - 8, 596 - 34));
+}
+
+TEST_F(PreviewWindowTest, ShowsItsTextsWholeAtItsSmallestSize) {
+  std::vector<std::string> cut;
+  Preview("0~Amortization Schedule", [&] {
+    QWidget* window = WindowWidget(WindowReportPreview);
+    window->resize(300, 200);
+    QApplication::processEvents();
+    cut = shown_whole::CutTexts(*window);
+    shown_whole::SavePicture(*window, "preview_window");
+  });
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST(PreviewOpening, MaximizesNearlyFullSizesAndMovesOnlyOntoAScreen) {

@@ -13,6 +13,8 @@
 #include "form_fields_env.h"
 #include "help_calls.h"
 #include "help_viewer.h"
+#include "main_bindings.h"
+#include "shown_whole.h"
 #include "var_rate_window.h"
 #include "window_wait.h"
 
@@ -172,6 +174,21 @@ TEST_F(VarRateWindowTest, StaysWhereItOpenedAndF1ShowsItsHelp) {
   EXPECT_EQ(at, QPoint(120, 90));
   ASSERT_NE(HelpBrowser(), nullptr);
   EXPECT_EQ(HelpBrowser()->source().toString(), "Variable_Rate_Loans.htm");
+}
+
+TEST_F(VarRateWindowTest, EveryTextShowsWholeAtBothScales) {
+  for (const int width : {790, 1185}) {
+    SCOPED_TRACE(width);
+    Build(width, width * 564 / 790);
+    BindMainHandlers();
+    std::vector<std::string> cut;
+    Run(kFiveYearsThenYearly, [&](QWidget& window) {
+      cut = shown_whole::CutTexts(window);
+      shown_whole::SavePicture(window, "var_rate_window");
+      Cancel(window);
+    });
+    EXPECT_EQ(cut, std::vector<std::string>{});
+  }
 }
 
 }  // namespace

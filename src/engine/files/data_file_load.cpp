@@ -227,13 +227,15 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
   // The late-fee fields' own masks: a narrower one would drop leading digits.
   form.SetText(GadgetLateFeeDays, days > 0 ? WholeNumberText(days)
                                            : FormatNumber(on ? PrefLateFeeDays : 0, "####0", false));
-  form.SetText(GadgetLateFeeAmount, file.Integer("coupons", "lf2") > 0
-                                        ? Shown(file.Text("coupons", "lf2"), AmountField)
-                                        : Money(on ? PrefLateFeeAmount : 0));
-  form.SetText(GadgetLateFeePercent,
-               file.Integer("coupons", "lf3") > 0
-                   ? Shown(file.Text("coupons", "lf3"), WideRateField)
-                   : FormatNumber(on ? PrefLateFeePercent : 0, "##0.0000", true));
+  // A loan's late fee is a flat amount or a percentage, never both: the
+  // preference defaults stand in only for a loan that stored neither.
+  const bool flat = file.Integer("coupons", "lf2") > 0;
+  const bool percent = file.Integer("coupons", "lf3") > 0;
+  const bool defaults = on && !flat && !percent;
+  form.SetText(GadgetLateFeeAmount, flat ? Shown(file.Text("coupons", "lf2"), AmountField)
+                                         : Money(defaults ? PrefLateFeeAmount : 0));
+  form.SetText(GadgetLateFeePercent, percent ? Shown(file.Text("coupons", "lf3"), WideRateField)
+                                             : FormatNumber(defaults ? PrefLateFeePercent : 0, "##0.0000", true));
   for (GadgetId field : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent})
     form.SetEnabled(field, on);
 }

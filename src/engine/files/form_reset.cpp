@@ -20,7 +20,8 @@ namespace {
 
 std::string ZeroMoney() { return FormatNumber(0, "Standard", true); }
 
-// The report-style options 300-303 and the year-type options 304-305 are radio groups.
+// The report-style options 300-303, the year-type options 304-305 and the
+// print-format options 408-409 are radio groups.
 void CheckOption(Form& form, int first, int count, int chosen) {
   for (int i = 0; i < count; ++i) form.SetState(static_cast<GadgetId>(first + i), i == chosen);
 }
@@ -144,6 +145,8 @@ void ResetReportOptions(Workbench& bench) {
   const bool fiscal = form.Enabled(GadgetFiscalYear) && form.State(GadgetFiscalYear) == 1;
   form.SetEnabled(GadgetFiscalMonth, fiscal);
   form.SetEnabled(GadgetFiscalDay, fiscal);
+
+  CheckOption(form, GadgetUsePdf - 1, 2, PrefPdfFormat == 1 ? 1 : 0);
 }
 
 }  // namespace

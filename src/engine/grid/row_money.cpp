@@ -7,6 +7,7 @@
 #include "money_rounding.h"
 #include "money_text.h"
 #include "number_text.h"
+#include "text_scan.h"
 
 double ExactDaysInterest(double balance, double annualRate, double days, bool basis365x360) {
   return basis365x360 ? balance * (annualRate / 360 * 365) / 365 * days
@@ -46,6 +47,16 @@ Currency64 BoundedCurrency(double amount, bool& outOfRange) {
   return amount > 0 ? LargestAmountUnits : -LargestAmountUnits;  // NaN too
 }
 
+// An amount column: the user's currency format without a symbol, less the
+// blank a pattern such as "1.234,56 €" leaves where the symbol would stand,
+// since a spreadsheet reads an amount with a blank as text.
+std::string AmountColumnText(Currency64 amount) {
+  std::string text = FormatCurrencyAmount(amount, 2, 0);
+  const std::string_view kept = textkit::Trim(text);
+  if (kept.size() != text.size()) text = std::string(kept);
+  return text;
+}
+
 }  // namespace
 
 RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double payment,
@@ -62,7 +73,7 @@ RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double paymen
     m.capped = true;
   }
   balance = Bounded(balance - m.principal, out);
-  m.balanceText = FormatCurrencyAmount(balance, 2, 0);
+  m.balanceText = AmountColumnText(balance);
   // The row goes on from the balance as its column shows it, to the cent;
   // a column showing "-0.00" reads as -0.
   m.balance = ShownToTheCent(balance);
@@ -104,10 +115,10 @@ void WriteRowColumns(AmortizationGrid::Row& row, Date64 due, double annualRate,
                      RepeatedColumnTexts& texts) {
   row[ColDate] = FormatDate64Locale(due);
   row[ColRate] = texts.rate.Of(annualRate * 100);
-  row[ColPayment] = FormatCurrencyAmount(
-      interestOnly ? money.payment : money.payment + CentsOf(escrow) + CentsOf(other), 2, 0);
-  row[ColInterest] = FormatCurrencyAmount(money.interest, 2, 0);
-  row[ColPrincipal] = FormatCurrencyAmount(money.principal, 2, 0);
+  row[ColPayment] = AmountColumnText(
+      interestOnly ? money.payment : money.payment + CentsOf(escrow) + CentsOf(other));
+  row[ColInterest] = AmountColumnText(money.interest);
+  row[ColPrincipal] = AmountColumnText(money.principal);
   row[ColEscrow] = texts.escrow.Of(interestOnly ? 0 : escrow);
   row[ColOther] = texts.other.Of(interestOnly ? 0 : other);
   row[ColBalance] = money.balanceText;

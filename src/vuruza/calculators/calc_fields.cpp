@@ -1,13 +1,15 @@
 // The loan calculator's entry fields: amount and payment, the annual rate and
 // the three term counts. They filter what is typed as the loan form's fields
 // do, but leaving one only rewrites its number by the field's mask: the
-// calculator refuses nothing there and keeps no snapshot to compare with.
+// calculator keeps no snapshot to compare with, and refuses only a number too
+// wide for its mask, which the rewrite would cut to its last digits.
 #include "calculator_focus.h"
 #include "calculator_handlers.h"
 #include "field_protocol.h"
 #include "gadget_registry.h"
 #include "main_shell.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
 #include "text_scan.h"
@@ -45,6 +47,14 @@ const CalcField* FieldOf(int gadget) {
 void Rewrite(const CalcField& field) {
   Form& form = Shell()->form;
   const std::string text(textkit::Trim(form.Text(field.entry.gadget)));
+  if (CheckNumberEntry(StripThousands(text), field.entry.mask, field.round).fault == NumberEntryFault::TooManyDigits) {
+    Program.IgnoreLostFocus = true;
+    ShowRefusal(field.entry.gadget, NumberEntryFaultText(NumberEntryFault::TooManyDigits));
+    ReturnFocusTo(field.entry.gadget);
+    // A button click that took the focus away must not act on the refused number.
+    Program.IgnoreLostFocus = true;
+    return;
+  }
   form.SetText(field.entry.gadget, FormatNumber(ValLocale(StripThousands(text)), field.entry.mask, field.round));
   Program.IgnoreLostFocus = false;
 }

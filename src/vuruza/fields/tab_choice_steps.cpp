@@ -75,6 +75,9 @@ GadgetId ArrowChoice(const EventRecord& event, GadgetId first, int count) {
 
 int RefuseDoubleQuote(GadgetId field) {
   Program.IgnoreLostFocus = true;
+  // The box takes the focus and gives it back: that is no new edit, so the
+  // field keeps the snapshot its change is measured against.
+  LoanFormWindow().keepSnapshotOf = field;
   AskUser("The double-quote character cannot be used in this field.", "Please note...",
           mb::Ok | mb::IconInformation);
   ReturnFocusTo(field);

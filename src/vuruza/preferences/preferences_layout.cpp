@@ -4,6 +4,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "fit_font.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "ids.h"
@@ -30,7 +31,10 @@ void BuildTree(QWidget& window) {
   auto* tree = new QTreeWidget(&window);
   tree->setHeaderHidden(true);
   tree->setRootIsDecorated(true);
-  tree->setGeometry(ScaledRect({10, 10, 150, 278, KeepY}));
+  // Up to the sections, and a narrower step than the style's: the longest
+  // section names show whole.
+  tree->setIndentation(ScaledX(10));
+  tree->setGeometry(ScaledRect({10, 10, 160, 278, KeepY}));
   RegisterGadget(GadgetPrefsTree, tree);
   QTreeWidgetItem* heading = nullptr;
   for (int i = 0; i < kPrefsTreeItems; ++i) {
@@ -71,6 +75,7 @@ void BuildStatusBar(QWidget& window) {
   bar->setSizeGripEnabled(false);
   const int top = ScaledY(342);
   bar->setGeometry(0, top, ScaledX(kPrefsClientWidth), ScaledY(kPrefsClientHeight) - top);
+  KeepMessagesWhole(*bar);
   bar->showMessage(kOpeningHelp);
   RegisterGadget(PrefsStatusBar, bar);
 }

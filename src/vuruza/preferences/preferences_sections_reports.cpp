@@ -73,12 +73,12 @@ void BuildReportSections(QWidget& window) {
   QWidget* rows = MakeSection(window, 7, 649, "Report Row Colors");
   BuildRows(rows, {
                       {RowKind::Label, 650, kRowColorText, {10, 30, 360, 64}, &FontArial9},
-                      {RowKind::Check, GadgetPrefUseColor, "Use color", {10, 105, 70, 18}, &FontArial9,
+                      {RowKind::Check, GadgetPrefUseColor, "Use color", {10, 105, 80, 18}, &FontArial9,
                        ColorDefault, 1},
                       {RowKind::FirstOption, GadgetPrefLightBlue, "Light Blue", {95, 105, 75, 18}, &FontArial9,
                        ColorDefault, 1},
                       {RowKind::Option, GadgetPrefLightBlue + 1, "Light Green", {190, 105, 85, 18}, &FontArial9},
-                      {RowKind::Option, GadgetPrefGoldenrod, "Goldenrod", {285, 105, 75, 18}, &FontArial9},
+                      {RowKind::Option, GadgetPrefGoldenrod, "Goldenrod", {285, 105, 85, 18}, &FontArial9},
                       {RowKind::Label, 651, "Example of selected option:", {30, 130, 320, 18}},
                   });
   BuildRowSample(rows);

@@ -10,9 +10,12 @@
 #include <QRadioButton>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "first_payment_handlers.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
+#include "grow_to_text.h"
 #include "ids.h"
 #include "main_shell.h"
 #include "modal_run.h"
@@ -88,10 +91,12 @@ void Build(FirstPaymentWindow& window, MainShell& shell, bool tips) {
        "subsequent payments based on this modified date.",
        {27, 255, 356, 60, KeepX}, FontArial8Italic)
       ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Text(make, GadgetFirstPymtRemember,
-       "* REMEMBER: All 'Odd Days' interest accruals (+/-) are assumed to be paid/credited with the FIRST scheduled "
-       "payment!",
-       {120, 318, 160, 48}, FontArial7Bold, Qt::AlignHCenter | Qt::AlignTop);
+  // Between the two buttons, down to the window's foot.
+  QLabel* remember =
+      Text(make, GadgetFirstPymtRemember,
+           "* REMEMBER: All 'Odd Days' interest accruals (+/-) are assumed to be paid/credited with the FIRST "
+           "scheduled payment!",
+           {117, 317, 166, 42}, FontArial7Bold, Qt::AlignHCenter | Qt::AlignTop);
   GadgetBuilder::SetColours(GadgetFirstPymtRemember, palette::DarkRed, ColorTransparent);
   QPushButton* okay = make.Button(GadgetFirstPymtOkay, "Okay", {10, 326, 105, 25, KeepX});
   QPushButton* cancel = make.Button(GadgetFirstPymtCancel, "Cancel", {285, 326, 105, 25});
@@ -101,6 +106,7 @@ void Build(FirstPaymentWindow& window, MainShell& shell, bool tips) {
     okay->setToolTip("Accept above options and perform the modification");
     cancel->setToolTip("Discard options and return to the field modification window");
   }
+  window.setFixedHeight(std::max(window.height(), GrowToText(*remember) + 1));
 }
 
 }  // namespace
@@ -124,12 +130,12 @@ int FirstPymtModWindow() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle("  Options for first payment modification");
   window->setFixedSize(ScaledX(400), ScaledY(360));
-  window->move(shell->window.geometry().center() - window->rect().center());
   window->winId();
   shell->window.winId();
   window->windowHandle()->setTransientParent(shell->window.windowHandle());
   RegisterWindow(WindowFirstPaymentMod, window);
   Build(*window, *shell, shell->extras.MenuItemChecked(MenuShowToolTips));
+  window->move(shell->window.geometry().center() - window->rect().center());
   BindFirstPaymentHandlers();
   g_run.Begin();
   window->show();

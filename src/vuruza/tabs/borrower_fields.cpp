@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "field_protocol.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
@@ -60,13 +61,14 @@ int OnBorrowerInfoEvent(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
   const GadgetId field = GadgetOfEvent(event);
   switch (event.EventCode) {
-    case EventFocus:
-      // Back after a refusal, the field keeps the text it had before the edit.
-      if (LoanFormWindow().keepSnapshotOf != field) g_textSnapshots[field] = Shell()->form.Text(field);
-      LoanFormWindow().keepSnapshotOf = static_cast<GadgetId>(0);
+    case EventFocus: {
+      EntryWindow& window = LoanFormWindow();
+      if (window.keepSnapshotOf != field) g_textSnapshots[field] = Shell()->form.Text(field);
+      window.keepSnapshotOf = static_cast<GadgetId>(0);
       ControlGotFocus(field, BorrowerHelp(field));
       Shell()->form.SelectAllText(field);
       break;
+    }
     case EventChar: return BorrowerTyped(event, field);
     case EventContextMenu: return 0;
     case EventLostFocus: BorrowerLeft(field); break;

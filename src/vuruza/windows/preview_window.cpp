@@ -22,6 +22,7 @@
 #include "breakeven_texts_fill.h"
 #include "design_geometry.h"
 #include "event_binding.h"
+#include "fit_font.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "html_look.h"
@@ -168,6 +169,7 @@ void Preview::Build() {
   auto* hint = new QLabel(" Remember... ANY report can be printed in Landscape mode by using the Page Setup "
                           "button (Alt-U) on the Preview page.");
   hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  KeepTextWhole(*hint);
   status->addWidget(hint, 1);
   auto* helpField = new QLabel("< Press F1 for Help >");
   helpField->setAlignment(Qt::AlignCenter);

@@ -12,11 +12,14 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "calendar_window.h"
 #include "event_codes.h"
 #include "field_protocol.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
+#include "grow_to_text.h"
 #include "help_calls.h"
 #include "ids.h"
 #include "loan_terms.h"
@@ -175,14 +178,15 @@ void Build(VarRateDialog& dialog, const std::array<std::string, 7>& opts, bool t
   const int plainY = KeepY;
   Caption(make, 503, "FIRST rate adjustment due - Years:", {4, 5, 172, 15, KeepX | KeepY}, FontArial8);
   Entry(make, dialog, GadgetVarFirstYears, opts[0], {178, 2, 26, 19, static_cast<unsigned>(plainY)}, true);
-  Caption(make, 504, "Mos::", {208, 5, 26, 15, KeepY}, FontArial8);
+  Caption(make, 504, "Mos::", {204, 5, 28, 15, KeepY}, FontArial8);
   Entry(make, dialog, GadgetVarFirstMonths, opts[1], {232, 2, 26, 19, static_cast<unsigned>(plainY)}, true);
   Caption(make, 505, "Rate adjusts. due every - Years:", {4, 26, 172, 15, KeepX}, FontArial8);
   Entry(make, dialog, GadgetVarEveryYears, opts[2], {178, 23, 26, 19}, true);
-  Caption(make, 506, "Mos::", {208, 26, 26, 15}, FontArial8);
+  Caption(make, 506, "Mos::", {204, 26, 28, 15}, FontArial8);
   Entry(make, dialog, GadgetVarEveryMonths, opts[3], {232, 23, 26, 19}, true);
+  // The box stands right, under the fields; its caption may use the row's whole width.
   QCheckBox* worstCase = make.Check(GadgetVarWorstCase, "Project 'worst-case' interest rate scenario:",
-                                    {28, 58, 221, 19, KeepX}, LeadingWholeNumber(opts[6]) == 1);
+                                    {4, 58, 245, 19, KeepX}, LeadingWholeNumber(opts[6]) == 1);
   worstCase->setFont(FontArial8);
   worstCase->setLayoutDirection(Qt::RightToLeft);
   Caption(make, 507, "Maximum allowable rate (Cap):", {4, 87, 172, 15, KeepX}, FontArial8);
@@ -199,9 +203,10 @@ void Build(VarRateDialog& dialog, const std::array<std::string, 7>& opts, bool t
   QLabel* note = make.Label(GadgetVarNote,
                             "[ Rate adjustments are 'effective' for the payment period following the rate adjustment "
                             "date. ]",
-                            {6, 160, 259, 30, KeepX}, Qt::AlignHCenter);
+                            {6, 157, 259, 24, KeepX}, Qt::AlignHCenter | Qt::AlignTop);
   note->setFont(FontArial7);
   GadgetBuilder::SetColours(GadgetVarNote, palette::DarkRed, ColorTransparent);
+  dialog.setFixedHeight(std::max(dialog.height(), GrowToText(*note) + 1));
   EnableLimits();
 
   QObject::connect(worstCase, &QCheckBox::clicked, &dialog, [] { OnVarRateField(GadgetVarWorstCase, EventClick); });

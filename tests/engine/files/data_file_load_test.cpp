@@ -243,6 +243,27 @@ TEST_F(LoadDataFileTest, ATickedLateFeeWithoutAmountsShowsThePreferenceDefaults)
   PrefLateFeeAmount = PrefLateFeePercent = 0;
 }
 
+TEST_F(LoadDataFileTest, AStoredLateFeeKeepsItsOneKindAgainstThePreferenceDefaults) {
+  PrefLateFeeAmount = 25;
+  PrefLateFeePercent = 4.25;
+  const struct {
+    const char* coupons;
+    const char* amount;
+    const char* percent;
+  } cases[] = {
+      {"lf0=1\r\nlf2=0\r\nlf3=50000\r\n", "0.00", "5.0000"},
+      {"lf0=1\r\nlf3=50000\r\n", "0.00", "5.0000"},
+      {"lf0=1\r\nlf2=1500\r\nlf3=0\r\n", "15.00", "0.0000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coupons);
+    ASSERT_EQ(LoadDataFile(t.bench, WriteFile(std::string("[coupons]\r\n") + c.coupons)), 1);
+    EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), c.amount);
+    EXPECT_EQ(t.form.Text(GadgetLateFeePercent), c.percent);
+  }
+  PrefLateFeeAmount = PrefLateFeePercent = 0;
+}
+
 TEST_F(LoadDataFileTest, ACustomHeaderRecreatesTheTemporaryHeaderFile) {
   std::filesystem::create_directory(folder.File("Data"));
   ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[header]\r\nhdr=1\r\nh1=Top~Arial~12~1~0~0~1\r\n"

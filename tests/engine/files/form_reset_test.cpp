@@ -133,6 +133,19 @@ TEST_F(FormResetTest, ALateFeeDefaultFillsItsFields) {
   PrefLateFeeAmount = PrefLateFeePercent = 0;
 }
 
+TEST_F(FormResetTest, ThePrintFormatFollowsItsPreference) {
+  const GadgetId useHtml = static_cast<GadgetId>(GadgetUsePdf - 1);
+  for (const int8_t pdf : {1, 0}) {
+    SCOPED_TRACE(static_cast<int>(pdf));
+    PrefPdfFormat = pdf;
+    t.form.SetState(GadgetUsePdf, 1 - pdf);
+    t.form.SetState(useHtml, pdf);
+    ResetLoanForm(t.bench);
+    EXPECT_EQ(t.form.State(GadgetUsePdf), pdf);
+    EXPECT_EQ(t.form.State(useHtml), 1 - pdf);
+  }
+}
+
 TEST_F(FormResetTest, TheCalculatorFollowsTheFrequencyPreference) {
   const struct {
     int preference;

@@ -53,6 +53,33 @@ TEST(RowColumns, EveryRowShowsItsOwnRateAndEscrows) {
   LocaleSetup(DotLocale());
 }
 
+TEST(RowColumns, AmountsCarryNoBlanksInAnyLocale) {
+  struct Case {
+    LocaleSource locale;
+    const char* payment;
+    const char* interest;
+    const char* principal;
+    const char* balance;
+  };
+  // The comma locale writes its currency as "1,1 €": without the symbol, its blank must go too.
+  const Case cases[] = {
+      {DotLocale(), "1,535.42", "35.42", "1,500.00", "98,500.00"},
+      {CommaLocale(), "1.535,42", "35,42", "1.500,00", "98.500,00"},
+  };
+  for (const Case& c : cases) {
+    LocaleSetup(c.locale);
+    RepeatedColumnTexts texts;
+    AmortizationGrid::Row row;
+    const RowMoney money = SettleRowMoney(1'000'000'000, 35.42, 1535.42, 1500, false);
+    WriteRowColumns(row, Date64Make(2024, 1, 8, 0, 0, 0), 0.06, money, 0, 0, false, texts);
+    EXPECT_EQ(row[ColPayment], c.payment);
+    EXPECT_EQ(row[ColInterest], c.interest);
+    EXPECT_EQ(row[ColPrincipal], c.principal);
+    EXPECT_EQ(row[ColBalance], c.balance);
+  }
+  LocaleSetup(DotLocale());
+}
+
 TEST(RowColumns, EveryCellReadsAsItsOwnNumber) {
   struct Case {
     LocaleSource locale;

@@ -1,0 +1,18 @@
+#pragma once
+// One-line texts in a width the design fixes, such as a status line's long
+// hints: at the screen's font size some need more room than the line has, and
+// a cut hint loses its point. Such a text is drawn a little smaller instead.
+#include <QFont>
+
+class QLabel;
+class QStatusBar;
+class QString;
+
+// `base`, or the largest smaller size down to 6 points at which `text` fits
+// `room` pixels; 6 points when none does.
+QFont FontToFit(const QFont& base, const QString& text, int room);
+
+// The bar's messages from now on, each in the size that fits the bar.
+void KeepMessagesWhole(QStatusBar& bar);
+// The label's one-line text, in the size that fits its width as it changes.
+void KeepTextWhole(QLabel& label);
