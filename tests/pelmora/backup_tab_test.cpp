@@ -15,24 +15,13 @@
 #include "archive_reader.h"
 #include "date64.h"
 #include "handler_rules.h"
+#include "immutable_folder.h"
 #include "ini_file.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
 #include "utility_test_env.h"
 
 namespace {
-
-// Sets or clears the immutable flag, which holds even for a superuser.
-bool SetImmutable(const std::string& folder, bool on) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return ok;
-}
 
 // A folder in which nothing can be replaced while this lives; `locked` is false
 // when this file system offers no way to.

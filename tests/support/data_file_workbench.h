@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "file_dialog_doubles.h"
+#include "immutable_folder.h"
 #include "loan_engine.h"
 #include "memory_form.h"
 #include "memory_workbench.h"
@@ -22,18 +23,6 @@ class TestBench : public MemoryWorkbench<ScriptedUi, ScriptedFileDialogs> {
  public:
   TestBench() { AddLoanFormItems(form); }
 };
-
-// Sets or clears the immutable flag, which holds even for a superuser.
-inline bool SetImmutable(const std::string& folder, bool on) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return ok;
-}
 
 // Makes the folder refuse new files as a read-only folder does; false when
 // this file system offers no way to.
