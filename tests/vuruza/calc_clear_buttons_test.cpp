@@ -113,6 +113,38 @@ TEST_F(CalcClearButtonsTest, ClearingStartsANewLoan) {
   fs::remove_all(folder);
 }
 
+// New from the menu, the toolbar or Ctrl+N starts a new loan wherever the
+// focus is, even on controls that never take the field-check skip on the way:
+// the schedule list and "Clear Values" itself.
+TEST_F(CalcClearButtonsTest, NewStartsANewLoanFromAnyFocus) {
+  MainLoop loop(*shell_);
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"Ctrl+N", [] { QTest::keyClick(Focused(), Qt::Key_N, Qt::ControlModifier); }},
+      {"menu", [this] { Window().MenuItem(MenuFileNew)->trigger(); }},
+      {"toolbar", [this] { Window().ToolButton(MenuFileNew)->trigger(); }},
+  };
+  for (GadgetId from : {GadgetScheduleGrid, GadgetClearButton, GadgetInterestRate}) {
+    for (const auto& [way, choose] : ways) {
+      SCOPED_TRACE(std::string(way) + " from " + std::to_string(from));
+      ShowSchedule(3);
+      Fill(GadgetLoanAmount, "5,000.00");
+      Session.DataModified = true;
+      Focus(from);
+      ASSERT_EQ(Focused(), GadgetWidget(from));
+      Answers boxes({mb::IdNo});
+      choose();
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].text,
+                "You have not saved your current input/changes.\r\n\r\nDo you want to do so now?");
+      EXPECT_EQ(ListRows(), 0);
+      EXPECT_EQ(Text(GadgetLoanAmount), "0.00");
+      EXPECT_FALSE(Session.DataModified);
+      EXPECT_FALSE(Program.IgnoreLostFocus);
+      EXPECT_EQ(Focused(), GadgetWidget(GadgetLoanName));
+    }
+  }
+}
+
 // Loan E1, typed into the fields as a user would and calculated with Alt+S.
 TEST_F(CalcClearButtonsTest, TypedLoanIsCalculated) {
   LocaleSource source = ActiveLocale();

@@ -23,6 +23,7 @@
 #include "file_dialog_doubles.h"
 #include "help_calls.h"
 #include "form_reset.h"
+#include "main_loop.h"
 #include "row_commands.h"
 #include "schedule_editing.h"
 #include "schedule_rows.h"
@@ -225,6 +226,44 @@ TEST_F(ScheduleButtonsTest, RowCommandsLeaveTheListReady) {
   SelectRow(10);
   QTest::mouseClick(GadgetWidget(GadgetDeleteButton), Qt::LeftButton);
   expectReady("delete");
+}
+
+// Under the program's main loop the main window's activation, which on X comes
+// only after the command has ended, gives the focus back to the control that
+// last had it: that must be the list, not the button that was pressed. The
+// delete question is a real box, which does not hand the activation back.
+TEST_F(ScheduleButtonsTest, RowCommandsLeaveTheListReadyOnceTheWindowIsActive) {
+  MainLoop loop(*shell_);
+  Calculate();
+  const auto expectReady = [this](const char* after) {
+    SCOPED_TRACE(after);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    EXPECT_EQ(QApplication::focusWidget(), List());
+    for (GadgetId on : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton})
+      EXPECT_TRUE(GadgetWidget(on)->isEnabled()) << on;
+    EXPECT_EQ(GadgetWidget(GadgetResetButton)->isEnabled(), Program.GridModified);
+  };
+  Insert(3, [](QWidget&) { QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton); });
+  expectReady("cancelled insert");
+  Insert(3, [](QWidget&) {
+    Type(GadgetInsDate, "4/15/2024");
+    QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
+  });
+  expectReady("accepted insert");
+  guard_.reset();
+  for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+    SelectRow(10);
+    const std::string date = Grid()[10][ColDate];
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [answer] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(answer)->click();
+    });
+    answering.start(20);
+    QTest::mouseClick(GadgetWidget(GadgetDeleteButton), Qt::LeftButton);
+    answering.stop();
+    EXPECT_EQ(Grid()[10][ColDate] == date, answer == QMessageBox::No);
+    expectReady(answer == QMessageBox::No ? "delete answered No" : "delete");
+  }
 }
 
 // Insert with no row selected (a file just opened and the list reached by

@@ -19,6 +19,7 @@
 #include "whole_number.h"
 
 bool ClearCancelled = false;
+bool ClearClickFromNew = false;
 
 namespace {
 
@@ -69,7 +70,9 @@ void NewCommand(Workbench& bench) {
   // The field that loses the focus to the button takes the flag as "skip your
   // check": the form is about to be emptied anyway.
   Program.IgnoreLostFocus = true;
+  ClearClickFromNew = true;
   if (bench.clickButton) bench.clickButton(GadgetClearButton);
+  ClearClickFromNew = false;
 }
 
 void OpenCommand(Workbench& bench) {

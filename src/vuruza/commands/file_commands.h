@@ -6,6 +6,9 @@
 // Set by the "Clear &Values" action when its unsaved-changes question kept the
 // form (answered Yes or Cancel); Open clears it before its click and reads it after.
 extern bool ClearCancelled;
+// Set by New while its click on "Clear &Values" is on the way: that click is a
+// command, even when no field took the skip flag New set before it.
+extern bool ClearClickFromNew;
 
 // Empties the form through "Clear &Values", which asks about unsaved changes itself.
 void NewCommand(Workbench& bench);

@@ -149,6 +149,14 @@ int OnCalcScheduleButton(EventRecord& event) {
 
 int OnClearValuesButton(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
+  if (event.EventCode == EventClick && ClearClickFromNew) {
+    // The skip flag New set is still up when the focus came from the schedule
+    // list or was here already: nothing took it on the way, and it is no refusal.
+    ClearClickFromNew = false;
+    Program.IgnoreLostFocus = false;
+    ClearValues(event);
+    return EventPassThrough;
+  }
   int result = EventPassThrough;
   if (ButtonEvent(event, "Click to clear all current entries and reinitialize form for new data input", result))
     ClearValues(event);

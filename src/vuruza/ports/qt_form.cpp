@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include "command_steps.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "item_colours.h"
@@ -119,9 +120,7 @@ bool QtForm::HasFocus(GadgetId gadget) const {
   return focused && (focused == w || focused == w->focusProxy());
 }
 
-void QtForm::SetFocus(GadgetId gadget) {
-  if (QWidget* w = GadgetWidget(gadget)) w->setFocus(Qt::OtherFocusReason);
-}
+void QtForm::SetFocus(GadgetId gadget) { FocusGadget(gadget); }
 
 void QtForm::SetColours(GadgetId gadget, Colour text, Colour back) { ColorSetGadget(gadget, text, back); }
 

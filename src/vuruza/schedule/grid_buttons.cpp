@@ -87,6 +87,8 @@ void DeletePayment() {
   if (shell.form.SelectedListRow(GadgetScheduleGrid) < 0) return;
   Session.SelectedRow = shell.form.SelectedListRow(GadgetScheduleGrid);
   DeleteSelectedPayment(shell.bench, CurrentScheduleEdit());
+  // Closing the question does not hand the activation back on every platform.
+  shell.ui.ActivateMainWindow();
   shell.form.SetEnabled(GadgetScheduleGrid, true);
   FocusList();
 }
