@@ -34,11 +34,12 @@ void SetInstructions(const std::string& text) {
   }
 }
 
+// Reported after every line of an old file: only a change is painted.
 void SetProgress(int percent) {
-  if (auto* bar = Gadget<QProgressBar>(GadgetProgressBar)) {
-    bar->setValue(percent);
-    bar->repaint();
-  }
+  auto* bar = Gadget<QProgressBar>(GadgetProgressBar);
+  if (bar == nullptr || bar->value() == percent) return;
+  bar->setValue(percent);
+  bar->repaint();
 }
 
 void EnableButtons(bool enabled) {
