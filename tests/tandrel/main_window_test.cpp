@@ -175,4 +175,18 @@ TEST_F(MainWindow, LeavingByCancelOrAltCShowsTheNoticeOnce) {
   }
 }
 
+TEST_F(MainWindow, EnterPressesTheFocusedButton) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    AddAvailable("/old/a.vnx");
+    GadgetWidget(GadgetResetButton)->setFocus();
+    QTest::keyClick(GadgetWidget(GadgetResetButton), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(Gadget<QTreeWidget>(GadgetAvailableList)->topLevelItemCount(), 0) << key;
+
+    Converter.ConverterQuit = false;
+    GadgetWidget(GadgetCancelButton)->setFocus();
+    QTest::keyClick(GadgetWidget(GadgetCancelButton), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_TRUE(Converter.ConverterQuit) << key;
+  }
+}
+
 }  // namespace
