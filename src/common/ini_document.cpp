@@ -198,9 +198,11 @@ void IniDocument::SetKeys(std::string_view section,
   // they go in together once every key has been set.
   const std::size_t at = AddedKeyLine(range);
   std::unordered_map<std::string, std::size_t> lineOf;
+  lineOf.reserve(at - range.first + keys.size());
   for (std::size_t i = range.first + 1; i < at; ++i)
     if (lines_[i].kind == Kind::Key) lineOf.try_emplace(FoldedName(lines_[i].name), i);
   std::vector<Line> added;
+  added.reserve(keys.size());
   for (std::size_t k = first; k < keys.size(); ++k) {
     const std::string_view key = Trim(keys[k].first);
     const std::string clean = CleanValue(keys[k].second);

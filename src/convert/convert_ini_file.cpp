@@ -1,6 +1,8 @@
 #include "convert_ini_file.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ini_document.h"
@@ -28,6 +30,15 @@ class IniTranslator {
   }
   bool Has(std::string_view section, std::string_view key) const {
     return old_.Find(section, key).has_value();
+  }
+  // Every key of the section read in one pass, each name with its first value
+  // as Old gives it. Looked up by numbered names only, which have no letter
+  // case to ignore.
+  std::unordered_map<std::string_view, std::string_view> NumberedKeys(std::string_view section) const {
+    std::unordered_map<std::string_view, std::string_view> keys;
+    for (const auto& [name, value] : old_.Entries(section))
+      keys.try_emplace(name, value.substr(0, kMaxValueLength));
+    return keys;
   }
   void Copy(std::string_view section, std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys) file_.Write(section, key, Old(section, key));
@@ -58,9 +69,12 @@ void Header(IniTranslator& in) {
   }
   // Lines past the file's own number of lines are missing and read empty.
   const int64_t present = std::min<int64_t>(count, static_cast<int64_t>(in.LineCount()));
+  const auto old = in.NumberedKeys("header");
   std::vector<std::string> lines;
-  for (int64_t i = 1; i <= present; ++i)
-    lines.push_back(in.Old("header", "thdr" + std::to_string(i)));
+  for (int64_t i = 1; i <= present; ++i) {
+    const auto line = old.find("thdr" + std::to_string(i));
+    lines.emplace_back(line == old.end() ? std::string_view() : line->second);
+  }
   WriteHeaderLines(JoinHeaderText(lines), in.File());
 }
 
@@ -68,13 +82,15 @@ std::string ScheduleRow(std::string_view record) {
   std::vector<std::string> fields = FieldsOf(record, "|", kRowFields);
   fields[0] = CommaDateToStorage(fields[0]);
   fields[9] = RenumberRowField10(fields[9]);
-  std::string row = fields[0];
-  for (size_t i = 1; i < fields.size(); ++i) row += "|" + fields[i];
+  std::string row = std::move(fields[0]);
+  for (size_t i = 1; i < fields.size(); ++i) row.append("|").append(fields[i]);
   return row;
 }
 
 TranslationProblem SavedSchedule(IniTranslator& in) {
-  if (!in.Has("grid", "gsave")) return "it has no [grid] section with its gsave key";
+  // Where a cut-off file ends: read empty, the flag says no schedule was saved.
+  const TranslationProblem cutOff =
+      in.Has("grid", "gsave") ? "" : "no [grid] section with its gsave key: the missing values are empty";
   const int64_t flag = WholeNumberValue(in.Old("grid", "gsave"));
   const int64_t saved = flag < 0 ? -flag : flag;
   in.Write("grid", "gsave", std::to_string(saved));
@@ -82,15 +98,30 @@ TranslationProblem SavedSchedule(IniTranslator& in) {
   const int64_t rows = WholeNumberValue(textkit::Trim(last).empty() ? "0" : last);
   if (saved == 0 || rows <= 0) {
     in.Write("grid", "totp", "0");
-    return "";
+    return cutOff;
   }
   in.Write("grid", "totp", last);
+  const auto old = in.NumberedKeys("grid");
+  std::vector<std::pair<std::string, std::string>> written;
+  written.reserve(static_cast<size_t>(std::min<int64_t>(rows, static_cast<int64_t>(old.size() + in.LineCount()))) + 1);
+  TranslationProblem lacking;
+  // A missing row reads empty and is written by the same rules. No file holds
+  // more keys than lines: a count past that is not the file's own, and its
+  // rows would only fill the disk.
+  size_t missing = 0;
   for (int64_t r = 0; r <= rows; ++r) {
-    const std::string key = std::to_string(r);
-    if (!in.Has("grid", key)) return "its saved schedule lacks row " + key + " of 0 to " + last;
-    in.Write("grid", key, ScheduleRow(in.Old("grid", key)));
+    std::string key = std::to_string(r);
+    const auto row = old.find(key);
+    if (row == old.end()) {
+      if (lacking.empty())
+        lacking = "its saved schedule lacks row " + key + " of 0 to " + last + ": the missing rows are empty";
+      if (++missing > in.LineCount()) break;
+    }
+    std::string record = ScheduleRow(row == old.end() ? std::string_view() : row->second);
+    written.emplace_back(std::move(key), std::move(record));
   }
-  return "";
+  in.File().WriteKeys("grid", written);
+  return lacking;
 }
 
 }  // namespace

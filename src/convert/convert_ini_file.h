@@ -6,8 +6,8 @@
 
 #include "converted_file.h"
 
-// `content` is the whole old file. The file is damaged when it has no [grid]
-// section with a `gsave` key (where a cut-off file ends) or lacks a schedule row
-// that its `totp` announces.
+// `content` is the whole old file. A key it lacks reads as empty and is written
+// so; the answer notes a cut-off file (no [grid] section with a `gsave` key) and
+// a schedule row that its `totp` announces but the file lacks.
 TranslationProblem ConvertIniFile(std::string_view content, ConvertedFile& file,
                                   const ProgressReport& progress);

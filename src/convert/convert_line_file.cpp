@@ -1,5 +1,7 @@
 #include "convert_line_file.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "number_text.h"
@@ -29,6 +31,7 @@ class LineTranslator {
   void Input(std::string_view key, std::string_view value) { Write("input", key, value); }
 
   size_t FirstMissingLine() const { return lines_.FirstMissingLine(); }
+  size_t LineCount() const { return lines_.LineCount(); }
   ConvertedFile& File() { return file_; }
 
  private:
@@ -111,9 +114,18 @@ void SavedSchedule(LineTranslator& in) {
   in.Write("grid", "totp", last);
   const int64_t rows = WholeNumberValue(last);
   if (rows <= 0) return;
-  // Rows the file lacks read as empty; the first one marks the file as cut off.
-  for (int64_t r = 0; r <= rows && in.FirstMissingLine() == 0; ++r)
-    in.Write("grid", std::to_string(r), ScheduleRow(in.Line()));
+  // Rows the file lacks read as empty and are written by the same rules, but no
+  // more of them than the file has lines: a count past that is not the file's
+  // own, and its rows would only fill the disk.
+  std::vector<std::pair<std::string, std::string>> written;
+  written.reserve(static_cast<size_t>(std::min<int64_t>(rows, static_cast<int64_t>(2 * in.LineCount()))) + 1);
+  size_t missing = 0;
+  for (int64_t r = 0; r <= rows; ++r) {
+    std::string row = ScheduleRow(in.Line());
+    if (in.FirstMissingLine() != 0 && ++missing > in.LineCount()) break;
+    written.emplace_back(std::to_string(r), std::move(row));
+  }
+  in.File().WriteKeys("grid", written);
 }
 
 }  // namespace
@@ -164,5 +176,5 @@ TranslationProblem ConvertLineFile(std::string_view content, float version, Conv
   SavedSchedule(in);
 
   if (in.FirstMissingLine() == 0) return "";
-  return "it ends before line " + std::to_string(in.FirstMissingLine());
+  return "file ended before line " + std::to_string(in.FirstMissingLine()) + ": the missing values are empty";
 }

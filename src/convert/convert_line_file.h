@@ -6,7 +6,8 @@
 #include "converted_file.h"
 
 // `content` is the whole old file (its first line the version, `version`).
-// The file is damaged when it ends before the last line its own layout asks
+// Lines past its end read as empty and their keys are written by their rules;
+// the answer notes a file that ends before the last line its own layout asks
 // for (the saved-schedule flag, and the rows it announces).
 TranslationProblem ConvertLineFile(std::string_view content, float version, ConvertedFile& file,
                                    const ProgressReport& progress);

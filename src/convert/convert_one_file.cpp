@@ -35,6 +35,7 @@ std::optional<std::string> ReadOldFile(const std::string& path) {
   std::optional<std::string> content;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     content.emplace();
+    content->reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -54,12 +55,17 @@ bool SameFile(const std::string& target, const std::string& old) {
   return std::filesystem::equivalent(target, old, error) && !error;
 }
 
-TranslationProblem Translate(std::string_view content, float version, ConvertedFile& file,
-                             ConverterUi& ui) {
-  if (content.find('\0') != std::string_view::npos) return "it holds bytes that are not text";
+// Refuses what is no text; otherwise what the translation noted about the file.
+struct Translated {
+  std::string refusal;
+  TranslationProblem note;
+};
+
+Translated Translate(std::string_view content, float version, ConvertedFile& file, ConverterUi& ui) {
+  if (content.find('\0') != std::string_view::npos) return {"it holds bytes that are not text", ""};
   const ProgressReport progress = [&ui](int percent) { ui.SetProgress(percent); };
-  return version < 9.0f ? ConvertLineFile(content, version, file, progress)
-                        : ConvertIniFile(content, file, progress);
+  return {"", version < 9.0f ? ConvertLineFile(content, version, file, progress)
+                             : ConvertIniFile(content, file, progress)};
 }
 
 class OneFile {
@@ -135,14 +141,17 @@ FileOutcome OneFile::Run() {
 
   ui_.SetStatusText("Converting " + name_ + "... please wait!");
   ConvertedFile converted(shown, setup_.now());
-  const TranslationProblem problem = Translate(*content, version, converted, ui_);
-  if (!problem.empty())
-    return Failed("file is damaged or incomplete: " + problem, "File can't be converted",
-                  "The file '" + name_ + "' is damaged or incomplete (" + problem +
+  const Translated translation = Translate(*content, version, converted, ui_);
+  const std::string& refusal = translation.refusal;
+  if (!refusal.empty())
+    return Failed("file is damaged or incomplete: " + refusal, "File can't be converted",
+                  "The file '" + name_ + "' is damaged or incomplete (" + refusal +
                       ") and was not converted.\r\n\r\nClick OK to continue.");
   if (!WriteFileAtomically(target, converted.Bytes())) return CannotWrite(target);
 
   log_.Line("--- Converted filename: " + name_ + " [from version: " + shown + "]");
+  // What had to be guessed, so the user knows which file to check.
+  if (!translation.note.empty()) log_.Line("[" + translation.note + "]");
   ui_.SetStatusText("Converting " + name_ + "... DONE!");
   return FileOutcome::Converted;
 }

@@ -31,6 +31,11 @@ void ConvertedFile::Write(std::string_view section, std::string_view key, std::s
   document_.Set(section, key, value);
 }
 
+void ConvertedFile::WriteKeys(std::string_view section,
+                              const std::vector<std::pair<std::string, std::string>>& keys) {
+  document_.SetKeys(section, keys);
+}
+
 std::string ConvertedFile::Bytes() const { return document_.Bytes(); }
 
 std::string JoinHeaderText(const std::vector<std::string>& lines) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "date64.h"
@@ -19,6 +20,9 @@ class ConvertedFile {
 
   // Adds the key, or replaces its value when the section holds it already.
   void Write(std::string_view section, std::string_view key, std::string_view value);
+  // Write for each key in turn, with one look through the section however
+  // many keys there are: a saved schedule of any length is written in one pass.
+  void WriteKeys(std::string_view section, const std::vector<std::pair<std::string, std::string>>& keys);
   // The file's bytes: Windows-1252 text, CR LF line ends.
   std::string Bytes() const;
 
@@ -29,8 +33,9 @@ class ConvertedFile {
 // What the translators of old files report while they work: the progress bar, 0 to 100.
 using ProgressReport = std::function<void(int percent)>;
 
-// What a translator answers: "" when the old file was whole; otherwise what is
-// wrong with it, to finish the sentence "The file is damaged or incomplete: ...".
+// What a translator answers: "" when the old file was whole; otherwise what it
+// lacked and how that was read, the note the log gives the converted file
+// ("file ended before line 15: the missing values are empty").
 using TranslationProblem = std::string;
 
 // The text every header line carries after its text: Arial 11, plain, centred.

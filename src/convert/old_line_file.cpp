@@ -1,6 +1,13 @@
 #include "old_line_file.h"
 
-OldLineFile::OldLineFile(std::string_view content) : content_(content) { Next(); }
+OldLineFile::OldLineFile(std::string_view content) : content_(content) {
+  for (size_t i = 0; i < content.size(); ++i)
+    if (content[i] == '\n' || (content[i] == '\r' && (i + 1 == content.size() || content[i + 1] != '\n')))
+      ++lineCount_;
+  // A last line without its line end.
+  if (!content.empty() && content.back() != '\n' && content.back() != '\r') ++lineCount_;
+  Next();
+}
 
 std::string_view OldLineFile::Next() {
   ++lineNumber_;

@@ -14,6 +14,8 @@ class OldLineFile {
   std::string_view Next();
   // Number (1 = the first line) of the first line read that the file lacks; 0 when none.
   size_t FirstMissingLine() const { return firstMissing_; }
+  // How many lines the file holds.
+  size_t LineCount() const { return lineCount_; }
   // The whole part of read position / size x 100, at most 100.
   int Progress() const;
 
@@ -22,4 +24,5 @@ class OldLineFile {
   size_t position_ = 0;
   size_t lineNumber_ = 0;  // of the line last read
   size_t firstMissing_ = 0;
+  size_t lineCount_ = 0;
 };

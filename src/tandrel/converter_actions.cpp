@@ -154,7 +154,9 @@ void BindConverterWindow(QWidget* window) {
   SetEventHandler(GadgetWidget(GadgetConvertedList), EventFocus, leaveConvertedList);
   SetEventHandler(GadgetWidget(GadgetConvertedList), EventButtonDown, leaveConvertedList);
   SetEventHandler(window, EventClose, [](EventRecord&) {
-    ShowLogNotice(true);
+    // Leaving by Cancel closes the window as the application quits: the
+    // notice has been shown already.
+    if (!Converter.ConverterQuit) ShowLogNotice(true);
     LeaveConverter();
     return EventPassThrough;
   });

@@ -8,6 +8,7 @@
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "converter_texts.h"
+#include "display_measure.h"
 #include "file_queries.h"
 #include "gadget_registry.h"
 #include "mailto_url.h"
@@ -24,22 +25,25 @@ QWidget* StartConverter() {
   LocaleSetup(UserLocaleSource(user, QLocale(user.name())));
   ResetConverterState(GetCurrentDir());
 
-  const QRect desktop = QGuiApplication::primaryScreen()->geometry();
-  const int twips = TwipsPerPixel();
-  ConverterWindowSize size = ChooseConverterWindowSize(twips, desktop.width(), desktop.height());
-  if (size.askUser) {
-    if (ShowMessageBox(nullptr, DisplayProblemText(twips, size, desktop.width(), desktop.height()),
+  const DisplayMeasure screen = MeasureDisplay();
+  const int desktopWidth = screen.InLayoutUnits(screen.desktopWidth);
+  const int desktopHeight = screen.InLayoutUnits(screen.desktopHeight);
+  const ConverterWindowSize check =
+      ChooseConverterWindowSize(screen.twips, screen.desktopWidth, screen.desktopHeight);
+  ConverterWindowSize size = ChooseConverterWindowSize(screen.LayoutTwips(), desktopWidth, desktopHeight);
+  if (check.askUser) {
+    if (ShowMessageBox(nullptr, DisplayProblemText(screen.twips, check, screen.desktopWidth, screen.desktopHeight),
                        "Display problem encountered...",
                        mb::OkCancel | mb::IconExclamation | mb::DefButton2) != mb::IdOk)
       return nullptr;
-    size.width = desktop.width();
-    size.height = desktop.height();
+    size.width = desktopWidth;
+    size.height = desktopHeight;
   }
   SetConverterScale(size.width, size.height);
 
   QWidget* window = BuildConverterWindow(size.width, size.height);
   BindConverterWindow(window);
-  window->move(desktop.center() - window->rect().center());
+  window->move(QGuiApplication::primaryScreen()->geometry().center() - window->rect().center());
   window->show();
   window->activateWindow();
   ShowMessageBox(window, StartNoticeText(SupportAddress()), "Important notice:",

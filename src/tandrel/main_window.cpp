@@ -46,7 +46,8 @@ QLabel* Text(QWidget* parent, int id, const std::string& text, QRect at, const Q
 
 QPushButton* Button(QWidget* parent, int id, const char* caption, const char* tip, QRect at) {
   auto* button = new QPushButton(caption, parent);
-  button->setAutoDefault(false);
+  // Enter presses the focused button, as the space bar does.
+  button->setAutoDefault(true);
   button->setToolTip(tip);
   button->setFont(FontArial8Bold);
   return Place(button, id, at);

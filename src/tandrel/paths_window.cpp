@@ -4,9 +4,11 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTreeView>
 
@@ -59,6 +61,17 @@ QLabel* PathText(QWidget* frame, int id, QRect at) {
   return text;
 }
 
+// The selected folder or file in sight: centred, so the horizontal scroll bar a
+// long name brings keeps it in view, and scrolled across to where its name
+// starts, however deep it lies.
+void ShowSelection(QTreeView* tree) {
+  const QModelIndex current = tree->currentIndex();
+  if (!current.isValid()) return;
+  tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
+  QScrollBar* across = tree->horizontalScrollBar();
+  across->setValue(across->value() + tree->visualRect(current).left() - tree->indentation());
+}
+
 QTreeView* FolderTree(QWidget* frame, int id, QRect at, bool withDataFiles) {
   auto* model = new QFileSystemModel(frame);
   QDir::Filters filters = QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives;
@@ -74,9 +87,22 @@ QTreeView* FolderTree(QWidget* frame, int id, QRect at, bool withDataFiles) {
   tree->setRootIndex(model->index("/").parent());
   for (int column = 1; column < model->columnCount(); ++column) tree->hideColumn(column);
   tree->header()->hide();
+  // Names show whole; a long one brings the horizontal scroll bar.
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tree->setSortingEnabled(true);
   tree->sortByColumn(0, Qt::AscendingOrder);
   tree->setGeometry(at);
+  // Folders are listed in the background: the folders around the selection
+  // arrive after it and push it out of sight unless the view follows it.
+  const auto keepSelectionInView = [tree] { ShowSelection(tree); };
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, tree,
+                   [tree, model, keepSelectionInView](const QString& folder) {
+                     const QString selected = model->filePath(tree->currentIndex());
+                     const QString inside = folder.endsWith('/') ? folder : folder + '/';
+                     if (selected.startsWith(inside)) keepSelectionInView();
+                   });
+  QObject::connect(model, &QFileSystemModel::layoutChanged, tree, keepSelectionInView);
   RegisterGadget(id, tree);
   return tree;
 }
@@ -99,10 +125,28 @@ void FollowSelection(int treeGadget, int textGadget, bool listFiles) {
                    });
 }
 
+// Enter and Escape that no control took: Okay and Cancel, as in a dialog. A
+// focused button takes Enter itself.
+class PathsWindowFrame : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    int button = 0;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) button = GadgetOkayButton;
+    if (plain && event->key() == Qt::Key_Escape) button = GadgetPathsCancelButton;
+    auto* target = button != 0 ? Gadget<QPushButton>(button) : nullptr;
+    if (target == nullptr) return QWidget::keyPressEvent(event);
+    target->click();
+  }
+};
+
 QWidget* BuildPathsWindow() {
   // Not a child of the main window: disabling that would disable this one too.
-  auto* window = new QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                          Qt::MSWindowsFixedSizeDialogHint);
+  auto* window = new PathsWindowFrame(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                                   Qt::MSWindowsFixedSizeDialogHint);
   window->setWindowTitle(" Paths for *.VNX data file Conversion");
   window->setWindowModality(Qt::ApplicationModal);
   window->setFont(FontDialog);
@@ -147,12 +191,12 @@ QWidget* BuildPathsWindow() {
   auto* okay = new QPushButton("&Okay", window);
   okay->setToolTip("Accept current selections and close this window");
   okay->setGeometry(DesignRect(262, 169, 200, 20));
-  okay->setAutoDefault(false);
+  okay->setAutoDefault(true);
   RegisterGadget(GadgetOkayButton, okay);
   auto* cancel = new QPushButton("&Cancel", window);
   cancel->setToolTip("Discard all selections and close this window");
   cancel->setGeometry(DesignRect(262, 197, 200, 20));
-  cancel->setAutoDefault(false);
+  cancel->setAutoDefault(true);
   RegisterGadget(GadgetPathsCancelButton, cancel);
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
@@ -184,7 +228,7 @@ bool SelectTreePath(int treeGadget, const std::string& path) {
   while (bare.size() > 1 && bare.ends_with('/')) bare.pop_back();
   const QModelIndex index = model->index(QString::fromStdString(bare));
   tree->setCurrentIndex(index);
-  if (index.isValid()) tree->scrollTo(index);
+  ShowSelection(tree);
   return index.isValid();
 }
 
@@ -255,7 +299,7 @@ void SelectPathsWindow() {
   window->activateWindow();
   // Laid out only now: the starting folders come into view.
   for (int tree : {GadgetOldTree, GadgetTargetTree})
-    if (auto* view = Gadget<QTreeView>(tree)) view->scrollTo(view->currentIndex());
+    if (auto* view = Gadget<QTreeView>(tree)) ShowSelection(view);
   Focus(GadgetOldTree);
   run.Run(window, owner, [&](int) {
     if (ending == Ending::Cancel) {

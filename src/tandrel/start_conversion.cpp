@@ -1,5 +1,7 @@
 #include "start_conversion.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -34,11 +36,12 @@ void SetInstructions(const std::string& text) {
   }
 }
 
+// Reported after every line of an old file: only a change is painted.
 void SetProgress(int percent) {
-  if (auto* bar = Gadget<QProgressBar>(GadgetProgressBar)) {
-    bar->setValue(percent);
-    bar->repaint();
-  }
+  auto* bar = Gadget<QProgressBar>(GadgetProgressBar);
+  if (bar == nullptr || bar->value() == percent) return;
+  bar->setValue(percent);
+  bar->repaint();
 }
 
 void EnableButtons(bool enabled) {
@@ -50,11 +53,15 @@ void Focus(int id) {
   if (QWidget* widget = GadgetWidget(id)) widget->setFocus(Qt::OtherFocusReason);
 }
 
+// The panel stands in for the instructions during a run: they are hidden
+// meanwhile, so that nothing of them is painted over the panel.
 void ShowPanel(bool shown) {
-  if (QWidget* panel = GadgetWidget(GadgetInProcessPanel)) {
-    panel->setVisible(shown);
-    if (shown) panel->repaint();
-  }
+  if (QWidget* instructions = GadgetWidget(GadgetInstructions)) instructions->setVisible(!shown);
+  QWidget* panel = GadgetWidget(GadgetInProcessPanel);
+  if (panel == nullptr) return;
+  panel->setVisible(shown);
+  // Shown, it is not yet marked for painting as a whole.
+  if (shown) panel->update();
 }
 
 // The run reaches the window through this; it paints what it changes at once,
@@ -104,8 +111,12 @@ void RunConversion() {
   if (!AnyChecked())
     return NothingToProcess("There are no files selected (checked) in the 'Available' list.");
 
-  ShowPanel(true);
   EnableButtons(false);
+  ShowPanel(true);
+  // The run keeps the event loop waiting until it ends: the panel and the
+  // disabled buttons are painted now (a repaint of the panel alone left its
+  // text unpainted), with no input taken meanwhile.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   std::vector<AvailableFile> files = AvailableFiles();
   WindowConverterUi ui;
   const ConversionResult result =

@@ -22,7 +22,7 @@ class ConvertFilesRun : public ConversionTest {
 };
 
 TEST_F(ConvertFilesRun, AMixedRunWritesTheExpectedLogBlock) {
-  // A file cut off after its first 20 lines.
+  // A file cut off after its first 20 lines: converted all the same, with a note.
   const std::string whole = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
   size_t cut = 0;
   for (int line = 0; line < 20; ++line) cut = whole.find("\r\n", cut) + 2;
@@ -43,25 +43,31 @@ TEST_F(ConvertFilesRun, AMixedRunWritesTheExpectedLogBlock) {
   const ConversionResult result = Run(files, ui);
 
   EXPECT_EQ(result.ran, 1);
-  EXPECT_EQ(result.converted, std::vector<size_t>{0});
-  EXPECT_EQ(Checked(files), (std::vector<bool>{false, true, false, true, true, false, false}));
+  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1}));
+  EXPECT_EQ(Checked(files), (std::vector<bool>{false, false, false, true, true, false, false}));
   EXPECT_EQ(LogBlock(), ReadBytes(Fixture("mixed_run.expected.log")));
   EXPECT_EQ(ReadBytes(TargetFolder() + "inplace.vnx"), ReadBytes(Fixture("v9_interest_only.vnx")));
-  EXPECT_FALSE(std::filesystem::exists(TargetFolder() + "cut.vnx"));
   EXPECT_FALSE(std::filesystem::exists(TargetFolder() + "Sample1.vnx"));
+  // The cut file keeps what it holds; what it lacks is empty, or "0" where a number goes.
+  const IniDocument cutNew = IniDocument::Parse(ReadBytes(TargetFolder() + "cut.vnx"));
+  const IniDocument whole8 = IniDocument::Parse(ReadBytes(Fixture("v8_semi_monthly_saved.expected.vnx")));
+  for (const char* key : {"name", "prin", "lnrt", "pmt1", "insesc"})
+    EXPECT_EQ(cutNew.Find("input", key), whole8.Find("input", key)) << key;
+  EXPECT_EQ(cutNew.Find("input", "taxesc"), "0");
+  EXPECT_EQ(cutNew.Find("input", "fixvar"), "");
+  EXPECT_EQ(cutNew.Find("coupons", "bor0"), "");
+  EXPECT_EQ(cutNew.Find("grid", "gsave"), "0");
+  EXPECT_EQ(cutNew.Find("grid", "totp"), "0");
 
   std::vector<std::string> titles;
   for (const AskedBox& box : ui.asked) titles.push_back(box.title);
-  EXPECT_EQ(titles, (std::vector<std::string>{"File can't be converted", "File can't be converted",
-                                              "Please confirm...", "Overwrite file?",
-                                              "File write error", "File can't be converted"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"File can't be converted", "Please confirm...",
+                                              "Overwrite file?", "File write error",
+                                              "File can't be converted"}));
   EXPECT_EQ(ui.asked[0].text,
-            "The file 'cut.vnx' is damaged or incomplete (it ends before line 21) and was not "
-            "converted.\r\n\r\nClick OK to continue.");
-  EXPECT_EQ(ui.asked[1].text,
             "The file current.vnx is a version 10 data file...\r\n\r\nThe file can be used with "
             "the Vantorel v10 edition as is.Click OK to continue.");
-  EXPECT_EQ(ui.asked[5].text,
+  EXPECT_EQ(ui.asked[4].text,
             "The version 5 file 'old5.vnx' is too old to convert...\r\n\r\nThis utility can can "
             "only convert *.VNX files from version 6 or higher.  Click OK to continue.");
   EXPECT_EQ(ui.status.back(), "");

@@ -1,6 +1,8 @@
 // Reading version 9: what is copied and what changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "conversion_fixture.h"
 #include "convert_ini_file.h"
 
@@ -96,13 +98,29 @@ TEST(IniFile, NoRowsWithoutALastRowIndex) {
   }
 }
 
-TEST(IniFile, ACutOffFileIsTold) {
-  EXPECT_EQ(Convert("[version]\r\nver=9.0\r\n[input]\r\nname=Lo").problem,
-            "it has no [grid] section with its gsave key");
-  EXPECT_EQ(Convert(Version9("", "", "gsave=1\r\ntotp=2\r\n0=1|2\r\n1=1|2\r\n")).problem,
-            "its saved schedule lacks row 2 of 0 to 2");
-  EXPECT_EQ(Convert(Version9("", "", "gsave=1\r\ntotp=999999999\r\n0=1|2\r\n")).problem,
-            "its saved schedule lacks row 1 of 0 to 999999999");
+TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
+  const Translation cut = Convert("[version]\r\nver=9.0\r\n[input]\r\nname=Lo");
+  EXPECT_EQ(cut.problem, "no [grid] section with its gsave key: the missing values are empty");
+  EXPECT_EQ(cut.Value("input", "name"), "Lo");
+  EXPECT_EQ(cut.Value("input", "prin"), "");
+  EXPECT_EQ(cut.Value("input", "pmt1"), "2000--");
+  EXPECT_EQ(cut.Value("comments", "cmnt0"), "");
+  EXPECT_EQ(cut.Value("header", "hdr"), "-99");
+  EXPECT_EQ(cut.Value("grid", "gsave"), "0");
+  EXPECT_EQ(cut.Value("grid", "totp"), "0");
+
+  const Translation lacking = Convert(Version9("", "", "gsave=1\r\ntotp=2\r\n0=1|2\r\n1=1|2\r\n"));
+  EXPECT_EQ(lacking.problem, "its saved schedule lacks row 2 of 0 to 2: the missing rows are empty");
+  EXPECT_EQ(lacking.Value("grid", "1"), "2001--|2||||||||");
+  EXPECT_EQ(lacking.Value("grid", "2"), "2000--|||||||||");
+
+  // A count far past what the file holds: no more missing rows than it has lines.
+  const std::string file = Version9("", "", "gsave=1\r\ntotp=999999999\r\n0=1|2\r\n");
+  const Translation huge = Convert(file);
+  EXPECT_EQ(huge.problem, "its saved schedule lacks row 1 of 0 to 999999999: the missing rows are empty");
+  const auto lines = static_cast<size_t>(std::count(file.begin(), file.end(), '\n')) + 1;
+  EXPECT_EQ(huge.Value("grid", std::to_string(lines).c_str()), "2000--|||||||||");
+  EXPECT_EQ(huge.Value("grid", std::to_string(lines + 1).c_str()), "<missing>");
 }
 
 TEST(IniFile, ProgressMovesInSixSteps) {

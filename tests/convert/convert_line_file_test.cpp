@@ -177,23 +177,53 @@ TEST_F(LineFile, ANegativeSavedFlagCountsAsSavedAndNoRowsFollowALastIndexOfZero)
   EXPECT_EQ(c.Value("grid", "0"), "<missing>");
 }
 
-TEST_F(LineFile, AFileThatEndsEarlyIsCutOff) {
+TEST_F(LineFile, AFileThatEndsEarlyReadsTheMissingLinesAsEmpty) {
   struct Case {
     float version;
     const char* versionLine;
     std::vector<std::string> tail;
-    const char* problem;
+    size_t endedBefore;
+    // The saved-schedule keys: flag, last row, and row 2 (the last row claimed).
+    std::vector<std::string> grid;
   };
+  const std::string noRow = "<missing>";
   const Case cases[] = {
-      {6.0f, "6", {}, "it ends before line 33"},
-      {7.1f, "7.1", {"1", "2", "a"}, "it ends before line 36"},
-      {7.1f, "7.1", {"1", "99999999", "a"}, "it ends before line 36"},
-      {6.0f, "6", {"1", "2", "\"02/01/2011\""}, "it ends before line 36"},
-      {6.0f, "6", {"1"}, "it ends before line 34"},
+      {6.0f, "6", {}, 33, {"0", "0", noRow}},
+      {7.1f, "7.1", {"1", "2", "a"}, 36, {"0", "0", noRow}},
+      {7.1f, "7.1", {"1", "99999999", "a"}, 36, {"0", "0", noRow}},
+      {6.0f, "6", {"1", "2", "\"02/01/2011\""}, 36, {"1", "2", "|0|0|0|0|0|0|0|0|"}},
+      {6.0f, "6", {"1"}, 34, {"1", "", noRow}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Convert(c.version, c.versionLine, c.tail).problem, c.problem) << c.versionLine;
-  EXPECT_EQ(ConvertLines(6.0f, "6\r\nLoan").problem, "it ends before line 3");
+  for (const Case& c : cases) {
+    const Translation t = Convert(c.version, c.versionLine, c.tail);
+    EXPECT_EQ(t.problem, "file ended before line " + std::to_string(c.endedBefore) +
+                             ": the missing values are empty")
+        << c.versionLine;
+    EXPECT_EQ((std::vector<std::string>{t.Value("grid", "gsave"), t.Value("grid", "totp"), t.Value("grid", "2")}),
+              c.grid)
+        << c.versionLine << " ended before " << c.endedBefore;
+    // Whatever lies past the end is written by its rules all the same.
+    EXPECT_EQ(t.Value("input", "eqpmt"), c.version >= 8.0f ? "" : "0") << c.versionLine;
+    EXPECT_EQ(t.Value("report", "ytot"), c.version >= 7.1f ? "" : "1") << c.versionLine;
+  }
+  const Translation early = ConvertLines(6.0f, "6\r\nLoan");
+  EXPECT_EQ(early.problem, "file ended before line 3: the missing values are empty");
+  EXPECT_EQ(early.Value("input", "name"), "Loan");
+  for (const char* key : {"prin", "lnrt", "ppmt", "insesc"}) EXPECT_EQ(early.Value("input", key), "0") << key;
+  for (const char* key : {"term", "pmt1", "lndt", "fixvar", "vrt0", "vrt6"})
+    EXPECT_EQ(early.Value("input", key), "") << key;
+  EXPECT_EQ(early.Value("comments", "cmnt4"), "");
+  EXPECT_EQ(early.Value("coupons", "lf2"), "0");
+  EXPECT_EQ(early.Value("grid", "gsave"), "0");
+}
+
+TEST_F(LineFile, ACutOffScheduleWritesNoMoreMissingRowsThanTheFileHasLines) {
+  const Translation t = Convert(6.0f, "6", {"1", "2000000000", "\"02/01/2011\""});
+  EXPECT_EQ(t.problem, "file ended before line 36: the missing values are empty");
+  EXPECT_EQ(t.Value("grid", "totp"), "2000000000");
+  EXPECT_EQ(t.Value("grid", "1"), "|0|0|0|0|0|0|0|0|");
+  EXPECT_EQ(t.Value("grid", "35"), "|0|0|0|0|0|0|0|0|");
+  EXPECT_EQ(t.Value("grid", "36"), "<missing>");
 }
 
 TEST_F(LineFile, LinesEndAtCrLfLfOrALoneCr) {

@@ -67,6 +67,22 @@ TEST_F(StartupTest, TheDisplayCheckOffersADesktopSizedWindowOrNone) {
   EXPECT_EQ(GadgetWidget(GadgetUtilityPanel)->geometry(), QRect(11, 11, 615, 428));
 }
 
+TEST_F(StartupTest, AScreenTheToolkitScalesGetsItsSizeInLayoutUnits) {
+  WriteIni("[Prefs]\r\n");
+  // 640 x 480 at 120 dots per inch, shown at 1.25: a desktop of 512 x 384 units.
+  ScriptedMessageBoxes ok({mb::IdOk}, FailOnUnexpectedBox());
+  window_.reset(StartBackupUtility("", {12, 640, 480, 1.25}));
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(ok.Asked()[0].title, "Display problem encountered...");
+  EXPECT_EQ(Window().size(), QSize(512, 384));
+  window_.reset();
+  ResetUtilityState();
+  // 800 x 600 holds the design at 120: the toolkit's scaling alone grows it.
+  window_.reset(StartBackupUtility("", {12, 800, 600, 1.25}));
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(Window().size(), QSize(574, 431));
+}
+
 TEST_F(StartupTest, TheParameterRequestsTheRelaunchInExactCaseOnly) {
   WriteIni("[Prefs]\r\n");
   for (const auto& [parameter, relaunch] : std::vector<std::pair<std::string, bool>>{

@@ -2,6 +2,7 @@
 // mode options, Reset, the status-bar hints and leaving.
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "converter_test_env.h"
 #include "converter_texts.h"
@@ -146,6 +147,46 @@ TEST_F(MainWindow, TheCloseBoxPointsToAnyLogWordedApart) {
   EXPECT_NE(boxes.Asked()[0].text.find("following file:\r\n\t" + LogPath()), std::string::npos);
   EXPECT_NE(boxes.Asked()[0].text.find("FILE(S) MAY NEED RE-FORMATTING"), std::string::npos);
   EXPECT_TRUE(Converter.ConverterQuit);
+}
+
+TEST_F(MainWindow, LeavingByCancelOrAltCShowsTheNoticeOnce) {
+  std::ofstream(LogPath(), std::ios::binary) << "x\r\n";
+  for (const bool byKey : {false, true}) {
+    Converter.LogWritten = true;
+    Converter.ConverterQuit = false;
+    ShowAndActivate(*window_);
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    // Leaving ends the event loop, which closes every window on its way out.
+    QTimer::singleShot(0, window_.get(), [this, byKey] {
+      if (byKey) QTest::keyClick(window_.get(), Qt::Key_C, Qt::AltModifier);
+      else ClickButton(GadgetWidget(GadgetCancelButton));
+    });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] {
+      ADD_FAILURE() << "the converter did not leave";
+      QApplication::quit();
+    });
+    failsafe.start(10000);
+    QApplication::exec();
+    ASSERT_EQ(boxes.Asked().size(), 1u) << (byKey ? "Alt+C" : "Cancel");
+    EXPECT_NE(boxes.Asked()[0].text.find("MAY [?] NEED"), std::string::npos);
+    EXPECT_FALSE(window_->isVisible());
+  }
+}
+
+TEST_F(MainWindow, EnterPressesTheFocusedButton) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    AddAvailable("/old/a.vnx");
+    GadgetWidget(GadgetResetButton)->setFocus();
+    QTest::keyClick(GadgetWidget(GadgetResetButton), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(Gadget<QTreeWidget>(GadgetAvailableList)->topLevelItemCount(), 0) << key;
+
+    Converter.ConverterQuit = false;
+    GadgetWidget(GadgetCancelButton)->setFocus();
+    QTest::keyClick(GadgetWidget(GadgetCancelButton), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_TRUE(Converter.ConverterQuit) << key;
+  }
 }
 
 }  // namespace

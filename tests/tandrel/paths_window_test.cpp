@@ -157,4 +157,66 @@ TEST_F(PathsWindow, TheCloseBoxKeepsTheEarlierChoice) {
   EXPECT_EQ(Converter.TargetFolder, DataFolder());
 }
 
+TEST_F(PathsWindow, EnterTakesTheChoicesEscapeCancelsAFocusedButtonTakesEnter) {
+  MakeOldFiles();
+  struct Case {
+    const char* what;
+    int focus;  // the control that has the focus
+    Qt::Key key;
+    bool taken;  // Okay: the choices are kept; otherwise Cancel emptied them
+  };
+  const Case cases[] = {
+      {"Enter on the tree", GadgetOldTree, Qt::Key_Return, true},
+      {"keypad Enter on the target tree", GadgetTargetTree, Qt::Key_Enter, true},
+      {"Escape", GadgetOldTree, Qt::Key_Escape, false},
+      {"Enter on Cancel", GadgetPathsCancelButton, Qt::Key_Return, false},
+      {"Enter on Okay", GadgetOkayButton, Qt::Key_Return, true},
+  };
+  for (const Case& c : cases) {
+    Converter.OldPath = "before";
+    Converter.TargetFolder = "before";
+    Run([&](QWidget&) {
+      SelectTreePath(GadgetOldTree, OldFolder());
+      QWidget* focus = GadgetWidget(c.focus);
+      focus->setFocus();
+      QTest::keyClick(focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    });
+    EXPECT_EQ(Converter.OldPath, c.taken ? OldFolder() : "") << c.what;
+    EXPECT_EQ(Converter.TargetFolder, c.taken ? DataFolder() : "") << c.what;
+    ShowAndActivate(*window_);
+  }
+}
+
+TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
+  const std::string deep = OldFolder() + "loans/2009/closed/";
+  std::filesystem::create_directories(deep);
+  const std::string name = "v9_rows_100000.vnx";
+  CopyFixture("v6_monthly.vnx", deep + name);
+  Converter.OldFolder = deep;
+  ClickButton(GadgetWidget(GadgetSingleFileOption));
+  Run([&](QWidget& window) {
+    // The folders around the starting ones are listed in the background.
+    QTest::qWait(1500);
+    for (int id : {GadgetOldTree, GadgetTargetTree}) {
+      const auto* tree = Gadget<QTreeView>(id);
+      const QRect shown(tree->visualRect(tree->currentIndex()).topLeft(), tree->sizeHintForIndex(tree->currentIndex()));
+      EXPECT_TRUE(tree->viewport()->rect().contains(shown))
+          << "tree " << id << " shows its selection at " << shown.x() << "," << shown.y() << " in "
+          << tree->viewport()->width() << "x" << tree->viewport()->height();
+    }
+    EXPECT_EQ(TreePath(GadgetTargetTree), DataFolder());
+    ASSERT_TRUE(SelectTreePath(GadgetOldTree, deep + name));
+    QTest::qWait(300);
+    const auto* tree = Gadget<QTreeView>(GadgetOldTree);
+    const QModelIndex file = tree->currentIndex();
+    EXPECT_EQ(file.data().toString().toStdString(), name);
+    const QRect shown = tree->visualRect(file);
+    EXPECT_GE(shown.width(), tree->sizeHintForIndex(file).width());
+    EXPECT_TRUE(tree->viewport()->rect().contains(QRect(shown.topLeft(), tree->sizeHintForIndex(file))))
+        << shown.x() << "," << shown.y() << " in " << tree->viewport()->width() << "x" << tree->viewport()->height();
+    Grab(window, "tandrel_paths_window_deep.png");
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // The two-step start button: listing the chosen files, arming, the run, and
 // what the window shows afterwards.
+#include <QImage>
+#include <QPixmap>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTreeView>
 
 #include "converter_test_env.h"
@@ -144,6 +147,32 @@ TEST_F(StartButton, SkippedAndKeptFilesStayListed) {
   EXPECT_FALSE(GadgetWidget(GadgetConvertedList)->isEnabled());
   EXPECT_TRUE(GadgetWidget(GadgetCompleteText)->isVisible());
   EXPECT_TRUE(Converter.LogWritten);
+}
+
+TEST_F(StartButton, TheInProcessPanelIsOnTheScreenWhileTheRunWorks) {
+  std::ofstream(OldFolder() + "old5.vnx", std::ios::binary) << "5\r\nLoan\r\n";
+  ChoosePaths(OldFolder(), DataFolder());
+  QImage during;
+  // The run stops at its box about the file it cannot convert: what the screen
+  // holds then is what the user looks at while the run works.
+  ScriptedMessageBoxes boxes({}, [&](const AskedMessageBox&, const std::string&) {
+    during = window_->screen()->grabWindow(window_->winId()).toImage();
+  });
+  ClickButton(GadgetWidget(GadgetStartButton));
+  ASSERT_FALSE(during.isNull());
+  during.save(QString::fromStdString(testing::TempDir() + "tandrel_during_run.png"));
+  const QWidget* panel = GadgetWidget(GadgetInProcessPanel);
+  const double scale = during.devicePixelRatio();
+  const QRect area(panel->geometry().topLeft() * scale, panel->geometry().size() * scale);
+  // Inside the border, above the text: the panel's own colour.
+  EXPECT_EQ(during.pixelColor(area.topLeft() + QPoint(4, 4)).rgb(), panel->palette().color(QPalette::Window).rgb());
+  bool maroonText = false;
+  for (int y = area.top(); y <= area.bottom() && !maroonText; ++y)
+    for (int x = area.left(); x <= area.right() && !maroonText; ++x) {
+      const QColor pixel = during.pixelColor(x, y);
+      maroonText = pixel.red() > 96 && pixel.green() < 48 && pixel.blue() < 48;
+    }
+  EXPECT_TRUE(maroonText) << "no \"Conversion in process\" on the screen";
 }
 
 }  // namespace

@@ -146,6 +146,26 @@ TEST_F(StartupTest, ResolutionAndDesktopDecideTheWindowSize) {
   }
 }
 
+TEST_F(StartupTest, AScreenTheToolkitScalesGetsItsSizeInLayoutUnits) {
+  // 120 dots per inch shown at 1.25: the design already grows by the scaling.
+  struct Case {
+    int desktopWidth, desktopHeight;
+    std::vector<int> answers;
+    int width, height;
+  };
+  for (const Case& c : {Case{1024, 768, {}, 790, 564}, Case{640, 480, {mb::IdOk}, 512, 384}}) {
+    SCOPED_TRACE(std::to_string(c.desktopWidth));
+    StartupOptions options = OnScreen(12, c.desktopWidth, c.desktopHeight);
+    options.screen->layoutScale = 1.25;
+    ScriptedMessageBoxes boxes(c.answers, Fail());
+    auto program = StartUp(options);
+    ASSERT_TRUE(program);
+    EXPECT_EQ(boxes.Remaining(), 0u);
+    EXPECT_EQ(MainWindowWidth, c.width);
+    EXPECT_EQ(MainWindowHeight, c.height);
+  }
+}
+
 TEST_F(StartupTest, SplashStaysUpItsMinimumTimeAndIsGoneAfterwards) {
   StartupOptions options = OnScreen(15, 1920, 1080);
   QWidget* splash = nullptr;

@@ -1,10 +1,8 @@
 #include "utility_main.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
-#include <QScreen>
 
 #include <memory>
 
@@ -22,31 +20,26 @@
 #include "utility_window.h"
 #include "window_helpers.h"
 
-ScreenFacts CurrentScreen() {
-  ScreenFacts facts;
-  facts.twips = TwipsPerPixel();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    facts.desktopWidth = screen->size().width();
-    facts.desktopHeight = screen->size().height();
-  }
-  return facts;
-}
+ScreenFacts CurrentScreen() { return MeasureDisplay(); }
 
 UtilityWindow* StartBackupUtility(const std::string& parameter, const ScreenFacts& screen) {
   Utility.ProgramParameter = parameter;
   ColorLibInit();
   LocaleSetup(UserLocaleSource(QLocale::system()));
 
-  const UtilityWindowSize size = ChooseUtilityWindowSize(screen.twips, screen.desktopWidth, screen.desktopHeight);
+  // Asked in device pixels; the window's size in the units it is laid out in.
+  const int desktopWidth = screen.InLayoutUnits(screen.desktopWidth);
+  const int desktopHeight = screen.InLayoutUnits(screen.desktopHeight);
+  const UtilityWindowSize size = ChooseUtilityWindowSize(screen.LayoutTwips(), desktopWidth, desktopHeight);
   Utility.WindowWidth = static_cast<float>(size.width);
   Utility.WindowHeight = static_cast<float>(size.height);
-  if (size.tooSmall) {
+  if (ChooseUtilityWindowSize(screen.twips, screen.desktopWidth, screen.desktopHeight).tooSmall) {
     const int answer =
         ShowMessageBox(nullptr, UtilityDisplayProblemText(screen.twips, screen.desktopWidth, screen.desktopHeight),
                        "Display problem encountered...", mb::OkCancel | mb::DefButton2 | mb::IconExclamation);
     if (answer != mb::IdOk) return nullptr;
-    Utility.WindowWidth = static_cast<float>(screen.desktopWidth);
-    Utility.WindowHeight = static_cast<float>(screen.desktopHeight);
+    Utility.WindowWidth = static_cast<float>(desktopWidth);
+    Utility.WindowHeight = static_cast<float>(desktopHeight);
   }
   UtilityWindow* window = OpenBackupWindow();
   BindUtilityHandlers();

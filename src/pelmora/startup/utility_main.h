@@ -4,13 +4,11 @@
 // Vuruza started the utility.
 #include <string>
 
+#include "display_measure.h"
+
 class UtilityWindow;
 
-struct ScreenFacts {
-  int twips = 15;  // 1440 over the screen's dots per inch
-  int desktopWidth = 0;
-  int desktopHeight = 0;
-};
+using ScreenFacts = DisplayMeasure;
 
 // The screen the utility runs on.
 ScreenFacts CurrentScreen();

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTabWidget>
 #include <QThread>
 
@@ -111,25 +110,20 @@ std::unique_ptr<RunningProgram> Startup::Abandon() {
 }
 
 bool Startup::ChooseWindowSize() {
-  StartupOptions::Screen screen;
-  if (options_.screen) {
-    screen = *options_.screen;
-  } else {
-    screen.twips = TwipsPerPixel();
-    if (QScreen* primary = QGuiApplication::primaryScreen()) {
-      screen.desktopWidth = primary->geometry().width();
-      screen.desktopHeight = primary->geometry().height();
-    }
-  }
-  StartupWindowSize size = ChooseStartupWindowSize(screen.twips, screen.desktopWidth, screen.desktopHeight);
-  if (size.askUser) {
+  const StartupOptions::Screen screen = options_.screen ? *options_.screen : MeasureDisplay();
+  // Asked in device pixels; the window's size in the units it is laid out in.
+  const int desktopWidth = screen.InLayoutUnits(screen.desktopWidth);
+  const int desktopHeight = screen.InLayoutUnits(screen.desktopHeight);
+  const StartupWindowSize check = ChooseStartupWindowSize(screen.twips, screen.desktopWidth, screen.desktopHeight);
+  StartupWindowSize size = ChooseStartupWindowSize(screen.LayoutTwips(), desktopWidth, desktopHeight);
+  if (check.askUser) {
     const int answer = ShowMessageBox(nullptr,
-                                      DisplayProblemText(screen.twips, size, screen.desktopWidth, screen.desktopHeight),
+                                      DisplayProblemText(screen.twips, check, screen.desktopWidth, screen.desktopHeight),
                                       "Display problem encountered...",
                                       mb::OkCancel | mb::IconExclamation | mb::DefButton2);
     if (answer != mb::IdOk) return false;
-    size.width = screen.desktopWidth;
-    size.height = screen.desktopHeight;
+    size.width = desktopWidth;
+    size.height = desktopHeight;
   }
   SetLayoutScale(size.width, size.height);
   return true;

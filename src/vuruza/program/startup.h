@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "display_measure.h"
 #include "locale_settings.h"
 #include "main_shell.h"
 #include "single_instance.h"
@@ -19,11 +20,7 @@ struct StartupOptions {
   std::optional<LocaleSource> locale;
   // The screen's twips per pixel and the primary desktop's size; read from the
   // screen when not given.
-  struct Screen {
-    int twips = 15;
-    int desktopWidth = 0;
-    int desktopHeight = 0;
-  };
+  using Screen = DisplayMeasure;
   std::optional<Screen> screen;
   // Opens the splash window (number WindowSplash); without it there is no
   // splash and no waiting for one.

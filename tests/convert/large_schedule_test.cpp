@@ -1,0 +1,90 @@
+// Old files with long saved schedules: converted whole, and in one pass over
+// the rows, so that 100,000 of them keep the window waiting about a second.
+#include <time.h>
+
+#include <cstdio>
+
+#include "conversion_fixture.h"
+
+namespace {
+
+// The processor time this thread has used: other programs on the machine do not count.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Row r of a long schedule: its day and amounts differ from row to row.
+std::string Day(int r) { return std::to_string(1 + r % 28); }
+
+std::string Version9File(int rows) {
+  std::string text = "[version]\r\nver=9.0\r\n[input]\r\nname=Big\r\n[grid]\r\ngsave=1\r\ntotp=" +
+                     std::to_string(rows - 1) + "\r\n";
+  for (int r = 0; r < rows; ++r)
+    text += std::to_string(r) + "=2011,1," + Day(r) + "|72500|" + std::to_string(r) + "|5|6|0|0|9|0|" +
+            std::to_string(r + 1) + ",1\r\n";
+  return text;
+}
+
+std::string Version8File(int rows) {
+  std::string text = "8\r\nBig\r\n";
+  // Lines 3 to 32: the loan, with every value read and none needed here.
+  for (int line = 3; line <= 32; ++line) text += "0\r\n";
+  // No header lines, the year totals, equal payments, the saved flag, the last row.
+  text += "x\r\n0\r\n1\r\n0\r\n1\r\n" + std::to_string(rows - 1) + "\r\n";
+  for (int r = 0; r < rows; ++r)
+    text += "\"01/" + (Day(r).size() == 1 ? "0" + Day(r) : Day(r)) + "/2011\",\"7.25\",\"" +
+            std::to_string(r) + ".00\",\"1,000.00\",\"0\",\"0\",\"0\",\"0\",\"0\",\"" +
+            std::to_string(r + 1) + ",1\"\r\n";
+  return text;
+}
+
+using LargeSchedule = ConversionTest;
+
+TEST_F(LargeSchedule, ConvertsHundredThousandRowsInOnePass) {
+  struct Case {
+    const char* name;
+    int rows;
+    std::string (*make)(int rows);
+    std::string (*expectedRow)(int r);
+  };
+  const auto v9Row = [](int r) {
+    return "2011-1-" + Day(r) + "|72500|" + std::to_string(r) + "|5|6|0|0|9|0|" + std::to_string(r + 2) + ",1";
+  };
+  const auto v8Row = [](int r) {
+    return "2011-01-" + (Day(r).size() == 1 ? "0" + Day(r) : Day(r)) + "|72500|" + std::to_string(r * 100) +
+           "|100000|0|0|0|0|0|" + std::to_string(r + 2) + ",1";
+  };
+  const Case cases[] = {
+      {"v9_rows_10000.vnx", 10'000, &Version9File, v9Row},
+      {"v9_rows_100000.vnx", 100'000, &Version9File, v9Row},
+      {"v8_rows_10000.vnx", 10'000, &Version8File, v8Row},
+      {"v8_rows_100000.vnx", 100'000, &Version8File, v8Row},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(OldFolder() + c.name, c.make(c.rows));
+    std::vector<AvailableFile> files{{OldFolder() + c.name}};
+    ScriptedConverterUi ui;
+    const double start = ThreadSeconds();
+    const ConversionResult result = Run(files, ui);
+    const double seconds = ThreadSeconds() - start;
+    std::printf("%s: %d rows converted in %.3f s\n", c.name, c.rows, seconds);
+    RecordProperty(c.name, std::to_string(seconds));
+
+    ASSERT_EQ(result.converted, std::vector<size_t>{0}) << c.name;
+    const IniDocument converted = IniDocument::Parse(ReadBytes(TargetFolder() + c.name));
+    EXPECT_EQ(converted.Find("grid", "totp"), std::to_string(c.rows - 1)) << c.name;
+    for (int r : {0, 1, 27, c.rows / 2, c.rows - 1})
+      EXPECT_EQ(converted.Find("grid", std::to_string(r)), c.expectedRow(r)) << c.name << " row " << r;
+    // The rows follow each other in the file as in the old one.
+    std::vector<std::string> order{"gsave", "totp"};
+    for (int r = 0; r < c.rows; ++r) order.push_back(std::to_string(r));
+    EXPECT_TRUE(converted.KeyNames("grid") == order) << c.name;
+    // About a second for 100,000 rows; a row looked up or written by a walk
+    // through its section took minutes. The margin is for a busy machine.
+    EXPECT_LT(seconds, c.rows / 40'000.0) << c.name;
+  }
+}
+
+}  // namespace
