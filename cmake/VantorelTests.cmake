@@ -3,6 +3,24 @@
 # test as its own process. The program's name is left in VANTOREL_TEST_TARGET.
 # TEST_FIXTURES names the folder's fixtures/, or FIXTURES when the folder keeps
 # none of its own.
+#
+# GoogleTest's headers (and, in the window tests, Qt's) take longer to compile
+# than most test files themselves, so they are precompiled. The plain tests all
+# reuse one set, built by a target of its own: GCC refuses a precompiled header
+# made where a macro on the command line differed, and each test program has
+# its own fixture paths. Each window test program builds its own, since Qt's
+# test library gives every program a different build folder macro. The window
+# tests are those that link the window test helpers.
+set(VANTOREL_PLAIN_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>
+    <algorithm> <filesystem> <fstream> <functional> <map> <memory> <optional>
+    <string> <string_view> <vector>)
+set(VANTOREL_WINDOW_TEST_HEADERS ${VANTOREL_PLAIN_TEST_HEADERS} ${VANTOREL_QT_HEADERS} <QTest>)
+# CMake builds a target's precompiled headers only beside a source of its own.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/plain_test_headers.cpp CONTENT "")
+add_library(plain_test_headers OBJECT ${PROJECT_BINARY_DIR}/plain_test_headers.cpp)
+target_link_libraries(plain_test_headers PRIVATE GTest::gtest GTest::gmock)
+target_precompile_headers(plain_test_headers PRIVATE ${VANTOREL_PLAIN_TEST_HEADERS})
+
 function(vantorel_add_tests)
   cmake_parse_arguments(ARG "" "FIXTURES" "LIBS" ${ARGN})
   if(NOT ARG_FIXTURES)
@@ -17,6 +35,11 @@ function(vantorel_add_tests)
   target_compile_definitions(${target} PRIVATE
     TEST_FIXTURES="${ARG_FIXTURES}"
     TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  if("window_test_support" IN_LIST ARG_LIBS)
+    target_precompile_headers(${target} PRIVATE ${VANTOREL_WINDOW_TEST_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM plain_test_headers)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   set(VANTOREL_TEST_TARGET ${target} PARENT_SCOPE)
