@@ -35,8 +35,12 @@ function(vantorel_add_tests)
   target_compile_definitions(${target} PRIVATE
     TEST_FIXTURES="${ARG_FIXTURES}"
     TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  list(LENGTH test_sources source_count)
   if("window_test_support" IN_LIST ARG_LIBS)
-    target_precompile_headers(${target} PRIVATE ${VANTOREL_WINDOW_TEST_HEADERS})
+    # For a program of one file, precompiling is only extra work.
+    if(source_count GREATER 1)
+      target_precompile_headers(${target} PRIVATE ${VANTOREL_WINDOW_TEST_HEADERS})
+    endif()
   else()
     target_precompile_headers(${target} REUSE_FROM plain_test_headers)
   endif()
