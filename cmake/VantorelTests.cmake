@@ -15,10 +15,19 @@ set(VANTOREL_PLAIN_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>
     <algorithm> <filesystem> <fstream> <functional> <map> <memory> <optional>
     <string> <string_view> <vector>)
 set(VANTOREL_WINDOW_TEST_HEADERS ${VANTOREL_PLAIN_TEST_HEADERS} ${VANTOREL_QT_HEADERS} <QTest>)
+
+# The tests' own code is optimized lightly: it spends far more time in the
+# compiler than in running, and the libraries and programs it tests keep their
+# full optimization. A debug build keeps none.
+function(vantorel_optimize_lightly target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+endfunction()
+
 # CMake builds a target's precompiled headers only beside a source of its own.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/plain_test_headers.cpp CONTENT "")
 add_library(plain_test_headers OBJECT ${PROJECT_BINARY_DIR}/plain_test_headers.cpp)
 target_link_libraries(plain_test_headers PRIVATE GTest::gtest GTest::gmock)
+vantorel_optimize_lightly(plain_test_headers)
 target_precompile_headers(plain_test_headers PRIVATE ${VANTOREL_PLAIN_TEST_HEADERS})
 
 function(vantorel_add_tests)
@@ -35,6 +44,7 @@ function(vantorel_add_tests)
   target_compile_definitions(${target} PRIVATE
     TEST_FIXTURES="${ARG_FIXTURES}"
     TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  vantorel_optimize_lightly(${target})
   list(LENGTH test_sources source_count)
   if("window_test_support" IN_LIST ARG_LIBS)
     # For a program of one file, precompiling is only extra work.
