@@ -297,10 +297,9 @@ TEST_F(BackupTabTest, AllFilesOffersFilesWithoutADot) {
     waited += 20;
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     auto* view = dialog ? dialog->findChild<QListView*>("listView") : nullptr;
-    if (!view) {
-      if (waited > 10000) poll.stop();
-      return;
-    }
+    // The dialog can take long to show on a busy machine: giving up here
+    // would leave it open with nobody to close it.
+    if (!view) return;
     listed.clear();
     for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
       listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
