@@ -8,6 +8,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSanitizerSlowdown = 4;
+#else
+constexpr double kSanitizerSlowdown = 1;
+#endif
+
 // The processor time this thread has used: other programs on the machine do not count.
 double ThreadSeconds() {
   timespec now{};
@@ -82,8 +88,9 @@ TEST_F(LargeSchedule, ConvertsHundredThousandRowsInOnePass) {
     for (int r = 0; r < c.rows; ++r) order.push_back(std::to_string(r));
     EXPECT_TRUE(converted.KeyNames("grid") == order) << c.name;
     // About a second for 100,000 rows; a row looked up or written by a walk
-    // through its section took minutes. The margin is for a busy machine.
-    EXPECT_LT(seconds, c.rows / 40'000.0) << c.name;
+    // through its section took minutes. The margin is for a busy machine, and
+    // for the sanitizers, which make every step about twice as slow.
+    EXPECT_LT(seconds, c.rows / 40'000.0 * kSanitizerSlowdown) << c.name;
   }
 }
 
