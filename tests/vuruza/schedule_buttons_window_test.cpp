@@ -204,6 +204,13 @@ QString ShotPath(const char* name) {
   return QString("/tmp/shots-fix36a/") + name;
 }
 
+// Insert, Delete and Print are offered; Reset exactly while the grid is modified.
+void ExpectRowCommandsOffered() {
+    for (GadgetId on : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton})
+      EXPECT_TRUE(GadgetWidget(on)->isEnabled()) << on;
+    EXPECT_EQ(GadgetWidget(GadgetResetButton)->isEnabled(), Program.GridModified);
+}
+
 // After Insert (either answer) and Delete the row commands stay offered and the
 // list has the focus, so Enter does not print and the next row command works.
 TEST_F(ScheduleButtonsTest, RowCommandsLeaveTheListReady) {
@@ -211,9 +218,7 @@ TEST_F(ScheduleButtonsTest, RowCommandsLeaveTheListReady) {
   const auto expectReady = [this](const char* after) {
     SCOPED_TRACE(after);
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == List(); }, 2000));
-    for (GadgetId on : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton})
-      EXPECT_TRUE(GadgetWidget(on)->isEnabled()) << on;
-    EXPECT_EQ(GadgetWidget(GadgetResetButton)->isEnabled(), Program.GridModified);
+    ExpectRowCommandsOffered();
   };
   Insert(3, [](QWidget&) { QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton); });
   expectReady("cancelled insert");
@@ -239,9 +244,7 @@ TEST_F(ScheduleButtonsTest, RowCommandsLeaveTheListReadyOnceTheWindowIsActive) {
     SCOPED_TRACE(after);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     EXPECT_EQ(QApplication::focusWidget(), List());
-    for (GadgetId on : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton})
-      EXPECT_TRUE(GadgetWidget(on)->isEnabled()) << on;
-    EXPECT_EQ(GadgetWidget(GadgetResetButton)->isEnabled(), Program.GridModified);
+    ExpectRowCommandsOffered();
   };
   Insert(3, [](QWidget&) { QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton); });
   expectReady("cancelled insert");
