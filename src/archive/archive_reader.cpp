@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::uint32_t kFlagEncrypted = 0x0001;
 
-unzFile Zip(void* handle) { return static_cast<unzFile>(handle); }
+unzFile UnzHandle(void* handle) { return static_cast<unzFile>(handle); }
 
 // The zip library does not open an archive without entries: the bare end record
 // ("PK\5\6" and an entry count of 0), possibly followed by a comment.
@@ -37,12 +37,12 @@ ArchiveReader::ArchiveReader(const std::string& path) {
     return;
   }
   unz_global_info64 global {};
-  if (unzGetGlobalInfo64(Zip(zip_), &global) != UNZ_OK) return;
+  if (unzGetGlobalInfo64(UnzHandle(zip_), &global) != UNZ_OK) return;
   count_ = static_cast<std::int64_t>(global.number_entry);
 }
 
 ArchiveReader::~ArchiveReader() {
-  if (zip_ != nullptr) unzClose(Zip(zip_));
+  if (zip_ != nullptr) unzClose(UnzHandle(zip_));
 }
 
 bool ArchiveReader::Entry(std::int64_t index, ArchiveEntryInfo& info) {
@@ -52,20 +52,20 @@ bool ArchiveReader::Entry(std::int64_t index, ArchiveEntryInfo& info) {
   // Walking forward from where the archive stands keeps a full listing linear.
   if (current_ < 0 || index < current_) {
     current_ = -1;
-    if (unzGoToFirstFile(Zip(zip_)) != UNZ_OK) return false;
+    if (unzGoToFirstFile(UnzHandle(zip_)) != UNZ_OK) return false;
     current_ = 0;
   }
   while (current_ < index) {
-    if (unzGoToNextFile(Zip(zip_)) != UNZ_OK) {
+    if (unzGoToNextFile(UnzHandle(zip_)) != UNZ_OK) {
       current_ = -1;
       return false;
     }
     ++current_;
   }
   unz_file_info64 header {};
-  if (unzGetCurrentFileInfo64(Zip(zip_), &header, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+  if (unzGetCurrentFileInfo64(UnzHandle(zip_), &header, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
   std::vector<char> name(header.size_filename + 1, '\0');
-  if (unzGetCurrentFileInfo64(Zip(zip_), &header, name.data(), static_cast<uLong>(name.size()), nullptr, 0,
+  if (unzGetCurrentFileInfo64(UnzHandle(zip_), &header, name.data(), static_cast<uLong>(name.size()), nullptr, 0,
                               nullptr, 0) != UNZ_OK)
     return false;
   info.flag = static_cast<std::uint32_t>(header.flag);
@@ -86,13 +86,13 @@ bool ArchiveReader::Entry(std::int64_t index, ArchiveEntryInfo& info) {
 
 bool ArchiveReader::ReadData(const std::function<bool(const char*, std::size_t)>& sink) {
   if (!describedValid_ || (described_.flag & kFlagEncrypted) != 0) return false;
-  if (unzOpenCurrentFile(Zip(zip_)) != UNZ_OK) return false;
+  if (unzOpenCurrentFile(UnzHandle(zip_)) != UNZ_OK) return false;
   std::vector<char> chunk(ArchiveChunkBytes);
   std::uint64_t total = 0;
   uLong crc = crc32(0L, Z_NULL, 0);
   bool ok = true;
   for (;;) {
-    const int read = unzReadCurrentFile(Zip(zip_), chunk.data(), static_cast<unsigned>(chunk.size()));
+    const int read = unzReadCurrentFile(UnzHandle(zip_), chunk.data(), static_cast<unsigned>(chunk.size()));
     if (read == 0) break;
     if (read < 0 || !sink(chunk.data(), static_cast<std::size_t>(read))) {
       ok = false;
@@ -101,7 +101,7 @@ bool ArchiveReader::ReadData(const std::function<bool(const char*, std::size_t)>
     total += static_cast<std::uint64_t>(read);
     crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(read));
   }
-  const bool closedClean = unzCloseCurrentFile(Zip(zip_)) == UNZ_OK;
+  const bool closedClean = unzCloseCurrentFile(UnzHandle(zip_)) == UNZ_OK;
   return ok && closedClean && total == described_.uncompressedSize && crc == described_.crc;
 }
 

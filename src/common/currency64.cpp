@@ -16,15 +16,13 @@ namespace {
 constexpr uint64_t kUnitsPerWhole = 10000;
 constexpr size_t kStoredDecimals = 4;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsPlainNumber(std::string_view text) {
   if (text.empty()) return false;
   size_t points = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '.') ++points;
-    else if (!IsDigit(c) && !(i == 0 && c == '-')) return false;
+    else if (!textkit::IsDigit(c) && !(i == 0 && c == '-')) return false;
   }
   return points <= 1;
 }

@@ -5,10 +5,9 @@
 
 #include "decimal_text.h"
 #include "locale_settings.h"
+#include "text_scan.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Pieces are a few characters: copied in place, cheaper than a call to copy them.
 char* Put(char* out, std::string_view text) {
@@ -85,7 +84,7 @@ std::optional<std::string> ApplyCurrencyFormat(std::string_view plainNumber,
       point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
   const auto allDigits = [](std::string_view s) {
     for (char c : s)
-      if (!IsDigit(c)) return false;
+      if (!textkit::IsDigit(c)) return false;
     return true;
   };
   if (intPart.size() + fracPart.size() == 0 || !allDigits(intPart) || !allDigits(fracPart))

@@ -12,7 +12,7 @@ constexpr int32_t kMinYear = 1;
 constexpr int32_t kMaxYear = 9999;
 // Field values from text stop growing here: far outside every valid range,
 // and small enough that 1900 + a two-digit-year value still fits 32 bits.
-constexpr int64_t kFieldCap = 999999999;
+constexpr int64_t kParsedFieldCap = 999999999;
 
 int64_t DaysBeforeYear(int64_t year) {
   const int64_t y = year - 1;
@@ -198,11 +198,11 @@ Date64 Date64Parse(std::string_view maskText, std::string_view text) {
       ++j;
       continue;
     }
-    const int64_t value = textkit::ReadDigitRun(text, j, kFieldCap);
+    const int64_t value = textkit::ReadDigitRun(text, j, kParsedFieldCap);
     *field = twoDigitYear ? (value <= 30 ? 2000 : 1900) + value : value;
     i += 1 + length;
   }
-  const auto clamp = [](int64_t v) { return static_cast<int32_t>(v > kFieldCap ? kFieldCap : v); };
+  const auto clamp = [](int64_t v) { return static_cast<int32_t>(v > kParsedFieldCap ? kParsedFieldCap : v); };
   return Date64Make(clamp(year), clamp(month), clamp(day), clamp(hour), clamp(minute),
                     clamp(second));
 }

@@ -11,7 +11,7 @@
 namespace {
 
 // Digits typed into a date field stop counting here; no valid field comes near.
-constexpr int64_t kFieldCap = 999999;
+constexpr int64_t kTypedFieldCap = 999999;
 constexpr int32_t kFirstFormattableYear = 1601;
 
 std::string EffectiveMask(std::string_view mask) {
@@ -78,7 +78,7 @@ std::string CompleteYear(std::string_view yearField, bool& completed) {
   completed = true;
   if (year.empty()) return std::to_string(Date64Year(Date64Now()));
   if (year.size() == 1) year.insert(0, "0");
-  if (year.size() == 2) return (textkit::LeadingNumber(year, kFieldCap) > 70 ? "19" : "20") + year;
+  if (year.size() == 2) return (textkit::LeadingNumber(year, kTypedFieldCap) > 70 ? "19" : "20") + year;
   completed = false;
   return year;
 }
@@ -86,12 +86,12 @@ std::string CompleteYear(std::string_view yearField, bool& completed) {
 // Two-digit year completion of ParseDateText: no blank handling.
 std::string CenturyYear(std::string year) {
   if (year.size() == 1) year.insert(0, "0");
-  if (year.size() == 2) year.insert(0, textkit::LeadingNumber(year, kFieldCap) > 70 ? "19" : "20");
+  if (year.size() == 2) year.insert(0, textkit::LeadingNumber(year, kTypedFieldCap) > 70 ? "19" : "20");
   return year;
 }
 
 int32_t FieldValue(std::string_view field) {
-  return static_cast<int32_t>(textkit::LeadingNumber(field, kFieldCap));
+  return static_cast<int32_t>(textkit::LeadingNumber(field, kTypedFieldCap));
 }
 
 std::string FormatCalendarDay(int32_t year, int32_t month, int32_t day) {

@@ -16,8 +16,6 @@
 namespace textkit {
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 constexpr auto kPowersOfTen = [] {
   std::array<uint64_t, 18> powers{};
   uint64_t power = 1;

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kPlainDecimals = 10;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool SameLetters(std::string_view text, std::string_view upper) {
   if (text.size() != upper.size()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -39,7 +37,7 @@ void AppendReversed(std::string& reversed, std::string_view piece) {
 bool StartsWithoutNumber(const std::string& reversed) {
   size_t i = reversed.size();
   while (i > 0 && (reversed[i - 1] == ' ' || reversed[i - 1] == '\t')) --i;
-  for (; i > 0 && IsDigit(reversed[i - 1]); --i)
+  for (; i > 0 && textkit::IsDigit(reversed[i - 1]); --i)
     if (reversed[i - 1] != '0') return false;
   return true;
 }
@@ -164,7 +162,7 @@ int32_t ValidateNumberText(std::string_view text, std::string_view decimalSepara
     if (ended) {
       if (c != ' ') return 0;
       ++pos;
-    } else if (IsDigit(c)) {
+    } else if (textkit::IsDigit(c)) {
       ++(decimalSeen ? decimalDigits : groupDigits);
       working += c;
       ++pos;

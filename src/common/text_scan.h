@@ -7,8 +7,12 @@
 
 namespace textkit {
 
+// ASCII 0-9 only, whatever the locale: the texts may hold UTF-8.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Blanks and tabs off both ends.
 std::string_view Trim(std::string_view text);
+inline std::string Trimmed(std::string_view text) { return std::string(Trim(text)); }
 // Every occurrence of `what` (an empty `what` changes nothing).
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 // A-Z only: the texts may hold UTF-8, whose bytes must stay as they are.

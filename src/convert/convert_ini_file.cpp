@@ -13,7 +13,6 @@ namespace {
 
 // The profile reader's limit on one value.
 constexpr size_t kMaxValueLength = 1023;
-constexpr size_t kRowFields = 10;
 
 class IniTranslator {
  public:
@@ -78,8 +77,8 @@ void Header(IniTranslator& in) {
   WriteHeaderLines(JoinHeaderText(lines), in.File());
 }
 
-std::string ScheduleRow(std::string_view record) {
-  std::vector<std::string> fields = FieldsOf(record, "|", kRowFields);
+std::string ScheduleRowFromRecord(std::string_view record) {
+  std::vector<std::string> fields = FieldsOf(record, "|", kScheduleRowFields);
   fields[0] = CommaDateToStorage(fields[0]);
   fields[9] = RenumberRowField10(fields[9]);
   std::string row = std::move(fields[0]);
@@ -117,7 +116,7 @@ TranslationProblem SavedSchedule(IniTranslator& in) {
         lacking = "its saved schedule lacks row " + key + " of 0 to " + last + ": the missing rows are empty";
       if (++missing > in.LineCount()) break;
     }
-    std::string record = ScheduleRow(row == old.end() ? std::string_view() : row->second);
+    std::string record = ScheduleRowFromRecord(row == old.end() ? std::string_view() : row->second);
     written.emplace_back(std::move(key), std::move(record));
   }
   in.File().WriteKeys("grid", written);

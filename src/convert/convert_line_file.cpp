@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr size_t kRowFields = 10;
-
 class LineTranslator {
  public:
   LineTranslator(std::string_view content, ConvertedFile& file, const ProgressReport& progress)
@@ -44,14 +42,12 @@ std::string LocaleMoney(std::string_view line) {
   return PositiveHundredths(ValLocale(textkit::ReplaceAll(line, ",", "")));
 }
 
-std::string Trimmed(std::string_view text) { return std::string(textkit::Trim(text)); }
-
 void VariableRateOptions(std::string_view line, LineTranslator& in) {
   std::vector<std::string> fields = FieldsOf(line, ",", 7);
   for (size_t i = 0; i < fields.size(); ++i) {
     std::string field(QuoteStripped(fields[i]));
     if (i == 4 || i == 5) field = PositiveTenThousandths(PlainValue(field));
-    in.Input("vrt" + std::to_string(i), Trimmed(field));
+    in.Input("vrt" + std::to_string(i), textkit::Trimmed(field));
   }
 }
 
@@ -59,7 +55,7 @@ void Borrower(std::string_view line, LineTranslator& in) {
   const std::vector<std::string> fields = QuotedFieldsOf(line, 4);
   for (size_t i = 0; i < fields.size(); ++i)
     in.Write("coupons", "bor" + std::to_string(i),
-             Trimmed(QuoteStripped(fields[i])));
+             textkit::Trimmed(QuoteStripped(fields[i])));
   in.Write("coupons", "bor4", "");
 }
 
@@ -69,7 +65,7 @@ void LateFee(std::string_view line, LineTranslator& in) {
   fields[2] = PositiveHundredths(PlainValue(fields[2]));
   fields[3] = PositiveTenThousandths(PlainValue(fields[3]));
   for (size_t i = 0; i < fields.size(); ++i)
-    in.Write("coupons", "lf" + std::to_string(i), Trimmed(fields[i]));
+    in.Write("coupons", "lf" + std::to_string(i), textkit::Trimmed(fields[i]));
 }
 
 void Header(LineTranslator& in) {
@@ -83,7 +79,7 @@ void Header(LineTranslator& in) {
   // A count beyond the file's end reads empty lines only; one past the end is
   // enough to mark the file as cut off.
   for (int64_t i = 0; i < count && in.FirstMissingLine() == 0; ++i)
-    lines.push_back(Trimmed(QuoteStripped(in.Line())));
+    lines.push_back(textkit::Trimmed(QuoteStripped(in.Line())));
   WriteHeaderLines(JoinHeaderText(lines), in.File());
 }
 
@@ -94,12 +90,12 @@ std::string RowAmount(std::string_view field, bool rate) {
   return rate ? TenThousandthsText(value) : HundredthsText(value);
 }
 
-std::string ScheduleRow(std::string_view line) {
-  std::vector<std::string> fields = QuotedFieldsOf(line, kRowFields);
+std::string ScheduleRowFromLine(std::string_view line) {
+  std::vector<std::string> fields = QuotedFieldsOf(line, kScheduleRowFields);
   std::string row = SlashDateToStorage(QuoteStripped(fields[0]));
   for (size_t i = 1; i <= 8; ++i) row += "|" + RowAmount(fields[i], i == 1);
   row += "|" + RenumberRowField10(QuoteStripped(fields[9]));
-  return Trimmed(row);
+  return textkit::Trimmed(row);
 }
 
 void SavedSchedule(LineTranslator& in) {
@@ -121,7 +117,7 @@ void SavedSchedule(LineTranslator& in) {
   written.reserve(static_cast<size_t>(std::min<int64_t>(rows, static_cast<int64_t>(2 * in.LineCount()))) + 1);
   size_t missing = 0;
   for (int64_t r = 0; r <= rows; ++r) {
-    std::string row = ScheduleRow(in.Line());
+    std::string row = ScheduleRowFromLine(in.Line());
     if (in.FirstMissingLine() != 0 && ++missing > in.LineCount()) break;
     written.emplace_back(std::to_string(r), std::move(row));
   }
@@ -159,8 +155,8 @@ TranslationProblem ConvertLineFile(std::string_view content, float version, Conv
   VariableRateOptions(in.Line(), in);
 
   const std::vector<std::string> include = FieldsOf(in.Line(), ",", 2);
-  in.Write("comments", "cmt0", Trimmed(include[0]));
-  in.Write("comments", "cmt1", Trimmed(include[1]));
+  in.Write("comments", "cmt0", textkit::Trimmed(include[0]));
+  in.Write("comments", "cmt1", textkit::Trimmed(include[1]));
   for (int i = 0; i < 5; ++i) {
     const std::string_view comment = in.Line();
     in.Write("comments", "cmnt" + std::to_string(i), textkit::Trim(comment) == "0" ? " 0" : comment);

@@ -3,6 +3,7 @@
 // and empty sections, then the keys in the order the translators deliver them,
 // each added after its section's last key. The whole file is built in memory
 // and written once, so a failed conversion never leaves half a file behind.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ inline constexpr std::string_view kHeaderLineLook = "~Arial~11~0~0~0~1";
 std::string JoinHeaderText(const std::vector<std::string>& lines);
 // h1 to h4: the whole joined text in the first line, the other lines empty.
 void WriteHeaderLines(const std::string& joined, ConvertedFile& file);
+
+// The fields of one saved schedule row, in every version.
+inline constexpr size_t kScheduleRowFields = 10;
 
 // The tenth field of a saved schedule row: "a,b" with both leading numbers
 // above 0 becomes "a+1,b" (further parts dropped); anything else stays.

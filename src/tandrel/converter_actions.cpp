@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "conversion_log.h"
+#include "converter_controls.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "converter_texts.h"
@@ -24,11 +25,6 @@
 #include "start_conversion.h"
 
 namespace {
-
-template <typename Widget>
-Widget* Gadget(int id) {
-  return qobject_cast<Widget*>(GadgetWidget(id));
-}
 
 bool OptionSelected(int id) {
   const auto* option = Gadget<QRadioButton>(id);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "converter_controls.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "file_queries.h"
@@ -16,8 +17,6 @@
 #include "text_scan.h"
 
 namespace {
-
-QTreeWidget* AvailableList() { return qobject_cast<QTreeWidget*>(GadgetWidget(GadgetAvailableList)); }
 
 void AddChecked(QTreeWidget* list, const std::string& path) {
   auto* item = new QTreeWidgetItem(list, {QString::fromStdString(path)});

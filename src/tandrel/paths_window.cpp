@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QTreeView>
 
+#include "converter_controls.h"
 #include "converter_geometry.h"
 #include "converter_ids.h"
 #include "converter_state.h"
@@ -30,15 +31,6 @@ namespace {
 constexpr const char* kTryAgain = "\r\n\r\nPlease try again (or click Cancel to close this window).";
 
 bool SingleFileMode() { return Converter.ConverterStep == 1; }
-
-template <typename Widget>
-Widget* Gadget(int id) {
-  return qobject_cast<Widget*>(GadgetWidget(id));
-}
-
-void Focus(int id) {
-  if (QWidget* widget = GadgetWidget(id)) widget->setFocus(Qt::OtherFocusReason);
-}
 
 void Tell(const std::string& text, const char* title, int icon) {
   ShowMessageBox(WindowWidget(WindowPaths), text, title, mb::Ok | icon);

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "converter_actions.h"
+#include "converter_controls.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "converter_texts.h"
@@ -22,14 +23,7 @@
 
 namespace {
 
-template <typename Widget>
-Widget* Gadget(int id) {
-  return qobject_cast<Widget*>(GadgetWidget(id));
-}
-
-QTreeWidget* AvailableList() { return Gadget<QTreeWidget>(GadgetAvailableList); }
-
-void SetInstructions(const std::string& text) {
+void SetConversionInstructions(const std::string& text) {
   if (auto* label = Gadget<QLabel>(GadgetInstructions)) {
     label->setFont(FontArial8);
     label->setText(QString::fromStdString(text).replace("\r\n", "\n"));
@@ -47,10 +41,6 @@ void SetProgress(int percent) {
 void EnableButtons(bool enabled) {
   for (int id : {GadgetStartButton, GadgetResetButton, GadgetCancelButton})
     if (QWidget* button = GadgetWidget(id)) button->setEnabled(enabled);
-}
-
-void Focus(int id) {
-  if (QWidget* widget = GadgetWidget(id)) widget->setFocus(Qt::OtherFocusReason);
 }
 
 // The panel stands in for the instructions during a run: they are hidden
@@ -77,7 +67,7 @@ class WindowConverterUi : public ConverterUi {
 
 void ArmButton() {
   const int count = AvailableList() ? AvailableList()->topLevelItemCount() : 0;
-  SetInstructions(ArmedInstructions(count, Converter.TargetFolder, Converter.ConverterStep == 0));
+  SetConversionInstructions(ArmedInstructions(count, Converter.TargetFolder, Converter.ConverterStep == 0));
   SetStatusText("Click the 'Start file conversion' button to continue...");
   if (auto* start = Gadget<QPushButton>(GadgetStartButton)) {
     start->setText("&Start file conversion");
@@ -126,11 +116,11 @@ void RunConversion() {
   if (result.ran == 1) {
     Converter.LogWritten = true;
     SetStatusText("Conversion complete!");
-    SetInstructions(CompletedRunInstructions());
+    SetConversionInstructions(CompletedRunInstructions());
     if (QWidget* complete = GadgetWidget(GadgetCompleteText)) complete->show();
   } else {
     SetStatusText("Errors were encountered during conversion!");
-    SetInstructions(FailedRunInstructions());
+    SetConversionInstructions(FailedRunInstructions());
   }
   ShowPanel(false);
   ShowFirstStep();

@@ -4,11 +4,9 @@
 
 #include <limits>
 
-namespace {
+#include "test_dates.h"
 
-Date64 Day(int32_t y, int32_t m, int32_t d, int32_t h = 0, int32_t mi = 0, int32_t s = 0) {
-  return Date64Make(y, m, d, h, mi, s);
-}
+namespace {
 
 TEST(Date64, MakeCountsSecondsFromYearOne) {
   EXPECT_EQ(Day(1, 1, 1), 0);

@@ -6,18 +6,15 @@
 
 #include "beep.h"
 #include "locale_settings.h"
+#include "test_dates.h"
 #include "test_locales.h"
 
 namespace {
 
-Date64 Day(int32_t y, int32_t m, int32_t d, int32_t h = 0, int32_t mi = 0, int32_t s = 0) {
-  return Date64Make(y, m, d, h, mi, s);
-}
-
 int32_t ThisYear() { return Date64Year(Date64Now()); }
 
 // Date texts are written month/day/year; the "," locale reads day.month.year.
-std::string InLocale(const std::string& text) {
+std::string DateInLocale(const std::string& text) {
   if (DateSeparator == "/") return text;
   const size_t first = text.find('/');
   if (first == std::string::npos) return text;
@@ -48,7 +45,7 @@ TEST_P(DateText, TextToDateCompletesYears) {
       {"3/5/ 10", Day(2010, 3, 5)},  {"2/30/2010", -1},            {"13/5/2010", -1},
       {"3/5/12345", -1},
   };
-  for (const auto& c : cases) EXPECT_EQ(TextToDate(InLocale(c.text), ""), c.expected) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(TextToDate(DateInLocale(c.text), ""), c.expected) << c.text;
   EXPECT_EQ(BeepCount(), 0);
   EXPECT_EQ(TextToDate("   ", ""), -1);
   EXPECT_EQ(BeepCount(), 1);
@@ -57,18 +54,19 @@ TEST_P(DateText, TextToDateCompletesYears) {
 }
 
 TEST_P(DateText, NormaliseKeepsTypedDigitsUnlessTheYearIsCompleted) {
-  EXPECT_EQ(NormaliseDateText(InLocale("3/5/2010"), ""), InLocale("3/5/2010"));
-  EXPECT_EQ(NormaliseDateText(InLocale("03/5/10"), ""), InLocale("03/5/2010"));
+  EXPECT_EQ(NormaliseDateText(DateInLocale("3/5/2010"), ""), DateInLocale("3/5/2010"));
+  EXPECT_EQ(NormaliseDateText(DateInLocale("03/5/10"), ""), DateInLocale("03/5/2010"));
   EXPECT_EQ(NormaliseDateText(GetParam() ? "3/5/10/junk" : "5.3.10.junk", ""),
-            InLocale("3/5/2010"));
-  EXPECT_EQ(NormaliseDateText(InLocale("3/5"), ""), InLocale("3/5/" + std::to_string(ThisYear())));
+            DateInLocale("3/5/2010"));
+  EXPECT_EQ(NormaliseDateText(DateInLocale("3/5"), ""),
+            DateInLocale("3/5/" + std::to_string(ThisYear())));
   EXPECT_EQ(NormaliseDateText("2010-03-05", StorageDateMask), "2010-03-05");
 }
 
 TEST_P(DateText, StrictReadingTakesTheYearAsTyped) {
-  EXPECT_EQ(TextToDateStrict(InLocale("3/5/10"), ""), 1);
-  EXPECT_EQ(TextToDate(InLocale("3/5/10"), "") == Day(10, 3, 5), false);
-  EXPECT_EQ(TextToDateStrict(InLocale("13/5/2010"), ""), 0);
+  EXPECT_EQ(TextToDateStrict(DateInLocale("3/5/10"), ""), 1);
+  EXPECT_EQ(TextToDate(DateInLocale("3/5/10"), "") == Day(10, 3, 5), false);
+  EXPECT_EQ(TextToDateStrict(DateInLocale("13/5/2010"), ""), 0);
   EXPECT_EQ(TextToDateStrict("", ""), 0);
   EXPECT_EQ(BeepCount(), 0);
 }
@@ -134,11 +132,12 @@ TEST_P(DateText, DaysInMonthOfTheMonthField) {
       {"2/10/2012", 29}, {"2/10/2100", 28}, {"4/1/2010", 30}, {"12/1/2010", 31},
       {"2/1/12", 29},    {"2/1/00", 29},    {"2/1/70", 28},
   };
-  for (const auto& c : cases) EXPECT_EQ(DaysInMonth(InLocale(c.text), ""), c.expected) << c.text;
-  EXPECT_EQ(DaysInMonth(InLocale("4/1"), ""), 30);
+  for (const auto& c : cases)
+    EXPECT_EQ(DaysInMonth(DateInLocale(c.text), ""), c.expected) << c.text;
+  EXPECT_EQ(DaysInMonth(DateInLocale("4/1"), ""), 30);
   EXPECT_EQ(BeepCount(), 0);
-  EXPECT_EQ(DaysInMonth(InLocale("13/1/2010"), ""), -9);
-  EXPECT_EQ(DaysInMonth(InLocale("2/1/99999999999999"), ""), -9);
+  EXPECT_EQ(DaysInMonth(DateInLocale("13/1/2010"), ""), -9);
+  EXPECT_EQ(DaysInMonth(DateInLocale("2/1/99999999999999"), ""), -9);
   EXPECT_EQ(BeepCount(), 2);
 }
 
@@ -160,7 +159,7 @@ TEST_P(DateText, DateDiffCountsMonthAnniversaries) {
   };
   for (const auto& c : cases) {
     DateDiffParts parts{-5, -5, -5, -5, -5, -5, -5};
-    const std::string from = InLocale(c.from), to = InLocale(c.to);
+    const std::string from = DateInLocale(c.from), to = DateInLocale(c.to);
     EXPECT_EQ(DateDiff(from, "", to, "", &parts, 3), c.totalDays) << c.from << " " << c.to;
     EXPECT_EQ(parts.TotalDays, c.totalDays) << c.from << " " << c.to;
     EXPECT_EQ(parts.Years, c.years) << c.from << " " << c.to;
@@ -180,14 +179,15 @@ TEST_P(DateText, DateDiffTimeAndFailures) {
   EXPECT_EQ(parts.Hours, 3);
   EXPECT_EQ(parts.Minutes, 4);
   EXPECT_EQ(parts.Seconds, 5);
-  EXPECT_EQ(DateDiff("2010-01-01", StorageDateMask, InLocale("3/1/2010"), "", &parts, 3), 59);
+  EXPECT_EQ(DateDiff("2010-01-01", StorageDateMask, DateInLocale("3/1/2010"), "", &parts, 3), 59);
 
   DateDiffParts untouched{7, 7, 7, 7, 7, 7, 7};
-  EXPECT_EQ(DateDiff("  ", "", InLocale("3/1/2010"), "", &untouched, 3), 0);
-  EXPECT_EQ(DateDiff(InLocale("3/1/2010"), "", "", "", &untouched, 1), 0);
+  EXPECT_EQ(DateDiff("  ", "", DateInLocale("3/1/2010"), "", &untouched, 3), 0);
+  EXPECT_EQ(DateDiff(DateInLocale("3/1/2010"), "", "", "", &untouched, 1), 0);
   // An invalid date ends at once instead of walking forever.
-  EXPECT_EQ(DateDiff(InLocale("2/30/2010"), "", InLocale("3/1/2010"), "", &untouched, 3), 0);
-  EXPECT_EQ(DateDiff(InLocale("3/1/2010"), "", "x", "", &untouched, 3), 0);
+  EXPECT_EQ(DateDiff(DateInLocale("2/30/2010"), "", DateInLocale("3/1/2010"), "", &untouched, 3),
+            0);
+  EXPECT_EQ(DateDiff(DateInLocale("3/1/2010"), "", "x", "", &untouched, 3), 0);
   EXPECT_EQ(untouched.TotalDays, 7);
   EXPECT_EQ(untouched.Months, 7);
   EXPECT_EQ(BeepCount(), 4);
@@ -199,7 +199,7 @@ TEST_P(DateText, ParseDateTextGivesJulianDayNumbers) {
   EXPECT_EQ(ParseDateText("2000-01-01", "%yyyy-%mm-%dd", "-"), 2451545);
   EXPECT_EQ(ParseDateText("1/1/71", "%mm/%dd/%yy", "/"), 2440953);
   // The locale's hint mask stands for the user's mask.
-  EXPECT_EQ(ParseDateText(InLocale("5/3/2010"), DateFormatHint, DateSeparator), 2455320);
+  EXPECT_EQ(ParseDateText(DateInLocale("5/3/2010"), DateFormatHint, DateSeparator), 2455320);
   EXPECT_EQ(ParseDateText("99999999999/99999999999/99999999999", "%mm/%dd/%yyyy", "/"),
             ParseDateText("999999/999999/999999", "%mm/%dd/%yyyy", "/"));
 }

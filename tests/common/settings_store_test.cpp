@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -13,11 +13,6 @@ namespace {
 
 const std::string kKey = "Software\\Vantorel10\\Settings";
 constexpr auto kUser = RegistryRoot::CurrentUser;
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class SettingsStoreTest : public ::testing::Test {
  protected:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "report_rows.h"
+#include "test_dates.h"
 #include "test_locales.h"
 #include "year_groups.h"
 
@@ -25,8 +26,6 @@ struct GroupingCase {
   int fiscalMonth, fiscalDay;  // 0: calendar years
   std::vector<Span> expected;
 };
-
-Date64 Day(int y, int m, int d) { return Date64Make(y, m, d, 0, 0, 0); }
 
 class AnnualTotalsTest : public ::testing::Test {
  protected:

@@ -24,7 +24,7 @@ class CouponBookTest : public PdfTest {
     input.lenderAddress = "9 Main St";
   }
   BookPages Write(int count, CouponOrder order, bool cutLines = false) {
-    input.rows = MonthlyRows(Date64Make(2024, 1, 15, 0, 0, 0), count);
+    input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), count);
     EXPECT_TRUE(ComposeCouponBook(input, {order, cutLines}, ""));
     PdfSave(Path("c.pdf"));
     return ReadBook(Path("c.pdf"));
@@ -127,7 +127,7 @@ TEST_F(CouponBookTest, CouponTextsWithAndWithoutLateFee) {
 
 TEST_F(CouponBookTest, CutLinesAfterSlotsZeroToTwoOnly) {
   const auto cutLines = [&](int count, CouponOrder order, bool asked, int page) {
-    input.rows = MonthlyRows(Date64Make(2024, 1, 15, 0, 0, 0), count);
+    input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), count);
     ComposeCouponBook(input, {order, asked}, "");
     const std::string content = PageContent(Save("l.pdf"), page);
     int lines = 0;
@@ -144,7 +144,7 @@ TEST_F(CouponBookTest, CutLinesAfterSlotsZeroToTwoOnly) {
 
 TEST_F(CouponBookTest, PictureBehindEveryPageOrNoneWhenUnreadable) {
   WriteFile(Path("bad.jpg"), "not a picture");
-  input.rows = MonthlyRows(Date64Make(2024, 1, 15, 0, 0, 0), 9);
+  input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), 9);
   EXPECT_FALSE(ComposeCouponBook(input, {CouponOrderSequential, true}, Path("bad.jpg")));
   std::string file = Save("bad.pdf");
   EXPECT_EQ(Count(file, "/Subtype /Image"), 0);

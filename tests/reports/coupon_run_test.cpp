@@ -21,7 +21,7 @@ class CouponRunTest : public PdfTest {
   void SetUp() override {
     PdfTest::SetUp();
     LocaleSetup(DotLocale());
-    input.rows = MonthlyRows(Date64Make(2024, 1, 15, 0, 0, 0), 5);
+    input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), 5);
     paths = CouponPathsIn(dir_.string());
     fs::create_directory(dir_ / "Data");
     fs::copy_file(std::string(TEST_DATA_DIR) + "/Vuruza.vnp", paths.pack);

@@ -15,7 +15,7 @@
 namespace coupontest {
 
 // `count` monthly rows from `first`, each paying 100.00 of which 10.01 is interest.
-inline std::vector<AmortizationGrid::Row> MonthlyRows(Date64 first, int count) {
+inline std::vector<AmortizationGrid::Row> MonthlyCouponRows(Date64 first, int count) {
   std::vector<AmortizationGrid::Row> rows;
   for (int i = 0; i < count; ++i) {
     AmortizationGrid::Row row{};

@@ -14,7 +14,7 @@ class CouponTextsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LocaleSetup(DotLocale());
-    input.rows = MonthlyRows(Date64Make(2024, 1, 15, 0, 0, 0), 3);
+    input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), 3);
     input.loanAmount = "12,000.00";
     input.rows[0][ColBalance] = "11,910.01";
   }

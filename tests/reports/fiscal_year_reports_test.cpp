@@ -7,14 +7,13 @@
 #include "pdf_reports.h"
 #include "pdf_test_support.h"
 #include "report_rows.h"
+#include "test_dates.h"
 #include "test_locales.h"
 
 using namespace pdftest;
 using namespace reporttest;
 
 namespace {
-
-Date64 Day(int y, int m, int d) { return Date64Make(y, m, d, 0, 0, 0); }
 
 class FiscalYearReportsTest : public PdfTest {
  protected:

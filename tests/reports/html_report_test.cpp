@@ -9,13 +9,12 @@
 #include "html_report.h"
 #include "html_text.h"
 #include "report_rows.h"
+#include "test_dates.h"
 #include "test_locales.h"
 
 using namespace reporttest;
 
 namespace {
-
-Date64 Day(int y, int m, int d) { return Date64Make(y, m, d, 0, 0, 0); }
 
 std::string Golden(const std::string& name) {
   std::ifstream in(std::string(TEST_FIXTURES) + "/" + name, std::ios::binary);

@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Stored(const std::string& value) {
-  return RegReadString(RegistryRoot::CurrentUser, "Software\\Vantorel10\\Settings", value);
-}
-
 class ExitTest : public ProgramFolderTest {
  protected:
   void SetUp() override {

@@ -6,10 +6,10 @@
 #include "frequency_basis_rules.h"
 #include "loan_terms.h"
 #include "shell_test_env.h"
+#include "test_dates.h"
 
 namespace {
 
-Date64 Day(int year, int month, int day) { return Date64Make(year, month, day, 0, 0, 0); }
 std::string Iso(Date64 date) { return Date64Format("%yyyy-%mm-%dd", date); }
 
 TEST(FirstPaymentRules, NewSemiMonthlyLoans) {

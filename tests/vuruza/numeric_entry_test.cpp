@@ -15,14 +15,14 @@ struct Case {
   const char* result;  // the reformatted text when there is no fault
 };
 
-using F = NumberEntryFault;
+using Fault = NumberEntryFault;
 
 void RunTable(const Case* cases, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const Case& c = cases[i];
     const NumberEntry entry = CheckNumberEntry(c.text, c.mask, c.round);
     EXPECT_EQ(entry.fault, c.fault) << '"' << c.text << "\" " << c.mask;
-    if (c.fault == F::None) {
+    if (c.fault == Fault::None) {
       EXPECT_EQ(entry.text, c.result) << '"' << c.text << "\" " << c.mask;
     }
   }
@@ -31,31 +31,31 @@ void RunTable(const Case* cases, size_t count) {
 TEST(NumericEntryTest, DotLocale) {
   LocaleSetup(DotLocale());
   const Case cases[] = {
-      {"", "STANDARD", true, F::None, "0"},
-      {"   ", "#0.0000", true, F::None, "0"},
-      {" 1234 ", "STANDARD", true, F::None, "1,234.00"},
-      {"1234.567", "STANDARD", true, F::None, "1,234.56"},  // keyword masks cut
-      {"8.12345", "#0.0000", true, F::None, "8.1235"},
-      {"8.5", "#0.0000", true, F::None, "8.5000"},
-      {"99.99", "#0.0000", true, F::None, "99.9900"},
-      {"1200", "###,##0", false, F::None, "1,200"},
-      {"12.7", "###0", false, F::None, "12"},
-      {"-5", "##0", false, F::None, "-5"},
-      {"-0", "STANDARD", true, F::None, "0.00"},
-      {"999999999.99", "STANDARD", true, F::None, "999,999,999.99"},
-      {"1.2.3", "STANDARD", true, F::SecondDecimalPoint, ""},
-      {"1,234", "STANDARD", true, F::IllegalCharacter, ""},  // grouped text is not typed
-      {"12/5", "STANDARD", true, F::IllegalCharacter, ""},
-      {"1e5", "STANDARD", true, F::IllegalCharacter, ""},
-      {"1 000", "STANDARD", true, F::IllegalCharacter, ""},
-      {"$5", "STANDARD", true, F::IllegalCharacter, ""},
-      {"5-3", "STANDARD", true, F::IllegalCharacter, ""},  // a sign inside is never dropped
-      {"--5", "##0", false, F::IllegalCharacter, ""},
-      {"125", "#0.0000", true, F::TooManyDigits, ""},
-      {"99.99999", "#0.0000", true, F::TooManyDigits, ""},  // rounds up to 100
-      {"1234567890.12", "STANDARD", true, F::TooManyDigits, ""},
-      {"10000", "###0", false, F::TooManyDigits, ""},
-      {"-100", "##0", false, F::TooManyDigits, ""},  // the sign takes a digit's place
+      {"", "STANDARD", true, Fault::None, "0"},
+      {"   ", "#0.0000", true, Fault::None, "0"},
+      {" 1234 ", "STANDARD", true, Fault::None, "1,234.00"},
+      {"1234.567", "STANDARD", true, Fault::None, "1,234.56"},  // keyword masks cut
+      {"8.12345", "#0.0000", true, Fault::None, "8.1235"},
+      {"8.5", "#0.0000", true, Fault::None, "8.5000"},
+      {"99.99", "#0.0000", true, Fault::None, "99.9900"},
+      {"1200", "###,##0", false, Fault::None, "1,200"},
+      {"12.7", "###0", false, Fault::None, "12"},
+      {"-5", "##0", false, Fault::None, "-5"},
+      {"-0", "STANDARD", true, Fault::None, "0.00"},
+      {"999999999.99", "STANDARD", true, Fault::None, "999,999,999.99"},
+      {"1.2.3", "STANDARD", true, Fault::SecondDecimalPoint, ""},
+      {"1,234", "STANDARD", true, Fault::IllegalCharacter, ""},  // grouped text is not typed
+      {"12/5", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"1e5", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"1 000", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"$5", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"5-3", "STANDARD", true, Fault::IllegalCharacter, ""},  // a sign inside is never dropped
+      {"--5", "##0", false, Fault::IllegalCharacter, ""},
+      {"125", "#0.0000", true, Fault::TooManyDigits, ""},
+      {"99.99999", "#0.0000", true, Fault::TooManyDigits, ""},  // rounds up to 100
+      {"1234567890.12", "STANDARD", true, Fault::TooManyDigits, ""},
+      {"10000", "###0", false, Fault::TooManyDigits, ""},
+      {"-100", "##0", false, Fault::TooManyDigits, ""},  // the sign takes a digit's place
   };
   RunTable(cases, std::size(cases));
 }
@@ -63,13 +63,13 @@ TEST(NumericEntryTest, DotLocale) {
 TEST(NumericEntryTest, CommaLocale) {
   LocaleSetup(CommaLocale());
   const Case cases[] = {
-      {"1234,5", "STANDARD", true, F::None, "1.234,50"},
-      {"8,75", "#0.0000", true, F::None, "8,7500"},
-      {"1.5", "STANDARD", true, F::None, "15,00"},  // "." groups thousands here
-      {"1200", "###,##0", false, F::None, "1.200"},
-      {"1,2,3", "#0.0000", true, F::SecondDecimalPoint, ""},
-      {"12;5", "STANDARD", true, F::IllegalCharacter, ""},
-      {"125,5", "#0.0000", true, F::TooManyDigits, ""},
+      {"1234,5", "STANDARD", true, Fault::None, "1.234,50"},
+      {"8,75", "#0.0000", true, Fault::None, "8,7500"},
+      {"1.5", "STANDARD", true, Fault::None, "15,00"},  // "." groups thousands here
+      {"1200", "###,##0", false, Fault::None, "1.200"},
+      {"1,2,3", "#0.0000", true, Fault::SecondDecimalPoint, ""},
+      {"12;5", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"125,5", "#0.0000", true, Fault::TooManyDigits, ""},
   };
   RunTable(cases, std::size(cases));
   EXPECT_EQ(ZeroEntryText("STANDARD"), "0,00");

@@ -5,10 +5,9 @@
 #include "date64.h"
 #include "odd_days.h"
 #include "shell_test_env.h"
+#include "test_dates.h"
 
 namespace {
-
-Date64 Day(int year, int month, int day) { return Date64Make(year, month, day, 0, 0, 0); }
 
 TEST(OddDays, TableOfFirstPeriods) {
   UseLocale(".", ",");

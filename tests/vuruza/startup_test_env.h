@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ini_file.h"
+#include "settings_store.h"
 #include "shell_test_env.h"
 
 class ProgramFolderTest : public ::testing::Test {
@@ -35,3 +36,8 @@ class ProgramFolderTest : public ::testing::Test {
   std::string folder_;
   std::filesystem::path previous_;
 };
+
+// What the program keeps in its settings store under this value's name.
+inline std::string Stored(const std::string& value) {
+  return RegReadString(RegistryRoot::CurrentUser, "Software\\Vantorel10\\Settings", value);
+}

@@ -13,9 +13,6 @@
 
 namespace {
 
-std::string Stored(const std::string& value) {
-  return RegReadString(RegistryRoot::CurrentUser, "Software\\Vantorel10\\Settings", value);
-}
 void Store(const std::string& value, const std::string& text) {
   RegWriteString(RegistryRoot::CurrentUser, "Software\\Vantorel10\\Settings", value, text);
 }

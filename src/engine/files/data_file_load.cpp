@@ -18,6 +18,7 @@
 #include "loan_terms.h"
 #include "message_box_codes.h"
 #include "number_text.h"
+#include "option_group.h"
 #include "preferences.h"
 #include "program_modes.h"
 #include "text_scan.h"
@@ -51,10 +52,6 @@ std::string Money(double amount) { return FormatNumber(amount, "Standard", true)
 // anything was loaded.
 std::string Shown(const std::string& stored, const FieldShape& shape) {
   return StoredValueText(stored, shape).value_or("");
-}
-
-void CheckOption(Form& form, int first, int count, int chosen) {
-  for (int i = 0; i < count; ++i) form.SetState(static_cast<GadgetId>(first + i), i == chosen);
 }
 
 // A stored date, or today for a missing or unusable one.

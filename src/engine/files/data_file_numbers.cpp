@@ -10,8 +10,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // digits x 10^exponent, with its sign.
 struct ExactDecimal {
   bool negative = false;
@@ -30,10 +28,10 @@ std::optional<ExactDecimal> ReadDecimal(std::string_view text) {
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
   ExactDecimal value;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) value.negative = text[pos++] == '-';
-  while (pos < text.size() && IsDigit(text[pos])) value.digits += text[pos++];
+  while (pos < text.size() && textkit::IsDigit(text[pos])) value.digits += text[pos++];
   if (pos < text.size() && text[pos] == '.') {
     ++pos;
-    while (pos < text.size() && IsDigit(text[pos])) {
+    while (pos < text.size() && textkit::IsDigit(text[pos])) {
       value.digits += text[pos++];
       --value.exponent;
     }
@@ -43,7 +41,7 @@ std::optional<ExactDecimal> ReadDecimal(std::string_view text) {
     size_t at = pos + 1;
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-    if (at < text.size() && IsDigit(text[at])) {
+    if (at < text.size() && textkit::IsDigit(text[at])) {
       const int64_t shift = textkit::ReadDigitRun(text, at, kExponentBound);
       value.exponent += negative ? -shift : shift;
     }

@@ -12,6 +12,7 @@
 #include "loan_terms.h"
 #include "locale_settings.h"
 #include "number_text.h"
+#include "option_group.h"
 #include "preferences.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -19,12 +20,6 @@
 namespace {
 
 std::string ZeroMoney() { return FormatNumber(0, "Standard", true); }
-
-// The report-style options 300-303, the year-type options 304-305 and the
-// print-format options 408-409 are radio groups.
-void CheckOption(Form& form, int first, int count, int chosen) {
-  for (int i = 0; i < count; ++i) form.SetState(static_cast<GadgetId>(first + i), i == chosen);
-}
 
 ProgramFont GridFont(int preference) {
   switch (preference) {

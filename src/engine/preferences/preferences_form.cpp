@@ -1,6 +1,7 @@
 #include "preferences_form.h"
 
 #include "file_queries.h"
+#include "gadget_offset.h"
 #include "number_text.h"
 #include "preferences.h"
 #include "preferences_working.h"
@@ -8,8 +9,6 @@
 #include "whole_number.h"
 
 namespace {
-
-GadgetId G(int id) { return static_cast<GadgetId>(id); }
 
 // Selects option `index` of the group of `count` options starting at `first`;
 // an index outside the group leaves the group as it is.
@@ -23,8 +22,6 @@ void SelectOption(Form& form, GadgetId first, int count, int index) {
 void EnableAll(Form& form, std::initializer_list<GadgetId> gadgets, bool enabled) {
   for (GadgetId gadget : gadgets) form.SetEnabled(gadget, enabled);
 }
-
-std::string Trimmed(const std::string& text) { return std::string(textkit::Trim(text)); }
 
 void ShowFrequency(Form& form) {
   PrefFrequency = ShownPrefFrequency(PrefFrequency);
@@ -159,11 +156,11 @@ void FillCommentOptions(Form& form) {
 void FillPreferencesForm(Form& form) {
   form.SetState(GadgetPrefToolTips, PrefToolTips);
   form.SetState(GadgetPrefGridFont, PrefGridFont);
-  form.SetText(GadgetPrefName, Trimmed(ZideriInfo[0]));
-  form.SetText(GadgetPrefAddress, Trimmed(ZideriInfo[1]));
+  form.SetText(GadgetPrefName, textkit::Trimmed(ZideriInfo[0]));
+  form.SetText(GadgetPrefAddress, textkit::Trimmed(ZideriInfo[1]));
   form.SetText(GadgetPrefFolderTree, DataFolder + "/");
   form.SetText(GadgetPrefPathLabel, DataFolder);
-  form.SetText(GadgetPrefRate, Trimmed(PrefDefaultRate));
+  form.SetText(GadgetPrefRate, textkit::Trimmed(PrefDefaultRate));
   ShowFrequency(form);
   form.SetState(GadgetPrefFixedPrincipal, PrefFixedPrincipal);
   form.SetState(GadgetPrefFullPayLast, PrefFullPayLast);

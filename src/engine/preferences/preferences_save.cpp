@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "gadget_offset.h"
 #include "ini_file.h"
 #include "message_box_codes.h"
 #include "number_text.h"
@@ -13,8 +14,6 @@
 #include "whole_number.h"
 
 namespace {
-
-GadgetId G(int id) { return static_cast<GadgetId>(id); }
 
 // Every global the save may change, so a failed write can put them all back.
 auto SavedGlobals() {
@@ -33,8 +32,6 @@ std::string Text(int64_t value) { return WholeNumberText(value); }
 std::string Scaled(double value, double scale) {
   return value <= 0 ? "0" : Text(std::llround(value * scale));
 }
-
-std::string Trimmed(const std::string& text) { return std::string(textkit::Trim(text)); }
 
 // The selected option of a group, counted from its first; -1 for none.
 int SelectedOption(const Form& form, GadgetId first, int count) {
@@ -162,7 +159,7 @@ void TakeLateFee(const Form& form, Keys& keys) {
 
 void TakePdfViewer(const Form& form, Keys& keys) {
   TakeOption(form, GadgetPrefDefaultViewer, 2, PrefPdfViewerMode);
-  const std::string shown = Trimmed(form.Text(GadgetPrefViewerPath));
+  const std::string shown = textkit::Trimmed(form.Text(GadgetPrefViewerPath));
   if (PrefPdfViewerMode == 1 && (shown.empty() || shown == "(n/a)")) PrefPdfViewerMode = 0;
   keys.Add("dpdfopt", PrefPdfViewerMode);
   PrefPdfViewerPath = PrefPdfViewerMode == 1 ? shown : "";
@@ -174,10 +171,10 @@ void TakeControls(const Form& form, Keys& keys) {
   keys.Add("dtips", PrefToolTips);
   PrefGridFont = static_cast<int8_t>(std::max(form.State(GadgetPrefGridFont), 0));
   keys.Add("dgfnt", PrefGridFont);
-  ZideriInfo = {Trimmed(form.Text(GadgetPrefName)), Trimmed(form.Text(GadgetPrefAddress))};
+  ZideriInfo = {textkit::Trimmed(form.Text(GadgetPrefName)), textkit::Trimmed(form.Text(GadgetPrefAddress))};
   keys.Add("dname", ZideriInfo[0]);
   keys.Add("dnam2", ZideriInfo[1]);
-  DataFolder = Trimmed(form.Text(GadgetPrefPathLabel));
+  DataFolder = textkit::Trimmed(form.Text(GadgetPrefPathLabel));
   keys.Add("ddir", DataFolder);
   DataDrive = textkit::UpperAscii(DataFolder.substr(0, 2));
   keys.Add("ddrv", DataDrive);

@@ -14,7 +14,7 @@ namespace {
 // thirty- and thirty-one-day months as the calendar has them.
 int MonthLength(Date64 date) { return Date64DaysInMonth(Date64Year(date), Date64Month(date)); }
 
-int64_t DaysBetween(Date64 from, Date64 to) { return (to - from) / SecondsPerDay; }
+int64_t SignedDaysBetween(Date64 from, Date64 to) { return (to - from) / SecondsPerDay; }
 
 // The 30-day-month convention on the month the period ends in: the 31st does
 // not count, and February is as long as any other month.
@@ -52,7 +52,7 @@ double Accrue360(const InsertAccrual& in, Date64 date, int64_t days, double r, b
       days = 0;
       break;
     }
-    const int64_t left = DaysBetween(start, date);
+    const int64_t left = SignedDaysBetween(start, date);
     if (left < MonthLength(start)) {
       days = left < 0 ? 0 : left;
       break;

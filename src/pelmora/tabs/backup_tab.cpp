@@ -36,7 +36,7 @@ std::vector<std::string> CheckedTexts(int list) {
   return texts;
 }
 
-void Refuse(const std::string& text, const std::string& title) {
+void RefuseBackup(const std::string& text, const std::string& title) {
   ShowMessageBox(TheUtilityWindow(), text, title, mb::Ok | mb::IconExclamation);
   FocusGadget(GadgetBackupName);
 }
@@ -57,7 +57,7 @@ bool ReplaceAllowed(const std::string& archive) {
   // not let it go is reported now.
   const std::string folder = FolderPart(archive).empty() ? "." : FolderPart(archive);
   if (::access(folder.c_str(), W_OK) != 0) {
-    Refuse("Unable to delete the existing file:\r\n" + archive, "Please investigate...");
+    RefuseBackup("Unable to delete the existing file:\r\n" + archive, "Please investigate...");
     return false;
   }
   return true;
@@ -66,9 +66,9 @@ bool ReplaceAllowed(const std::string& archive) {
 void RunBackupGo() {
   const std::string field = FieldText(GadgetBackupName);
   if (textkit::Trim(field).empty())
-    return Refuse("You must furnish a valid path & filename for the Backup file to be created.", "Unable to proceed...");
+    return RefuseBackup("You must furnish a valid path & filename for the Backup file to be created.", "Unable to proceed...");
   if (!EndsWithZip(field))
-    return Refuse("The backup file's name must end with the '.zip' extension", "Unable to proceed...");
+    return RefuseBackup("The backup file's name must end with the '.zip' extension", "Unable to proceed...");
   const std::string archive = ArchivePathFor(field, Utility.DataFolder);
   if (!ReplaceAllowed(archive)) return;
 

@@ -3,20 +3,16 @@
 #include <QListWidget>
 
 #include "archive_names.h"
-#include "message_box.h"
 #include "message_box_codes.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_dialogs.h"
 #include "utility_ids.h"
+#include "utility_message.h"
 #include "utility_state.h"
 #include "utility_window.h"
 
 namespace {
-
-void Tell(const std::string& text, const std::string& title, int icon) {
-  ShowMessageBox(TheUtilityWindow(), text, title, mb::Ok | icon);
-}
 
 bool Listed(QListWidget* list, const std::string& path, const std::string& folder) {
   for (int row = 0; list && row < list->count(); ++row) {

@@ -6,12 +6,12 @@
 #include "archive_names.h"
 #include "handler_rules.h"
 #include "ini_file.h"
-#include "message_box.h"
 #include "message_box_codes.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_gadgets.h"
 #include "utility_ids.h"
+#include "utility_message.h"
 #include "utility_state.h"
 #include "utility_window.h"
 #include "window_helpers.h"
@@ -45,10 +45,6 @@ bool Compare() {
   const bool differs = Utility.BackupDefaultPath != TreePath() + FieldText(GadgetDefaultName);
   SetModified(differs);
   return differs;
-}
-
-void Tell(const std::string& text, const std::string& title, int icon) {
-  ShowMessageBox(TheUtilityWindow(), text, title, mb::Ok | icon);
 }
 
 int OnDefaultNameField(EventRecord& r, int gadget) {

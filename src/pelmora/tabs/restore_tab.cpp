@@ -8,22 +8,18 @@
 #include "browse_files.h"
 #include "file_queries.h"
 #include "handler_rules.h"
-#include "message_box.h"
 #include "message_box_codes.h"
 #include "qt_archive_ui.h"
 #include "restore_run.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
+#include "utility_message.h"
 #include "utility_state.h"
 #include "utility_window.h"
 #include "window_helpers.h"
 
 namespace {
-
-int Tell(const std::string& text, const std::string& title, int flags) {
-  return ShowMessageBox(TheUtilityWindow(), text, title, flags);
-}
 
 std::string Unlocated(const std::string& name) {
   return "Unable to locate the file:\r\n" + name + "\r\n\r\nPlease try again.";
@@ -40,7 +36,7 @@ void OnRestoreFieldLeft(int) {
     ShowArchiveListing(trimmed);
     EnableGadget(GadgetRestoreGo, true);
   } else {
-    Tell(Unlocated(text), "Please note...", mb::Ok | mb::IconExclamation);
+    Tell(Unlocated(text), "Please note...", mb::IconExclamation);
     SetFieldText(GadgetRestoreName, "");
     ClearArchiveBox();
     FocusGadget(GadgetRestoreName);
@@ -54,7 +50,7 @@ void OnRestoreBrowse(int) {
   const std::string chosen(textkit::Trim(FieldText(GadgetRestoreName)));
   if (!chosen.empty()) {
     if (!FileExists(chosen)) {
-      Tell(Unlocated(FieldText(GadgetRestoreName)), "Unable to proceed...", mb::Ok | mb::IconExclamation);
+      Tell(Unlocated(FieldText(GadgetRestoreName)), "Unable to proceed...", mb::IconExclamation);
       ClearArchiveBox();
       SetFieldText(GadgetRestoreName, "");
       FocusGadget(GadgetRestoreBrowse);
@@ -66,8 +62,8 @@ void OnRestoreBrowse(int) {
   EnableGadget(GadgetRestoreGo, !chosen.empty());
 }
 
-void Refuse(const std::string& text, const std::string& title) {
-  Tell(text, title, mb::Ok | mb::IconExclamation);
+void RefuseRestore(const std::string& text, const std::string& title) {
+  Tell(text, title, mb::IconExclamation);
   FocusGadget(GadgetRestoreName);
 }
 
@@ -82,13 +78,13 @@ std::vector<std::string> OwnFolders() {
 void RestoreGo() {
   const std::string field = FieldText(GadgetRestoreName);
   if (textkit::Trim(field).empty())
-    return Refuse("You must furnish a valid Vantorel v10 backup file name before clicking 'Go'",
+    return RefuseRestore("You must furnish a valid Vantorel v10 backup file name before clicking 'Go'",
                   "Unable to proceed...");
   if (!EndsWithZip(field))
-    return Refuse("A Vantorel backup filename MUST contain the '.ZIP' extension for this utility to process it.",
+    return RefuseRestore("A Vantorel backup filename MUST contain the '.ZIP' extension for this utility to process it.",
                   "Unable to proceed...");
   if (FolderPart(field).empty())
-    return Refuse("You must furnish a FULL path and filename for the backup file to be processed. "
+    return RefuseRestore("You must furnish a FULL path and filename for the backup file to be processed. "
                   "(e.g.: c:\\Radiro10\\Data\\VNX10Bkup.zip)",
                   "Missing file path...");
 
@@ -101,7 +97,7 @@ void RestoreGo() {
   SetCursorShape(WindowUtility, "normal");
   SetStatusHint("");
   if (outcome.result == RunAborted) {
-    Tell("Returning to main form.", "Restore procedure cancelled...", mb::Ok | mb::IconInformation);
+    Tell("Returning to main form.", "Restore procedure cancelled...", mb::IconInformation);
     FocusGadget(GadgetRestoreName);
     return;
   }
@@ -111,7 +107,7 @@ void RestoreGo() {
   Tell("Number of files restored:  " + std::to_string(restored) +
            "\r\n\r\n(See the 'Backup File Information' box for details)",
        restored > 0 && outcome.Complete() ? "Restore complete!" : "Results of Restore procedure...",
-       mb::Ok | mb::IconInformation);
+       mb::IconInformation);
   FocusGadget(GadgetRestoreExit);
 }
 

@@ -12,8 +12,6 @@ namespace {
 constexpr int kBlank = -99;
 constexpr int kBalanceBefore = -1;
 
-std::string Trimmed(const std::string& text) { return std::string(textkit::Trim(text)); }
-
 double Amount(const std::string& text) { return ValLocale(StripThousands(text)); }
 
 }  // namespace
@@ -31,21 +29,21 @@ const std::array<CouponFieldChoice, CouponFieldChoiceCount> CouponFieldLabels{{
 
 CouponBookTexts MakeCouponBookTexts(const CouponBookInput& input) {
   CouponBookTexts texts;
-  texts.borrowerName = Trimmed(input.borrowerName);
+  texts.borrowerName = textkit::Trimmed(input.borrowerName);
   if (texts.borrowerName.empty()) texts.borrowerName = "(name not furnished ... ??" "?)";
-  texts.borrowerAddress = Trimmed(input.borrowerAddress1);
+  texts.borrowerAddress = textkit::Trimmed(input.borrowerAddress1);
   for (const std::string* part : {&input.borrowerAddress2, &input.borrowerCity}) {
-    const std::string text = Trimmed(*part);
+    const std::string text = textkit::Trimmed(*part);
     if (!text.empty()) texts.borrowerAddress += ", " + text;
   }
-  const std::string lender = Trimmed(input.lenderName);
+  const std::string lender = textkit::Trimmed(input.lenderName);
   if (input.design.nameOnCoupon && !lender.empty()) {
     texts.lenderLine1 = lender;
-    texts.lenderLine2 = Trimmed(input.lenderAddress);
+    texts.lenderLine2 = textkit::Trimmed(input.lenderAddress);
   } else {
     texts.lenderLine1 = CouponReturnNotice;
   }
-  const std::string account = Trimmed(input.accountNumber);
+  const std::string account = textkit::Trimmed(input.accountNumber);
   if (!account.empty()) texts.accountLine = "Account Number: " + account;
   return texts;
 }

@@ -45,23 +45,23 @@ struct Library {
   std::set<QWidget*> busy;  // tops being laid out: a container's own resize adds nothing
 };
 
-Library& Lib() {
+Library& AnchorLib() {
   static Library lib;
   return lib;
 }
 
 void Watch(QWidget* w) {
-  if (!Lib().watched.insert(w).second) return;
-  w->installEventFilter(&Lib().watch);
-  QObject::connect(w, &QObject::destroyed, [w] { Lib().watched.erase(w); });
+  if (!AnchorLib().watched.insert(w).second) return;
+  w->installEventFilter(&AnchorLib().watch);
+  QObject::connect(w, &QObject::destroyed, [w] { AnchorLib().watched.erase(w); });
 }
 
 void Relayout(QWidget* top) {
   // A minimised window has no useful size; its controls stay where they are.
-  if (top->isMinimized() || Lib().busy.count(top)) return;
-  Lib().busy.insert(top);
+  if (top->isMinimized() || AnchorLib().busy.count(top)) return;
+  AnchorLib().busy.insert(top);
   const int W = top->width(), H = top->height();
-  for (const AnchorRecord& a : Lib().anchors) {
+  for (const AnchorRecord& a : AnchorLib().anchors) {
     if (a.top != top || !a.control) continue;
     int x = a.control->x(), y = a.control->y();
     int width = a.control->width(), height = a.control->height();
@@ -81,11 +81,11 @@ void Relayout(QWidget* top) {
     }
     a.control->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
   }
-  Lib().busy.erase(top);
+  AnchorLib().busy.erase(top);
 }
 
 AnchorRecord* Find(QWidget* control, int gadgetNumber) {
-  for (AnchorRecord& a : Lib().anchors)
+  for (AnchorRecord& a : AnchorLib().anchors)
     if (a.gadgetNumber == gadgetNumber && (gadgetNumber != -1 || a.control == control)) return &a;
   return nullptr;
 }
@@ -93,7 +93,7 @@ AnchorRecord* Find(QWidget* control, int gadgetNumber) {
 int Anchor(QWidget* control, int gadgetNumber, int lockLeft, int lockTop, int lockRight, int lockBottom) {
   if (!control || control->isWindow()) return 2;
   AnchorRecord* a = Find(control, gadgetNumber);
-  if (!a) a = &Lib().anchors.emplace_back();
+  if (!a) a = &AnchorLib().anchors.emplace_back();
   a->gadgetNumber = gadgetNumber;
   a->control = control;
   a->lockLeft = lockLeft;
@@ -130,12 +130,12 @@ int Scale(QWidget* control, int gadgetNumber, int proportionalX, int proportiona
 }  // namespace
 
 int ResizeLibInit() {
-  Lib().anchors.clear();
+  AnchorLib().anchors.clear();
   return 0;
 }
 
 int ResizeLibEnd() {
-  Lib().anchors.clear();
+  AnchorLib().anchors.clear();
   return 0;
 }
 

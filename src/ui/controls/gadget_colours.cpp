@@ -140,13 +140,13 @@ struct ColourLibrary {
   BackgroundFiller filler;
 };
 
-ColourLibrary& Lib() {
+ColourLibrary& ColourLib() {
   static ColourLibrary lib;
   return lib;
 }
 
 GadgetRecord* FindRecord(int gadget) {
-  for (GadgetRecord& r : Lib().gadgets)
+  for (GadgetRecord& r : ColourLib().gadgets)
     if (r.gadget == gadget) return &r;
   return nullptr;
 }
@@ -173,8 +173,8 @@ void SetFill(GadgetRecord& rec, QWidget* w, ColorRef back) {
     w->setProperty("vantorelFill", QVariant());
   } else {
     w->setProperty("vantorelFill", ToQColor(back));
-    w->removeEventFilter(&Lib().filler);
-    w->installEventFilter(&Lib().filler);
+    w->removeEventFilter(&ColourLib().filler);
+    w->installEventFilter(&ColourLib().filler);
   }
   w->update();
 }
@@ -259,16 +259,16 @@ ColorRef FromQColor(const QColor& c) {
 }
 
 void ColorLibInit() {
-  Lib().gadgets.clear();
-  Lib().windows.clear();
+  ColourLib().gadgets.clear();
+  ColourLib().windows.clear();
 }
 
 int ColorLibEnd() {
-  for (GadgetRecord& r : Lib().gadgets) r.RestoreAll();
-  Lib().gadgets.clear();
+  for (GadgetRecord& r : ColourLib().gadgets) r.RestoreAll();
+  ColourLib().gadgets.clear();
   DropAllItemColours();
-  for (auto& [id, before] : Lib().windows) before.Restore();
-  Lib().windows.clear();
+  for (auto& [id, before] : ColourLib().windows) before.Restore();
+  ColourLib().windows.clear();
   return 0;
 }
 
@@ -285,7 +285,7 @@ int ColorSetGadgetCore(int gadget, ColorRef text, ColorRef back, ColorRef extra,
       rec->RestoreAll();
       *rec = GadgetRecord{};
     } else {
-      rec = &Lib().gadgets.emplace_back();
+      rec = &ColourLib().gadgets.emplace_back();
     }
     rec->gadget = gadget;
     rec->control = w;
@@ -335,10 +335,10 @@ int ColorSetGadgetCore(int gadget, ColorRef text, ColorRef back, ColorRef extra,
 int ColorSetWindowBack(int window, ColorRef colour) {
   QWidget* w = WindowWidget(window);
   if (!w) return 0;
-  const auto it = Lib().windows.find(window);
-  if (it == Lib().windows.end() || it->second.widget != w) {
+  const auto it = ColourLib().windows.find(window);
+  if (it == ColourLib().windows.end() || it->second.widget != w) {
     Snapshot before{w, w->palette(), w->testAttribute(Qt::WA_SetPalette), w->autoFillBackground(), false};
-    Lib().windows.insert_or_assign(window, before);
+    ColourLib().windows.insert_or_assign(window, before);
   }
   const QColor face = QApplication::palette().color(QPalette::Button);
   QPalette p = w->palette();
@@ -350,7 +350,7 @@ int ColorSetWindowBack(int window, ColorRef colour) {
 }
 
 void ColorForgetControl(QWidget* control) {
-  auto& gadgets = Lib().gadgets;
+  auto& gadgets = ColourLib().gadgets;
   for (auto it = gadgets.begin(); it != gadgets.end(); ++it) {
     if (it->control == control) {
       it->RestoreAll();

@@ -31,13 +31,13 @@ struct Extras {
   std::vector<QPointer<QWidget>> skins;
 };
 
-Extras& Lib() {
+Extras& ExtrasLib() {
   static Extras lib;
   return lib;
 }
 
 ToolbarRecord* Current() {
-  Extras& lib = Lib();
+  Extras& lib = ExtrasLib();
   if (lib.current < 0 || !lib.toolbars[lib.current].toolbar) return nullptr;
   return &lib.toolbars[lib.current];
 }
@@ -116,15 +116,15 @@ void ChangeFlag(QWidget* window, Qt::WindowType flag, bool on) {
 }  // namespace
 
 int WinExtInit() {
-  Lib().toolbars.clear();
-  Lib().current = -1;
+  ExtrasLib().toolbars.clear();
+  ExtrasLib().current = -1;
   return 0;
 }
 
 int WinExtEnd() {
-  for (ToolbarRecord& rec : Lib().toolbars) delete rec.toolbar.data();
-  Lib().toolbars.clear();
-  Lib().current = -1;
+  for (ToolbarRecord& rec : ExtrasLib().toolbars) delete rec.toolbar.data();
+  ExtrasLib().toolbars.clear();
+  ExtrasLib().current = -1;
   return 0;
 }
 
@@ -139,7 +139,7 @@ QToolBar* WinExtCreateToolbar(int key, QWidget* parent, int imageWidth, int imag
   Fit(bar);
   bar->show();
 
-  Extras& lib = Lib();
+  Extras& lib = ExtrasLib();
   auto slot = std::find_if(lib.toolbars.begin(), lib.toolbars.end(), [](const auto& r) { return !r.toolbar; });
   if (slot == lib.toolbars.end()) slot = lib.toolbars.insert(lib.toolbars.end(), ToolbarRecord{});
   *slot = ToolbarRecord{key, bar, QSize(imageWidth, imageHeight), {}, {}, {}};
@@ -251,7 +251,7 @@ int WinExtToolbarHeight() {
 }
 
 void WinExtToolbarRefresh(int key) {
-  for (ToolbarRecord& rec : Lib().toolbars)
+  for (ToolbarRecord& rec : ExtrasLib().toolbars)
     if (rec.key == key && rec.toolbar) return Fit(rec.toolbar);
 }
 
@@ -265,13 +265,13 @@ int WinExtSetWindowSkin(QWidget* window, const QImage& picture) {
   window->setAutoFillBackground(true);
   window->update();
 
-  auto& skins = Lib().skins;
+  auto& skins = ExtrasLib().skins;
   auto it = std::find(skins.begin(), skins.end(), window);
   if (it == skins.end()) it = skins.insert(skins.end(), window);
   return static_cast<int>(it - skins.begin()) + 1;
 }
 
-void WinExtSkinEnd() { Lib().skins.clear(); }
+void WinExtSkinEnd() { ExtrasLib().skins.clear(); }
 
 int WinExtSetTopmost(QWidget* window, int flag) {
   if (!window) return 0;

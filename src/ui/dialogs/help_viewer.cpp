@@ -50,7 +50,7 @@ BookBrowser& HelpWindow() {
   return *g_browser;
 }
 
-std::string Trimmed(const std::string& text) {
+std::string TrimmedWhitespace(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
@@ -107,7 +107,7 @@ std::string PopupTopicText(const std::string& popups, int topic) {
     }
     if (inTopic) text += line + "\n";
   }
-  return Trimmed(text);
+  return TrimmedWhitespace(text);
 }
 
 bool ShowHelpPopup(const std::string& bookPath, int topic, const QPoint& at) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* HelpOf(int button) {
+const char* CalcButtonHelp(int button) {
   switch (button) {
     case GadgetCalcButtonCalc:
       return "Click to accept entries and calculate the 'zero' variable (or payment if no zero entry)";
@@ -37,7 +37,7 @@ void ClearCalculators(MainShell& shell) {
 int OnLoanCalcButton(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
   const int button = GadgetIdOf(event.Window);
-  if (event.EventCode == EventFocus) return NoteCalculatorFocus(button, HelpOf(button));
+  if (event.EventCode == EventFocus) return NoteCalculatorFocus(button, CalcButtonHelp(button));
   int result = EventPassThrough;
   if (!ButtonClicked(event, result)) return result;
   MainShell& shell = *Shell();

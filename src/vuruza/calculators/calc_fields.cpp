@@ -23,7 +23,7 @@ struct CalcField {
 };
 
 constexpr ScrollRule kStay = ScrollRule::None;
-const CalcField kFields[] = {
+const CalcField kCalcFields[] = {
     {{GadgetCalcAmount, "Standard", true, false, false, kStay, GadgetCalcAmount}, true,
      "Enter the amount of the loan proceeds (or zero to calculate)"},
     {{GadgetCalcRate, "##0.0000", true, false, false, kStay, GadgetCalcRate}, true,
@@ -38,8 +38,8 @@ const CalcField kFields[] = {
      "Enter the amount of scheduled payments (or zero to calculate)"},
 };
 
-const CalcField* FieldOf(int gadget) {
-  for (const CalcField& field : kFields)
+const CalcField* CalcFieldOf(int gadget) {
+  for (const CalcField& field : kCalcFields)
     if (field.entry.gadget == gadget) return &field;
   return nullptr;
 }
@@ -63,7 +63,7 @@ void Rewrite(const CalcField& field) {
 
 int OnCalcFieldEvent(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
-  const CalcField* field = FieldOf(GadgetIdOf(event.Window));
+  const CalcField* field = CalcFieldOf(GadgetIdOf(event.Window));
   if (!field) return EventPassThrough;
   switch (event.EventCode) {
     case EventFocus: return EntryGotFocus(field->entry, field->help);

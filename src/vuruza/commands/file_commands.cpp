@@ -6,6 +6,7 @@
 #include "data_file_save.h"
 #include "date_text.h"
 #include "field_protocol.h"
+#include "form_values.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_text.h"
@@ -22,8 +23,6 @@ bool ClearCancelled = false;
 bool ClearClickFromNew = false;
 
 namespace {
-
-double AmountOf(const Form& form, GadgetId field) { return ValLocale(StripThousands(form.Text(field))); }
 
 bool IsDate(const Form& form, GadgetId field) {
   const std::string text(textkit::Trim(form.Text(field)));

@@ -20,15 +20,15 @@
 
 namespace {
 
-constexpr int kDefaultWidth = 790;
-constexpr int kDefaultHeight = 564;
+constexpr int kDesignWidth = 790;
+constexpr int kDesignHeight = 564;
 
-void SetTick(int item, bool ticked) {
+void SetMenuTick(int item, bool ticked) {
   MainWindow* window = TheMainWindow();
   if (QAction* action = window ? window->MenuItem(item) : nullptr) action->setChecked(ticked);
 }
 
-bool Ticked(int item) {
+bool MenuTicked(int item) {
   MainWindow* window = TheMainWindow();
   QAction* action = window ? window->MenuItem(item) : nullptr;
   return action && action->isChecked();
@@ -40,7 +40,7 @@ void Write(const std::string& value, const std::string& text) {
 
 void Remove(const std::string& value) { RegRemoveValue(RegistryRoot::CurrentUser, PlacementKeyPath(), value); }
 
-int Ask(const std::string& text, const std::string& title, int flags) {
+int AskOverMainWindow(const std::string& text, const std::string& title, int flags) {
   return ShowMessageBox(TheMainWindow(), text, title, flags);
 }
 
@@ -49,11 +49,11 @@ int Ask(const std::string& text, const std::string& title, int flags) {
 void RestoreDefaultPlacement(MainWindow& window) {
   if (window.isMaximized()) window.showNormal();
   const int menuHeight = window.menuBar()->sizeHint().height();
-  window.resize(kDefaultWidth, menuHeight + kDefaultHeight);
+  window.resize(kDesignWidth, menuHeight + kDesignHeight);
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize desktop = screen ? screen->geometry().size() : QSize(kDefaultWidth, kDefaultHeight);
-  const int x = std::max(0, (desktop.width() - (kDefaultWidth + 8)) / 2);
-  const int y = std::max(0, (desktop.height() - (menuHeight + kDefaultHeight + 34)) / 2);
+  const QSize desktop = screen ? screen->geometry().size() : QSize(kDesignWidth, kDesignHeight);
+  const int x = std::max(0, (desktop.width() - (kDesignWidth + 8)) / 2);
+  const int y = std::max(0, (desktop.height() - (menuHeight + kDesignHeight + 34)) / 2);
   window.move(x, y);
 }
 
@@ -89,8 +89,8 @@ void PreferencesCommand(Workbench& bench) {
   Session.FormParam = FormParamValue::ModeIdle;
 
   const bool tips = PrefToolTips != 0;
-  if (Ticked(MenuShowToolTips) != tips) {
-    SetTick(MenuShowToolTips, tips);
+  if (MenuTicked(MenuShowToolTips) != tips) {
+    SetMenuTick(MenuShowToolTips, tips);
     SetMainToolTips(bench);
   }
   SetMainCursor("normal");
@@ -102,20 +102,21 @@ void PreferencesCommand(Workbench& bench) {
 void RememberMainWindowCommand(bool wasTicked) {
   if (!wasTicked) {
     Write("WinposMain", "1");
-    Ask("Your main window postition and size settings will be saved "
+    AskOverMainWindow(
+        "Your main window postition and size settings will be saved "
         "when you exit the program and restored at next startup.\r\n\r\n"
         "To revert to the program's default window size (centered "
         "on your screen) click this menu option again to remove "
         "the checkmark.\r\n\r\n"
         "(Note: A 'minimized' window's settings will not be saved when you exit the program.)",
         "For your information...", mb::Ok | mb::IconInformation);
-    SetTick(MenuRememberMain, true);
+    SetMenuTick(MenuRememberMain, true);
     return;
   }
-  if (Ask("The 'default' window position and size will be restored ...\r\n\r\n"
-          "Please click the 'Yes' button if you want to proceed with this action.",
-          "Please confirm action...", mb::YesNo | mb::IconQuestion) != mb::IdYes) {
-    SetTick(MenuRememberMain, true);
+  if (AskOverMainWindow("The 'default' window position and size will be restored ...\r\n\r\n"
+                        "Please click the 'Yes' button if you want to proceed with this action.",
+                        "Please confirm action...", mb::YesNo | mb::IconQuestion) != mb::IdYes) {
+    SetMenuTick(MenuRememberMain, true);
     return;
   }
   SetMainCursor("wait");
@@ -124,12 +125,13 @@ void RememberMainWindowCommand(bool wasTicked) {
   for (const char* value : {"MainLeft", "MainTop", "MainWidth", "MainHeight"}) Remove(value);
   if (MainWindow* window = TheMainWindow()) RestoreDefaultPlacement(*window);
   SetMainCursor("normal");
-  SetTick(MenuRememberMain, false);
+  SetMenuTick(MenuRememberMain, false);
 }
 
 void RememberPreviewWindowCommand(bool wasTicked) {
   if (!wasTicked) {
-    Ask("Your HTML-format Print Preview window postition and size settings will be saved "
+    AskOverMainWindow(
+        "Your HTML-format Print Preview window postition and size settings will be saved "
         "the next time you display and re-size that window.\r\n\r\n"
         "To revert to the Print Preview's original default window size "
         "click this menu option again to remove the checkmark.\r\n\r\n"
@@ -142,17 +144,17 @@ void RememberPreviewWindowCommand(bool wasTicked) {
     Write("PrvuMaximized", "0");
     Write("PrvuLeft", std::to_string(at.x()));
     Write("PrvuTop", std::to_string(at.y()));
-    Write("PrvuWidth", std::to_string(kDefaultWidth));
-    Write("PrvuHeight", std::to_string(kDefaultHeight));
+    Write("PrvuWidth", std::to_string(kDesignWidth));
+    Write("PrvuHeight", std::to_string(kDesignHeight));
     SetMainCursor("normal");
-    SetTick(MenuRememberPreview, true);
+    SetMenuTick(MenuRememberPreview, true);
     return;
   }
-  if (Ask("The 'default' Print Preview window position and size will be restored then next time it is "
-          "displayed...\r\n\r\n"
-          "Please click the 'Yes' button if you want to proceed with this action.",
-          "Please confirm action...", mb::YesNo | mb::IconQuestion) != mb::IdYes) {
-    SetTick(MenuRememberPreview, true);
+  if (AskOverMainWindow("The 'default' Print Preview window position and size will be restored then next time it is "
+                        "displayed...\r\n\r\n"
+                        "Please click the 'Yes' button if you want to proceed with this action.",
+                        "Please confirm action...", mb::YesNo | mb::IconQuestion) != mb::IdYes) {
+    SetMenuTick(MenuRememberPreview, true);
     return;
   }
   SetMainCursor("wait");
@@ -160,10 +162,10 @@ void RememberPreviewWindowCommand(bool wasTicked) {
   Write("PrvuMaximized", "0");
   for (const char* value : {"PrvuLeft", "PrvuTop", "PrvuWidth", "PrvuHeight"}) Remove(value);
   SetMainCursor("normal");
-  SetTick(MenuRememberPreview, false);
+  SetMenuTick(MenuRememberPreview, false);
 }
 
 void ShowToolTipsCommand(Workbench& bench, bool wasTicked) {
-  SetTick(MenuShowToolTips, !wasTicked);
+  SetMenuTick(MenuShowToolTips, !wasTicked);
   SetMainToolTips(bench);
 }

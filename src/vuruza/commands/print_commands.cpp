@@ -9,6 +9,7 @@
 #include "coupon_style_window.h"
 #include "gadget_registry.h"
 #include "message_box_codes.h"
+#include "numbered_widgets.h"
 #include "pdf_report_commands.h"
 #include "program_state.h"
 #include "text_scan.h"
@@ -74,10 +75,6 @@ void OpenPleaseWait(Ui& ui) {
   ui.SetPleaseWaitProgress(0);
 }
 
-void CloseWindow(int window) {
-  if (QWidget* widget = WindowWidget(window)) widget->close();
-}
-
 // What every print command puts back before it returns.
 void EndPrintCommand(Workbench& bench) {
   if (bench.ui.PleaseWaitOpen()) bench.ui.ClosePleaseWait();
@@ -104,7 +101,7 @@ void PrintScheduleCommand(Workbench& bench) {
     PreviewWindow(bench);
     ActivateMainWindow();
     if (bench.ui.PleaseWaitOpen()) bench.ui.ClosePleaseWait();
-    CloseWindow(WindowReportPreview);
+    CloseNumberedWindow(WindowReportPreview);
   }
   EndPrintCommand(bench);
 }
@@ -115,7 +112,7 @@ void PrintCouponsCommand(Workbench& bench) {
   Session.FormParam = "-9";
   SetMainCursor("wait");
   CouponStyleWindow();
-  CloseWindow(WindowCouponStyle);
+  CloseNumberedWindow(WindowCouponStyle);
   const std::string choice(textkit::Trim(Session.FormParam));
   if (!choice.empty() && LeadingWholeNumber(choice) >= 0) {
     QCoreApplication::processEvents();

@@ -11,17 +11,10 @@
 #include "gadget_registry.h"
 #include "main_window.h"
 #include "message_box_codes.h"
+#include "numbered_widgets.h"
 #include "program_state.h"
 #include "splash_about.h"
 #include "tip_of_day_command.h"
-
-namespace {
-
-void CloseWindow(int window) {
-  if (QWidget* widget = WindowWidget(window)) widget->close();
-}
-
-}  // namespace
 
 void BackupRestoreCommand(Workbench& bench) {
   Ui& ui = bench.ui;
@@ -84,10 +77,10 @@ void CheckUpdatesCommand(Workbench& bench) {
 }
 
 void AboutCommand() {
-  CloseWindow(WindowSplash);
+  CloseNumberedWindow(WindowSplash);
   Session.FormParam = FormParamValue::ModeAbout;
   SplashAboutWindow();
-  CloseWindow(WindowSplash);
+  CloseNumberedWindow(WindowSplash);
   Session.FormParam = FormParamValue::ModeIdle;
   SetMainCursor("normal");
   ActivateMainWindow();

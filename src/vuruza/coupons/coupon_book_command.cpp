@@ -14,7 +14,9 @@
 
 namespace {
 
-void Tell(Ui& ui, const CouponMessage& message) { ui.MessageBox(message.text, message.title, message.flags); }
+void TellCouponMessage(Ui& ui, const CouponMessage& message) {
+  ui.MessageBox(message.text, message.title, message.flags);
+}
 
 // The wait window's text and bar follow the coupons; after the last one it
 // says the book is being saved and opened.
@@ -52,7 +54,7 @@ void PrintCouponsToPdf(int order, int cutLines) {
   } else if (!result.messages.empty() && ui.PleaseWaitOpen()) {
     ui.SetPleaseWaitOnTop(false);
   }
-  for (const CouponMessage& message : result.messages) Tell(ui, message);
+  for (const CouponMessage& message : result.messages) TellCouponMessage(ui, message);
   if (result.written) {
     const std::string viewer = PreferredPdfViewer(PrefPdfViewerMode, PrefPdfViewerPath);
     OpenPdfReportOrTell(ui, viewer, paths.pdf, CouponViewerMessage(viewer, paths.pdf).text);

@@ -23,12 +23,12 @@
 
 namespace {
 
-constexpr const char* kHelpTopic = "Pref_CouponEditor.htm";
+constexpr const char* kCouponDesignHelpTopic = "Pref_CouponEditor.htm";
 constexpr GadgetId kBoxes[3] = {GadgetDesignNameOnStub, GadgetDesignNameOnCoupon, GadgetDesignCutLines};
 
-QCheckBox* Box(GadgetId id) { return qobject_cast<QCheckBox*>(GadgetWidget(id)); }
-QComboBox* List(int row) { return qobject_cast<QComboBox*>(GadgetWidget(DesignRowList(row))); }
-bool Ticked(GadgetId id) { return Box(id) && Box(id)->isChecked(); }
+QCheckBox* DesignCheckBox(GadgetId id) { return qobject_cast<QCheckBox*>(GadgetWidget(id)); }
+QComboBox* DesignRowCombo(int row) { return qobject_cast<QComboBox*>(GadgetWidget(DesignRowList(row))); }
+bool Ticked(GadgetId id) { return DesignCheckBox(id) && DesignCheckBox(id)->isChecked(); }
 
 void SetSample(GadgetId id, const std::string& text) {
   if (auto* label = qobject_cast<QLabel*>(GadgetWidget(id)))
@@ -46,7 +46,7 @@ void ShowLenderSample() {
 // An index outside the list leaves the list without a selection.
 void Select(const std::array<int, 4>& indexes) {
   for (int row = 0; row < 4; ++row) {
-    QComboBox* list = List(row);
+    QComboBox* list = DesignRowCombo(row);
     list->setCurrentIndex(indexes[row] >= 0 && indexes[row] < list->count() ? indexes[row] : -1);
   }
 }
@@ -55,7 +55,7 @@ void FocusFirstBox() {
   if (QWidget* box = GadgetWidget(GadgetDesignNameOnStub)) box->setFocus(Qt::OtherFocusReason);
 }
 
-int Ask(const std::string& text, const std::string& title, int flags) {
+int AskOverCouponDesign(const std::string& text, const std::string& title, int flags) {
   return AskOverWindow(WindowWidget(WindowCouponDesign), text, title, flags);
 }
 
@@ -66,7 +66,8 @@ void Save() {
   const bool saved = SaveCouponDesign(ShownCouponDesign(), PrefsIniPath);
   SetCursorShape(WindowCouponDesign, "normal");
   if (!saved) {
-    Ask("Verify that your DEVIRU.DAZ file is present (and not 'Read Only') in the program's \\Data folder and "
+    AskOverCouponDesign(
+        "Verify that your DEVIRU.DAZ file is present (and not 'Read Only') in the program's \\Data folder and "
         "try again. (Or click Cancel on the Coupon Layout form to keep your previous settings.)",
         "Error During Save", mb::Ok | mb::IconExclamation);
     return;
@@ -76,7 +77,7 @@ void Save() {
 
 void Reset() {
   const CouponDesignChoice factory;
-  for (int k = 0; k < 3; ++k) Box(kBoxes[k])->setChecked(factory.options[k] == 1);
+  for (int k = 0; k < 3; ++k) DesignCheckBox(kBoxes[k])->setChecked(factory.options[k] == 1);
   ShowCutLineMarks(true);
   ShowStubSample();
   ShowLenderSample();
@@ -91,8 +92,8 @@ void Cancel() {
   }
   const CouponDesignChoice shown = ShownCouponDesign(), saved = SavedCouponDesign();
   if ((shown.options != saved.options || shown.rowIndex != saved.rowIndex) &&
-      Ask("Do you want to discard all changes made?", "Please confirm action...",
-          mb::YesNo | mb::IconQuestion | mb::DefButton2) != mb::IdYes) {
+      AskOverCouponDesign("Do you want to discard all changes made?", "Please confirm action...",
+                          mb::YesNo | mb::IconQuestion | mb::DefButton2) != mb::IdYes) {
     FocusFirstBox();
     return;
   }
@@ -109,7 +110,7 @@ GadgetId DesignRowList(int row) { return static_cast<GadgetId>(GadgetDesignRow0 
 
 void FillCouponDesign() {
   for (int row = 0; row < 4; ++row) {
-    QComboBox* list = List(row);
+    QComboBox* list = DesignRowCombo(row);
     list->clear();
     for (const CouponFieldChoice& choice : CouponFieldLabels) list->addItem(choice.item, choice.code);
   }
@@ -119,10 +120,10 @@ void FillCouponDesign() {
   // A design the lists cannot show takes the factory rows: all four when the
   // first cannot, else only the row that cannot, so nothing unknown is saved.
   const CouponDesignChoice factory;
-  if (List(0)->currentIndex() < 0) Select(factory.rowIndex);
+  if (DesignRowCombo(0)->currentIndex() < 0) Select(factory.rowIndex);
   for (int row = 1; row < 4; ++row)
-    if (List(row)->currentIndex() < 0) List(row)->setCurrentIndex(factory.rowIndex[row]);
-  for (int k = 0; k < 3; ++k) Box(kBoxes[k])->setChecked(CouponOptions[k] == 1);
+    if (DesignRowCombo(row)->currentIndex() < 0) DesignRowCombo(row)->setCurrentIndex(factory.rowIndex[row]);
+  for (int k = 0; k < 3; ++k) DesignCheckBox(kBoxes[k])->setChecked(CouponOptions[k] == 1);
   ShowStubSample();
   ShowLenderSample();
   ShowCutLineMarks(Ticked(GadgetDesignCutLines));
@@ -131,7 +132,7 @@ void FillCouponDesign() {
 CouponDesignChoice ShownCouponDesign() {
   CouponDesignChoice design;
   for (int k = 0; k < 3; ++k) design.options[k] = Ticked(kBoxes[k]) ? 1 : 0;
-  for (int row = 0; row < 4; ++row) design.rowIndex[row] = List(row)->currentIndex();
+  for (int row = 0; row < 4; ++row) design.rowIndex[row] = DesignRowCombo(row)->currentIndex();
   return design;
 }
 
@@ -170,7 +171,7 @@ int OnCouponDesignButton(EventRecord& event) {
   if (event.Data1 != 0) return 0;
   switch (GadgetIdOf(event.Window)) {
     case GadgetDesignSave: Save(); break;
-    case GadgetDesignHelp: OpenHelpTopic(kHelpTopic); break;
+    case GadgetDesignHelp: OpenHelpTopic(kCouponDesignHelpTopic); break;
     case GadgetDesignReset: Reset(); break;
     case GadgetDesignCancel: Cancel(); break;
     default: break;

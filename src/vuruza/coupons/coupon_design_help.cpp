@@ -8,7 +8,7 @@
 
 namespace {
 
-const HelpIdPair kPairs[] = {
+const HelpIdPair kCouponDesignHelpPairs[] = {
     {GadgetDesignNameOnStub, 400},   {GadgetDesignCutLines, 405},     {GadgetDesignRow0, 410},
     {GadgetDesignRow0 + 1, 410},     {GadgetDesignRow0 + 2, 410},     {GadgetDesignRow0 + 3, 410},
     {GadgetDesignNameOnCoupon, 415}, {GadgetDesignSave, 420},         {GadgetDesignHelp, 425},
@@ -36,7 +36,7 @@ int UnderPointer(QPoint pointer) {
 
 void FillCouponDesignHelpTable() {
   HelpIdTable.assign(13, {0, 0});
-  for (size_t p = 0; p < std::size(kPairs); ++p) HelpIdTable[p + 1] = kPairs[p];
+  for (size_t p = 0; p < std::size(kCouponDesignHelpPairs); ++p) HelpIdTable[p + 1] = kCouponDesignHelpPairs[p];
 }
 
 bool ShowCouponDesignContextHelp(int control, QPoint pointer) {

@@ -28,10 +28,8 @@
 
 namespace {
 
-constexpr int kWidth = 605, kHeight = 293;
-constexpr ColorRef kGrey = 0xEEEEEE;    // RGB 238, 238, 238
+constexpr int kCouponDesignWidth = 605, kCouponDesignHeight = 293;
 constexpr ColorRef kYellow = 0x80FFFF;  // RGB 255, 255, 128
-constexpr ColorRef kWhite = 0xFFFFFF;
 
 // The designer is laid out in its own pixels; only the widths built with
 // Wide follow the start-up scale, so longer captions still fit.
@@ -77,8 +75,8 @@ class CouponDesignDialog : public EditorDialog {
 
 void ColourBox(int id, ColorRef back) { GadgetBuilder::SetColours(id, palette::Black, back); }
 
-QLabel* Text(GadgetBuilder& make, int id, const char* text, Design at, const QFont& font, ColorRef back,
-             Qt::Alignment align = Qt::AlignLeft) {
+QLabel* CouponDesignText(GadgetBuilder& make, int id, const char* text, Design at, const QFont& font, ColorRef back,
+                         Qt::Alignment align = Qt::AlignLeft) {
   QLabel* label = make.Label(id, text, at, align);
   label->setFont(font);
   ColourBox(id, back);
@@ -114,19 +112,21 @@ void CutMark(QWidget& window, int id, Design at) {
 QLabel* Arrow(GadgetBuilder& make, int id, const char* glyph, Design at) {
   QFont font = QFont("DejaVu Sans", 11);
   font.setBold(true);
-  return Text(make, id, glyph, at, font, kYellow, Qt::AlignCenter);
+  return CouponDesignText(make, id, glyph, at, font, kYellow, Qt::AlignCenter);
 }
 
-void Button(GadgetBuilder& make, int id, const char* caption, int x, int width, const char* tip, bool tips) {
+void CouponDesignButton(GadgetBuilder& make, int id, const char* caption, int x, int width, const char* tip,
+                        bool tips) {
   QPushButton* button = make.Button(id, caption, Fixed(x, 248, width, 27));
   button->setFont(FontArial8Bold);
   if (tips) button->setToolTip(tip);
 }
 
-void Build(QWidget& window, bool tips) {
+void BuildCouponDesign(QWidget& window, bool tips) {
   GadgetBuilder make(&window);
-  Text(make, GadgetDesignTitle, "Please select the highlighted options below to customize your Payment Coupons",
-       Fixed(4, 3, 597, 18), FontArial9Bold, kGrey, Qt::AlignHCenter);
+  CouponDesignText(make, GadgetDesignTitle,
+                   "Please select the highlighted options below to customize your Payment Coupons",
+                   Fixed(4, 3, 597, 18), FontArial9Bold, palette::LightGrey, Qt::AlignHCenter);
   const QImage sample = SampleCoupon();
   auto* picture = new SamplePicture(&window, sample);
   picture->setGeometry(5, 56, sample.width(), sample.height());
@@ -137,7 +137,7 @@ void Build(QWidget& window, bool tips) {
   YellowBox(make, GadgetDesignStubBox, Wide(13, 22, 135, 32));
   Arrow(make, GadgetDesignStubArrow, "\u25BC", Wide(2, 14, 16, 14));
   Box(make, GadgetDesignNameOnStub, "Include lender's name", Wide(3, 2, 126, 16));
-  Text(make, GadgetDesignStubCaption, "on coupon stub", Wide(22, 15, 96, 16), FontArial8, ColorTransparent);
+  CouponDesignText(make, GadgetDesignStubCaption, "on coupon stub", Wide(22, 15, 96, 16), FontArial8, ColorTransparent);
   make.SetParent(&window);
 
   YellowBox(make, GadgetDesignCutLinesBox, Wide(ScaleX > 1 ? 600 - ScaledX(135) : 465, 22, 135, 32));
@@ -152,22 +152,26 @@ void Build(QWidget& window, bool tips) {
 
   YellowBox(make, GadgetDesignNameOnCouponBox, Fixed(465, 195, 135, 32));
   Box(make, GadgetDesignNameOnCoupon, "Include lender's", Wide(16, 3, 107, 16));
-  Text(make, GadgetDesignCouponCaption, "name on coupon", Wide(35, 16, 86, 16), FontArial8, ColorTransparent);
+  CouponDesignText(make, GadgetDesignCouponCaption, "name on coupon", Wide(35, 16, 86, 16), FontArial8,
+                   ColorTransparent);
   Arrow(make, GadgetDesignCouponArrow, "\u25C4", Fixed(2, 3, 12, 14));
   make.SetParent(&window);
 
   const QFont sampleFont = ScaleX > 1 ? QFont("Arial", 6) : FontArial7;
-  Text(make, GadgetDesignStubSample, "", Fixed(13, 57, 132, 26), sampleFont, kWhite, Qt::AlignTop);
-  Text(make, GadgetDesignCouponSample, "", Fixed(165, 198, 299, 29), sampleFont, kWhite, Qt::AlignTop);
+  CouponDesignText(make, GadgetDesignStubSample, "", Fixed(13, 57, 132, 26), sampleFont, palette::White, Qt::AlignTop);
+  CouponDesignText(make, GadgetDesignCouponSample, "", Fixed(165, 198, 299, 29), sampleFont, palette::White,
+                   Qt::AlignTop);
 
-  Button(make, GadgetDesignSave, "&Save changes and exit", 6, 167, "Save your changes and close this window", tips);
-  Button(make, GadgetDesignHelp, "&Help", 202, 83, "View help for designing your coupons", tips);
-  Button(make, GadgetDesignReset, "&Reset", 320, 83, "Reset coupon layout to original program defaults", tips);
-  Button(make, GadgetDesignCancel, "&Cancel changes/Exit ", 432, 167, "Discard all changes and close this window",
-         tips);
+  CouponDesignButton(make, GadgetDesignSave, "&Save changes and exit", 6, 167,
+                     "Save your changes and close this window", tips);
+  CouponDesignButton(make, GadgetDesignHelp, "&Help", 202, 83, "View help for designing your coupons", tips);
+  CouponDesignButton(make, GadgetDesignReset, "&Reset", 320, 83, "Reset coupon layout to original program defaults",
+                     tips);
+  CouponDesignButton(make, GadgetDesignCancel, "&Cancel changes/Exit ", 432, 167,
+                     "Discard all changes and close this window", tips);
 }
 
-void Bind() {
+void BindCouponDesign() {
   for (int row = 0; row < 4; ++row) SetEventHandler(GadgetWidget(DesignRowList(row)), EventChar, OnCouponFieldKey);
   for (int code : {EventClick, EventChar}) {
     for (int box : {GadgetDesignNameOnStub, GadgetDesignNameOnCoupon})
@@ -186,14 +190,14 @@ int CouponDesignWindow() {
   window->setWindowTitle("Payment Coupon Design/Layout");
   RegisterWindow(WindowCouponDesign, window);
   window->PlaceOver(owner);
-  window->setFixedSize(kWidth, kHeight);
-  ColorSetWindowBack(WindowCouponDesign, kGrey);
-  Build(*window, Shell() && Shell()->extras.MenuItemChecked(MenuShowToolTips));
+  window->setFixedSize(kCouponDesignWidth, kCouponDesignHeight);
+  ColorSetWindowBack(WindowCouponDesign, palette::LightGrey);
+  BuildCouponDesign(*window, Shell() && Shell()->extras.MenuItemChecked(MenuShowToolTips));
   FillCouponDesign();
   // The preferences window's own pop-ups come back when the designer is done.
   const std::vector<HelpIdPair> ownersPopups = HelpIdTable;
   FillCouponDesignHelpTable();
-  Bind();
+  BindCouponDesign();
   auto* pointAtHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), window);
   QObject::connect(pointAtHelp, &QShortcut::activated, window, [] { QWhatsThis::enterWhatsThisMode(); });
   window->Run(owner, [] { GadgetWidget(GadgetDesignNameOnStub)->setFocus(Qt::OtherFocusReason); });

@@ -23,34 +23,30 @@
 #include "key_codes.h"
 #include "main_shell.h"
 #include "modal_run.h"
+#include "numbered_widgets.h"
 #include "program_fonts.h"
 #include "program_state.h"
 #include "window_helpers.h"
 
 namespace {
 
-constexpr const char* kHelpTopic = "Payment_Coupons_and_Borrower_Info.htm";
-constexpr int kWidth = 347;
-constexpr int kHeight = 410;
+constexpr const char* kCouponStyleHelpTopic = "Payment_Coupons_and_Borrower_Info.htm";
+constexpr int kCouponStyleWidth = 347;
+constexpr int kCouponStyleHeight = 410;
 
-ModalRun g_run;
+ModalRun g_couponStyleRun;
 
 void Answer(const std::string& answer) {
   Session.FormParam = answer;
-  g_run.End();
+  g_couponStyleRun.End();
 }
 
 void ShowHint(const char* text) {
   if (auto* bar = qobject_cast<QStatusBar*>(GadgetWidget(StatusBarCouponStyle))) bar->showMessage(text);
 }
 
-bool Checked(int gadget) {
-  auto* button = qobject_cast<QAbstractButton*>(GadgetWidget(gadget));
-  return button && button->isChecked();
-}
-
 // Enter moves on as Tab does.
-int EnterAsTab(EventRecord& event) {
+int CouponStyleEnterAsTab(EventRecord& event) {
   if (event.EventCode != EventChar || event.WParam != vk::Return) return EventPassThrough;
   event.WParam = vk::Tab;
   SendKeys("\t");
@@ -64,7 +60,7 @@ int OnCouponOrderOption(EventRecord& event) {
       ShowHint(gadget == GadgetCouponSequential ? "Mark to print the coupons in consecutive order"
                                                 : "Mark to print the coupons in 'collated' order");
       break;
-    case EventChar: return EnterAsTab(event);
+    case EventChar: return CouponStyleEnterAsTab(event);
     case EventKeyDown: {
       const int key = event.WParam;
       if (key != vk::Left && key != vk::Right && key != vk::Up && key != vk::Down) break;
@@ -86,11 +82,11 @@ int OnCouponOrderOption(EventRecord& event) {
 
 int OnCutLinesOption(EventRecord& event) {
   if (event.EventCode == EventFocus) ShowHint("Mark to print 'cut-lines' between Coupons (for manual cutting)");
-  return EnterAsTab(event);
+  return CouponStyleEnterAsTab(event);
 }
 
 // What Okay and Cancel share: the hint, Enter as a click, and the click's answer.
-int ButtonEvent(EventRecord& event, const char* hint, const std::function<std::string()>& answer) {
+int CouponStyleButtonEvent(EventRecord& event, const char* hint, const std::function<std::string()>& answer) {
   if (Program.SuppressEvents) return EventPassThrough;
   switch (event.EventCode) {
     case EventFocus: ShowHint(hint); break;
@@ -106,13 +102,15 @@ int ButtonEvent(EventRecord& event, const char* hint, const std::function<std::s
 }
 
 int OnCouponStyleOkay(EventRecord& event) {
-  return ButtonEvent(event, "Accept the chosen style and prepare Payment Coupons for printing", [] {
-    return std::string(Checked(GadgetCouponSequential) ? "0" : "1") + "|" + (Checked(GadgetCouponCutLines) ? "1" : "0");
+  return CouponStyleButtonEvent(event, "Accept the chosen style and prepare Payment Coupons for printing", [] {
+    return std::string(GadgetChecked(GadgetCouponSequential) ? "0" : "1") + "|" +
+           (GadgetChecked(GadgetCouponCutLines) ? "1" : "0");
   });
 }
 
 int OnCouponStyleCancel(EventRecord& event) {
-  return ButtonEvent(event, "Click to cancel the printing procedure and close this form", [] { return "-9"; });
+  return CouponStyleButtonEvent(event, "Click to cancel the printing procedure and close this form",
+                                [] { return "-9"; });
 }
 
 class CouponStyleDialog : public QWidget {
@@ -123,7 +121,7 @@ class CouponStyleDialog : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    if (!g_run.IsRunning()) return;
+    if (!g_couponStyleRun.IsRunning()) return;
     event->ignore();
     Answer("-9");
   }
@@ -138,7 +136,7 @@ QLabel* Sample(GadgetBuilder& make, int id, const char* resource, int x) {
   return picture;
 }
 
-QPushButton* Button(GadgetBuilder& make, int id, const char* caption, int x, const char* tip, bool tips) {
+QPushButton* CouponStyleButton(GadgetBuilder& make, int id, const char* caption, int x, const char* tip, bool tips) {
   QPushButton* button = make.Button(id, caption, {x, 355, 93, 25});
   button->setFont(FontArial8Bold);
   button->setAutoDefault(false);
@@ -146,7 +144,7 @@ QPushButton* Button(GadgetBuilder& make, int id, const char* caption, int x, con
   return button;
 }
 
-void Build(CouponStyleDialog& dialog, bool tips) {
+void BuildCouponStyle(CouponStyleDialog& dialog, bool tips) {
   GadgetBuilder make(&dialog);
   QLabel* intro = make.Label(GadgetCouponStyleIntro,
                              "Payment Coupons can be printed in either a Sequential (consecutive) order or a "
@@ -173,17 +171,17 @@ void Build(CouponStyleDialog& dialog, bool tips) {
   GadgetBuilder::SetColours(GadgetCouponStyleNote, 0x000080, ColorTransparent);
   make.Check(GadgetCouponCutLines, "&Print 'cut-lines' (dashed lines) between each Coupon", {38, 325, 282, 20}, true)
       ->setFont(FontArial8);
-  Button(make, GadgetCouponStyleOkay, "&Okay", 35, "Accept chosen style and prepare the Payment Coupons for printing",
-         tips);
-  Button(make, GadgetCouponStyleCancel, "&Cancel", 223, "Cancel procedure and close this form", tips);
+  CouponStyleButton(make, GadgetCouponStyleOkay, "&Okay", 35,
+                    "Accept chosen style and prepare the Payment Coupons for printing", tips);
+  CouponStyleButton(make, GadgetCouponStyleCancel, "&Cancel", 223, "Cancel procedure and close this form", tips);
 
   auto* bar = new QStatusBar(&dialog);
   bar->setSizeGripEnabled(false);
-  bar->setGeometry(0, ScaledY(kHeight) - 22, ScaledX(kWidth), 22);
+  bar->setGeometry(0, ScaledY(kCouponStyleHeight) - 22, ScaledX(kCouponStyleWidth), 22);
   RegisterGadget(StatusBarCouponStyle, bar);
 }
 
-void Bind() {
+void BindCouponStyle() {
   for (int option : {GadgetCouponSequential, GadgetCouponReadyToCut})
     for (int code : {EventFocus, EventClick, EventChar, EventKeyDown, EventLostFocus})
       SetEventHandler(GadgetWidget(option), code, OnCouponOrderOption);
@@ -194,7 +192,7 @@ void Bind() {
   }
 }
 
-void Centre(QWidget& window, const QWidget& over) {
+void CentreOver(QWidget& window, const QWidget& over) {
   const QRect frame = over.frameGeometry();
   window.move(frame.center() - QPoint(window.width() / 2, window.height() / 2));
 }
@@ -209,8 +207,8 @@ int CouponStyleWindow() {
   auto* dialog = new CouponStyleDialog;
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle("Payment Coupon Style");
-  dialog->setFixedSize(ScaledX(kWidth), ScaledY(kHeight));
-  Centre(*dialog, shell->window);
+  dialog->setFixedSize(ScaledX(kCouponStyleWidth), ScaledY(kCouponStyleHeight));
+  CentreOver(*dialog, shell->window);
   dialog->winId();
   shell->window.winId();
   dialog->windowHandle()->setTransientParent(shell->window.windowHandle());
@@ -218,17 +216,17 @@ int CouponStyleWindow() {
   shell->window.setEnabled(false);
 
   Program.SuppressEvents = true;
-  Build(*dialog, shell->extras.MenuItemChecked(MenuShowToolTips));
+  BuildCouponStyle(*dialog, shell->extras.MenuItemChecked(MenuShowToolTips));
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog);
-  QObject::connect(f1, &QShortcut::activated, dialog, [] { OpenHelpTopic(kHelpTopic); });
-  Bind();
+  QObject::connect(f1, &QShortcut::activated, dialog, [] { OpenHelpTopic(kCouponStyleHelpTopic); });
+  BindCouponStyle();
   dialog->show();
   dialog->activateWindow();
   Program.SuppressEvents = false;
   GadgetWidget(GadgetCouponReadyToCut)->setFocus(Qt::OtherFocusReason);
 
   const QPointer<QWidget> alive(dialog);
-  g_run.Run(dialog, &shell->window, [&](int) {
+  g_couponStyleRun.Run(dialog, &shell->window, [&](int) {
     if (alive) delete f1;
   });
   shell->ui.ActivateMainWindow();

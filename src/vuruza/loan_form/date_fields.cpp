@@ -43,7 +43,7 @@ GadgetId ButtonOf(GadgetId field) {
   return field == GadgetContractDate ? GadgetContractDateButton : GadgetFirstPaymentButton;
 }
 
-GadgetId FieldOf(GadgetId button) {
+GadgetId DateFieldOf(GadgetId button) {
   return button == GadgetContractDateButton ? GadgetContractDate : GadgetFirstPaymentDate;
 }
 
@@ -163,7 +163,7 @@ void PlaceCalendarBy(QWidget* button) {
 void PickDate(GadgetId button) {
   MainShell& shell = *Shell();
   Form& form = shell.form;
-  const GadgetId field = FieldOf(button);
+  const GadgetId field = DateFieldOf(button);
   // Unless the user came from the field, it may not have had the focus since it
   // was last filled, and its snapshot would be an older date.
   const std::string before = CameFromDateField ? Snapshot(field) : form.Text(field);
@@ -197,7 +197,7 @@ int OnDatePickButton(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
   const auto button = static_cast<GadgetId>(GadgetIdOf(event.Window));
   if (event.EventCode == EventFocus) {
-    CameFromDateField = Program.LastFocusGadget == FieldOf(button);
+    CameFromDateField = Program.LastFocusGadget == DateFieldOf(button);
     Program.LastFocusGadget = button;
     Shell()->window.SetStatusText("Click to pick the date from a calendar");
     return EventPassThrough;

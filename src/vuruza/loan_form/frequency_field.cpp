@@ -20,7 +20,7 @@
 
 namespace {
 
-int CountOf(GadgetId field) { return static_cast<int>(LeadingWholeNumber(LoanForm()->Text(field))); }
+int TermCountOf(GadgetId field) { return static_cast<int>(LeadingWholeNumber(LoanForm()->Text(field))); }
 
 Date64 DateIn(GadgetId field) {
   const std::string text(textkit::Trim(LoanForm()->Text(field)));
@@ -28,7 +28,7 @@ Date64 DateIn(GadgetId field) {
   return TextToDate(text, UserDateMask);
 }
 
-void ShowFirstPayment(Date64 date) {
+void ShowDerivedFirstPayment(Date64 date) {
   Shell()->engine.state.WorkDate = date;
   LoanForm()->SetText(GadgetFirstPaymentDate, FormatDate64Locale(date));
 }
@@ -60,11 +60,12 @@ void FocusOnSchedule(GadgetId field) {
 // The weeks of the term as years and months, when the term was in weeks.
 YearsAndMonths WeeksAsYears() {
   const Form& form = *LoanForm();
-  return form.Visible(GadgetTermWeeks) ? YearsAndMonthsForWeeks(CountOf(GadgetTermWeeks)) : YearsAndMonths{"0", "0"};
+  return form.Visible(GadgetTermWeeks) ? YearsAndMonthsForWeeks(TermCountOf(GadgetTermWeeks))
+                                       : YearsAndMonths{"0", "0"};
 }
 
 bool FillYearsAndMonths(const YearsAndMonths& term, std::string& pending) {
-  if (CountOf(GadgetTermYears) + CountOf(GadgetTermMonths) > 0) return false;
+  if (TermCountOf(GadgetTermYears) + TermCountOf(GadgetTermMonths) > 0) return false;
   LoanForm()->SetText(GadgetTermYears, term.years);
   LoanForm()->SetText(GadgetTermMonths, term.months);
   pending = YearsNote;
@@ -87,7 +88,7 @@ bool SettleBasis(int frequency) {
   if (conflict == BasisConflict::NeedsExactDays) {
     form.SetState(GadgetInterestBasis, Basis365x365);
     const Date64 contract = DateIn(GadgetContractDate);
-    if (contract > 0) ShowFirstPayment(AddToDate(contract, DateUnitDays, frequency == FreqBiWeekly ? 14 : 7, 0));
+    if (contract > 0) ShowDerivedFirstPayment(AddToDate(contract, DateUnitDays, frequency == FreqBiWeekly ? 14 : 7, 0));
     form.SetText(GadgetOddDays, "0");
     SetOddDaysUsable(false);
   } else {
@@ -109,10 +110,10 @@ void AfterMessageOn(GadgetId field) {
 void WeeklyTerm(int periodsCode, std::string& pending) {
   Form& form = *LoanForm();
   int months = 0;
-  if (form.Visible(GadgetTermYears)) months = 12 * CountOf(GadgetTermYears) + CountOf(GadgetTermMonths);
+  if (form.Visible(GadgetTermYears)) months = 12 * TermCountOf(GadgetTermYears) + TermCountOf(GadgetTermMonths);
   ShowTermInWeeks(true);
   MoveFocusQuietly(GadgetTermWeeks);
-  if (CountOf(GadgetTermWeeks) <= 0) {
+  if (TermCountOf(GadgetTermWeeks) <= 0) {
     form.SetText(GadgetTermWeeks, WeeksForMonths(months));
     pending = WeeksNote;
   }
@@ -126,7 +127,7 @@ void WeeklyTerm(int periodsCode, std::string& pending) {
         Tell(pending + "Be sure to enter a NEW 1st payment date which is later than the loan funding date.", "WARNING",
              mb::Ok | mb::IconExclamation);
       } else {
-        ShowFirstPayment(AddToDate(contract, DateUnitDays, period, 0));
+        ShowDerivedFirstPayment(AddToDate(contract, DateUnitDays, period, 0));
         Tell(pending + "Be sure to verify or correct the 'calculated' 1st payment date.", "REMINDER",
              mb::Ok | mb::IconInformation);
       }
@@ -155,7 +156,7 @@ void PlaceSemiMonthlyFirst(std::string& pending) {
     return;
   }
   const SemiMonthlyStart start = SemiMonthlyFirstPayment(contract, state.SemiMonthlyDays[1], state.SemiMonthlyDays[2]);
-  ShowFirstPayment(start.due.date);
+  ShowDerivedFirstPayment(start.due.date);
   state.SemiMonthlyDays[3] = static_cast<int16_t>(start.due.half);
   const std::string note = SemiMonthlyOddDaysNote((start.due.date - contract) / SecondsPerDay,
                                                   LeadingWholeNumber(shell.form.Text(GadgetOddDays)));
@@ -203,7 +204,7 @@ void MonthlyTerm(std::string& pending) {
   if (contract > 0) {
     const Date64 first = AddToDate(contract, DateUnitMonths, shell.engine.state.DateStepAmount, 0);
     if (first > 0 && first != contract) {
-      ShowFirstPayment(first);
+      ShowDerivedFirstPayment(first);
       adjusted = true;
     }
   }

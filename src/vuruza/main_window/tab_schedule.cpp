@@ -65,7 +65,7 @@ class InputColumn {
   std::vector<int> headings_;
 };
 
-QString Today() { return QString::fromStdString(FormatDate64Locale(Date64Now())); }
+QString TodayText() { return QString::fromStdString(FormatDate64Locale(Date64Now())); }
 
 QString TodayPlusOneMonth() {
   const Date64 date = AddToDate(Date64Now(), DateUnitMonths, 1);
@@ -98,7 +98,7 @@ void BuildInputColumn(GadgetBuilder& make) {
   EnumCombo(make, GadgetRateType, column.Row(227, "Interest rate type:"), RateTypeItems.data(),
             int(RateTypeItems.size()), 0);
   int y = column.Row(228, "Contract date:");
-  make.Field(GadgetContractDate, Today(), InputColumn::Control(y, kControlX, 69), right);
+  make.Field(GadgetContractDate, TodayText(), InputColumn::Control(y, kControlX, 69), right);
   make.Button(GadgetContractDateButton, QString(), InputColumn::Control(y, 156, 18))
       ->setIcon(QIcon(":/vuruza/button_calendar.png"));
 

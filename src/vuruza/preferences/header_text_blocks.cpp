@@ -21,8 +21,6 @@ namespace {
 
 std::array<std::array<QAction*, 6>, HeaderBlockCount> g_tools{};
 
-QComboBox* List(GadgetId gadget) { return qobject_cast<QComboBox*>(GadgetWidget(gadget)); }
-
 bool Pressed(int block, HdrTool tool) {
   const QAction* action = HdrToolAction(block, tool);
   return action && action->isChecked();
@@ -51,12 +49,12 @@ int ItemOf(QComboBox* list, const std::string& text) {
 void ShowBlock(int block, const HeaderBlock& fields) {
   QTextEdit* editor = HdrEditorWidget(block);
   editor->setPlainText(QString::fromStdString(fields[HeaderText]));
-  QComboBox* fonts = List(HdrFontList(block));
+  QComboBox* fonts = HdrListWidget(HdrFontList(block));
   if (const int item = ItemOf(fonts, fields[HeaderFont]); item >= 0) {
     fonts->setCurrentIndex(item);
     SetBlockFontName(block, fields[HeaderFont]);
   }
-  QComboBox* sizes = List(HdrSizeList(block));
+  QComboBox* sizes = HdrListWidget(HdrSizeList(block));
   if (const int item = ItemOf(sizes, fields[HeaderSize]); item >= 0) {
     sizes->setCurrentIndex(item);
     SetBlockFontSize(block, static_cast<int>(LeadingWholeNumber(fields[HeaderSize])));
@@ -80,6 +78,7 @@ GadgetId HdrFontList(int block) { return static_cast<GadgetId>(GadgetHdrFont1 + 
 GadgetId HdrSizeList(int block) { return static_cast<GadgetId>(GadgetHdrSize1 + block); }
 GadgetId HdrEditor(int block) { return static_cast<GadgetId>(GadgetHdrText1 + block); }
 QTextEdit* HdrEditorWidget(int block) { return qobject_cast<QTextEdit*>(GadgetWidget(HdrEditor(block))); }
+QComboBox* HdrListWidget(int list) { return qobject_cast<QComboBox*>(GadgetWidget(list)); }
 
 int HdrToolCommand(int block, HdrTool tool) { return MenuHdrBold1 + 6 * block + tool; }
 QAction* HdrToolAction(int block, HdrTool tool) { return g_tools[block][tool]; }
@@ -127,8 +126,8 @@ HeaderBlocks HeaderBlocksOnScreen() {
   for (int b = 0; b < HeaderBlockCount; ++b) {
     HeaderBlock& block = blocks[b];
     block[HeaderText] = StorableHeaderText(HdrEditorWidget(b)->toPlainText().toStdString());
-    block[HeaderFont] = List(HdrFontList(b))->currentText().toStdString();
-    block[HeaderSize] = List(HdrSizeList(b))->currentText().toStdString();
+    block[HeaderFont] = HdrListWidget(HdrFontList(b))->currentText().toStdString();
+    block[HeaderSize] = HdrListWidget(HdrSizeList(b))->currentText().toStdString();
     block[HeaderBold] = Pressed(b, ToolBold) ? "1" : "0";
     block[HeaderItalic] = Pressed(b, ToolItalic) ? "1" : "0";
     block[HeaderUnderline] = Pressed(b, ToolUnderline) ? "1" : "0";

@@ -26,12 +26,11 @@ struct RememberedList {
 };
 RememberedList g_fontList, g_sizeList;
 
-QComboBox* List(int gadget) { return qobject_cast<QComboBox*>(GadgetWidget(gadget)); }
 int64_t ValueOf(const std::string& field) { return LeadingWholeNumber(field); }
 
 // Moves on from a list to its block's editor, as the Tab keys would.
 void ListMovesOn(int block, bool fontList) {
-  QComboBox* list = List(fontList ? HdrFontList(block) : HdrSizeList(block));
+  QComboBox* list = HdrListWidget(fontList ? HdrFontList(block) : HdrSizeList(block));
   const QString item = list->currentText();
   if (list->currentIndex() >= 0) {
     if (fontList) SetBlockFontName(block, item.toStdString());
@@ -44,7 +43,7 @@ int OnList(EventRecord& event, bool fontList) {
   if (Program.SuppressEvents) return EventPassThrough;
   const int gadget = GadgetIdOf(event.Window);
   const int block = gadget - (fontList ? GadgetHdrFont1 : GadgetHdrSize1);
-  QComboBox* list = List(gadget);
+  QComboBox* list = HdrListWidget(gadget);
   RememberedList& remembered = fontList ? g_fontList : g_sizeList;
   switch (event.EventCode) {
     case EventFocus: remembered = {gadget, list->currentIndex()}; break;

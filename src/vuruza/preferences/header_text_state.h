@@ -8,6 +8,7 @@
 #include "ids.h"
 
 class QAction;
+class QComboBox;
 class QTextEdit;
 
 // Block b (0-3): font list 725 + b, size list 729 + b, editor 733 + b.
@@ -15,6 +16,7 @@ GadgetId HdrFontList(int block);
 GadgetId HdrSizeList(int block);
 GadgetId HdrEditor(int block);
 QTextEdit* HdrEditorWidget(int block);
+QComboBox* HdrListWidget(int list);  // a font or size list
 // The block's toolbar commands: bold, italic, underline, left, centre, right
 // (MenuHdrBold1 + 6 b + 0 to 5), and Delete Text (MenuHdrDelete1 + b).
 enum HdrTool { ToolBold, ToolItalic, ToolUnderline, ToolLeft, ToolCentre, ToolRight };

@@ -32,8 +32,9 @@ std::string HeaderEditorOldText;
 
 namespace {
 
-constexpr int kClientWidth = 552, kClientHeight = 585;
-constexpr int kEditorTopic = 550, kSaveTopic = 555, kLoadTopic = 560, kHelpTopic = 565, kCancelTopic = 570;
+constexpr int kHeaderClientWidth = 552, kHeaderClientHeight = 585;
+constexpr int kHeaderEditorTopic = 550, kHeaderSaveTopic = 555, kHeaderLoadTopic = 560, kHeaderHelpTopic = 565,
+              kHeaderCancelTopic = 570;
 
 // The engine's questions about the header file, asked over the editor.
 class HeaderEditorQtUi : public QtUi {
@@ -53,16 +54,17 @@ std::string FontReminder(bool defaultMode) {
          (pdf ? PrefPdfFont : PrefReportFont) + "]";
 }
 
-void FillHelpTable() {
+void FillHeaderTextHelp() {
   HelpIdTable.assign(11, {0, 0});
-  for (int block = 0; block < HeaderBlockCount; ++block) HelpIdTable[1 + block] = {HdrEditor(block), kEditorTopic};
-  HelpIdTable[6] = {GadgetHdrSave, kSaveTopic};
-  HelpIdTable[7] = {GadgetHdrLoadDefault, kLoadTopic};
-  HelpIdTable[8] = {GadgetHdrHelp, kHelpTopic};
-  HelpIdTable[9] = {GadgetHdrCancel, kCancelTopic};
+  for (int block = 0; block < HeaderBlockCount; ++block)
+    HelpIdTable[1 + block] = {HdrEditor(block), kHeaderEditorTopic};
+  HelpIdTable[6] = {GadgetHdrSave, kHeaderSaveTopic};
+  HelpIdTable[7] = {GadgetHdrLoadDefault, kHeaderLoadTopic};
+  HelpIdTable[8] = {GadgetHdrHelp, kHeaderHelpTopic};
+  HelpIdTable[9] = {GadgetHdrCancel, kHeaderCancelTopic};
 }
 
-void Bind(QWidget& window) {
+void BindHeaderText(QWidget& window) {
   for (int block = 0; block < HeaderBlockCount; ++block) {
     for (int code : {EventFocus, EventSelectionChanged, EventChar, EventLostFocus}) {
       SetEventHandler(GadgetWidget(HdrFontList(block)), code, OnHeaderFontChanged);
@@ -133,7 +135,7 @@ int HeaderTextWindow() {
   QWidget* owner = WindowWidget(defaultMode ? WindowPreferences : WindowMain);
   auto* window = new EditorDialog(GadgetHdrCancel);
   window->setWindowTitle("Amortization Header Text");
-  window->setFixedSize(ScaledX(kClientWidth), ScaledY(kClientHeight));
+  window->setFixedSize(ScaledX(kHeaderClientWidth), ScaledY(kHeaderClientHeight));
   RegisterWindow(WindowHeaderText, window);
   window->PlaceOver(owner);
   HeaderEditorDefaultMode = defaultMode ? 1 : 0;
@@ -141,8 +143,8 @@ int HeaderTextWindow() {
   Program.SuppressEvents = true;
 
   BuildHeaderEditor(*window, FontReminder(defaultMode));
-  FillHelpTable();
-  Bind(*window);
+  FillHeaderTextHelp();
+  BindHeaderText(*window);
   const std::string path = PathToLoad(defaultMode);
   if (path.empty()) LoadedHeaderBlocks.fill(DefaultHeaderBlock());
   window->Run(owner, [&path, suppressed] {

@@ -14,6 +14,8 @@ bool EnterMovesOn(const EventRecord& event, GadgetId target);
 // The window holds a value other than the saved one.
 void MarkChangedIf(bool differs);
 GadgetId GadgetOf(const EventRecord& event);
+// A section or control number of the window as a gadget.
+inline GadgetId G(int id) { return static_cast<GadgetId>(id); }
 bool IsOn(GadgetId gadget);  // a check box ticked or an option selected
 void Enable(std::initializer_list<int> gadgets, bool enabled);
 // Selects option `index` of the `count` options from `first`.

@@ -19,8 +19,6 @@ namespace {
 constexpr const char* kFrequencyHelp =
     "Select the frequency of payments to be used as the program default for all NEW schedules";
 
-GadgetId G(int id) { return static_cast<GadgetId>(id); }
-
 bool Canadian() { return IsOn(GadgetPrefCdn); }
 
 // The interest bases follow the frequency shown in the list in use.

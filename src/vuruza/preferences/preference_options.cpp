@@ -16,8 +16,6 @@
 
 namespace {
 
-GadgetId G(int id) { return static_cast<GadgetId>(id); }
-
 void FollowAnnualTotals() {
   const bool totals = IsOn(GadgetPrefAnnualTotals);
   Enable({GadgetPrefCalendarYear, GadgetPrefFiscalYear}, totals);

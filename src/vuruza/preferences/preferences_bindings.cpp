@@ -10,11 +10,11 @@
 
 namespace {
 
-std::vector<BindingRecord> g_bindings;
+std::vector<BindingRecord> g_prefsBindings;
 
 #define HANDLER BINDING_HANDLER
 
-const BindingRow kRows[] = {
+const BindingRow kPrefsRows[] = {
     {HANDLER(OnPrefsTreeChanged), 576, 576, "FS"},
     {HANDLER(OnTooltipsToggled), 594, 594, "FBC"},
     {HANDLER(OnGridFontChanged), 596, 596, "FSCL"},
@@ -54,12 +54,11 @@ const BindingRow kRows[] = {
 
 #undef HANDLER
 
-
 }  // namespace
 
 void BindPreferencesHandlers() {
-  g_bindings.clear();
-  BindRows(kRows, std::size(kRows), g_bindings);
+  g_prefsBindings.clear();
+  BindRows(kPrefsRows, std::size(kPrefsRows), g_prefsBindings);
 }
 
-const std::vector<BindingRecord>& PreferencesBindings() { return g_bindings; }
+const std::vector<BindingRecord>& PreferencesBindings() { return g_prefsBindings; }

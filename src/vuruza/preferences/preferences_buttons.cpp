@@ -12,6 +12,7 @@
 #include "message_box_codes.h"
 #include "numeric_entry.h"
 #include "preference_handlers.h"
+#include "preference_handler_kit.h"
 #include "preference_popups.h"
 #include "preference_rules.h"
 #include "preferences.h"
@@ -34,12 +35,12 @@ constexpr int kOptionsSection = 586;
 constexpr int kEditorTextFirst = 530;
 constexpr int kEditorBoldFirst = 535;
 
-GadgetId G(int id) { return static_cast<GadgetId>(id); }
-
-int Tell(const std::string& text, const std::string& title, int flags) { return PrefsUi().MessageBox(text, title, flags); }
+int TellPrefs(const std::string& text, const std::string& title, int flags) {
+  return PrefsUi().MessageBox(text, title, flags);
+}
 
 // A button's focus sentence, Enter as a click, and whether the event is its click.
-bool ButtonEvent(EventRecord& event, const char* help, int& result) {
+bool PrefsButtonEvent(EventRecord& event, const char* help, int& result) {
   result = EventPassThrough;
   switch (event.EventCode) {
     case EventFocus: ShowPrefsHelp(help); break;
@@ -55,7 +56,7 @@ bool ButtonEvent(EventRecord& event, const char* help, int& result) {
 }
 
 // The program's own move of the focus: the field it leaves is not checked.
-void MoveFocusQuietly(GadgetId gadget) {
+void MovePrefsFocusQuietly(GadgetId gadget) {
   Program.IgnoreLostFocus = true;
   PrefsForm().SetFocus(gadget);
   Program.IgnoreLostFocus = false;
@@ -85,14 +86,14 @@ bool SettleFrequencyAndBasis() {
   switch (conflict) {
     case FrequencyConflict::None: return true;
     case FrequencyConflict::CanadianEqualMonths:
-      Tell(FrequencyConflictText(conflict), "Please note...", mb::Ok | mb::IconInformation);
+      TellPrefs(FrequencyConflictText(conflict), "Please note...", mb::Ok | mb::IconInformation);
       SelectBasis(0);
       return true;
     case FrequencyConflict::NeedsExactDays:
     case FrequencyConflict::NeedsEqualMonths: break;
   }
   PrefsUi().Beep();
-  if (Tell(FrequencyConflictText(conflict), kFrequencyConflictTitle, mb::YesNo | mb::IconQuestion) == mb::IdYes) {
+  if (TellPrefs(FrequencyConflictText(conflict), kFrequencyConflictTitle, mb::YesNo | mb::IconQuestion) == mb::IdYes) {
     SelectBasis(conflict == FrequencyConflict::NeedsExactDays ? 1 : 0);
     return true;
   }
@@ -110,10 +111,10 @@ bool FiscalYearComplete() {
   for (GadgetId list : {GadgetPrefFiscalMonth, GadgetPrefFiscalDay}) {
     if (form.State(list) >= 1) continue;
     PrefsWindowDone = 0;
-    Tell(std::string("When using the 'Fiscal Year' totals option you MUST select a month and day for the fiscal "
-                     "year end....\r\n") +
-             "- OR -\r\nChange your selection to the 'Calendar Year' option.",
-         "Incomplete entry", mb::Ok | mb::IconExclamation);
+    TellPrefs(std::string("When using the 'Fiscal Year' totals option you MUST select a month and day for the fiscal "
+                          "year end....\r\n") +
+                  "- OR -\r\nChange your selection to the 'Calendar Year' option.",
+              "Incomplete entry", mb::Ok | mb::IconExclamation);
     ShowSectionAndFocus(kOptionsSection, 9, list);
     return false;
   }
@@ -127,7 +128,7 @@ bool LenderTextStorable() {
     const std::string message = UnstorableTextMessage(PrefsForm().Text(field));
     if (message.empty()) continue;
     PrefsWindowDone = 0;
-    Tell(message, IllegalEntryTitle, mb::Ok | mb::IconStop);
+    TellPrefs(message, IllegalEntryTitle, mb::Ok | mb::IconStop);
     ShowSectionAndFocus(kStartupSection, 1, field);
     return false;
   }
@@ -169,20 +170,21 @@ void TakeEditedComments() {
     WorkingComments[i] = {text, flag};
     if (text != DefaultComments[i][0] || flag != DefaultComments[i][1]) Session.DataModified = true;
   }
-  Tell("Your default Comments text will not be saved until you click the 'Save' button below!", "Please note...",
-       mb::Ok | mb::IconInformation);
+  TellPrefs("Your default Comments text will not be saved until you click the 'Save' button below!", "Please note...",
+            mb::Ok | mb::IconInformation);
 }
 
 }  // namespace
 
 int OnPrefsSave(EventRecord& event) {
   int result;
-  if (!ButtonEvent(event, "Click to save your current entries as the program startup defaults", result)) return result;
+  if (!PrefsButtonEvent(event, "Click to save your current entries as the program startup defaults", result))
+    return result;
   if (!Session.DataModified) {
-    Tell("There are no changes to save...\r\n\r\n... click the Cancel button to close this window.", "Please note...",
-         mb::Ok | mb::IconInformation);
+    TellPrefs("There are no changes to save...\r\n\r\n... click the Cancel button to close this window.",
+              "Please note...", mb::Ok | mb::IconInformation);
     PrefsWindowDone = 0;
-    MoveFocusQuietly(GadgetPrefsCancel);
+    MovePrefsFocusQuietly(GadgetPrefsCancel);
     return result;
   }
   if (!LenderTextStorable() || !SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
@@ -196,12 +198,12 @@ int OnPrefsSave(EventRecord& event) {
 
 int OnPrefsReset(EventRecord& event) {
   int result;
-  if (!ButtonEvent(event,
-                   "Click to reset defaults to the original program settings (requires confirmation)", result))
+  if (!PrefsButtonEvent(event, "Click to reset defaults to the original program settings (requires confirmation)",
+                        result))
     return result;
-  if (Tell("Do you really want to reset ALL defaults to the original program settings?", "PLEASE CONFIRM ACTION...",
-           mb::YesNo | mb::IconQuestion) != mb::IdYes) {
-    MoveFocusQuietly(GadgetPrefsReset);
+  if (TellPrefs("Do you really want to reset ALL defaults to the original program settings?",
+                "PLEASE CONFIRM ACTION...", mb::YesNo | mb::IconQuestion) != mb::IdYes) {
+    MovePrefsFocusQuietly(GadgetPrefsReset);
     return 0;
   }
   Program.SuppressEvents = true;
@@ -212,21 +214,21 @@ int OnPrefsReset(EventRecord& event) {
   Session.DataModified = true;
   PrefsUi().SetCursorShape(CursorShape::Normal);
   SelectPrefsSection(1);
-  if (!PrefsForm().HasFocus(GadgetPrefToolTips)) MoveFocusQuietly(GadgetPrefToolTips);
+  if (!PrefsForm().HasFocus(GadgetPrefToolTips)) MovePrefsFocusQuietly(GadgetPrefToolTips);
   return result;
 }
 
 int OnPrefsCancel(EventRecord& event) {
   int result;
-  if (!ButtonEvent(event, "Click to discard any changes and close this window", result)) return result;
+  if (!PrefsButtonEvent(event, "Click to discard any changes and close this window", result)) return result;
   if (PrefsPopupAbsorbsClose()) return 0;
   if (!Session.DataModified) {
     SetPrefsWindowDone(1);
     return result;
   }
-  if (Tell("Your changes have not yet been saved...\r\n\r\nDo you want to continue (and discard any changes)?",
-           "Please confirm action...", mb::YesNo | mb::IconQuestion | mb::DefButton2) != mb::IdYes) {
-    MoveFocusQuietly(GadgetPrefsCancel);
+  if (TellPrefs("Your changes have not yet been saved...\r\n\r\nDo you want to continue (and discard any changes)?",
+                "Please confirm action...", mb::YesNo | mb::IconQuestion | mb::DefButton2) != mb::IdYes) {
+    MovePrefsFocusQuietly(GadgetPrefsCancel);
     return result;
   }
   Session.DataModified = false;
@@ -238,7 +240,7 @@ int OnEditHeaderOrComments(EventRecord& event) {
   const bool comments = GadgetIdOf(event.Window) == GadgetPrefEditComments;
   int result;
   const std::string help = std::string("Click to Add/Edit the default ") + (comments ? "Comments" : "Header") + " text...";
-  if (!ButtonEvent(event, help.c_str(), result)) return result;
+  if (!PrefsButtonEvent(event, help.c_str(), result)) return result;
   if (!comments) {
     RunEditor(HeaderTextWindow, "Default");
     AfterEditor(WindowHeaderText);
@@ -252,10 +254,10 @@ int OnEditHeaderOrComments(EventRecord& event) {
 
 int OnModifyCouponLayout(EventRecord& event) {
   int result;
-  if (!ButtonEvent(event, "Click to customize the Payment Coupon 'layout' (design)", result)) return result;
+  if (!PrefsButtonEvent(event, "Click to customize the Payment Coupon 'layout' (design)", result)) return result;
   RunEditor(CouponDesignWindow, FormParamValue::ModeIdle);
   if (Session.FormParam == FormParamValue::ModeSave)
-    Tell("Your Payment Coupon layout has been saved!", "Please note...", mb::Ok | mb::IconInformation);
+    TellPrefs("Your Payment Coupon layout has been saved!", "Please note...", mb::Ok | mb::IconInformation);
   AfterEditor(WindowCouponDesign);
   return result;
 }

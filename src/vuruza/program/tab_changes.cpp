@@ -24,7 +24,7 @@ void DisableCopyCalcValues() {
 
 // The panel got the keyboard focus: back to the last field used, unless that was
 // "Export Grid..." or a control that no longer takes the focus.
-void ReturnFocus() {
+void ReturnPanelFocus() {
   QWidget* last = GadgetWidget(Program.LastFocusGadget);
   if (last && last->isEnabled()) {
     if (Program.LastFocusGadget == GadgetExportButton) SendKeys("\t");
@@ -73,7 +73,7 @@ void ShowTab(int tab) {
 int OnPanelTabEvent(EventRecord& event) {
   if (HandlerGuard()) return EventPassThrough;
   if (event.EventCode == EventFocus) {
-    ReturnFocus();
+    ReturnPanelFocus();
     return EventPassThrough;
   }
   if (event.EventCode == EventSelectionChanged) ShowTab(event.Data2);

@@ -23,6 +23,7 @@
 #include "main_shell.h"
 #include "modal_run.h"
 #include "number_text.h"
+#include "numbered_widgets.h"
 #include "program_fonts.h"
 #include "program_state.h"
 #include "text_scan.h"
@@ -30,25 +31,21 @@
 
 namespace {
 
-constexpr const char* kHelpTopic = "Modify_Schedule.htm";
+constexpr const char* kIntOnlyHelpTopic = "Modify_Schedule.htm";
 constexpr ColorRef kTeal = 0x808040;  // RGB 64, 128, 128
 
 int g_focus = 0;
 std::string g_amountBefore;
 std::string g_scheduled;
-ModalRun g_run;
+ModalRun g_intOnlyRun;
 
-void End(const char* answer) {
+void EndIntOnly(const char* answer) {
   if (answer) Session.FormParam = answer;
-  g_run.End();
+  g_intOnlyRun.End();
 }
 
 QLineEdit* Amount() { return qobject_cast<QLineEdit*>(GadgetWidget(GadgetIntOnlyPaid)); }
-bool Checked(int gadget) {
-  auto* button = qobject_cast<QAbstractButton*>(GadgetWidget(gadget));
-  return button && button->isChecked();
-}
-void Focus(int gadget) {
+void FocusIntOnly(int gadget) {
   if (QWidget* control = GadgetWidget(gadget)) control->setFocus(Qt::OtherFocusReason);
   if (gadget == GadgetIntOnlyPaid) SelectAllText(gadget);
 }
@@ -65,13 +62,13 @@ class IntOnlyWindow : public QWidget {
 
  protected:
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate && g_run.IsRunning() && g_focus) Focus(g_focus);
+    if (event->type() == QEvent::WindowActivate && g_intOnlyRun.IsRunning() && g_focus) FocusIntOnly(g_focus);
     return QWidget::event(event);
   }
   void closeEvent(QCloseEvent* event) override {
-    if (!g_run.IsRunning()) return;
+    if (!g_intOnlyRun.IsRunning()) return;
     event->ignore();
-    End(nullptr);
+    EndIntOnly(nullptr);
   }
   // The options' keys: Space chooses, an arrow goes to the other option, Enter moves on.
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -86,13 +83,13 @@ class IntOnlyWindow : public QWidget {
       return true;
     }
     if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
-      Focus(other);
+      FocusIntOnly(other);
       return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (option == GadgetIntOnlyToPrincipal && Checked(option)) {
+      if (option == GadgetIntOnlyToPrincipal && GadgetChecked(option)) {
         OptionChosen(option);
-        Focus(GadgetIntOnlyKeepOthers);
+        FocusIntOnly(GadgetIntOnlyKeepOthers);
       } else {
         SendKeys("\t");
       }
@@ -107,7 +104,7 @@ void LeaveAmount() {
     Program.IgnoreLostFocus = false;
     return;
   }
-  if (!g_run.IsRunning()) return;
+  if (!g_intOnlyRun.IsRunning()) return;
   const ReceivedAmount received = InterestOnlyReceived(Amount()->text().toStdString(), g_scheduled);
   Amount()->setText(QString::fromStdString(received.amount));
   Shell()->form.SetText(GadgetIntOnlyDifference, received.difference);
@@ -127,12 +124,12 @@ int OnChgIntOnlyAmount(EventRecord& event) {
       const int c = event.WParam;
       const std::string text = field->text().toStdString();
       if (c == 13) {
-        Focus(Checked(GadgetIntOnlyToPrincipal) ? GadgetIntOnlyToPrincipal : GadgetIntOnlyToNextInterest);
+        FocusIntOnly(GadgetChecked(GadgetIntOnlyToPrincipal) ? GadgetIntOnlyToPrincipal : GadgetIntOnlyToNextInterest);
         return 0;
       }
       if (c == 27) {
         field->setText(QString::fromStdString(g_amountBefore));
-        Focus(GadgetIntOnlyPaid);
+        FocusIntOnly(GadgetIntOnlyPaid);
         return 0;
       }
       // Backspace, keys such as Tab that move rather than type, and digits.
@@ -174,32 +171,32 @@ int OnChgIntOnlyButton(EventRecord& event) {
     return 0;
   }
   if (event.EventCode == EventClick && event.Data1 == 0) {
-    if (button == GadgetIntOnlyAccept) End(FormParamValue::ModeAccept);
-    if (button == GadgetIntOnlyCancel) End(FormParamValue::ModeCancel);
-    if (button == GadgetIntOnlyHelp) OpenHelpTopic(kHelpTopic);
+    if (button == GadgetIntOnlyAccept) EndIntOnly(FormParamValue::ModeAccept);
+    if (button == GadgetIntOnlyCancel) EndIntOnly(FormParamValue::ModeCancel);
+    if (button == GadgetIntOnlyHelp) OpenHelpTopic(kIntOnlyHelpTopic);
   }
   return EventPassThrough;
 }
 
-QLabel* Text(GadgetBuilder& make, int id, const std::string& text, Design at, const QFont& font) {
+QLabel* IntOnlyText(GadgetBuilder& make, int id, const std::string& text, Design at, const QFont& font) {
   QLabel* label = make.Label(id, QString::fromStdString(text), at, Qt::AlignHCenter | Qt::AlignVCenter);
   label->setFont(font);
   label->setWordWrap(true);
   return label;
 }
 
-void Build(IntOnlyWindow& window, const AmortizationGrid::Row& row) {
+void BuildIntOnly(IntOnlyWindow& window, const AmortizationGrid::Row& row) {
   GadgetBuilder make(&window);
-  QLabel* prompt = Text(make, GadgetIntOnlyPrompt,
-                        "The 'scheduled' " + row[ColDate] + " Interest Only payment is " +
-                            FormatCurrencyLocale(StripThousands(row[ColPayment])) +
-                            " ... enter the amount actually received below and indicate how the difference "
-                            "should be applied.",
-                        {5, 5, 369, 48}, FontArial8Bold);
+  QLabel* prompt = IntOnlyText(make, GadgetIntOnlyPrompt,
+                               "The 'scheduled' " + row[ColDate] + " Interest Only payment is " +
+                                   FormatCurrencyLocale(StripThousands(row[ColPayment])) +
+                                   " ... enter the amount actually received below and indicate how the difference "
+                                   "should be applied.",
+                               {5, 5, 369, 48}, FontArial8Bold);
   prompt->setFrameShape(QFrame::Box);
   GadgetBuilder::SetColours(GadgetIntOnlyPrompt, kTeal, ColorTransparent);
-  Text(make, 432, "Amount Paid (received):", {25, 59, 102, 30}, FontArial8);
-  Text(make, 433, "Difference in payment received:", {250, 59, 102, 30}, FontArial8);
+  IntOnlyText(make, 432, "Amount Paid (received):", {25, 59, 102, 30}, FontArial8);
+  IntOnlyText(make, 433, "Difference in payment received:", {250, 59, 102, 30}, FontArial8);
   QLineEdit* paid = make.Field(GadgetIntOnlyPaid, QString::fromStdString(FormatNumber(
                                                       ValLocale(StripThousands(row[ColPayment])), PlainAmountMask, true)),
                                {25, 89, 102, 20}, Qt::AlignHCenter);
@@ -236,7 +233,7 @@ void Build(IntOnlyWindow& window, const AmortizationGrid::Row& row) {
   }
 }
 
-void Bind() {
+void BindIntOnly() {
   for (int event : {EventFocus, EventLostFocus, EventChar, EventContextMenu})
     SetEventHandler(GadgetWidget(GadgetIntOnlyPaid), event, OnChgIntOnlyAmount);
   SetEventHandler(GadgetWidget(GadgetIntOnlyDifference), EventFocus, OnChgIntOnlyDifference);
@@ -263,19 +260,19 @@ void RunWindow(MainShell& shell) {
   shell.window.setEnabled(false);
   const bool suppressed = Program.SuppressEvents;
   Program.SuppressEvents = true;
-  Build(*window, row);
+  BuildIntOnly(*window, row);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
-  QObject::connect(f1, &QShortcut::activated, window, [] { OpenHelpTopic(kHelpTopic); });
-  Bind();
+  QObject::connect(f1, &QShortcut::activated, window, [] { OpenHelpTopic(kIntOnlyHelpTopic); });
+  BindIntOnly();
   window->show();
   Program.SuppressEvents = suppressed;
   // A skip the main window left pending is no leave of this dialog's fields.
   Program.IgnoreLostFocus = false;
-  g_run.Begin();
+  g_intOnlyRun.Begin();
   window->activateWindow();
-  Focus(GadgetIntOnlyPaid);
+  FocusIntOnly(GadgetIntOnlyPaid);
 
-  g_run.Run(window, &shell.window, [f1](int) { delete f1; });
+  g_intOnlyRun.Run(window, &shell.window, [f1](int) { delete f1; });
   shell.ui.ActivateMainWindow();
 }
 
@@ -289,7 +286,7 @@ std::optional<InterestOnlyPaymentAnswer> ChgIntOnlyWindow() {
   std::optional<InterestOnlyPaymentAnswer> answer;
   if (Session.FormParam == FormParamValue::ModeAccept) {
     answer = InterestOnlyPaymentAnswer{Amount()->text().toStdString(), shell->form.Text(GadgetIntOnlyDifference),
-                                       Checked(GadgetIntOnlyToPrincipal), Checked(GadgetIntOnlyKeepOthers)};
+                                       GadgetChecked(GadgetIntOnlyToPrincipal), GadgetChecked(GadgetIntOnlyKeepOthers)};
   }
   if (QWidget* window = WindowWidget(WindowIntOnlyPayment)) window->close();
   return answer;

@@ -10,6 +10,7 @@
 #include "key_codes.h"
 #include "locale_settings.h"
 #include "number_text.h"
+#include "numbered_widgets.h"
 #include "program_state.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -25,11 +26,7 @@ constexpr int kBackspace = vk::Back;
 std::string g_oddDaysBefore;
 
 QLineEdit* OddDaysField() { return qobject_cast<QLineEdit*>(GadgetWidget(GadgetFirstPymtOddDays)); }
-bool Checked(int gadget) {
-  auto* button = qobject_cast<QAbstractButton*>(GadgetWidget(gadget));
-  return button && button->isChecked();
-}
-int GadgetOf(const EventRecord& event) { return GadgetIdOf(event.Window); }
+int FirstPymtGadgetOf(const EventRecord& event) { return GadgetIdOf(event.Window); }
 
 int MoveOn() {
   SendKeys("\t");
@@ -54,7 +51,7 @@ int StepOption(int gadget, int key) {
   return 0;
 }
 
-void LeaveOddDays() {
+void LeaveFirstPymtOddDays() {
   QWidget* window = WindowWidget(WindowFirstPaymentMod);
   if (!window || QApplication::activeWindow() != window) return;
   if (Program.IgnoreLostFocus) {
@@ -94,13 +91,13 @@ int OnFirstPymtButton(EventRecord& event) {
   }
   if (event.EventCode != EventClick) return EventPassThrough;
   if (event.Data1 != 0) return 0;
-  EndFirstPaymentDialog(GadgetOf(event) == GadgetFirstPymtOkay ? FormParamValue::ModeOkay
-                                                               : FormParamValue::ModeCancel);
+  EndFirstPaymentDialog(FirstPymtGadgetOf(event) == GadgetFirstPymtOkay ? FormParamValue::ModeOkay
+                                                                        : FormParamValue::ModeCancel);
   return EventPassThrough;
 }
 
 int OnFirstPymtOption(EventRecord& event) {
-  const int gadget = GadgetOf(event);
+  const int gadget = FirstPymtGadgetOf(event);
   switch (event.EventCode) {
     case EventClick:
       if (event.Data1 != 0) return 0;
@@ -122,7 +119,7 @@ int OnFirstPymtOddDays(EventRecord& event) {
   if (!field) return EventPassThrough;
   switch (event.EventCode) {
     case EventFocus:
-      if (!Checked(GadgetFirstPymtNewOdd)) {
+      if (!GadgetChecked(GadgetFirstPymtNewOdd)) {
         SendKeys("\t");
         field->setEnabled(false);
       } else {
@@ -143,7 +140,7 @@ int OnFirstPymtOddDays(EventRecord& event) {
       BeepAsterisk();
       return 0;
     }
-    case EventLostFocus: LeaveOddDays(); break;
+    case EventLostFocus: LeaveFirstPymtOddDays(); break;
     case EventContextMenu: return 0;
   }
   return EventPassThrough;

@@ -25,7 +25,7 @@
 
 namespace {
 
-ModalRun g_run;
+ModalRun g_firstPymtRun;
 
 class FirstPaymentWindow : public QWidget {
  public:
@@ -36,14 +36,14 @@ class FirstPaymentWindow : public QWidget {
  protected:
   // The close box while the dialog runs is Cancel; afterwards the caller closes it for good.
   void closeEvent(QCloseEvent* event) override {
-    if (!g_run.IsRunning()) return;
+    if (!g_firstPymtRun.IsRunning()) return;
     event->ignore();
     EndFirstPaymentDialog(FormParamValue::ModeCancel);
   }
 };
 
-QLabel* Text(GadgetBuilder& make, int id, const std::string& text, Design at, const QFont& font,
-             Qt::Alignment align = Qt::AlignLeft) {
+QLabel* FirstPymtText(GadgetBuilder& make, int id, const std::string& text, Design at, const QFont& font,
+                      Qt::Alignment align = Qt::AlignLeft) {
   QLabel* label = make.Label(id, QString::fromStdString(text), at, align);
   label->setFont(font);
   return label;
@@ -55,21 +55,21 @@ void Build(FirstPaymentWindow& window, MainShell& shell, bool tips) {
   const int row = Session.SelectedRow;
   const std::string previousDate = row >= 0 && row <= grid.HighestRow() ? grid[row][ColDate] : std::string();
   GadgetBuilder make(&window);
-  Text(make, GadgetFirstPymtHeading,
-       "Modifications to the FIRST payment date in a 360/360 (Equal 30 Day Months) schedule require 'special' "
-       "handling...",
-       {10, 10, 380, 34, KeepX | KeepY}, FontArial9Bold, Qt::AlignHCenter);
+  FirstPymtText(make, GadgetFirstPymtHeading,
+                "Modifications to the FIRST payment date in a 360/360 (Equal 30 Day Months) schedule require 'special' "
+                "handling...",
+                {10, 10, 380, 34, KeepX | KeepY}, FontArial9Bold, Qt::AlignHCenter);
   make.GroupBox(GadgetFirstPymtFrame, "Adjust 'Odd Days to 1st Payment'?", {10, 60, 379, 160, KeepX})
       ->setFont(FontArial8Bold);
-  Text(make, GadgetFirstPymtFunded, "Loan was originally funded on:  " + form.Text(GadgetContractDate),
-       {20, 76, 358, 18, KeepX}, FontDialog);
-  Text(make, GadgetFirstPymtPrevDate, "Previous 1st payment date:  " + previousDate, {20, 94, 360, 18, KeepX},
-       FontArial8);
-  Text(make, GadgetFirstPymtPrevOdd,
-       "Previous 'Odd Days' to above payment date:  " + WholeNumberText(shell.engine.state.OddDays),
-       {20, 112, 360, 18, KeepX}, FontArial8);
-  Text(make, GadgetFirstPymtNewDate, "NEW (modified) 1st payment date:  " + form.Text(GadgetCellEditValue),
-       {20, 139, 360, 18, KeepX}, FontArial8);
+  FirstPymtText(make, GadgetFirstPymtFunded, "Loan was originally funded on:  " + form.Text(GadgetContractDate),
+                {20, 76, 358, 18, KeepX}, FontDialog);
+  FirstPymtText(make, GadgetFirstPymtPrevDate, "Previous 1st payment date:  " + previousDate, {20, 94, 360, 18, KeepX},
+                FontArial8);
+  FirstPymtText(make, GadgetFirstPymtPrevOdd,
+                "Previous 'Odd Days' to above payment date:  " + WholeNumberText(shell.engine.state.OddDays),
+                {20, 112, 360, 18, KeepX}, FontArial8);
+  FirstPymtText(make, GadgetFirstPymtNewDate, "NEW (modified) 1st payment date:  " + form.Text(GadgetCellEditValue),
+                {20, 139, 360, 18, KeepX}, FontArial8);
 
   auto* options = new QButtonGroup(&window);
   make.Option(GadgetFirstPymtNoOdd, "Do not use ANY 'Odd Days' for this modification  [0]",
@@ -85,18 +85,19 @@ void Build(FirstPaymentWindow& window, MainShell& shell, bool tips) {
   make.Check(GadgetFirstPymtAdjust, "Adjust interest accruals and principal paid for subsesequent payments",
              {10, 235, 380, 20, KeepX}, true)
       ->setFont(FontArial8);
-  Text(make, GadgetFirstPymtAdjustNote,
-       "Marking the above checkbox will adjust the interest due and principal paid (if any) for the 2nd and "
-       "subsequent payments based on the NEW 1st payment DATE.  UN-checking the above will make NO adjustments to "
-       "subsequent payments based on this modified date.",
-       {27, 255, 356, 60, KeepX}, FontArial8Italic)
+  FirstPymtText(
+      make, GadgetFirstPymtAdjustNote,
+      "Marking the above checkbox will adjust the interest due and principal paid (if any) for the 2nd and "
+      "subsequent payments based on the NEW 1st payment DATE.  UN-checking the above will make NO adjustments to "
+      "subsequent payments based on this modified date.",
+      {27, 255, 356, 60, KeepX}, FontArial8Italic)
       ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Between the two buttons, down to the window's foot.
   QLabel* remember =
-      Text(make, GadgetFirstPymtRemember,
-           "* REMEMBER: All 'Odd Days' interest accruals (+/-) are assumed to be paid/credited with the FIRST "
-           "scheduled payment!",
-           {117, 317, 166, 42}, FontArial7Bold, Qt::AlignHCenter | Qt::AlignTop);
+      FirstPymtText(make, GadgetFirstPymtRemember,
+                    "* REMEMBER: All 'Odd Days' interest accruals (+/-) are assumed to be paid/credited with the FIRST "
+                    "scheduled payment!",
+                    {117, 317, 166, 42}, FontArial7Bold, Qt::AlignHCenter | Qt::AlignTop);
   GadgetBuilder::SetColours(GadgetFirstPymtRemember, palette::DarkRed, ColorTransparent);
   QPushButton* okay = make.Button(GadgetFirstPymtOkay, "Okay", {10, 326, 105, 25, KeepX});
   QPushButton* cancel = make.Button(GadgetFirstPymtCancel, "Cancel", {285, 326, 105, 25});
@@ -113,7 +114,7 @@ void Build(FirstPaymentWindow& window, MainShell& shell, bool tips) {
 
 void EndFirstPaymentDialog(const char* answer) {
   Session.FormParam = answer;
-  g_run.End();
+  g_firstPymtRun.End();
 }
 
 int FirstPymtModWindow() {
@@ -137,12 +138,12 @@ int FirstPymtModWindow() {
   Build(*window, *shell, shell->extras.MenuItemChecked(MenuShowToolTips));
   window->move(shell->window.geometry().center() - window->rect().center());
   BindFirstPaymentHandlers();
-  g_run.Begin();
+  g_firstPymtRun.Begin();
   window->show();
   window->activateWindow();
   GadgetWidget(GadgetFirstPymtOddDays)->setFocus(Qt::OtherFocusReason);
 
-  g_run.Run(window, editor);
+  g_firstPymtRun.Run(window, editor);
   return 0;
 }
 

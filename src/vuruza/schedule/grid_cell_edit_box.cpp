@@ -28,7 +28,6 @@
 namespace {
 
 constexpr ColorRef kEditingBack = 0x00FFFF;  // RGB 255, 255, 0
-constexpr ColorRef kWhite = 0xFFFFFF;
 enum EditorEnd { kGivenUp = 0, kApplied = 1 };
 
 class CellEditor : public QWidget {
@@ -185,7 +184,7 @@ int CellEditor::Run(int pointerY) {
       if (shownColour_ == ColorTransparent)
         ColorClearCell(GadgetScheduleGrid, row_, column_);
       else
-        ColorSetCellColor(GadgetScheduleGrid, row_, column_, shownColour_, kWhite);
+        ColorSetCellColor(GadgetScheduleGrid, row_, column_, shownColour_, palette::White);
     }
     if (Program.GridModified) shell.form.SetText(GadgetGridCaption, CaptionScheduleModified);
   });

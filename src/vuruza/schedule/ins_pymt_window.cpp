@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr const char* kHelpTopic = "Modify_Schedule.htm";
+constexpr const char* kInsPymtHelpTopic = "Modify_Schedule.htm";
 constexpr ColorRef kGrey = 0xE0E0E0;          // RGB 224, 224, 224
 constexpr ColorRef kHeadingTeal = 0x808040;   // RGB 64, 128, 128
 
@@ -40,11 +40,11 @@ InsertPaymentState g_state;
 // Set while the window itself moves the focus back to a refused field: the
 // control that loses it then is not checked.
 bool g_refocusing = false;
-ModalRun g_run;
+ModalRun g_insPymtRun;
 
-void End(const char* answer) {
+void EndInsPymt(const char* answer) {
   if (answer) Session.FormParam = answer;
-  g_run.End();
+  g_insPymtRun.End();
 }
 
 void Status(const std::string& text) {
@@ -73,7 +73,7 @@ class InsertWindow : public QWidget {
 
  protected:
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate && g_run.IsRunning()) {
+    if (event->type() == QEvent::WindowActivate && g_insPymtRun.IsRunning()) {
       if (g_state.focus) Refocus(g_state.focus);
       PopupHelpOpen = 0;
     }
@@ -82,7 +82,7 @@ class InsertWindow : public QWidget {
   // The close box ends the dialog and leaves FormParam as the caller set it;
   // right after a field's pop-up help it only ends the pop-up.
   void closeEvent(QCloseEvent* event) override {
-    if (!g_run.IsRunning()) return;
+    if (!g_insPymtRun.IsRunning()) return;
     event->ignore();
     if (QWidget* back = HelpReturnGadget > 0 ? GadgetWidget(HelpReturnGadget) : nullptr) {
       back->setFocus(Qt::OtherFocusReason);
@@ -92,7 +92,7 @@ class InsertWindow : public QWidget {
       PopupHelpOpen = 0;
       return;
     }
-    End(nullptr);
+    EndInsPymt(nullptr);
   }
 };
 
@@ -101,7 +101,8 @@ void LeaveField(GadgetId field) {
     Program.IgnoreLostFocus = false;
     return;
   }
-  if (!g_run.IsRunning() || g_refocusing || QApplication::activeWindow() != WindowWidget(WindowInsertPayment)) return;
+  if (!g_insPymtRun.IsRunning() || g_refocusing || QApplication::activeWindow() != WindowWidget(WindowInsertPayment))
+    return;
   const int going = GadgetIdOf(QApplication::focusWidget());
   if (going == GadgetInsHelp || going == GadgetInsCancel) return;
   if (field == GadgetInsDate && going == GadgetInsCalendar) return;
@@ -163,7 +164,7 @@ int SetInsPymtCheckTips(EventRecord& event) {
   return EventPassThrough;
 }
 
-void PickDate() {
+void PickInsPymtDate() {
   QWidget* window = WindowWidget(WindowInsertPayment);
   QWidget* field = GadgetWidget(GadgetInsDate);
   const QPoint at = field->mapTo(window, QPoint(0, field->height()));
@@ -191,7 +192,7 @@ int OnInsPymtCalendar(EventRecord& event) {
     ClickButton(event.Window);
     return 0;
   } else if (event.EventCode == EventClick && event.Data1 == 0) {
-    PickDate();
+    PickInsPymtDate();
   } else if (event.EventCode == EventLostFocus && GadgetIdOf(QApplication::focusWidget()) != GadgetInsDate) {
     // Tab from the date passes the calendar button; the date is checked once
     // the focus moves on from there.
@@ -222,31 +223,31 @@ int OnInsPymtButton(EventRecord& event) {
         Refocus(g_state.focus);
         return 0;
       }
-      End(FormParamValue::ModeAccept);
+      EndInsPymt(FormParamValue::ModeAccept);
     }
-    if (button == GadgetInsCancel) End(FormParamValue::ModeCancel);
+    if (button == GadgetInsCancel) EndInsPymt(FormParamValue::ModeCancel);
     if (button == GadgetInsHelp) {
-      OpenHelpTopic(kHelpTopic);
+      OpenHelpTopic(kInsPymtHelpTopic);
       Refocus(g_state.focus);
     }
   }
   return EventPassThrough;
 }
 
-QLabel* Text(GadgetBuilder& make, int id, const QString& text, Design at, const QFont& font,
-             Qt::Alignment align = Qt::AlignRight) {
+QLabel* InsPymtText(GadgetBuilder& make, int id, const QString& text, Design at, const QFont& font,
+                    Qt::Alignment align = Qt::AlignRight) {
   QLabel* label = make.Label(id, text, at, align | Qt::AlignVCenter);
   label->setFont(font);
   return label;
 }
 
-void Build(QWidget& window, bool tips) {
+void BuildInsPymt(QWidget& window, bool tips) {
   GadgetBuilder make(&window);
-  Text(make, GadgetInsHeading, "", {28, 7, 246, 30}, FontArial8Bold, Qt::AlignHCenter)->setWordWrap(true);
+  InsPymtText(make, GadgetInsHeading, "", {28, 7, 246, 30}, FontArial8Bold, Qt::AlignHCenter)->setWordWrap(true);
   GadgetBuilder::SetColours(GadgetInsHeading, kHeadingTeal, ColorTransparent);
   const char* captions[] = {"Payment Date:",   "Interest Rate:",  "Pymt Amount:", "Interest Paid:",
                             "Principal Paid:", "Ins/Taxes Paid:", "Other Paid:",  "Prin. Balance:"};
-  for (int i = 0; i < 8; ++i) Text(make, 451 + i, captions[i], {5, 50 + 21 * i, 83, 18}, FontArial8);
+  for (int i = 0; i < 8; ++i) InsPymtText(make, 451 + i, captions[i], {5, 50 + 21 * i, 83, 18}, FontArial8);
   make.Field(GadgetInsDate, "", {90, 47, 84, 19}, Qt::AlignRight)->setFont(FontArial9);
   QPushButton* calendar = make.Button(GadgetInsCalendar, QString(), {174, 47, 18, 19});
   calendar->setIcon(QIcon(":/vuruza/button_calendar.png"));
@@ -262,14 +263,14 @@ void Build(QWidget& window, bool tips) {
   make.SetParent(&window);
   const int boxY[] = {70, 92, 133, 154, 175};
   for (int i = 0; i < 5; ++i) make.Check(GadgetInsLaterRate + i, "", {195, boxY[i], 15, 15}, false);
-  Text(make, 460, "Change all subsequent payments to checked value(s)", {217, 93, 58, 79}, FontArial8,
-       Qt::AlignHCenter)
+  InsPymtText(make, 460, "Change all subsequent payments to checked value(s)", {217, 93, 58, 79}, FontArial8,
+              Qt::AlignHCenter)
       ->setWordWrap(true);
   GadgetBuilder::SetColours(460, kHeadingTeal, ColorTransparent);
-  Text(make, 461,
-       "(NOTE:  Principal Balance is automatically calculated based on Rate / Interest Paid & Principal Paid "
-       "fields)",
-       {5, 221, 282, 30}, FontArial7, Qt::AlignHCenter)
+  InsPymtText(make, 461,
+              "(NOTE:  Principal Balance is automatically calculated based on Rate / Interest Paid & Principal Paid "
+              "fields)",
+              {5, 221, 282, 30}, FontArial7, Qt::AlignHCenter)
       ->setWordWrap(true);
   GadgetBuilder::SetColours(461, palette::Blue, ColorTransparent);
   QPushButton* accept = make.Button(GadgetInsAccept, "Accept", {13, 260, 64, 27});
@@ -279,8 +280,8 @@ void Build(QWidget& window, bool tips) {
     button->setFont(FontArial9);
     button->setAutoDefault(false);
   }
-  Text(make, GadgetInsNoIntFlag, "", {13, 330, 64, 18}, FontArial8)->hide();
-  Text(make, GadgetInsCarryAmount, "", {222, 330, 64, 18}, FontArial8)->hide();
+  InsPymtText(make, GadgetInsNoIntFlag, "", {13, 330, 64, 18}, FontArial8)->hide();
+  InsPymtText(make, GadgetInsCarryAmount, "", {222, 330, 64, 18}, FontArial8)->hide();
   if (tips) {
     calendar->setToolTip("Click to pick the date from a pop-up calendar");
     accept->setToolTip("Accept your entries and modify the schedule");
@@ -289,7 +290,7 @@ void Build(QWidget& window, bool tips) {
   }
 }
 
-void Bind() {
+void BindInsPymt() {
   for (int field = GadgetInsDate; field <= GadgetInsBalance; ++field)
     for (int event : {EventFocus, EventChar, EventLostFocus, EventContextMenu})
       SetEventHandler(GadgetWidget(field), event, ValidateInsPymtField);
@@ -302,7 +303,7 @@ void Bind() {
 }
 
 // The fields' pop-up help topics in the help book.
-void FillHelpTable() {
+void FillInsPymtHelp() {
   HelpIdTable.assign(18, {0, 0});
   const HelpIdPair pairs[] = {{GadgetInsDate, 600},     {GadgetInsCalendar, 605},  {GadgetInsRate, 610},
                               {GadgetInsPayment, 615},  {GadgetInsInterest, 620},  {GadgetInsPrincipal, 625},
@@ -341,9 +342,9 @@ int InsPymtWindow() {
       ~Unsuppress() { Program.SuppressEvents = was; }
     } unsuppress;
     Program.SuppressEvents = true;
-    Build(*window, shell->extras.MenuItemChecked(MenuShowToolTips));
+    BuildInsPymt(*window, shell->extras.MenuItemChecked(MenuShowToolTips));
     FillInsertPayment(shell->bench, g_state);
-    Bind();
+    BindInsPymt();
     shell->window.setEnabled(false);
     window->show();
     window->activateWindow();
@@ -351,13 +352,13 @@ int InsPymtWindow() {
   // A skip the main window left pending is no leave of this dialog's fields.
   Program.IgnoreLostFocus = false;
   const std::vector<HelpIdPair> ownersPopups = HelpIdTable;
-  FillHelpTable();
+  FillInsPymtHelp();
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
   QObject::connect(f1, &QShortcut::activated, window, [] { ShowFieldPopupHelp(QApplication::focusWidget()); });
-  g_run.Begin();
+  g_insPymtRun.Begin();
   GadgetWidget(GadgetInsDate)->setFocus(Qt::OtherFocusReason);
 
-  g_run.Run(window, &shell->window, [f1](int) { delete f1; });
+  g_insPymtRun.Run(window, &shell->window, [f1](int) { delete f1; });
   HelpIdTable = ownersPopups;
   PopupHelpOpen = 0;
   HelpReturnGadget = -9;

@@ -77,15 +77,6 @@ int CommentGotFocus(int line) {
   return EventPassThrough;
 }
 
-// The editor's own shortcuts (select all, copy, paste, cut, undo, redo) type
-// these codes; the editor acts on the key, so they are left to it.
-bool IsEditingShortcut(int code) {
-  switch (code) {
-    case 1: case 3: case 22: case 24: case 25: case 26: return true;
-    default: return false;
-  }
-}
-
 int CommentTyped(const EventRecord& event, int line) {
   Form& form = Shell()->form;
   const GadgetId editor = CommentEditorOf(line);

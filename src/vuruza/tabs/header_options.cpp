@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "command_steps.h"
+#include "comment_lines.h"
 #include "data_file_format.h"
 #include "field_protocol.h"
 #include "file_queries.h"
@@ -50,12 +51,6 @@ void HeaderBoxClicked(GadgetId box) {
   }
 }
 
-void EnableCommentButtons() {
-  Form& form = Shell()->form;
-  form.SetEnabled(GadgetCommentsSave, true);
-  form.SetEnabled(GadgetCommentsCancel, true);
-}
-
 void EditCustomHeader() {
   MainShell& shell = *Shell();
   Form& form = shell.form;
@@ -92,7 +87,7 @@ int OnIncludeHeaderEvent(EventRecord& event) {
     case EventLostFocus:
       if (SkipChoiceLeft() || !ChoiceChanged(box)) break;
       MarkLoanChanged();
-      EnableCommentButtons();
+      EnableCommentButtons(true);
       break;
   }
   return EventPassThrough;

@@ -22,9 +22,9 @@ const EntryField kAmount{GadgetLateFeeAmount, "Standard", true, false, false, Sc
                          GadgetLateFeeAmount};
 const EntryField kPercent{GadgetLateFeePercent, "##0.0000", true, false, false, ScrollRule::None,
                           GadgetLateFeePercent};
-constexpr auto kTab = static_cast<GadgetId>(0);
+constexpr auto kLateFeeTab = static_cast<GadgetId>(0);
 
-const EntryField& FieldOf(GadgetId gadget) {
+const EntryField& LateFeeFieldOf(GadgetId gadget) {
   switch (gadget) {
     case GadgetLateFeeDays: return kDays;
     case GadgetLateFeeAmount: return kAmount;
@@ -42,26 +42,26 @@ std::string Help(GadgetId gadget) {
   }
 }
 
-double ValueOf(const std::string& text) { return ValLocale(StripThousands(textkit::Trim(text))); }
+double FeeValueOf(const std::string& text) { return ValLocale(StripThousands(textkit::Trim(text))); }
 
 // With a fixed amount the percentage is not needed, and the percentage is the
 // last term: both go on to the borrower's name.
 GadgetId EnterTarget(GadgetId gadget) {
   if (gadget == GadgetLateFeePercent) return GadgetBorrowerName;
-  if (gadget == GadgetLateFeeAmount && ValueOf(Shell()->form.Text(gadget)) > 0) return GadgetBorrowerName;
-  return kTab;
+  if (gadget == GadgetLateFeeAmount && FeeValueOf(Shell()->form.Text(gadget)) > 0) return GadgetBorrowerName;
+  return kLateFeeTab;
 }
 
 // The mask shows the value whole: it would otherwise lose its leading digits.
 bool Fits(double value, const std::string& shown, const EntryField& field) {
   const int decimals = field.decimals ? (field.gadget == GadgetLateFeeAmount ? 2 : 4) : 0;
-  return std::fabs(ValueOf(shown) - value) < std::pow(10.0, -decimals);
+  return std::fabs(FeeValueOf(shown) - value) < std::pow(10.0, -decimals);
 }
 
 void LateFeeLeft(const EntryField& field) {
   if (QuitRequested) return;
   Form& form = Shell()->form;
-  const double value = ValueOf(form.Text(field.gadget));
+  const double value = FeeValueOf(form.Text(field.gadget));
   const std::string text(textkit::Trim(FormatNumber(value, field.mask, field.decimals)));
   if (!Fits(value, text, field)) {
     // A box of our own is what took the focus: the entry waits for the next time.
@@ -85,7 +85,7 @@ void LateFeeLeft(const EntryField& field) {
 
 int OnLateFeeTermsEvent(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
-  const EntryField& field = FieldOf(GadgetOfEvent(event));
+  const EntryField& field = LateFeeFieldOf(GadgetOfEvent(event));
   switch (event.EventCode) {
     case EventFocus: return EntryGotFocus(field, Help(field.gadget));
     case EventChar:

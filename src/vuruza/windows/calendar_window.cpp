@@ -19,14 +19,15 @@
 #include "program_state.h"
 #include "text_scan.h"
 #include "whole_number.h"
+#include "window_shortcut.h"
 
 int PopupPosX = 0;
 int PopupPosY = 0;
 
 namespace {
 
-constexpr int kShortcutEnter = 449;
-constexpr int kShortcutEscape = 450;
+constexpr int kCalendarEnterShortcut = 449;
+constexpr int kCalendarEscapeShortcut = 450;
 constexpr ColorRef kLightGrey = 0xDDDDDD;  // RGB 221, 221, 221
 // The month calendar here is wider than the design's old one by this much.
 constexpr int kWiderCalendar = 46;
@@ -52,7 +53,7 @@ QDate SeedDate(int sourceField) {
   return QDate(Date64Year(date), Date64Month(date), Date64Day(date));
 }
 
-QPushButton* Button(QWidget* window, int gadget, const char* caption, const char* tip, QRect at) {
+QPushButton* CalendarButton(QWidget* window, int gadget, const char* caption, const char* tip, QRect at) {
   auto* button = new QPushButton(caption, window);
   button->setGeometry(at);
   button->setToolTip(tip);
@@ -60,14 +61,6 @@ QPushButton* Button(QWidget* window, int gadget, const char* caption, const char
   button->setAutoDefault(false);
   RegisterGadget(gadget, button);
   return button;
-}
-
-QShortcut* AddShortcut(QWidget* window, int id, std::initializer_list<QKeySequence> keys) {
-  auto* shortcut = new QShortcut(window);
-  shortcut->setKeys(QList<QKeySequence>(keys));
-  shortcut->setContext(Qt::WindowShortcut);
-  shortcut->setObjectName(QString::number(id));
-  return shortcut;
 }
 
 }  // namespace
@@ -107,17 +100,18 @@ int CalendarWindow() {
   month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   month->setGridVisible(false);
   RegisterGadget(GadgetCalendarMonth, month);
-  QPushButton* accept = Button(window, GadgetCalendarAccept, "Accept",
-                               " Accept the date and close this window (shortcut = Enter key) ",
-                               {6, ScaledY(164), ScaledX(70), ScaledY(21)});
-  QPushButton* cancel = Button(window, GadgetCalendarCancel, "Cancel",
-                               " Discard date and close this window (shortcut = Esc key) ",
-                               {w - ScaledX(79), ScaledY(164), ScaledX(70), ScaledY(21)});
+  QPushButton* accept = CalendarButton(window, GadgetCalendarAccept, "Accept",
+                                       " Accept the date and close this window (shortcut = Enter key) ",
+                                       {6, ScaledY(164), ScaledX(70), ScaledY(21)});
+  QPushButton* cancel = CalendarButton(window, GadgetCalendarCancel, "Cancel",
+                                       " Discard date and close this window (shortcut = Esc key) ",
+                                       {w - ScaledX(79), ScaledY(164), ScaledX(70), ScaledY(21)});
   window->show();
   window->raise();
   window->activateWindow();
-  QShortcut* enter = AddShortcut(window, kShortcutEnter, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-  QShortcut* escape = AddShortcut(window, kShortcutEscape, {QKeySequence(Qt::Key_Escape)});
+  QShortcut* enter =
+      AddShortcut(window, kCalendarEnterShortcut, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  QShortcut* escape = AddShortcut(window, kCalendarEscapeShortcut, {QKeySequence(Qt::Key_Escape)});
 
   month->setSelectedDate(SeedDate(sourceField));
   month->setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,7 @@
 
 #include "beep.h"
 #include "comment_line.h"
+#include "comment_lines.h"
 #include "default_comments_state.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
@@ -30,7 +31,7 @@ QWidget* Gadget(int id) { return GadgetWidget(id); }
 bool Silent() { return Program.SuppressEvents || Session.FormParam == FormParamValue::ModeOpen; }
 int RowOf(const EventRecord& event, int first) { return GadgetIdOf(event.Window) - first; }
 
-void Focus(int gadget) {
+void FocusDefaultComments(int gadget) {
   if (QWidget* widget = Gadget(gadget)) widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -45,13 +46,13 @@ void MarkChanged() {
 }
 
 // An empty row has nothing to print in bold.
-void ApplyToggleRule(int row) {
+void ApplyDefaultToggleRule(int row) {
   const bool empty = Editor(row)->toPlainText().isEmpty();
   if (QWidget* toggle = Gadget(DefCommentToggle(row))) toggle->setEnabled(!empty);
   if (empty) ShowRowBold(row, false);
 }
 
-void CaretTo(QTextEdit* editor, int position) {
+void PutCaretAt(QTextEdit* editor, int position) {
   QTextCursor cursor = editor->textCursor();
   cursor.setPosition(std::clamp(position, 0, static_cast<int>(editor->toPlainText().size())));
   editor->setTextCursor(cursor);
@@ -71,40 +72,32 @@ void KeepStorable(QTextEdit* editor) {
   Program.SuppressEvents = true;
   editor->setPlainText(kept);
   Program.SuppressEvents = suppressed;
-  CaretTo(editor, caret);
+  PutCaretAt(editor, caret);
   if (tooLong) {
     BeepAsterisk();
     ShowDefCommentsHelp("A comment/disclaimer holds 250 characters at most");
   }
 }
 
-// The editor's own shortcuts (select all, copy, paste, cut, undo, redo).
-bool IsEditingShortcut(int code) {
-  switch (code) {
-    case 1: case 3: case 22: case 24: case 25: case 26: return true;
-    default: return false;
-  }
-}
-
-int EntryTyped(const EventRecord& event, int row) {
+int DefaultCommentTyped(const EventRecord& event, int row) {
   QTextEdit* editor = Editor(row);
   switch (event.WParam) {
     case '\r':
     case '\t':
-      CaretTo(editor, 0);
-      Focus(row < 4 ? DefCommentEditor(row + 1) : GadgetDefCommentsSave);
+      PutCaretAt(editor, 0);
+      FocusDefaultComments(row < 4 ? DefCommentEditor(row + 1) : GadgetDefCommentsSave);
       return 0;
     case 27:
       editor->setPlainText(QString::fromStdString(DefCommentsOldText));
-      Focus(DefCommentEditor(row));
+      FocusDefaultComments(DefCommentEditor(row));
       editor->selectAll();
       return 0;
     case '\b': return EventPassThrough;
     case '"':
       AskOverDefComments("The double-quote character cannot be used in this field.", "Please note...",
                          mb::Ok | mb::IconInformation);
-      Focus(DefCommentEditor(row));
-      CaretTo(editor, static_cast<int>(editor->toPlainText().size()));
+      FocusDefaultComments(DefCommentEditor(row));
+      PutCaretAt(editor, static_cast<int>(editor->toPlainText().size()));
       return 0;
     case '~':
       BeepAsterisk();
@@ -125,7 +118,7 @@ bool StorableLine(int row) {
   const std::string refusal = UnstorableTextMessage(Editor(row)->toPlainText().toStdString());
   if (refusal.empty()) return true;
   AskOverDefComments(refusal, IllegalEntryTitle, mb::Ok | mb::IconStop);
-  Focus(DefCommentEditor(row));
+  FocusDefaultComments(DefCommentEditor(row));
   return false;
 }
 
@@ -140,30 +133,30 @@ void EntryLeft(int row) {
   }
   // A row of blanks left empty is the same row: the comparison is of trimmed texts.
   if (text != LeftCommentText(DefCommentsOldText)) MarkChanged();
-  ApplyToggleRule(row);
+  ApplyDefaultToggleRule(row);
   // Cancel is never blocked, and Save checks every line itself.
   QWidget* going = QApplication::focusWidget();
   if (going != Gadget(GadgetDefCommentsCancel) && going != Gadget(GadgetDefCommentsSave)) StorableLine(row);
 }
 
-void SaveClicked() {
+void SaveDefaultComments() {
   for (int row = 0; row < 5; ++row)
     if (!StorableLine(row)) return;
   if (DefCommentsChanged == 0) {
     AskOverDefComments("There are no changes to save...\r\n\r\n... click the Cancel button to close this window.",
                        "Please note...", mb::Ok | mb::IconInformation);
-    Focus(GadgetDefCommentsCancel);
+    FocusDefaultComments(GadgetDefCommentsCancel);
     return;
   }
   Session.FormParam = FormParamValue::ModeSave;
   EndDefComments();
 }
 
-void CancelClicked() {
+void CancelDefaultComments() {
   if (DefCommentsChanged == 1 &&
       AskOverDefComments("Do you want to discard any changes made?", "Please confirm action...",
                          mb::YesNo | mb::IconQuestion | mb::DefButton2) != mb::IdYes) {
-    Focus(DefCommentEditor(0));
+    FocusDefaultComments(DefCommentEditor(0));
     return;
   }
   DefCommentsChanged = 0;
@@ -190,9 +183,9 @@ int OnCommentEntry(EventRecord& event) {
     }
     case EventTextChanged:
       KeepStorable(editor);
-      ApplyToggleRule(row);
+      ApplyDefaultToggleRule(row);
       break;
-    case EventChar: return EntryTyped(event, row);
+    case EventChar: return DefaultCommentTyped(event, row);
     case EventLostFocus: EntryLeft(row); break;
     case EventContextMenu: return 0;
   }
@@ -242,8 +235,8 @@ int OnCommentsButton(EventRecord& event) {
                                                               : "View the program's Help file topic for this form");
       break;
     case EventClick:
-      if (button == GadgetDefCommentsSave) SaveClicked();
-      else if (button == GadgetDefCommentsCancel) CancelClicked();
+      if (button == GadgetDefCommentsSave) SaveDefaultComments();
+      else if (button == GadgetDefCommentsCancel) CancelDefaultComments();
       else OpenHelpTopic("Pref_Headers.htm");
       break;
     case EventChar:

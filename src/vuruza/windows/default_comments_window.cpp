@@ -33,9 +33,10 @@ constexpr int kClientWidth = 391, kClientHeight = 359;
 constexpr const char* kOpeningNotice = "Type up to five comments; click 'B' to print a comment in bold.";
 
 // Pop-up topics: the editors, the toggles, Save, Cancel and Help.
-constexpr int kEditorTopic = 500, kToggleTopic = 505, kSaveTopic = 510, kCancelTopic = 515, kHelpTopic = 516;
+constexpr int kEditorTopic = 500, kToggleTopic = 505, kSaveTopic = 510, kCancelTopic = 515, kDefCommentsHelpTopic = 516;
 
-QPushButton* Button(GadgetBuilder& make, int id, const char* caption, Design at, const char* tip, bool tips) {
+QPushButton* DefaultCommentsButton(GadgetBuilder& make, int id, const char* caption, Design at, const char* tip,
+                                   bool tips) {
   QPushButton* button = make.Button(id, caption, at);
   button->setFont(FontArial8Bold);
   button->setAutoDefault(false);
@@ -43,7 +44,7 @@ QPushButton* Button(GadgetBuilder& make, int id, const char* caption, Design at,
   return button;
 }
 
-void Build(QWidget& window, bool tips) {
+void BuildDefaultComments(QWidget& window, bool tips) {
   GadgetBuilder make(&window);
   QLabel* intro = make.Label(524,
                              "Enter any comments or disclaimers you would like to appear at the end of your printed "
@@ -66,14 +67,14 @@ void Build(QWidget& window, bool tips) {
     toggle->setEnabled(row == 0);
     if (tips) toggle->setToolTip("Print this comment in Bold text");
   }
-  Button(make, GadgetDefCommentsSave, "Save changes to\nDefault Comments", {24, 289, 136, 36},
-         "Save your changes and close this form", tips);
+  DefaultCommentsButton(make, GadgetDefCommentsSave, "Save changes to\nDefault Comments", {24, 289, 136, 36},
+                        "Save your changes and close this form", tips);
   QPushButton* help = make.Button(GadgetDefCommentsHelp, "?", {171, 289, 36, 36});
   help->setFont(FontTimes14BoldItalic);
   help->setAutoDefault(false);
   if (tips) help->setToolTip("View the detailed Help file topic for this form");
-  Button(make, GadgetDefCommentsCancel, "Cancel changes\nto Comments", {218, 289, 136, 36},
-         "Discard any changes and close this form", tips);
+  DefaultCommentsButton(make, GadgetDefCommentsCancel, "Cancel changes\nto Comments", {218, 289, 136, 36},
+                        "Discard any changes and close this form", tips);
 
   auto* bar = new QStatusBar(&window);
   bar->setSizeGripEnabled(false);
@@ -91,7 +92,7 @@ void FillRows(const std::string& packed) {
   }
 }
 
-void FillHelpTable() {
+void FillDefaultCommentsHelp() {
   HelpIdTable.assign(15, {0, 0});
   for (int row = 0; row < 5; ++row) {
     HelpIdTable[1 + row] = {DefCommentEditor(row), kEditorTopic};
@@ -99,10 +100,10 @@ void FillHelpTable() {
   }
   HelpIdTable[11] = {GadgetDefCommentsSave, kSaveTopic};
   HelpIdTable[12] = {GadgetDefCommentsCancel, kCancelTopic};
-  HelpIdTable[13] = {GadgetDefCommentsHelp, kHelpTopic};
+  HelpIdTable[13] = {GadgetDefCommentsHelp, kDefCommentsHelpTopic};
 }
 
-void Bind() {
+void BindDefaultComments() {
   for (int row = 0; row < 5; ++row) {
     for (int code : {EventFocus, EventTextChanged, EventChar, EventLostFocus, EventContextMenu})
       SetEventHandler(GadgetWidget(DefCommentEditor(row)), code, OnCommentEntry);
@@ -146,12 +147,12 @@ int DefaultCommentsWindow() {
   const std::string packed = Session.FormParam;
   Session.FormParam = FormParamValue::ModeOpen;
 
-  Build(*window, Shell() && Shell()->extras.MenuItemChecked(MenuShowToolTips));
+  BuildDefaultComments(*window, Shell() && Shell()->extras.MenuItemChecked(MenuShowToolTips));
   const int barHeight = GadgetWidget(MenuStatusBarDefComments)->height();
   window->setFixedSize(ScaledX(kClientWidth), ScaledY(kClientHeight) + barHeight);
   FillRows(packed);
-  FillHelpTable();
-  Bind();
+  FillDefaultCommentsHelp();
+  BindDefaultComments();
   window->Run(owner, [] {
     Session.FormParam = FormParamValue::ModeIdle;
     GadgetWidget(DefCommentEditor(0))->setFocus(Qt::OtherFocusReason);

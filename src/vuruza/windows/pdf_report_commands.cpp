@@ -14,7 +14,7 @@ namespace {
 
 using ReportWriter = std::string (*)(const ReportInput&, const std::string&, const ReportProgress&);
 
-void Tell(Workbench& bench, const std::string& text) {
+void TellReport(Workbench& bench, const std::string& text) {
   if (bench.ui.PleaseWaitOpen()) bench.ui.SetPleaseWaitOnTop(false);
   bench.ui.MessageBox(text, "Please note...", mb::Ok | mb::IconInformation);
 }
@@ -33,7 +33,7 @@ void RunPdfReport(Workbench& bench, ReportWriter write) {
   };
   // A file that could not be written is reported, and no older one is opened.
   if (const std::string message = write(input, path, progress); !message.empty()) {
-    Tell(bench, message);
+    TellReport(bench, message);
     return;
   }
   const std::string viewer = PreferredPdfViewer(input.prefs.viewerMode, input.prefs.viewerPath);

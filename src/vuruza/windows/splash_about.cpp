@@ -27,18 +27,19 @@
 #include "whole_number.h"
 #include "window_extras.h"
 #include "window_helpers.h"
+#include "window_shortcut.h"
 
 namespace {
 
-constexpr int kWidth = 474;
-constexpr int kHeight = 362;
+constexpr int kSplashWidth = 474;
+constexpr int kAboutHeight = 362;
 constexpr int kSplashHeight = 308;
 constexpr ColorRef kGold = 0x7BC1CD;  // RGB 205, 193, 123
 constexpr ColorRef kNavy = 0x800000;  // RGB 0, 0, 128
-constexpr ColorRef kWhite = 0xFFFFFF;
+constexpr ColorRef kSplashWhite = 0xFFFFFF;
 constexpr ColorRef kBlack = 0x000000;
-constexpr int kShortcutEnter = 1009;
-constexpr int kShortcutEscape = 1010;
+constexpr int kSplashEnterShortcut = 1009;
+constexpr int kSplashEscapeShortcut = 1010;
 
 // Tells the About box that the window is asked to close.
 class SplashWindow : public QWidget {
@@ -53,7 +54,7 @@ class SplashWindow : public QWidget {
   }
 };
 
-QLabel* Text(QWidget* window, int gadget, const QString& text, QRect at, const QFont& font) {
+QLabel* SplashText(QWidget* window, int gadget, const QString& text, QRect at, const QFont& font) {
   auto* label = new QLabel(text, window);
   label->setGeometry(at);
   label->setFont(font);
@@ -74,12 +75,12 @@ std::string NoticeLine() {
 
 // The corners rounded with 6 x 6 ellipses; the splash shows only the top of the window.
 QRegion RoundedRegion(int height) {
-  QBitmap mask(kWidth, height);
+  QBitmap mask(kSplashWidth, height);
   mask.fill(Qt::color0);
   QPainter painter(&mask);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::color1);
-  painter.drawRoundedRect(QRect(0, 0, kWidth, height), 3, 3);
+  painter.drawRoundedRect(QRect(0, 0, kSplashWidth, height), 3, 3);
   return QRegion(mask);
 }
 
@@ -87,36 +88,36 @@ void CentreOn(QWidget& window, const QWidget* over) {
   QRect area;
   if (over) area = over->frameGeometry();
   else if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->geometry();
-  QPoint at = area.center() - QPoint(kWidth / 2, kHeight / 2);
+  QPoint at = area.center() - QPoint(kSplashWidth / 2, kAboutHeight / 2);
   window.move(std::max(0, at.x()), std::max(0, at.y()));
 }
 
 void BuildControls(QWidget* window, bool about) {
-  Text(window, GadgetSplashWebLine,
-       QString("Visit our web site for latest versions and upgrade patches ... ") + MakerWebSite, {6, 7, 455, 20},
-       FontArial8);
+  SplashText(window, GadgetSplashWebLine,
+             QString("Visit our web site for latest versions and upgrade patches ... ") + MakerWebSite, {6, 7, 455, 20},
+             FontArial8);
   ColorSetGadget(GadgetSplashWebLine, kNavy, ColorTransparent);
 
   const std::string version = SplashVersionText(GetFileVersion(ProgramFile()), about);
-  Text(window, GadgetSplashVersion, Shown("Version " + version), {158, 148, 290, 20}, FontArial12Bold);
-  ColorSetGadget(GadgetSplashVersion, kWhite, kBlack);
+  SplashText(window, GadgetSplashVersion, Shown("Version " + version), {158, 148, 290, 20}, FontArial12Bold);
+  ColorSetGadget(GadgetSplashVersion, kSplashWhite, kBlack);
   if (about) {
     const std::string build = GetVersionInfoText(ProgramFile(), 1024, 0);
     const QString line = textkit::Trim(build).empty() ? QString() : Shown("[ Build " + build + " ]");
-    Text(window, GadgetSplashBuild, line, {158, 168, 290, 16}, FontArial8Bold);
+    SplashText(window, GadgetSplashBuild, line, {158, 168, 290, 16}, FontArial8Bold);
     ColorSetGadget(GadgetSplashBuild, kGold, kBlack);
   }
-  Text(window, GadgetSplashPlatformLine, "for Linux operating system", {158, about ? 184 : 168, 290, 20},
-       FontArial10Bold);
+  SplashText(window, GadgetSplashPlatformLine, "for Linux operating system", {158, about ? 184 : 168, 290, 20},
+             FontArial10Bold);
   ColorSetGadget(GadgetSplashPlatformLine, kGold, kBlack);
-  Text(window, GadgetSplashNotice, Shown(NoticeLine()), {158, 202, 290, 20}, FontArial8);
+  SplashText(window, GadgetSplashNotice, Shown(NoticeLine()), {158, 202, 290, 20}, FontArial8);
   ColorSetGadget(GadgetSplashNotice, kGold, kBlack);
 
   if (!about) {
     // Its colours are the label's own, not the gadget colours.
-    QLabel* note = Text(window, GadgetSplashStartupNote,
-                        QString::fromUtf8("\n\n\n\n\nInitializing Vantorel\n \u2022 \u2022 \u2022\nplease wait"),
-                        {15, 58, 80, 222}, FontArial8Bold);
+    QLabel* note = SplashText(window, GadgetSplashStartupNote,
+                              QString::fromUtf8("\n\n\n\n\nInitializing Vantorel\n \u2022 \u2022 \u2022\nplease wait"),
+                              {15, 58, 80, 222}, FontArial8Bold);
     QPalette palette = note->palette();
     palette.setColor(QPalette::WindowText, ToQColor(kGold));
     palette.setColor(QPalette::Window, Qt::black);
@@ -137,14 +138,6 @@ void BuildControls(QWidget* window, bool about) {
   ok->setDefault(true);
   ok->setVisible(about);
   RegisterGadget(GadgetSplashOk, ok);
-}
-
-QShortcut* AddShortcut(QWidget* window, int id, std::initializer_list<QKeySequence> keys) {
-  auto* shortcut = new QShortcut(window);
-  shortcut->setKeys(QList<QKeySequence>(keys));
-  shortcut->setContext(Qt::WindowShortcut);
-  shortcut->setObjectName(QString::number(id));
-  return shortcut;
 }
 
 void RemoveShortcuts(QWidget* window) {
@@ -209,7 +202,7 @@ int SplashAboutWindow() {
   auto* window = new SplashWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(about ? "About Vantorel" : "Welcome to Vantorel");
-  window->setFixedSize(kWidth, kHeight);
+  window->setFixedSize(kSplashWidth, kAboutHeight);
   RegisterWindow(WindowSplash, window);
   if (about && main) {
     // Owned by the main window as a separate window, so that disabling the
@@ -230,14 +223,14 @@ int SplashAboutWindow() {
     if (main) main->setEnabled(false);
     run.Begin();
     QShortcut* enter =
-        AddShortcut(window, kShortcutEnter, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    QShortcut* escape = AddShortcut(window, kShortcutEscape, {QKeySequence(Qt::Key_Escape)});
+        AddShortcut(window, kSplashEnterShortcut, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    QShortcut* escape = AddShortcut(window, kSplashEscapeShortcut, {QKeySequence(Qt::Key_Escape)});
     QObject::connect(enter, &QShortcut::activated, &run, dismiss);
     QObject::connect(escape, &QShortcut::activated, &run, dismiss);
     QObject::connect(qobject_cast<QPushButton*>(GadgetWidget(GadgetSplashOk)), &QPushButton::clicked, &run,
                      dismiss);
     window->onClose = dismiss;
-    window->setMask(RoundedRegion(kHeight));
+    window->setMask(RoundedRegion(kAboutHeight));
     SetCursorShape(WindowSplash, "normal");
   } else {
     window->setMask(RoundedRegion(kSplashHeight));

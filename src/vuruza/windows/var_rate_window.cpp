@@ -39,10 +39,10 @@
 
 namespace {
 
-constexpr const char* kHelpTopic = "Variable_Rate_Loans.htm";
+constexpr const char* kVarRateHelpTopic = "Variable_Rate_Loans.htm";
 
 // The dialog's fields: whole counts, then the two rates in percent.
-constexpr EntryField kFields[] = {
+constexpr EntryField kVarRateFields[] = {
     {GadgetVarFirstYears, "###0", false, false, false, ScrollRule::None, GadgetVarFirstYears},
     {GadgetVarFirstMonths, "###0", false, false, false, ScrollRule::None, GadgetVarFirstMonths},
     {GadgetVarEveryYears, "###0", false, false, false, ScrollRule::None, GadgetVarEveryYears},
@@ -52,43 +52,43 @@ constexpr EntryField kFields[] = {
 };
 
 // The dialog's run: 1 accepted, 0 cancelled or closed.
-ModalRun g_run;
+ModalRun g_varRateRun;
 
-QtForm g_form;
+QtForm g_varRateForm;
 
-int Ask(const std::string& text, const std::string& title, int flags);
+int AskOverVarRate(const std::string& text, const std::string& title, int flags);
 
 // The dialog as a window of the field protocol. Its latch is set while the
 // dialog itself moves the focus or shows a message.
-EntryWindow& Fields() {
+EntryWindow& VarRateFields() {
   static EntryWindow window;
   if (!window.form) {
-    window.form = &g_form;
-    window.ask = Ask;
+    window.form = &g_varRateForm;
+    window.ask = AskOverVarRate;
   }
   return window;
 }
 
-const EntryField* FieldOf(int gadget) {
-  for (const EntryField& field : kFields)
+const EntryField* VarRateFieldOf(int gadget) {
+  for (const EntryField& field : kVarRateFields)
     if (field.gadget == gadget) return &field;
   return nullptr;
 }
 
-std::string TextOf(GadgetId gadget) { return g_form.Text(gadget); }
+std::string TextOf(GadgetId gadget) { return g_varRateForm.Text(gadget); }
 int64_t WholeOf(GadgetId gadget) { return LeadingWholeNumber(TextOf(gadget)); }
 QCheckBox* WorstCaseBox() { return qobject_cast<QCheckBox*>(GadgetWidget(GadgetVarWorstCase)); }
 
-int Ask(const std::string& text, const std::string& title, int flags) {
-  *Fields().latch = true;
+int AskOverVarRate(const std::string& text, const std::string& title, int flags) {
+  *VarRateFields().latch = true;
   const int answer = ShowMessageBox(WindowWidget(WindowVarRateOptions), text, title, flags);
   if (QWidget* window = WindowWidget(WindowVarRateOptions)) window->activateWindow();
-  *Fields().latch = false;
+  *VarRateFields().latch = false;
   return answer;
 }
 
 int Refuse(GadgetId gadget) {
-  ReturnFocusTo(gadget, Fields());
+  ReturnFocusTo(gadget, VarRateFields());
   return 0;
 }
 
@@ -97,17 +97,17 @@ int FoldFirstMonths() {
   if (!folded) return 1;
   const std::string years(textkit::Trim(TextOf(GadgetVarFirstYears)));
   if (WholeOf(GadgetVarFirstYears) > 0 &&
-      Ask(FirstAdjustmentFoldQuestion(years, *folded), FirstAdjustmentFoldTitle, mb::YesNo | mb::IconQuestion) !=
-          mb::IdYes)
+      AskOverVarRate(FirstAdjustmentFoldQuestion(years, *folded), FirstAdjustmentFoldTitle,
+                     mb::YesNo | mb::IconQuestion) != mb::IdYes)
     return Refuse(GadgetVarFirstMonths);
-  g_form.SetText(GadgetVarFirstYears, WholeNumberText(folded->years));
-  g_form.SetText(GadgetVarFirstMonths, WholeNumberText(folded->months));
+  g_varRateForm.SetText(GadgetVarFirstYears, WholeNumberText(folded->years));
+  g_varRateForm.SetText(GadgetVarFirstMonths, WholeNumberText(folded->months));
   return 1;
 }
 
-int LeaveField(const EntryField& field) {
-  if (SkipLostFocus(Fields())) return 1;
-  if (!CheckLeftEntry(field, Fields())) return 0;
+int LeaveVarRateField(const EntryField& field) {
+  if (SkipLostFocus(VarRateFields())) return 1;
+  if (!CheckLeftEntry(field, VarRateFields())) return 0;
   return field.gadget == GadgetVarFirstMonths ? FoldFirstMonths() : 1;
 }
 
@@ -119,7 +119,7 @@ void EnableLimits() {
 
 // Ends the loop with its result once the entries passed the checks.
 void TryAccept() {
-  if (CheckVarRateEntries() == 1) g_run.End(1);
+  if (CheckVarRateEntries() == 1) g_varRateRun.End(1);
 }
 
 class VarRateDialog : public QWidget {
@@ -131,9 +131,9 @@ class VarRateDialog : public QWidget {
   // The close box while the dialog runs cancels it; once it has answered,
   // the caller closes the window for good.
   void closeEvent(QCloseEvent* event) override {
-    if (!g_run.IsRunning()) return;
+    if (!g_varRateRun.IsRunning()) return;
     event->ignore();
-    g_run.End(0);
+    g_varRateRun.End(0);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     const int gadget = GadgetIdOf(qobject_cast<QWidget*>(watched));
@@ -165,7 +165,7 @@ QLineEdit* Entry(GadgetBuilder& make, VarRateDialog& dialog, int id, const std::
   return field;
 }
 
-QPushButton* Button(GadgetBuilder& make, int id, const char* caption, Design at, const char* tip, bool tips) {
+QPushButton* VarRateButton(GadgetBuilder& make, int id, const char* caption, Design at, const char* tip, bool tips) {
   QPushButton* button = make.Button(id, caption, at);
   button->setFont(FontArial8Bold);
   button->setAutoDefault(false);
@@ -173,7 +173,7 @@ QPushButton* Button(GadgetBuilder& make, int id, const char* caption, Design at,
   return button;
 }
 
-void Build(VarRateDialog& dialog, const std::array<std::string, 7>& opts, bool tips) {
+void BuildVarRate(VarRateDialog& dialog, const std::array<std::string, 7>& opts, bool tips) {
   GadgetBuilder make(&dialog);
   const int plainY = KeepY;
   Caption(make, 503, "FIRST rate adjustment due - Years:", {4, 5, 172, 15, KeepX | KeepY}, FontArial8);
@@ -195,11 +195,11 @@ void Build(VarRateDialog& dialog, const std::array<std::string, 7>& opts, bool t
   Caption(make, 508, "Max rate change per adjustment:", {4, 108, 172, 15, KeepX}, FontArial8);
   Entry(make, dialog, GadgetVarMaxChange, opts[5], {178, 105, 68, 19}, false);
   Caption(make, 517, "%", {246, 108, 12, 15}, FontArial8);
-  QPushButton* accept =
-      Button(make, GadgetVarAccept, "Accept", {13, 135, 88, 20, KeepX}, "Accept entries and close this window", tips);
-  QPushButton* help = Button(make, GadgetVarHelp, "Help", {109, 135, 53, 20}, "View Help for this window", tips);
+  QPushButton* accept = VarRateButton(make, GadgetVarAccept, "Accept", {13, 135, 88, 20, KeepX},
+                                      "Accept entries and close this window", tips);
+  QPushButton* help = VarRateButton(make, GadgetVarHelp, "Help", {109, 135, 53, 20}, "View Help for this window", tips);
   QPushButton* cancel =
-      Button(make, GadgetVarCancel, "Cancel", {170, 135, 88, 20}, "Discard changes and close this window", tips);
+      VarRateButton(make, GadgetVarCancel, "Cancel", {170, 135, 88, 20}, "Discard changes and close this window", tips);
   QLabel* note = make.Label(GadgetVarNote,
                             "[ Rate adjustments are 'effective' for the payment period following the rate adjustment "
                             "date. ]",
@@ -211,15 +211,15 @@ void Build(VarRateDialog& dialog, const std::array<std::string, 7>& opts, bool t
 
   QObject::connect(worstCase, &QCheckBox::clicked, &dialog, [] { OnVarRateField(GadgetVarWorstCase, EventClick); });
   QObject::connect(accept, &QPushButton::clicked, &dialog, TryAccept);
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, [] { g_run.End(0); });
-  QObject::connect(help, &QPushButton::clicked, &dialog, [] { OpenHelpTopic(kHelpTopic); });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, [] { g_varRateRun.End(0); });
+  QObject::connect(help, &QPushButton::clicked, &dialog, [] { OpenHelpTopic(kVarRateHelpTopic); });
 }
 
 // Enter accepts on Accept, cancels on Cancel, and moves on everywhere else.
 void EnterPressed() {
   const int focused = GadgetIdOf(QApplication::focusWidget());
   if (focused == GadgetVarAccept) TryAccept();
-  else if (focused == GadgetVarCancel) g_run.End(0);
+  else if (focused == GadgetVarCancel) g_varRateRun.End(0);
   else SendKeys("\t");
 }
 
@@ -241,7 +241,7 @@ int VarRateWindow() {
 
   const bool suppressed = Program.SuppressEvents;
   Program.SuppressEvents = true;
-  Build(*dialog, shell->engine.state.VarRateOpts, shell->extras.MenuItemChecked(MenuShowToolTips));
+  BuildVarRate(*dialog, shell->engine.state.VarRateOpts, shell->extras.MenuItemChecked(MenuShowToolTips));
   dialog->show();
   dialog->activateWindow();
   shell->window.setEnabled(false);
@@ -250,17 +250,17 @@ int VarRateWindow() {
   enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog);
   QObject::connect(enter, &QShortcut::activated, dialog, EnterPressed);
-  QObject::connect(f1, &QShortcut::activated, dialog, [] { OpenHelpTopic(kHelpTopic); });
+  QObject::connect(f1, &QShortcut::activated, dialog, [] { OpenHelpTopic(kVarRateHelpTopic); });
   Program.SuppressEvents = suppressed;
 
   const QPointer<QWidget> alive(dialog);
   // Hiding the dialog takes the focus from its field: no leave of the field.
-  g_run.Run(dialog, &shell->window, [&](int result) {
+  g_varRateRun.Run(dialog, &shell->window, [&](int result) {
     Session.FormParam = result == 1 ? FormParamValue::ModeOkay : FormParamValue::ModeCancel;
-    if (alive) *Fields().latch = true;
+    if (alive) *VarRateFields().latch = true;
   });
   if (alive) {
-    *Fields().latch = false;
+    *VarRateFields().latch = false;
     delete enter;
     delete f1;
   }
@@ -274,7 +274,7 @@ int CheckVarRateEntries() {
                          ValLocale(TextOf(GadgetVarMaxChange))};
   const VarRateDoubt doubt = DoubtAbout(entries);
   if (doubt == VarRateDoubt::None) return 1;
-  if (Ask(VarRateDoubtQuestion(doubt), VarRateDoubtTitle, mb::YesNo | mb::IconQuestion | mb::DefButton2) !=
+  if (AskOverVarRate(VarRateDoubtQuestion(doubt), VarRateDoubtTitle, mb::YesNo | mb::IconQuestion | mb::DefButton2) !=
       mb::IdYes) {
     const GadgetId field = doubt == VarRateDoubt::NoFirstAdjustment    ? GadgetVarFirstYears
                       : doubt == VarRateDoubt::NoLaterAdjustments ? GadgetVarEveryYears
@@ -292,9 +292,9 @@ int CheckVarRateEntries() {
 
 int OnVarRateField(int gadget, int eventType) {
   if (Program.SuppressEvents) return 1;
-  const EntryField* field = FieldOf(gadget);
-  if (eventType == EventFocus && field) EntryGotFocus(*field, "", Fields());
-  if (eventType == EventLostFocus && field) return LeaveField(*field);
+  const EntryField* field = VarRateFieldOf(gadget);
+  if (eventType == EventFocus && field) EntryGotFocus(*field, "", VarRateFields());
+  if (eventType == EventLostFocus && field) return LeaveVarRateField(*field);
   if (eventType == EventClick && gadget == GadgetVarWorstCase) EnableLimits();
   return 1;
 }

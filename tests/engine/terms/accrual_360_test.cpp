@@ -3,11 +3,10 @@
 
 #include "accrual_360.h"
 #include "money_rounding.h"
+#include "test_dates.h"
 #include "test_locales.h"
 
 namespace {
-
-Date64 D(int y, int m, int d) { return Date64Make(y, m, d, 0, 0, 0); }
 
 TEST(Accrue360, MonthsAndLeftoverDays) {
   LocaleSetup(DotLocale());
@@ -18,11 +17,11 @@ TEST(Accrue360, MonthsAndLeftoverDays) {
   };
   const AccrualRates rates = Accrual360Rates(10000, 12, false, 12);
   const Case cases[] = {
-      {"one month", D(2024, 3, 15), D(2024, 4, 15), 100.00},
-      {"thirty days of January, less the 31st", D(2024, 1, 1), D(2024, 1, 31), 96.67},
-      {"a month and the rest of May, less the 31st", D(2024, 4, 15), D(2024, 5, 31), 150.00},
-      {"February to March counts as a month", D(2023, 2, 15), D(2023, 3, 15), 100.00},
-      {"from the last of February, days only", D(2023, 2, 28), D(2023, 3, 10), 33.33},
+      {"one month", Day(2024, 3, 15), Day(2024, 4, 15), 100.00},
+      {"thirty days of January, less the 31st", Day(2024, 1, 1), Day(2024, 1, 31), 96.67},
+      {"a month and the rest of May, less the 31st", Day(2024, 4, 15), Day(2024, 5, 31), 150.00},
+      {"February to March counts as a month", Day(2023, 2, 15), Day(2023, 3, 15), 100.00},
+      {"from the last of February, days only", Day(2023, 2, 28), Day(2023, 3, 10), 33.33},
   };
   for (AccrualVariant variant : {AccrualVariant::Recalc, AccrualVariant::Edit}) {
     for (const Case& c : cases) {
