@@ -2,8 +2,10 @@
 // suffix, the file dialogs and the Go, Clear ALL buttons.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -293,21 +295,44 @@ TEST_F(BackupTabTest, AllFilesOffersFilesWithoutADot) {
   QString type;
   QTimer poll;
   int waited = 0;
+  bool chosen = false;
+  const QString folder = QDir(QString::fromStdString(Path(""))).absolutePath();
   QObject::connect(&poll, &QTimer::timeout, [&] {
     waited += 20;
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    auto* view = dialog ? dialog->findChild<QListView*>("listView") : nullptr;
-    // The dialog can take long to show on a busy machine: giving up here
-    // would leave it open with nobody to close it.
+    QFileDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* shown = qobject_cast<QFileDialog*>(widget); shown && shown->isVisible()) dialog = shown;
+    // The dialog can take long to show on a busy machine: until it has been
+    // closed the poll goes on, and a dialog that does not close in a minute is
+    // cancelled, so that the test fails instead of waiting for ever.
+    if (!dialog) {
+      if (chosen) poll.stop();
+      return;
+    }
+    if (waited > 60000) {
+      auto* top = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      (top ? top : dialog)->reject();
+      return;
+    }
+    if (chosen) return;
+    // Qt's dialog opens where the last one closed, which may be another test's
+    // folder: this test's files are in its own.
+    if (dialog->directory().absolutePath() != folder) dialog->setDirectory(folder);
+    auto* view = dialog->findChild<QListView*>("listView");
     if (!view) return;
     listed.clear();
     for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
       listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
-    if (!listed.contains("notes.txt") && waited < 10000) return;  // the folder is read in the background
-    poll.stop();
+    if (!listed.contains("notes.txt") && waited < 30000) return;  // the folder is read in the background
+    chosen = true;
     if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) type = types->currentText();
     if (const char* out = std::getenv("PELMORA_SHOTS")) dialog->grab().save(QString(out) + "/all-files.png");
-    dialog->selectFile("README");
+    // The name typed into the name field, as a user does: selectFile() leaves
+    // that field as it is once it has the focus, and the dialog then opens nothing.
+    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+      name->setText("README");
+    else
+      dialog->selectFile("README");
     static_cast<QDialog*>(dialog)->accept();  // as the Open button does
   });
   poll.start(20);
