@@ -45,10 +45,14 @@ function(vantorel_add_tests)
     TEST_FIXTURES="${ARG_FIXTURES}"
     TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
   vantorel_optimize_lightly(${target})
-  list(LENGTH test_sources source_count)
+  # The compiler runs the program's files take: one a batch of files.
+  list(LENGTH test_sources compile_runs)
+  if(CMAKE_UNITY_BUILD AND CMAKE_UNITY_BUILD_BATCH_SIZE GREATER 0)
+    math(EXPR compile_runs "(${compile_runs} + ${CMAKE_UNITY_BUILD_BATCH_SIZE} - 1) / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+  endif()
   if("window_test_support" IN_LIST ARG_LIBS)
-    # For a program of one file, precompiling is only extra work.
-    if(source_count GREATER 1)
+    # For a program compiled in one run, precompiling is only extra work.
+    if(compile_runs GREATER 1)
       target_precompile_headers(${target} PRIVATE ${VANTOREL_WINDOW_TEST_HEADERS})
     endif()
   else()
