@@ -3,16 +3,11 @@
 #include <time.h>
 
 #include <cstdio>
+#include <map>
 
 #include "conversion_fixture.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSanitizerSlowdown = 4;
-#else
-constexpr double kSanitizerSlowdown = 1;
-#endif
 
 // The processor time this thread has used: other programs on the machine do not count.
 double ThreadSeconds() {
@@ -68,6 +63,7 @@ TEST_F(LargeSchedule, ConvertsHundredThousandRowsInOnePass) {
       {"v8_rows_10000.vnx", 10'000, &Version8File, v8Row},
       {"v8_rows_100000.vnx", 100'000, &Version8File, v8Row},
   };
+  std::map<std::string, std::map<int, double>> secondsByFormat;
   for (const Case& c : cases) {
     WriteBytes(OldFolder() + c.name, c.make(c.rows));
     std::vector<AvailableFile> files{{OldFolder() + c.name}};
@@ -77,6 +73,7 @@ TEST_F(LargeSchedule, ConvertsHundredThousandRowsInOnePass) {
     const double seconds = ThreadSeconds() - start;
     std::printf("%s: %d rows converted in %.3f s\n", c.name, c.rows, seconds);
     RecordProperty(c.name, std::to_string(seconds));
+    secondsByFormat[std::string(c.name).substr(0, 2)][c.rows] = seconds;
 
     ASSERT_EQ(result.converted, std::vector<size_t>{0}) << c.name;
     const IniDocument converted = IniDocument::Parse(ReadBytes(TargetFolder() + c.name));
@@ -87,11 +84,15 @@ TEST_F(LargeSchedule, ConvertsHundredThousandRowsInOnePass) {
     std::vector<std::string> order{"gsave", "totp"};
     for (int r = 0; r < c.rows; ++r) order.push_back(std::to_string(r));
     EXPECT_TRUE(converted.KeyNames("grid") == order) << c.name;
-    // About a second for 100,000 rows; a row looked up or written by a walk
-    // through its section took minutes. The margin is for a busy machine, and
-    // for the sanitizers, which make every step about twice as slow.
-    EXPECT_LT(seconds, c.rows / 40'000.0 * kSanitizerSlowdown) << c.name;
   }
+  // Ten times the rows take about ten times as long; a row looked up or
+  // written by a walk through its section made it a hundred times, and
+  // 100,000 rows took minutes. The bound compares the two sizes on the same
+  // machine in the same run, since a shared or sanitized machine runs all of
+  // it many times slower (a loaded CI machine took 10 s for what takes 0.6 s
+  // here), and the margin is for a busy moment in one of the two.
+  for (const auto& [format, seconds] : secondsByFormat)
+    EXPECT_LT(seconds.at(100'000), 40 * seconds.at(10'000)) << format;
 }
 
 }  // namespace
