@@ -142,7 +142,9 @@ TEST_F(HeaderOptionsTest, SavedHeaderTicksTheCustomBox) {
     EXPECT_EQ(State(GadgetCustomHeader), c.customState);
     EXPECT_EQ(Enabled(GadgetCustomHeader), c.customEnabled);
     EXPECT_EQ(State(GadgetDefaultHeader), c.defaultTicked ? 1 : 0);
-    if (c.customEnabled) EXPECT_EQ(Focused(), GadgetWidget(GadgetCustomHeader));
+    if (c.customEnabled) {
+      EXPECT_EQ(Focused(), GadgetWidget(GadgetCustomHeader));
+    }
   }
 }
 

@@ -350,7 +350,9 @@ TEST_F(InventoryTest, EveryControlHasItsKindCaptionAndFirstState) {
     EXPECT_EQ(form.Text(id), Expected(c.text));
     EXPECT_EQ(form.Enabled(id), c.enabled);
     EXPECT_EQ(form.Visible(id), c.visible);
-    if (c.state != -9) EXPECT_EQ(form.State(id), c.state);
+    if (c.state != -9) {
+      EXPECT_EQ(form.State(id), c.state);
+    }
   }
 }
 

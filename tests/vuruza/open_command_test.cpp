@@ -76,7 +76,9 @@ TEST_F(OpenCommandTest, UnsavedChangesAnsweredCancelOrYesOpenNothing) {
     EXPECT_FALSE(Program.IgnoreLostFocus);
     // Yes saves (the Save As dialog, cancelled here) instead of opening.
     ASSERT_EQ(dialogs.requests.size(), answer == mb::IdYes ? 1u : 0u);
-    if (answer == mb::IdYes) EXPECT_EQ(dialogs.requests[0].title, "Save As...");
+    if (answer == mb::IdYes) {
+      EXPECT_EQ(dialogs.requests[0].title, "Save As...");
+    }
   }
 }
 

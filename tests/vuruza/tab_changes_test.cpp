@@ -43,7 +43,9 @@ TEST_F(TabChangesTest, CommandStatesRunOncePerRealChange) {
     EXPECT_EQ(Session.CurrentTab, s.tab);
     EXPECT_EQ(Session.PendingTab, s.tab);
     EXPECT_EQ(runs_, s.runs) << "to tab " << s.tab;
-    if (s.focus) EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(s.focus)) << "to tab " << s.tab;
+    if (s.focus) {
+      EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(s.focus)) << "to tab " << s.tab;
+    }
   }
 }
 

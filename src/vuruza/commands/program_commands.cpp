@@ -68,8 +68,8 @@ void CheckUpdatesCommand(Workbench& bench) {
   SetMainCursor("wait");
   if (!QDesktopServices::openUrl(QUrl(QString::fromUtf8(UpdatePageAddress)))) {
     SetMainCursor("normal");
-    bench.ui.MessageBox(std::string("Unable to open browser or find web page...\r\n\r\n") +
-                            "Please point your browser to:  " + UpdatePageAddress,
+    bench.ui.MessageBox("Unable to open browser or find web page...\r\n\r\n"
+                        "Please point your browser to:  " + std::string(UpdatePageAddress),
                         "Please note...", mb::Ok | mb::IconInformation);
   }
   Program.LastFocusGadget = GadgetIdOf(QApplication::focusWidget());

@@ -23,28 +23,29 @@ BasisConflict BasisConflictOf(int frequencyIndex, int basis) {
 
 std::string BasisConflictQuestion(BasisConflict conflict) {
   if (conflict == BasisConflict::NeedsExactDays)
-    return std::string("Bi-weekly and Weekly payment schedules REQUIRE ") + "that interest be calculated using exact number " +
-           "of days.\r\n\r\nDo you want to reset the calculation method " + "to 'Exact Days' now?";
-  return std::string("Semi-monthly payment schedules REQUIRE ") +
-         "that interest be calculated using 360/360 interest calculations " +
-         "(equal 30 day months).\r\n\r\nDo you want to reset the calculation method " + "to 'Equal 30 Day Months' now?";
+    return "Bi-weekly and Weekly payment schedules REQUIRE that interest be calculated using exact number "
+           "of days.\r\n\r\nDo you want to reset the calculation method to 'Exact Days' now?";
+  return "Semi-monthly payment schedules REQUIRE that interest be calculated using 360/360 interest calculations "
+         "(equal 30 day months).\r\n\r\nDo you want to reset the calculation method to 'Equal 30 Day Months' now?";
 }
 
 BasisCorrection CorrectBasis(int frequencyIndex, const std::string& frequencyText, int basis, int basisBefore) {
   const std::string selection = "Your current 'Pymt frequency' selection is:  " + frequencyText + "...\r\n";
   if (IsCanadian(frequencyIndex) && basis != Basis360x360)
-    return {std::string("ALL Canadian Mortgage loans are computed ") + "using 360/360 interest calculations " +
-                "(Equal 30 day months).\r\n\r\nThe 'Calc interest using' " +
-                "field must be changed to an 'Equal 30 Day Months' basis.",
+    return {"ALL Canadian Mortgage loans are computed using 360/360 interest calculations "
+            "(Equal 30 day months).\r\n\r\nThe 'Calc interest using' "
+            "field must be changed to an 'Equal 30 Day Months' basis.",
             Basis360x360, true};
   if (frequencyIndex >= FreqSemiMonthly1st16th && frequencyIndex <= FreqSemiMonthly15th30th && basis != Basis360x360)
-    return {selection + "ALL Semi-monthly loans must be computed " + "using 360/360 interest calculations " +
-                "(Equal 30 day months).\r\n\r\nThe 'Calc interest using' " +
+    return {selection +
+                "ALL Semi-monthly loans must be computed using 360/360 interest calculations "
+                "(Equal 30 day months).\r\n\r\nThe 'Calc interest using' "
                 "field must be changed back to an 'Equal 30 Day Months' basis.",
             Basis360x360, false};
   if ((frequencyIndex == FreqBiWeekly || frequencyIndex == FreqWeekly) && basis == Basis360x360)
-    return {selection + "ALL Bi-Weekly and Weekly payment loans must be computed " +
-                "using an 'exact number of days' interest calculation." + "\r\n\r\nThe 'Calc interest using' " +
+    return {selection +
+                "ALL Bi-Weekly and Weekly payment loans must be computed "
+                "using an 'exact number of days' interest calculation.\r\n\r\nThe 'Calc interest using' "
                 "field must be changed back to an 'Exact number of days' basis.",
             basisBefore == Basis365x365 || basisBefore == Basis365x360 ? basisBefore : Basis365x365, false};
   return {"", basis, false};

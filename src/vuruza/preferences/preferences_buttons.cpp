@@ -111,9 +111,9 @@ bool FiscalYearComplete() {
   for (GadgetId list : {GadgetPrefFiscalMonth, GadgetPrefFiscalDay}) {
     if (form.State(list) >= 1) continue;
     PrefsWindowDone = 0;
-    TellPrefs(std::string("When using the 'Fiscal Year' totals option you MUST select a month and day for the fiscal "
-                          "year end....\r\n") +
-                  "- OR -\r\nChange your selection to the 'Calendar Year' option.",
+    TellPrefs("When using the 'Fiscal Year' totals option you MUST select a month and day for the fiscal "
+              "year end....\r\n"
+              "- OR -\r\nChange your selection to the 'Calendar Year' option.",
               "Incomplete entry", mb::Ok | mb::IconExclamation);
     ShowSectionAndFocus(kOptionsSection, 9, list);
     return false;
