@@ -106,9 +106,11 @@ void ResetLateFee(Form& form) {
   const bool on = PrefLateFee != 0;
   form.SetState(GadgetLateFee, on);
   if (on) {
-    form.SetText(GadgetLateFeeDays, FormatNumber(PrefLateFeeDays, "##0", false));
+    // The late-fee fields' own masks, as a loaded loan shows them: a narrower
+    // one would drop leading digits, and the loan would be saved without them.
+    form.SetText(GadgetLateFeeDays, FormatNumber(PrefLateFeeDays, "####0", false));
     form.SetText(GadgetLateFeeAmount, FormatNumber(PrefLateFeeAmount, "Standard", true));
-    form.SetText(GadgetLateFeePercent, FormatNumber(PrefLateFeePercent, "#0.0000", true));
+    form.SetText(GadgetLateFeePercent, FormatNumber(PrefLateFeePercent, "##0.0000", true));
   } else {
     form.SetText(GadgetLateFeeDays, "0");
     form.SetText(GadgetLateFeeAmount, ZeroMoney());

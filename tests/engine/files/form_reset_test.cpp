@@ -121,14 +121,25 @@ TEST_F(FormResetTest, SemiMonthlyFirstPaymentMovesOntoThePair) {
 
 TEST_F(FormResetTest, ALateFeeDefaultFillsItsFields) {
   PrefLateFee = 1;
-  PrefLateFeeDays = 10;
-  PrefLateFeeAmount = 1234.5;
-  PrefLateFeePercent = 5;
-  ResetLoanForm(t.bench);
-  EXPECT_EQ(t.form.Text(GadgetLateFeeDays), "10");
-  EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), "1,234.50");
-  EXPECT_EQ(t.form.Text(GadgetLateFeePercent), "5.0000");
-  EXPECT_TRUE(t.form.Enabled(GadgetLateFeeDays));
+  const struct {
+    int32_t days;
+    double amount, percent;
+    const char *daysShown, *amountShown, *percentShown;
+  } cases[] = {
+      {10, 1234.5, 5, "10", "1,234.50", "5.0000"},
+      // Every digit a loan's fields hold: a new loan saved keeps the defaults whole.
+      {1234, 0, 100.5, "1234", "0.00", "100.5000"},
+  };
+  for (const auto& c : cases) {
+    PrefLateFeeDays = c.days;
+    PrefLateFeeAmount = c.amount;
+    PrefLateFeePercent = c.percent;
+    ResetLoanForm(t.bench);
+    EXPECT_EQ(t.form.Text(GadgetLateFeeDays), c.daysShown);
+    EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), c.amountShown);
+    EXPECT_EQ(t.form.Text(GadgetLateFeePercent), c.percentShown);
+    EXPECT_TRUE(t.form.Enabled(GadgetLateFeeDays));
+  }
   PrefLateFeeDays = 0;
   PrefLateFeeAmount = PrefLateFeePercent = 0;
 }
