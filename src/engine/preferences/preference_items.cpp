@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "fiscal_year_days.h"
 #include "loan_terms.h"
 #include "preference_rules.h"
 #include "whole_number.h"
@@ -21,6 +22,13 @@ std::vector<PreferenceItem> FrequencyRange(size_t first, size_t end) {
   return items;
 }
 
+// The loan form's fiscal month list, item for item.
+std::vector<PreferenceItem> FiscalMonths() {
+  std::vector<PreferenceItem> items;
+  for (const char* month : FiscalMonthItems) items.push_back({month, static_cast<int>(items.size())});
+  return items;
+}
+
 const std::map<int, std::vector<PreferenceItem>>& Lists() {
   static const std::map<int, std::vector<PreferenceItem>> lists{
       {GadgetPrefGridFont,
@@ -30,8 +38,7 @@ const std::map<int, std::vector<PreferenceItem>>& Lists() {
       {GadgetPrefPdfFont, Numbered({"Arial", "Times New Roman", "Courier (not recommended)"})},
       {GadgetPrefPdfSize, {{"8 pt.", 8}, {"9 pt.", 9}, {"10 pt.", 10}, {"11 pt.", 11}, {"12 pt.", 12}}},
       {GadgetPrefPdfWeight, Numbered({"Normal", "Bold"})},
-      {GadgetPrefFiscalMonth, Numbered({"- month -", "January", "February", "March", "April", "May", "June", "July",
-                                        "August", "September", "October", "November", "December"})},
+      {GadgetPrefFiscalMonth, FiscalMonths()},
       {GadgetPrefFiscalDay, FiscalDayItems(31)},
   };
   return lists;
