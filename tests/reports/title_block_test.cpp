@@ -65,6 +65,9 @@ TEST_F(TitleBlockTest, InterestBasisAndDisbursementLines) {
       {false, 0, 0, 0, 2, 12, false,
        "Interest is computed using equal 30 day months  (2 Int. Free pymts)\r\n"
        "Odd days to first scheduled payment = 12"},
+      {false, 0, 0, 0, 0, -300, false,
+       "Interest is computed using equal 30 day months\r\n"
+       "Odd days to first scheduled payment = -300  (1st payment adjusted accordingly)"},
       {false, 0, 10, 0, 0, 0, true,
        "Interest is computed using equal 30 day months & Semi-Annual compounding\r\n"
        "Loan proceeds disbursed on 01/01/2024"},

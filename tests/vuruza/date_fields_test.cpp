@@ -219,6 +219,14 @@ TEST_F(DateFieldsTest, OddDaysField) {
   EXPECT_EQ(BeepCount(), 1);
   Leave();
   EXPECT_EQ(Text(GadgetOddDays), "-5");
+  // Odd days have no range: an annual loan's first payment two months after
+  // funding carries -300 of them, and leaving the field keeps every digit and the sign.
+  for (const char* days : {"-300", "1234"}) {
+    Focus(GadgetOddDays);
+    Fill(GadgetOddDays, days);
+    Leave();
+    EXPECT_EQ(Text(GadgetOddDays), days);
+  }
 
   // Off the 360/360 basis the field and its button refuse the focus.
   shell_->form.SetState(GadgetInterestBasis, Basis365x365);

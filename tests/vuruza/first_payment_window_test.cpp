@@ -99,10 +99,16 @@ TEST_F(FirstPaymentWindowTest, OddDaysFieldTakesWholeNumbersOnly) {
     OddDays()->clear();
     Adjust()->setFocus(Qt::TabFocusReason);
     texts.push_back(OddDays()->text().toStdString());
+    // Past three digits the number stays whole, sign and all.
+    OddDays()->setFocus(Qt::TabFocusReason);
+    OddDays()->selectAll();
+    QTest::keyClicks(OddDays(), "-300");
+    Adjust()->setFocus(Qt::TabFocusReason);
+    texts.push_back(OddDays()->text().toStdString());
     window.close();
   });
   EXPECT_EQ(beeps, 2);
-  EXPECT_EQ(texts, (std::vector<std::string>{"12", "-5", "-5", "0"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"12", "-5", "-5", "0", "-300"}));
 }
 
 TEST_F(FirstPaymentWindowTest, CloseBoxCancels) {

@@ -61,7 +61,7 @@ std::vector<std::string> LoanDescriptionLines(const ReportInput& in, bool summar
   lines.push_back(InterestBasisLine(loan));
   if (summary || loan.exactDays) lines.push_back("Loan proceeds disbursed on " + user(loan.contractDate));
   if (!loan.exactDays && loan.oddDays != 0) {
-    std::string line = "Odd days to first scheduled payment = " + FormatNumber(loan.oddDays, "##0", false);
+    std::string line = "Odd days to first scheduled payment = " + WholeNumberText(loan.oddDays);
     if (loan.interestFreeCount < 1) line += "  (1st payment adjusted accordingly)";
     lines.push_back(line);
   }

@@ -60,7 +60,9 @@ void LeaveOddDays() {
   if (QApplication::focusWidget() == GadgetWidget(GadgetOddDaysButton)) return;
   Form& form = *LoanForm();
   const std::string text(textkit::Trim(form.Text(GadgetOddDays)));
-  form.SetText(GadgetOddDays, FormatNumber(static_cast<double>(LeadingWholeNumber(text)), "##0", false));
+  // Every digit and the sign: odd days have no range, and a three-digit mask
+  // would turn -300 into 300.
+  form.SetText(GadgetOddDays, WholeNumberText(LeadingWholeNumber(text)));
   ConfirmEntryChange(kOddDays);
   ClearAttention(GadgetOddDays);
 }

@@ -9,7 +9,6 @@
 #include "ids.h"
 #include "key_codes.h"
 #include "locale_settings.h"
-#include "number_text.h"
 #include "numbered_widgets.h"
 #include "program_state.h"
 #include "text_scan.h"
@@ -63,7 +62,7 @@ void LeaveFirstPymtOddDays() {
   QLineEdit* field = OddDaysField();
   const std::string text(textkit::Trim(field->text().toStdString()));
   const int64_t days = LeadingWholeNumber(text.empty() ? "0" : text);
-  field->setText(QString::fromStdString(FormatNumber(static_cast<double>(days), "##0", false)));
+  field->setText(QString::fromStdString(WholeNumberText(days)));
 }
 
 }  // namespace
