@@ -19,4 +19,10 @@ if(VANTOREL_BUILD_FUZZ)
 elseif(VANTOREL_SANITIZE)
   add_compile_options(${vantorel_sanitizer_flags})
   add_link_options(${vantorel_sanitizer_flags})
+  # With the sanitizers' checks woven in, GCC 12 takes the std::function inside
+  # libstdc++'s std::regex for uninitialized. The normal build compiles the same
+  # code with this warning on and stays silent, so it still speaks for ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
