@@ -45,6 +45,7 @@ using LargeSchedule = ConversionTest;
 
 TEST_F(LargeSchedule, ConvertsHundredThousandRowsInOnePass) {
   struct Case {
+    const char* format;
     const char* name;
     int rows;
     std::string (*make)(int rows);
@@ -58,10 +59,10 @@ TEST_F(LargeSchedule, ConvertsHundredThousandRowsInOnePass) {
            "|100000|0|0|0|0|0|" + std::to_string(r + 2) + ",1";
   };
   const Case cases[] = {
-      {"v9_rows_10000.vnx", 10'000, &Version9File, v9Row},
-      {"v9_rows_100000.vnx", 100'000, &Version9File, v9Row},
-      {"v8_rows_10000.vnx", 10'000, &Version8File, v8Row},
-      {"v8_rows_100000.vnx", 100'000, &Version8File, v8Row},
+      {"v9", "v9_rows_10000.vnx", 10'000, &Version9File, v9Row},
+      {"v9", "v9_rows_100000.vnx", 100'000, &Version9File, v9Row},
+      {"v8", "v8_rows_10000.vnx", 10'000, &Version8File, v8Row},
+      {"v8", "v8_rows_100000.vnx", 100'000, &Version8File, v8Row},
   };
   std::map<std::string, std::map<int, double>> secondsByFormat;
   for (const Case& c : cases) {
@@ -73,7 +74,7 @@ TEST_F(LargeSchedule, ConvertsHundredThousandRowsInOnePass) {
     const double seconds = ThreadSeconds() - start;
     std::printf("%s: %d rows converted in %.3f s\n", c.name, c.rows, seconds);
     RecordProperty(c.name, std::to_string(seconds));
-    secondsByFormat[std::string(c.name).substr(0, 2)][c.rows] = seconds;
+    secondsByFormat[c.format][c.rows] = seconds;
 
     ASSERT_EQ(result.converted, std::vector<size_t>{0}) << c.name;
     const IniDocument converted = IniDocument::Parse(ReadBytes(TargetFolder() + c.name));

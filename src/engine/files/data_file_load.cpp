@@ -14,6 +14,7 @@
 #include "fiscal_year_days.h"
 #include "form_values.h"
 #include "header_text_file.h"
+#include "late_fee_masks.h"
 #include "ini_snapshot.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"
@@ -221,9 +222,9 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
   const bool on = lateFee == 1;
 
   const int days = file.Integer("coupons", "lf1");
-  // The late-fee fields' own masks: a narrower one would drop leading digits.
+  // A narrower mask than the field's would drop leading digits.
   form.SetText(GadgetLateFeeDays, days > 0 ? WholeNumberText(days)
-                                           : FormatNumber(on ? PrefLateFeeDays : 0, "####0", false));
+                                           : FormatNumber(on ? PrefLateFeeDays : 0, LateFeeDaysMask, false));
   // A loan's late fee is a flat amount or a percentage, never both: the
   // preference defaults stand in only for a loan that stored neither.
   const bool flat = file.Integer("coupons", "lf2") > 0;
@@ -232,7 +233,7 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
   form.SetText(GadgetLateFeeAmount, flat ? Shown(file.Text("coupons", "lf2"), AmountField)
                                          : Money(defaults ? PrefLateFeeAmount : 0));
   form.SetText(GadgetLateFeePercent, percent ? Shown(file.Text("coupons", "lf3"), WideRateField)
-                                             : FormatNumber(defaults ? PrefLateFeePercent : 0, "##0.0000", true));
+                                             : FormatNumber(defaults ? PrefLateFeePercent : 0, LateFeePercentMask, true));
   for (GadgetId field : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent})
     form.SetEnabled(field, on);
 }

@@ -9,6 +9,7 @@
 #include "file_queries.h"
 #include "fiscal_year_days.h"
 #include "header_text_file.h"
+#include "late_fee_masks.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
 #include "number_text.h"
@@ -106,11 +107,10 @@ void ResetLateFee(Form& form) {
   const bool on = PrefLateFee != 0;
   form.SetState(GadgetLateFee, on);
   if (on) {
-    // The late-fee fields' own masks, as a loaded loan shows them: a narrower
-    // one would drop leading digits, and the loan would be saved without them.
-    form.SetText(GadgetLateFeeDays, FormatNumber(PrefLateFeeDays, "####0", false));
+    // A narrower mask would drop leading digits, and the loan would be saved without them.
+    form.SetText(GadgetLateFeeDays, FormatNumber(PrefLateFeeDays, LateFeeDaysMask, false));
     form.SetText(GadgetLateFeeAmount, FormatNumber(PrefLateFeeAmount, "Standard", true));
-    form.SetText(GadgetLateFeePercent, FormatNumber(PrefLateFeePercent, "##0.0000", true));
+    form.SetText(GadgetLateFeePercent, FormatNumber(PrefLateFeePercent, LateFeePercentMask, true));
   } else {
     form.SetText(GadgetLateFeeDays, "0");
     form.SetText(GadgetLateFeeAmount, ZeroMoney());

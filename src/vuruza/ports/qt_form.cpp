@@ -24,7 +24,8 @@ QTableWidget* TableOf(GadgetId list) { return qobject_cast<QTableWidget*>(Gadget
 // A cell takes its column's alignment from the column title.
 QTableWidgetItem* NewCell(QTableWidget* table, int column, const std::string& text) {
   auto* cell = new QTableWidgetItem(Q(text));
-  if (QTableWidgetItem* title = table->horizontalHeaderItem(column)) cell->setTextAlignment(Qt::Alignment(title->textAlignment()));
+  if (QTableWidgetItem* title = table->horizontalHeaderItem(column))
+    cell->setTextAlignment(Qt::Alignment(title->textAlignment()));
   return cell;
 }
 

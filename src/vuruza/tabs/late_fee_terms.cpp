@@ -6,6 +6,7 @@
 #include <string>
 
 #include "field_protocol.h"
+#include "late_fee_masks.h"
 #include "locale_settings.h"
 #include "main_shell.h"
 #include "number_text.h"
@@ -17,10 +18,10 @@
 
 namespace {
 
-const EntryField kDays{GadgetLateFeeDays, "####0", false, false, false, ScrollRule::None, GadgetLateFeeDays};
+const EntryField kDays{GadgetLateFeeDays, LateFeeDaysMask, false, false, false, ScrollRule::None, GadgetLateFeeDays};
 const EntryField kAmount{GadgetLateFeeAmount, "Standard", true, false, false, ScrollRule::None,
                          GadgetLateFeeAmount};
-const EntryField kPercent{GadgetLateFeePercent, "##0.0000", true, false, false, ScrollRule::None,
+const EntryField kPercent{GadgetLateFeePercent, LateFeePercentMask, true, false, false, ScrollRule::None,
                           GadgetLateFeePercent};
 constexpr auto kLateFeeTab = static_cast<GadgetId>(0);
 
