@@ -83,6 +83,7 @@ TEST_F(FirstPaymentWindowTest, OptionsAndArrowKeysSwitchTheOddDaysField) {
 TEST_F(FirstPaymentWindowTest, OddDaysFieldTakesWholeNumbersOnly) {
   std::vector<std::string> texts;
   int64_t beeps = 0;
+  bool leftByTab = false, backByShiftTab = false;
   Run([&](QWidget& window) {
     ResetBeepCount();
     QTest::keyClicks(OddDays(), "12a.");
@@ -103,12 +104,18 @@ TEST_F(FirstPaymentWindowTest, OddDaysFieldTakesWholeNumbersOnly) {
     OddDays()->setFocus(Qt::TabFocusReason);
     OddDays()->selectAll();
     QTest::keyClicks(OddDays(), "-300");
-    Adjust()->setFocus(Qt::TabFocusReason);
+    // Tab leaves the field as any other key that moves does, and Shift+Tab comes back.
+    QTest::keyClick(OddDays(), Qt::Key_Tab);
+    leftByTab = QApplication::focusWidget() != OddDays();
     texts.push_back(OddDays()->text().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    backByShiftTab = QApplication::focusWidget() == OddDays();
     window.close();
   });
   EXPECT_EQ(beeps, 2);
   EXPECT_EQ(texts, (std::vector<std::string>{"12", "-5", "-5", "0", "-300"}));
+  EXPECT_TRUE(leftByTab);
+  EXPECT_TRUE(backByShiftTab);
 }
 
 TEST_F(FirstPaymentWindowTest, CloseBoxCancels) {

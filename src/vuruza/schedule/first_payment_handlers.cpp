@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kEnter = vk::Return;
 constexpr int kEscape = vk::Escape;
-constexpr int kBackspace = vk::Back;
 
 // The odd-days field's text when it got the focus, for Escape.
 std::string g_oddDaysBefore;
@@ -135,7 +134,8 @@ int OnFirstPymtOddDays(EventRecord& event) {
         SelectAllText(GadgetFirstPymtOddDays);
         return 0;
       }
-      if (c == kBackspace || c == '-' || (c >= '0' && c <= '9')) break;
+      // Backspace, keys such as Tab that move rather than type, the sign and digits.
+      if ((c >= 0 && c < ' ') || c == '-' || (c >= '0' && c <= '9')) break;
       BeepAsterisk();
       return 0;
     }
