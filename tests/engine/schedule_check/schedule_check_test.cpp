@@ -190,6 +190,11 @@ TEST(ScheduleCheckTool, LoansBeyondTheRangesStopWithAMessage) {
   } cases[] = {
       {"zero payment at 80 %", {{"lnrt", "805751"}, {"clcpmt", "0"}},
        "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99"},
+      // The payment holds the escrows' sum, the insur/tax column their part past the range.
+      {"insurance and tax past the range, other taking it back",
+       {{"insesc", "99999999999"}, {"taxesc", "100"}, {"othesc", "-99999999999"}},
+       "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99, the largest amount the program can hold, "
+       "at payment 1."},
       {"loan amount", {{"prin", "123456789000"}},
        "Unable to open file...\nThe file you selected:"},
       {"rate of 123 %", {{"lnrt", "1230000"}}, "Unable to open file...\nThe file you selected:"},
