@@ -27,10 +27,10 @@ constexpr LoanTerms kNearTheTopInterestOnly{.prin = 99000000000, .lnrt = 150000,
 // 100,000.00 at 6 %, monthly, 30 years: a payment of 599.55.
 constexpr LoanTerms kSmall{};
 
-enum class Action { Edit, Insert, Delete, InterestOnlyReceived };
+enum class RangeAction { Edit, Insert, Delete, InterestOnlyReceived };
 
-struct Step {
-  Action action;
+struct RangeStep {
+  RangeAction action;
   int payment;  // the payment edited, deleted or received, from 1
   int column = 0;  // an edit's list column: 1 date, 2 rate, 3 payment, 5 principal, 6 insur/tax, 7 other
   const char* text = "";  // typed into the cell; an insert's date; the amount received
@@ -39,24 +39,25 @@ struct Step {
   const char* rate = "";    // an insert's rate, typed over the one it proposes
 };
 
-Step Edit(int payment, int column, const char* text, bool applyToAll = false) {
-  return {Action::Edit, payment, column, text, applyToAll};
+RangeStep EditStep(int payment, int column, const char* text, bool applyToAll = false) {
+  return {RangeAction::Edit, payment, column, text, applyToAll};
 }
-Step Insert(const char* date, const char* amount, const char* rate = "") {
-  return {Action::Insert, 0, 0, date, *rate != 0, amount, rate};
+RangeStep InsertStep(const char* date, const char* amount, const char* rate = "") {
+  return {RangeAction::Insert, 0, 0, date, *rate != 0, amount, rate};
 }
 
 struct RangeCase {
   const char* name;
   LoanTerms terms;
-  std::vector<Step> steps;   // the last is the one checked; those before it apply as usual
+  std::vector<RangeStep> steps;   // the last is the one checked; those before it apply as usual
   std::vector<int> answers;  // to the questions the last step asks
   int stopsAt;               // the payment the message names; 0 when the step applies
 };
 
 std::string BeyondRangeText(int payment) {
   return "The amounts of this schedule grow beyond 999,999,999.99, the largest amount the program can hold, "
-         "at payment " + std::to_string(payment) + ".\r\n\r\nPlease check the interest rate and the periodic payment.";
+         "at payment " + std::to_string(payment) +
+         ".\r\n\r\nPlease check the interest rate and the periodic payment.";
 }
 
 class AmountRangeEdits : public testing::Test {
@@ -64,7 +65,7 @@ class AmountRangeEdits : public testing::Test {
   void SetUp() override { UseLocale(TestLocale::Dot); }
 
   // The insert window filled in as a user does and accepted.
-  static bool InsertPayment(CellEditorBench& b, const Step& step) {
+  static bool InsertPayment(CellEditorBench& b, const RangeStep& step) {
     const AmortizationGrid& grid = b.Grid();
     const Date64 date = TextToDate(step.text, UserDateMask);
     int row = 0;
@@ -92,16 +93,16 @@ class AmountRangeEdits : public testing::Test {
   }
 
   // True when the step changed the schedule.
-  static bool Run(CellEditorBench& b, const Step& step) {
+  static bool Run(CellEditorBench& b, const RangeStep& step) {
     const int row = step.payment - 1;
     switch (step.action) {
-      case Action::Edit: return b.Type(row, step.column, step.text, step.applyToAll) == 1;
-      case Action::Insert: return InsertPayment(b, step);
-      case Action::Delete:
+      case RangeAction::Edit: return b.Type(row, step.column, step.text, step.applyToAll) == 1;
+      case RangeAction::Insert: return InsertPayment(b, step);
+      case RangeAction::Delete:
         b.session.SelectedRow = row;
         b.form.SelectListRow(GadgetScheduleGrid, row);
         return DeleteSelectedPayment(b.bench, b.edit);
-      case Action::InterestOnlyReceived: {
+      case RangeAction::InterestOnlyReceived: {
         b.session.SelectedRow = row;
         const std::string scheduled = b.Grid()[row][ColPayment];
         const auto rows = RowsOf(b.Grid());
@@ -177,70 +178,72 @@ class AmountRangeEdits : public testing::Test {
 TEST_F(AmountRangeEdits, StopAtTheFirstPaymentBeyondTheRangeOrAddUpToTheCent) {
   const RangeCase cases[] = {
       // Payment.
-      {"payment of 0.01 on payment 1", kNearTheTop, {Edit(1, 3, "0.01")}, {}, 1},
-      {"payment of 0.01 on payment 1 and after", kNearTheTop, {Edit(1, 3, "0.01", true)}, {}, 1},
-      {"payment of -20,000,000.00 on payment 5", kNearTheTop, {Edit(5, 3, "-20000000.00")}, {}, 5},
-      {"payment of 20,000,000.00 from payment 3 on", kNearTheTop, {Edit(3, 3, "20000000", true)}, {}, 0},
-      {"payment of 999,999,999.99 pays off 100,000.00", kSmall, {Edit(3, 3, "999999999.99")}, {}, 0},
+      {"payment of 0.01 on payment 1", kNearTheTop, {EditStep(1, 3, "0.01")}, {}, 1},
+      {"payment of 0.01 on payment 1 and after", kNearTheTop, {EditStep(1, 3, "0.01", true)}, {}, 1},
+      {"payment of -20,000,000.00 on payment 5", kNearTheTop, {EditStep(5, 3, "-20000000.00")}, {}, 5},
+      {"payment of 20,000,000.00 from payment 3 on", kNearTheTop, {EditStep(3, 3, "20000000", true)}, {}, 0},
+      {"payment of 999,999,999.99 pays off 100,000.00", kSmall, {EditStep(3, 3, "999999999.99")}, {}, 0},
       // Principal.
-      {"principal of -20,000,000.00 on payment 5", kNearTheTop, {Edit(5, 5, "-20000000.00")}, {}, 5},
+      {"principal of -20,000,000.00 on payment 5", kNearTheTop, {EditStep(5, 5, "-20000000.00")}, {}, 5},
       {"principal of 999,999,999.99 is the balance, the payment beyond", kNearTheTop,
-       {Edit(3, 5, "999999999.99")}, {}, 3},
-      {"principal of 1,000,000.00", kNearTheTop, {Edit(3, 5, "1000000")}, {}, 0},
-      {"principal of -999,999,999.99 on 100,000.00", kSmall, {Edit(3, 5, "-999999999.99")}, {}, 3},
+       {EditStep(3, 5, "999999999.99")}, {}, 3},
+      {"principal of 1,000,000.00", kNearTheTop, {EditStep(3, 5, "1000000")}, {}, 0},
+      {"principal of -999,999,999.99 on 100,000.00", kSmall, {EditStep(3, 5, "-999999999.99")}, {}, 3},
       {"fixed principal of -30,000,000.00 on payment 5", kNearTheTopFixedPrincipal,
-       {Edit(5, 5, "-30000000")}, {}, 5},
+       {EditStep(5, 5, "-30000000")}, {}, 5},
       // 979,000,000.00 before payment 5: 999,000,000.00 after it, 1,019,000,000.00 after payment 6.
       {"fixed principal of -20,000,000.00 from payment 5 on", kNearTheTopFixedPrincipal,
-       {Edit(5, 5, "-20000000", true)}, {}, 6},
+       {EditStep(5, 5, "-20000000", true)}, {}, 6},
       // Rate.
-      {"rate of 999 % on payment 3", kNearTheTop, {Edit(3, 2, "999")}, {}, 3},
-      {"rate of 999 % from payment 3 on", kNearTheTop, {Edit(3, 2, "999", true)}, {}, 3},
+      {"rate of 999 % on payment 3", kNearTheTop, {EditStep(3, 2, "999")}, {}, 3},
+      {"rate of 999 % from payment 3 on", kNearTheTop, {EditStep(3, 2, "999", true)}, {}, 3},
       // Payment 1 is raised to its interest of 81,675,000.00; payment 2 then adds 69 million.
-      {"rate of 99 % from payment 1 on", kNearTheTop, {Edit(1, 2, "99", true)}, {mb::IdYes}, 2},
-      {"rate of 99 % on payment 1", kNearTheTop, {Edit(1, 2, "99")}, {mb::IdYes}, 0},
+      {"rate of 99 % from payment 1 on", kNearTheTop, {EditStep(1, 2, "99", true)}, {mb::IdYes}, 2},
+      {"rate of 99 % on payment 1", kNearTheTop, {EditStep(1, 2, "99")}, {mb::IdYes}, 0},
       // Date.
-      {"last payment on 12/31/9999", kNearTheTop, {Edit(360, 1, "12/31/9999")}, {}, 360},
-      {"last payment on 12/31/2100", kNearTheTop, {Edit(360, 1, "12/31/2100")}, {}, 0},
-      {"first payment on 02/15/2024", kNearTheTop, {Edit(1, 1, "02/15/2024")}, {}, 0},
-      {"last payment of 100,000.00 on 12/31/9999", kSmall, {Edit(360, 1, "12/31/9999")}, {}, 0},
+      {"last payment on 12/31/9999", kNearTheTop, {EditStep(360, 1, "12/31/9999")}, {}, 360},
+      {"last payment on 12/31/2100", kNearTheTop, {EditStep(360, 1, "12/31/2100")}, {}, 0},
+      {"first payment on 02/15/2024", kNearTheTop, {EditStep(1, 1, "02/15/2024")}, {}, 0},
+      {"last payment of 100,000.00 on 12/31/9999", kSmall, {EditStep(360, 1, "12/31/9999")}, {}, 0},
       // Insurance/tax.
-      {"insur/tax of 999,999,999.99 on payment 3", kNearTheTop, {Edit(3, 6, "999999999.99")}, {}, 3},
-      {"insur/tax of 999,999,999.99 from payment 3 on", kNearTheTop, {Edit(3, 6, "999999999.99", true)}, {}, 3},
-      {"insur/tax to a payment of 999,999,999.99", kNearTheTop, {Edit(3, 6, "987482004.18", true)}, {}, 0},
-      {"insur/tax to a payment of 1,000,000,000.00", kNearTheTop, {Edit(3, 6, "987482004.19")}, {}, 3},
-      {"insur/tax of 999,999,999.99 on 100,000.00", kSmall, {Edit(3, 6, "999999999.99")}, {}, 3},
-      {"insur/tax to a payment of 999,999,599.55", kSmall, {Edit(3, 6, "999999000")}, {}, 0},
-      {"insur/tax of 5,000,000,000.00", kSmall, {Edit(3, 6, "5000000000")}, {}, 3},
+      {"insur/tax of 999,999,999.99 on payment 3", kNearTheTop, {EditStep(3, 6, "999999999.99")}, {}, 3},
+      {"insur/tax of 999,999,999.99 from payment 3 on", kNearTheTop, {EditStep(3, 6, "999999999.99", true)}, {}, 3},
+      {"insur/tax to a payment of 999,999,999.99", kNearTheTop, {EditStep(3, 6, "987482004.18", true)}, {}, 0},
+      {"insur/tax to a payment of 1,000,000,000.00", kNearTheTop, {EditStep(3, 6, "987482004.19")}, {}, 3},
+      {"insur/tax of 999,999,999.99 on 100,000.00", kSmall, {EditStep(3, 6, "999999999.99")}, {}, 3},
+      {"insur/tax to a payment of 999,999,599.55", kSmall, {EditStep(3, 6, "999999000")}, {}, 0},
+      {"insur/tax of 5,000,000,000.00", kSmall, {EditStep(3, 6, "5000000000")}, {}, 3},
       // Payment 10 pays 20,000,000.00: the insurance fits payment 3 but not payment 10.
       {"insur/tax from payment 3 on, beyond the range at payment 10", kNearTheTop,
-       {Edit(10, 3, "20000000"), Edit(3, 6, "985000000", true)}, {}, 10},
+       {EditStep(10, 3, "20000000"), EditStep(3, 6, "985000000", true)}, {}, 10},
       // Other.
-      {"other of 999,999,999.99 on payment 3", kNearTheTop, {Edit(3, 7, "999999999.99")}, {}, 3},
-      {"other of 999,999,999.99 from payment 3 on", kNearTheTop, {Edit(3, 7, "999999999.99", true)}, {}, 3},
-      {"other of -999,999,999.99 from payment 3 on", kNearTheTop, {Edit(3, 7, "-999999999.99", true)}, {}, 0},
-      {"other of 999,999,999.99 from payment 3 on 100,000.00", kSmall, {Edit(3, 7, "999999999.99", true)}, {}, 3},
+      {"other of 999,999,999.99 on payment 3", kNearTheTop, {EditStep(3, 7, "999999999.99")}, {}, 3},
+      {"other of 999,999,999.99 from payment 3 on", kNearTheTop, {EditStep(3, 7, "999999999.99", true)}, {}, 3},
+      {"other of -999,999,999.99 from payment 3 on", kNearTheTop, {EditStep(3, 7, "-999999999.99", true)}, {}, 0},
+      {"other of 999,999,999.99 from payment 3 on 100,000.00", kSmall, {EditStep(3, 7, "999999999.99", true)}, {}, 3},
       // Inserted payments.
-      {"inserted payment 3 of -20,000,000.00", kNearTheTop, {Insert("03/15/2024", "-20000000.00")}, {}, 3},
-      {"inserted payment 3 of 5,000,000.00", kNearTheTop, {Insert("03/15/2024", "5000000")}, {}, 0},
-      {"inserted payment 3 of -999,999,999.99 on 100,000.00", kSmall, {Insert("03/15/2024", "-999999999.99")}, {}, 3},
+      {"inserted payment 3 of -20,000,000.00", kNearTheTop, {InsertStep("03/15/2024", "-20000000.00")}, {}, 3},
+      {"inserted payment 3 of 5,000,000.00", kNearTheTop, {InsertStep("03/15/2024", "5000000")}, {}, 0},
+      {"inserted payment 3 of -999,999,999.99 on 100,000.00", kSmall,
+       {InsertStep("03/15/2024", "-999999999.99")}, {}, 3},
       // 999,100,033.27 after the new payment: 16 days' interest of 2,664,266.76 on it passes the range.
-      {"inserted payment 3 of -999,000,000.00 on 100,000.00", kSmall, {Insert("03/15/2024", "-999000000")}, {}, 4},
+      {"inserted payment 3 of -999,000,000.00 on 100,000.00", kSmall,
+       {InsertStep("03/15/2024", "-999000000")}, {}, 4},
       // 384 million of interest for 14 days, paid; payment 4 adds 420 million to the balance.
       {"inserted payment 3 at 999 % for every later payment", kNearTheTop,
-       {Insert("03/15/2024", "400000000", "999")}, {}, 4},
+       {InsertStep("03/15/2024", "400000000", "999")}, {}, 4},
       // Deleted payments: the new first payment carries two months' interest.
       {"first payment deleted, the next raised to its interest", kNearTheTop,
-       {{Action::Delete, 1}}, {mb::IdYes, mb::IdYes}, 0},
+       {{RangeAction::Delete, 1}}, {mb::IdYes, mb::IdYes}, 0},
       {"first payment deleted, the next kept below its interest", kNearTheTop,
-       {{Action::Delete, 1}}, {mb::IdYes, mb::IdNo}, 1},
+       {{RangeAction::Delete, 1}}, {mb::IdYes, mb::IdNo}, 1},
       // An interest-only payment received differently, the difference to principal.
       {"interest-only payment 1 of 1.00 received", kNearTheTopInterestOnly,
-       {{Action::InterestOnlyReceived, 1, 0, "1.00"}}, {}, 1},
+       {{RangeAction::InterestOnlyReceived, 1, 0, "1.00"}}, {}, 1},
       {"interest-only payment 1 of 20,000,000.00 received", kNearTheTopInterestOnly,
-       {{Action::InterestOnlyReceived, 1, 0, "20000000.00"}}, {}, 0},
+       {{RangeAction::InterestOnlyReceived, 1, 0, "20000000.00"}}, {}, 0},
       {"interest-only payment 1 of 5,000,000,000.00 received", kNearTheTopInterestOnly,
-       {{Action::InterestOnlyReceived, 1, 0, "5000000000"}}, {}, 1},
+       {{RangeAction::InterestOnlyReceived, 1, 0, "5000000000"}}, {}, 1},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.name);

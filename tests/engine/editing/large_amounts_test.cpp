@@ -150,7 +150,8 @@ TEST_P(LargeAmounts, EveryRowAddsUpThroughEditInsertAndReopen) {
       ExpectRowsAddUp(b, a.prin);
       // A payment of just the row's interest and escrows pays no principal: "0.00".
       const auto& seventh = b.Grid()[7];
-      const long long interestOnly = CellCents(seventh[ColInterest]) + CellCents(seventh[ColEscrow]) + CellCents(seventh[ColOther]);
+      const long long interestOnly =
+          CellCents(seventh[ColInterest]) + CellCents(seventh[ColEscrow]) + CellCents(seventh[ColOther]);
       b.EditCell(7, 3, FormatNumber(interestOnly / 100.0, "###########0.00", true), false);
       EXPECT_EQ(b.Grid()[7][ColPrincipal], "0.00");
       ExpectRowsAddUp(b, a.prin);

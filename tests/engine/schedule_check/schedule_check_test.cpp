@@ -227,7 +227,8 @@ long long ShownCents(const std::string& text) {
 // What the tool reports when an amount of payment `payment` would pass the range.
 std::string BeyondTheRange(int payment) {
   return "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99, the largest amount the program can hold, "
-         "at payment " + std::to_string(payment) + ".\r\n\r\nPlease check the interest rate and the periodic payment.\n";
+         "at payment " + std::to_string(payment) +
+         ".\r\n\r\nPlease check the interest rate and the periodic payment.\n";
 }
 
 // Large loans, edited: every row adds up to the cent (previous balance -
