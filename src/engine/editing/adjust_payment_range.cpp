@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "number_text.h"
+#include "row_money.h"
 #include "schedule_edit.h"
 
-void AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmount,
-                        bool applyToLater) {
+int AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmount,
+                       bool applyToLater) {
   Form& form = bench.form;
   Ui& ui = bench.ui;
   ProgramState& program = bench.program;
@@ -32,6 +33,8 @@ void AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmou
     step = 100.0 / (last - first + 1);
   }
 
+  int beyondRange = -1;
+  const bool amountsFit = AmountWithinRange(escrow) && AmountWithinRange(other);
   for (int r = first; r <= last; ++r) {
     auto& row = grid[r];
     const std::string& status = row[ColStatus];
@@ -41,6 +44,10 @@ void AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmou
       double payment = CellNumber(row[ColPayment]);
       if (r > first) payment -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
       payment += escrow + other;
+      if (!amountsFit || !AmountWithinRange(payment)) {
+        beyondRange = r;
+        break;
+      }
       row[ColPayment] = StandardText(payment);
       row[ColEscrow] = StandardText(escrow);
       row[ColOther] = StandardText(other);
@@ -57,4 +64,5 @@ void AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmou
   form.SelectListRow(GadgetScheduleGrid, first);
   if (ui.PleaseWaitOpen()) ui.ClosePleaseWait();
   ui.SetCursorShape(CursorShape::Normal);
+  return beyondRange;
 }

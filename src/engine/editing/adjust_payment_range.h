@@ -10,5 +10,7 @@
 // escrow amounts out of its payment. `newAmount` is the cell editor's text;
 // `applyToLater` its "Apply to all subsequent payments" box. Inserted payments
 // after the edited row keep their own amounts. The list shows the new amounts.
-void AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmount,
-                        bool applyToLater);
+// -1; or the first row, from the edited one on, whose payment or new amounts
+// would pass LargestAmount: the rows from there on are left unchanged.
+int AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmount,
+                       bool applyToLater);

@@ -228,11 +228,21 @@ class CellEdit {
     edit_.PriorBalance = row_ == 0 ? AmountOf(form_, GadgetLoanAmount) : CellNumber(grid_[row_ - 1][ColBalance]);
     s_.OddDays = s_.ExactDays ? 0 : CountOf(form_, GadgetOddDays);
 
+    // The edited row first: no amount of it, nor of a row the edit carries
+    // on to, may pass what the program can hold.
     bool recomputed = true;
-    if (column_ >= 6)
-      AdjustPaymentRange(bench_, column_, Cells()[column_ - 1], BoxTicked());
-    else
-      recomputed = RecalcRowInterest(bench_, edit_, column_, previousDate);
+    int beyondRange = -1;
+    if (column_ >= 6) {
+      beyondRange = AdjustPaymentRange(bench_, column_, Cells()[column_ - 1], BoxTicked());
+    } else {
+      const RowReaccrual reaccrual = RecalcRowInterest(bench_, edit_, column_, previousDate);
+      recomputed = reaccrual == RowReaccrual::Recomputed;
+      if (reaccrual == RowReaccrual::BeyondAmountRange) beyondRange = row_;
+    }
+    if (beyondRange >= 0) {
+      StopAmountsBeyondRange(bench_, *edit_.Before, beyondRange + 1);
+      return false;
+    }
     SetModified();
     if (column_ < 6) ShowRowCells();
     MarkEditedCell();

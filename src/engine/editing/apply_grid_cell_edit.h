@@ -55,9 +55,10 @@ CheckedCellEdit CheckGridCellEdit(Workbench& bench, ScheduleEdit& edit, const st
                                   const FirstPaymentDialog& firstPayment);
 // The second half, for an edit that was not refused: the row is recomputed,
 // the schedule recalculated after it or cut where its balance reaches 0, the
-// flags set, the field emptied and FormParam left empty. 1; 0 when the
-// recalculation stopped with a message and left the schedule as it was before
-// the edit.
+// flags set, the field emptied and FormParam left empty. 1; 0 when an amount
+// of the edited row, or of a later row the edit reaches, would pass
+// LargestAmount, or the recalculation stopped with a message: the user has
+// been told, and the schedule is as it was before the edit.
 int FinishGridCellEdit(Workbench& bench, ScheduleEdit& edit, const CheckedCellEdit& checked);
 
 // Both halves: 1 applied (or nothing to apply), 0 refused or stopped.

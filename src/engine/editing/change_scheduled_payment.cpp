@@ -7,6 +7,7 @@
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "recalc_schedule.h"
+#include "row_money.h"
 #include "schedule_snapshot.h"
 
 void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
@@ -55,20 +56,24 @@ void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
       row[ColNoIntPaid] = carried > 0 ? StandardText(carried) : "0";
     }
     program.SuppressEvents = false;
+    // What the row now holds has to fit its columns before anything follows from it.
+    if (!RowAmountsWithinRange(row)) {
+      StopAmountsBeyondRange(bench, *edit.Before, r + 1);
+    } else {
+      program.GridModified = true;
+      program.SaveModifiedSchedule = true;
+      session.DataModified = true;
+      session.EditColumn = ColPayment + 1;
+      const int code = StatusCode(row[ColStatus]);
+      if (code != StatusInserted) {
+        const int edited = code >= StatusRateAdjusted ? StatusRateAdjusted + session.EditColumn
+                                                      : session.EditColumn;
+        row[ColStatus] = StatusText(edited, ColourEdited);
+        ShowRowStatusAfresh(form, grid, r);
+      }
 
-    program.GridModified = true;
-    program.SaveModifiedSchedule = true;
-    session.DataModified = true;
-    session.EditColumn = ColPayment + 1;
-    const int code = StatusCode(row[ColStatus]);
-    if (code != StatusInserted) {
-      const int edited = code >= StatusRateAdjusted ? StatusRateAdjusted + session.EditColumn
-                                                    : session.EditColumn;
-      row[ColStatus] = StatusText(edited, ColourEdited);
-      ShowRowStatusAfresh(form, grid, r);
+      RecalcSchedule(bench, edit, r + 1, answer->toPrincipal && answer->keepOtherInterestOnly);
     }
-
-    RecalcSchedule(bench, edit, r + 1, answer->toPrincipal && answer->keepOtherInterestOnly);
     edit.Before.reset();
   }
 

@@ -21,6 +21,8 @@ using InterestOnlyPaymentDialog = std::function<std::optional<InterestOnlyPaymen
 
 // Row SelectedRow is an interest-only payment: asks what was received, records
 // it in the row (the difference to principal, or carried as unpaid interest),
-// marks the payment cell as edited and recalculates the rows after it.
+// marks the payment cell as edited and recalculates the rows after it. When an
+// amount of the row would pass LargestAmount, the user is told and the
+// schedule stays as it was.
 void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
                             const InterestOnlyPaymentDialog& dialog);

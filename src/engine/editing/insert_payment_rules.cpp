@@ -135,7 +135,8 @@ bool LeaveAmount(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state
       form.SetText(GadgetInsNoIntFlag, NoInterestPaidFlag);
     }
   }
-  form.SetText(field, FormatNumber(amount, "###,###,##0.00", true));
+  // Every digit and the sign kept: the field's mask would drop what lies beyond nine digits.
+  form.SetText(field, StandardText(amount));
   CheckInsPymtInterest(bench, edit, state);
   if (AmountOf(form, GadgetInsBalance) < 0)
     return Refuse(bench, state, field, TextNegativeBalance, TitleNegativeBalance, mb::IconStop);

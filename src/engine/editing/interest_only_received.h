@@ -3,12 +3,14 @@
 #include <string>
 
 // Two decimals always, no thousands separators: how the dialog shows the
-// scheduled payment and the difference.
+// scheduled payment, and the difference alike.
 inline constexpr const char* PlainAmountMask = "########0.00";
 
+// Both keep every digit and the sign, however large the amount typed: the
+// masks would drop what lies beyond nine digits.
 struct ReceivedAmount {
-  std::string amount;      // as the field shows it: "Standard"
-  std::string difference;  // received less scheduled, by PlainAmountMask
+  std::string amount;      // as the field shows it, "###,###,##0.00"
+  std::string difference;  // received less scheduled, two decimals without thousands separators
 };
 
 // The amount field's text as the user left it (empty counts as 0) against the

@@ -1,6 +1,7 @@
 #include "recalc_row_interest.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "accrual_360.h"
 #include "canadian_solver.h"
@@ -14,8 +15,8 @@
 #include "number_text.h"
 #include "row_money.h"
 
-bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
-                       const std::string& previousDate) {
+RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
+                               const std::string& previousDate) {
   Form& form = bench.form;
   EngineState& s = bench.engine.state;
   const int row = bench.session.SelectedRow;
@@ -27,7 +28,7 @@ bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColum
   const Date64 due = TextToDate(cells[ColDate], UserDateMask);
   if (previous <= 0 || due <= 0) {
     if (row == 0 && previous <= 0) ShowContractDateInvalid(bench.ui);
-    return false;
+    return RowReaccrual::DateUnreadable;
   }
   const double ratePercent = CellNumber(cells[ColRate]);
   const double rowRate = ratePercent / 100;
@@ -83,13 +84,17 @@ bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColum
     interest = CentsHalfAway(interest + odd);
   }
 
-  // 5. A row that shows no interest paid carries its interest to the next row.
+  // 5. A row that shows no interest paid carries its interest to the next
+  // row; written with the rest of the row.
   const bool shownUnpaid = CellNumber(cells[ColInterest]) == 0;
+  std::optional<std::string> carried;
+  bool carriedFits = true;
   if ((rowRate > 0 && shownUnpaid) || (rowRate == 0 && interest > 0)) {
-    cells[ColNoIntPaid] = StandardText(interest);
+    carriedFits = AmountWithinRange(interest);
+    carried = StandardText(interest);
     interest = 0;
   } else if (rowRate == 0) {
-    cells[ColNoIntPaid] = "0";
+    carried = "0";
   }
 
   // 6.
@@ -136,10 +141,12 @@ bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColum
   }
 
   // 9. The row settles in exact money as every built row does: its columns
-  // add up to the cent however large the amounts.
+  // add up to the cent however large the amounts, or it is not written.
   const RowMoney money = SettleRowMoney(CurrencyOf(balance), interest, payment - escrows,
                                         CentsHalfAway(principal), false);
+  if (!carriedFits || !RowMoneyFits(money, escrow, other, false)) return RowReaccrual::BeyondAmountRange;
+  if (carried) cells[ColNoIntPaid] = *carried;
   RepeatedColumnTexts texts;
   WriteRowColumns(cells, due, rowRate, money, escrow, other, false, texts);
-  return true;
+  return RowReaccrual::Recomputed;
 }

@@ -11,6 +11,11 @@
 // own rate, then payment, principal and balance. `editColumn` is the list
 // column that changed: 1 date, 2 rate, 3 payment, 5 principal. The caller has
 // set InterestOnlyCount, InterestFreeCount and OddDays from the form. The list
-// is not touched. False, with the row unchanged, when a date cannot be read.
-bool RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
-                       const std::string& previousDate);
+// is not touched.
+enum class RowReaccrual {
+  Recomputed,
+  DateUnreadable,     // a date cannot be read: the row is unchanged
+  BeyondAmountRange,  // an amount of the row would pass LargestAmount: the row is unchanged
+};
+RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
+                               const std::string& previousDate);

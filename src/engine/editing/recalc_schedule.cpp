@@ -86,11 +86,7 @@ class Recalculation {
 
   // The schedule cannot go on: the user is told, and it goes back to `before`.
   int Stop(const ScheduleSnapshot& before) {
-    AskOverPleaseWait(ui_, stopText_, stopTitle_, mb::Ok | stopIcon_);
-    RestoreScheduleSnapshot(bench_, before);
-    s_.WorkDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
-    ui_.ClosePleaseWait();
-    ui_.SetCursorShape(CursorShape::Normal);
+    StopScheduleEdit(bench_, before, stopText_, stopTitle_, stopIcon_);
     return 1;
   }
 
@@ -279,6 +275,8 @@ class Recalculation {
     }
     const bool unpaid =
         r < highest_ && (CellNumber(row[ColInterest]) == 0 || (rate_ == 0 && interest > 0));
+    // The interest carried on is one of the row's amounts too.
+    const bool carriedFits = !unpaid || AmountWithinRange(interest);
     row[ColNoIntPaid] = unpaid ? StandardText(interest) : std::string("0");
     if (unpaid) interest = 0;
 
@@ -347,7 +345,7 @@ class Recalculation {
     // 10. to 12. Exact money, and the row.
     const RowMoney money =
         SettleRowMoney(balance_, interest, payment_, principal, s_.FullPayLast && r == last_);
-    if (!RowMoneyFits(money, escrow_, other_, interestOnly)) {
+    if (!carriedFits || !RowMoneyFits(money, escrow_, other_, interestOnly)) {
       stopText_ = AmountsBeyondRangeText(r + 1);
       stopTitle_ = TitleError;
       stopIcon_ = mb::IconStop;

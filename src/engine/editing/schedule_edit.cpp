@@ -1,9 +1,12 @@
 #include "schedule_edit.h"
 
+#include "date_text.h"
 #include "loan_messages.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
 #include "money_text.h"
 #include "number_text.h"
+#include "schedule_limits.h"
 
 // ValLocale drops the thousands separators itself.
 double CellNumber(const std::string& text) { return ValLocale(text); }
@@ -46,4 +49,18 @@ int AskOverPleaseWait(Ui& ui, const std::string& text, const std::string& title,
 
 void ShowContractDateInvalid(Ui& ui) {
   AskOverPleaseWait(ui, MsgContractDateInvalid, TitleCheckDates, mb::Ok | mb::IconExclamation);
+}
+
+void StopScheduleEdit(Workbench& bench, const ScheduleSnapshot& before, const std::string& text,
+                      const std::string& title, int icon) {
+  Ui& ui = bench.ui;
+  AskOverPleaseWait(ui, text, title, mb::Ok | icon);
+  RestoreScheduleSnapshot(bench, before);
+  bench.engine.state.WorkDate = TextToDate(bench.form.Text(GadgetFirstPaymentDate), UserDateMask);
+  ui.ClosePleaseWait();
+  ui.SetCursorShape(CursorShape::Normal);
+}
+
+void StopAmountsBeyondRange(Workbench& bench, const ScheduleSnapshot& before, int payment) {
+  StopScheduleEdit(bench, before, AmountsBeyondRangeText(payment), TitleError, mb::IconStop);
 }

@@ -68,3 +68,12 @@ int AskOverPleaseWait(Ui& ui, const std::string& text, const std::string& title,
 
 // The contract date could not be read where a recalculation starts from it.
 void ShowContractDateInvalid(Ui& ui);
+
+// An edit that cannot go on: the user is told why as the calculation tells it,
+// over the please-wait window, which then closes, and the schedule goes back
+// to `before`.
+void StopScheduleEdit(Workbench& bench, const ScheduleSnapshot& before, const std::string& text,
+                      const std::string& title, int icon);
+// The stop when an amount of payment `payment` (counted from 1), or the
+// balance after it, would pass LargestAmount.
+void StopAmountsBeyondRange(Workbench& bench, const ScheduleSnapshot& before, int payment);

@@ -5,6 +5,7 @@
 #include "command_states.h"
 #include "message_box_codes.h"
 #include "recalc_schedule.h"
+#include "row_money.h"
 #include "schedule_snapshot.h"
 
 namespace {
@@ -53,7 +54,12 @@ bool InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
 
   for (int item = ApplyRate; item <= ApplyOther; ++item) edit.ApplyToLater[item] = form.State(kCarryBoxes[item]) == 1;
   bench.session.FormParam = FormParamValue::ModeActive;  // the recalculation reads the carried values from the window
-  const bool stopped = RecalcSchedule(bench, edit, row + 1, false) != 0;
+  // The new payment first: the rows after it follow from its balance.
+  bool stopped = !RowAmountsWithinRange(inserted);
+  if (stopped)
+    StopAmountsBeyondRange(bench, *edit.Before, row + 1);
+  else
+    stopped = RecalcSchedule(bench, edit, row + 1, false) != 0;
   edit.Before.reset();
   ResetInsertChoices(form, edit);
   bench.session.FormParam.clear();

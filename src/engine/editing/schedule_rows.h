@@ -10,8 +10,9 @@
 // becomes row SessionState::SelectedRow (shown red, status "8,255"), the rows
 // from there move down one, and the schedule is recalculated after it,
 // carrying into every later payment what the window's boxes ticked. Then the
-// boxes are reset and the schedule counts as modified. False when the
-// recalculation stopped with a message: nothing is inserted.
+// boxes are reset and the schedule counts as modified. False when the new
+// payment's own amounts pass LargestAmount or the recalculation stopped with a
+// message: the user is told, and nothing is inserted.
 bool InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit);
 
 // The insert window's carry-forward boxes back to "rate only", and

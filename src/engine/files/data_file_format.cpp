@@ -128,19 +128,19 @@ CommentLine DecodeComment(std::string_view value) {
   return {std::move(text), value.back() == '1' ? "1" : "0"};
 }
 
-GridRowRead DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
+bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   const auto fields = textkit::SplitAt(record, "|");
   const auto field = [&fields](size_t index) {
     return index < fields.size() ? fields[index] : std::string_view();
   };
   const std::string due = StoredDateShown(field(0));
-  if (due.empty()) return {false, false};
+  if (due.empty()) return false;
 
-  GridRowRead read;
+  bool read = true;
   const auto show = [&](int column, const FieldShape& shape) {
     const auto text = StoredValueText(field(column), shape);
     if (text) row[column] = *text;
-    else read.tooLarge = true;
+    else read = false;
   };
   row[ColDate] = due;
   show(ColRate, WideRateField);

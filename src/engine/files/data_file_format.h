@@ -53,13 +53,8 @@ struct CommentLine {
 };
 CommentLine DecodeComment(std::string_view value);
 
-// Fills `row` from a row record. It is unusable without a usable due date,
-// which makes the whole saved schedule unusable, and too large when an amount
-// or the rate does not fit its column, which makes the file one we refuse.
-struct GridRowRead {
-  bool usable = true;
-  bool tooLarge = false;
-  explicit operator bool() const { return usable && !tooLarge; }
-};
-GridRowRead DecodeGridRow(std::string_view record, AmortizationGrid::Row& row);
+// Fills `row` from a row record. False when it cannot be read: without a
+// usable due date, or with an amount or the rate that does not fit its column
+// (cutting digits from it would show another schedule than the one saved).
+bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row);
 

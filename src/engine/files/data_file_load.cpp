@@ -343,8 +343,6 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
                           "Utility (v10) program to 'convert' it to a v10 compatible format.");
   if (const auto unfit = FirstUnfitValue(file.Snapshot())) return Refuse(ui, UnfitValueMessage(path, *unfit));
   SavedRows rows = ReadSavedRows(file.Snapshot());
-  if (!rows.tooLargeKey.empty())
-    return Refuse(ui, UnfitValueMessage(path, {"grid", rows.tooLargeKey, rows.tooLargeRecord}));
 
   LoadInput(bench, file);
   LoadReport(bench, file);

@@ -47,14 +47,7 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
   for (int64_t row = 0; row <= lastRow; ++row) {
     const std::string& record = row < present ? *records[row] : missing;
     AmortizationGrid::Row cells;
-    const GridRowRead read = DecodeGridRow(record, cells);
-    if (read.tooLarge) {
-      rows.tooLargeKey = WholeNumberText(row);
-      rows.tooLargeRecord = record;
-      rows.grid.Reset(1);
-      return rows;
-    }
-    if (!read.usable) {
+    if (!DecodeGridRow(record, cells)) {
       rows.unreadable = true;
       rows.grid.Reset(1);
       return rows;

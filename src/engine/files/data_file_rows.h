@@ -1,7 +1,6 @@
 #pragma once
-// The modified schedule a data file holds: its rows are read before the form
-// is touched, so a file whose rows we must refuse leaves the form as it was,
-// and are listed in their colours once the loan's terms are in place.
+// The modified schedule a data file holds: its rows are read in one pass of
+// the section, and listed in their colours once the loan's terms are in place.
 #include <string>
 
 #include "ini_snapshot.h"
@@ -10,9 +9,9 @@
 
 struct SavedRows {
   int saved = 0;            // gsave, read as an integer
-  bool unreadable = false;  // a row without a usable due date: every saved row is dropped
-  std::string tooLargeKey;  // a row whose numbers do not fit its columns: the file is refused
-  std::string tooLargeRecord;
+  // A row without a usable due date, or whose numbers do not fit its columns:
+  // every saved row is dropped, and the loan's terms load without them.
+  bool unreadable = false;
   AmortizationGrid grid;    // one empty row when no rows were read
   bool restored = false;    // the grid holds the saved rows
 };

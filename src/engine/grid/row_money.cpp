@@ -1,6 +1,7 @@
 #include "row_money.h"
 
 #include <bit>
+#include <cmath>
 
 #include "canadian_period_days.h"
 #include "date_text.h"
@@ -90,12 +91,26 @@ RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double paymen
   return m;
 }
 
+bool AmountWithinRange(double amount) {
+  // Far beyond the range (or NaN) the amount is not converted at all.
+  if (!(std::fabs(amount) <= 2 * LargestAmount)) return false;
+  const Currency64 cents = CentsOf(amount);
+  return cents >= -LargestAmountUnits && cents <= LargestAmountUnits;
+}
+
 bool RowMoneyFits(const RowMoney& money, double escrow, double other, bool interestOnly) {
   if (money.outOfRange) return false;
+  if (interestOnly) return true;
+  if (!AmountWithinRange(escrow) || !AmountWithinRange(other)) return false;
   bool out = false;
-  const Currency64 escrows = interestOnly ? 0 : BoundedCurrency(escrow + other, out);
-  Bounded(money.payment + escrows, out);
+  Bounded(money.payment + CentsOf(escrow) + CentsOf(other), out);
   return !out;
+}
+
+bool RowAmountsWithinRange(const AmortizationGrid::Row& row) {
+  for (int column = ColPayment; column <= ColNoIntPaid; ++column)
+    if (!AmountWithinRange(ValLocale(row[column]))) return false;
+  return true;
 }
 
 std::string RatePercentText(double percent) { return FormatNumber(percent, "##0.0000", true); }

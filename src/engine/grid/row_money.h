@@ -26,10 +26,15 @@ double OddDaysInterest(double balance, int oddDays, double annualRate, bool cana
                        double canadianPeriodRate, int paymentsPerYear);
 
 // The largest amount a schedule holds, in either sign: what an amount field
-// shows ("###,###,##0.00"). Amounts are kept within it, so no sum of them can
-// leave Currency64's range.
+// shows ("###,###,##0.00") and a data file reads back. A row with an amount
+// beyond it is never written: the calculation or the edit stops instead, so no
+// sum of amounts can leave Currency64's range either.
 inline constexpr double LargestAmount = 999999999.99;
 inline constexpr Currency64 LargestAmountUnits = 9'999'999'999'900;
+
+// Whether `amount` in dollars, to the cent as a column shows it, lies within
+// LargestAmount in either sign.
+bool AmountWithinRange(double amount);
 
 struct RowMoney {
   Currency64 interest = 0;
@@ -40,8 +45,9 @@ struct RowMoney {
   double balanceNumber = 0;
   bool capped = false;     // the principal was cut to the balance before the row
   bool exhausted = false;  // the balance after the row, before any payoff, is 0 or below
-  // An amount of the row or the balance after it lay beyond LargestAmount and
-  // was held at it: the row is not the loan's any more.
+  // An amount of the row or the balance after it lies beyond LargestAmount:
+  // the other figures were only kept in range for the arithmetic, and the row
+  // must not be written.
   bool outOfRange = false;
 };
 
@@ -52,9 +58,14 @@ struct RowMoney {
 RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double payment,
                         double principal, bool payOffRemainder);
 
-// Whether the row as WriteRowColumns shows it, with the two escrows in its
-// payment, and the balance after it lie within LargestAmount.
+// Whether the row as WriteRowColumns shows it, its payment with the two
+// escrows, each escrow and the balance after it, lies within LargestAmount.
 bool RowMoneyFits(const RowMoney& money, double escrow, double other, bool interestOnly);
+
+// Whether every amount `row` holds, from its payment to the interest it
+// carries on, lies within LargestAmount: a row that does not cannot be shown
+// in an amount field nor read back from a data file.
+bool RowAmountsWithinRange(const AmortizationGrid::Row& row);
 
 // `format`(value) for a column whose value mostly repeats from row to row: the
 // text is written again only when the value differs (in any bit) from the one

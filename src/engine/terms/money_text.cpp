@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "decimal_text.h"
 #include "locale_settings.h"
@@ -37,6 +38,11 @@ Currency64 CurrencyOf(double amount) {
 Currency64 CentsOf(double amount) {
   constexpr Currency64 unitsPerCent = 100;
   const Currency64 units = CurrencyOf(amount);
+  // An amount held at Currency64's limit is far beyond any the schedule holds:
+  // it is left as it is rather than rounded past the limit.
+  if (units > std::numeric_limits<Currency64>::max() - unitsPerCent ||
+      units < std::numeric_limits<Currency64>::min() + unitsPerCent)
+    return units;
   const Currency64 magnitude = units < 0 ? -units : units;
   const Currency64 cents = (magnitude + unitsPerCent / 2) / unitsPerCent * unitsPerCent;
   return units < 0 ? -cents : cents;
@@ -45,7 +51,7 @@ Currency64 CentsOf(double amount) {
 std::string MoneyText(double amount) {
   constexpr Currency64 unitsPerCent = 100;
   const Currency64 units = CentsOf(amount);
-  const uint64_t cents = static_cast<uint64_t>(units < 0 ? -units : units) / unitsPerCent;
+  const uint64_t cents = (units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units)) / unitsPerCent;
   const std::string whole = std::to_string(cents / 100);
   std::string text = units < 0 ? "-" : "";
   for (size_t i = 0; i < whole.size(); ++i) {

@@ -17,6 +17,9 @@ TEST(InterestOnlyReceivedTest, AmountAndDifference) {
       {"1250", "1,250.00", "1,250.00", "0.00"},
       {"1300.5", "1,250.00", "1,300.50", "50.50"},
       {"-5", "10.00", "-5.00", "-15.00"},
+      // Every digit and the sign, however many digits the amounts have.
+      {"-999899000", "12,375,000.00", "-999,899,000.00", "-1012274000.00"},
+      {"5000000000", "12,375,000.00", "5,000,000,000.00", "4987625000.00"},
   };
   for (const auto& c : cases) {
     const ReceivedAmount received = InterestOnlyReceived(c.typed, c.scheduled);

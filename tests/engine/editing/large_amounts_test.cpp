@@ -17,32 +17,6 @@
 
 namespace {
 
-long long Cents(const std::string& text) { return std::llround(CellNumber(text) * 100); }
-
-// Previous balance - principal = balance, and payment = interest + principal +
-// escrows, in whole cents on every row.
-void ExpectRowsAddUp(EditBench& b, long long loanCents) {
-  const AmortizationGrid& grid = b.Grid();
-  long long before = loanCents;
-  for (int r = 0; r <= grid.HighestRow(); ++r) {
-    const auto& row = grid[r];
-    SCOPED_TRACE("row " + std::to_string(r + 1) + " " + row[ColDate]);
-    EXPECT_EQ(Cents(row[ColPayment]), Cents(row[ColInterest]) + Cents(row[ColPrincipal]) +
-                                          Cents(row[ColEscrow]) + Cents(row[ColOther]));
-    EXPECT_EQ(before - Cents(row[ColPrincipal]), Cents(row[ColBalance]));
-    for (int column = ColPayment; column <= ColBalance; ++column)
-      EXPECT_NE(row[column], "-0.00") << "column " << column;
-    before = Cents(row[ColBalance]);
-  }
-}
-
-void ExpectSameSchedule(EditBench& a, EditBench& b) {
-  ASSERT_EQ(a.Grid().RowCount(), b.Grid().RowCount());
-  for (int r = 0; r <= a.Grid().HighestRow(); ++r)
-    for (int column = ColDate; column <= ColBalance; ++column)
-      ASSERT_EQ(a.Grid()[r][column], b.Grid()[r][column]) << "row " << r + 1 << " column " << column;
-}
-
 struct Frequency {
   int code;
   int term;  // months, or weeks
@@ -158,8 +132,8 @@ TEST_P(LargeAmounts, EveryRowAddsUpThroughEditInsertAndReopen) {
       ExpectRowsAddUp(b, a.prin);
       // The payment field holds the payment the schedule uses.
       const auto& second = b.Grid()[1];
-      EXPECT_EQ(Cents(b.form.Text(GadgetPeriodicPayment)),
-                Cents(second[ColPayment]) - Cents(second[ColEscrow]) - Cents(second[ColOther]));
+      EXPECT_EQ(CellCents(b.form.Text(GadgetPeriodicPayment)),
+                CellCents(second[ColPayment]) - CellCents(second[ColEscrow]) - CellCents(second[ColOther]));
 
       // Saved unmodified, the reopened loan calculates the same schedule.
       ASSERT_EQ(SaveDataFile(b.bench, File("built.vnx")), 1);
@@ -168,7 +142,7 @@ TEST_P(LargeAmounts, EveryRowAddsUpThroughEditInsertAndReopen) {
       ExpectSameSchedule(b, reopened);
 
       // A payment changed, another inserted: saved with the rows, and back.
-      const long long regular = Cents(second[ColPayment]);
+      const long long regular = CellCents(second[ColPayment]);
       const std::string changed = FormatNumber((regular + 1234567) / 100.0, "###########0.00", true);
       b.EditCell(2, 3, changed, false);
       ExpectRowsAddUp(b, a.prin);
@@ -176,7 +150,8 @@ TEST_P(LargeAmounts, EveryRowAddsUpThroughEditInsertAndReopen) {
       ExpectRowsAddUp(b, a.prin);
       // A payment of just the row's interest and escrows pays no principal: "0.00".
       const auto& seventh = b.Grid()[7];
-      const long long interestOnly = Cents(seventh[ColInterest]) + Cents(seventh[ColEscrow]) + Cents(seventh[ColOther]);
+      const long long interestOnly =
+          CellCents(seventh[ColInterest]) + CellCents(seventh[ColEscrow]) + CellCents(seventh[ColOther]);
       b.EditCell(7, 3, FormatNumber(interestOnly / 100.0, "###########0.00", true), false);
       EXPECT_EQ(b.Grid()[7][ColPrincipal], "0.00");
       ExpectRowsAddUp(b, a.prin);

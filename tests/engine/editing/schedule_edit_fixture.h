@@ -112,7 +112,7 @@ class EditBench : public LoanForm {
         row == 0 ? form.Text(GadgetContractDate) : grid[row - 1][ColDate];
     edit.PriorBalance = row == 0 ? AmountOf(form, GadgetLoanAmount) : Cell(row - 1, ColBalance);
     s.OddDays = s.ExactDays ? 0 : CountOf(form, GadgetOddDays);
-    ASSERT_TRUE(RecalcRowInterest(bench, edit, listColumn, previous));
+    ASSERT_EQ(RecalcRowInterest(bench, edit, listColumn, previous), RowReaccrual::Recomputed);
     const auto cellTexts = ListCells(cells);
     for (int column = 1; column <= 8; ++column)
       form.SetListCell(GadgetScheduleGrid, row, column, cellTexts[column]);
@@ -153,4 +153,31 @@ inline void ExpectListMirrorsGrid(EditBench& b) {
       ASSERT_EQ(shown, ExpectedCellColour(grid[r][ColStatus], column)) << "column " << column;
     }
   }
+}
+
+// An amount cell in whole cents.
+inline long long CellCents(const std::string& text) { return std::llround(CellNumber(text) * 100); }
+
+// Previous balance - principal = balance, and payment = interest + principal +
+// escrows, in whole cents on every row, starting from the loan amount.
+inline void ExpectRowsAddUp(EditBench& b, long long loanCents) {
+  const AmortizationGrid& grid = b.Grid();
+  long long before = loanCents;
+  for (int r = 0; r <= grid.HighestRow(); ++r) {
+    const auto& row = grid[r];
+    SCOPED_TRACE("row " + std::to_string(r + 1) + " " + row[ColDate]);
+    EXPECT_EQ(CellCents(row[ColPayment]), CellCents(row[ColInterest]) + CellCents(row[ColPrincipal]) +
+                                              CellCents(row[ColEscrow]) + CellCents(row[ColOther]));
+    EXPECT_EQ(before - CellCents(row[ColPrincipal]), CellCents(row[ColBalance]));
+    for (int column = ColPayment; column <= ColBalance; ++column)
+      EXPECT_NE(row[column], "-0.00") << "column " << column;
+    before = CellCents(row[ColBalance]);
+  }
+}
+
+inline void ExpectSameSchedule(EditBench& a, EditBench& b) {
+  ASSERT_EQ(a.Grid().RowCount(), b.Grid().RowCount());
+  for (int r = 0; r <= a.Grid().HighestRow(); ++r)
+    for (int column = ColDate; column <= ColBalance; ++column)
+      ASSERT_EQ(a.Grid()[r][column], b.Grid()[r][column]) << "row " << r + 1 << " column " << column;
 }

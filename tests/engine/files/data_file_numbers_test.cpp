@@ -1,5 +1,6 @@
 // The stored whole numbers of a data file come back exactly, however large,
-// and a value too large for its field is refused, never cut.
+// and a value too large for its field is never cut: a term of the loan refuses
+// the file, a saved schedule row drops the saved rows.
 #include "data_file_load.h"
 
 #include "data_file_numbers.h"
@@ -182,24 +183,40 @@ TEST_P(DataFileNumbers, ValuesShownAsZeroAreNotChecked) {
   EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), InLocale("0.00"));
 }
 
-TEST_P(DataFileNumbers, ASavedRowTooLargeForItsColumnsRefusesTheFile) {
+// A saved row with a value its column cannot hold is a row that cannot be
+// read: the saved rows are dropped with the data-error message, and the loan's
+// terms and settings load without them.
+TEST_P(DataFileNumbers, ASavedRowTooLargeForItsColumnsDropsTheSavedRows) {
   const std::string row = "2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|0,0";
   const struct {
     const char* record;
   } cases[] = {{"2013-07-01|72500|147067|59812|74755|12500|000|100000000000|0|0,0"},
                {"2013-07-01|10000000|147067|59812|74755|12500|000|11925245|0|0,0"},
-               {"2013-07-01|72500|1470.67|598.12|747.55|125|0|1000000000|0|0,0"}};
+               {"2013-07-01|72500|1470.67|598.12|747.55|125|0|1000000000|0|0,0"},
+               {"2013-07-01|72500|100000059954|59812|74755|99999999999|000|11925245|0|3,16711680"},
+               {"2013-07-01|72500|147067|59812|74755|12500|100000000000|11925245|0|0,0"},
+               {"2013-07-01|72500|147067|000|74755|12500|000|11925245|100000000000|0,0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     TestBench fresh;
+    fresh.program.ProgramFolder = folder.Path();
     fresh.ui.Answer(mb::IdOk);
-    const std::string path = WriteFile("[grid]\r\ngsave=1\r\ntotp=2\r\n0=" + row + "\r\n1=" +
+    const std::string path = WriteFile("[input]\r\nname=Kept terms\r\nprin=10000000\r\nlnrt=60000\r\n"
+                                       "[grid]\r\ngsave=1\r\ntotp=2\r\n0=" + row + "\r\n1=" +
                                        c.record + "\r\n2=" + row + "\r\n");
-    EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+    ASSERT_EQ(LoadDataFile(fresh.bench, path), 1);
     ASSERT_EQ(fresh.ui.Asked().size(), 1u);
-    EXPECT_NE(fresh.ui.Asked()[0].text.find(std::string("\r\n\t[grid] 1=") + c.record),
-              std::string::npos)
-        << fresh.ui.Asked()[0].text;
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Data error...");
+    EXPECT_EQ(fresh.ui.Asked()[0].flags, mb::Ok | mb::IconStop);
+    EXPECT_EQ(fresh.ui.Asked()[0].text,
+              "Error reported while reading in the old Modified Amortization Schedule data ... "
+              "these values  will be unavailable.");
+    EXPECT_EQ(fresh.form.Text(GadgetLoanName), "Kept terms");
+    EXPECT_EQ(fresh.form.Text(GadgetLoanAmount), InLocale("100,000.00"));
+    EXPECT_EQ(fresh.form.Text(GadgetInterestRate), InLocale("6.0000"));
+    EXPECT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), 0);
+    EXPECT_EQ(fresh.engine.state.ScheduleGrid.RowCount(), 1);
+    EXPECT_TRUE(fresh.program.SaveModifiedSchedule);
   }
 }
 

@@ -49,11 +49,12 @@ std::string RunInsertCommand(Workbench& bench, ScheduleEdit& edit, const InsertC
   const GadgetId amount = form.Enabled(GadgetInsPayment) ? GadgetInsPayment : GadgetInsPrincipal;
   const bool accepted = TypeInto(bench, edit, state, GadgetInsDate, command.date) &&
                         TypeInto(bench, edit, state, amount, command.amount);
-  if (accepted) InsertAcceptedPayment(bench, edit);
-  else ResetInsertChoices(form, edit);
+  // A recalculation that stopped with a message inserted nothing.
+  const bool inserted = accepted && InsertAcceptedPayment(bench, edit);
+  if (!accepted) ResetInsertChoices(form, edit);
   bench.session.FormParam.clear();
   form.CloseWindow(WindowInsertPayment);
-  return accepted ? "" : kCellEditRefused;
+  return inserted ? "" : kCellEditRefused;
 }
 
 std::string RunDeleteCommand(Workbench& bench, ScheduleEdit& edit, int row) {

@@ -15,7 +15,8 @@ struct InsertCommand {
 std::optional<InsertCommand> ParseInsertCommand(const std::string& argument);
 
 // Like RunCellEditCommand: "" when done, kCellEditRefused after a message that
-// refused a step, otherwise why the command cannot run at all.
+// refused a step or stopped its recalculation, otherwise why the command
+// cannot run at all.
 // The payment goes before the selected row of the list (the first one when none).
 std::string RunInsertCommand(Workbench& bench, ScheduleEdit& edit, const InsertCommand& command);
 // `row` counts from 1.

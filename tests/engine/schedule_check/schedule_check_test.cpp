@@ -190,6 +190,11 @@ TEST(ScheduleCheckTool, LoansBeyondTheRangesStopWithAMessage) {
   } cases[] = {
       {"zero payment at 80 %", {{"lnrt", "805751"}, {"clcpmt", "0"}},
        "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99"},
+      // The payment holds the escrows' sum, the insur/tax column their part past the range.
+      {"insurance and tax past the range, other taking it back",
+       {{"insesc", "99999999999"}, {"taxesc", "100"}, {"othesc", "-99999999999"}},
+       "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99, the largest amount the program can hold, "
+       "at payment 1."},
       {"loan amount", {{"prin", "123456789000"}},
        "Unable to open file...\nThe file you selected:"},
       {"rate of 123 %", {{"lnrt", "1230000"}}, "Unable to open file...\nThe file you selected:"},
@@ -219,10 +224,17 @@ long long ShownCents(const std::string& text) {
   return digits.empty() ? 0 : std::stoll(digits);
 }
 
+// What the tool reports when an amount of payment `payment` would pass the range.
+std::string BeyondTheRange(int payment) {
+  return "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99, the largest amount the program can hold, "
+         "at payment " + std::to_string(payment) +
+         ".\r\n\r\nPlease check the interest rate and the periodic payment.\n";
+}
+
 // Large loans, edited: every row adds up to the cent (previous balance -
 // principal = balance; payment = interest + principal + escrows), or the
-// edit stops with the message of what the program cannot hold; each in well
-// under a second.
+// edit stops with the message of what the program cannot hold, naming the
+// first payment beyond it; each in well under a second.
 TEST(ScheduleCheckTool, LargeLoansAddUpToTheCentOrStop) {
   const Scratch scratch;
   std::string savedRows = "4";
@@ -231,36 +243,56 @@ TEST(ScheduleCheckTool, LargeLoansAddUpToTheCentOrStop) {
     savedRows += "\r\n" + std::to_string(m - 8) + "=9999-" + (m < 10 ? "0" : "") + std::to_string(m) +
                  "-01|60000|59955|50000|9955|0|0|" + std::to_string(balance) + "|0|0,0";
   }
+  // 990,000,000.00 at 15 %, monthly, 30 years, 360/360: a payment of 12,517,995.81.
+  const std::vector<std::pair<std::string, std::string>> nearTheTop = {{"prin", "99000000000"}, {"lnrt", "150000"}};
   const struct {
     const char* name;
     std::vector<std::pair<std::string, std::string>> values;
     const char* options;
-    const char* message;  // nullptr: the rows must add up
+    std::string message;  // "": the rows must add up
   } cases[] = {
-      {"payment changed on 750,000.00", {{"prin", "75000000"}, {"lnrt", "62500"}}, "--edit 24:3=10000.00", nullptr},
+      {"payment changed on 750,000.00", {{"prin", "75000000"}, {"lnrt", "62500"}}, "--edit 24:3=10000.00", ""},
       {"inserted payment on 750,000.00", {{"prin", "75000000"}, {"lnrt", "62500"}},
-       "--insert 04/15/2026=123456.78", nullptr},
+       "--insert 04/15/2026=123456.78", ""},
       {"5,000,000.00 annual", {{"prin", "500000000"}, {"lnrt", "65000"}, {"freq", "0"}, {"term", "60"},
-                               {"pmt1", "2025-01-01"}}, "--edit 2:3=1500000", nullptr},
+                               {"pmt1", "2025-01-01"}}, "--edit 2:3=1500000", ""},
       {"escrows of 878,118.82, less than interest and escrows",
-       {{"insesc", "80000000"}, {"taxesc", "7811882"}}, "--edit 3:3=878600", nullptr},
+       {{"insesc", "80000000"}, {"taxesc", "7811882"}}, "--edit 3:3=878600", ""},
       {"escrows of 878,118.82, payment of interest and escrows",
-       {{"insesc", "80000000"}, {"taxesc", "7811882"}}, "--edit 3:3=878617.82", nullptr},
+       {{"insesc", "80000000"}, {"taxesc", "7811882"}}, "--edit 3:3=878617.82", ""},
       {"nothing paid on 20,000,000.00 at 15 %", {{"prin", "2000000000"}, {"lnrt", "150000"}}, "--edit 1:3=0+",
        "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99, the largest amount the program can "
        "hold, at payment 315."},
       {"saved rows up to December 9999",
        {{"lndt", "9999-07-01"}, {"pmt1", "9999-08-01"}, {"gsave", "1"}, {"totp", savedRows}}, "--edit 2:3=500",
        "Check Dates Entered...\nThe due date of payment 6 falls after 12/31/9999"},
-      {"last payment 500 years on", {}, "--edit 360:1=01/01/2524 --edit 300:2=6.5", nullptr},
+      {"last payment 500 years on", {}, "--edit 360:1=01/01/2524 --edit 300:2=6.5", ""},
+      // Every edit checks the row it changes first, then the rows it carries on to.
+      {"insur/tax of 999,999,999.99 on 100,000.00", {}, "--edit 3:6=999999999.99", BeyondTheRange(3)},
+      {"other of 999,999,999.99 on 100,000.00 for all", {}, "--edit 3:7=999999999.99+", BeyondTheRange(3)},
+      {"payment of 0.01 near the top", nearTheTop, "--edit 1:3=0.01", BeyondTheRange(1)},
+      {"payment of 0.01 near the top for all", nearTheTop, "--edit 1:3=0.01+", BeyondTheRange(1)},
+      {"principal of -20,000,000.00 near the top", nearTheTop, "--edit 5:5=-20000000.00", BeyondTheRange(5)},
+      {"principal of 999,999,999.99 near the top", nearTheTop, "--edit 3:5=999999999.99", BeyondTheRange(3)},
+      {"rate of 999 % near the top for all", nearTheTop, "--edit 3:2=999+", BeyondTheRange(3)},
+      {"last payment on 12/31/9999 near the top", nearTheTop, "--edit 360:1=12/31/9999", BeyondTheRange(360)},
+      {"insur/tax of 999,999,999.99 near the top for all", nearTheTop, "--edit 3:6=999999999.99+",
+       BeyondTheRange(3)},
+      {"insur/tax to payments of 999,999,999.99 near the top", nearTheTop, "--edit 3:6=987482004.18+", ""},
+      {"inserted payment of -20,000,000.00 near the top", nearTheTop, "--insert 03/15/2024=-20000000.00",
+       BeyondTheRange(3)},
+      {"inserted payment of 5,000,000.00 near the top", nearTheTop, "--insert 03/15/2024=5000000", ""},
+      {"first payment deleted near the top", nearTheTop, "--delete 1", ""},
+      {"payment of 20,000,000.00 on payment 10, then insur/tax from payment 3 on", nearTheTop,
+       "--edit 10:3=20000000 --edit 3:6=985000000+", BeyondTheRange(10)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = scratch.E1With("large.vnx", c.values);
     const auto start = std::chrono::steady_clock::now();
-    const ToolRun run = RunScheduleCheck("'" + path + "' " + c.options, c.message != nullptr);
+    const ToolRun run = RunScheduleCheck("'" + path + "' " + c.options, !c.message.empty());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    if (c.message) {
+    if (!c.message.empty()) {
       EXPECT_EQ(run.exitCode, 1);
       EXPECT_TRUE(run.out.starts_with(c.message)) << run.out;
       continue;
