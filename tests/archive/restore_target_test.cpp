@@ -84,6 +84,33 @@ TEST_F(RestoreTargetTest, ALinkOutOfTheFolderIsNotFollowed) {
   EXPECT_EQ(inside.path, folder + "/alias/a.vnx");
   // Only the last part counts in a chosen folder, so no link is on the way.
   EXPECT_FALSE(MapRestoreTarget("/escape/keep.txt", folder, false).refused);
+  // A folder whose name only begins with the target's is outside it too.
+  fs::create_directories(folder + "ab");
+  fs::create_directory_symlink(folder + "ab", folder + "/sibling");
+  EXPECT_TRUE(MapRestoreTarget("/sibling/keep.txt", folder, true).refused);
+  EXPECT_TRUE(MapRestoreTarget("/sibling/", folder, true).refused);
+}
+
+// A path lies in a folder by whole parts, never by a common beginning of text.
+TEST_F(RestoreTargetTest, LiesInComparesWholeParts) {
+  const struct {
+    const char* path;
+    const char* folder;
+    bool in;
+  } cases[] = {
+      {"/data/a", "/data/a", true},
+      {"/data/a/x.vnx", "/data/a", true},
+      {"/data/a/x.vnx", "/data/a/", true},
+      {"/data/a/b/../x.vnx", "/data/a", true},
+      {"/data/ab", "/data/a", false},
+      {"/data/ab/x.vnx", "/data/a", false},
+      {"/data/a.vnx", "/data/a", false},
+      {"/data", "/data/a", false},
+      {"/data/a/../ab/x.vnx", "/data/a", false},
+      {"/data/a", "", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LiesIn(c.path, c.folder), c.in) << c.path << " in " << c.folder;
 }
 
 TEST_F(RestoreTargetTest, TheRootAsFolderPlacesOriginalPathsWhereTheyWere) {

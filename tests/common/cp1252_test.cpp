@@ -22,6 +22,9 @@ TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");          // cut sequence
   EXPECT_EQ(Utf8ToCp1252("a\xC3(b"), "a?(b");      // bad continuation byte
   EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80"), "?"); // outside the BMP
+  // U+0080-U+009F are not Windows-1252 characters: the bytes 0x80-0x9F read
+  // back as the euro sign, the low quotation mark and the rest.
+  EXPECT_EQ(Utf8ToCp1252("a\xC2\x80" "b\xC2\x9F"), "a?b?");
 }
 
 TEST(Cp1252, NamesEachCharacterItCannotHoldOnce) {
@@ -37,6 +40,7 @@ TEST(Cp1252, NamesEachCharacterItCannotHoldOnce) {
                 "\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B"},
            Case{"ok \xF0\x9F\x98\x80 ok \xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
            Case{"a\xC3(b", "\uFFFD"},
+           Case{"x\xC2\x80y\xC2\x9Fz\xC2\x80", "\xC2\x80\xC2\x9F"},
        })
     EXPECT_EQ(CharactersOutsideCp1252(c.text), c.outside) << c.text;
 }

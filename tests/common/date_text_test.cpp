@@ -204,6 +204,36 @@ TEST_P(DateText, ParseDateTextGivesJulianDayNumbers) {
             ParseDateText("999999/999999/999999", "%mm/%dd/%yyyy", "/"));
 }
 
+// Some locales write "2010. 03. 05.": a separator of two characters splits
+// the fields whole, and the blank after the dot belongs to no field.
+TEST(DateTextTwoCharacterSeparator, FieldsSplitAtTheWholeSeparator) {
+  LocaleSource locale = DotLocale();
+  locale.dateSeparator = locale.localeDateSeparator = ". ";
+  locale.shortDatePicture = "yyyy. MM. dd.";
+  LocaleSetup(locale);
+  ResetBeepCount();
+  ASSERT_EQ(UserDateMask, "%yyyy. %mm. %dd.");
+  EXPECT_EQ(DateToText(Day(2010, 3, 5), ""), "2010. 03. 05.");
+  EXPECT_EQ(FormatDate64Locale(Day(2010, 3, 5)), "2010. 03. 05.");
+  const struct {
+    const char* text;
+    Date64 expected;
+  } cases[] = {
+      {"2010. 03. 05.", Day(2010, 3, 5)}, {"2010. 3. 5.", Day(2010, 3, 5)},
+      {"10. 3. 5.", Day(2010, 3, 5)},     {"71. 3. 5", Day(1971, 3, 5)},
+      {"2010. 2. 30.", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToDate(c.text, ""), c.expected) << c.text;
+  EXPECT_EQ(NormaliseDateText("10. 3. 5.", ""), "2010. 3. 5.");
+  EXPECT_EQ(NormaliseDateText("2010. 3. 5.", ""), "2010. 3. 5.");
+  EXPECT_EQ(DaysInMonth("2024. 2. 1.", ""), 29);
+  EXPECT_EQ(DaysInMonth("23. 2.", ""), 28);
+  EXPECT_EQ(BeepCount(), 0);
+  // 3 May 2010, from the user's mask and from one with the year last.
+  EXPECT_EQ(ParseDateText("2010. 05. 03.", DateFormatHint, DateSeparator), 2455320);
+  EXPECT_EQ(ParseDateText("03. 05. 10", "%dd. %mm. %yy", ". "), 2455320);
+}
+
 TEST(Beep, InstalledHookHearsEveryBeep) {
   LocaleSetup(DotLocale());
   ResetBeepCount();

@@ -1,5 +1,7 @@
 // Whole loans from data files through schedule-check into PDF reports: the
 // schedule report prints every row exactly as the export writes it.
+#include <array>
+#include <map>
 #include <regex>
 
 #include "pdf_test_support.h"
@@ -124,6 +126,44 @@ TEST_F(ScheduleCheckPdfTest, HtmlScheduleShowsTheFiguresOfThePdfAndTheExport) {
   ASSERT_TRUE(std::regex_search(
       html, htmlTotals, std::regex("<b>TOTALS</b></td><td><b>([^<]+)</b></td><td><b>([^<]+)</b></td><td><b>([^<]+)<")));
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(htmlTotals[k], pdfTotals[k]);
+}
+
+long long Cents(std::string amount) {
+  std::erase(amount, ',');
+  std::erase(amount, '.');
+  return std::stoll(amount);
+}
+
+// A loan with insurance/tax and "other" amounts in every payment and annual
+// totals: each year's totals row prints the sums of its payments in all five
+// amount columns, the year's "other" amounts included.
+TEST_F(ScheduleCheckPdfTest, AnnualTotalsRowsAddUpEveryAmountColumnOfTheirYear) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  const std::string tool = SCHEDULE_CHECK;
+  const CommandResult exported = RunCommand(tool + " '" + Fixture("E1_escrows.vnx") + "'");
+  ASSERT_EQ(exported.status, 0) << exported.output;
+  const CommandResult written =
+      RunCommand(tool + " '" + Fixture("E1_escrows.vnx") + "' --pdf-schedule '" + Path("s.pdf") + "'");
+  ASSERT_EQ(written.status, 0) << written.output;
+
+  // Payment, interest, principal, insurance/taxes and other, summed by the year of the due date.
+  std::map<std::string, std::array<long long, 5>> sums;
+  for (const auto& row : ExportRows(exported.output)) {
+    auto& year = sums[row[0].substr(6)];
+    for (std::size_t k = 0; k < 5; ++k) year[k] += Cents(row[k + 1]);
+  }
+  ASSERT_EQ(sums.size(), 31u);
+  EXPECT_EQ(sums["2024"][4], 27500);
+
+  std::map<std::string, std::array<long long, 5>> printed;
+  const std::regex totals(" *(\\d{4}) totals: +([\\d,.]+) +([\\d,.]+) +([\\d,.]+) +([\\d,.]+) +([\\d,.]+) *");
+  for (const std::string& line : Lines(PdfToText("s.pdf"))) {
+    std::smatch m;
+    if (!std::regex_match(line, m, totals)) continue;
+    auto& year = printed[m[1]];
+    for (std::size_t k = 0; k < 5; ++k) year[k] = Cents(m[k + 2]);
+  }
+  EXPECT_EQ(printed, sums);
 }
 
 TEST_F(ScheduleCheckPdfTest, SummaryOfTheSameLoanTotalsEveryYear) {

@@ -6,8 +6,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <QTemporaryDir>
 
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "factory_preferences.h"
 #include "locale_settings.h"
 #include "main_shell.h"
 #include "program_state.h"
@@ -39,7 +45,44 @@ inline void UseLocale(const std::string& decimal, const std::string& thousands) 
   LocaleSetup(source);
 }
 
-// Builds a fresh main window at the given inner size, shown and active.
+// The program-wide values as a process of its own starts with them: the
+// tests of the test program run one after another in one process, and none
+// may build on what an earlier one left (a layout scale of 1.5, preferences
+// loaded from another file, a pending report-tab layout).
+inline void StartWithFreshProgramState() {
+  Program = ProgramState{};
+  Session = SessionState{};
+  QuitRequested = false;
+  PrefsIniPath.clear();
+  RegistryKeyName.clear();
+  ReportTabLayoutPending = false;
+  SetLayoutScale(790, 564);
+  RestoreFactoryPreferences();
+}
+
+// An environment variable set for one test and put back as it was after it.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (previous_) setenv(name_, previous_->c_str(), 1);
+    else unsetenv(name_);
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+// Builds a fresh main window at the given inner size, shown and active, on a
+// settings store of the test's own: the report preview puts the page set-up
+// it replaced back there, which must reach neither the next test nor the
+// user's own store.
 class ShellTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ShellTestApp(); }
@@ -57,6 +100,8 @@ class ShellTest : public ::testing::Test {
   }
   void SetUp() override {
     workingFolder_ = QDir::currentPath();
+    settingsStore_.emplace("XDG_CONFIG_HOME", settingsHome_.path().toStdString());
+    StartWithFreshProgramState();
     UseLocale(".", ",");
     Build();
   }
@@ -65,10 +110,13 @@ class ShellTest : public ::testing::Test {
   void TearDown() override {
     shell_.reset();
     QDir::setCurrent(workingFolder_);
+    settingsStore_.reset();
   }
 
   MainWindow& Window() { return shell_->window; }
 
   std::unique_ptr<MainShell> shell_;
   QString workingFolder_;
+  QTemporaryDir settingsHome_;
+  std::optional<ScopedEnvironment> settingsStore_;
 };

@@ -17,24 +17,28 @@ class ProgramFolderTest : public ::testing::Test {
   static void SetUpTestSuite() { ShellTestApp(); }
   void SetUp() override {
     UseLocale(".", ",");
-    Program = ProgramState{};
-    Session = SessionState{};
+    StartWithFreshProgramState();
     folder_ = root_.path().toStdString() + "/program";
     std::filesystem::create_directories(folder_ + "/Data");
     std::filesystem::copy_file(std::string(TEST_DATA_DIR) + "/Data/Deviru.daz", Prefs());
     WritePref("Prefs", "dstod", "0", Prefs());  // no tip window unless a test asks for it
-    setenv("XDG_RUNTIME_DIR", root_.path().toUtf8().constData(), 1);
-    setenv("XDG_CONFIG_HOME", (root_.path() + "/config").toUtf8().constData(), 1);
+    runtimeDir_.emplace("XDG_RUNTIME_DIR", root_.path().toStdString());
+    settingsStore_.emplace("XDG_CONFIG_HOME", root_.path().toStdString() + "/config");
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
   }
-  void TearDown() override { std::filesystem::current_path(previous_); }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    settingsStore_.reset();
+    runtimeDir_.reset();
+  }
 
   std::string Prefs() const { return folder_ + "/Data/Deviru.daz"; }
 
   QTemporaryDir root_;
   std::string folder_;
   std::filesystem::path previous_;
+  std::optional<ScopedEnvironment> runtimeDir_, settingsStore_;
 };
 
 // What the program keeps in its settings store under this value's name.

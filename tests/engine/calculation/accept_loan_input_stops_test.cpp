@@ -76,6 +76,13 @@ std::vector<Stop> Stops() {
        "Accrued interest due exceeds the payment amount!\r\n\r\nDo you want a 'negative' "
        "amortization?",
        "PERIODIC PAYMENT TOO LOW", 0x124, GadgetPeriodicPayment, true, true},
+      // 100,000.80 at 6 % accrues 500.004 a month: 500.00 falls short by less
+      // than half a cent and would never pay the loan down.
+      {"PaymentBelowInterestByLessThanHalfACent",
+       [](LoanTerms& t) { t.prin = 10000080, t.ppmt = 50000; }, nullptr, mb::IdNo,
+       "Accrued interest due exceeds the payment amount!\r\n\r\nDo you want a 'negative' "
+       "amortization?",
+       "PERIODIC PAYMENT TOO LOW", 0x124, GadgetPeriodicPayment, true, true},
       {"PaymentBelowCanadianInterest",
        [](LoanTerms& t) { t.freq = FreqMonthlyCdn, t.term = 300, t.ppmt = 49385; }, nullptr,
        mb::IdNo,
@@ -193,7 +200,7 @@ std::string StopName(const testing::TestParamInfo<std::tuple<TestLocale, size_t>
 
 INSTANTIATE_TEST_SUITE_P(EveryStop, AcceptLoanInputStops,
                          testing::Combine(testing::Values(TestLocale::Dot, TestLocale::Comma),
-                                          testing::Range<size_t>(0, 28)),
+                                          testing::Range<size_t>(0, Stops().size())),
                          StopName);
 
 }  // namespace

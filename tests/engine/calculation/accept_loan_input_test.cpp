@@ -205,16 +205,28 @@ TEST_F(AcceptLoanInput, ZeroPaymentOnAFixedPrincipalLoanWithoutTermIsRefused) {
   EXPECT_EQ(loan.Rows(), 0);
 }
 
+// The odd days' interest is added to the balance with the rest: a payment of
+// zero stays zero on the first row too.
 TEST_F(AcceptLoanInput, ZeroPaymentKeptAddsTheInterestToTheBalance) {
-  LoanForm loan;
-  LoanTerms t;
-  t.clcpmt = 0;
-  t.term = 12;
-  loan.Fill(t);
-  loan.ui.Answer(mb::IdYes);
-  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
-  ExpectRow(loan, 1, "", "0.00", "500.00", "-500.00", "100,500.00");
-  EXPECT_EQ(loan.Rows(), 12);
+  struct Case {
+    int oddDays;
+    const char *interest, *principal, *balance;
+  };
+  for (const Case& c : {Case{0, "500.00", "-500.00", "100,500.00"},
+                        Case{15, "750.00", "-750.00", "100,750.00"}}) {
+    SCOPED_TRACE(c.oddDays);
+    LoanForm loan;
+    LoanTerms t;
+    t.clcpmt = 0;
+    t.term = 12;
+    t.oddy = c.oddDays;
+    loan.Fill(t);
+    loan.ui.Answer(mb::IdYes);
+    ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+    ExpectRow(loan, 1, "", "0.00", c.interest, c.principal, c.balance);
+    ExpectRow(loan, 2, "", "0.00", "", "", "");
+    EXPECT_EQ(loan.Rows(), 12);
+  }
 }
 
 class VariableRate : public AcceptLoanInput {

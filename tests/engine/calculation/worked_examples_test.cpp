@@ -165,6 +165,32 @@ TEST_P(WorkedExample, E7CanadianMonthly) {
   ExpectRow(odd, 1, "", "804.43", "", "", "");
 }
 
+// The same 25-year loan paid twice a year and once a year: each period
+// compounds to the same semi-annual rate, 3 % and 6.09 %.
+TEST_P(WorkedExample, E7CanadianSemiAnnualAndAnnual) {
+  struct Case {
+    int frequency;
+    int firstYear, firstMonth;
+    const char *payment, *interest, *principal, *balance;
+    int rows;
+  };
+  for (const Case& c : {Case{FreqSemiAnnualCdn, 2024, 7, "3,886.55", "3,000.00", "886.55", "99,113.45", 50},
+                        Case{FreqAnnualCdn, 2025, 1, "7,889.70", "6,090.00", "1,799.70", "98,200.30", 25}}) {
+    SCOPED_TRACE(c.payment);
+    LoanForm loan;
+    LoanTerms t;
+    t.freq = c.frequency;
+    t.term = 300;
+    t.pmt1[0] = c.firstYear, t.pmt1[1] = c.firstMonth;
+    ASSERT_EQ(Calculate(loan, t), 1);
+    EXPECT_EQ(loan.form.Text(GadgetPeriodicPayment), InLocale(c.payment));
+    ASSERT_EQ(loan.Rows(), c.rows);
+    EXPECT_EQ(loan.Row(1)[ColDate], DateText(c.firstYear, c.firstMonth, 1));
+    ExpectRow(loan, 1, "", c.payment, c.interest, c.principal, c.balance);
+    ExpectRow(loan, c.rows, "", "", "", "", "0.00");
+  }
+}
+
 TEST_P(WorkedExample, E8AcceleratedBiWeeklyNotesItsPayoff) {
   LoanForm loan;
   LoanTerms t;

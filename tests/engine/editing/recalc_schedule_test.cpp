@@ -118,6 +118,24 @@ TEST_F(RecalcSchedule_, InsertGrowsTheScheduleAndCarriesUnpaidInterest) {
   ExpectListMirrorsGrid(b);
 }
 
+// A payment inserted before the first one that left its interest unpaid: the
+// first scheduled payment pays it with its own half month, when the schedule
+// is recalculated after the insert and when that payment is re-accrued after
+// an edit of its own.
+TEST_F(RecalcSchedule_, FirstPaymentPaysWhatAPaymentBeforeItLeftUnpaid) {
+  b.Calculate(LoanTerms{});
+  const double accrued = Round(100000 * 0.06 / 360 * 15);
+  b.Insert(0, {DateText(2024, 1, 16), "6.0000", "0.00", "0.00", "0.00", "0.00", "0.00", "100,000.00",
+               StandardText(accrued)});
+  const double interest = Round(100000 * 0.06 / 360 * 15) + accrued;
+  ExpectRow(b, 2, "2024-02-01", "599.55", StandardText(interest), StandardText(599.55 - interest),
+            StandardText(100000 - (599.55 - interest)));
+  b.EditCell(1, 3, "599.55", false);
+  ExpectRow(b, 2, "2024-02-01", "599.55", StandardText(interest), StandardText(599.55 - interest),
+            StandardText(100000 - (599.55 - interest)));
+  ExpectListMirrorsGrid(b);
+}
+
 // Rows move up under list rows that showed other flags: each list row takes the
 // colours of the payment now in its place, nothing of the one before.
 TEST_F(RecalcSchedule_, DeleteMovesFlaggedRowsWithTheirColours) {

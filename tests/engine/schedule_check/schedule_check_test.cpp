@@ -136,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"E1.vnx", "E1_edit_then_other_for_all.expected", "--edit 4:3=700 --edit 10:7=25+"},
                     Case{"E1_worst_case.vnx", "E1_worst_case_rate_for_all.expected", "--edit 4:2=7+"},
                     Case{"E1.vnx", "E1_insert.expected", "--insert 04/15/2024=2000"},
+                    // An edit before an inserted payment recalculates it: its
+                    // 2,000.00 stays, of which escrow and other take 35.00.
+                    Case{"E1_escrows.vnx", "E1_escrows_insert_then_edit.expected",
+                         "--insert 04/15/2024=2000 --edit 1:3=700"},
                     Case{"E1.vnx", "E1_delete_first.expected", "--delete 1"},
                     Case{"E11.vnx", "E11_edit_interest_only_date.expected", "--edit 2:1=03/05/2024"}),
     [](const testing::TestParamInfo<Case>& info) {

@@ -61,6 +61,9 @@ TEST(SolveCanadianMortgage, PaymentsAndTheirRounding) {
   EXPECT_DOUBLE_EQ(SolveCanadianMortgage(100000, 6, 0, 12, 300, false), 639.81);
   // Half of the unrounded monthly payment, rounded only then.
   EXPECT_DOUBLE_EQ(SolveCanadianMortgage(100000, 6, 0, 260, 650, true), 319.90);
+  // Semi-annual and annual payments at their own periodic rate, 0.03 and 0.0609.
+  EXPECT_DOUBLE_EQ(SolveCanadianMortgage(100000, 6, 0, 2, 50, false), 3886.55);
+  EXPECT_DOUBLE_EQ(SolveCanadianMortgage(100000, 6, 0, 1, 25, false), 7889.70);
   EXPECT_NEAR(CanadianPeriodicRate(6, 12), 0.0049386, 1e-7);
   EXPECT_NEAR(CanadianPeriodicRate(6, 2), 0.03, 1e-15);
   EXPECT_NEAR(CanadianPeriodicRate(6, 1), 0.0609, 1e-12);
