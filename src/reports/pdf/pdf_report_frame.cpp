@@ -84,8 +84,10 @@ void PdfReport::PageFooter() {
   SetRowHeight(8);
   const std::string lender(textkit::Trim(in_.prefs.lenderName));
   const std::string left = in_.prefs.nameInFooter && !lender.empty() ? lender : ReportProductLine();
-  PdfTextCell(s_.bodyWidth, s_.rowHeight, left, -2, 0, "L");
-  PdfTextCell(0, s_.rowHeight, "Page  " + std::to_string(PdfPageNumber()) + " of {nb}", -2, 0, "R");
+  const std::string page = "Page  " + std::to_string(PdfPageNumber()) + " of {nb}";
+  // The name shares its line with the page number and ends a little before it.
+  PdfTextCell(s_.bodyWidth, s_.rowHeight, PdfCutText(left, s_.bodyWidth - PdfTextWidth(page) - 2), -2, 0, "L");
+  PdfTextCell(0, s_.rowHeight, page, -2, 0, "R");
   BodyFont();
   PdfSetLineWidth(0.1f);
 }
@@ -101,8 +103,9 @@ void PdfReport::PageHeader() {
   PdfSetFont(s_.fontFace, "B", s_.fontSize);
   SetRowHeight(s_.fontSize);
   const std::string name(textkit::Trim(in_.loan.name));
-  PdfTextCell(std::round(s_.bodyWidth - 54), s_.rowHeight,
-              name.empty() ? "AMORTIZATION SCHEDULE" : in_.loan.name, -8, 0, "L");
+  const auto titleWidth = static_cast<float>(std::round(s_.bodyWidth - 54));
+  PdfTextCell(titleWidth, s_.rowHeight, PdfCutText(name.empty() ? "AMORTIZATION SCHEDULE" : in_.loan.name, titleWidth),
+              -8, 0, "L");
   PdfSetFont(s_.fontFace, "I", 8);
   PdfTextCell(54, s_.rowHeight, "(Printed " + in_.printedDate + ")", -8, 0, "R");
   PdfLineFeed(10);
