@@ -24,14 +24,14 @@ int ReportFontSize(double preference) {
   return static_cast<int>(preference);
 }
 
-std::string FaceOf(std::string_view font) {
-  const std::string upper = textkit::UpperAscii(font);
+}  // namespace
+
+std::string PdfReportFace(std::string_view reportFont) {
+  const std::string upper = textkit::UpperAscii(reportFont);
   if (upper.starts_with("TIMES")) return "Times";
   if (upper.starts_with("COURIER")) return "Courier";
   return "Arial";
 }
-
-}  // namespace
 
 std::string ReportProductLine() { return "Vantorel (www.vantorel.example)"; }
 
@@ -54,7 +54,7 @@ void PdfReport::Start(std::string_view title) {
                           in_.options.style == ReportStyle::FancyGrid
                       ? 1
                       : 0;
-  s_.fontFace = FaceOf(in_.prefs.reportFont);
+  s_.fontFace = PdfReportFace(in_.prefs.reportFont);
   s_.fontSize = ReportFontSize(in_.prefs.reportSize);
   s_.fontStyle = in_.prefs.pdfWeight == "Bold" ? "B" : "";
 
