@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "pdf.h"
+#include "report_font.h"
 #include "text_scan.h"
 
 namespace {
@@ -12,17 +13,12 @@ constexpr double kPageWidth = 215.9;
 constexpr double kSideMargin = 15.875;
 constexpr double kTopMargin = 25.4;
 
-// The report font runs from 8 points up to the largest size at which the title
-// line, set one point larger in the taller grid rows, still fits between the top
-// margin and the page's end.
-constexpr int kSmallestFontSize = 8;
-constexpr int kLargestFontSize = static_cast<int>((PdfPageLimit - kTopMargin) / (1.6 * 0.34)) - 1;
+// The report font's largest size is the one at which the title line, set one
+// point larger in the taller grid rows, still fits between the top margin and
+// the page's end.
+static_assert(LargestReportFontSize == static_cast<int>((PdfPageLimit - kTopMargin) / (1.6 * 0.34)) - 1);
 
-int ReportFontSize(double preference) {
-  if (!(preference > kSmallestFontSize)) return kSmallestFontSize;
-  if (preference > kLargestFontSize) return kLargestFontSize;
-  return static_cast<int>(preference);
-}
+int ReportFontSize(double preference) { return static_cast<int>(ReportFontSizeOf(preference)); }
 
 }  // namespace
 
