@@ -64,6 +64,28 @@ void PdfTextCellFilled(float w, float h, std::string_view text, int border, floa
 void PdfTextBox(float w, float h, std::string_view text, int border, std::string_view align);
 void PdfTextBoxFilled(float w, float h, std::string_view text, int border,
                       std::string_view align, float fill);
+// A figure is never wrapped and never runs out of its cell: these print as
+// PdfTextCellFilled and PdfTextBoxFilled do, except that a text with a line
+// wider than the cell is set in the largest smaller whole size of the current
+// font at which every line fits (1 point at least); the size in force is
+// selected again after the cell.
+void PdfFittedTextCell(float w, float h, std::string_view text, int border, float ln,
+                       std::string_view align, float fill);
+void PdfFittedTextBox(float w, float h, std::string_view text, int border,
+                      std::string_view align, float fill);
+// A multi-line cell of at most `maxLines` lines: the line that reaches the
+// limit is the last, and the text after it is left out.
+void PdfTextBoxUpTo(float w, float h, std::string_view text, int border,
+                    std::string_view align, int maxLines);
+// The text cut after its last whole character that still fits one line of a
+// cell `w` wide in the current font, blanks at the cut taken off; the text
+// itself when it fits. For free text on a cell that does not wrap.
+std::string PdfCutText(std::string_view text, float w);
+// The width in points of a text in a core font at `points`, with no document:
+// family and style as PdfSetFont takes them; any other family is measured as
+// Helvetica.
+float PdfCoreTextWidth(std::string_view family, std::string_view style, float points,
+                       std::string_view text);
 
 // Colours (levels 0 to 255), line width, lines and dash patterns.
 void PdfSetDrawGray(float level);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cp1252.h"
 #include "pdf_document.h"
 #include "pdf_number.h"
 
@@ -147,9 +148,32 @@ void Cell(float w, float h, std::string_view text, int border, float ln, std::st
 // Border codes (negative edge sums) for the lines of a text box.
 int EdgeCode(int edges) { return edges == 0 ? 0 : -edges; }
 
-void TextBox(float w, float h, std::string_view s, int border, std::string_view align, float fill) {
+// The room of one line of a cell `w` wide at `size` points, in thousandths of
+// that size: what a multi-line cell lets a line grow to before it breaks it.
+double LineRoom(float w, int size) {
+  const PdfDocument& d = Pdf();
+  return std::nearbyint((w - 2 * d.cellMargin) * 1000 / (static_cast<float>(size) / d.scale));  // halves to even
+}
+
+// Thousandths of the font size in the current font.
+long LineUnits(std::string_view bytes) {
+  const PdfFont* font = Pdf().activeFont;
+  long units = 0;
+  if (font)
+    for (unsigned char c : bytes) units += font->widths[c];
+  return units;
+}
+
+float CellWidth(float w) {
+  const PdfDocument& d = Pdf();
+  return w == 0 ? d.width - d.rightMargin - d.x : w;
+}
+
+// `maxLines` 0: as many lines as the text needs.
+void TextBox(float w, float h, std::string_view s, int border, std::string_view align, float fill,
+             int maxLines = 0) {
   PdfDocument& d = Pdf();
-  if (w == 0) w = d.width - d.rightMargin - d.x;
+  w = CellWidth(w);
   const double wmax = (w - 2 * d.cellMargin) * 1000 / d.sizeUnits;
   const double limit = std::nearbyint(wmax);  // halves to even
   std::size_t n = s.size();
@@ -171,15 +195,23 @@ void TextBox(float w, float h, std::string_view s, int border, std::string_view 
   std::size_t blank = std::string_view::npos;
   long ls = 0, l = 0;
   int ns = 0;
+  int printed = 0;
+  // The next line is the last one the box may print.
+  const auto atLimit = [&] { return maxLines > 0 && printed + 1 >= maxLines; };
   auto nextLine = [&] {
     blank = std::string_view::npos;
     ls = l = 0;
     ns = 0;
     edges = nextEdges;
+    ++printed;
   };
   while (i < n) {
     const char c = s[i];
     if (c == '\n') {
+      if (atLimit()) {
+        n = i;
+        break;
+      }
       ClearWordSpacing();
       Cell(w, h, s.substr(j, i - j), EdgeCode(edges), 2, align, fill);
       j = ++i;
@@ -195,6 +227,10 @@ void TextBox(float w, float h, std::string_view s, int border, std::string_view 
     if (l > limit) {
       // A break that would leave nothing behind it makes this the last line.
       if (blank == std::string_view::npos ? std::max(i, j + 1) >= n : blank + 1 >= n) break;
+      if (atLimit()) {
+        n = blank == std::string_view::npos ? std::max(i, j + 1) : blank;
+        break;
+      }
       if (blank == std::string_view::npos) {
         if (i == j) ++i;  // at least one byte per line
         ClearWordSpacing();
@@ -219,6 +255,39 @@ void TextBox(float w, float h, std::string_view s, int border, std::string_view 
   d.x = d.leftMargin;
 }
 
+// The largest whole size, up to the current one, at which no line of `bytes`
+// (a final line feed ends the last line) is wider than a cell `w` wide.
+int FittingSize(std::string_view bytes, float w) {
+  const PdfDocument& d = Pdf();
+  if (!bytes.empty() && bytes.back() == '\n') bytes.remove_suffix(1);
+  long widest = 0;
+  for (std::size_t from = 0; from <= bytes.size();) {
+    const std::size_t end = std::min(bytes.find('\n', from), bytes.size());
+    widest = std::max(widest, LineUnits(bytes.substr(from, end - from)));
+    from = end + 1;
+  }
+  int size = d.sizePoints;
+  while (size > 1 && widest > LineRoom(w, size)) --size;
+  return size;
+}
+
+// `print` run with the text set in the size that fits it, the size in force
+// selected again afterwards.
+template <typename Print>
+void AtFittingSize(std::string_view bytes, float w, const Print& print) {
+  PdfDocument& d = Pdf();
+  const int size = d.activeFont ? FittingSize(bytes, CellWidth(w)) : d.sizePoints;
+  if (size == d.sizePoints) {
+    print();
+    return;
+  }
+  const std::string family = d.activeFamily, style = d.activeStyle + (d.underlineOn ? "U" : "");
+  const int current = d.sizePoints;
+  PdfSetFont(family, style, size);
+  print();
+  PdfSetFont(family, style, current);
+}
+
 }  // namespace
 
 void PdfTextCell(float w, float h, std::string_view text, int border, float ln,
@@ -238,4 +307,37 @@ void PdfTextBox(float w, float h, std::string_view text, int border, std::string
 void PdfTextBoxFilled(float w, float h, std::string_view text, int border,
                       std::string_view align, float fill) {
   TextBox(w, h, PdfText(text).bytes(), border, align, fill);
+}
+
+void PdfFittedTextCell(float w, float h, std::string_view text, int border, float ln,
+                       std::string_view align, float fill) {
+  const PdfText bytes(text);
+  AtFittingSize(bytes.bytes(), w, [&] { Cell(w, h, bytes.bytes(), border, ln, align, fill); });
+}
+
+void PdfFittedTextBox(float w, float h, std::string_view text, int border,
+                      std::string_view align, float fill) {
+  const PdfText bytes(text);
+  AtFittingSize(bytes.bytes(), w, [&] { TextBox(w, h, bytes.bytes(), border, align, fill); });
+}
+
+void PdfTextBoxUpTo(float w, float h, std::string_view text, int border,
+                    std::string_view align, int maxLines) {
+  TextBox(w, h, PdfText(text).bytes(), border, align, 0, maxLines);
+}
+
+std::string PdfCutText(std::string_view text, float w) {
+  const PdfText converted(text);
+  const std::string_view bytes = converted.bytes();
+  const double room = LineRoom(CellWidth(w), Pdf().sizePoints);
+  const PdfFont* font = Pdf().activeFont;
+  if (!font) return std::string(text);
+  std::size_t keep = 0;
+  for (long units = 0; keep < bytes.size(); ++keep) {
+    units += font->widths[static_cast<unsigned char>(bytes[keep])];
+    if (units > room) break;
+  }
+  if (keep == bytes.size()) return std::string(text);
+  while (keep > 0 && bytes[keep - 1] == ' ') --keep;
+  return Cp1252ToUtf8(bytes.substr(0, keep));
 }

@@ -219,6 +219,21 @@ float PdfBytesWidth(std::string_view bytes) {
 
 float PdfTextWidth(std::string_view text) { return PdfBytesWidth(PdfText(text).bytes()); }
 
+float PdfCoreTextWidth(std::string_view family, std::string_view style, float points,
+                       std::string_view text) {
+  std::string upper = Upper(TrimBlanks(family));
+  if (upper == "ARIAL") upper = "HELVETICA";
+  std::string face = Upper(TrimBlanks(style));
+  std::erase(face, 'U');
+  if (face == "IB") face = "BI";
+  const CoreFont* core = FindCoreFont(upper + face);
+  if (!core) core = FindCoreFont("HELVETICA" + face);
+  if (!core) core = FindCoreFont("HELVETICA");
+  long units = 0;
+  for (unsigned char c : PdfText(text).bytes()) units += core->widths ? (*core->widths)[c] : 600;
+  return static_cast<float>(units) * points / 1000;
+}
+
 void PdfWriteFonts() {
   WriteFontFiles();
   for (const auto& font : Pdf().fontList) {

@@ -235,6 +235,108 @@ TEST_F(CellsTest, JustifiedTextBoxSpreadsAllButTheLastLine) {
   EXPECT_EQ(lines[lines.size() - 2], "0 Tw");  // before the last line
 }
 
+// Helvetica 10 in a 20 mm cell leaves 18 mm, 51.02 pt, for the text:
+// "999,999,999.99" (7228 thousandths) fits at 7 points, not at 8.
+TEST_F(CellsTest, FiguresWiderThanTheirCellAreSetSmallerNeverWrapped) {
+  struct Case {
+    const char* style;
+    float width;
+    bool box;
+    const char* text;
+    int size;  // 10: printed as the plain cell prints it
+  };
+  const Case cases[] = {
+      {"", 20, false, "1,234.56", 10},          {"", 20, false, "999,999,999.99", 7},
+      {"", 20, true, "\n999,999,999.99", 7},    {"", 20, true, "12.00\n999,999,999.99\n", 7},
+      {"", 20, true, "\n1,234.56", 10},         {"BU", 20, false, "999,999,999.99", 7},
+      {"", 1, false, "WWWW", 1},                 {"", 20, false, "", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto print = [&](bool fitted) {
+      PdfCreate("P", "mm", "");
+      PdfAddPageDefault();
+      PdfSetFont("Helvetica", c.style, 10);
+      PdfSetXY(30, 50);
+      if (c.box) (fitted ? PdfFittedTextBox : PdfTextBoxFilled)(c.width, 5, c.text, -15, "R", 0);
+      else (fitted ? PdfFittedTextCell : PdfTextCellFilled)(c.width, 5, c.text, 1, 0, "R", 0);
+      PdfTextCell(20, 5, "next", 0, 0, "L");
+      return Body();
+    };
+    const std::string plain = print(false), fitted = print(true);
+    if (c.size == 10) {
+      EXPECT_EQ(fitted, plain);
+      continue;
+    }
+    const std::string font = "/F1 ";
+    const auto at = fitted.find("BT " + font + std::to_string(c.size) + ".00 Tf ET\n");
+    ASSERT_NE(at, std::string::npos) << fitted;
+    const auto back = fitted.find("BT " + font + "10.00 Tf ET\n", at);
+    ASSERT_NE(back, std::string::npos) << fitted;
+    EXPECT_LT(fitted.find(") Tj"), back);  // the figure in the small size, what follows in the old one
+    EXPECT_GT(fitted.find("(next) Tj"), back);
+    if (std::string(c.style) == "BU") {
+      EXPECT_NE(fitted.find(" re f"), std::string::npos);  // still underlined
+    }
+    const float inner = (c.width - 2 * 1.00012f) * static_cast<float>(kK);
+    for (const Shown& s : ShownTexts(fitted)) {
+      if (s.text == "next") continue;
+      EXPECT_EQ(s.text.find('\n'), std::string::npos);
+      double units = 0;
+      for (char ch : s.text) units += ch == 'W' ? 944 : ch == ',' || ch == '.' ? 278 : 556;
+      if (c.size > 1) {
+        EXPECT_LE(units * c.size / 1000, inner) << s.text;
+        EXPECT_GE(s.x, 30 * kK) << s.text;  // right-aligned inside the cell's left edge
+      }
+    }
+  }
+}
+
+TEST_F(CellsTest, FreeTextIsCutAtTheCellsEdge) {
+  struct Case {
+    float width;
+    const char* text;
+    const char* cut;
+  };
+  // "aaaa" is 22.24 pt = 7.85 mm; a 10 mm cell holds 8 mm of text.
+  const Case cases[] = {
+      {10, "aaaa", "aaaa"},          {10, "aaaaa", "aaaa"},      {10, "aa aa aa", "aa a"},        {11, "aa aa aa", "aa aa"},
+      {10, "", ""},                  {1, "abc", ""},             {10, "\u00e9\u00e9\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9\u00e9"},
+      {200, "one two three", "one two three"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PdfCutText(c.text, c.width), c.cut) << c.text;
+    EXPECT_LE(PdfTextWidth(PdfCutText(c.text, c.width)), std::max(0.0f, c.width - 2 * 1.00012f)) << c.text;
+  }
+}
+
+TEST_F(CellsTest, TextBoxUpToLeavesOutTheLinesBeyondItsLast) {
+  struct Case {
+    int maxLines;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {1, {"aaa"}}, {2, {"aaa", "bbb"}}, {3, {"aaa", "bbb", "ccc"}}, {9, {"aaa", "bbb", "ccc"}}, {0, {"aaa", "bbb", "ccc"}},
+  };
+  for (const char* text : {"aaa bbb ccc", "aaa\nbbb\nccc", "aaabbbccc"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(text) + " / " + std::to_string(c.maxLines));
+      PdfCreate("P", "mm", "");
+      PdfAddPageDefault();
+      PdfSetFont("Helvetica", "", 10);
+      PdfSetXY(30, 50);
+      PdfTextBoxUpTo(std::string(text).find(' ') == std::string::npos ? 8.2f : 12, 5, text, -13, "L", c.maxLines);
+      EXPECT_FLOAT_EQ(PdfGetY(), 50 + 5 * c.lines.size());
+      const std::string body = Body();
+      std::vector<std::string> printed;
+      for (const Shown& s : ShownTexts(body)) printed.push_back(s.text);
+      EXPECT_EQ(printed, c.lines);
+      EXPECT_TRUE(Lines(body).back().find("l S") != std::string::npos);  // the last line closes the frame
+      EXPECT_EQ(Count(body, " l S"), 2 * static_cast<int>(c.lines.size()) + 1);
+    }
+  }
+}
+
 class PageBreakTest : public PdfTest {
  protected:
   void SetUp() override {

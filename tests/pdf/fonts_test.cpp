@@ -40,7 +40,12 @@ TEST_F(FontsTest, TextWidthsFollowTheCoreMetrics) {
     PdfSetFont(c.family, c.style, 10);
     EXPECT_NEAR(PdfTextWidth(c.text), c.thousandths * (10 / 2.8346457) / 1000, 1e-4)
         << c.family << " " << c.style << " " << c.text;
+    // The same measure without a document, in points.
+    EXPECT_NEAR(PdfCoreTextWidth(c.family, c.style, 10, c.text), c.thousandths / 100, 1e-4)
+        << c.family << " " << c.style << " " << c.text;
   }
+  EXPECT_NEAR(PdfCoreTextWidth("Tahoma", "B", 12, "A"), 722 * 12 / 1000.0, 1e-4);  // measured as Helvetica
+  EXPECT_NEAR(PdfCoreTextWidth(" courier ", "U", 9.5f, "ab"), 2 * 600 * 9.5 / 1000, 1e-4);
   PdfSetFont("Helvetica", "", 10);
   EXPECT_NEAR(PdfTextWidth("AAA"), 7.059, 0.0005);
 }

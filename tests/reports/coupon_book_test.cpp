@@ -1,6 +1,7 @@
 // The written coupon book read back: which payment sits in which slot of which
 // page in each order, the closing note, the texts of a coupon and the cut lines.
 #include <algorithm>
+#include <regex>
 
 #include "coupon_book.h"
 #include "coupon_test_support.h"
@@ -123,6 +124,56 @@ TEST_F(CouponBookTest, CouponTextsWithAndWithoutLateFee) {
   EXPECT_EQ(text.find("First Bank"), std::string::npos);
   // The stub block shows the return notice too, wrapped into the stub.
   EXPECT_EQ(Count(text, "Please return this portion"), 2) << text;
+}
+
+// The largest amounts and long free texts: figures print whole, each in its
+// own column; names, addresses and the account end at the coupon's edge; the
+// stub's lender block ends above the stub's payment number.
+TEST_F(CouponBookTest, LargestFiguresAndLongTextsStayInTheirBoxes) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), 4);
+  for (auto& row : input.rows)
+    for (const GridColumn c : {ColPayment, ColInterest, ColPrincipal, ColEscrow, ColOther, ColBalance})
+      row[c] = "999,999,999.99";
+  input.loanAmount = "999,999,999.99";
+  input.lateFee = {true, "99999", "999,999,999.99", "999.9999"};
+  input.design = {true, true, {1, 3, 2, 6}, {-1, ColInterest, ColEscrow, ColBalance}};
+  const std::string words = "Refinancing of the harbour warehouse and the adjoining cold storage buildings";
+  input.borrowerName = input.borrowerAddress1 = input.lenderName = input.lenderAddress = words + " " + words;
+  input.accountNumber = std::string(80, '7');
+  EXPECT_TRUE(ComposeCouponBook(input, {CouponOrderSequential, false}, ""));
+  PdfSave(Path("c.pdf"));
+
+  const std::regex figure(R"(\$?\d{1,3}(,\d{3})*\.\d\d)");
+  struct Column {
+    double left, right;  // mm
+  };
+  const Column number{61, 81}, value{136, 158}, lateFee{165, 205}, couponLine{61, 201}, stub{9, 51};
+  int figures = 0, stubLines = 0;
+  for (const PdfWord& word : PdfWords(Path("c.pdf"))) {
+    const double left = word.xMin / kPointsPerMm, right = word.xMax / kPointsPerMm, middle = (left + right) / 2;
+    const double top = word.yMin / kPointsPerMm, bottom = word.yMax / kPointsPerMm;
+    const int slot = static_cast<int>((top - 2) / 70);
+    const double y0 = slot == 0 ? 3 : slot * 70 + 2;
+    EXPECT_LE(right, 215.9) << word.text;  // on the page
+    if (word.text.find("999") != std::string::npos) {
+      ++figures;
+      EXPECT_TRUE(std::regex_match(word.text, figure)) << "split or run together: " << word.text;
+      for (const Column& c : {number, value, lateFee})
+        if (middle > c.left && middle < c.right) {
+          EXPECT_GE(left, c.left) << word.text;
+          EXPECT_LE(right, c.right) << word.text;
+        }
+    } else if (left >= couponLine.left && (top < y0 + 12 || top > y0 + 47)) {
+      EXPECT_LE(right, couponLine.right + 0.01) << word.text;
+    } else if (right <= stub.right + 1 && top < y0 + 8) {
+      ++stubLines;
+      EXPECT_LE(bottom, y0 + 8) << word.text;  // above "Payment #"
+    }
+  }
+  // Four values and the amount due late on each of four coupons.
+  EXPECT_EQ(figures, 4 * 5);
+  EXPECT_GT(stubLines, 0);
 }
 
 TEST_F(CouponBookTest, CutLinesAfterSlotsZeroToTwoOnly) {

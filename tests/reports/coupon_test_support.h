@@ -3,7 +3,6 @@
 // read back with pdftotext -bbox (the words of each page with their top edge
 // in millimetres, and the payment number each slot's stub carries).
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,26 +39,11 @@ struct Word {
 
 using BookPages = std::vector<std::vector<Word>>;
 
-inline std::string Unescaped(std::string text) {
-  for (const auto& [entity, plain] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
-    for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
-      text.replace(at, std::string(entity).size(), plain);
-  return text;
-}
-
 inline BookPages ReadBook(const std::string& path) {
-  const std::string html = pdftest::RunCommand("pdftotext -bbox '" + path + "' -").output;
   BookPages pages;
-  static const std::regex word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>");
-  size_t at = 0;
-  while ((at = html.find("<page ", at)) != std::string::npos) {
-    const size_t end = html.find("</page>", at);
-    pages.emplace_back();
-    const std::string page = html.substr(at, end - at);
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), word); it != std::sregex_iterator(); ++it)
-      pages.back().push_back({std::stod((*it)[2]) / 72 * 25.4, std::stod((*it)[1]) / 72 * 25.4, Unescaped((*it)[3])});
-    at = end;
+  for (const pdftest::PdfWord& word : pdftest::PdfWords(path)) {
+    if (pages.size() < static_cast<size_t>(word.page)) pages.resize(word.page);
+    pages[word.page - 1].push_back({word.yMin / 72 * 25.4, word.xMin / 72 * 25.4, word.text});
   }
   return pages;
 }

@@ -63,6 +63,7 @@ TEST_F(CouponTextsTest, LenderLinesOrTheReturnNotice) {
 TEST_F(CouponTextsTest, InformationRowsByListIndex) {
   input.rows[1][ColEscrow] = "1,200.10";
   input.rows[1][ColOther] = "0.25";
+  input.rows[2][ColEscrow] = input.rows[2][ColOther] = "999,999,999.99";
   struct Case {
     int index, code, payment;
     const char* label;
@@ -73,6 +74,7 @@ TEST_F(CouponTextsTest, InformationRowsByListIndex) {
       {1, -1, 0, "Balance before Pymt:", "12,000.00"},
       {1, -1, 1, "Balance before Pymt:", "11,910.01"},
       {2, 5, 1, "Insur/Taxes/Other Paid:", "1,200.35"},
+      {2, 5, 2, "Insur/Taxes/Other Paid:", "1,999,999,999.98"},  // both at their largest, every digit
       {3, 3, 1, "Interest Paid:", "10.01"},
       {4, 1, 1, "Interest Rate:", "6.000"},
       {5, 4, 1, "Principal Paid:", "89.99"},
@@ -107,6 +109,12 @@ TEST_F(CouponTextsTest, LateFeeAddsFlatFeeThenPercentOfBoth) {
   terms = CouponLateFeeTerms(fee, row);
   EXPECT_EQ(terms.amountDue, "$345.83");
   EXPECT_EQ(terms.lateDate, "1/15/2024");
+  // The largest payment with a fee owes more than a billion: every digit shows.
+  row[ColPayment] = "999,999,999.99";
+  fee = {true, "0", "25.00", ""};
+  EXPECT_EQ(CouponLateFeeTerms(fee, row).amountDue, "$1,000,000,024.99");
+  fee = {true, "0", "999,999,999.99", "999.9999"};
+  EXPECT_EQ(CouponLateFeeTerms(fee, row).amountDue, "$21,999,997,999.78");
 }
 
 TEST_F(CouponTextsTest, LateFeeInCommaLocale) {

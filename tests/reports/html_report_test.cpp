@@ -2,6 +2,7 @@
 // three reports byte for byte, escaping, shading, totals rows and notes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -78,6 +79,53 @@ TEST_F(HtmlReportTest, StyleSheetFollowsTheReportFontAndTheKind) {
     EXPECT_NE(html.find(c.td, td), std::string::npos) << c.size;
     EXPECT_NE(html.find(std::string("background-color : ") + c.heading + ";}"), std::string::npos);
     EXPECT_NE(html.find(std::string("border-bottom : thin solid #") + c.border + ";}"), std::string::npos);
+  }
+}
+
+// A report font from a hand-edited preferences file or any font dialog: the
+// style sheet and the spans take a font name and a size a page can print.
+TEST_F(HtmlReportTest, ReportFontReachesTheDocumentOnlyAsAFontNameAndASize) {
+  struct Case {
+    const char* face;
+    double size;
+    const char* family;
+    int th, td;
+  } cases[] = {
+      {"Arial; color:#FFFFFF; background-image:url(x)", 11, "Arial", 10, 11},
+      {"Arial;} TD, TH, span, b {display:none} x {", 11, "Arial", 10, 11},
+      {"Tahoma' onload='x", 10, "Arial", 9, 10},
+      {"", 10, "Arial", 9, 10},
+      {" Times New Roman ", 10, "Times New Roman", 9, 10},
+      {"Segoe UI-Light_2.0", 12, "Segoe UI-Light_2.0", 11, 12},
+      {"Arial", 1e23, "Arial", 428, 429},
+      {"Arial", 600, "Arial", 428, 429},
+      {"Arial", 5, "Arial", 7, 8},
+      {"Arial", -1e300, "Arial", 7, 8},
+      {"Arial", std::nan(""), "Arial", 7, 8},
+  };
+  input.rows[2][ColRate] = "7.000";  // the summary's rate changes carry the font too
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size));
+    look.fontName = c.face;
+    look.fontSize = c.size;
+    const std::string sheet = std::string("<style type='text/css' media='print,screen'> TH {font-family : ") + c.family +
+                              "; font-size : " + std::to_string(c.th) +
+                              "pt; font-style : italic; font-weight : bold; background-color : #DDDDDD;} "
+                              "TD {font-family : " + c.family + "; font-size : " + std::to_string(c.td) +
+                              "pt; font-weight: normal;} ";
+    EXPECT_NE(Compose(HtmlReportKind::Schedule).find(sheet), std::string::npos);
+    for (const HtmlReportKind kind : {HtmlReportKind::Summary, HtmlReportKind::Breakeven}) {
+      const std::string html = Compose(kind);
+      EXPECT_NE(html.find(std::string("font-family : ") + c.family + ";"), std::string::npos);
+      for (const char* foreign : {"color:#FFFFFF", "url(", "display:none", "onload", "-2147483648"})
+        EXPECT_EQ(html.find(foreign), std::string::npos) << foreign;
+      // The summary's rate changes and the breakeven title set the font themselves.
+      const std::string span = kind == HtmlReportKind::Summary
+                                   ? std::string("font-family : ") + c.family + "; font-size: " + std::to_string(c.td)
+                                   : std::string("font-family: ") + c.family + "; font-size: " +
+                                         std::to_string(std::max(12, c.td + 1));
+      EXPECT_NE(html.find("<span style='" + span + "pt;'>"), std::string::npos) << span;
+    }
   }
 }
 

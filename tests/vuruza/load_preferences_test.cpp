@@ -103,6 +103,20 @@ TEST_F(LoadPreferencesTest, ValuesAreCorrectedByTheirRules) {
       {{{"dsize", "799"}, {"dfont", "Tahoma"}}, [] { EXPECT_EQ(PrefReportSize, 11); }},
       {{{"dsize", "800"}}, [] { EXPECT_EQ(PrefReportSize, 8); }},
       {{{"dsize", "1050"}}, [] { EXPECT_EQ(SavedReportFont[1], "10.500"); }},
+      // The size a PDF report can print at most, however large the number stored.
+      {{{"dsize", "43000"}}, [] { EXPECT_EQ(PrefReportSize, 429); }},
+      {{{"dsize", "100000000000000000000000000"}},
+       [] {
+         EXPECT_EQ(PrefReportSize, 429);
+         EXPECT_EQ(SavedReportFont[1], "429.000");
+       }},
+      // The face goes into the HTML style sheet: a font name or the factory face.
+      {{{"dsize", "1100"}, {"dfont", "Arial;} TD, TH, span, b {display:none} x {"}},
+       [] { EXPECT_EQ(PrefReportFont, "Arial"); }},
+      {{{"dsize", "1100"}, {"dfont", "Tahoma; color:#FFFFFF; background-image:url(x)"}},
+       [] { EXPECT_EQ(PrefReportFont, "Arial"); }},
+      {{{"dsize", "1100"}, {"dfont", "Times New Roman"}}, [] { EXPECT_EQ(PrefReportFont, "Times New Roman"); }},
+      {{{"dsize", "1100"}, {"dfont", "Segoe UI-Light_2.0"}}, [] { EXPECT_EQ(PrefReportFont, "Segoe UI-Light_2.0"); }},
       {{{"dfont", "Tahoma"}, {"dbold", "Bold"}},
        [] { EXPECT_EQ(SavedReportFont, (std::array<std::string, 3>{"Arial", "11.000", "Normal"})); }},
       {{{"drate", "62500"}}, [] { EXPECT_EQ(PrefDefaultRate, "6.2500"); }},

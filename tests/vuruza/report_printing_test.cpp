@@ -6,8 +6,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <set>
+
 #include "date_text.h"
+#include "decimal_text.h"
 #include "html_report.h"
+#include "page_setup.h"
 #include "pdf_test_support.h"
 #include "report_printing.h"
 #include "shell_test_env.h"
@@ -100,6 +104,100 @@ TEST(ReportPrintingTest, AnnualTotalsRowsShowBoldAndItalic) {
       EXPECT_TRUE(it.fragment().charFormat().fontItalic()) << text.toStdString();
     }
   EXPECT_EQ(totals, 4);
+}
+
+// Prints `html` as the preview does on `paper` with the report's own page
+// set-up and returns the words of the printed file.
+std::vector<PdfWord> PrintedWords(const std::string& html, QPageSize::PageSizeId paper, const PageSetupValues& setup,
+                                  const QTemporaryDir& dir) {
+  QTextDocument document;
+  LoadReportHtml(document, html);
+  const std::string pdf = dir.filePath("printed.pdf").toStdString();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  printer.setPageSize(QPageSize(paper));
+  PrintReportDocument(document, printer, setup, "Vantorel : Report");
+  return PdfWords(pdf);
+}
+
+// The largest amounts in every HTML report, printed on both papers a report
+// may go to: every figure prints whole, on one line, inside the page's body.
+TEST(ReportPrintingTest, LargestFiguresPrintWholeOnBothPapers) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  ShellTestApp();
+  LocaleSetup(DotLocale());
+  ReportInput input;
+  input.loan.name = "Largest loan";
+  input.loan.amount = "999,999,999.99";
+  input.options.annualTotals = true;
+  input.options.paymentNumbers = true;
+  Date64 due = Date64Make(2024, 1, 1, 0, 0, 0);
+  for (int i = 0; i < 13; ++i, due = AddToDate(due, DateUnitMonths, 1))
+    input.rows.push_back({DateToText(due, UserDateMask), "6.0000", "999,999,999.99", "999,999,999.99",
+                          "999,999,999.99", "999,999,999.99", "999,999,999.99", "999,999,999.99", "0"});
+  input.rows[2][ColNoIntPaid] = "12.00";
+  BreakevenTexts breakeven;
+  breakeven.values = {"999,999,999.99", "999,999,999.99", "999,999,999.99", "999,999,999.99",
+                      "999,999,999.99", "1,000.01", "1,000.00"};
+  breakeven.total = "4,999,999,999.95";
+  breakeven.savings = "0.01";
+  breakeven.months = "499999999995";
+  const std::set<std::string> figures = {"999,999,999.99", "$999,999,999.99", "11,999,999,999.88",
+                                         "12,999,999,999.87", "12,999,999,999.87*", "4,999,999,999.95",
+                                         "499999999995"};
+  QTemporaryDir dir;
+  for (const HtmlReportKind kind : {HtmlReportKind::Schedule, HtmlReportKind::Summary, HtmlReportKind::Breakeven}) {
+    const PageSetupValues setup = ReportPageSetup(kind, input.loan.name, "", false);
+    for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
+      for (const double size : {10.0, 11.0, 12.0}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " / " + std::to_string(paper) + " / " +
+                     std::to_string(size));
+        HtmlLook look;
+        look.fontSize = size;
+        const std::string html = ComposeReportHtml(kind, "Report", look, input, breakeven).html;
+        const double width = QPageSize(paper).size(QPageSize::Point).width();
+        const double left = textkit::ParseDoublePrefix(setup[2]) * 72;
+        const double right = width - textkit::ParseDoublePrefix(setup[3]) * 72;
+        int seen = 0;
+        for (const PdfWord& word : PrintedWords(html, paper, setup, dir)) {
+          if (word.text.find("99") == std::string::npos) continue;
+          ++seen;
+          EXPECT_TRUE(figures.contains(word.text)) << "split: " << word.text;
+          EXPECT_GE(word.xMin, left - 1) << word.text;
+          EXPECT_LE(word.xMax, right + 1) << word.text;
+        }
+        EXPECT_GE(seen, kind == HtmlReportKind::Breakeven ? 7 : 15);
+      }
+    }
+  }
+}
+
+// Long names in the printed page's header and footer lines end before the
+// text on the right of the line.
+TEST(ReportPrintingTest, LongNamesInThePageLinesEndBeforeTheirRightText) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  ShellTestApp();
+  LocaleSetup(DotLocale());
+  const std::string name =
+      "Refinancing of the harbour warehouse and the adjoining cold storage buildings on the north pier together "
+      "with the loading cranes the rail siding and the office block for the regional fishing cooperative";
+  const PageSetupValues setup = ReportPageSetup(HtmlReportKind::Schedule, name, name, true);
+  QTemporaryDir dir;
+  const std::vector<PdfWord> words =
+      PrintedWords("<html><body>Body</body></html>", QPageSize::Letter, setup, dir);
+  int marks = 0;
+  for (const PdfWord& mark : words) {
+    if (mark.text != "Printed" && mark.text != "Page") continue;
+    ++marks;
+    for (const PdfWord& w : words) {
+      if (w.yMin < mark.yMax && w.yMax > mark.yMin && w.xMin < mark.xMin) {
+        EXPECT_LT(w.xMax, mark.xMin) << w.text << " runs under " << mark.text;
+      }
+    }
+  }
+  EXPECT_EQ(marks, 2);
+  for (const PdfWord& w : words) EXPECT_LE(w.xMax, 8.5 * 72 - 0.625 * 72 + 1) << w.text;
 }
 
 }  // namespace

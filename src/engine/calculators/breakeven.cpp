@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "locale_settings.h"
+#include "money_text.h"
 #include "number_text.h"
 #include "text_scan.h"
 
@@ -13,7 +14,10 @@ constexpr GadgetId kCosts[] = {GadgetBreakevenCost1, GadgetBreakevenCost2, Gadge
 
 double Amount(const Form& form, GadgetId field) { return ValLocale(StripThousands(form.Text(field))); }
 
-std::string Standard(double value) { return FormatNumber(value, "Standard", true); }
+// Five costs of up to 999,999,999.99 each: every whole digit of the total is kept.
+std::string Standard(double value) { return MoneyText(value); }
+// "Fixed" with room for the most months the costs and a saving of a cent can take.
+constexpr const char* kMonthsMask = "###############.##";
 
 bool IsCost(GadgetId field) { return field >= GadgetBreakevenCost1 && field <= GadgetBreakevenCost5; }
 
@@ -73,7 +77,7 @@ bool CalculateBreakeven(Form& form) {
   form.SetText(GadgetBreakevenMonths, "");
   const double months =
       BreakevenMonths(Amount(form, GadgetBreakevenTotal), Amount(form, GadgetBreakevenSavings));
-  form.SetText(GadgetBreakevenMonths, FormatNumber(months, "Fixed", true));
+  form.SetText(GadgetBreakevenMonths, FormatNumber(months, kMonthsMask, true));
   form.SetEnabled(GadgetBreakevenPrint, months > 0);
   return true;
 }

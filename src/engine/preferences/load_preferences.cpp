@@ -9,6 +9,7 @@
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "preferences.h"
+#include "report_font.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
@@ -127,14 +128,15 @@ int LoadPreferences(Workbench& bench, const PreferenceSource& source) {
     if (PrefLateFeePercent > 0) PrefLateFeePercent /= 10000;
   }
 
-  PrefReportFont = prefs.Text("dfont");
+  // The face goes into the HTML report's style sheet.
+  PrefReportFont = ReportFontNameOf(prefs.Text("dfont"));
   PrefReportWeight = prefs.Text("dbold");
   if (prefs.Blank("dsize")) {
     PrefReportFont = "Arial";
     PrefReportWeight = "Normal";
     PrefReportSize = 11;
   } else {
-    PrefReportSize = prefs.Val("dsize") < 800 ? 11 : ValLocale(prefs.Text("dsize")) / 100;
+    PrefReportSize = prefs.Val("dsize") < 800 ? 11 : ReportFontSizeOf(ValLocale(prefs.Text("dsize")) / 100);
   }
   SavedReportFont = {PrefReportFont, SizeText(PrefReportSize), PrefReportWeight};
 

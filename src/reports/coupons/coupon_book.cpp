@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float kRow = 4;
+constexpr int kStubLenderLines = 3;  // 7.2 mm: the payment number starts 8 mm below the coupon's top
 constexpr const char* kProductLine = "Vantorel (www.vantorel.example)";
 
 // Columns, in millimetres from the page's left edge.
@@ -27,6 +28,17 @@ void BodyFont() { PdfSetFont("Arial", "B", 10); }
 void Put(const Column& column, float y, const std::string& text) {
   PdfSetXY(column.x, y);
   PdfTextCell(column.width, kRow, text, 0, 0, column.align);
+}
+
+// Figures and dates are set smaller rather than run into the next column.
+void PutFigure(const Column& column, float y, const std::string& text) {
+  PdfSetXY(column.x, y);
+  PdfFittedTextCell(column.width, kRow, text, 0, 0, column.align, 0);
+}
+
+// Names and addresses end at the coupon's edge.
+void PutFreeText(const Column& column, float y, const std::string& text) {
+  Put(column, y, PdfCutText(text, column.width));
 }
 
 float SlotTop(int slot) { return slot == 0 ? 3.0f : static_cast<float>(slot * 70 + 2); }
@@ -67,7 +79,8 @@ class CouponBook {
   void StubLenderBlock(float y0) {
     PdfSetFont("Arial", "", 7);
     PdfSetXY(kStub.x, y0);
-    PdfTextBox(kStub.width, 2.4f, texts_.lenderLine1, 0, "L");
+    // As many lines as end above the stub's payment number.
+    PdfTextBoxUpTo(kStub.width, 2.4f, texts_.lenderLine1, 0, "L", kStubLenderLines);
     PdfSetXY(0, y0);
     BodyFont();
   }
@@ -78,11 +91,11 @@ class CouponBook {
     const std::string number = std::to_string(payment + 1);
     const std::string& due = row[ColDate];
     if (in_.design.nameOnStub) StubLenderBlock(y0);
-    Put(kCouponLine, y0, "Borrower: " + texts_.borrowerName);
-    Put(kCouponLine, y0 + 4, "Address: " + texts_.borrowerAddress);
-    Put(kStub, y0 + 8, "Payment #" + number);
-    Put(kCouponLine, y0 + 8, texts_.accountLine);
-    Put(kStub, y0 + 12, "Date Due: " + due);
+    PutFreeText(kCouponLine, y0, "Borrower: " + texts_.borrowerName);
+    PutFreeText(kCouponLine, y0 + 4, "Address: " + texts_.borrowerAddress);
+    PutFigure(kStub, y0 + 8, "Payment #" + number);
+    PutFreeText(kCouponLine, y0 + 8, texts_.accountLine);
+    PutFigure(kStub, y0 + 12, "Date Due: " + due);
 
     const bool lateFee = in_.lateFee.ticked;
     CouponLateTerms terms;
@@ -95,16 +108,16 @@ class CouponBook {
     const std::string numberTexts[7] = {"", "Payment #", number, "", "Due Date:", due, ""};
     for (int line = 0; line < 7; ++line) {
       const float y = y0 + 16 + kRow * static_cast<float>(line);
-      if (!numberTexts[line].empty()) Put(kNumber, y, numberTexts[line]);
+      if (!numberTexts[line].empty()) PutFigure(kNumber, y, numberTexts[line]);
       if (line % 2 == 0) {
         const CouponInfoRow info = CouponInformationRow(in_, line / 2, payment);
         Put(kLabel, y, info.label);
-        Put(kValue, y, info.value);
+        PutFigure(kValue, y, info.value);
       }
-      Put(kLateFee, y, lateTexts[line]);
+      PutFigure(kLateFee, y, lateTexts[line]);
     }
-    Put(kCouponLine, y0 + 48, texts_.lenderLine1);
-    Put(kCouponLine, y0 + 52, texts_.lenderLine2);
+    PutFreeText(kCouponLine, y0 + 48, texts_.lenderLine1);
+    PutFreeText(kCouponLine, y0 + 52, texts_.lenderLine2);
     if (options_.cutLines && slot < 3) {
       const auto y = static_cast<float>(slot * 70 + 68);
       PdfLine(0, y, 216, y);

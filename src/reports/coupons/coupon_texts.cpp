@@ -3,6 +3,7 @@
 #include "date_text.h"
 #include "locale_settings.h"
 #include "money_rounding.h"
+#include "money_text.h"
 #include "number_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr int kBlank = -99;
+// "Fixed" with room for every whole digit a coupon can owe: a payment and a
+// flat fee of up to 999,999,999.99 each and up to 999.9999 % of both.
+constexpr const char* kAmountDueMask = "###############.##";
 constexpr int kBalanceBefore = -1;
 
 double Amount(const std::string& text) { return ValLocale(StripThousands(text)); }
@@ -56,7 +60,8 @@ CouponInfoRow CouponInformationRow(const CouponBookInput& input, int row, int pa
   if (index == 1) {
     info.value = payment == 0 ? input.loanAmount : input.rows[payment - 1][ColBalance];
   } else if (index == 2) {
-    info.value = FormatNumber(Amount(cells[ColEscrow]) + Amount(cells[ColOther]), "Standard", true);
+    // Both can be 999,999,999.99: every whole digit is kept.
+    info.value = MoneyText(Amount(cells[ColEscrow]) + Amount(cells[ColOther]));
   } else {
     const int column = input.design.rowCode[row];
     if (column < ColDate || column > ColBalance) return {" ", " "};
@@ -75,6 +80,6 @@ CouponLateTerms CouponLateFeeTerms(const CouponLateFee& fee, const AmortizationG
   if (flat > 0) amount += flat;
   const double percent = Amount(fee.percent);
   if (percent > 0) amount += CentsHalfUp(amount * percent / 100);
-  terms.amountDue = FormatCurrencyLocale(FormatNumber(amount, "Fixed", true));
+  terms.amountDue = FormatCurrencyLocale(FormatNumber(amount, kAmountDueMask, true));
   return terms;
 }

@@ -1,6 +1,7 @@
 // The HTML refinancing breakeven report: the calculator's texts as shown.
 #include <algorithm>
 
+#include "html_figures.h"
 #include "html_parts.h"
 #include "html_text.h"
 #include "text_scan.h"
@@ -13,6 +14,11 @@ constexpr const char* kRule =
 
 std::string Row(const std::string& label, const std::string& value) {
   return "<tr align='right'><td width='75%'>" + label + "</td><td width='8%'>&nbsp;</td><td>" + value + "</td></tr>";
+}
+
+// The figures stand in what the label and the spacer leave of the table.
+std::string Figure(const std::string& text, const HtmlLook& look, std::string_view style = "") {
+  return HtmlFigure(text, 100 - 75 - 8, HtmlReportKind::Breakeven, look, style);
 }
 
 std::string Caption(const HtmlLook& look, const std::string& text) {
@@ -30,14 +36,14 @@ void HtmlRefinanceBreakeven(std::string& out, const HtmlLook& look, const Breake
          std::to_string(std::max(12, HtmlPoints(look.fontSize + 1))) + "pt;'><b>" + title + "</b></span><br>";
   out += "<hr noshade color=#000000 size=1pt>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>";
   out += Caption(look, t.step1) + "<div align=\"center\">" + kTable;
-  for (int k = 0; k < 5; ++k) out += Row(HtmlEscape(t.labels[k]), HtmlEscape(t.values[k]));
-  out += kRule + Row("<b>Total costs:</b>", "<b>" + HtmlEscape(t.total) + "</b>") + "</table></div>";
+  for (int k = 0; k < 5; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], look));
+  out += kRule + Row("<b>Total costs:</b>", "<b>" + Figure(t.total, look, "B") + "</b>") + "</table></div>";
   out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>" + Caption(look, t.step2) + "<div align=\"center\">" + kTable;
-  for (int k = 5; k < 7; ++k) out += Row(HtmlEscape(t.labels[k]), HtmlEscape(t.values[k]));
-  out += kRule + Row("<b>Total monthly savings:</b>", "<b>" + HtmlEscape(t.savings) + "</b>") + "</table>";
+  for (int k = 5; k < 7; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], look));
+  out += kRule + Row("<b>Total monthly savings:</b>", "<b>" + Figure(t.savings, look, "B") + "</b>") + "</table>";
   out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>"
          "<table width='100%' border='1' cellspacing='0' cellpadding='1' bordercolor='#000000' rules='rows'>"
          "<tr align='right' valign='center' bgcolor='#E0E0E0'><td width='75%'><b>Number of months to break even on "
-         "the refinancing costs:</b></td><td width='8%'>&nbsp;</td><td><b>" + HtmlEscape(t.months) +
+         "the refinancing costs:</b></td><td width='8%'>&nbsp;</td><td><b>" + Figure(t.months, look, "B") +
          "</b></td></tr></table></div>";
 }

@@ -5,6 +5,7 @@
 #include "cp1252.h"
 #include "html_parts.h"
 #include "html_text.h"
+#include "report_font.h"
 
 namespace {
 
@@ -42,9 +43,14 @@ HtmlReportKind HtmlReportKindOf(const std::string& field) {
   return HtmlReportKind::Other;
 }
 
-HtmlComposeResult ComposeReportHtml(HtmlReportKind kind, const std::string& title, const HtmlLook& look,
+HtmlComposeResult ComposeReportHtml(HtmlReportKind kind, const std::string& title, const HtmlLook& givenLook,
                                     const ReportInput& input, const BreakevenTexts& breakeven,
                                     const HtmlProgress& progress) {
+  // The font can come from a hand-edited preferences file or any font
+  // dialog; the style sheet takes a font name and a size a page can print.
+  HtmlLook look = givenLook;
+  look.fontName = ReportFontNameOf(look.fontName);
+  look.fontSize = ReportFontSizeOf(look.fontSize);
   HtmlComposeResult result;
   std::string& out = result.html;
   out = Head(title, look, kind);

@@ -1,6 +1,7 @@
 // The HTML amortization schedule: title block, header texts, the payment
 // table with rate changes, annual totals and TOTALS, notes and comments.
 #include "date_text.h"
+#include "html_figures.h"
 #include "html_parts.h"
 #include "html_text.h"
 #include "locale_settings.h"
@@ -11,6 +12,7 @@ namespace {
 
 // The list columns a payment row prints, after the "#" column.
 constexpr GridColumn kShown[] = {ColDate, ColPayment, ColInterest, ColPrincipal, ColEscrow, ColOther, ColBalance};
+constexpr int kNumberShare = 6;  // percent of the table
 
 class ScheduleTable {
  public:
@@ -18,16 +20,33 @@ class ScheduleTable {
       : out_(out), in_(in), look_(look), numbers_(in.options.paymentNumbers), hide_(look.hideEscrow),
         span_(7 + (numbers_ ? 1 : 0) - (hide_ ? 2 : 0)) {}
 
+  // Shares of the table in percent: the headings' widths, the balance column the rest.
+  int Share(GridColumn c) const {
+    switch (c) {
+      case ColDate: return hide_ ? 18 : 13;
+      case ColPayment: return hide_ ? 20 : 15;
+      case ColInterest: return hide_ ? 20 : 14;
+      case ColPrincipal: return hide_ ? 20 : 15;
+      case ColEscrow:
+      case ColOther: return 11;
+      default: {
+        int rest = 100 - (numbers_ ? kNumberShare : 0);
+        for (int shown = 0; shown < (hide_ ? 4 : 6); ++shown) rest -= Share(kShown[shown]);
+        return rest;
+      }
+    }
+  }
+  std::string Figure(std::string_view text, GridColumn c, std::string_view style = "") const {
+    return HtmlFigure(text, Share(c), HtmlReportKind::Schedule, look_, style);
+  }
+
   void Headings() {
     out_ += "<div align=\"center\"><table width='100%' border='0' cellspacing='1' cellpadding='1' " +
             look_.tableBg + "><THEAD><tr>";
-    if (numbers_) out_ += "<th width=6% align='center'>#</th>";
-    const char* shown[] = {"<th width=13% align='right'>Due Date</th>", "<th width=15% align='right'>Payment</th>",
-                           "<th width=14% align='right'>Interest</th>", "<th width=15% align='right'>Principal</th>",
-                           "<th width=11% align='right'>Ins/Taxes</th>", "<th width=11% align='right'>Other</th>"};
-    const char* hidden[] = {"<th width=18% align='right'>Due Date</th>", "<th width=20% align='right'>Payment</th>",
-                            "<th width=20% align='right'>Interest</th>", "<th width=20% align='right'>Principal</th>"};
-    for (int c = 0; c < (hide_ ? 4 : 6); ++c) out_ += hide_ ? hidden[c] : shown[c];
+    if (numbers_) out_ += "<th width=" + std::to_string(kNumberShare) + "% align='center'>#</th>";
+    static constexpr const char* kTitles[] = {"Due Date", "Payment", "Interest", "Principal", "Ins/Taxes", "Other"};
+    for (int c = 0; c < (hide_ ? 4 : 6); ++c)
+      out_ += "<th width=" + std::to_string(Share(kShown[c])) + "% align='right'>" + kTitles[c] + "</th>";
     out_ += "<th align='right'>Prin. Balance</th></tr></THEAD><TBODY>";
   }
 
@@ -36,7 +55,7 @@ class ScheduleTable {
     if (numbers_) out_ += "<td width=6% align='right'> </td>";
     for (int c = 0; c < (hide_ ? 4 : 6); ++c) out_ += "<td>\u00A0</td>";
     out_ += "<td align='right'>" +
-            HtmlEscape(textkit::Trim(FormatCurrencyLocale(StripThousands(in_.loan.amount)))) + "</td></tr>";
+            Figure(textkit::Trim(FormatCurrencyLocale(StripThousands(in_.loan.amount))), ColBalance) + "</td></tr>";
   }
 
   // The attribute of the next row in the shading sequence.
@@ -50,15 +69,17 @@ class ScheduleTable {
 
   void Payment(int number, const AmortizationGrid::Row& row) {
     out_ += "<tr valign='top' align='right'  " + Shade() + ">";
-    if (numbers_) out_ += "<td width=6% align='center'>" + std::to_string(number) + "</td>";
+    if (numbers_)
+      out_ += "<td width=6% align='center'>" +
+              HtmlFigure(std::to_string(number), kNumberShare, HtmlReportKind::Schedule, look_) + "</td>";
     for (const GridColumn c : kShown) {
       if (hide_ && (c == ColEscrow || c == ColOther)) continue;
-      std::string text = HtmlEscape(row[c]);
+      std::string text = row[c];
       if (c == ColInterest && ValLocale(row[ColNoIntPaid]) > 0) {
         text = "[+]  " + text;
         legend_ = true;
       }
-      out_ += "<td>" + text + "</td>";
+      out_ += "<td>" + Figure(text, c) + "</td>";
     }
     out_ += "</tr>";
   }
@@ -70,7 +91,8 @@ class ScheduleTable {
   }
 
   void Totals(const YearGroup& year, bool fiscal) {
-    const HtmlTotalsRow form{false, fiscal, numbers_, hide_, look_.rowBg};
+    HtmlTotalsRow form{false, fiscal, numbers_, hide_, look_.rowBg, look_, {}};
+    for (int i = 0; i < 6; ++i) form.shares[i] = Share(kShown[1 + i]);
     HtmlAnnualTotalsRow(out_, form, year, shade_);
   }
 
@@ -86,7 +108,7 @@ class ScheduleTable {
     if (numbers_) out_ += "<td width=6% align='right'> </td>";
     out_ += "<td align='center'><b>TOTALS</b></td>";
     const Currency64 totals[] = {grand.payment, grand.interest, grand.principal, grand.escrow, grand.other};
-    for (int i = 0; i < (hide_ ? 3 : 5); ++i) out_ += "<td><b>" + AmountText(totals[i]) + "</b></td>";
+    for (int i = 0; i < (hide_ ? 3 : 5); ++i) out_ += "<td><b>" + Figure(AmountText(totals[i]), kShown[1 + i], "B") + "</b></td>";
     out_ += "<td><b> </b></td></tr></TBODY></table>";
   }
 

@@ -1,24 +1,38 @@
 // The HTML annual summary: title block with the summary subtitle, header
 // texts, one row per payment year, GRAND TOTALS, notes, rate changes, comments.
+#include "html_figures.h"
 #include "html_parts.h"
 #include "html_text.h"
 
 namespace {
 
+struct Column {
+  const char* heading;
+  int shown, hidden;  // percent of the table; hidden 0: not written when the escrow columns hide
+};
+constexpr Column kColumns[] = {{"Payment<br>Year", 13, 18}, {"Total<br>Payments", 15, 20}, {"Interest<br>Paid", 14, 20},
+                               {"Principal<br>Paid", 15, 20}, {"Insur/<br>Taxes Pd", 11, 0}, {"Other<br>Paid", 11, 0}};
+
+// The payment, interest, principal, insurance/tax, other and balance columns'
+// shares of the table in percent; the balance column has the rest.
+std::array<double, 6> FigureShares(bool hideEscrow) {
+  std::array<double, 6> shares{};
+  int used = 0;
+  for (int c = 0; c < 6; ++c) {
+    const int share = hideEscrow ? kColumns[c].hidden : kColumns[c].shown;
+    used += share;
+    if (c > 0) shares[c - 1] = share;
+  }
+  shares[5] = 100 - used;
+  return shares;
+}
+
 void Headings(std::string& out, const HtmlLook& look) {
   out += "<div align=\"center\"><table width='100%' border='0' cellspacing='1' cellpadding='1' " + look.tableBg +
          "><THEAD><tr bgcolor='#FFFFFF'>";
-  struct Column {
-    const char* heading;
-    const char* shown;
-    const char* hidden;  // nullptr: not written when the escrow columns hide
-  };
-  static constexpr Column kColumns[] = {{"Payment<br>Year", "13%", "18%"},    {"Total<br>Payments", "15%", "20%"},
-                                        {"Interest<br>Paid", "14%", "20%"},   {"Principal<br>Paid", "15%", "20%"},
-                                        {"Insur/<br>Taxes Pd", "11%", nullptr}, {"Other<br>Paid", "11%", nullptr}};
   for (const Column& c : kColumns) {
-    if (look.hideEscrow && c.hidden == nullptr) continue;
-    out += std::string("<th width=") + (look.hideEscrow ? c.hidden : c.shown) + " align='right' bgcolor='#FFFFFF'>" +
+    if (look.hideEscrow && c.hidden == 0) continue;
+    out += "<th width=" + std::to_string(look.hideEscrow ? c.hidden : c.shown) + "% align='right' bgcolor='#FFFFFF'>" +
            c.heading + "</th>";
   }
   out += "<th align='right' bgcolor='#FFFFFF'>Balance<br>Remaining</th></tr></THEAD><TBODY>";
@@ -41,7 +55,8 @@ void HtmlSummary(std::string& out, const ReportInput& in, const HtmlLook& look, 
 
   const bool fiscal = in.options.annualTotals && in.options.fiscalYear && in.options.fiscalMonth > 0;
   const auto years = GroupRowsByYear(in.rows, fiscal ? in.options.fiscalMonth : 0, in.options.fiscalDay);
-  const HtmlTotalsRow form{true, fiscal, false, look.hideEscrow, look.rowBg};
+  const std::array<double, 6> shares = FigureShares(look.hideEscrow);
+  const HtmlTotalsRow form{true, fiscal, false, look.hideEscrow, look.rowBg, look, shares};
   int shade = 0;
   AmountSums grand;
   for (std::size_t y = 0; y < years.size(); ++y) {
@@ -57,7 +72,9 @@ void HtmlSummary(std::string& out, const ReportInput& in, const HtmlLook& look, 
   out += Rule(span);
   out += "<tr valign='center' align='right'  ><td align='center'><b>GRAND<br>TOTALS</b></td>";
   const Currency64 totals[] = {grand.payment, grand.interest, grand.principal, grand.escrow, grand.other};
-  for (int i = 0; i < (look.hideEscrow ? 3 : 5); ++i) out += "<td><b>" + AmountText(totals[i]) + "*</b></td>";
+  for (int i = 0; i < (look.hideEscrow ? 3 : 5); ++i)
+    out += "<td><b>" + HtmlFigure(AmountText(totals[i]) + "*", shares[i], HtmlReportKind::Summary, look, "B") +
+           "</b></td>";
   out += "<td><b>&nbsp;</b></td></tr>" + Rule(span) + "</TBODY></table>";
   result.escrowHasMoney = grand.escrow + grand.other > 0;
   result.wroteTable = true;

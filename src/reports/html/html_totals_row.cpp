@@ -1,4 +1,5 @@
 // The annual totals row of the HTML schedule and summary.
+#include "html_figures.h"
 #include "html_parts.h"
 
 void HtmlAnnualTotalsRow(std::string& out, const HtmlTotalsRow& form, const YearGroup& year, int& shadeCounter) {
@@ -17,8 +18,12 @@ void HtmlAnnualTotalsRow(std::string& out, const HtmlTotalsRow& form, const Year
   }
   const Currency64 amounts[] = {year.sums.payment, year.sums.interest, year.sums.principal, year.sums.escrow,
                                 year.sums.other};
+  const HtmlReportKind kind = form.summary ? HtmlReportKind::Summary : HtmlReportKind::Schedule;
+  const auto figure = [&](const Currency64& amount, int column) {
+    return HtmlFigure(AmountText(amount), form.shares[column], kind, form.look, form.summary ? "" : "BI");
+  };
   for (int i = 0; i < (form.hideEscrow ? 3 : 5); ++i)
-    out += "<td align='right'>" + on + AmountText(amounts[i]) + off + "</td>";
-  out += form.summary ? "<td align='right'>" + AmountText(year.balance) + "</td>" : "<td align='right'> </td>";
+    out += "<td align='right'>" + on + figure(amounts[i], i) + off + "</td>";
+  out += form.summary ? "<td align='right'>" + figure(year.balance, 5) + "</td>" : "<td align='right'> </td>";
   out += "</tr>";
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "pdf.h"
+#include "report_font.h"
 #include "text_scan.h"
 
 namespace {
@@ -12,26 +13,21 @@ constexpr double kPageWidth = 215.9;
 constexpr double kSideMargin = 15.875;
 constexpr double kTopMargin = 25.4;
 
-// The report font runs from 8 points up to the largest size at which the title
-// line, set one point larger in the taller grid rows, still fits between the top
-// margin and the page's end.
-constexpr int kSmallestFontSize = 8;
-constexpr int kLargestFontSize = static_cast<int>((PdfPageLimit - kTopMargin) / (1.6 * 0.34)) - 1;
+// The report font's largest size is the one at which the title line, set one
+// point larger in the taller grid rows, still fits between the top margin and
+// the page's end.
+static_assert(LargestReportFontSize == static_cast<int>((PdfPageLimit - kTopMargin) / (1.6 * 0.34)) - 1);
 
-int ReportFontSize(double preference) {
-  if (!(preference > kSmallestFontSize)) return kSmallestFontSize;
-  if (preference > kLargestFontSize) return kLargestFontSize;
-  return static_cast<int>(preference);
-}
+int ReportFontSize(double preference) { return static_cast<int>(ReportFontSizeOf(preference)); }
 
-std::string FaceOf(std::string_view font) {
-  const std::string upper = textkit::UpperAscii(font);
+}  // namespace
+
+std::string PdfReportFace(std::string_view reportFont) {
+  const std::string upper = textkit::UpperAscii(reportFont);
   if (upper.starts_with("TIMES")) return "Times";
   if (upper.starts_with("COURIER")) return "Courier";
   return "Arial";
 }
-
-}  // namespace
 
 std::string ReportProductLine() { return "Vantorel (www.vantorel.example)"; }
 
@@ -54,7 +50,7 @@ void PdfReport::Start(std::string_view title) {
                           in_.options.style == ReportStyle::FancyGrid
                       ? 1
                       : 0;
-  s_.fontFace = FaceOf(in_.prefs.reportFont);
+  s_.fontFace = PdfReportFace(in_.prefs.reportFont);
   s_.fontSize = ReportFontSize(in_.prefs.reportSize);
   s_.fontStyle = in_.prefs.pdfWeight == "Bold" ? "B" : "";
 
@@ -84,8 +80,10 @@ void PdfReport::PageFooter() {
   SetRowHeight(8);
   const std::string lender(textkit::Trim(in_.prefs.lenderName));
   const std::string left = in_.prefs.nameInFooter && !lender.empty() ? lender : ReportProductLine();
-  PdfTextCell(s_.bodyWidth, s_.rowHeight, left, -2, 0, "L");
-  PdfTextCell(0, s_.rowHeight, "Page  " + std::to_string(PdfPageNumber()) + " of {nb}", -2, 0, "R");
+  const std::string page = "Page  " + std::to_string(PdfPageNumber()) + " of {nb}";
+  // The name shares its line with the page number and ends a little before it.
+  PdfTextCell(s_.bodyWidth, s_.rowHeight, PdfCutText(left, s_.bodyWidth - PdfTextWidth(page) - 2), -2, 0, "L");
+  PdfTextCell(0, s_.rowHeight, page, -2, 0, "R");
   BodyFont();
   PdfSetLineWidth(0.1f);
 }
@@ -101,8 +99,9 @@ void PdfReport::PageHeader() {
   PdfSetFont(s_.fontFace, "B", s_.fontSize);
   SetRowHeight(s_.fontSize);
   const std::string name(textkit::Trim(in_.loan.name));
-  PdfTextCell(std::round(s_.bodyWidth - 54), s_.rowHeight,
-              name.empty() ? "AMORTIZATION SCHEDULE" : in_.loan.name, -8, 0, "L");
+  const auto titleWidth = static_cast<float>(std::round(s_.bodyWidth - 54));
+  PdfTextCell(titleWidth, s_.rowHeight, PdfCutText(name.empty() ? "AMORTIZATION SCHEDULE" : in_.loan.name, titleWidth),
+              -8, 0, "L");
   PdfSetFont(s_.fontFace, "I", 8);
   PdfTextCell(54, s_.rowHeight, "(Printed " + in_.printedDate + ")", -8, 0, "R");
   PdfLineFeed(10);

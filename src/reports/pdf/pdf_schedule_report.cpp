@@ -76,9 +76,9 @@ std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
   if (s.printPaymentNumbers) PdfTextCell(w[0], s.rowHeight, " ", s.gridBorder, 0, "R");
   for (int c = 1; c <= 7; ++c)
     if (c != 2 && w[c] != 0) PdfTextCell(w[c], s.rowHeight, " ", s.gridBorder, 0, "R");
-  PdfTextCell(w[8], s.rowHeight,
-              std::string(textkit::Trim(FormatCurrencyLocale(StripThousands(in.loan.amount)))),
-              s.gridBorder, 0, "R");
+  PdfFittedTextCell(w[8], s.rowHeight,
+                    std::string(textkit::Trim(FormatCurrencyLocale(StripThousands(in.loan.amount)))),
+                    s.gridBorder, 0, "R", 0);
   PdfLineFeedDefault();
 
   SetShadeColour(in);
@@ -108,7 +108,7 @@ std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
     }
     previousRate = rate;
     if (s.printPaymentNumbers)
-      PdfTextCellFilled(w[0], s.rowHeight, std::to_string(r + 1) + ".", s.gridBorder, 0, "R", fill);
+      PdfFittedTextCell(w[0], s.rowHeight, std::to_string(r + 1) + ".", s.gridBorder, 0, "R", fill);
     for (int c = 1; c <= 8; ++c) {
       if (c == 2 || w[c] == 0) continue;
       std::string text = row[kSource[c]];
@@ -116,7 +116,7 @@ std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
         text = "[+]  " + text;
         closing.carriedInterest = true;
       }
-      PdfTextCellFilled(w[c], s.rowHeight, text, s.gridBorder, 0, "R", fill);
+      PdfFittedTextCell(w[c], s.rowHeight, text, s.gridBorder, 0, "R", fill);
     }
     PdfLineFeedDefault();
     if (years.empty()) AddRowAmounts(grand, row);
@@ -143,7 +143,7 @@ std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
   PdfTextCellFilled(w[1], s.rowHeight, "TOTALS", border, 0, "C", fill);
   const Currency64 totals[] = {grand.payment, grand.interest, grand.principal, grand.escrow, grand.other};
   for (int i = 0; i < (s.hideEscrowColumns ? 3 : 5); ++i)
-    PdfTextCellFilled(w[3 + i], s.rowHeight, AmountText(totals[i]) + "*", border, 0, "R", fill);
+    PdfFittedTextCell(w[3 + i], s.rowHeight, AmountText(totals[i]) + "*", border, 0, "R", fill);
   PdfTextCellFilled(w[8], s.rowHeight, " ", border, 0, "R", fill);
   PdfLineFeedDefault();
   PdfSetLineWidth(0.1f);

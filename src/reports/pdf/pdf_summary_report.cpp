@@ -60,7 +60,7 @@ void GrandTotals(PdfReport& report, const AmountSums& grand) {
   for (int c = 3; c <= 8; ++c) {
     x += w[c == 3 ? 1 : c - 1];
     PdfSetXY(x, y);
-    PdfTextBox(w[c], s.rowHeight, c == 8 ? " \n" : "\n" + AmountText(totals[c - 3]) + "*", 0, "R");
+    PdfFittedTextBox(w[c], s.rowHeight, c == 8 ? " \n" : "\n" + AmountText(totals[c - 3]) + "*", 0, "R", 0);
   }
   PdfLineFeed(3);
   for (int c = 1; c <= 8; ++c)

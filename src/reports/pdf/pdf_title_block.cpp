@@ -13,8 +13,10 @@ void PdfReport::TitleBlock() {
   PdfSetTopMargin(s_.topMargin);
   const bool framed = s_.gridBorder == 0;
   const std::string name(textkit::Trim(in_.loan.name));
-  PdfTextCell(s_.bodyWidth, s_.rowHeight, name.empty() ? "AMORTIZATION SCHEDULE" : in_.loan.name,
-              framed ? -7 : 0, 1, "C");
+  // A name too long for the line is cut at the block's edge, not run off the page.
+  PdfTextCell(s_.bodyWidth, s_.rowHeight,
+              PdfCutText(name.empty() ? "AMORTIZATION SCHEDULE" : in_.loan.name, s_.bodyWidth), framed ? -7 : 0, 1,
+              "C");
   const int sides = framed ? -5 : 0;
   if (Summary())
     PdfTextCell(s_.bodyWidth, s_.rowHeight, "S  u  m  m  a  r  y      R  e  p  o  r  t", sides, 1, "C");

@@ -28,7 +28,7 @@ void PdfReport::AnnualTotalsRow(const YearGroup& year) {
     PdfTextCellFilled(w[1], h, fiscal ? "FYE totals:" : label + " totals:", s_.gridBorder, 0, "R", fill);
     const int shown = s_.hideEscrowColumns ? 3 : 5;
     for (int i = 0; i < shown; ++i)
-      PdfTextCellFilled(w[3 + i], h, AmountText(amounts[i]), s_.gridBorder, 0, "R", fill);
+      PdfFittedTextCell(w[3 + i], h, AmountText(amounts[i]), s_.gridBorder, 0, "R", fill);
     PdfTextCellFilled(w[8], h, " ", s_.gridBorder, 0, "R", fill);
     PdfLineFeedDefault();
   } else {
@@ -44,7 +44,7 @@ void PdfReport::AnnualTotalsRow(const YearGroup& year) {
       x += w[c == 3 ? 1 : c - 1];
       PdfSetXY(x, y);
       const Currency64 amount = c == 8 ? year.balance : amounts[c - 3];
-      PdfTextBox(w[c], s_.rowHeight, "\n" + AmountText(amount), s_.gridBorder, "R");
+      PdfFittedTextBox(w[c], s_.rowHeight, "\n" + AmountText(amount), s_.gridBorder, "R", 0);
     }
   }
   BodyFont();

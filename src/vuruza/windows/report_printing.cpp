@@ -1,6 +1,7 @@
 #include "report_printing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
@@ -41,9 +42,20 @@ void ClearBackgrounds(QTextDocument& document) {
   }
 }
 
+// The left text names the loan or the lender, which can be far longer than
+// the line: it is cut where it would run into the right text.
 void PaintLine(QPainter& painter, const QRectF& band, const PageLine& line) {
-  painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(line.left));
-  painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(line.right));
+  const QString right = QString::fromStdString(line.right);
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const qreal gap = right.isEmpty() ? 0 : metrics.horizontalAdvance(QStringLiteral("  "));
+  const qreal room = band.width() - metrics.horizontalAdvance(right) - gap;
+  QString left = QString::fromStdString(line.left);
+  if (metrics.horizontalAdvance(left) > room) {
+    while (!left.isEmpty() && metrics.horizontalAdvance(left) > room) left.chop(1);
+    while (left.endsWith(' ')) left.chop(1);
+  }
+  painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, left);
+  painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, right);
 }
 
 }  // namespace

@@ -67,6 +67,22 @@ TEST_F(Breakeven, TotalsSavingsAndTheCalculation) {
   EXPECT_TRUE(form.Enabled(GadgetBreakevenCalc));
 }
 
+// Five costs of the largest amount a field takes: the total and the months
+// keep every digit, and the months are worked out from the whole total.
+TEST_F(Breakeven, LargestCostsKeepEveryDigit) {
+  Type(GadgetBreakevenCost1, "600,000,000.00");
+  Type(GadgetBreakevenCost2, "600,000,000.00");
+  EXPECT_EQ(form.Text(GadgetBreakevenTotal), "1,200,000,000.00");
+  for (GadgetId cost : {GadgetBreakevenCost1, GadgetBreakevenCost2, GadgetBreakevenCost3, GadgetBreakevenCost4,
+                        GadgetBreakevenCost5})
+    Type(cost, "999,999,999.99");
+  EXPECT_EQ(form.Text(GadgetBreakevenTotal), "4,999,999,999.95");
+  Type(GadgetBreakevenPaymentNow, "1,000.01");
+  Type(GadgetBreakevenPaymentNew, "1,000.00");
+  EXPECT_TRUE(CalculateBreakeven(form));
+  EXPECT_EQ(form.Text(GadgetBreakevenMonths), "499999999995");
+}
+
 TEST_F(Breakeven, HigherNewPaymentKeepsTheButtonsOff) {
   Type(GadgetBreakevenCost1, "1,000.00");
   Type(GadgetBreakevenPaymentNow, "900.00");

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pdf.h"
@@ -75,6 +76,41 @@ inline int Count(const std::string& text, const std::string& part) {
   int count = 0;
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
+}
+
+inline constexpr double kPointsPerMm = 72 / 25.4;
+
+// A word as pdftotext finds it: its page (from 1) and its box in points from
+// the page's top-left corner.
+struct PdfWord {
+  int page = 0;
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  std::string text;
+};
+
+// Every word of a PDF file, page by page, from `pdftotext -bbox`.
+inline std::vector<PdfWord> PdfWords(const std::string& path) {
+  const CommandResult boxes = RunCommand("pdftotext -bbox '" + path + "' -");
+  std::vector<PdfWord> words;
+  int page = 0;
+  const auto attribute = [](const std::string& line, const std::string& name) {
+    const auto at = line.find(name + "=\"");
+    return at == std::string::npos ? 0.0 : std::stod(line.substr(at + name.size() + 2));
+  };
+  for (const std::string& line : Lines(boxes.output)) {
+    if (line.find("<page ") != std::string::npos) ++page;
+    const auto open = line.find("<word ");
+    if (open == std::string::npos) continue;
+    const auto textStart = line.find('>', open) + 1;
+    std::string text = line.substr(textStart, line.find("</word>") - textStart);
+    for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                            {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+      for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+        text.replace(at, entity.size(), character);
+    words.push_back({page, attribute(line, "xMin"), attribute(line, "yMin"), attribute(line, "xMax"),
+                     attribute(line, "yMax"), text});
+  }
+  return words;
 }
 
 // A fresh writer and a scratch folder for each test.
