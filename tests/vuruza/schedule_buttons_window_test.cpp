@@ -23,6 +23,7 @@
 #include "file_dialog_doubles.h"
 #include "help_calls.h"
 #include "form_reset.h"
+#include "main_bindings.h"
 #include "main_loop.h"
 #include "row_commands.h"
 #include "schedule_editing.h"
@@ -383,6 +384,74 @@ TEST_F(ScheduleButtonsTest, EveryRefusalInTheDialogIsFollowedByTheNextCheck) {
   EXPECT_EQ(shown[0], TextInsertBetween);
   EXPECT_EQ(shown[1], TextInsertBetween);
   EXPECT_EQ(focusedAfter, GadgetWidget(GadgetInsDate));
+}
+
+// An interest paid below what accrued, confirmed with Yes, is kept and carried:
+// the question is not asked again while the amount stays as confirmed, and
+// Accept inserts the payment. Real boxes, answered Yes, under the main loop.
+TEST_F(ScheduleButtonsTest, InterestPaidBelowTheAccruedIsAskedOnceAndInserted) {
+  struct Case {
+    const char* interest;
+    const char* shownInterest;
+    const char* carried;
+  };
+  // 14 days on 99,699.85 at 6 % on 360/360: 232.63 accrued.
+  for (const Case& c : {Case{"100", "100.00", "132.63"}, Case{"0", "0.00", "232.63"}}) {
+    SCOPED_TRACE(c.interest);
+    Build();
+    BindMainHandlers();
+    SubclassScheduleList();
+    MainLoop loop(*shell_);
+    Calculate();
+    guard_.reset();
+    std::vector<std::string> asked;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&asked] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      asked.push_back(box->text().toStdString());
+      box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    });
+    answering.start(20);
+    // Keys go where the focus is once the dialog is active again after a box.
+    const auto ready = [](QWidget& dialog) {
+      return QTest::qWaitFor([&] { return dialog.isActiveWindow() && QApplication::focusWidget(); }, 2000);
+    };
+    const auto key = [&](QWidget& dialog, Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+      if (ready(dialog)) QTest::keyClick(QApplication::focusWidget(), k, mods);
+    };
+    int focusedAfterYes = 0;
+    size_t askedAfterReturn = 0;
+    Insert(3, [&](QWidget& dialog) {
+      Type(GadgetInsDate, "4/15/2024");
+      key(dialog, Qt::Key_Tab);
+      key(dialog, Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetInsInterest));
+      QTest::keyClicks(QApplication::focusWidget(), c.interest);
+      key(dialog, Qt::Key_Tab);
+      ready(dialog);
+      QTest::qWait(100);
+      focusedAfterYes = GadgetIdOf(QApplication::focusWidget());
+      // Back into the confirmed amount and out again, unchanged: nothing is asked.
+      key(dialog, Qt::Key_Backtab);
+      key(dialog, Qt::Key_Tab);
+      ready(dialog);
+      QTest::qWait(100);
+      askedAfterReturn = asked.size();
+      dialog.grab().save(QDir::temp().filePath("insert_payment_interest_confirmed.png"));
+      QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowInsertPayment) == nullptr; }, 3000));
+    answering.stop();
+    EXPECT_EQ(focusedAfterYes, GadgetInsPrincipal);
+    std::string all;
+    for (const std::string& text : asked) all += text + " | ";
+    EXPECT_EQ(asked.size(), 1u) << all;
+    EXPECT_EQ(askedAfterReturn, 1u);
+    EXPECT_EQ(Grid()[3][ColDate], "4/15/2024");
+    EXPECT_EQ(Grid()[3][ColInterest], c.shownInterest);
+    EXPECT_EQ(Grid()[3][ColNoIntPaid], c.carried);
+  }
 }
 
 // Accept checks again what a field left unchecked: a balance below zero is refused.

@@ -116,8 +116,15 @@ void LeaveField(GadgetId field) {
     return;
   }
   // After the interest paid the principal is next, unless the user went elsewhere.
+  // A question answered on the way took the focus, and the control it was going
+  // to never got it: the window's activation, which may come only later, must
+  // give it to the principal, not back to the interest field left with the
+  // answer, whose next leave would ask again.
   const int now = GadgetIdOf(QApplication::focusWidget());
-  if (field == GadgetInsInterest && (now == GadgetInsInterest || now == 0)) Refocus(GadgetInsPrincipal);
+  if (field == GadgetInsInterest && (now == GadgetInsInterest || now <= 0)) {
+    g_state.focus = GadgetInsPrincipal;
+    Refocus(GadgetInsPrincipal);
+  }
 }
 
 int ValidateInsPymtField(EventRecord& event) {
