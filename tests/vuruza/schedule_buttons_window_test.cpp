@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -287,6 +288,45 @@ TEST_F(ScheduleButtonsTest, InsertWithNoSelectedRowDoesNothing) {
   EXPECT_TRUE(Window().isEnabled());
   EXPECT_FALSE(Program.SuppressEvents);
   EXPECT_EQ(Grid().RowCount(), before.RowCount());
+}
+
+// Tab and Shift+Tab leave the list for the next and the previous control of the
+// window; the selected row stays selected and named. Ctrl+Tab moves no cell
+// cursor inside the list either: it goes on to the next tab, as from a field.
+TEST_F(ScheduleButtonsTest, TabAndShiftTabLeaveTheListWithTheRowSelected) {
+  Calculate();
+  const auto expectRowFive = [] {
+    const QList<QTableWidgetSelectionRange> ranges = List()->selectedRanges();
+    ASSERT_EQ(ranges.size(), 1);
+    EXPECT_EQ(ranges[0].topRow(), 5);
+    EXPECT_EQ(ranges[0].rowCount(), 1);
+    EXPECT_EQ(ranges[0].columnCount(), List()->columnCount());
+    EXPECT_EQ(Session.SelectedRow, 5);
+  };
+  SelectRow(5);
+  const int column = List()->currentColumn();
+  QTest::keyClick(List(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetInsertButton));
+  expectRowFive();
+  ExpectRowCommandsOffered();
+  Window().grab().save(QDir::temp().filePath("schedule_list_left_by_tab.png"));
+  // Back into the list and out the other way.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), List());
+  QTest::keyClick(List(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetClearButton));
+  expectRowFive();
+  // The row stays marked while the list does not have the focus.
+  const QPalette colours = List()->palette();
+  EXPECT_NE(colours.color(QPalette::Inactive, QPalette::Highlight), colours.color(QPalette::Inactive, QPalette::Base));
+
+  SelectRow(5);
+  auto* panel = qobject_cast<QTabWidget*>(Window().TabPanel());
+  QTest::keyClick(List(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(List()->currentRow(), 5);
+  EXPECT_EQ(List()->currentColumn(), column);
+  EXPECT_EQ(panel->currentIndex(), 1);
+  expectRowFive();
 }
 
 // A left click, Home and End select a row the row commands then act on.
