@@ -206,6 +206,52 @@ QString ShotPath(const char* name) {
   return QString("/tmp/shots-fix36a/") + name;
 }
 
+// The fields that never keep the focus pass it on without selecting their
+// text: no second selection stays on screen beside the focused control.
+TEST_F(ScheduleButtonsTest, FieldsThatPassTheFocusOnLeaveNothingSelected) {
+  Calculate(0, 2, "175,080.00");
+  // Twice: the second opening starts at its amount field, not at the button
+  // that ended the first.
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    int first = 0, afterDifference = 0;
+    bool differenceSelected = true;
+    WhenActive(WindowIntOnlyPayment, [&](QWidget& dialog) {
+      QTest::qWait(50);
+      first = GadgetIdOf(QApplication::focusWidget());
+      QTest::keyClick(Field(GadgetIntOnlyPaid), Qt::Key_Tab);
+      afterDifference = GadgetIdOf(QApplication::focusWidget());
+      differenceSelected = Field(GadgetIntOnlyDifference)->hasSelectedText();
+      dialog.grab().save(QDir::temp().filePath("interest_only_difference_passed.png"));
+      GadgetWidget(GadgetIntOnlyHelp)->setFocus(Qt::TabFocusReason);
+      QTest::mouseClick(GadgetWidget(GadgetIntOnlyCancel), Qt::LeftButton);
+    });
+    Answers boxes({mb::IdYes});
+    RightClick(0, 3);
+    EXPECT_EQ(first, GadgetIntOnlyPaid);
+    EXPECT_EQ(afterDifference, GadgetIntOnlyToPrincipal);
+    EXPECT_FALSE(differenceSelected);
+  }
+
+  bool balanceSelected = true;
+  Insert(3, [&](QWidget& dialog) {
+    Type(GadgetInsDate, "4/15/2024");
+    GadgetWidget(GadgetInsLaterRate)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    balanceSelected = Field(GadgetInsBalance)->hasSelectedText();
+    dialog.grab().save(QDir::temp().filePath("insert_payment_balance_passed.png"));
+    QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);
+  });
+  EXPECT_FALSE(balanceSelected);
+
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  GadgetWidget(GadgetLoanName)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(GadgetWidget(GadgetLoanName), Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), GadgetWidget(GadgetFileNameLabel));
+  EXPECT_FALSE(Field(GadgetFileNameLabel)->hasSelectedText());
+}
+
 // Insert, Delete and Print are offered; Reset exactly while the grid is modified.
 void ExpectRowCommandsOffered() {
     for (GadgetId on : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton})

@@ -133,8 +133,10 @@ int ValidateInsPymtField(EventRecord& event) {
   switch (event.EventCode) {
     case EventFocus:
       if (field == GadgetInsBalance) {
+        // Passed on without the field's own focus-in, which would leave its
+        // text selected once the focus has gone.
         SendKeys("\t");
-        break;
+        return 0;
       }
       Status(InsPymtFieldFocus(Shell()->bench, g_state, field));
       break;
