@@ -104,8 +104,16 @@ inline QRect FrameOf(QGroupBox& box) {
   return QRect(QPoint(logical(left), logical(top)), QPoint(logical(right), logical(bottom))).translated(box.pos());
 }
 
+// Whether a control paints over what lies under it: its own background, or
+// the filled face of a field, list or button. A caption alone does not.
+inline bool PaintsItsBackground(const QWidget& control) {
+  return control.autoFillBackground() || control.inherits("QLineEdit") || control.inherits("QComboBox") ||
+         control.inherits("QPushButton") || control.inherits("QAbstractScrollArea");
+}
+
 // The frames of `window` whose line a control drawn over them hides: each
-// group box's four sides against the visible controls beside it.
+// group box's four sides against the visible controls beside it that paint
+// their background.
 inline std::vector<std::string> HiddenFrameLines(const QWidget& window) {
   std::vector<std::string> hidden;
   for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
@@ -117,7 +125,8 @@ inline std::vector<std::string> HiddenFrameLines(const QWidget& window) {
                            {frame.right(), frame.top(), 1, frame.height()}};
     for (const QObject* child : box->parentWidget()->children()) {
       const auto* control = qobject_cast<const QWidget*>(child);
-      if (!control || control == box || qobject_cast<const QGroupBox*>(control) || !control->isVisibleTo(&window))
+      if (!control || control == box || qobject_cast<const QGroupBox*>(control) || !control->isVisibleTo(&window) ||
+          !PaintsItsBackground(*control))
         continue;
       for (const QRect& side : sides)
         if (control->geometry().intersects(side)) {
