@@ -29,6 +29,7 @@
 #include "row_commands.h"
 #include "schedule_editing.h"
 #include "schedule_rows.h"
+#include "shown_whole.h"
 
 namespace {
 
@@ -250,6 +251,34 @@ TEST_F(ScheduleButtonsTest, FieldsThatPassTheFocusOnLeaveNothingSelected) {
   QTest::keyClick(GadgetWidget(GadgetLoanName), Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), GadgetWidget(GadgetFileNameLabel));
   EXPECT_FALSE(Field(GadgetFileNameLabel)->hasSelectedText());
+}
+
+// The payment dialogs show every caption whole at both scales.
+TEST_F(ScheduleButtonsTest, PaymentDialogsShowEveryTextWholeAtBothScales) {
+  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+    SCOPED_TRACE(width);
+    Build(width, height);
+    BindMainHandlers();
+    SubclassScheduleList();
+    Calculate(0, 2, "175,080.00");
+    std::vector<std::string> cut;
+    WhenActive(WindowIntOnlyPayment, [&](QWidget& dialog) {
+      for (const std::string& text : shown_whole::CutTexts(dialog)) cut.push_back(text);
+      shown_whole::SavePicture(dialog, "interest_only_dialog");
+      QTest::mouseClick(GadgetWidget(GadgetIntOnlyCancel), Qt::LeftButton);
+    });
+    {
+      Answers boxes({mb::IdYes});
+      RightClick(0, 3);
+    }
+    Insert(3, [&](QWidget& dialog) {
+      Type(GadgetInsDate, "4/15/2024");
+      for (const std::string& text : shown_whole::CutTexts(dialog)) cut.push_back(text);
+      shown_whole::SavePicture(dialog, "insert_payment_dialog");
+      QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);
+    });
+    EXPECT_EQ(cut, std::vector<std::string>{});
+  }
 }
 
 // Insert, Delete and Print are offered; Reset exactly while the grid is modified.

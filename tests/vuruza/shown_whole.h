@@ -47,6 +47,8 @@ inline bool ButtonCut(const QAbstractButton& button) {
   const int gap = style.pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
                                     nullptr, &button);
   const QString caption = QString(button.text()).remove('&');
+  // A box without a caption needs room for its box alone.
+  if (caption.isEmpty()) return indicator > button.width();
   return indicator + gap + QFontMetrics(button.font()).horizontalAdvance(caption) > button.width();
 }
 
