@@ -107,6 +107,25 @@ TEST_F(AnchoredResize, ControlInsideAContainerFollowsTheWindow) {
   EXPECT_EQ(inner->geometry(), QRect(400, 20, 80, 20));
 }
 
+// A container that gets its size late (a hidden page as it shows) brings no
+// new window size: what the program placed after the last layout stays.
+TEST_F(AnchoredResize, AContainerSizedLateKeepsWhatWasPlacedAfterTheLayout) {
+  auto* page = new QWidget(&window_);
+  page->setGeometry(0, 0, 790, 564);
+  page->hide();
+  QWidget* control = Control(3300, {100, 100, 200, 50}, page);
+  ResizeSetGadget(3300, 0, 1, 1, 0);
+  ResizeTo(890, 614);
+  EXPECT_EQ(control->pos(), QPoint(200, 100));
+  control->move(10, 10);
+  page->resize(890, 614);
+  page->show();
+  QApplication::processEvents();
+  EXPECT_EQ(control->pos(), QPoint(10, 10));
+  ResizeTo(990, 614);
+  EXPECT_EQ(control->pos(), QPoint(300, 10));  // a new window size lays it out again
+}
+
 TEST_F(AnchoredResize, TinyWindowNeverGivesNegativeSizes) {
   QWidget* w = Control(3600, {100, 100, 600, 400});
   ResizeSetGadget(3600, 1, 1, 1, 1);

@@ -1,5 +1,7 @@
 #include "gadget_registry.h"
 #include "input_dialog.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 #include "qt_test_env.h"
 
 #include <QDialog>
@@ -10,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,7 +26,7 @@ class InputDialogTest : public QtTest {
   }
 
   // Runs the dialog while `act` works on it once it is open.
-  std::string Run(std::function<void(QDialog&, QLineEdit&)> act, int height = 160) {
+  std::string Run(std::function<void(QDialog&, QLineEdit&)> act, int height = 160, const InputCheck& check = {}) {
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
@@ -30,7 +34,7 @@ class InputDialogTest : public QtTest {
       ownerBlocked = dialog->parentWidget() == owner.get() && dialog->windowModality() != Qt::NonModal;
       act(*dialog, *dialog->findChild<QLineEdit*>());
     });
-    return InputDialog("Include a name?", "Enter the borrower's name", "Jane Roe", 1, 357, height);
+    return InputDialog("Include a name?", "Enter the borrower's name", "Jane Roe", 1, 357, height, check);
   }
 
   static QPushButton* Button(QDialog& d, const char* text) {
@@ -79,6 +83,40 @@ TEST_F(InputDialogTest, EnterHeldFromBeforeDoesNotEndIt) {
             }),
             "Jane Roe");
   EXPECT_TRUE(stillOpen);
+}
+
+// OK and Enter with a text the check refuses show its message and keep the
+// dialog, the text selected for correction; a text it lets through ends it.
+TEST_F(InputDialogTest, ARefusedTextKeepsTheDialogUntilItIsCorrected) {
+  const InputCheck noDigits{[](const std::string& text) {
+                              return text.find_first_of("0123456789") == std::string::npos ? "" : "No digits: " + text;
+                            },
+                            "Illegal entry..."};
+  ScriptedMessageBoxes boxes({mb::IdOk, mb::IdOk}, FailOnUnexpectedBox());
+  std::vector<std::string> keptSelected;
+  EXPECT_EQ(Run(
+                [&](QDialog& d, QLineEdit& field) {
+                  QTest::keyClicks(&field, "Jane 2");
+                  QTest::keyClick(&field, Qt::Key_Return);
+                  keptSelected.push_back(d.isVisible() ? field.selectedText().toStdString() : "");
+                  Button(d, "OK")->click();
+                  keptSelected.push_back(d.isVisible() ? field.selectedText().toStdString() : "");
+                  QTest::keyClicks(&field, "Jane Two");
+                  QTest::keyClick(&field, Qt::Key_Return);
+                },
+                160, noDigits),
+            "Jane Two");
+  EXPECT_EQ(keptSelected, (std::vector<std::string>{"Jane 2", "Jane 2"}));
+  ASSERT_EQ(boxes.Asked().size(), 2u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+  EXPECT_EQ(boxes.Asked()[0].text, "No digits: Jane 2");
+  // Cancel still ends it, whatever the text.
+  EXPECT_EQ(Run([](QDialog& d, QLineEdit& field) {
+              field.setText("Jane 3");
+              Button(d, "Cancel")->click();
+            },
+            160, noDigits),
+            "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -260,6 +261,62 @@ TEST_F(CalculatorsTabTest, BreakevenRunAndItsPrintRequest) {
   Focus(GadgetBreakevenCost2);
   EXPECT_EQ(Text(GadgetBreakevenMonths), "- - - ");
   EXPECT_FALSE(Enabled(GadgetBreakevenPrint));
+}
+
+// The name asked for the breakeven report goes into an 8-bit file: a name it
+// cannot hold is refused with one message naming the characters, and the
+// prompt stays with the name for correction.
+TEST_F(CalculatorsTabTest, BreakevenReportNameTheFileCannotHoldIsRefusedInThePrompt) {
+  TypeInto(GadgetBreakevenCost1, "1500");
+  TypeInto(GadgetBreakevenPaymentNow, "1200");
+  TypeInto(GadgetBreakevenPaymentNew, "1100");
+  Focus(GadgetBreakevenCost3);
+  Press(GadgetBreakevenCalc);
+  ASSERT_TRUE(Enabled(GadgetBreakevenPrint));
+
+  guard_.reset();
+  Answers boxes({mb::IdOk});
+  QString keptAfterRefusal;
+  bool stayedOpen = false;
+  std::string reportParam;
+  QTimer driver;
+  int step = 0;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (QWidget* preview = WindowWidget(WindowReportPreview); preview && preview->isVisible()) {
+      reportParam = Session.FormParam;
+      preview->close();
+      return;
+    }
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog->windowTitle() != "Include a name?") return;
+    auto* field = dialog->findChild<QLineEdit*>();
+    if (step == 0) {
+      field->selectAll();
+      // Typed as a keyboard with these letters types them.
+      for (QChar letter : QString::fromUtf8("Familie \u017B\u00F3\u0142ta"))
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+      QTest::keyClick(field, Qt::Key_Return);
+      stayedOpen = dialog->isVisible();
+      keptAfterRefusal = field->selectedText();
+      dialog->grab().save(QDir::temp().filePath("breakeven_name_refused.png"));
+      step = 1;
+      // The correction types over the selected name.
+      for (QChar letter : QString::fromUtf8("Familie Z\u00F3lta"))
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+      QTest::keyClick(field, Qt::Key_Return);
+    }
+  });
+  driver.start(10);
+  Press(GadgetBreakevenPrint);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  driver.stop();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(keptAfterRefusal.toStdString(), "Familie \u017B\u00F3\u0142ta");
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+  EXPECT_EQ(boxes.Asked()[0].text,
+            "These characters cannot be saved:  \u017B \u0142\r\n\r\nPlease replace or remove them.");
+  EXPECT_EQ(reportParam, "99~Refinancing Breakeven Report~Familie Z\u00F3lta");
 }
 
 TEST_F(CalculatorsTabTest, BreakevenButtonsAskForWhatIsMissing) {

@@ -23,6 +23,7 @@
 #include "ini_file.h"
 #include "message_box_codes.h"
 #include "preferences_window_env.h"
+#include "shown_whole.h"
 
 namespace {
 
@@ -106,6 +107,34 @@ TEST_F(CouponDesignWindowTest, OpensOnTheSavedDesign) {
       Press(GadgetDesignCancel);
     });
     EXPECT_EQ(boxes.Remaining(), 0u) << c.what;
+  }
+}
+
+// The options' captions show whole inside their yellow boxes, and the boxes
+// inside the window, at both scales.
+TEST_F(CouponDesignWindowTest, EveryOptionCaptionShowsWholeInItsBoxAtBothScales) {
+  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+    SCOPED_TRACE(width);
+    Rebuild(width, height);
+    std::vector<std::string> cut;
+    Run([&](QWidget& window) {
+      for (int id : {GadgetDesignNameOnStub, GadgetDesignCutLines, GadgetDesignNameOnCoupon}) {
+        if (shown_whole::ButtonCut(*Box(id))) cut.push_back(Box(id)->text().toStdString());
+      }
+      for (int id : {GadgetDesignStubCaption, GadgetDesignCouponCaption}) {
+        if (shown_whole::LabelCut(*qobject_cast<QLabel*>(GadgetWidget(id)))) cut.push_back(Sample(id));
+      }
+      for (int id : {GadgetDesignNameOnStub, GadgetDesignStubCaption, GadgetDesignCutLines, GadgetDesignNameOnCoupon,
+                     GadgetDesignCouponCaption}) {
+        const QWidget* control = GadgetWidget(id);
+        const QWidget* yellow = control->parentWidget();
+        if (control->x() + control->width() > yellow->width()) cut.push_back(std::to_string(id) + " past its box");
+        if (!window.rect().contains(yellow->geometry())) cut.push_back(std::to_string(id) + "'s box past the window");
+      }
+      shown_whole::SavePicture(window, "coupon_design_window");
+      Click(GadgetDesignCancel);
+    });
+    EXPECT_EQ(cut, std::vector<std::string>{});
   }
 }
 

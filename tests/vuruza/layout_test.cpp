@@ -13,6 +13,7 @@
 #include "gadget_registry.h"
 #include "main_bindings.h"
 #include "main_window_sizing.h"
+#include "shown_whole.h"
 #include "shell_test_env.h"
 
 namespace {
@@ -158,6 +159,20 @@ TEST_F(LayoutTest, NothingOverlapsOnAnyTab) {
       }
       if (const char* dir = std::getenv("VURUZA_SCREENSHOTS"))
         Window().grab().save(QDir(dir).filePath(QString("tab%1_%2.png").arg(tab).arg(width)));
+    }
+  }
+}
+
+// No control covers a side of a frame on any tab, at either scale.
+TEST_F(LayoutTest, EveryFrameOnTheTabsShowsAllFourSides) {
+  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+    Build(width, height);
+    QTabWidget* panel = Window().TabPanel();
+    for (int tab = 0; tab < panel->count(); ++tab) {
+      panel->setCurrentIndex(tab);
+      QApplication::processEvents();
+      EXPECT_EQ(shown_whole::HiddenFrameLines(*panel->widget(tab)), std::vector<std::string>{})
+          << "tab " << tab << " at " << width;
     }
   }
 }

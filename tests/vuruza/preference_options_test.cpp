@@ -1,4 +1,9 @@
 // The preferences window's options, lists and choosers as the user meets them.
+#include <QDir>
+#include <QTableWidget>
+
+#include <cstdlib>
+
 #include "item_colours.h"
 #include "preferences_window_env.h"
 #include "preferences_working.h"
@@ -39,6 +44,22 @@ TEST_F(PreferencesWindowTest, RowColourSampleFollowsTheOptions) {
     ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
     Press(GadgetPrefsCancel);
   });
+}
+
+// The sample list's two columns fill it at either scale: no empty strip beside them.
+TEST_F(PreferencesWindowTest, RowColourSampleFillsItsList) {
+  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+    SCOPED_TRACE(width);
+    Rebuild(width, height);
+    Open([&](QWidget& window) {
+      SelectPrefsSection(7);
+      auto* list = qobject_cast<QTableWidget*>(GadgetWidget(GadgetPrefRowSample));
+      EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
+      EXPECT_LE(std::abs(list->columnWidth(0) - list->columnWidth(1)), 1);
+      window.grab().save(QDir::temp().filePath(QString("preferences_row_colour_%1.png").arg(width)));
+      Press(GadgetPrefsCancel);
+    });
+  }
 }
 
 TEST_F(PreferencesWindowTest, FiscalDaysFollowTheMonth) {

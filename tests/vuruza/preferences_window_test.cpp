@@ -100,6 +100,25 @@ TEST_F(PreferencesWindowTest, EveryTextAndHintShowsWholeAtBothScales) {
   }
 }
 
+// No control covers a side of a frame, in any section, at either scale.
+TEST_F(PreferencesWindowTest, EveryFrameShowsAllFourSides) {
+  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+    SCOPED_TRACE(width);
+    Rebuild(width, height);
+    std::set<std::string> hidden;
+    Open([&](QWidget& window) {
+      for (int item = 0; item < kPrefsTreeItems; ++item) {
+        SelectPrefsSection(item);
+        QApplication::processEvents();
+        for (const std::string& text : shown_whole::HiddenFrameLines(window))
+          hidden.insert("section " + std::to_string(item) + ": " + text);
+      }
+      Press(GadgetPrefsCancel);
+    });
+    EXPECT_EQ(hidden, std::set<std::string>{});
+  }
+}
+
 TEST_F(PreferencesWindowTest, SaveSettlesConflictsFirst) {
   Open([&](QWidget&) {
     SelectPrefsSection(3);

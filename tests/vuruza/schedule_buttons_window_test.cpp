@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -23,10 +24,12 @@
 #include "file_dialog_doubles.h"
 #include "help_calls.h"
 #include "form_reset.h"
+#include "main_bindings.h"
 #include "main_loop.h"
 #include "row_commands.h"
 #include "schedule_editing.h"
 #include "schedule_rows.h"
+#include "shown_whole.h"
 
 namespace {
 
@@ -204,6 +207,80 @@ QString ShotPath(const char* name) {
   return QString("/tmp/shots-fix36a/") + name;
 }
 
+// The fields that never keep the focus pass it on without selecting their
+// text: no second selection stays on screen beside the focused control.
+TEST_F(ScheduleButtonsTest, FieldsThatPassTheFocusOnLeaveNothingSelected) {
+  Calculate(0, 2, "175,080.00");
+  // Twice: the second opening starts at its amount field, not at the button
+  // that ended the first.
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    int first = 0, afterDifference = 0;
+    bool differenceSelected = true;
+    WhenActive(WindowIntOnlyPayment, [&](QWidget& dialog) {
+      QTest::qWait(50);
+      first = GadgetIdOf(QApplication::focusWidget());
+      QTest::keyClick(Field(GadgetIntOnlyPaid), Qt::Key_Tab);
+      afterDifference = GadgetIdOf(QApplication::focusWidget());
+      differenceSelected = Field(GadgetIntOnlyDifference)->hasSelectedText();
+      dialog.grab().save(QDir::temp().filePath("interest_only_difference_passed.png"));
+      GadgetWidget(GadgetIntOnlyHelp)->setFocus(Qt::TabFocusReason);
+      QTest::mouseClick(GadgetWidget(GadgetIntOnlyCancel), Qt::LeftButton);
+    });
+    Answers boxes({mb::IdYes});
+    RightClick(0, 3);
+    EXPECT_EQ(first, GadgetIntOnlyPaid);
+    EXPECT_EQ(afterDifference, GadgetIntOnlyToPrincipal);
+    EXPECT_FALSE(differenceSelected);
+  }
+
+  bool balanceSelected = true;
+  Insert(3, [&](QWidget& dialog) {
+    Type(GadgetInsDate, "4/15/2024");
+    GadgetWidget(GadgetInsLaterRate)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    balanceSelected = Field(GadgetInsBalance)->hasSelectedText();
+    dialog.grab().save(QDir::temp().filePath("insert_payment_balance_passed.png"));
+    QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);
+  });
+  EXPECT_FALSE(balanceSelected);
+
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  GadgetWidget(GadgetLoanName)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(GadgetWidget(GadgetLoanName), Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), GadgetWidget(GadgetFileNameLabel));
+  EXPECT_FALSE(Field(GadgetFileNameLabel)->hasSelectedText());
+}
+
+// The payment dialogs show every caption whole at both scales.
+TEST_F(ScheduleButtonsTest, PaymentDialogsShowEveryTextWholeAtBothScales) {
+  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+    SCOPED_TRACE(width);
+    Build(width, height);
+    BindMainHandlers();
+    SubclassScheduleList();
+    Calculate(0, 2, "175,080.00");
+    std::vector<std::string> cut;
+    WhenActive(WindowIntOnlyPayment, [&](QWidget& dialog) {
+      for (const std::string& text : shown_whole::CutTexts(dialog)) cut.push_back(text);
+      shown_whole::SavePicture(dialog, "interest_only_dialog");
+      QTest::mouseClick(GadgetWidget(GadgetIntOnlyCancel), Qt::LeftButton);
+    });
+    {
+      Answers boxes({mb::IdYes});
+      RightClick(0, 3);
+    }
+    Insert(3, [&](QWidget& dialog) {
+      Type(GadgetInsDate, "4/15/2024");
+      for (const std::string& text : shown_whole::CutTexts(dialog)) cut.push_back(text);
+      shown_whole::SavePicture(dialog, "insert_payment_dialog");
+      QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);
+    });
+    EXPECT_EQ(cut, std::vector<std::string>{});
+  }
+}
+
 // Insert, Delete and Print are offered; Reset exactly while the grid is modified.
 void ExpectRowCommandsOffered() {
     for (GadgetId on : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton})
@@ -286,6 +363,45 @@ TEST_F(ScheduleButtonsTest, InsertWithNoSelectedRowDoesNothing) {
   EXPECT_TRUE(Window().isEnabled());
   EXPECT_FALSE(Program.SuppressEvents);
   EXPECT_EQ(Grid().RowCount(), before.RowCount());
+}
+
+// Tab and Shift+Tab leave the list for the next and the previous control of the
+// window; the selected row stays selected and named. Ctrl+Tab moves no cell
+// cursor inside the list either: it goes on to the next tab, as from a field.
+TEST_F(ScheduleButtonsTest, TabAndShiftTabLeaveTheListWithTheRowSelected) {
+  Calculate();
+  const auto expectRowFive = [] {
+    const QList<QTableWidgetSelectionRange> ranges = List()->selectedRanges();
+    ASSERT_EQ(ranges.size(), 1);
+    EXPECT_EQ(ranges[0].topRow(), 5);
+    EXPECT_EQ(ranges[0].rowCount(), 1);
+    EXPECT_EQ(ranges[0].columnCount(), List()->columnCount());
+    EXPECT_EQ(Session.SelectedRow, 5);
+  };
+  SelectRow(5);
+  const int column = List()->currentColumn();
+  QTest::keyClick(List(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetInsertButton));
+  expectRowFive();
+  ExpectRowCommandsOffered();
+  Window().grab().save(QDir::temp().filePath("schedule_list_left_by_tab.png"));
+  // Back into the list and out the other way.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), List());
+  QTest::keyClick(List(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetClearButton));
+  expectRowFive();
+  // The row stays marked while the list does not have the focus.
+  const QPalette colours = List()->palette();
+  EXPECT_NE(colours.color(QPalette::Inactive, QPalette::Highlight), colours.color(QPalette::Inactive, QPalette::Base));
+
+  SelectRow(5);
+  auto* panel = qobject_cast<QTabWidget*>(Window().TabPanel());
+  QTest::keyClick(List(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(List()->currentRow(), 5);
+  EXPECT_EQ(List()->currentColumn(), column);
+  EXPECT_EQ(panel->currentIndex(), 1);
+  expectRowFive();
 }
 
 // A left click, Home and End select a row the row commands then act on.
@@ -383,6 +499,74 @@ TEST_F(ScheduleButtonsTest, EveryRefusalInTheDialogIsFollowedByTheNextCheck) {
   EXPECT_EQ(shown[0], TextInsertBetween);
   EXPECT_EQ(shown[1], TextInsertBetween);
   EXPECT_EQ(focusedAfter, GadgetWidget(GadgetInsDate));
+}
+
+// An interest paid below what accrued, confirmed with Yes, is kept and carried:
+// the question is not asked again while the amount stays as confirmed, and
+// Accept inserts the payment. Real boxes, answered Yes, under the main loop.
+TEST_F(ScheduleButtonsTest, InterestPaidBelowTheAccruedIsAskedOnceAndInserted) {
+  struct Case {
+    const char* interest;
+    const char* shownInterest;
+    const char* carried;
+  };
+  // 14 days on 99,699.85 at 6 % on 360/360: 232.63 accrued.
+  for (const Case& c : {Case{"100", "100.00", "132.63"}, Case{"0", "0.00", "232.63"}}) {
+    SCOPED_TRACE(c.interest);
+    Build();
+    BindMainHandlers();
+    SubclassScheduleList();
+    MainLoop loop(*shell_);
+    Calculate();
+    guard_.reset();
+    std::vector<std::string> asked;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&asked] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      asked.push_back(box->text().toStdString());
+      box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    });
+    answering.start(20);
+    // Keys go where the focus is once the dialog is active again after a box.
+    const auto ready = [](QWidget& dialog) {
+      return QTest::qWaitFor([&] { return dialog.isActiveWindow() && QApplication::focusWidget(); }, 2000);
+    };
+    const auto key = [&](QWidget& dialog, Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+      if (ready(dialog)) QTest::keyClick(QApplication::focusWidget(), k, mods);
+    };
+    int focusedAfterYes = 0;
+    size_t askedAfterReturn = 0;
+    Insert(3, [&](QWidget& dialog) {
+      Type(GadgetInsDate, "4/15/2024");
+      key(dialog, Qt::Key_Tab);
+      key(dialog, Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetInsInterest));
+      QTest::keyClicks(QApplication::focusWidget(), c.interest);
+      key(dialog, Qt::Key_Tab);
+      ready(dialog);
+      QTest::qWait(100);
+      focusedAfterYes = GadgetIdOf(QApplication::focusWidget());
+      // Back into the confirmed amount and out again, unchanged: nothing is asked.
+      key(dialog, Qt::Key_Backtab);
+      key(dialog, Qt::Key_Tab);
+      ready(dialog);
+      QTest::qWait(100);
+      askedAfterReturn = asked.size();
+      dialog.grab().save(QDir::temp().filePath("insert_payment_interest_confirmed.png"));
+      QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowInsertPayment) == nullptr; }, 3000));
+    answering.stop();
+    EXPECT_EQ(focusedAfterYes, GadgetInsPrincipal);
+    std::string all;
+    for (const std::string& text : asked) all += text + " | ";
+    EXPECT_EQ(asked.size(), 1u) << all;
+    EXPECT_EQ(askedAfterReturn, 1u);
+    EXPECT_EQ(Grid()[3][ColDate], "4/15/2024");
+    EXPECT_EQ(Grid()[3][ColInterest], c.shownInterest);
+    EXPECT_EQ(Grid()[3][ColNoIntPaid], c.carried);
+  }
 }
 
 // Accept checks again what a field left unchecked: a balance below zero is refused.

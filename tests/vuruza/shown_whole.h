@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
+#include <QImage>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "design_geometry.h"
+#include "gadget_registry.h"
 #include "program_state.h"
 
 namespace shown_whole {
@@ -44,6 +47,8 @@ inline bool ButtonCut(const QAbstractButton& button) {
   const int gap = style.pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
                                     nullptr, &button);
   const QString caption = QString(button.text()).remove('&');
+  // A box without a caption needs room for its box alone.
+  if (caption.isEmpty()) return indicator > button.width();
   return indicator + gap + QFontMetrics(button.font()).horizontalAdvance(caption) > button.width();
 }
 
@@ -83,6 +88,57 @@ inline std::vector<std::string> CutTexts(const QWidget& window) {
   for (const QStatusBar* bar : window.findChildren<QStatusBar*>())
     if (bar->isVisibleTo(&window) && StatusCut(*bar)) cut.push_back(Named(*bar, bar->currentMessage()));
   return cut;
+}
+
+// The frame a group box draws, in its parent's coordinates: where its lines
+// stand in its own picture (styles put the top line beside or under the title).
+inline QRect FrameOf(QGroupBox& box) {
+  const QImage picture = box.grab().toImage();
+  const double ratio = picture.devicePixelRatio();
+  const int w = picture.width(), h = picture.height();
+  const QRgb back = box.palette().color(QPalette::Window).rgb();
+  int top = 0, bottom = h - 1, left = 0, right = w - 1;
+  while (top < h / 2 && picture.pixel(w - 6 * ratio, top) == back) ++top;
+  while (bottom > h / 2 && picture.pixel(w - 6 * ratio, bottom) == back) --bottom;
+  while (left < w / 2 && picture.pixel(left, h / 2) == back) ++left;
+  while (right > w / 2 && picture.pixel(right, h / 2) == back) --right;
+  const auto logical = [ratio](int device) { return static_cast<int>(device / ratio); };
+  return QRect(QPoint(logical(left), logical(top)), QPoint(logical(right), logical(bottom))).translated(box.pos());
+}
+
+// Whether a control paints over what lies under it: its own background, or
+// the filled face of a field, list or button. A caption alone does not.
+inline bool PaintsItsBackground(const QWidget& control) {
+  return control.autoFillBackground() || control.inherits("QLineEdit") || control.inherits("QComboBox") ||
+         control.inherits("QPushButton") || control.inherits("QAbstractScrollArea");
+}
+
+// The frames of `window` whose line a control drawn over them hides: each
+// group box's four sides against the visible controls beside it that paint
+// their background.
+inline std::vector<std::string> HiddenFrameLines(const QWidget& window) {
+  std::vector<std::string> hidden;
+  for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
+    if (!box->isVisibleTo(&window) || !box->parentWidget()) continue;
+    const QRect frame = FrameOf(*box);
+    const QRect sides[] = {{frame.left(), frame.top(), frame.width(), 1},
+                           {frame.left(), frame.bottom(), frame.width(), 1},
+                           {frame.left(), frame.top(), 1, frame.height()},
+                           {frame.right(), frame.top(), 1, frame.height()}};
+    for (const QObject* child : box->parentWidget()->children()) {
+      const auto* control = qobject_cast<const QWidget*>(child);
+      if (!control || control == box || qobject_cast<const QGroupBox*>(control) || !control->isVisibleTo(&window) ||
+          !PaintsItsBackground(*control))
+        continue;
+      for (const QRect& side : sides)
+        if (control->geometry().intersects(side)) {
+          hidden.push_back(Named(*box, box->title()) + " under " + control->metaObject()->className() + " " +
+                           std::to_string(GadgetIdOf(control)));
+          break;
+        }
+    }
+  }
+  return hidden;
 }
 
 // Saves the window's picture in the temporary folder as

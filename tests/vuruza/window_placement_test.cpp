@@ -1,10 +1,13 @@
 // The main window's placement in the settings store: the key's name, the
 // defaults and lower bounds, and the round trip through an exit and a start.
 #include <QAction>
+#include <QDir>
+#include <QTabWidget>
 #include <QScreen>
 
 #include <cstdlib>
 
+#include "gadget_registry.h"
 #include "ids.h"
 #include "program_state.h"
 #include "settings_store.h"
@@ -97,6 +100,30 @@ TEST_F(PlacementTest, PlacementRoundTripsThroughExitAndStart) {
   EXPECT_EQ(second.pos(), position);
   EXPECT_EQ(second.size(), before.size());
   EXPECT_TRUE(ReportTabLayoutPending);
+}
+
+// A start on a remembered size, normal or maximized, lays the controls out as
+// a live resize to that size does: the Filename box ends where the list ends.
+TEST_F(PlacementTest, RememberedSizeLaysOutTheFilenameBoxAtTheListsEdge) {
+  const auto rightEdge = [](QWidget& window, int gadget) {
+    QWidget* control = GadgetWidget(gadget);
+    return control->mapTo(&window, QPoint(control->width(), 0)).x();
+  };
+  Store("WinposMain", "1");
+  Store("MainLeft", "40");
+  Store("MainTop", "30");
+  Store("MainWidth", "1100");
+  Store("MainHeight", "720");
+  for (const char* maximized : {"0", "1"}) {
+    SCOPED_TRACE(maximized);
+    Store("MainMaximized", maximized);
+    MainWindow& window = Place();
+    QApplication::processEvents();
+    // The other tabs' pages get their size only as they show.
+    for (int tab : {1, 0}) window.TabPanel()->setCurrentIndex(tab);
+    window.grab().save(QDir::temp().filePath(QString("placement_remembered_%1.png").arg(maximized)));
+    EXPECT_EQ(rightEdge(window, GadgetFileNameLabel), rightEdge(window, GadgetScheduleGrid));
+  }
 }
 
 TEST_F(PlacementTest, MaximizedWindowStoresTheDesignSizeAndReopensMaximized) {

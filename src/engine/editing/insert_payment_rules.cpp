@@ -1,5 +1,7 @@
 #include "insert_payment_rules.h"
 
+#include <cmath>
+
 #include "date_text.h"
 #include "form_values.h"
 #include "insert_interest.h"
@@ -21,6 +23,10 @@ constexpr GadgetId kFirstAmount = GadgetInsPayment;
 constexpr GadgetId kFiguresAfterDate[] = {GadgetInsInterest, GadgetInsPrincipal, GadgetInsEscrow, GadgetInsOther};
 
 bool IsAmountField(GadgetId field) { return field >= GadgetInsPayment && field <= GadgetInsOther; }
+long long Cents(double amount) { return std::llround(amount * 100); }
+bool Confirmed(const InsertPaymentState& state, double paid) {
+  return state.confirmedInterest && *state.confirmedInterest == Cents(paid);
+}
 std::string Trimmed(const Form& form, GadgetId field) { return std::string(textkit::Trim(form.Text(field))); }
 Date64 DateOf(const std::string& text) { return TextToDate(text, UserDateMask); }
 
@@ -51,10 +57,10 @@ bool Refuse(Workbench& bench, InsertPaymentState& state, GadgetId field, const s
 // leaves unpaid is carried to the next payment, and shown white on red. Paid
 // in full, nothing is carried: a carry left from an earlier, smaller amount
 // would charge the next payment interest already paid.
-double ReconcileInterest(Workbench& bench, GadgetId left, double accrued) {
+double ReconcileInterest(Workbench& bench, InsertPaymentState& state, double accrued) {
   Form& form = bench.form;
   const double paid = AmountOf(form, GadgetInsInterest);
-  const bool interestLeft = left == GadgetInsInterest;
+  const bool interestLeft = state.focus == GadgetInsInterest;
   const auto carry = [&form](double amount) { form.SetText(GadgetInsCarryAmount, "|" + StandardText(amount)); };
   const auto paidInFull = [&form, accrued] {
     form.SetText(GadgetInsCarryAmount, NothingCarried);
@@ -63,16 +69,20 @@ double ReconcileInterest(Workbench& bench, GadgetId left, double accrued) {
   const auto normal = [&form] { form.SetColours(GadgetInsInterest, ColourBlack, ColourWhite); };
   const auto unpaid = [&form] { form.SetColours(GadgetInsInterest, ColourWhite, kRed); };
   if (interestLeft) normal();
+  // Another amount than the one confirmed is asked about afresh.
+  if (interestLeft && !Confirmed(state, paid)) state.confirmedInterest.reset();
   if (form.Text(GadgetInsNoIntFlag) == NoInterestPaidFlag && paid == 0) {
     carry(accrued);
     if (accrued > 0) unpaid();
     return 0;
   }
   if (interestLeft && accrued > paid) {
-    if (bench.ui.MessageBox(LessInterestQuestion(), TitleLessInterest, mb::YesNo | mb::IconQuestion) != mb::IdYes) {
+    if (!Confirmed(state, paid) &&
+        bench.ui.MessageBox(LessInterestQuestion(), TitleLessInterest, mb::YesNo | mb::IconQuestion) != mb::IdYes) {
       normal();
       return paidInFull();
     }
+    state.confirmedInterest = Cents(paid);
     carry(accrued - paid);
     unpaid();
     return paid;
@@ -125,14 +135,17 @@ bool LeaveAmount(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state
   const double amount = ValLocale(StripThousands(text));
   if (field == GadgetInsInterest) {
     if (amount < 0) return Refuse(bench, state, field, TextNegativeInterest, TitleNegativeInterest, mb::IconInformation);
-    if (amount == 0 && AmountOf(form, GadgetInsRate) > 0) {
+    const bool confirmedNone = form.Text(GadgetInsNoIntFlag) == NoInterestPaidFlag && Confirmed(state, 0);
+    if (amount == 0 && AmountOf(form, GadgetInsRate) > 0 && !confirmedNone) {
       if (bench.ui.MessageBox(NoInterestQuestion(), TitleInsertConfirm, mb::YesNo | mb::IconQuestion) != mb::IdYes) {
         form.SetText(GadgetInsNoIntFlag, "");
         form.SetText(GadgetInsCarryAmount, NothingCarried);
+        state.confirmedInterest.reset();
         state.focus = field;
         return false;
       }
       form.SetText(GadgetInsNoIntFlag, NoInterestPaidFlag);
+      state.confirmedInterest = 0;
     }
   }
   // Every digit and the sign kept: the field's mask would drop what lies beyond nine digits.
@@ -249,7 +262,7 @@ bool CheckInsPymtBeforeAccept(Workbench& bench, ScheduleEdit& edit, InsertPaymen
   return true;
 }
 
-void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, const InsertPaymentState& state) {
+void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) {
   Form& form = bench.form;
   EngineState& s = bench.engine.state;
   const int row = bench.session.SelectedRow;
@@ -275,7 +288,7 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, const InsertPaym
       const double carried = CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]);
       if (carried > 0) accrued += carried;
     }
-    interest = ReconcileInterest(bench, left, accrued);
+    interest = ReconcileInterest(bench, state, accrued);
   } else {
     in.ratePercent = 0;
   }

@@ -4,6 +4,7 @@
 // and keeping the interest, principal and balance of the new payment in line.
 // They work on the window's controls through the Form port and ask through
 // Ui, so a tool can insert a payment exactly as the window would.
+#include <optional>
 #include <string>
 
 #include "schedule_edit.h"
@@ -14,6 +15,9 @@ struct InsertPaymentState {
   std::string oldText;      // the focused field's text when it got the focus
   Date64 startDate = 0;     // where the new payment's interest starts accruing
   std::string startDateText;
+  // The interest paid, in cents, that the user confirmed as less than what
+  // accrued: asked about once, it is not asked about again until it changes.
+  std::optional<long long> confirmedInterest;
 };
 
 // The heading, the proposed date one day from the neighbour, the neighbour's
@@ -49,5 +53,6 @@ bool CheckInsPymtBeforeAccept(Workbench& bench, ScheduleEdit& edit, InsertPaymen
 // it with the interest paid (state.focus is the field being left), derives the
 // payment or the principal and rewrites every field, the balance included.
 // Also leaves the new date in WorkDate and the fixed-principal choice in
-// FixedPrincipal.
-void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, const InsertPaymentState& state);
+// FixedPrincipal. An interest paid below what accrued, left from its own field,
+// is asked about unless the user confirmed that very amount before.
+void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state);

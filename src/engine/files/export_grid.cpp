@@ -1,7 +1,6 @@
 #include "export_grid.h"
 
 #include <algorithm>
-#include <sys/stat.h>
 
 #include "atomic_file_write.h"
 #include "cp1252.h"
@@ -34,11 +33,6 @@ FileDialogRequest ExportRequest(const SessionState& session) {
   return {"Enter file name to hold exported data", "Text file (*.txt)", "*.txt", folder, name};
 }
 
-bool IsReadOnlyFile(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
-}
-
 // The name the user settles on; "" when they give up.
 std::string AskForExportName(Workbench& bench) {
   Ui& ui = bench.ui;
@@ -63,9 +57,10 @@ std::string AskForExportName(Workbench& bench) {
                             "Do you want to overwrite the existing file of the same name?",
                         "File already exists...", mb::YesNo | mb::IconInformation) != mb::IdYes)
         continue;
-      // The old file is replaced only once the new one is complete; one we may
-      // not replace is refused here, as a failed delete was.
-      if (IsReadOnlyFile(name)) {
+      // The old file is replaced only once the new one is complete; one that
+      // cannot be replaced (read-only, immutable, in a folder that takes no new
+      // file) is refused here, as a failed delete was: the write is tried.
+      if (!CanWriteFileAtomically(name)) {
         ui.MessageBox("I was unable to delete the existing file - " + name + "\r\n\r\n" +
                           "Please investigate (ReadOnly? Hidden?) and try again.",
                       "Unable to proceed...", mb::Ok | mb::IconExclamation);

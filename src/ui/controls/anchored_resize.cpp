@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct Library {
   ResizeWatch watch;
   std::set<QWidget*> watched;
   std::set<QWidget*> busy;  // tops being laid out: a container's own resize adds nothing
+  // The size each top was last laid out for. A container that gets its size
+  // late (a hidden tab page as it shows) brings no new size: laying out again
+  // would undo what the program placed after the layout.
+  std::map<QWidget*, QSize> laidOutFor;
 };
 
 Library& AnchorLib() {
@@ -53,12 +58,18 @@ Library& AnchorLib() {
 void Watch(QWidget* w) {
   if (!AnchorLib().watched.insert(w).second) return;
   w->installEventFilter(&AnchorLib().watch);
-  QObject::connect(w, &QObject::destroyed, [w] { AnchorLib().watched.erase(w); });
+  QObject::connect(w, &QObject::destroyed, [w] {
+    AnchorLib().watched.erase(w);
+    AnchorLib().laidOutFor.erase(w);
+  });
 }
 
 void Relayout(QWidget* top) {
   // A minimised window has no useful size; its controls stay where they are.
   if (top->isMinimized() || AnchorLib().busy.count(top)) return;
+  const auto laidOut = AnchorLib().laidOutFor.find(top);
+  if (laidOut != AnchorLib().laidOutFor.end() && laidOut->second == top->size()) return;
+  AnchorLib().laidOutFor[top] = top->size();
   AnchorLib().busy.insert(top);
   const int W = top->width(), H = top->height();
   for (const AnchorRecord& a : AnchorLib().anchors) {
@@ -131,11 +142,13 @@ int Scale(QWidget* control, int gadgetNumber, int proportionalX, int proportiona
 
 int ResizeLibInit() {
   AnchorLib().anchors.clear();
+  AnchorLib().laidOutFor.clear();
   return 0;
 }
 
 int ResizeLibEnd() {
   AnchorLib().anchors.clear();
+  AnchorLib().laidOutFor.clear();
   return 0;
 }
 

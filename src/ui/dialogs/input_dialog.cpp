@@ -1,6 +1,8 @@
 #include "input_dialog.h"
 
 #include "gadget_registry.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,16 +40,36 @@ class FreshKeysOnly : public QObject {
   QList<int> freshKeys_;
 };
 
+// OK and Enter end the dialog only with a text the check lets through.
+class CheckedInput : public QDialog {
+ public:
+  CheckedInput(QWidget* owner, const InputCheck& check)
+      : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+        check_(check) {}
+  QLineEdit* field = nullptr;
+
+  void accept() override {
+    const std::string refusal = check_.refusal ? check_.refusal(field->text().toStdString()) : std::string();
+    if (refusal.empty()) return QDialog::accept();
+    AskOverWindow(this, refusal, check_.title, mb::Ok | mb::IconStop);
+    field->setFocus();
+    field->selectAll();
+  }
+
+ private:
+  const InputCheck& check_;
+};
+
 }  // namespace
 
 std::string InputDialog(const std::string& title, const std::string& prompt, const std::string& defaultText,
-                        int ownerWindowId, int width, int height) {
+                        int ownerWindowId, int width, int height, const InputCheck& check) {
   QWidget* owner = WindowWidget(ownerWindowId);
   if (!owner || !owner->isVisible()) owner = QApplication::activeWindow();
   const int w = width;
   const int h = std::max(height, kMinHeight);
 
-  QDialog dialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  CheckedInput dialog(owner, check);
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setFixedSize(w, h);
 
@@ -60,7 +82,7 @@ std::string InputDialog(const std::string& title, const std::string& prompt, con
   ok->setDefault(true);
   auto* cancel = new QPushButton("Cancel", &dialog);
   cancel->setGeometry(w - 69, 36, 60, 23);
-  auto* field = new QLineEdit(QString::fromStdString(defaultText), &dialog);
+  auto* field = dialog.field = new QLineEdit(QString::fromStdString(defaultText), &dialog);
   field->setGeometry(9, h - 28, w - 18, 20);
   field->selectAll();
 

@@ -9,8 +9,10 @@
 #include "input_dialog.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
+#include "numeric_entry.h"
 #include "preview_window.h"
 #include "program_state.h"
+#include "unstorable_text.h"
 
 namespace {
 
@@ -34,10 +36,12 @@ void AskForSteps(Form& form) {
 
 BreakevenPrinting MainWindowPrinting() {
   return {[](const std::string& suggested) {
+            // The report is saved as an 8-bit file: a name it cannot hold is refused here.
             return InputDialog("Include a name?",
                                "Enter the borrower's name to appear on this report, or press 'Cancel' for no name to "
                                "appear",
-                               suggested, WindowMain, 357, 160);
+                               suggested, WindowMain, 357, 160,
+                               {[](const std::string& name) { return UnstorableTextMessage(name); }, IllegalEntryTitle});
           },
           [] {
             PreviewWindow();

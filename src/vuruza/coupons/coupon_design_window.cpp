@@ -122,6 +122,21 @@ void CouponDesignButton(GadgetBuilder& make, int id, const char* caption, int x,
   if (tips) button->setToolTip(tip);
 }
 
+// A caption the design's width does not hold (the screen's fonts are wider
+// than the design's, as at 1.5 scale) widens its yellow box, away from the
+// window's edge the box stands at; a caption the width holds keeps no more
+// room than it needs, so it never reaches past its box.
+void FitToYellowBox(int id, int yellowId, bool growLeft) {
+  QWidget* control = GadgetWidget(id);
+  QWidget* yellow = GadgetWidget(yellowId);
+  const int needed = control->sizeHint().width();
+  control->resize(needed, control->height());
+  const int short_ = control->x() + needed + 1 - yellow->width();
+  if (short_ <= 0) return;
+  yellow->setGeometry(growLeft ? yellow->x() - short_ : yellow->x(), yellow->y(), yellow->width() + short_,
+                      yellow->height());
+}
+
 void BuildCouponDesign(QWidget& window, bool tips) {
   GadgetBuilder make(&window);
   CouponDesignText(make, GadgetDesignTitle,
@@ -156,6 +171,11 @@ void BuildCouponDesign(QWidget& window, bool tips) {
                    ColorTransparent);
   Arrow(make, GadgetDesignCouponArrow, "\u25C4", Fixed(2, 3, 12, 14));
   make.SetParent(&window);
+  FitToYellowBox(GadgetDesignNameOnStub, GadgetDesignStubBox, false);
+  FitToYellowBox(GadgetDesignStubCaption, GadgetDesignStubBox, false);
+  FitToYellowBox(GadgetDesignCutLines, GadgetDesignCutLinesBox, true);
+  FitToYellowBox(GadgetDesignNameOnCoupon, GadgetDesignNameOnCouponBox, true);
+  FitToYellowBox(GadgetDesignCouponCaption, GadgetDesignNameOnCouponBox, true);
 
   const QFont sampleFont = ScaleX > 1 ? QFont("Arial", 6) : FontArial7;
   CouponDesignText(make, GadgetDesignStubSample, "", Fixed(13, 57, 132, 26), sampleFont, palette::White, Qt::AlignTop);

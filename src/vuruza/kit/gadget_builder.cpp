@@ -83,13 +83,19 @@ QRadioButton* GadgetBuilder::Option(int id, const QString& caption, Design at, Q
 }
 
 QGroupBox* GadgetBuilder::GroupBox(int id, const QString& caption, Design at) {
+  QGroupBox* box = Frame(caption, at);
+  RegisterGadget(id, box);
+  return box;
+}
+
+QGroupBox* GadgetBuilder::Frame(const QString& caption, Design at) {
   auto* box = new QGroupBox(caption, parent_);
   // The caption sits on the frame's top line, so the frame starts at the top of
   // the box and the controls inside keep their design distance from it.
   if (!caption.isEmpty())
     box->setStyleSheet("QGroupBox { margin-top: 0px; border: 1px solid palette(mid); }"
                        "QGroupBox::title { subcontrol-origin: border; left: 6px; top: -1px; padding: 0 2px; }");
-  Place(id, box, at);
+  box->setGeometry(ScaledRect(at));
   box->lower();  // the controls it frames are its siblings and must stay visible
   return box;
 }

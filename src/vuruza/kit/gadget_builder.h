@@ -55,6 +55,8 @@ class GadgetBuilder {
   QCheckBox* Check(int id, const QString& caption, Design at, bool checked);
   QRadioButton* Option(int id, const QString& caption, Design at, QButtonGroup* group, bool checked);
   QGroupBox* GroupBox(int id, const QString& caption, Design at);
+  // A frame without a number of its own, its caption on its top line.
+  QGroupBox* Frame(const QString& caption, Design at);
   QLabel* Picture(int id, const QString& resource, Design at);
   // A 2-pixel sunken rule.
   QFrame* Rule(int id, Design at, bool vertical);

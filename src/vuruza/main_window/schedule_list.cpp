@@ -68,6 +68,9 @@ QTableWidget* BuildScheduleList(GadgetBuilder& make, Design at) {
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab and Shift+Tab go on to the window's next and previous control, as from
+  // any other control: the list has no cell to move to, only rows.
+  list->setTabKeyNavigation(false);
   list->setSortingEnabled(false);
   list->setWordWrap(false);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

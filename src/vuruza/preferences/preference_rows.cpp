@@ -28,12 +28,7 @@ QWidget* MakeRow(GadgetBuilder& make, const PrefRow& row, QButtonGroup*& group) 
       label->setFrameShape(QFrame::Box);
       return label;
     }
-    case RowKind::Frame: {
-      auto* box = new QGroupBox(text, make.Parent());
-      box->setGeometry(ScaledRect(row.at));
-      box->lower();
-      return box;
-    }
+    case RowKind::Frame: return make.Frame(text, row.at);
     case RowKind::Check: return make.Check(row.id, text, row.at, row.state == 1);
     case RowKind::FirstOption:
       group = new QButtonGroup(make.Parent());

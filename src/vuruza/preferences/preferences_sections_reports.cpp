@@ -51,8 +51,9 @@ void BuildRowSample(QWidget* container) {
   list->setHorizontalHeaderLabels({"Column 1 Title", "Column 2 Title"});
   list->horizontalHeader()->hide();
   list->verticalHeader()->hide();
-  list->setColumnWidth(0, ScaledX(150));
-  list->setColumnWidth(1, ScaledX(150));
+  // The two columns share the list's whole width, leaving no empty strip
+  // beside the second.
+  list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   list->setShowGrid(true);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setFont(FontArial7);
@@ -85,7 +86,8 @@ void BuildReportSections(QWidget& window) {
   BuildRows(rows, {{RowKind::Centred, 652,
                     "(UN-checking the 'Use color' field will set alternating color to Light Gray for the FANCY GRID "
                     "style)",
-                    {30, 250, 320, 35}, &FontArial7Bold, Teal}});
+                    // Inside the section's frame, whose bottom line it would hide.
+                    {30, 250, 320, 26}, &FontArial7Bold, Teal}});
 
   BuildRows(MakeSection(window, 8, 658, "Default Header and Comments"),
             {

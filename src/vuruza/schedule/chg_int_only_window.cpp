@@ -147,9 +147,12 @@ int OnChgIntOnlyAmount(EventRecord& event) {
   return EventPassThrough;
 }
 
+// The field's own focus-in, which would select its text for a Tab arrival,
+// does not run: the focus has already gone on, and the selection would stay.
 int OnChgIntOnlyDifference(EventRecord& event) {
-  if (!Program.SuppressEvents && event.EventCode == EventFocus) SendKeys("\t");
-  return EventPassThrough;
+  if (Program.SuppressEvents || event.EventCode != EventFocus) return EventPassThrough;
+  SendKeys("\t");
+  return 0;
 }
 
 int OnChgIntOnlyCheck(EventRecord& event) {
@@ -248,6 +251,9 @@ void BindIntOnly() {
 void RunWindow(MainShell& shell) {
   const AmortizationGrid::Row& row = shell.engine.state.ScheduleGrid[Session.SelectedRow];
   g_scheduled = row[ColPayment];
+  // The window's activation gives the focus back to the control that last had
+  // it in this opening, not to one of the window opened before.
+  g_focus = 0;
   auto* window = new IntOnlyWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(" Modify an Interest Only payment");

@@ -116,8 +116,15 @@ void LeaveField(GadgetId field) {
     return;
   }
   // After the interest paid the principal is next, unless the user went elsewhere.
+  // A question answered on the way took the focus, and the control it was going
+  // to never got it: the window's activation, which may come only later, must
+  // give it to the principal, not back to the interest field left with the
+  // answer, whose next leave would ask again.
   const int now = GadgetIdOf(QApplication::focusWidget());
-  if (field == GadgetInsInterest && (now == GadgetInsInterest || now == 0)) Refocus(GadgetInsPrincipal);
+  if (field == GadgetInsInterest && (now == GadgetInsInterest || now <= 0)) {
+    g_state.focus = GadgetInsPrincipal;
+    Refocus(GadgetInsPrincipal);
+  }
 }
 
 int ValidateInsPymtField(EventRecord& event) {
@@ -126,8 +133,10 @@ int ValidateInsPymtField(EventRecord& event) {
   switch (event.EventCode) {
     case EventFocus:
       if (field == GadgetInsBalance) {
+        // Passed on without the field's own focus-in, which would leave its
+        // text selected once the focus has gone.
         SendKeys("\t");
-        break;
+        return 0;
       }
       Status(InsPymtFieldFocus(Shell()->bench, g_state, field));
       break;

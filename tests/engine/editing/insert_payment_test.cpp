@@ -177,6 +177,45 @@ TEST_F(InsertPaymentTest, InterestPaidIsReconciledWithWhatAccrued) {
   EXPECT_EQ(state.focus, GadgetInsPrincipal);
 }
 
+// A Yes to either question keeps the amount: leaving the field again with the
+// same amount asks nothing and carries the same interest; another amount, or
+// coming back to one confirmed before it, is asked about afresh.
+TEST_F(InsertPaymentTest, AConfirmedInterestPaidIsNotAskedAboutAgainUntilItChanges) {
+  struct Step {
+    const char* typed;
+    std::vector<std::string> asked;  // answered Yes
+    const char* carried;
+  };
+  const Step steps[] = {
+      {"100", {LessInterestQuestion()}, "|150.00"},
+      {"100.00", {}, "|150.00"},
+      {"120", {LessInterestQuestion()}, "|130.00"},
+      {"0", {NoInterestQuestion()}, "|250.00"},
+      {"0.00", {}, "|250.00"},
+      {"120", {LessInterestQuestion()}, "|130.00"},
+  };
+  Open(0);
+  ASSERT_TRUE(Type(GadgetInsDate, "1/16/2024"));
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.typed);
+    b.ui = ScriptedUi();
+    for (size_t box = 0; box < step.asked.size(); ++box) b.ui.Answer(mb::IdYes);
+    ASSERT_TRUE(Type(GadgetInsInterest, step.typed));
+    std::vector<std::string> asked;
+    for (const auto& box : b.ui.Asked()) asked.push_back(box.text);
+    EXPECT_EQ(asked, step.asked);
+    EXPECT_EQ(Text(GadgetInsCarryAmount), step.carried);
+    EXPECT_EQ(b.form.Colours(GadgetInsInterest)->back, 255u);
+  }
+  // Accept asks nothing either, and keeps what was confirmed.
+  b.ui = ScriptedUi();
+  state.focus = GadgetInsAccept;
+  EXPECT_TRUE(CheckInsPymtBeforeAccept(b.bench, b.edit, state));
+  EXPECT_TRUE(b.ui.Asked().empty());
+  EXPECT_EQ(Text(GadgetInsInterest), "120.00");
+  EXPECT_EQ(Text(GadgetInsCarryAmount), "|130.00");
+}
+
 // Once 150.00 of the 250.00 was carried, every way of paying the whole
 // interest after all carries nothing on.
 TEST_F(InsertPaymentTest, InterestPaidInFullAfterACarryCarriesNothing) {

@@ -2,6 +2,8 @@
 // message, and an overwrite that fails without losing the old file.
 #include "export_grid.h"
 
+#include <functional>
+
 #include "data_file_workbench.h"
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"
@@ -122,34 +124,72 @@ TEST_F(ExportGridTest, IllegalNamesAndDeclinedOverwritesAskAgain) {
   EXPECT_EQ(ReadBytes(folder.File("new.txt")), Row);
 }
 
+// Whatever keeps the old file from being replaced (its read-only bit, an
+// immutable file, a folder that takes no new file) is found by trying, and
+// stops the export right after the overwrite question, before anything else
+// is asked.
 TEST_F(ExportGridTest, AFileThatMayNotBeReplacedIsKept) {
   AddRows(1);
   const std::string kept = folder.File("kept.txt");
-  WriteBytes(kept, "old");
-  std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
-  t.dialogs.names = {kept};
-  for (int answer : {mb::IdYes, mb::IdOk}) t.ui.Answer(answer);
-  ExportGrid(t.bench);
-  EXPECT_EQ(t.ui.Asked().back().title, "Unable to proceed...");
-  EXPECT_EQ(t.ui.Asked().back().text, "I was unable to delete the existing file - " + kept +
-                                          "\r\n\r\nPlease investigate (ReadOnly? Hidden?) and try again.");
-  EXPECT_EQ(ReadBytes(kept), "old");
+  struct Way {
+    const char* name;
+    std::function<bool()> lock;
+    std::function<void()> unlock;
+  };
+  const Way ways[] = {
+      {"read-only",
+       [&] {
+         std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+         return true;
+       },
+       [&] { std::filesystem::permissions(kept, std::filesystem::perms::owner_all); }},
+      {"immutable file", [&] { return SetImmutable(kept, true); }, [&] { SetImmutable(kept, false); }},
+      {"read-only folder", [&] { return MakeFolderReadOnly(folder.Path()); },
+       [&] {
+         SetImmutable(folder.Path(), false);
+         std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all,
+                                      std::filesystem::perm_options::add);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    WriteBytes(kept, "old");
+    if (!way.lock()) {
+      ADD_FAILURE() << "this file system cannot lock a file that way";
+      continue;
+    }
+    // Unlocked however the export ends, so the folder can go.
+    const struct Unlock {
+      const std::function<void()>& undo;
+      ~Unlock() { undo(); }
+    } unlock{way.unlock};
+    t.ui = ScriptedUi({mb::IdYes, mb::IdOk});
+    t.dialogs.names = {kept};
+    ExportGrid(t.bench);
+    ASSERT_EQ(t.ui.Asked().size(), 2u);
+    EXPECT_EQ(t.ui.Asked()[0].title, "File already exists...");
+    EXPECT_EQ(t.ui.Asked()[1].title, "Unable to proceed...");
+    EXPECT_EQ(t.ui.Asked()[1].text, "I was unable to delete the existing file - " + kept +
+                                        "\r\n\r\nPlease investigate (ReadOnly? Hidden?) and try again.");
+    EXPECT_EQ(ReadBytes(kept), "old");
+  }
 }
 
-TEST_F(ExportGridTest, AFailedWriteKeepsTheFileTheUserAgreedToReplace) {
+// A new file the folder cannot take is reported once the rows are written,
+// and the export leaves the window as it found it.
+TEST_F(ExportGridTest, AFileThatCannotBeCreatedIsReported) {
   AddRows(1);
-  const std::string kept = folder.File("kept.txt");
-  WriteBytes(kept, "old");
+  const std::string name = folder.File("new.txt");
   if (!MakeFolderReadOnly(folder.Path())) GTEST_SKIP() << "no read-only folder possible here";
-  t.dialogs.names = {kept};
-  for (int answer : {mb::IdYes, mb::IdNo, mb::IdOk}) t.ui.Answer(answer);
+  t.dialogs.names = {name};
+  for (int answer : {mb::IdNo, mb::IdOk}) t.ui.Answer(answer);
   ExportGrid(t.bench);
   SetImmutable(folder.Path(), false);
   EXPECT_EQ(t.ui.Asked().back().title, "Unable to create export file");
   EXPECT_EQ(t.ui.Asked().back().text, "An error occurred while trying to create the file:\r\n" +
-                                          kept + "\r\n\r\nPlease investigate (such as "
+                                          name + "\r\n\r\nPlease investigate (such as "
                                           "read-protected path, etc.) and try again.");
-  EXPECT_EQ(ReadBytes(kept), "old");
+  EXPECT_FALSE(std::filesystem::exists(name));
   EXPECT_FALSE(t.ui.PleaseWaitOpen());
   EXPECT_FALSE(t.program.SuppressEvents);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Folders a test makes unwritable even for a superuser, on file systems that allow it.
+// Folders and files a test makes unwritable even for a superuser, on file
+// systems that allow it.
 #include <string>
 
 #include <fcntl.h>
@@ -7,9 +8,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-// Sets or clears the immutable flag, which holds even for a superuser.
+// Sets or clears the immutable flag of a folder or file, which holds even for
+// a superuser: nothing in the folder, or the file itself, can be replaced.
 inline bool SetImmutable(const std::string& folder, bool on) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const int fd = ::open(folder.c_str(), O_RDONLY);
   if (fd < 0) return false;
   int flags = 0;
   bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
