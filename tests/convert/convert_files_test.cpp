@@ -1,13 +1,12 @@
 // Whole conversion runs: the log block, the questions, and the safety of the
 // old files and of what is already in the target folder.
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstring>
 
 #include "conversion_fixture.h"
+#include "file_size_limit.h"
 #include "text_scan.h"
 
 namespace {
@@ -302,27 +301,6 @@ TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
   EXPECT_EQ(noName.Find("input", "name"), "");
   EXPECT_EQ(noName.Find("input", "lndt"), "2000--");
 }
-
-// A file size limit stands in for a full disk: the new file is made, and its
-// writing fails.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_ {};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(ConvertFilesRun, AFullDiskNamesTheWriteThatFailedAndTheRunCountsTheFailure) {
   Files files{{OldFile("v8_semi_monthly_saved.vnx", "big.vnx")}, {OldFile("v6_monthly.vnx", "a.vnx")}};
