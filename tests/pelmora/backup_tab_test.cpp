@@ -2,6 +2,7 @@
 // suffix, the file dialogs and the Go, Clear ALL buttons.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -413,6 +414,97 @@ TEST_F(ByteNameTest, ANameThatIsNotUtf8KeepsItsBytesFromTheListToTheArchive) {
   }
   EXPECT_EQ(UnzipNames(archive), Path("Data/adams.vnx") + "\n" + Path("Data/" + dataName) + "\n" +
                                      Path("extra/" + extraName) + "\n" + Path("Data/Deviru.daz") + "\ngood");
+}
+
+// Types a folder into the dialog's folder field and goes there.
+void LookIn(FileChooser& dialog, const std::string& folder) {
+  auto* look = dialog.findChild<QLineEdit*>("lookInEdit");
+  look->setFocus();
+  look->selectAll();
+  QTest::keyClicks(look, QString::fromStdString(folder));
+  QTest::keyClick(look, Qt::Key_Return);
+}
+
+// Opens the item of the dialog's list that shows `shown` by a double click.
+bool DoubleClickItem(FileChooser& dialog, const QString& shown) {
+  auto* list = dialog.findChild<QListWidget*>("listView");
+  const auto found = list->findItems(shown, Qt::MatchExactly);
+  if (found.isEmpty()) return false;
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+  return true;
+}
+
+TEST_F(ByteNameTest, FoldersOfSuchNamesTakeTheArchiveAndTheRestoredFiles) {
+  WriteIni("[Prefs]\r\nddir=\r\n");
+  WriteFile(Path("Data/" + dataName), "the cafe's loan");
+  const std::string folder = Path("caf\xE9");
+  fs::create_directories(folder);
+  fs::create_directories(Path("back \xE9"));
+  Start();
+  ShowTab(TabBackup);
+  SetUtilityDialogs(nullptr);
+  const QString folderShown = QString::fromUtf8("caf\u00E9");
+
+  // The archive dialog opens the folder and takes a new name typed there.
+  WorkFileChooser([&] { Click(GadgetBackupBrowse); },
+                  [&](FileChooser& dialog) {
+                    if (dialog.Folder() == Path("Data")) {
+                      LookIn(dialog, folder_);
+                      return false;
+                    }
+                    if (dialog.Folder() == folder_) {
+                      DoubleClickItem(dialog, folderShown);
+                      return false;
+                    }
+                    if (dialog.Folder() != folder) return false;
+                    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+                    name->setFocus();
+                    name->selectAll();
+                    QTest::keyClicks(name, "new");
+                    QTest::keyClick(name, Qt::Key_Return);
+                    return true;
+                  });
+  EXPECT_EQ(Gadget<QLineEdit>(GadgetBackupName)->text(), QString::fromStdString(folder_ + "/") + folderShown + "/new.zip");
+  EXPECT_EQ(FieldText(GadgetBackupName), folder + "/new.zip");
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!") << boxes.Asked()[0].text;
+  }
+  EXPECT_EQ(UnzipNames(folder + "/new.zip"), Path("Data/" + dataName) + "\n" + Path("Data/Deviru.daz") + "\ngood");
+  EXPECT_EQ(FieldText(GadgetRestoreName), folder + "/new.zip");
+
+  // The restore goes into a folder chosen in the same dialog, names and all.
+  Activate();  // offscreen, no window is active once a modal one has closed
+  ShowTab(TabRestore);
+  // Leaving the name lists the archive and enables Go.
+  GadgetWidget(GadgetRestoreName)->setFocus();
+  GadgetWidget(GadgetArchiveInfo)->setFocus();
+  ASSERT_TRUE(GadgetWidget(GadgetRestoreGo)->isEnabled());
+  Click(GadgetOriginalPaths);
+  WorkFileChooser(
+      [&] {
+        ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+        Click(GadgetRestoreGo);
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        EXPECT_EQ(boxes.Asked()[0].title, "Restore complete!") << boxes.Asked()[0].text;
+      },
+      [&](FileChooser& dialog) {
+        if (dialog.Folder() != folder_) {
+          LookIn(dialog, folder_);
+          return false;
+        }
+        auto* list = dialog.findChild<QListWidget*>("listView");
+        const auto found = list->findItems(QString::fromUtf8("back \u00E9"), Qt::MatchExactly);
+        if (found.isEmpty()) return false;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        if (const char* out = std::getenv("PELMORA_SHOTS")) dialog.grab().save(QString(out) + "/byte-names-folder.png");
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+          if (button->text() == "&Choose") QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+      });
+  EXPECT_EQ(ReadFile(Path("back \xE9/" + dataName)), "the cafe's loan");
 }
 
 }  // namespace

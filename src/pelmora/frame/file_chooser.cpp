@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,7 +93,7 @@ FileChooser::FileChooser(QWidget* owner, const std::string& title, Mode mode, co
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(mode == Mode::Folder ? "&Choose" : "&Open", QDialogButtonBox::AcceptRole);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-  // Enter belongs to the field or the list it is typed in.
+  // Enter belongs to the control it is typed in (keyPressEvent).
   for (QPushButton* button : {ok, cancel}) button->setAutoDefault(false);
   grid->addWidget(buttons, 4, 0, 1, 3);
 
@@ -130,6 +131,16 @@ FileChooser::FileChooser(QWidget* owner, const std::string& title, Mode mode, co
   name_->setProperty(kFieldBytes, QByteArray::fromStdString(name));
   resize(560, 400);
   list_->setFocus();
+}
+
+// Enter is the focused control's: the folder field goes to its folder, the name
+// field chooses, the list opens, a button is pressed. No default button takes
+// it as well.
+void FileChooser::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter) return QDialog::keyPressEvent(event);
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+  event->accept();
 }
 
 bool FileChooser::Matches(const std::string& name) const {

@@ -36,6 +36,9 @@ class FileChooser : public QDialog {
   // left out. False, with nothing changed, when it is no folder.
   bool ShowFolder(const std::string& folder);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   bool Matches(const std::string& name) const;
   void Open(QListWidgetItem* item);
