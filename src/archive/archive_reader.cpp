@@ -85,7 +85,12 @@ bool ArchiveReader::Entry(std::int64_t index, ArchiveEntryInfo& info) {
 }
 
 bool ArchiveReader::ReadData(const std::function<bool(const char*, std::size_t)>& sink) {
-  if (!describedValid_ || (described_.flag & kFlagEncrypted) != 0) return false;
+  fault_ = Fault::Damaged;
+  if (!describedValid_) return false;
+  if ((described_.flag & kFlagEncrypted) != 0) {
+    fault_ = Fault::Encrypted;
+    return false;
+  }
   if (unzOpenCurrentFile(UnzHandle(zip_)) != UNZ_OK) return false;
   std::vector<char> chunk(ArchiveChunkBytes);
   std::uint64_t total = 0;
@@ -94,15 +99,27 @@ bool ArchiveReader::ReadData(const std::function<bool(const char*, std::size_t)>
   for (;;) {
     const int read = unzReadCurrentFile(UnzHandle(zip_), chunk.data(), static_cast<unsigned>(chunk.size()));
     if (read == 0) break;
-    if (read < 0 || !sink(chunk.data(), static_cast<std::size_t>(read))) {
+    if (read < 0) {
+      ok = false;
+      break;
+    }
+    if (!sink(chunk.data(), static_cast<std::size_t>(read))) {
+      fault_ = Fault::NotTaken;
       ok = false;
       break;
     }
     total += static_cast<std::uint64_t>(read);
     crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(read));
   }
-  const bool closedClean = unzCloseCurrentFile(UnzHandle(zip_)) == UNZ_OK;
-  return ok && closedClean && total == described_.uncompressedSize && crc == described_.crc;
+  const int closed = unzCloseCurrentFile(UnzHandle(zip_));
+  if (!ok) return false;
+  if (closed == UNZ_CRCERROR || total != described_.uncompressedSize || crc != described_.crc) {
+    fault_ = Fault::BadCrc;
+    return false;
+  }
+  if (closed != UNZ_OK) return false;
+  fault_ = Fault::None;
+  return true;
 }
 
 std::int64_t ZipCountEntries(const std::string& path) { return ArchiveReader(path).Count(); }

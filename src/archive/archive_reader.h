@@ -43,12 +43,17 @@ class ArchiveReader {
   // are refused.
   bool ReadData(const std::function<bool(const char* bytes, std::size_t size)>& sink);
 
+  // Why the last ReadData failed.
+  enum class Fault { None, Encrypted, Damaged, BadCrc, NotTaken };
+  Fault LastFault() const { return fault_; }
+
  private:
   void* zip_ = nullptr;
   std::int64_t count_ = -1;
   std::int64_t current_ = -1;  // the entry the archive stands on
   ArchiveEntryInfo described_;
   bool describedValid_ = false;
+  Fault fault_ = Fault::None;
 };
 
 // The entry count of the archive at `path`; -1 when it is no readable archive.

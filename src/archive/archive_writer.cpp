@@ -77,18 +77,18 @@ bool ArchiveWriter::OpenEntry(const std::string& filePath, const struct stat& st
   info.internal_fa = 0;
   info.external_fa = ExternalAttributesFor(status.st_mode);
   const int large = static_cast<std::uint64_t>(status.st_size) >= 0xFFFFFFFFull ? 1 : 0;
-  return zipOpenNewFileInZip4_64(Zip(zip_), name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                 kDeflateLevel, raw ? 1 : 0, kDeflateWindowBits, kDeflateMemLevel,
-                                 Z_DEFAULT_STRATEGY, nullptr, 0, VersionMadeByUnix,
-                                 EntryNameFlags(name), large) == ZIP_OK;
+  return Wrote(zipOpenNewFileInZip4_64(Zip(zip_), name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                       Z_DEFLATED, kDeflateLevel, raw ? 1 : 0, kDeflateWindowBits,
+                                       kDeflateMemLevel, Z_DEFAULT_STRATEGY, nullptr, 0, VersionMadeByUnix,
+                                       EntryNameFlags(name), large) == ZIP_OK);
 }
 
 bool ArchiveWriter::Add(const CompressedFile& file) {
   if (zip_ == nullptr || file.outcome != CompressedFile::Outcome::Compressed) return false;
   if (!OpenEntry(file.path, file.status, true)) return false;
-  const bool written = zipWriteInFileInZip(Zip(zip_), file.deflated.data(),
-                                           static_cast<unsigned>(file.deflated.size())) == ZIP_OK;
-  return zipCloseFileInZipRaw64(Zip(zip_), file.size, file.crc) == ZIP_OK && written;
+  const bool written = Wrote(zipWriteInFileInZip(Zip(zip_), file.deflated.data(),
+                                                 static_cast<unsigned>(file.deflated.size())) == ZIP_OK);
+  return Wrote(zipCloseFileInZipRaw64(Zip(zip_), file.size, file.crc) == ZIP_OK) && written;
 }
 
 // Compressed here rather than by the zip library, which would mark an entry
@@ -121,12 +121,12 @@ bool ArchiveWriter::AddFile(const std::string& filePath) {
       const int result = deflate(&stream, read == 0 ? Z_FINISH : Z_NO_FLUSH);
       const auto produced = static_cast<unsigned>(deflated_.size() - stream.avail_out);
       ok = result != Z_STREAM_ERROR &&
-           (produced == 0 || zipWriteInFileInZip(Zip(zip_), deflated_.data(), produced) == ZIP_OK);
+           (produced == 0 || Wrote(zipWriteInFileInZip(Zip(zip_), deflated_.data(), produced) == ZIP_OK));
       finished = result == Z_STREAM_END;
     } while (ok && stream.avail_out == 0);
   }
   if (started) deflateEnd(&stream);
-  return zipCloseFileInZipRaw64(Zip(zip_), size, static_cast<uLong>(crc)) == ZIP_OK && ok;
+  return Wrote(zipCloseFileInZipRaw64(Zip(zip_), size, static_cast<uLong>(crc)) == ZIP_OK) && ok;
 }
 
 bool ArchiveWriter::Commit() {

@@ -32,6 +32,9 @@ class ArchiveWriter {
   // file, cannot be read, or the entry cannot be written; the archive must then
   // be abandoned.
   bool AddFile(const std::string& filePath);
+  // A write to the archive itself failed (a full disk), as opposed to a file
+  // that could not be read: the archive must be abandoned.
+  bool ArchiveFailed() const { return archiveFailed_; }
   // Finishes the archive and puts it in place of the archive path (an existing
   // link there is followed to the file it names). False, with the temporary
   // file removed, when that fails.
@@ -39,10 +42,16 @@ class ArchiveWriter {
 
  private:
   bool OpenEntry(const std::string& filePath, const struct stat& status, bool raw);
+  // Records a failed write of the archive.
+  bool Wrote(bool ok) {
+    archiveFailed_ = archiveFailed_ || !ok;
+    return ok;
+  }
 
   std::string target_;
   std::string tempPath_;
   void* zip_ = nullptr;
+  bool archiveFailed_ = false;
   std::vector<char> chunk_;
   std::vector<char> deflated_;
 };

@@ -49,8 +49,10 @@ int BackupFiles(const std::string& archive, const std::vector<std::string>& file
   CompressAhead ahead(files, Workers(), 2 * Workers());
   for (size_t index = 0; index < files.size(); ++index) {
     const CompressedFile file = ahead.Take(index);
-    if (!Store(writer, file))
-      return Abort(ui, "The file:\r\n\t" + file.path + "\r\ncould not be added to the archive file.");
+    if (Store(writer, file)) continue;
+    // A full disk is the archive's failure, not the file's.
+    if (writer.ArchiveFailed()) return Abort(ui, ArchiveNotWritten(archive));
+    return Abort(ui, "The file:\r\n\t" + file.path + "\r\ncould not be added to the archive file.");
   }
   if (!writer.Commit()) return Abort(ui, ArchiveNotWritten(archive));
   return static_cast<int>(files.size());

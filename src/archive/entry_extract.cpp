@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "archive_date.h"
@@ -34,28 +35,67 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-bool MakeFolders(const fs::path& folder) {
+// "" when the folder is there (made with its parents when missing); else why not.
+std::string MakeFolders(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  return fs::is_directory(folder, error);
+  std::error_code exists;
+  if (fs::is_directory(folder, exists)) return "";
+  return "the folder '" + folder.string() + "' could not be made: " +
+         (error ? error.message() : std::string(std::strerror(ENOTDIR)));
+}
+
+std::string NotWritable(const fs::path& folder, int error) {
+  return "the folder '" + folder.string() + "' is not writable: " + std::strerror(error);
+}
+
+std::string ReadFault(ArchiveReader::Fault fault) {
+  switch (fault) {
+    case ArchiveReader::Fault::Encrypted: return "the entry is encrypted";
+    case ArchiveReader::Fault::BadCrc: return "bad CRC: the data are not what was stored";
+    case ArchiveReader::Fault::Damaged: return "the data in the archive are damaged";
+    case ArchiveReader::Fault::None:
+    case ArchiveReader::Fault::NotTaken: break;
+  }
+  return "";
 }
 
 }  // namespace
 
-bool ExtractEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const RestoreTarget& target) {
-  if (target.refused) return false;
-  if (target.directory) return MakeFolders(target.path);
-  if (!MakeFolders(fs::path(target.path).parent_path())) return false;
+ExtractResult ExtractEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const RestoreTarget& target) {
+  if (target.refused) return {false, target.reason};
+  if (target.directory) {
+    std::string cause = MakeFolders(target.path);
+    return {cause.empty(), std::move(cause)};
+  }
+  const fs::path folder = fs::path(target.path).parent_path();
+  if (std::string cause = MakeFolders(folder); !cause.empty()) return {false, std::move(cause)};
 
   std::string tempPath;
   const int fd = OpenTemporaryBeside(target.path, tempPath);
-  if (fd < 0) return false;
-  bool ok = reader.ReadData([fd](const char* bytes, std::size_t size) { return WriteAll(fd, bytes, size); });
+  if (fd < 0) return {false, NotWritable(folder, errno)};
+  int writeError = 0;
+  bool ok = reader.ReadData([fd, &writeError](const char* bytes, std::size_t size) {
+    if (WriteAll(fd, bytes, size)) return true;
+    writeError = errno;
+    return false;
+  });
+  std::string cause = ok ? "" : ReadFault(reader.LastFault());
   const mode_t mode = RestoredMode(info.externalAttributes, info.versionMadeBy, CurrentUmask());
   ok = ok && ::fchmod(fd, mode) == 0;
-  ok = (::close(fd) == 0) && ok;
+  if (!ok && writeError == 0 && cause.empty()) writeError = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    writeError = errno;
+  }
   ok = ok && SetFileDateValue(tempPath, DateValueMake(info.time));
-  ok = ok && ::rename(tempPath.c_str(), target.path.c_str()) == 0;
-  if (!ok) ::unlink(tempPath.c_str());
-  return ok;
+  if (ok && ::rename(tempPath.c_str(), target.path.c_str()) != 0) {
+    ok = false;
+    writeError = errno;
+  }
+  if (ok) return {true, ""};
+  ::unlink(tempPath.c_str());
+  if (cause.empty() && writeError != 0)
+    cause = "the file could not be written: " + std::string(std::strerror(writeError));
+  return {false, cause};
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "archive_date.h"
 #include "archive_reader.h"
@@ -28,6 +29,23 @@ struct PlannedEntry {
 bool FileStandsAt(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+// A name, and why its file was not restored where that is known.
+struct NotRestored {
+  std::string name;
+  std::string cause;
+};
+
+std::string WithCause(const NotRestored& file) {
+  return "'" + file.name + "'" + (file.cause.empty() ? "" : " (" + file.cause + ")");
+}
+
+std::string NameList(const std::vector<NotRestored>& files) {
+  std::string list;
+  for (std::size_t i = 0; i < std::min(files.size(), kNamesShown); ++i) list += "\t" + WithCause(files[i]) + "\r\n";
+  if (files.size() > kNamesShown) list += "\t... and " + std::to_string(files.size() - kNamesShown) + " more\r\n";
+  return list;
 }
 
 std::string NameList(const std::vector<std::string>& names) {
@@ -80,18 +98,18 @@ bool OutsideConfirmed(ArchiveUi& ui, const std::vector<PlannedEntry>& plan, cons
          mb::IdYes;
 }
 
-void ReportNotRestored(ArchiveUi& ui, const std::vector<std::string>& names) {
-  if (names.empty()) return;
-  const std::string text = names.size() == 1 ? "The file '" + names[0] + "' could not be restored."
-                                             : "The files\r\n" + NameList(names) + "could not be restored.";
+void ReportNotRestored(ArchiveUi& ui, const std::vector<NotRestored>& files) {
+  if (files.empty()) return;
+  const std::string text = files.size() == 1 ? "The file " + WithCause(files[0]) + " could not be restored."
+                                             : "The files\r\n" + NameList(files) + "could not be restored.";
   ui.MessageBox(text, "Error...", mb::Ok | mb::IconExclamation);
 }
 
 void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const RestoreTarget& target, ArchiveUi& ui,
-                  RestoreOutcome& outcome, std::vector<std::string>& notRestored) {
+                  RestoreOutcome& outcome, std::vector<NotRestored>& notRestored) {
   if (target.refused) {
     ++outcome.refused;
-    notRestored.push_back(target.shown);
+    notRestored.push_back({target.shown, target.reason});
     outcome.log += "  " + target.shown + " ... REFUSED (" + target.reason + ")\r\n";
     return;
   }
@@ -100,14 +118,16 @@ void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const Res
     outcome.log += "  " + target.shown + " ... SKIPPED (target file exists)\r\n";
     return;
   }
-  if (ExtractEntry(reader, info, target)) {
+  const ExtractResult extracted = ExtractEntry(reader, info, target);
+  if (extracted.restored) {
     ++outcome.result;
     outcome.log += "  " + target.shown + " ... restored\r\n";
     return;
   }
   ++outcome.failed;
-  notRestored.push_back(target.shown);
-  outcome.log += "ERROR extracting file... " + target.shown + "\r\n";
+  notRestored.push_back({target.shown, extracted.cause});
+  outcome.log += "ERROR extracting file... " + target.shown +
+                 (extracted.cause.empty() ? "" : " (" + extracted.cause + ")") + "\r\n";
 }
 
 }  // namespace
@@ -154,7 +174,7 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
   const bool outsideAllowed = OutsideConfirmed(ui, plan, place.ownFolders);
 
   outcome.log = "\r\n" + std::string(70, '=') + "\r\nRestore results:\r\n";
-  std::vector<std::string> notRestored;
+  std::vector<NotRestored> notRestored;
   for (const PlannedEntry& entry : plan) {
     if (entry.outside && !outsideAllowed) {
       ++outcome.skipped;

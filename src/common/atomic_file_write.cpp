@@ -74,23 +74,36 @@ int OpenTemporaryBeside(const std::string& target, std::string& tempPath) {
   return -1;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::string_view bytes) {
+  using Step = AtomicWriteOutcome::Step;
   std::string target, tempPath;
   struct stat old {};
   bool exists = false;
+  errno = 0;
   const int fd = OpenTemporaryFor(path, target, old, exists, tempPath);
-  if (fd < 0) return false;
+  if (fd < 0) return {Step::Create, errno != 0 ? errno : EACCES};
   bool ok = !exists || ::fchmod(fd, old.st_mode & 07777) == 0;
   ok = ok && WriteAll(fd, bytes);
   ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(tempPath.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
     ::unlink(tempPath.c_str());
-    return false;
+    return {Step::Write, error};
   }
   SyncFolder(target);
-  return true;
+  return {};
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  return WriteFileAtomicallyOutcome(path, bytes).ok();
 }
 
 bool WriteScratchFileBeside(const std::string& target, std::string_view bytes, std::string& scratchPath) {

@@ -11,6 +11,17 @@
 // A file without its owner's write bit counts as read-only and is refused.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// What became of a WriteFileAtomically, for callers that tell the user which
+// step failed: making the new file beside the target, or writing it (a full
+// disk) and putting it in place. `error` is the errno of the failed step.
+struct AtomicWriteOutcome {
+  enum class Step { Done, Create, Write };
+  Step failed = Step::Done;
+  int error = 0;
+  bool ok() const { return failed == Step::Done; }
+};
+AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::string_view bytes);
+
 // Whether WriteFileAtomically could write `path` now: the same checks, and a
 // temporary file made and removed beside it. Nothing else is changed.
 bool CanWriteFileAtomically(const std::string& path);

@@ -29,9 +29,15 @@ ConversionResult ConvertFiles(const ConversionSetup& setup, std::vector<Availabl
   for (size_t i = 0; i < files.size(); ++i) {
     if (!files[i].checked) continue;
     switch (ConvertOneFile(setup, files[i].path, log, ui)) {
+      case FileOutcome::Incomplete:
+        ++result.incomplete;
+        [[fallthrough]];
       case FileOutcome::Converted:
         result.converted.push_back(i);
         files[i].checked = false;
+        break;
+      case FileOutcome::Failed:
+        ++result.failed;
         break;
       case FileOutcome::CannotConvert:
         files[i].checked = false;

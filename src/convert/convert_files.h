@@ -36,6 +36,10 @@ struct ConversionResult {
   int ran = 0;
   // Indices into the list of the files converted, rising.
   std::vector<size_t> converted;
+  // Of those, the files that lacked values (each noted in the log).
+  size_t incomplete = 0;
+  // Files that could not be read or written; they stay checked.
+  size_t failed = 0;
 };
 
 // Converted and refused files are unchecked in `files`; files declined, not

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ini_document.h"
+#include "missing_values.h"
 #include "old_value_text.h"
 #include "text_scan.h"
 
@@ -22,8 +23,14 @@ class IniTranslator {
         file_(file),
         progress_(progress) {}
 
-  // As the profile reader gives it: trimmed, outer quotes off; "" when missing.
-  std::string Old(std::string_view section, std::string_view key) const {
+  // As the profile reader gives it: trimmed, outer quotes off; "" when missing,
+  // and then named in the note.
+  std::string Old(std::string_view section, std::string_view key) {
+    missing_.Key(section, key, !Has(section, key));
+    return Peek(section, key);
+  }
+  // The same, for a key whose absence is no loss (what nothing asks for).
+  std::string Peek(std::string_view section, std::string_view key) const {
     const auto value = old_.Find(section, key);
     return value ? std::string(value->substr(0, kMaxValueLength)) : std::string();
   }
@@ -51,12 +58,14 @@ class IniTranslator {
   // No file holds more keys than lines.
   size_t LineCount() const { return lineCount_; }
   ConvertedFile& File() { return file_; }
+  MissingValues& Missing() { return missing_; }
 
  private:
   IniDocument old_;
   size_t lineCount_;
   ConvertedFile& file_;
   const ProgressReport& progress_;
+  MissingValues missing_;
 };
 
 void Header(IniTranslator& in) {
@@ -72,9 +81,16 @@ void Header(IniTranslator& in) {
   std::vector<std::string> lines;
   for (int64_t i = 1; i <= present; ++i) {
     const auto line = old.find("thdr" + std::to_string(i));
+    if (line == old.end()) in.Missing().Numbered("header", "header line", i, i);
     lines.emplace_back(line == old.end() ? std::string_view() : line->second);
   }
+  in.Missing().Numbered("header", "header line", present + 1, count);
   WriteHeaderLines(JoinHeaderText(lines), in.File());
+}
+
+// The fields a saved row holds: 0 for an empty one.
+size_t FieldCount(std::string_view record) {
+  return record.empty() ? 0 : static_cast<size_t>(std::count(record.begin(), record.end(), '|')) + 1;
 }
 
 std::string ScheduleRowFromRecord(std::string_view record) {
@@ -86,24 +102,20 @@ std::string ScheduleRowFromRecord(std::string_view record) {
   return row;
 }
 
-TranslationProblem SavedSchedule(IniTranslator& in) {
-  // Where a cut-off file ends: read empty, the flag says no schedule was saved.
-  const TranslationProblem cutOff =
-      in.Has("grid", "gsave") ? "" : "no [grid] section with its gsave key: the missing values are empty";
+void SavedSchedule(IniTranslator& in) {
   const int64_t flag = WholeNumberValue(in.Old("grid", "gsave"));
   const int64_t saved = flag < 0 ? -flag : flag;
   in.Write("grid", "gsave", std::to_string(saved));
-  const std::string last = in.Old("grid", "totp");
+  const std::string last = saved == 0 ? in.Peek("grid", "totp") : in.Old("grid", "totp");
   const int64_t rows = WholeNumberValue(textkit::Trim(last).empty() ? "0" : last);
   if (saved == 0 || rows <= 0) {
     in.Write("grid", "totp", "0");
-    return cutOff;
+    return;
   }
   in.Write("grid", "totp", last);
   const auto old = in.NumberedKeys("grid");
   std::vector<std::pair<std::string, std::string>> written;
   written.reserve(static_cast<size_t>(std::min<int64_t>(rows, static_cast<int64_t>(old.size() + in.LineCount()))) + 1);
-  TranslationProblem lacking;
   // A missing row reads empty and is written by the same rules. No file holds
   // more keys than lines: a count past that is not the file's own, and its
   // rows would only fill the disk.
@@ -112,15 +124,19 @@ TranslationProblem SavedSchedule(IniTranslator& in) {
     std::string key = std::to_string(r);
     const auto row = old.find(key);
     if (row == old.end()) {
-      if (lacking.empty())
-        lacking = "its saved schedule lacks row " + key + " of 0 to " + last + ": the missing rows are empty";
-      if (++missing > in.LineCount()) break;
+      if (++missing > in.LineCount()) {
+        in.Missing().Numbered("grid", "row", r, rows);
+        break;
+      }
+      in.Missing().Numbered("grid", "row", r, r);
+    } else if (const size_t fields = FieldCount(row->second); fields < kScheduleRowFields) {
+      in.Missing().HalfRow(r, fields, kScheduleRowFields);
     }
     std::string record = ScheduleRowFromRecord(row == old.end() ? std::string_view() : row->second);
     written.emplace_back(std::move(key), std::move(record));
   }
+  in.Missing().RowsWritten(static_cast<int64_t>(written.size()), rows + 1);
   in.File().WriteKeys("grid", written);
-  return lacking;
 }
 
 }  // namespace
@@ -148,7 +164,7 @@ TranslationProblem ConvertIniFile(std::string_view content, ConvertedFile& file,
   in.Progress(66);
   Header(in);
   in.Progress(83);
-  const TranslationProblem problem = SavedSchedule(in);
+  SavedSchedule(in);
   in.Progress(100);
-  return problem;
+  return in.Missing().Note();
 }

@@ -7,7 +7,7 @@
 #include "converted_file.h"
 
 // `content` is the whole old file. A key it lacks reads as empty and is written
-// so; the answer notes a cut-off file (no [grid] section with a `gsave` key) and
-// a schedule row that its `totp` announces but the file lacks.
+// so; the answer names every key and schedule row the file lacks and every row
+// it holds only in part (missing_values.h).
 TranslationProblem ConvertIniFile(std::string_view content, ConvertedFile& file,
                                   const ProgressReport& progress);

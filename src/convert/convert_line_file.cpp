@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "missing_values.h"
 #include "number_text.h"
 #include "old_line_file.h"
 #include "old_value_text.h"
@@ -23,19 +24,29 @@ class LineTranslator {
   }
   std::string Text() { return std::string(textkit::Trim(Line())); }
 
+  // A key whose value comes from the line last read: named in the note when
+  // that line lay past the file's end.
   void Write(std::string_view section, std::string_view key, std::string_view value) {
+    missing_.Key(section, key, lines_.LastWasMissing());
     file_.Write(section, key, value);
   }
   void Input(std::string_view key, std::string_view value) { Write("input", key, value); }
+  // A key the old layout does not hold: the same for every file.
+  void Fixed(std::string_view section, std::string_view key, std::string_view value) {
+    file_.Write(section, key, value);
+  }
 
+  bool LastWasMissing() const { return lines_.LastWasMissing(); }
   size_t FirstMissingLine() const { return lines_.FirstMissingLine(); }
   size_t LineCount() const { return lines_.LineCount(); }
   ConvertedFile& File() { return file_; }
+  MissingValues& Missing() { return missing_; }
 
  private:
   OldLineFile lines_;
   ConvertedFile& file_;
   const ProgressReport& progress_;
+  MissingValues missing_;
 };
 
 std::string LocaleMoney(std::string_view line) {
@@ -56,7 +67,7 @@ void Borrower(std::string_view line, LineTranslator& in) {
   for (size_t i = 0; i < fields.size(); ++i)
     in.Write("coupons", "bor" + std::to_string(i),
              textkit::Trimmed(QuoteStripped(fields[i])));
-  in.Write("coupons", "bor4", "");
+  in.Fixed("coupons", "bor4", "");
 }
 
 void LateFee(std::string_view line, LineTranslator& in) {
@@ -71,15 +82,18 @@ void LateFee(std::string_view line, LineTranslator& in) {
 void Header(LineTranslator& in) {
   in.Write("header", "hdr", in.Text());
   const int64_t count = WholeNumberValue(in.Line());
+  in.Missing().Key("header", "header line count", in.LastWasMissing());
   if (count <= 0) {
-    in.Write("header", "hdr", "-99");
+    in.Fixed("header", "hdr", "-99");
     return;
   }
   std::vector<std::string> lines;
   // A count beyond the file's end reads empty lines only; one past the end is
   // enough to mark the file as cut off.
-  for (int64_t i = 0; i < count && in.FirstMissingLine() == 0; ++i)
+  for (int64_t i = 0; i < count && in.FirstMissingLine() == 0; ++i) {
     lines.push_back(textkit::Trimmed(QuoteStripped(in.Line())));
+    if (in.LastWasMissing()) in.Missing().Numbered("header", "header line", i + 1, count);
+  }
   WriteHeaderLines(JoinHeaderText(lines), in.File());
 }
 
@@ -103,7 +117,7 @@ void SavedSchedule(LineTranslator& in) {
   const int64_t saved = flag < 0 ? -flag : flag;
   in.Write("grid", "gsave", std::to_string(saved));
   if (saved == 0) {
-    in.Write("grid", "totp", "0");
+    in.Fixed("grid", "totp", "0");
     return;
   }
   const std::string last = in.Text();
@@ -117,10 +131,16 @@ void SavedSchedule(LineTranslator& in) {
   written.reserve(static_cast<size_t>(std::min<int64_t>(rows, static_cast<int64_t>(2 * in.LineCount()))) + 1);
   size_t missing = 0;
   for (int64_t r = 0; r <= rows; ++r) {
-    std::string row = ScheduleRowFromLine(in.Line());
-    if (in.FirstMissingLine() != 0 && ++missing > in.LineCount()) break;
-    written.emplace_back(std::to_string(r), std::move(row));
+    const std::string_view line = in.Line();
+    if (in.LastWasMissing()) {
+      if (missing == 0) in.Missing().Numbered("grid", "row", r, rows);
+      if (++missing > in.LineCount()) break;
+    } else if (const size_t fields = QuotedFieldCount(line); fields < kScheduleRowFields) {
+      in.Missing().HalfRow(r, fields, kScheduleRowFields);
+    }
+    written.emplace_back(std::to_string(r), ScheduleRowFromLine(line));
   }
+  in.Missing().RowsWritten(static_cast<int64_t>(written.size()), rows + 1);
   in.File().WriteKeys("grid", written);
 }
 
@@ -137,7 +157,7 @@ TranslationProblem ConvertLineFile(std::string_view content, float version, Conv
   in.Input("smdt", in.Text());
   in.Input("pmt1", SlashDateToStorage(in.Line()));
   in.Input("ppmt", LocaleMoney(in.Line()));
-  in.Input("clcpmt", "1");
+  in.Fixed("input", "clcpmt", "1");
   in.Input("fixd", in.Text());
   in.Input("bldu", in.Text());
   in.Input("oddy", in.Text());
@@ -165,12 +185,14 @@ TranslationProblem ConvertLineFile(std::string_view content, float version, Conv
   LateFee(in.Line(), in);
 
   if (version >= 7.0f) Header(in);
-  else in.Write("header", "hdr", "-99");
-  in.Write("report", "ytot", version >= 7.1f ? in.Text() : "1");
-  for (const char* key : {"ytot0", "ytot1", "ytot2"}) in.Write("report", key, "0");
-  in.Input("eqpmt", version >= 8.0f ? in.Text() : "0");
+  else in.Fixed("header", "hdr", "-99");
+  if (version >= 7.1f) in.Write("report", "ytot", in.Text());
+  else in.Fixed("report", "ytot", "1");
+  for (const char* key : {"ytot0", "ytot1", "ytot2"}) in.Fixed("report", key, "0");
+  if (version >= 8.0f) in.Input("eqpmt", in.Text());
+  else in.Fixed("input", "eqpmt", "0");
   SavedSchedule(in);
 
-  if (in.FirstMissingLine() == 0) return "";
-  return "file ended before line " + std::to_string(in.FirstMissingLine()) + ": the missing values are empty";
+  in.Missing().EndedBefore(in.FirstMissingLine());
+  return in.Missing().Note();
 }

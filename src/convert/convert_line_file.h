@@ -8,6 +8,7 @@
 // `content` is the whole old file (its first line the version, `version`).
 // Lines past its end read as empty and their keys are written by their rules;
 // the answer notes a file that ends before the last line its own layout asks
-// for (the saved-schedule flag, and the rows it announces).
+// for, naming every key and row that came from past its end, and a schedule
+// row cut short (missing_values.h).
 TranslationProblem ConvertLineFile(std::string_view content, float version, ConvertedFile& file,
                                    const ProgressReport& progress);

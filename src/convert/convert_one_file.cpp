@@ -1,6 +1,7 @@
 #include "convert_one_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -80,11 +81,17 @@ class OneFile {
   FileOutcome Failed(const std::string& reason, const std::string& title, const std::string& text) {
     log_.Line("--- CONVERSION FAILED for filename: " + name_ + " [" + reason + "]");
     ui_.MessageBox(text, title, kNotice);
-    return FileOutcome::Kept;
+    return FileOutcome::Failed;
   }
-  FileOutcome CannotWrite(const std::string& target) {
+  FileOutcome CannotCreate(const std::string& target) {
     return Failed("unable to create target file in " + setup_.targetFolder, "File write error",
                   "Unable to create '" + target + "'\r\n\r\nClick OK to continue.");
+  }
+  // Made, but not written whole (a full disk): nothing of it is left behind.
+  FileOutcome CannotWrite(const std::string& target, int error) {
+    const std::string cause = std::strerror(error);
+    return Failed("unable to write target file in " + setup_.targetFolder + ": " + cause, "File write error",
+                  "Unable to write '" + target + "' (" + cause + ")\r\n\r\nClick OK to continue.");
   }
   FileOutcome Skipped(const std::string& reason, const std::string& text) {
     log_.Line("--- CONVERSION SKIPPED for filename: " + name_ + " [" + reason + "]");
@@ -137,7 +144,7 @@ FileOutcome OneFile::Run() {
                        "Click OK to continue.");
 
   // Writing over the old file would destroy what is being converted.
-  if (SameFile(target, path_)) return CannotWrite(target);
+  if (SameFile(target, path_)) return CannotCreate(target);
 
   ui_.SetStatusText("Converting " + name_ + "... please wait!");
   ConvertedFile converted(shown, setup_.now());
@@ -147,13 +154,15 @@ FileOutcome OneFile::Run() {
     return Failed("file is damaged or incomplete: " + refusal, "File can't be converted",
                   "The file '" + name_ + "' is damaged or incomplete (" + refusal +
                       ") and was not converted.\r\n\r\nClick OK to continue.");
-  if (!WriteFileAtomically(target, converted.Bytes())) return CannotWrite(target);
+  const AtomicWriteOutcome written = WriteFileAtomicallyOutcome(target, converted.Bytes());
+  if (written.failed == AtomicWriteOutcome::Step::Create) return CannotCreate(target);
+  if (!written.ok()) return CannotWrite(target, written.error);
 
   log_.Line("--- Converted filename: " + name_ + " [from version: " + shown + "]");
   // What had to be guessed, so the user knows which file to check.
   if (!translation.note.empty()) log_.Line("[" + translation.note + "]");
   ui_.SetStatusText("Converting " + name_ + "... DONE!");
-  return FileOutcome::Converted;
+  return translation.note.empty() ? FileOutcome::Converted : FileOutcome::Incomplete;
 }
 
 }  // namespace

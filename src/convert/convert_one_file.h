@@ -7,9 +7,11 @@
 #include "convert_files.h"
 
 enum class FileOutcome {
-  Converted,       // the new file is written
+  Converted,       // the new file is written, from a whole old file
+  Incomplete,      // the new file is written, and the log notes what the old file lacked
   Declined,        // a Sample file the user chose not to convert; nothing logged
-  Kept,            // not overwritten or failed: offered again by the next run
+  Kept,            // not overwritten: offered again by the next run
+  Failed,          // could not be read or written: offered again by the next run
   CannotConvert,   // too old or already version 10
 };
 

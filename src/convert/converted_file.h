@@ -36,7 +36,7 @@ using ProgressReport = std::function<void(int percent)>;
 
 // What a translator answers: "" when the old file was whole; otherwise what it
 // lacked and how that was read, the note the log gives the converted file
-// ("file ended before line 15: the missing values are empty").
+// ("incomplete file: missing and read as empty: [input] name; 0 schedule rows written").
 using TranslationProblem = std::string;
 
 // The text every header line carries after its text: Arial 11, plain, centred.

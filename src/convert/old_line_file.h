@@ -14,6 +14,8 @@ class OldLineFile {
   std::string_view Next();
   // Number (1 = the first line) of the first line read that the file lacks; 0 when none.
   size_t FirstMissingLine() const { return firstMissing_; }
+  // The line last read lay past the file's end.
+  bool LastWasMissing() const { return firstMissing_ != 0 && lineNumber_ >= firstMissing_; }
   // How many lines the file holds.
   size_t LineCount() const { return lineCount_; }
   // The whole part of read position / size x 100, at most 100.

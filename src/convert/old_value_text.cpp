@@ -65,6 +65,14 @@ std::vector<std::string> QuotedFieldsOf(std::string_view text, size_t count) {
   return FieldsOf(marked, "~", count);
 }
 
+size_t QuotedFieldCount(std::string_view text) {
+  if (text.empty()) return 0;
+  size_t count = 1;
+  for (size_t i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == ',' && text[i - 1] == '"' && text[i + 1] == '"') ++count;
+  return count;
+}
+
 std::string SlashDateToStorage(std::string_view text) {
   if (TextToDateStrict(text, kOldDateMask) != 1) return "";
   const Date64 date = TextToDate(text, kOldDateMask);

@@ -35,6 +35,8 @@ std::vector<std::string> FieldsOf(std::string_view text, std::string_view separa
 // Texts in quotes separated by commas, where a text may hold commas itself:
 // only a comma with a double quote directly on both sides separates.
 std::vector<std::string> QuotedFieldsOf(std::string_view text, size_t count);
+// How many such fields the text holds: 0 for an empty text.
+size_t QuotedFieldCount(std::string_view text);
 
 // A "%mm/%dd/%yyyy" date of versions 6 to 8 as "%yyyy-%mm-%dd"; "" when the
 // text (not trimmed) is no date by that mask.

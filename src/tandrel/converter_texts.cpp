@@ -45,6 +45,18 @@ std::string CompletedRunInstructions() {
          "of Vantorel.";
 }
 
+std::string RunWithErrorsInstructions(size_t converted, size_t failed) {
+  return "Errors were encountered during conversion!\r\n\r\n"
+         "Files converted: " + std::to_string(converted) + ".  Files that could not be converted: " +
+         std::to_string(failed) + " (still checked in the 'available' list).\r\n\r\n"
+         "Please investigate/correct any error messages that were reported and try again.  "
+         "The log Data/Convert.log names each file and what became of it.";
+}
+
+std::string IncompleteFilesNotice() {
+  return "Some files were incomplete: the log lists them.";
+}
+
 std::string StartNoticeText(const std::string& supportAddress) {
   return "This utility will convert Vantorel versions 6 through 9 data files to the new "
          "structure (along with date and number 'formatting') required by v10 editions.\r\n\r\n"

@@ -1,5 +1,6 @@
 #pragma once
 // The longer texts of the converter's window and its notices.
+#include <cstddef>
 #include <string>
 
 // First-step instructions. The text shown at start-up has two blanks before
@@ -10,6 +11,11 @@ std::string SingleFileInstructions();
 std::string ArmedInstructions(int fileCount, const std::string& targetFolder, bool allFilesMode);
 std::string FailedRunInstructions();
 std::string CompletedRunInstructions();
+// A run in which some files could not be converted: how many were, and where
+// to look.
+std::string RunWithErrorsInstructions(size_t converted, size_t failed);
+// Added to the end texts when converted files lacked values: the log names them.
+std::string IncompleteFilesNotice();
 
 std::string StartNoticeText(const std::string& supportAddress);
 // The notice that points to the log; the closing box words it slightly apart.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -42,15 +43,36 @@ QRect Inside(int frameX, int frameY, int x, int y, int width, int height) {
   return DesignRect(x, y, width, height).translated(-frame.x(), -frame.y());
 }
 
-QLabel* PathText(QWidget* frame, int id, QRect at) {
-  auto* text = new QLabel(frame);
+// A path is one long word: it wraps at any character, and one too long for the
+// box scrolls, so every character of it can be seen. Only shown: the box takes
+// no focus and no typing.
+QPlainTextEdit* PathText(QWidget* frame, int id, QRect at) {
+  auto* text = new QPlainTextEdit(frame);
   text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   text->setFont(FontArial7);
-  text->setWordWrap(true);
-  text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text->setReadOnly(true);
+  text->setFocusPolicy(Qt::NoFocus);
+  text->setContextMenuPolicy(Qt::NoContextMenu);
+  text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  text->document()->setDocumentMargin(1);
+  // The look of a text on the window, not of an entry field.
+  QPalette palette = text->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  text->setPalette(palette);
   text->setGeometry(at);
   RegisterGadget(id, text);
   return text;
+}
+
+void ShowPath(int id, const std::string& path) {
+  auto* text = Gadget<QPlainTextEdit>(id);
+  if (text == nullptr) return;
+  text->setPlainText(QString::fromStdString(path));
+  // The end of the path names the folder or file chosen.
+  text->moveCursor(QTextCursor::End);
+  text->ensureCursorVisible();
 }
 
 // The selected folder or file in sight: centred, so the horizontal scroll bar a
@@ -112,7 +134,7 @@ void FollowSelection(int treeGadget, int textGadget, bool listFiles) {
   QObject::connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, tree,
                    [treeGadget, textGadget, listFiles] {
                      const std::string path = TreePath(treeGadget);
-                     if (auto* text = Gadget<QLabel>(textGadget)) text->setText(QString::fromStdString(path));
+                     ShowPath(textGadget, path);
                      if (listFiles) ShowOldFilesOf(path);
                    });
 }

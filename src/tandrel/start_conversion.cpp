@@ -113,11 +113,18 @@ void RunConversion() {
       ConvertFiles({Converter.ProgramFolder, Converter.TargetFolder, &Date64Now}, files, ui);
   ShowRunResult(files, result);
   SetProgress(0);
-  if (result.ran == 1) {
+  const std::string incomplete = result.incomplete > 0 ? "\r\n" + IncompleteFilesNotice() : "";
+  if (result.ran == 1 && result.failed == 0) {
     Converter.LogWritten = true;
-    SetStatusText("Conversion complete!");
-    SetConversionInstructions(CompletedRunInstructions());
+    SetStatusText(result.incomplete > 0 ? "Conversion complete! Some files were incomplete: see the log."
+                                        : "Conversion complete!");
+    SetConversionInstructions(CompletedRunInstructions() + incomplete);
     if (QWidget* complete = GadgetWidget(GadgetCompleteText)) complete->show();
+  } else if (result.ran == 1) {
+    // Not complete: a failed file must not be reported as converted.
+    Converter.LogWritten = true;
+    SetStatusText("Errors were encountered during conversion!");
+    SetConversionInstructions(RunWithErrorsInstructions(result.converted.size(), result.failed) + incomplete);
   } else {
     SetStatusText("Errors were encountered during conversion!");
     SetConversionInstructions(FailedRunInstructions());

@@ -10,6 +10,7 @@
 
 #include "archive_reader.h"
 #include "archive_test_support.h"
+#include "file_size_limit.h"
 #include "backup_run.h"
 #include "restore_run.h"
 
@@ -199,6 +200,30 @@ TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamed) {
   ASSERT_EQ(ui.asked.size(), 1u);
   EXPECT_EQ(ui.asked[0].text,
             "The backup file:\r\n\t" + archive + "\r\ncould not be written.\r\n\r\nAborting the backup procedure.");
+}
+
+TEST_F(BackupRestoreTest, AFullDiskSaysTheArchiveCouldNotBeWrittenAndKeepsThePreviousOne) {
+  const std::string archive = root / "VNX10Bkup.zip";
+  ScriptedArchiveUi firstUi;
+  ASSERT_EQ(BackupFiles(archive, {sources[0].path}, firstUi), 1);
+  const std::string before = ReadBytes(archive);
+  // Full at once, and full while the large file streams in.
+  for (const rlim_t room : {rlim_t{1}, rlim_t{4096}, rlim_t{400000}}) {
+    SCOPED_TRACE(room);
+    ScriptedArchiveUi ui({mb::IdOk});
+    int result = 0;
+    {
+      FileSizeLimit full(room);
+      result = BackupFiles(archive, queue, ui);
+    }
+    EXPECT_EQ(result, RunAborted);
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].title, "Error during backup...");
+    EXPECT_EQ(ui.asked[0].text,
+              "The backup file:\r\n\t" + archive + "\r\ncould not be written.\r\n\r\nAborting the backup procedure.");
+    EXPECT_EQ(ReadBytes(archive), before);
+  }
+  for (const std::string& file : FilesBelow(root.path())) EXPECT_EQ(file.find(".tmp-"), std::string::npos) << file;
 }
 
 TEST_F(BackupRestoreTest, AnArchiveWithoutEntriesHasNothingToExtract) {

@@ -3,9 +3,12 @@
 // were unless a good entry replaces them with the user's consent.
 #include <sys/stat.h>
 
+#include <cstring>
 #include <functional>
 
 #include "archive_test_support.h"
+#include "file_size_limit.h"
+#include "immutable_folder.h"
 #include "restore_run.h"
 
 namespace {
@@ -161,6 +164,100 @@ TEST(HostileArchiveTest, ACraftedModeGetsNoMoreThanTheUmaskAllows) {
     struct stat st {};
     ASSERT_EQ(::stat((root / "target/bin/crafted.sh").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, c.restored);
+  }
+}
+
+// Makes the first entry's compressed data start with a block of the reserved
+// type, which no inflater reads.
+void SpoilStream(const std::string& path) {
+  std::string bytes = ReadBytes(path);
+  const size_t nameLength = static_cast<unsigned char>(bytes[26]) | static_cast<unsigned char>(bytes[27]) << 8;
+  const size_t extraLength = static_cast<unsigned char>(bytes[28]) | static_cast<unsigned char>(bytes[29]) << 8;
+  bytes[30 + nameLength + extraLength] = static_cast<char>(0xFF);
+  WriteBytes(path, bytes);
+}
+
+// Marks the first entry encrypted in both of its headers.
+void MarkEncrypted(const std::string& path) {
+  std::string bytes = ReadBytes(path);
+  bytes[6] = static_cast<char>(bytes[6] | 1);  // local header
+  const size_t central = bytes.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  bytes[central + 8] = static_cast<char>(bytes[central + 8] | 1);
+  WriteBytes(path, bytes);
+}
+
+// A folder no one, not even a superuser, may write in; `locked` is false when
+// this file system offers no way to.
+class UnwritableFolder {
+ public:
+  explicit UnwritableFolder(std::string folder) : folder_(std::move(folder)) {
+    fs::create_directories(folder_);
+    fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    locked = ::access(folder_.c_str(), W_OK) != 0 || (::geteuid() == 0 && SetImmutable(folder_, true));
+  }
+  ~UnwritableFolder() {
+    SetImmutable(folder_, false);
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+  }
+  bool locked = false;
+
+ private:
+  std::string folder_;
+};
+
+TEST(HostileArchiveTest, ARestoreErrorNamesItsCauseInTheMessageAndTheLog) {
+  const std::string payload(200000, 'p');
+  struct Case {
+    const char* what;
+    std::function<void(const TempFolder&)> spoil;
+    std::function<std::string(const TempFolder&)> cause;
+  };
+  const std::vector<Case> cases = {
+      {"bad CRC", [](const TempFolder& root) { SpoilCrc(root / "spoilt.zip"); },
+       [](const TempFolder&) { return std::string("bad CRC: the data are not what was stored"); }},
+      {"damaged data", [](const TempFolder& root) { SpoilStream(root / "spoilt.zip"); },
+       [](const TempFolder&) { return std::string("the data in the archive are damaged"); }},
+      {"encrypted entry", [](const TempFolder& root) { MarkEncrypted(root / "spoilt.zip"); },
+       [](const TempFolder&) { return std::string("the entry is encrypted"); }},
+      {"folder not writable", nullptr,
+       [](const TempFolder& root) {
+         // Refused by the permissions, or for a superuser by the immutable flag.
+         return "the folder '" + root / "target/Data" + "' is not writable: " +
+                std::strerror(::geteuid() == 0 ? EPERM : EACCES);
+       }},
+      {"full disk", nullptr,
+       [](const TempFolder&) { return "the file could not be written: " + std::string(std::strerror(EFBIG)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder root;
+    WriteZip(root / "spoilt.zip", {{"/Data/loan.vnx", payload}});
+    if (c.spoil) c.spoil(root);
+    const std::string what = c.what;
+    std::unique_ptr<UnwritableFolder> unwritable;
+    if (what == "folder not writable") {
+      unwritable = std::make_unique<UnwritableFolder>(root / "target/Data");
+      if (!unwritable->locked) continue;  // no folder here refuses a superuser
+    }
+    ScriptedArchiveUi ui({mb::IdOk});
+    RestoreOutcome outcome;
+    {
+      std::unique_ptr<FileSizeLimit> full;
+      if (what == "full disk") full = std::make_unique<FileSizeLimit>(4096);
+      outcome = RestoreFiles(root / "spoilt.zip", {true, root / "target", {root / "target"}}, ui);
+    }
+    unwritable.reset();
+    EXPECT_EQ(outcome.failed, 1);
+    const std::string cause = c.cause(root);
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].title, "Error...");
+    EXPECT_EQ(ui.asked[0].text, "The file '" + root / "target/Data/loan.vnx" + "' (" + cause + ") could not be restored.");
+    EXPECT_NE(outcome.log.find("ERROR extracting file... " + root / "target/Data/loan.vnx" + " (" + cause + ")\r\n"),
+              std::string::npos)
+        << outcome.log;
+    EXPECT_FALSE(fs::exists(root / "target/Data/loan.vnx"));
   }
 }
 

@@ -2,7 +2,11 @@
 // old files and of what is already in the target folder.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "conversion_fixture.h"
+#include "file_size_limit.h"
 #include "text_scan.h"
 
 namespace {
@@ -225,6 +229,106 @@ TEST_F(ConvertFilesRun, TheStatusBarTellsWhichFileIsConverted) {
   EXPECT_EQ(ui.status, (std::vector<std::string>{"Converting a.vnx... please wait!",
                                                  "Converting a.vnx... DONE!", ""}));
   EXPECT_EQ(ui.progress, (std::vector<int>{0, 16, 33, 50, 66, 83, 100}));
+}
+
+// Old files that lack part of what their version holds are converted with
+// what they hold, and the log's note for each names what was missing.
+TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
+  const std::string v9 = ReadBytes(Fixture("v9_interest_only.vnx"));
+  const std::string v8 = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
+  const auto without = [](std::string text, const std::string& line) {
+    return textkit::ReplaceAll(text, line + "\r\n", "");
+  };
+  // Row 5 of the v8 file (its line 44) cut after the start of its fourth field.
+  size_t rowStart = 0;
+  for (int line = 1; line < 44; ++line) rowStart = v8.find("\r\n", rowStart) + 2;
+  const std::string cutInRow = v8.substr(0, v8.find("23.90", rowStart) + 2);
+  const std::string rows3 = textkit::ReplaceAll(
+      v9, "gsave=0\r\ntotp=\r\n",
+      "gsave=1\r\ntotp=50000000\r\n0=2024,2,1|60000|500|500|0|75|50|100000|10|0,0\r\n"
+      "1=2024,3,1|60000|500|500|0|75|50|100000|10|0,0\r\n2=2024,4,1|60000|500|500|0|75|50|100000|10|0,0\r\n");
+  const size_t rows3Lines = static_cast<size_t>(std::count(rows3.begin(), rows3.end(), '\n')) + 1;
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string note;
+    std::string lastRow;  // the last row key written, "" for none
+  };
+  const std::vector<Case> cases = {
+      {"noname.vnx", without(without(v9, "name=E11 interest only"), "lndt=24,1,1"),
+       "[input] name, lndt, eqpmt; 0 schedule rows written", ""},
+      {"cutreport.vnx", v9.substr(0, v9.find("ytot1=")),
+       "[input] eqpmt; [report] ytot1, ytot2; the whole sections [comments], [coupons], [header], [grid]; "
+       "0 schedule rows written", ""},
+      {"cutrow.vnx", cutInRow,
+       "[grid] rows 6 to 23; row 5 cut short (4 of its 10 fields, the rest read as empty); 24 schedule rows written",
+       "23"},
+      {"rows3.vnx", rows3,
+       "[input] eqpmt; [grid] rows 3 to 50000000; " + std::to_string(3 + rows3Lines) +
+           " of 50000001 schedule rows written",
+       std::to_string(2 + rows3Lines)},
+  };
+  Files files;
+  for (const Case& c : cases) {
+    WriteBytes(OldFolder() + c.name, c.content);
+    files.push_back({OldFolder() + c.name});
+  }
+  ScriptedConverterUi ui;
+  const ConversionResult result = Run(files, ui);
+  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1, 2, 3}));
+  EXPECT_EQ(result.incomplete, 4u);
+  EXPECT_EQ(result.failed, 0u);
+  EXPECT_TRUE(ui.asked.empty());
+  const std::string log = ReadBytes(LogPath());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string version = std::string(c.name) == "cutrow.vnx" ? "8" : "9";
+    const std::string ended = std::string(c.name) == "cutrow.vnx" ? "file ended before line 45; " : "";
+    EXPECT_NE(log.find("--- Converted filename: " + std::string(c.name) + " [from version: " + version +
+                       "]\r\n[incomplete file: " + ended + "missing and read as empty: " + c.note + "]\r\n"),
+              std::string::npos)
+        << log;
+    const IniDocument written = IniDocument::Parse(ReadBytes(TargetFolder() + c.name));
+    if (!c.lastRow.empty()) {
+      EXPECT_TRUE(written.Find("grid", c.lastRow).has_value());
+      EXPECT_FALSE(written.Find("grid", std::to_string(std::stoll(c.lastRow) + 1)).has_value());
+    }
+  }
+  // What the files hold is kept: the half row keeps its date, rate, payment and the start of its interest.
+  const IniDocument cut = IniDocument::Parse(ReadBytes(TargetFolder() + "cutrow.vnx"));
+  EXPECT_EQ(cut.Find("grid", "5"), "2025-03-30|60000|51577|2300|0|0|0|0|0|");
+  const IniDocument noName = IniDocument::Parse(ReadBytes(TargetFolder() + "noname.vnx"));
+  EXPECT_EQ(noName.Find("input", "name"), "");
+  EXPECT_EQ(noName.Find("input", "lndt"), "2000--");
+}
+
+TEST_F(ConvertFilesRun, AFullDiskNamesTheWriteThatFailedAndTheRunCountsTheFailure) {
+  Files files{{OldFile("v8_semi_monthly_saved.vnx", "big.vnx")}, {OldFile("v6_monthly.vnx", "a.vnx")}};
+  // The v6 file's new file fits, the v8 file's saved schedule does not.
+  const size_t fits = ReadBytes(Fixture("v6_monthly.expected.vnx")).size() + 64;
+  ASSERT_GT(ReadBytes(Fixture("v8_semi_monthly_saved.expected.vnx")).size(), fits);
+  ScriptedConverterUi ui;
+  ConversionResult result;
+  {
+    FileSizeLimit full(fits);
+    result = Run(files, ui);
+  }
+  EXPECT_EQ(result.converted, std::vector<size_t>{1});
+  EXPECT_EQ(result.failed, 1u);
+  EXPECT_EQ(Checked(files), (std::vector<bool>{true, false}));
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].title, "File write error");
+  const std::string cause = std::strerror(EFBIG);
+  EXPECT_EQ(ui.asked[0].text,
+            "Unable to write '" + TargetFolder() + "big.vnx' (" + cause + ")\r\n\r\nClick OK to continue.");
+  EXPECT_NE(ReadBytes(LogPath()).find("--- CONVERSION FAILED for filename: big.vnx [unable to write target file in " +
+                                      TargetFolder() + ": " + cause + "]\r\n"),
+            std::string::npos);
+  // Nothing of the failed file is left behind.
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(TargetFolder()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"a.vnx"});
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ Translation Convert(const std::string& content, std::vector<int>* progress = nul
   return conversion;
 }
 
+// What the note says of the sections Version9 leaves out.
+const std::string kAbsentSections = "the whole sections [input], [report], [comments], [coupons], [header]";
+
 // A version-9 file with the given [input], [header] and [grid] lines.
 std::string Version9(const std::string& input, const std::string& header, const std::string& grid) {
   return "[version]\r\nver=9.0\r\n[input]\r\n" + input + "[header]\r\n" + header + "[grid]\r\n" + grid;
@@ -26,7 +29,10 @@ TEST(IniFile, DatesAreReformattedAndAMissingKeyIsWrittenEmpty) {
   const Translation c =
       Convert(Version9("name=Loan\r\npmt1=2011,3,5\r\nlndt=11,2,28\r\nprin=1500\r\n", "",
                        "gsave=0\r\n"));
-  EXPECT_EQ(c.problem, "");
+  EXPECT_EQ(c.problem,
+            "incomplete file: missing and read as empty: [input] lnrt, term, freq, smdt, ppmt, clcpmt, fixd, bldu, "
+            "oddy, calc, noint, intonly, xtnd, insesc, taxesc, othesc, fixvar, vrt0, vrt1, vrt2, vrt3, vrt4, vrt5, "
+            "vrt6, eqpmt; the whole sections [report], [comments], [coupons], [header]; 0 schedule rows written");
   EXPECT_EQ(c.Value("input", "name"), "Loan");
   EXPECT_EQ(c.Value("input", "prin"), "1500");
   EXPECT_EQ(c.Value("input", "pmt1"), "2011-3-5");
@@ -81,7 +87,8 @@ TEST(IniFile, HeaderLinesFromTheOldCountedKeys) {
 TEST(IniFile, SavedRowsGetVersionTenDatesAndColumnNumbers) {
   const Translation c = Convert(Version9(
       "", "", "gsave=-1\r\ntotp=1\r\n0=2011,12,1|72500|100|50|50|0|0|900|0|3,2\r\n1=11,1,1|1|2\r\n"));
-  EXPECT_EQ(c.problem, "");
+  EXPECT_EQ(c.problem, "incomplete file: missing and read as empty: " + kAbsentSections +
+                           "; row 1 cut short (3 of its 10 fields, the rest read as empty); 2 schedule rows written");
   EXPECT_EQ(c.Value("grid", "gsave"), "1");
   EXPECT_EQ(c.Value("grid", "totp"), "1");
   EXPECT_EQ(c.Value("grid", "0"), "2011-12-1|72500|100|50|50|0|0|900|0|4,2");
@@ -91,7 +98,10 @@ TEST(IniFile, SavedRowsGetVersionTenDatesAndColumnNumbers) {
 TEST(IniFile, NoRowsWithoutALastRowIndex) {
   for (const char* totp : {"totp=\r\n", "totp=0\r\n", "totp=-3\r\n", ""}) {
     const Translation c = Convert(Version9("", "", std::string("gsave=1\r\n") + totp + "0=1|2\r\n"));
-    EXPECT_EQ(c.problem, "") << totp;
+    EXPECT_EQ(c.problem, "incomplete file: missing and read as empty: " +
+                             std::string(*totp == '\0' ? "[grid] totp; " : "") + kAbsentSections +
+                             "; 0 schedule rows written")
+        << totp;
     EXPECT_EQ(c.Value("grid", "gsave"), "1") << totp;
     EXPECT_EQ(c.Value("grid", "totp"), "0") << totp;
     EXPECT_EQ(c.Value("grid", "0"), "<missing>") << totp;
@@ -100,7 +110,11 @@ TEST(IniFile, NoRowsWithoutALastRowIndex) {
 
 TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
   const Translation cut = Convert("[version]\r\nver=9.0\r\n[input]\r\nname=Lo");
-  EXPECT_EQ(cut.problem, "no [grid] section with its gsave key: the missing values are empty");
+  EXPECT_EQ(cut.problem,
+            "incomplete file: missing and read as empty: [input] prin, lnrt, term, freq, smdt, pmt1, ppmt, clcpmt, "
+            "fixd, bldu, oddy, lndt, calc, noint, intonly, xtnd, insesc, taxesc, othesc, fixvar, vrt0, vrt1, vrt2, "
+            "vrt3, vrt4, vrt5, vrt6, eqpmt; the whole sections [report], [comments], [coupons], [header], [grid]; "
+            "0 schedule rows written");
   EXPECT_EQ(cut.Value("input", "name"), "Lo");
   EXPECT_EQ(cut.Value("input", "prin"), "");
   EXPECT_EQ(cut.Value("input", "pmt1"), "2000--");
@@ -110,15 +124,19 @@ TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
   EXPECT_EQ(cut.Value("grid", "totp"), "0");
 
   const Translation lacking = Convert(Version9("", "", "gsave=1\r\ntotp=2\r\n0=1|2\r\n1=1|2\r\n"));
-  EXPECT_EQ(lacking.problem, "its saved schedule lacks row 2 of 0 to 2: the missing rows are empty");
+  EXPECT_EQ(lacking.problem, "incomplete file: missing and read as empty: [grid] row 2; " + kAbsentSections +
+                                 "; row 0 cut short (2 of its 10 fields, the rest read as empty); "
+                                 "row 1 cut short (2 of its 10 fields, the rest read as empty); 3 schedule rows written");
   EXPECT_EQ(lacking.Value("grid", "1"), "2001--|2||||||||");
   EXPECT_EQ(lacking.Value("grid", "2"), "2000--|||||||||");
 
   // A count far past what the file holds: no more missing rows than it has lines.
   const std::string file = Version9("", "", "gsave=1\r\ntotp=999999999\r\n0=1|2\r\n");
   const Translation huge = Convert(file);
-  EXPECT_EQ(huge.problem, "its saved schedule lacks row 1 of 0 to 999999999: the missing rows are empty");
   const auto lines = static_cast<size_t>(std::count(file.begin(), file.end(), '\n')) + 1;
+  EXPECT_EQ(huge.problem, "incomplete file: missing and read as empty: [grid] rows 1 to 999999999; " +
+                              kAbsentSections + "; row 0 cut short (2 of its 10 fields, the rest read as "
+                              "empty); " + std::to_string(lines + 1) + " of 1000000000 schedule rows written");
   EXPECT_EQ(huge.Value("grid", std::to_string(lines).c_str()), "2000--|||||||||");
   EXPECT_EQ(huge.Value("grid", std::to_string(lines + 1).c_str()), "<missing>");
 }

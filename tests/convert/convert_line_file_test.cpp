@@ -185,19 +185,24 @@ TEST_F(LineFile, AFileThatEndsEarlyReadsTheMissingLinesAsEmpty) {
     size_t endedBefore;
     // The saved-schedule keys: flag, last row, and row 2 (the last row claimed).
     std::vector<std::string> grid;
+    // What the note names, and the rows it counts.
+    std::string missing;
   };
   const std::string noRow = "<missing>";
   const Case cases[] = {
-      {6.0f, "6", {}, 33, {"0", "0", noRow}},
-      {7.1f, "7.1", {"1", "2", "a"}, 36, {"0", "0", noRow}},
-      {7.1f, "7.1", {"1", "99999999", "a"}, 36, {"0", "0", noRow}},
-      {6.0f, "6", {"1", "2", "\"02/01/2011\""}, 36, {"1", "2", "|0|0|0|0|0|0|0|0|"}},
-      {6.0f, "6", {"1"}, 34, {"1", "", noRow}},
+      {6.0f, "6", {}, 33, {"0", "0", noRow}, "the whole section [grid]; 0 schedule rows written"},
+      {7.1f, "7.1", {"1", "2", "a"}, 36, {"0", "0", noRow},
+       "[report] ytot; [header] header line 2; the whole section [grid]; 0 schedule rows written"},
+      {7.1f, "7.1", {"1", "99999999", "a"}, 36, {"0", "0", noRow},
+       "[report] ytot; [header] header lines 2 to 99999999; the whole section [grid]; 0 schedule rows written"},
+      {6.0f, "6", {"1", "2", "\"02/01/2011\""}, 36, {"1", "2", "|0|0|0|0|0|0|0|0|"},
+       "[grid] rows 1 to 2; row 0 cut short (1 of its 10 fields, the rest read as empty); 3 schedule rows written"},
+      {6.0f, "6", {"1"}, 34, {"1", "", noRow}, "[grid] totp; 0 schedule rows written"},
   };
   for (const Case& c : cases) {
     const Translation t = Convert(c.version, c.versionLine, c.tail);
-    EXPECT_EQ(t.problem, "file ended before line " + std::to_string(c.endedBefore) +
-                             ": the missing values are empty")
+    EXPECT_EQ(t.problem, "incomplete file: file ended before line " + std::to_string(c.endedBefore) +
+                             "; missing and read as empty: " + c.missing)
         << c.versionLine;
     EXPECT_EQ((std::vector<std::string>{t.Value("grid", "gsave"), t.Value("grid", "totp"), t.Value("grid", "2")}),
               c.grid)
@@ -207,7 +212,11 @@ TEST_F(LineFile, AFileThatEndsEarlyReadsTheMissingLinesAsEmpty) {
     EXPECT_EQ(t.Value("report", "ytot"), c.version >= 7.1f ? "" : "1") << c.versionLine;
   }
   const Translation early = ConvertLines(6.0f, "6\r\nLoan");
-  EXPECT_EQ(early.problem, "file ended before line 3: the missing values are empty");
+  EXPECT_EQ(early.problem,
+            "incomplete file: file ended before line 3; missing and read as empty: [input] prin, lnrt, term, freq, "
+            "smdt, pmt1, ppmt, fixd, bldu, oddy, lndt, calc, noint, intonly, xtnd, insesc, taxesc, othesc, fixvar, "
+            "vrt0, vrt1, vrt2, vrt3, vrt4, vrt5, vrt6; the whole sections [report], [comments], [coupons], [grid]; "
+            "0 schedule rows written");
   EXPECT_EQ(early.Value("input", "name"), "Loan");
   for (const char* key : {"prin", "lnrt", "ppmt", "insesc"}) EXPECT_EQ(early.Value("input", key), "0") << key;
   for (const char* key : {"term", "pmt1", "lndt", "fixvar", "vrt0", "vrt6"})
@@ -219,7 +228,9 @@ TEST_F(LineFile, AFileThatEndsEarlyReadsTheMissingLinesAsEmpty) {
 
 TEST_F(LineFile, ACutOffScheduleWritesNoMoreMissingRowsThanTheFileHasLines) {
   const Translation t = Convert(6.0f, "6", {"1", "2000000000", "\"02/01/2011\""});
-  EXPECT_EQ(t.problem, "file ended before line 36: the missing values are empty");
+  EXPECT_EQ(t.problem,
+            "incomplete file: file ended before line 36; missing and read as empty: [grid] rows 1 to 2000000000; "
+            "row 0 cut short (1 of its 10 fields, the rest read as empty); 36 of 2000000001 schedule rows written");
   EXPECT_EQ(t.Value("grid", "totp"), "2000000000");
   EXPECT_EQ(t.Value("grid", "1"), "|0|0|0|0|0|0|0|0|");
   EXPECT_EQ(t.Value("grid", "35"), "|0|0|0|0|0|0|0|0|");

@@ -2,14 +2,11 @@
 // suffix, the file dialogs and the Go, Clear ALL buttons.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -293,50 +290,20 @@ TEST_F(BackupTabTest, AllFilesOffersFilesWithoutADot) {
   SetUtilityDialogs(nullptr);  // the real dialog
   QStringList listed;
   QString type;
-  QTimer poll;
-  int waited = 0;
-  bool chosen = false;
-  const QString folder = QDir(QString::fromStdString(Path(""))).absolutePath();
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    waited += 20;
-    QFileDialog* dialog = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* shown = qobject_cast<QFileDialog*>(widget); shown && shown->isVisible()) dialog = shown;
-    // The dialog can take long to show on a busy machine: until it has been
-    // closed the poll goes on, and a dialog that does not close in a minute is
-    // cancelled, so that the test fails instead of waiting for ever.
-    if (!dialog) {
-      if (chosen) poll.stop();
-      return;
-    }
-    if (waited > 60000) {
-      auto* top = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      (top ? top : dialog)->reject();
-      return;
-    }
-    if (chosen) return;
-    // Qt's dialog opens where the last one closed, which may be another test's
-    // folder: this test's files are in its own.
-    if (dialog->directory().absolutePath() != folder) dialog->setDirectory(folder);
-    auto* view = dialog->findChild<QListView*>("listView");
-    if (!view) return;
-    listed.clear();
-    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
-      listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
-    if (!listed.contains("notes.txt") && waited < 30000) return;  // the folder is read in the background
-    chosen = true;
-    if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) type = types->currentText();
-    if (const char* out = std::getenv("PELMORA_SHOTS")) dialog->grab().save(QString(out) + "/all-files.png");
-    // The name typed into the name field, as a user does: selectFile() leaves
-    // that field as it is once it has the focus, and the dialog then opens nothing.
-    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
-      name->setText("README");
-    else
-      dialog->selectFile("README");
-    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
-  });
-  poll.start(20);
-  Click(GadgetAddFiles);
+  WorkFileChooser([&] { Click(GadgetAddFiles); },
+                  [&](FileChooser& dialog) {
+                    if (dialog.Folder() != folder_) dialog.ShowFolder(folder_);
+                    listed = ChooserNames(dialog);
+                    if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo")) type = types->currentText();
+                    if (const char* out = std::getenv("PELMORA_SHOTS")) dialog.grab().save(QString(out) + "/all-files.png");
+                    // The name typed into the name field, as a user does.
+                    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+                    name->setFocus();
+                    name->selectAll();
+                    QTest::keyClicks(name, "README");
+                    QTest::keyClick(name, Qt::Key_Return);
+                    return true;
+                  });
   EXPECT_EQ(type, "All Files (*.*)");
   EXPECT_TRUE(listed.contains("README")) << listed.join(", ").toStdString();
   auto* extras = Gadget<QListWidget>(GadgetExtraFileList);
@@ -364,6 +331,180 @@ TEST_F(BackupTabTest, EveryHintFitsTheStatusBar) {
   QApplication::processEvents();
   EXPECT_EQ(Window().Hint(), date);
   if (const char* out = std::getenv("PELMORA_SHOTS")) Window().grab().save(QString(out) + "/date-hint.png");
+}
+
+// What `unzip` makes of an archive: its entry names as stored, one a line, and
+// whether every entry tests good.
+std::string UnzipNames(const std::string& archive) {
+  const std::string out = archive + ".names";
+  if (std::system(("unzip -Z1 '" + archive + "' >'" + out + "' 2>&1").c_str()) != 0) return "unzip failed";
+  std::string names = ReadFile(out);
+  const int tested = std::system(("unzip -tqq '" + archive + "' >/dev/null 2>&1").c_str());
+  fs::remove(out);
+  return names + (tested == 0 ? "good" : "bad");
+}
+
+// Names of Windows-1252 bytes, as data files copied from the Windows version carry.
+class ByteNameTest : public UtilityTest {
+ protected:
+  const std::string dataName = "caf\xE9.vnx";
+  const std::string extraName = "r\xE9sum\xE9 \x80.txt";
+};
+
+TEST_F(ByteNameTest, ANameThatIsNotUtf8KeepsItsBytesFromTheListToTheArchive) {
+  WriteIni("[Prefs]\r\nddir=\r\n");
+  WriteFile(Path("Data/adams.vnx"), "adams");
+  WriteFile(Path("Data/" + dataName), "the cafe's loan");
+  WriteFile(Path("extra/" + extraName), "a resume");
+  WriteFile(Path("extra/plain.txt"), "plain");
+  Start();
+  ShowTab(TabBackup);
+
+  // The data-file list shows the name readably, ticked with the others.
+  auto* data = Gadget<QListWidget>(GadgetDataFileList);
+  ASSERT_EQ(data->count(), 2);
+  EXPECT_EQ(data->item(1)->text(), QString::fromUtf8("caf\u00E9.vnx"));
+  EXPECT_EQ(data->item(1)->checkState(), Qt::Checked);
+  EXPECT_EQ(Gadget<QLabel>(GadgetQueueCount)->text(), "3");
+
+  // The additional-files dialog lists such a name too, and the choice keeps its bytes.
+  SetUtilityDialogs(nullptr);
+  QStringList listed;
+  WorkFileChooser([&] { Click(GadgetAddFiles); },
+                  [&](FileChooser& dialog) {
+                    if (dialog.Folder() != Path("extra")) {
+                      auto* look = dialog.findChild<QLineEdit*>("lookInEdit");
+                      look->setFocus();
+                      look->selectAll();
+                      QTest::keyClicks(look, QString::fromStdString(Path("extra")));
+                      QTest::keyClick(look, Qt::Key_Return);
+                      return false;
+                    }
+                    listed = ChooserNames(dialog);
+                    auto* list = dialog.findChild<QListWidget*>("listView");
+                    const auto found = list->findItems(QString::fromUtf8("r\u00E9sum\u00E9 \u20AC.txt"), Qt::MatchExactly);
+                    if (found.isEmpty()) return false;
+                    const QRect at = list->visualItemRect(found.first());
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+                    if (const char* out = std::getenv("PELMORA_SHOTS")) dialog.grab().save(QString(out) + "/byte-names-dialog.png");
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at.center());
+                    return true;
+                  });
+  EXPECT_EQ(listed, (QStringList{QString::fromUtf8("plain.txt"), QString::fromUtf8("r\u00E9sum\u00E9 \u20AC.txt")}));
+  auto* extras = Gadget<QListWidget>(GadgetExtraFileList);
+  ASSERT_EQ(extras->count(), 1);
+  EXPECT_EQ(extras->item(0)->text(), QString::fromStdString(Path("extra/")) + QString::fromUtf8("r\u00E9sum\u00E9 \u20AC.txt"));
+  EXPECT_EQ(Gadget<QLabel>(GadgetQueueCount)->text(), "4");
+  SetUtilityDialogs(&dialogs);
+
+  // Go stores every file under its own bytes.
+  const std::string archive = Path("Data/names.zip");
+  SetFieldText(GadgetBackupName, archive);
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!") << boxes.Asked()[0].text;
+  }
+  if (const char* out = std::getenv("PELMORA_SHOTS")) {
+    ShowTab(TabBackup);
+    Window().grab().save(QString(out) + "/byte-names-backup.png");
+    ShowTab(TabRestore);
+    Window().grab().save(QString(out) + "/byte-names-restore.png");
+  }
+  EXPECT_EQ(UnzipNames(archive), Path("Data/adams.vnx") + "\n" + Path("Data/" + dataName) + "\n" +
+                                     Path("extra/" + extraName) + "\n" + Path("Data/Deviru.daz") + "\ngood");
+}
+
+// Types a folder into the dialog's folder field and goes there.
+void LookIn(FileChooser& dialog, const std::string& folder) {
+  auto* look = dialog.findChild<QLineEdit*>("lookInEdit");
+  look->setFocus();
+  look->selectAll();
+  QTest::keyClicks(look, QString::fromStdString(folder));
+  QTest::keyClick(look, Qt::Key_Return);
+}
+
+// Opens the item of the dialog's list that shows `shown` by a double click.
+bool DoubleClickItem(FileChooser& dialog, const QString& shown) {
+  auto* list = dialog.findChild<QListWidget*>("listView");
+  const auto found = list->findItems(shown, Qt::MatchExactly);
+  if (found.isEmpty()) return false;
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+  return true;
+}
+
+TEST_F(ByteNameTest, FoldersOfSuchNamesTakeTheArchiveAndTheRestoredFiles) {
+  WriteIni("[Prefs]\r\nddir=\r\n");
+  WriteFile(Path("Data/" + dataName), "the cafe's loan");
+  const std::string folder = Path("caf\xE9");
+  fs::create_directories(folder);
+  fs::create_directories(Path("back \xE9"));
+  Start();
+  ShowTab(TabBackup);
+  SetUtilityDialogs(nullptr);
+  const QString folderShown = QString::fromUtf8("caf\u00E9");
+
+  // The archive dialog opens the folder and takes a new name typed there.
+  WorkFileChooser([&] { Click(GadgetBackupBrowse); },
+                  [&](FileChooser& dialog) {
+                    if (dialog.Folder() == Path("Data")) {
+                      LookIn(dialog, folder_);
+                      return false;
+                    }
+                    if (dialog.Folder() == folder_) {
+                      DoubleClickItem(dialog, folderShown);
+                      return false;
+                    }
+                    if (dialog.Folder() != folder) return false;
+                    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+                    name->setFocus();
+                    name->selectAll();
+                    QTest::keyClicks(name, "new");
+                    QTest::keyClick(name, Qt::Key_Return);
+                    return true;
+                  });
+  EXPECT_EQ(Gadget<QLineEdit>(GadgetBackupName)->text(), QString::fromStdString(folder_ + "/") + folderShown + "/new.zip");
+  EXPECT_EQ(FieldText(GadgetBackupName), folder + "/new.zip");
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!") << boxes.Asked()[0].text;
+  }
+  EXPECT_EQ(UnzipNames(folder + "/new.zip"), Path("Data/" + dataName) + "\n" + Path("Data/Deviru.daz") + "\ngood");
+  EXPECT_EQ(FieldText(GadgetRestoreName), folder + "/new.zip");
+
+  // The restore goes into a folder chosen in the same dialog, names and all.
+  Activate();  // offscreen, no window is active once a modal one has closed
+  ShowTab(TabRestore);
+  // Leaving the name lists the archive and enables Go.
+  GadgetWidget(GadgetRestoreName)->setFocus();
+  GadgetWidget(GadgetArchiveInfo)->setFocus();
+  ASSERT_TRUE(GadgetWidget(GadgetRestoreGo)->isEnabled());
+  Click(GadgetOriginalPaths);
+  WorkFileChooser(
+      [&] {
+        ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+        Click(GadgetRestoreGo);
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        EXPECT_EQ(boxes.Asked()[0].title, "Restore complete!") << boxes.Asked()[0].text;
+      },
+      [&](FileChooser& dialog) {
+        if (dialog.Folder() != folder_) {
+          LookIn(dialog, folder_);
+          return false;
+        }
+        auto* list = dialog.findChild<QListWidget*>("listView");
+        const auto found = list->findItems(QString::fromUtf8("back \u00E9"), Qt::MatchExactly);
+        if (found.isEmpty()) return false;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        if (const char* out = std::getenv("PELMORA_SHOTS")) dialog.grab().save(QString(out) + "/byte-names-folder.png");
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+          if (button->text() == "&Choose") QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+      });
+  EXPECT_EQ(ReadFile(Path("back \xE9/" + dataName)), "the cafe's loan");
 }
 
 }  // namespace

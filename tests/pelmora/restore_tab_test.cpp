@@ -213,7 +213,9 @@ TEST_F(RestoreTabTest, OriginalPathsOutsideTheProgramAndDataFoldersNeedOneYes) {
     EXPECT_EQ(boxes.Asked()[1].title, "Confirm file overwrite...");
     // A relative name has no original path.
     EXPECT_EQ(boxes.Asked()[2].title, "Error...");
-    EXPECT_EQ(boxes.Asked()[2].text, "The file '" + relative + "/name.txt' could not be restored.");
+    EXPECT_EQ(boxes.Asked()[2].text, "The file '" + relative +
+                                         "/name.txt' (no original path: the name is not a full path) could not be "
+                                         "restored.");
     EXPECT_EQ(boxes.Asked()[3].title, "Results of Restore procedure...");
     EXPECT_EQ(boxes.Asked()[3].text,
               "Number of files restored:  1\r\n\r\n(See the 'Backup File Information' box for details)");
@@ -235,7 +237,9 @@ TEST_F(RestoreTabTest, OriginalPathsOutsideTheProgramAndDataFoldersNeedOneYes) {
   ASSERT_EQ(boxes.Asked().size(), 3u);
   EXPECT_EQ(boxes.Asked()[0].title, "Confirm restore location...");
   EXPECT_EQ(boxes.Asked()[1].title, "Error...");
-  EXPECT_EQ(boxes.Asked()[1].text, "The files\r\n\t'relative/one.txt'\r\n\t'../two.txt'\r\ncould not be restored.");
+  EXPECT_EQ(boxes.Asked()[1].text,
+            "The files\r\n\t'relative/one.txt' (no original path: the name is not a full path)\r\n"
+            "\t'../two.txt' (\"..\" in the name)\r\ncould not be restored.");
   EXPECT_EQ(boxes.Asked()[2].title, "Results of Restore procedure...");
   EXPECT_EQ(ReadFile(elsewhere + "/abs.txt"), "abs");
 }

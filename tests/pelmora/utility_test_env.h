@@ -15,6 +15,12 @@
 #include <memory>
 #include <sstream>
 
+#include <QListWidget>
+#include <QTimer>
+
+#include <functional>
+
+#include "file_chooser.h"
 #include "message_box.h"
 #include "gadget_registry.h"
 #include "message_box_codes.h"
@@ -89,6 +95,42 @@ class ScriptedDialogs : public UtilityDialogs {
     return answer;
   }
 };
+
+// Works the utility's own file dialog while `open` brings it up: `act` is
+// called on it until it says it is done (it then closes the dialog itself). A
+// dialog that stays open for a minute is cancelled, so a test fails rather
+// than waits for ever.
+inline void WorkFileChooser(const std::function<void()>& open, const std::function<bool(FileChooser&)>& act) {
+  QTimer poll;
+  int waited = 0;
+  bool done = false;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    waited += 20;
+    FileChooser* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* shown = dynamic_cast<FileChooser*>(widget); shown && shown->isVisible()) dialog = shown;
+    if (!dialog) {
+      if (done) poll.stop();
+      return;
+    }
+    if (waited > 60000) {
+      ADD_FAILURE() << "the file dialog stayed open";
+      dialog->reject();
+      return;
+    }
+    if (!done) done = act(*dialog);
+  });
+  poll.start(20);
+  open();
+}
+
+// The names a file dialog lists, as it shows them.
+inline QStringList ChooserNames(FileChooser& dialog) {
+  QStringList names;
+  auto* list = dialog.findChild<QListWidget*>("listView");
+  for (int row = 0; list && row < list->count(); ++row) names << list->item(row)->text();
+  return names;
+}
 
 // A program folder with Data/Deviru.daz and data files, the current directory
 // while the test runs.

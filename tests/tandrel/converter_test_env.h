@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <QListWidget>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -65,6 +66,7 @@ class ConverterWindowTest : public QtTest {
   }
   static std::string Text(int id) {
     if (auto* label = Gadget<QLabel>(id)) return label->text().toStdString();
+    if (auto* edit = Gadget<QPlainTextEdit>(id)) return edit->toPlainText().toStdString();
     if (auto* button = Gadget<QAbstractButton>(id)) return button->text().toStdString();
     return "";
   }

@@ -2,6 +2,9 @@
 // and the close box leave behind.
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTreeView>
 
 #include "converter_test_env.h"
@@ -215,6 +218,54 @@ TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
     EXPECT_TRUE(tree->viewport()->rect().contains(QRect(shown.topLeft(), tree->sizeHintForIndex(file))))
         << shown.x() << "," << shown.y() << " in " << tree->viewport()->width() << "x" << tree->viewport()->height();
     Grab(window, "tandrel_paths_window_deep.png");
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+}
+
+// Every character of the box's text can be seen: it fits, or the box scrolls to
+// it; nothing runs off to the right or below.
+testing::AssertionResult ShowsWhole(int id, const std::string& path) {
+  QWidget* widget = GadgetWidget(id);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
+    if (needed.width() > room.width() || needed.height() > room.height())
+      return testing::AssertionFailure() << "a label of " << room.width() << "x" << room.height() << " cuts a text of "
+                                         << needed.width() << "x" << needed.height();
+    return testing::AssertionSuccess();
+  }
+  auto* edit = qobject_cast<QPlainTextEdit*>(widget);
+  if (edit == nullptr) return testing::AssertionFailure() << "no path box";
+  if (edit->toPlainText().toStdString() != path) return testing::AssertionFailure() << "another text";
+  if (edit->horizontalScrollBar()->maximum() > 0) return testing::AssertionFailure() << "runs off to the right";
+  const bool fits = edit->verticalScrollBar()->maximum() == 0;
+  if (!fits && !edit->verticalScrollBar()->isVisible()) return testing::AssertionFailure() << "cut, no scroll bar";
+  // The end of the path, the folder or file chosen, is in sight.
+  QTextCursor end(edit->document());
+  end.movePosition(QTextCursor::End);
+  if (!edit->viewport()->rect().contains(edit->cursorRect(end)))
+    return testing::AssertionFailure() << "the end is out of sight";
+  return testing::AssertionSuccess();
+}
+
+TEST_F(PathsWindow, ALongPathShowsWholeOrScrolls) {
+  const std::string deep = OldFolder() + "a_rather_long_folder_name_for_the_loans/closed_accounts_of_the_first_branch/"
+                                         "2009_and_earlier_years/";
+  std::filesystem::create_directories(deep);
+  CopyFixture("v6_monthly.vnx", deep + "a.vnx");
+  Run([&](QWidget& window) {
+    ASSERT_TRUE(SelectTreePath(GadgetOldTree, deep));
+    ASSERT_TRUE(SelectTreePath(GadgetTargetTree, deep));
+    QTest::qWait(200);
+    EXPECT_TRUE(ShowsWhole(GadgetOldPathText, deep));
+    EXPECT_TRUE(ShowsWhole(GadgetTargetPathText, deep));
+    EXPECT_EQ(GadgetWidget(GadgetOldPathText)->focusPolicy(), Qt::NoFocus);
+    Grab(window, "tandrel_paths_window_long_path.png");
+    // A short path shows whole, with no scroll bar.
+    ASSERT_TRUE(SelectTreePath(GadgetTargetTree, DataFolder()));
+    QTest::qWait(100);
+    EXPECT_TRUE(ShowsWhole(GadgetTargetPathText, DataFolder()));
     ClickButton(GadgetWidget(GadgetPathsCancelButton));
   });
 }

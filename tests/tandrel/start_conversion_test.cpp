@@ -149,6 +149,52 @@ TEST_F(StartButton, SkippedAndKeptFilesStayListed) {
   EXPECT_TRUE(Converter.LogWritten);
 }
 
+TEST_F(StartButton, ARunInWhichFilesFailedSaysSoAndNeverComplete) {
+  // The old files' own folder as the target: Yes to replacing each file with
+  // itself ends in a write error for every one of them.
+  MakeOldFiles();
+  ChoosePaths(OldFolder(), OldFolder());
+  ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk, mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetStartButton));
+  ASSERT_EQ(boxes.Asked().size(), 4u);
+  EXPECT_EQ(boxes.Asked()[1].title, "File write error");
+  EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
+  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(0, 2)));
+  EXPECT_EQ(Text(GadgetInstructions).rfind("Errors were encountered during conversion!", 0), 0u);
+  EXPECT_EQ(Available(), (std::vector<std::string>{"[x] " + OldFolder() + "a.vnx", "[x] " + OldFolder() + "b.vnx"}));
+  EXPECT_TRUE(Converted().empty());
+  EXPECT_TRUE(GadgetWidget(GadgetCancelButton)->hasFocus());
+  Grab(*window_, "tandrel_run_with_errors.png");
+
+  // One file converted beside one that fails: the count says so.
+  ChoosePaths(OldFolder(), DataFolder());
+  std::filesystem::create_symlink(OldFolder() + "b.vnx", DataFolder() + "b.vnx");
+  ScriptedMessageBoxes again({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetStartButton));
+  EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
+  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(1, 1)));
+  EXPECT_EQ(Available(), std::vector<std::string>{"[x] " + OldFolder() + "b.vnx"});
+  EXPECT_EQ(Converted(), std::vector<std::string>{OldFolder() + "a.vnx"});
+}
+
+TEST_F(StartButton, IncompleteFilesAreNamedInTheEndTexts) {
+  CopyFixture("v6_monthly.vnx", OldFolder() + "a.vnx");
+  const std::string whole = ReadBytes(std::string(CONVERT_FIXTURES) + "/v8_semi_monthly_saved.vnx");
+  std::ofstream(OldFolder() + "cut.vnx", std::ios::binary) << whole.substr(0, whole.size() / 2);
+  ChoosePaths(OldFolder(), DataFolder());
+  ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetStartButton));
+  EXPECT_TRUE(GadgetWidget(GadgetCompleteText)->isVisible());
+  EXPECT_EQ(Text(GadgetInstructions), Shown(CompletedRunInstructions() + "\r\n" + IncompleteFilesNotice()));
+  EXPECT_EQ(Converted().size(), 2u);
+  EXPECT_NE(ReadBytes(LogPath()).find("--- Converted filename: cut.vnx [from version: 8]\r\n[incomplete file: "),
+            std::string::npos);
+  // The whole text is in sight.
+  const auto* instructions = Gadget<QLabel>(GadgetInstructions);
+  EXPECT_LE(instructions->heightForWidth(instructions->width()), instructions->height());
+  Grab(*window_, "tandrel_incomplete_files.png");
+}
+
 TEST_F(StartButton, TheInProcessPanelIsOnTheScreenWhileTheRunWorks) {
   std::ofstream(OldFolder() + "old5.vnx", std::ios::binary) << "5\r\nLoan\r\n";
   ChoosePaths(OldFolder(), DataFolder());

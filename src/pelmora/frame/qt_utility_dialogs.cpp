@@ -1,70 +1,31 @@
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QStringList>
-
+#include "file_chooser.h"
 #include "gadget_registry.h"
 #include "utility_dialogs.h"
 #include "utility_ids.h"
 
 namespace {
 
-// Windows' "*.*" matches every name; Qt's matches only names with a dot.
-QString QtPatterns(const QString& patterns) {
-  QStringList matched;
-  for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts))
-    matched << (pattern.trimmed() == "*.*" ? QString("*") : pattern.trimmed());
-  return matched.join(' ');
+// The window's own dialog rather than the toolkit's, which drops the names
+// that are not UTF-8.
+std::vector<std::string> Ask(const std::string& title, FileChooser::Mode mode, const std::string& filter,
+                             const std::string& start) {
+  FileChooser dialog(WindowWidget(WindowUtility), title, mode, filter, start);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.Chosen();
 }
 
-// "Zip Files (*.zip)|*.zip|All Files|*.*" as Qt's filters, each shown with its
-// Windows pattern ("All Files (*.*)") and matching with Qt's. The dialog hides
-// the last parenthesis, which holds the patterns it matches with.
-QStringList QtFilters(const std::string& filter) {
-  const QStringList parts = QString::fromStdString(filter).split('|');
-  QStringList types;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    const QString name = parts[i].contains('(') ? parts[i] : parts[i] + " (" + parts[i + 1] + ")";
-    types << name + " (" + QtPatterns(parts[i + 1]) + ")";
-  }
-  return types;
-}
-
-// A start text naming a pattern ("folder/*.zip") opens the folder with no name filled in.
-QString StartPath(const std::string& start) {
-  const QString path = QString::fromStdString(start);
-  const QFileInfo info(path);
-  return info.fileName().contains('*') ? info.path() : path;
-}
-
-void SetFilters(QFileDialog& dialog, const std::string& filter) {
-  dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setNameFilters(QtFilters(filter));
-}
+std::string First(const std::vector<std::string>& chosen) { return chosen.empty() ? "" : chosen.front(); }
 
 class QtUtilityDialogs : public UtilityDialogs {
  public:
   std::string FileName(const std::string& title, const std::string& start, const std::string& filter) override {
-    QFileDialog dialog(WindowWidget(WindowUtility), QString::fromStdString(title), StartPath(start));
-    SetFilters(dialog, filter);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
-    return dialog.selectedFiles().first().toStdString();
+    return First(Ask(title, FileChooser::Mode::OneFile, filter, start));
   }
   std::vector<std::string> FileNames(const std::string& title, const std::string& filter) override {
-    QFileDialog dialog(WindowWidget(WindowUtility), QString::fromStdString(title));
-    SetFilters(dialog, filter);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    std::vector<std::string> names;
-    if (dialog.exec() != QDialog::Accepted) return names;
-    for (const QString& name : dialog.selectedFiles()) names.push_back(name.toStdString());
-    return names;
+    return Ask(title, FileChooser::Mode::ExistingFiles, filter, "");
   }
   std::string FolderName(const std::string& title, const std::string& start) override {
-    return QFileDialog::getExistingDirectory(WindowWidget(WindowUtility), QString::fromStdString(title),
-                                             QString::fromStdString(start))
-        .toStdString();
+    return First(Ask(title, FileChooser::Mode::Folder, "", start));
   }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The file and folder dialogs the utility asks with. The window uses Qt's
-// dialogs; tests put answers of their own in place.
+// The file and folder dialogs the utility asks with. The window uses its own
+// (file_chooser.h); tests put answers of their own in place. Paths are bytes.
 #include <string>
 #include <vector>
 

@@ -12,8 +12,9 @@ namespace {
 
 QPlainTextEdit* Box() { return Gadget<QPlainTextEdit>(GadgetArchiveInfo); }
 
-// The editor keeps one line break, "\n".
-QString Shown(const std::string& text) { return QString::fromStdString(textkit::ReplaceAll(text, "\r\n", "\n")); }
+// The editor keeps one line break, "\n". Entry names are shown as the data
+// file list shows them.
+QString Shown(const std::string& text) { return FileNameText(textkit::ReplaceAll(text, "\r\n", "\n")); }
 
 void SetBoxText(const std::string& text) {
   QPlainTextEdit* box = Box();

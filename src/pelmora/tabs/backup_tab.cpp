@@ -19,6 +19,7 @@
 #include "qt_archive_ui.h"
 #include "text_scan.h"
 #include "utility_controls.h"
+#include "utility_message.h"
 #include "utility_ids.h"
 #include "utility_paths.h"
 #include "utility_state.h"
@@ -27,27 +28,27 @@
 
 namespace {
 
+// The files the checked items name, as bytes.
 std::vector<std::string> CheckedTexts(int list) {
   std::vector<std::string> texts;
   auto* widget = Gadget<QListWidget>(list);
   for (int row = 0; widget && row < widget->count(); ++row) {
-    if (widget->item(row)->checkState() == Qt::Checked) texts.push_back(widget->item(row)->text().toStdString());
+    if (widget->item(row)->checkState() == Qt::Checked) texts.push_back(ItemBytes(widget->item(row)));
   }
   return texts;
 }
 
 void RefuseBackup(const std::string& text, const std::string& title) {
-  ShowMessageBox(TheUtilityWindow(), text, title, mb::Ok | mb::IconExclamation);
+  Tell(text, title, mb::IconExclamation);
   FocusGadget(GadgetBackupName);
 }
 
 // The archive may be replaced: asked once per Go, and the folder must let us replace it.
 bool ReplaceAllowed(const std::string& archive) {
   if (!FileExists(archive) || Utility.OverwriteConfirmed) return true;
-  const int answer = ShowMessageBox(TheUtilityWindow(),
-                                    "The backup file name you selected (" + FieldText(GadgetBackupName) +
-                                        ") already exists.\r\n\r\nDo you want to overwrite/replace this file?",
-                                    "Replace file?", mb::YesNo | mb::IconQuestion);
+  const int answer = Ask("The backup file name you selected (" + FieldText(GadgetBackupName) +
+                             ") already exists.\r\n\r\nDo you want to overwrite/replace this file?",
+                         "Replace file?", mb::YesNo | mb::IconQuestion);
   if (answer != mb::IdYes) {
     FocusGadget(GadgetBackupName);
     return false;
@@ -88,10 +89,8 @@ void RunBackupGo() {
   if (!Utility.PrefsIniPath.empty()) WritePref("System", "LstBkup", archive, Utility.PrefsIniPath);
   SetFieldText(GadgetRestoreName, archive);
   const std::string summary = ShowArchiveListing(archive);
-  ShowMessageBox(TheUtilityWindow(),
-                 "Backup file '" + archive + "' has been sucessfully created.\r\n" + std::string(40, '-') + "\r\n" +
-                     summary,
-                 "Operation successful!", mb::Ok | mb::IconInformation);
+  Tell("Backup file '" + archive + "' has been sucessfully created.\r\n" + std::string(40, '-') + "\r\n" + summary,
+       "Operation successful!", mb::IconInformation);
   PrefixArchiveBox("\u00B7 THIS IS THE LAST BACKUP FILE CREATED (" +
                    FormatDateValue(UserDateMask, GetFileDateValue(archive)) + ") \u00B7\r\n");
   FocusGadget(GadgetBackupExit);
@@ -181,8 +180,7 @@ void FillDataFileList() {
   const std::vector<std::string> names = DataFileNames(Utility.DataFolder);
   list->setEnabled(!names.empty());
   for (const std::string& name : names) {
-    auto* item = new QListWidgetItem(QString::fromStdString(name), list);
-    item->setCheckState(Qt::Checked);
+    FileItem(name, list)->setCheckState(Qt::Checked);
   }
   const size_t count = names.empty() ? 0 : names.size() + 1;
   if (auto* label = Gadget<QLabel>(GadgetQueueCount)) label->setText(QString::number(count));

@@ -16,7 +16,7 @@ namespace {
 
 bool Listed(QListWidget* list, const std::string& path, const std::string& folder) {
   for (int row = 0; list && row < list->count(); ++row) {
-    if (folder + list->item(row)->text().toStdString() == path) return true;
+    if (folder + ItemBytes(list->item(row)) == path) return true;
   }
   return false;
 }
@@ -58,8 +58,7 @@ void BrowseExtras() {
       Tell(AlreadyListed(file, "in your 'Additional files' listing...\r\n\r\n"), "Duplicate filename",
            mb::IconInformation);
     } else if (extras) {
-      auto* item = new QListWidgetItem(QString::fromStdString(file), extras);
-      item->setCheckState(Qt::Checked);
+      FileItem(file, extras)->setCheckState(Qt::Checked);
     }
   }
 }

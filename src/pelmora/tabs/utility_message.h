@@ -2,11 +2,15 @@
 // What the tabs tell the user: a box with an OK button over the utility window.
 #include <string>
 
+#include "file_name_text.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "utility_window.h"
 
-// `icon` is one of the mb::Icon flags.
-inline void Tell(const std::string& text, const std::string& title, int icon) {
-  ShowMessageBox(TheUtilityWindow(), text, title, mb::Ok | icon);
+// Any box over the window; the files it names are shown as the lists show them.
+inline int Ask(const std::string& text, const std::string& title, int flags) {
+  return ShowMessageBox(TheUtilityWindow(), FileNameText(text).toStdString(), title, flags);
 }
+
+// `icon` is one of the mb::Icon flags.
+inline void Tell(const std::string& text, const std::string& title, int icon) { Ask(text, title, mb::Ok | icon); }

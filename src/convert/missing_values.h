@@ -1,0 +1,51 @@
+#pragma once
+// What an old data file lacked, gathered while it is translated, and the note
+// the log gives its converted file: every key that was missing, by section
+// where a whole section was, the schedule rows that were missing or cut short,
+// and how many rows the new file holds.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class MissingValues {
+ public:
+  // A key of `section` was read, from the old file or (`missing`) from past
+  // its end or its gaps, and so read as empty.
+  void Key(std::string_view section, std::string_view key, bool missing);
+  // Numbered items that were missing: schedule rows ("row") or header lines
+  // ("header line"), `first` to `last`; neighbouring numbers are named as one range.
+  void Numbered(std::string_view section, std::string_view noun, std::int64_t first, std::int64_t last);
+  // A schedule row that holds fewer fields than a row has: the rest read as empty.
+  void HalfRow(std::int64_t row, std::size_t fields, std::size_t of);
+  // The line-by-line file ran out before this line (1 = the first).
+  void EndedBefore(std::size_t line) { endedBefore_ = line; }
+  // Rows written to the new file, of the rows its last row index announced.
+  void RowsWritten(std::int64_t written, std::int64_t announced);
+
+  bool Whole() const;
+  // "" for a whole file; otherwise the log's note, e.g. "incomplete file:
+  // missing and read as empty: [input] name, lndt; 0 schedule rows written".
+  std::string Note() const;
+
+ private:
+  struct Range {
+    std::string noun;
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+  };
+  struct Section {
+    std::string name;
+    std::vector<std::string> missing;
+    std::vector<Range> ranges;
+    bool anyPresent = false;
+  };
+  Section& SectionNamed(std::string_view name);
+
+  std::vector<Section> sections_;  // in the order they were first read
+  std::vector<std::string> halfRows_;
+  std::size_t endedBefore_ = 0;
+  std::int64_t rowsWritten_ = 0;
+  std::int64_t rowsAnnounced_ = 0;
+};
