@@ -30,9 +30,10 @@ Currency64 CurrencyOf(double amount) {
   }
   // The plain text with ten decimals and "." (independent of the locale), which
   // TextToCurrency reads in every locale.
-  char buffer[64];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, kTextDecimals).ptr;
-  return TextToCurrency(std::string_view(buffer, end - buffer));
+  // The largest double has 309 whole digits: the buffer holds every amount.
+  char buffer[400];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, kTextDecimals);
+  return TextToCurrency(std::string_view(buffer, written.ptr - buffer));
 }
 
 Currency64 CentsOf(double amount) {

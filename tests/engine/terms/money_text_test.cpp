@@ -2,6 +2,8 @@
 // cent from their exact value however large, never cut, never "-0.00".
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "money_text.h"
 #include "test_locales.h"
 
@@ -33,6 +35,16 @@ TEST(MoneyText, RoundsToTheCentAtAnySize) {
     EXPECT_EQ(MoneyText(c.amount), c.comma) << c.amount;
   }
   LocaleSetup(DotLocale());
+}
+
+// Amounts far beyond every field reach the conversion only from absurd typed
+// input; they hold at the 64-bit limit with their sign, whatever their length.
+TEST(MoneyText, AmountsBeyondTheCurrencyRangeHoldAtItsLimit) {
+  constexpr Currency64 largest = std::numeric_limits<Currency64>::max();
+  for (const double amount : {1e15, 1e53, 1e60, 1e300}) {
+    EXPECT_EQ(CurrencyOf(amount), largest) << amount;
+    EXPECT_EQ(CurrencyOf(-amount), -largest - 1) << amount;
+  }
 }
 
 }  // namespace
