@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         path.clear();
         break;
       }
-      steps.push_back(std::stoi(row));
+      steps.emplace_back(std::in_place_type<int>, std::stoi(row));
     } else if (arg == "--pdf-schedule" && i + 1 < argc) {
       pdfSchedule = argv[++i];
     } else if (arg == "--pdf-summary" && i + 1 < argc) {
@@ -195,8 +195,6 @@ int main(int argc, char** argv) {
   loan.session.FormParam.clear();
 
   ScheduleEdit edit;
-  edit.CalcFirstPaymentText = loan.form.Text(GadgetFirstPaymentDate);
-  edit.CalcOddDaysText = loan.form.Text(GadgetOddDays);
   for (const auto& step : steps) {
     std::string problem;
     if (const auto* command = std::get_if<CellEditCommand>(&step))
