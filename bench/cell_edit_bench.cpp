@@ -63,7 +63,6 @@ void EditRateForAllRows(benchmark::State& state) {
   RegisterGadget(GadgetCellEditApplyAll, box);
   box->setChecked(true);
   ScheduleEdit edit;
-  edit.CalcFirstPaymentText = shell->form.Text(GadgetFirstPaymentDate);
   Session.SelectedRow = 0;
 
   // Two rates by turns, so that every OK is a real change of every row.

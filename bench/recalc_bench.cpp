@@ -54,7 +54,6 @@ void RecalcAfterFirstRowEdit(benchmark::State& state, const Loan& loan) {
   const double payment = AmountOf(wb.form, GadgetPeriodicPayment);
 
   ScheduleEdit edit;
-  edit.CalcFirstPaymentText = wb.form.Text(GadgetFirstPaymentDate);
   edit.ApplyToLater[ApplyPayment] = 1;
   edit.EditValue = FormatNumber(payment - 1, "Standard", true);
   wb.session.EditColumn = 3;

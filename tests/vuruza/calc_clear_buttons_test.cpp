@@ -10,7 +10,6 @@
 #include <fstream>
 
 #include "attention_colour.h"
-#include "calc_clear_buttons.h"
 #include "file_commands.h"
 #include "form_fields_env.h"
 #include "main_loop.h"
@@ -169,8 +168,8 @@ TEST_F(CalcClearButtonsTest, TypedLoanIsCalculated) {
   for (int column = 1; column <= 8; ++column)
     EXPECT_EQ(shell_->form.ListCell(GadgetScheduleGrid, 0, column), first[column - 1]) << column;
   EXPECT_EQ(Text(GadgetPeriodicPayment), "599.55");
-  EXPECT_EQ(CalcFirstPaymentText, "02/01/2024");
-  EXPECT_EQ(CalcOddDaysText, "0");
+  EXPECT_EQ(shell_->engine.state.CalcFirstPaymentText, "02/01/2024");
+  EXPECT_EQ(shell_->engine.state.CalcOddDaysText, "0");
   EXPECT_EQ(Focused(), GadgetWidget(GadgetScheduleGrid));
   EXPECT_EQ(shell_->form.SelectedListRow(GadgetScheduleGrid), 0);
   // Kept where a person can look at the calculated window after the run.

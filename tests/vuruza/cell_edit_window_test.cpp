@@ -4,7 +4,6 @@
 #include <QDir>
 
 #include "beep.h"
-#include "calc_clear_buttons.h"
 #include "cell_edit_texts.h"
 #include "cell_edit_window_env.h"
 #include "first_payment_window.h"
@@ -198,7 +197,7 @@ TEST_F(CellEditWindowTest, FirstDateAsksTheFirstPaymentDialog) {
   EXPECT_EQ(Grid()[0][ColDate], "2/15/2024");
   EXPECT_EQ(shell_->form.Text(GadgetOddDays), "0");
   EXPECT_EQ(shell_->form.Text(GadgetFirstPaymentDate), "2/15/2024");
-  EXPECT_EQ(CalcOddDaysText, "5");
+  EXPECT_EQ(shell_->engine.state.CalcOddDaysText, "5");
   for (GadgetId field : {GadgetOddDays, GadgetFirstPaymentDate}) {
     const QPalette colours = GadgetWidget(field)->palette();
     EXPECT_EQ(colours.color(QPalette::Text), QColor(0, 0, 255)) << field;

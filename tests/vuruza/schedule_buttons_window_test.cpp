@@ -14,7 +14,6 @@
 #include <filesystem>
 
 #include "beep.h"
-#include "calc_clear_buttons.h"
 #include "cell_edit_command.h"
 #include "cell_edit_window_env.h"
 #include "insert_payment_texts.h"
@@ -651,7 +650,6 @@ TEST_F(ScheduleButtonsTest, HeadlessStepsGiveTheWindowsRows) {
     loan.form.SetState(list, shell_->form.State(list));
   ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
   ScheduleEdit edit;
-  edit.CalcFirstPaymentText = loan.form.Text(GadgetFirstPaymentDate);
   EXPECT_EQ(RunInsertCommand(loan.bench, edit, {"4/15/2024", "2000"}), "");
   EXPECT_EQ(RunDeleteCommand(loan.bench, edit, 11), "");
   EXPECT_EQ(RunCellEditCommand(loan.bench, edit, {21, 2, "6.5", true}), "");

@@ -280,7 +280,12 @@ int LoanEngine::AcceptLoanInput() {
 
   // 27. and 28.
   s.AnnualRate = AmountOf(form_, GadgetInterestRate) / 100;
-  return BuildSchedule() > 0 ? 1 : 0;
+  if (BuildSchedule() <= 0) return 0;
+  // The two fields as this calculation left them: edits of the first payment
+  // are measured against them and Reset puts them back.
+  s.CalcFirstPaymentText = form_.Text(GadgetFirstPaymentDate);
+  s.CalcOddDaysText = form_.Text(GadgetOddDays);
+  return 1;
 }
 
 void LoanEngine::ShowTermMonths(int months) {

@@ -41,6 +41,19 @@ int MonthsOf(const std::string& years, const std::string& months) {
 
 }  // namespace
 
+Date64 LoanEngine::SetFirstRateAdjustment() {
+  EngineState& s = state;
+  if (form_.State(GadgetRateType) != RateVariable) {
+    s.FirstRateAdjustText = "";
+    return 0;
+  }
+  const Date64 contract = TextToDate(form_.Text(GadgetContractDate), UserDateMask);
+  const int months = MonthsOf(s.VarRateOpts[0], s.VarRateOpts[1]);
+  const Date64 adjustment = FirstAdjustmentDate(contract, s.DueDay, months);
+  s.FirstRateAdjustText = months <= 0 ? "{...not furnished...}" : FormatDate64Locale(adjustment);
+  return adjustment;
+}
+
 void LoanEngine::SetPeriodicRateForRate(bool canadian) {
   EngineState& s = state;
   if (s.ExactDays && form_.State(GadgetInterestBasis) == Basis365x360)
@@ -69,15 +82,7 @@ int LoanEngine::BuildSchedule() {
   program_.SaveModifiedSchedule = false;
 
   const bool variable = form_.State(GadgetRateType) == RateVariable;
-  Date64 adjustment = 0;
-  if (variable) {
-    const Date64 contract = TextToDate(form_.Text(GadgetContractDate), UserDateMask);
-    const int months = MonthsOf(opts[0], opts[1]);
-    adjustment = FirstAdjustmentDate(contract, s.DueDay, months);
-    s.FirstRateAdjustText = months <= 0 ? "{...not furnished...}" : FormatDate64Locale(adjustment);
-  } else {
-    s.FirstRateAdjustText = "";
-  }
+  Date64 adjustment = SetFirstRateAdjustment();
 
   ui_.SetCursorShape(CursorShape::Wait);
   if (!ui_.PleaseWaitOpen()) ui_.ShowPleaseWait();

@@ -2,7 +2,9 @@
 // The program-wide values the engine works on. The form is the master copy of
 // the loan terms; these values are refilled from it at every calculation and
 // after a data file is loaded, and the builder, the editing commands and the
-// reports read and update them.
+// reports read and update them. All of them belong to the loan on screen: a
+// new loan starts from a default EngineState, so nothing of one loan reaches
+// the next.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -44,6 +46,12 @@ struct EngineState {
   // adjustment in percent, worst-case projection flag "1".
   std::array<std::string, 7> VarRateOpts{"0", "0", "0", "0", "0", "0", "0"};
   AmortizationGrid ScheduleGrid;
+  // The first-payment and odd-days fields as the schedule on screen started
+  // from: left by the last calculation, or as the loan was opened with its
+  // saved schedule; "" without a schedule. An edit of the first payment is
+  // measured against them, and Reset puts them back.
+  std::string CalcFirstPaymentText;
+  std::string CalcOddDaysText;
 };
 
 // Flags and values the engine shares with the shell and its handlers.

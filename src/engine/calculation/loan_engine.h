@@ -18,8 +18,9 @@ class LoanEngine {
   std::function<void()> updateCommandStates;
 
   // "Calc Schedule": checks the form in a fixed order, derives what is missing,
-  // and builds the schedule. 1 when built; 0 when a check or the user stopped it
-  // (the focus is then on the field to correct).
+  // and builds the schedule. 1 when built, with the first-payment and odd-days
+  // fields kept as CalcFirstPaymentText and CalcOddDaysText; 0 when a check or
+  // the user stopped it (the focus is then on the field to correct).
   int AcceptLoanInput();
   // Fills ScheduleGrid and the schedule list from the engine state as
   // AcceptLoanInput leaves it; returns the number of list rows. 0 when it
@@ -27,7 +28,9 @@ class LoanEngine {
   // date the dates we can hold: the user was told, no schedule is left, and
   // the focus is on the field to correct.
   int BuildSchedule();
-  // Refills the engine state from the form after a data file was read into it. Always 0.
+  // Refills the engine state from the form after a data file with its saved
+  // schedule was read into it: the values a calculation would set from the
+  // form, and the texts of the last calculation as the loan was opened. Always 0.
   int ReadLoanInput();
   // Takes the semi-monthly due-day pair from the selected frequency item.
   void SetSemiMonthlyDays();
@@ -58,6 +61,11 @@ class LoanEngine {
   double TermInPeriods(int periodsCode) const;
 
   void AdvanceDueDate();
+  // The first rate adjustment of a variable-rate loan: the contract date moved
+  // onto DueDay plus the months to the first adjustment in VarRateOpts, beyond
+  // any term without them. Sets FirstRateAdjustText to its date text (to
+  // "{...not furnished...}" without months; to "" and 0 for a fixed rate).
+  Date64 SetFirstRateAdjustment();
   void SetPeriodicRateForRate(bool canadian);
 
   Form& form_;

@@ -26,6 +26,16 @@ int LoanEngine::ReadLoanInput() {
   s.WorkDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
   s.PrintPaymentNumbers = form_.State(GadgetPrintNumbers) == 1;
 
+  // What a calculation would have left, so that the edits, Reset and the
+  // reports work from this loan and never from one opened before it.
+  s.OddDays = s.ExactDays ? 0 : CountOf(form_, GadgetOddDays);
+  s.WorkMonth = s.WorkDate > 0 ? Date64Month(s.WorkDate) : 0;
+  s.DueDay = s.WorkDate > 0 ? Date64Day(s.WorkDate) : 0;
+  SetSemiMonthlyDays();
+  SetFirstRateAdjustment();
+  s.CalcFirstPaymentText = form_.Text(GadgetFirstPaymentDate);
+  s.CalcOddDaysText = form_.Text(GadgetOddDays);
+
   const bool hasRows = form_.ListRowCount(GadgetScheduleGrid) > 0;
   for (GadgetId button : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton,
                           GadgetExportButton, GadgetResetButton})

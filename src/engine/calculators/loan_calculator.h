@@ -75,7 +75,8 @@ int RunLoanCalculator(Workbench& bench, const CalculatorShell& shell);
 
 // "Copy Values": a new loan on the first tab from the calculator's amount,
 // rate, term, payment, frequency and accrual basis, dated `today` with its
-// first payment one period later.
+// first payment one period later; unsaved and without a file name, so Save
+// asks for one.
 //
 // The first tab's frequency index for the calculator's chosen list item, and
 // its payments per year.

@@ -5,12 +5,12 @@
 #include "command_states.h"
 #include "date_text.h"
 #include "loan_calculator_messages.h"
+#include "loan_state_clear.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "preferences.h"
-#include "schedule_grid.h"
 
 namespace {
 
@@ -103,9 +103,6 @@ void StartNewSchedule(Workbench& bench, const CalculatorShell& shell) {
   if (shell.showTab) shell.showTab(0);
   bench.session.CurrentTab = 0;
   bench.session.PendingTab = 0;
-  if (form.ListRowCount(GadgetScheduleGrid) > 0) form.ClearList(GadgetScheduleGrid);
-  form.SetText(GadgetGridCaption, CaptionSchedule);
-  bench.engine.state.ScheduleGrid = AmortizationGrid{};
 }
 
 }  // namespace
@@ -172,9 +169,8 @@ int CopyCalculatorValues(Workbench& bench, const CalculatorShell& shell, Date64 
     if (answer != mb::IdNo) return 0;
   }
 
-  bench.session.DataModified = false;
-  bench.program.GridModified = false;
-  bench.program.SaveModifiedSchedule = false;
+  // A new loan, unnamed: Save must not write it over the file of the loan before.
+  ClearLoanState(bench);
   CopyTerms(form, form.Text(GadgetCalcAmount));
   const CopiedFrequency frequency = CopiedFrequencyOf(form);
   bench.engine.state.PeriodsPerYear = frequency.periodsPerYear;

@@ -198,8 +198,8 @@ class CellEdit {
       form_.SetText(gadget, text);
       form_.SetColours(gadget, text != calculated ? ColourEdited : ColourFieldDefault, ColourFieldKeep);
     };
-    show(GadgetOddDays, WholeNumberText(s_.OddDays), edit_.CalcOddDaysText);
-    show(GadgetFirstPaymentDate, Field(), edit_.CalcFirstPaymentText);
+    show(GadgetOddDays, WholeNumberText(s_.OddDays), s_.CalcOddDaysText);
+    show(GadgetFirstPaymentDate, Field(), s_.CalcFirstPaymentText);
     program.SuppressEvents = false;
     return choice;
   }

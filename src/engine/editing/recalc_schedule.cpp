@@ -127,7 +127,7 @@ class Recalculation {
     s_.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
     s_.InterestFreeCount = s_.InterestOnlyCount < 1 ? CountOf(form_, GadgetInterestFreeCount) : 0;
 
-    const std::string& calcFirst = edit_.CalcFirstPaymentText;
+    const std::string& calcFirst = s_.CalcFirstPaymentText;
     Date64 dueDate = textkit::Trim(calcFirst).empty() ? Date64Invalid
                                                       : TextToDate(calcFirst, UserDateMask);
     if (dueDate <= 0)

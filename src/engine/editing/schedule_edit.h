@@ -19,17 +19,16 @@ enum ApplyToLaterItem : int {
   ApplyOther = 4,
 };
 
-// Filled by the cell editor, the payment dialogs and "Calc Schedule"; read by
-// the recalculation. The edited list column travels in SessionState::EditColumn
+// Filled by the cell editor and the payment dialogs; read by the
+// recalculation. The loan itself, the texts of its last calculation included,
+// is EngineState. The edited list column travels in SessionState::EditColumn
 // and the mode in SessionState::FormParam.
 struct ScheduleEdit {
   std::string EditValue;  // the text typed into the cell editor
   // 1: the edited value holds for every later payment too; 0: later rows keep
   // their own value from the grid.
   std::array<uint8_t, 5> ApplyToLater{};
-  double PriorBalance = 0;           // the balance before the row being re-accrued
-  std::string CalcFirstPaymentText;  // the first-payment field when the schedule was calculated
-  std::string CalcOddDaysText;       // the odd-days field when the schedule was calculated
+  double PriorBalance = 0;  // the balance before the row being re-accrued
   // The schedule as the command under way found it, where the recalculation
   // puts it back should it stop; the command clears it when it is done.
   std::optional<ScheduleSnapshot> Before;

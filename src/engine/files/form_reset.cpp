@@ -87,11 +87,14 @@ void ResetComments(Workbench& bench) {
       const int flag = static_cast<int>(LeadingWholeNumber(DefaultComments[i][1]));
       form.SetText(editor, text);
       form.SetState(bold, flag);
+      form.SetEnabled(bold, true);
       bench.window.SetFont(editor, flag != 0 ? ProgramFont::Arial8Bold : ProgramFont::Arial8);
     } else {
       form.SetText(editor, "");
       comment[0].clear();
       form.SetState(bold, 0);
+      // An empty line has nothing to print in bold.
+      form.SetEnabled(bold, false);
       bench.window.SetFont(editor, ProgramFont::Arial8);
     }
   }
@@ -216,6 +219,9 @@ int ResetLoanForm(Workbench& bench) {
   form.SetEnabled(GadgetOddDays, oddDays);
   form.SetEnabled(GadgetOddDaysButton, oddDays);
 
+  // The pair the preferences keep with the default frequency; a semi-monthly
+  // default names it again just below.
+  state.SemiMonthlyDays[0] = static_cast<int16_t>(PrefSemiMonthly);
   if (state.PeriodsPerYear == 24) {
     bench.engine.SetSemiMonthlyDays();
     PlaceSemiMonthlyFirstPayment(form, state);

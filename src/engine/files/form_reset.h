@@ -4,7 +4,8 @@
 #include "workbench.h"
 
 // Puts the four tabs back to a new loan; leaves the schedule list and grid, the
-// caption, DataFileName and SaveModifiedSchedule to the caller. Always 0.
+// caption, DataFileName and SaveModifiedSchedule to the caller (ClearLoanState
+// forgets them with the rest of the loan before). Always 0.
 int ResetLoanForm(Workbench& bench);
 
 // The reset's semi-monthly step: a first payment that falls on neither due day

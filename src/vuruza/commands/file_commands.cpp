@@ -118,7 +118,7 @@ void OpenCommand(Workbench& bench) {
   Program.SuppressEvents = false;
   SetMainCursor("normal");
   bench.form.SetFocus(GadgetLoanName);
-  OpenedLoanName = bench.form.Text(GadgetLoanName);
+  RetakeLoanFormSnapshots();
   Session.DataModified = false;
 }
 

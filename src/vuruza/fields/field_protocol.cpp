@@ -85,6 +85,12 @@ EntryWindow& LoanFormWindow() {
 
 std::string& Snapshot(GadgetId field, EntryWindow& window) { return window.snapshots[field]; }
 
+void RetakeLoanFormSnapshots() {
+  EntryWindow& window = LoanFormWindow();
+  window.keepSnapshotOf = static_cast<GadgetId>(0);
+  OpenedLoanName = window.form ? window.form->Text(GadgetLoanName) : std::string();
+}
+
 int EntryGotFocus(const EntryField& field, const std::string& help, EntryWindow& window) {
   Form& form = *window.form;
   // Any focus change ends what the latch was set for.

@@ -27,7 +27,8 @@
 // Set once the user has kept an old value rather than lose the schedule on
 // screen; never cleared while the program runs.
 extern bool RecalcDeclined;
-// The name field's text right after the last data file was opened; "" before any.
+// The name field's text as the loan on screen began: right after it was
+// opened or cleared; "" before any. Leaving the field compares with it.
 extern std::string OpenedLoanName;
 
 // How a field keeps the input area scrolled when it gets the focus: none; back
@@ -82,6 +83,12 @@ Form* LoanForm();
 // main window that exists now.
 EntryWindow& LoanFormWindow();
 std::string& Snapshot(GadgetId field, EntryWindow& window = LoanFormWindow());
+// The program has put another loan on the form (New, Open) and the focus in
+// the name field: what the form shows now is where every change is measured
+// from. The name's text becomes OpenedLoanName, and no snapshot of the loan
+// before is kept for a field's next focus; every other field takes its own
+// snapshot as it gets the focus.
+void RetakeLoanFormSnapshots();
 
 // Event 4: returns the pass-through value.
 int EntryGotFocus(const EntryField& field, const std::string& help, EntryWindow& window = LoanFormWindow());

@@ -1,5 +1,4 @@
-#include "calc_clear_buttons.h"
-
+// "Calc &Schedule" and "Clear &Values" below the loan form.
 #include <QTableWidget>
 
 #include <cstdio>
@@ -15,14 +14,12 @@
 #include "gadget_registry.h"
 #include "header_text_file.h"
 #include "loan_form_handlers.h"
+#include "loan_state_clear.h"
 #include "main_shell.h"
 #include "menu_commands.h"
 #include "message_box_codes.h"
 #include "program_state.h"
 #include "window_helpers.h"
-
-std::string CalcFirstPaymentText;
-std::string CalcOddDaysText;
 
 namespace {
 
@@ -74,8 +71,6 @@ void CalcSchedule() {
   ClearAttention(GadgetOddDays);
   ClearAttention(GadgetFirstPaymentDate);
   if (shell.engine.AcceptLoanInput() == 1) {
-    CalcFirstPaymentText = form.Text(GadgetFirstPaymentDate);
-    CalcOddDaysText = form.Text(GadgetOddDays);
     form.SetFocus(GadgetScheduleGrid);
     form.SelectListRow(GadgetScheduleGrid, 0);
     if (auto* list = qobject_cast<QTableWidget*>(GadgetWidget(GadgetScheduleGrid))) list->scrollToTop();
@@ -109,19 +104,12 @@ void ClearValues(EventRecord& event) {
     }
   }
   ClearCancelled = false;
-  Session.DataModified = false;
   DeleteWorkingFiles();
   for (auto& comment : Session.ScheduleComments) comment = {"", ""};
   shell.extras.SetToolbarButtonEnabled(MenuFileSave, false);
-  if (form.ListRowCount(GadgetScheduleGrid) > 0) form.ClearList(GadgetScheduleGrid);
-  form.SetText(GadgetGridCaption, CaptionSchedule);
   ClearAttention(GadgetOddDays);
   ClearAttention(GadgetFirstPaymentDate);
-  Program.SaveModifiedSchedule = false;
-  Program.GridModified = false;
-  shell.engine.state.ScheduleGrid = AmortizationGrid{};
-  Session.DataFileName.clear();
-  form.SetText(GadgetFileNameLabel, "Filename:  (none)");
+  ClearLoanState(shell.bench);
 
   Program.SuppressEvents = true;
   ResetLoanForm(shell.bench);
@@ -132,6 +120,7 @@ void ClearValues(EventRecord& event) {
   SelectTab(TabSchedule);
   Program.SuppressEvents = false;
   if (!form.HasFocus(GadgetLoanName)) form.SetFocus(GadgetLoanName);
+  RetakeLoanFormSnapshots();
 }
 
 }  // namespace

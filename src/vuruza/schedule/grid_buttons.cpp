@@ -4,7 +4,6 @@
 #include <QPalette>
 
 #include "apply_grid_cell_edit.h"
-#include "calc_clear_buttons.h"
 #include "command_states.h"
 #include "export_grid.h"
 #include "gadget_registry.h"
@@ -114,8 +113,8 @@ void ResetSchedule() {
   };
   if (Program.GridModified && (marked(GadgetOddDays) || marked(GadgetFirstPaymentDate))) {
     Program.SuppressEvents = true;
-    form.SetText(GadgetOddDays, CalcOddDaysText);
-    form.SetText(GadgetFirstPaymentDate, CalcFirstPaymentText);
+    form.SetText(GadgetOddDays, shell.engine.state.CalcOddDaysText);
+    form.SetText(GadgetFirstPaymentDate, shell.engine.state.CalcFirstPaymentText);
     for (GadgetId field : {GadgetOddDays, GadgetFirstPaymentDate})
       form.SetColours(field, ColourFieldDefault, ColourFieldKeep);
     Program.SuppressEvents = false;

@@ -1,9 +1,8 @@
 #pragma once
-// The schedule edit the main window hands the recalculation: the typed value,
-// the carry-forward choices and the texts of the last calculation. One for the
-// whole run, shared by the cell editor, the payment dialogs and the schedule
-// buttons.
+// The schedule edit the main window hands the recalculation: the typed value
+// and the carry-forward choices of the command under way. One for the whole
+// run, shared by the cell editor, the payment dialogs and the schedule buttons;
+// each command sets what it hands on, and the loan itself is the engine's.
 #include "schedule_edit.h"
 
-// The edit, its calculation texts brought up to date with the last "Calc Schedule".
 ScheduleEdit& CurrentScheduleEdit();

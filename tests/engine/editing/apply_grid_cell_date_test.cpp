@@ -95,7 +95,6 @@ TEST_F(DateEdit, RateChangeRowShowsAnEditedDateInMagenta) {
   b.Fill(t);
   b.engine.state.VarRateOpts = {"5", "0", "1", "0", "8.0000", "1.0000", "0"};
   ASSERT_EQ(b.engine.AcceptLoanInput(), 1);
-  b.edit.CalcFirstPaymentText = b.form.Text(GadgetFirstPaymentDate);
   ASSERT_EQ(b.Grid()[60][ColStatus], "9990,16711935");
 
   EXPECT_EQ(b.Type(60, 1, DateText(2029, 2, 10)), 1);

@@ -7,11 +7,8 @@
 
 class CellEditorBench : public EditBench {
  public:
-  // "Calc Schedule", keeping both texts the editing compares the form with.
-  void CalculateLoan(const LoanTerms& terms) {
-    Calculate(terms);
-    edit.CalcOddDaysText = form.Text(GadgetOddDays);
-  }
+  // "Calc Schedule", which keeps both texts the editing compares the form with.
+  void CalculateLoan(const LoanTerms& terms) { Calculate(terms); }
 
   // Types `text` over list column `column` of row `row` and presses OK; the
   // first-payment dialog, when it opens, answers as `firstPayment` says.

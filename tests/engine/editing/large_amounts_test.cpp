@@ -128,7 +128,6 @@ TEST_P(LargeAmounts, EveryRowAddsUpThroughEditInsertAndReopen) {
       b.Fill(terms);
       if (f.toldPayout) b.ui.Answer(mb::IdOk);
       ASSERT_EQ(b.engine.AcceptLoanInput(), 1);
-      b.edit.CalcFirstPaymentText = b.form.Text(GadgetFirstPaymentDate);
       ExpectRowsAddUp(b, a.prin);
       // The payment field holds the payment the schedule uses.
       const auto& second = b.Grid()[1];

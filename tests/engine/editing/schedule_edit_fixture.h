@@ -32,11 +32,10 @@ class EditBench : public LoanForm {
   AmortizationGrid& Grid() { return engine.state.ScheduleGrid; }
   double Cell(int row, int column) { return CellNumber(Grid()[row][column]); }
 
-  // "Calc Schedule": builds the schedule and keeps the first-payment text.
+  // "Calc Schedule": builds the schedule.
   void Calculate(const LoanTerms& terms) {
     Fill(terms);
     ASSERT_EQ(engine.AcceptLoanInput(), 1);
-    edit.CalcFirstPaymentText = form.Text(GadgetFirstPaymentDate);
   }
 
   // The insert command after its window was accepted with these values.

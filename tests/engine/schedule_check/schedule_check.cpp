@@ -1,4 +1,5 @@
 // schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT] [--delete ROW]...
+//                [--after OTHER.vnx]...
 //                [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]
 //                [--html-schedule OUT.html] [--html-summary OUT.html]
 //                [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]
@@ -14,6 +15,9 @@
 // error, when the file is refused, the calculation stops with a message or an
 // edit is refused.
 // Its program folder is a temporary folder of its own.
+// --after OTHER.vnx first opens OTHER and calculates it, in the same process,
+// as a user would before opening FILE (each --after in command-line order):
+// nothing of those loans may change what is printed for FILE.
 // --coupons writes the loan's coupon book instead (sequential unless
 // --ready-to-cut), as the Payment Coupons command would, and opens no viewer.
 #include <cstdio>
@@ -35,6 +39,7 @@
 #include "export_grid.h"
 #include "file_dialog_doubles.h"
 #include "form_reset.h"
+#include "loan_state_clear.h"
 #include "locale_settings.h"
 #include "memory_form.h"
 #include "program_modes.h"
@@ -83,6 +88,22 @@ int Refused(const AnsweringUi& ui) {
   return 1;
 }
 
+using Loan = MemoryWorkbench<AnsweringUi, NoFileDialogs>;
+
+// As the Open command opens a file: the loan before is forgotten and the form
+// is a new loan's, then the file is loaded, and one without a saved schedule is
+// calculated. False when the file was refused or its calculation stopped.
+bool OpenLoan(Loan& loan, const std::string& path) {
+  loan.program.SuppressEvents = true;
+  ClearLoanState(loan.bench);
+  ResetLoanForm(loan.bench);
+  loan.session.FormParam = FormParamValue::ModeOpen;
+  if (OpenDataFileDialog(loan.bench, path, 0).empty()) return false;
+  if (loan.form.ListRowCount(GadgetScheduleGrid) == 0 && loan.engine.AcceptLoanInput() == 0) return false;
+  loan.session.FormParam.clear();
+  return true;
+}
+
 // 1, with the message on standard error, when the report could not be written.
 int WriteReport(const ReportInput& input, const std::string& out,
                 std::string (*write)(const ReportInput&, const std::string&, const ReportProgress&)) {
@@ -109,6 +130,7 @@ int WriteHtml(const ReportInput& input, const std::string& out, HtmlReportKind k
 
 int main(int argc, char** argv) {
   std::string path;
+  std::vector<std::string> before;  // the loans opened first
   bool yes = true;
   // An edit, an insert, or the payment number to delete.
   std::vector<std::variant<CellEditCommand, InsertCommand, int>> steps;
@@ -116,7 +138,9 @@ int main(int argc, char** argv) {
   CouponBookCommand coupons;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--answer" && i + 1 < argc) {
+    if (arg == "--after" && i + 1 < argc) {
+      before.push_back(argv[++i]);
+    } else if (arg == "--answer" && i + 1 < argc) {
       yes = std::string(argv[++i]) != "no";
     } else if (arg == "--edit" && i + 1 < argc) {
       const std::optional<CellEditCommand> edit = ParseCellEditCommand(argv[++i]);
@@ -138,7 +162,7 @@ int main(int argc, char** argv) {
         path.clear();
         break;
       }
-      steps.push_back(std::stoi(row));
+      steps.emplace_back(std::in_place_type<int>, std::stoi(row));
     } else if (arg == "--pdf-schedule" && i + 1 < argc) {
       pdfSchedule = argv[++i];
     } else if (arg == "--pdf-summary" && i + 1 < argc) {
@@ -160,7 +184,7 @@ int main(int argc, char** argv) {
   }
   if (path.empty()) {
     std::cerr << "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT]\n"
-                 "                      [--delete ROW]...\n"
+                 "                      [--delete ROW]... [--after OTHER.vnx]...\n"
                  "                      [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]\n"
                  "                      [--html-schedule OUT.html] [--html-summary OUT.html]\n"
                  "                      [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]\n"
@@ -168,13 +192,14 @@ int main(int argc, char** argv) {
                  "  6 insurance/tax, 7 other; a trailing + ticks \"Apply to all subsequent payments\"\n"
                  "  --insert: a payment on DATE paying AMOUNT (the principal on a fixed-principal loan),\n"
                  "  before the first payment due after DATE; --delete: payment ROW, answered Yes.\n"
-                 "  Steps run in command-line order.\n";
+                 "  Steps run in command-line order.\n"
+                 "  --after: OTHER is opened and calculated first, in the same process.\n";
     return 2;
   }
 
   LocaleSetup(FixedLocale());
   // The file is named on the command line; no dialog is ever shown.
-  MemoryWorkbench<AnsweringUi, NoFileDialogs> loan;
+  Loan loan;
   loan.ui.answerYes = yes;
   const ProgramFolder folder;
   if (folder.Path().empty()) {
@@ -183,20 +208,18 @@ int main(int argc, char** argv) {
   }
   loan.program.ProgramFolder = folder.Path();
 
-  // As the Open command leaves the form before it loads: a new loan.
+  // As the program starts: a new loan on the form.
   AddLoanFormItems(loan.form);
   loan.program.SuppressEvents = true;
   ResetLoanForm(loan.bench);
   ResetLoanCalculator(loan.bench);
-  loan.session.FormParam = FormParamValue::ModeOpen;
-  if (OpenDataFileDialog(loan.bench, path, 0).empty()) return Refused(loan.ui);
-  if (loan.form.ListRowCount(GadgetScheduleGrid) == 0 && loan.engine.AcceptLoanInput() == 0)
-    return Refused(loan.ui);
-  loan.session.FormParam.clear();
+  for (const std::string& other : before) {
+    if (!OpenLoan(loan, other) || loan.engine.AcceptLoanInput() == 0) return Refused(loan.ui);
+    loan.session.FormParam.clear();
+  }
+  if (!OpenLoan(loan, path)) return Refused(loan.ui);
 
   ScheduleEdit edit;
-  edit.CalcFirstPaymentText = loan.form.Text(GadgetFirstPaymentDate);
-  edit.CalcOddDaysText = loan.form.Text(GadgetOddDays);
   for (const auto& step : steps) {
     std::string problem;
     if (const auto* command = std::get_if<CellEditCommand>(&step))

@@ -4,44 +4,18 @@
 // "refused<TAB>title" for a file or calculation that must stop with a message.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "tool_run.h"
+
 namespace {
-
-struct ToolRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-// Standard output, and with `withErrors` standard error after it; run from
-// `folder` when one is given.
-ToolRun RunScheduleCheck(const std::string& arguments, bool withErrors = false,
-                         const std::string& folder = "") {
-  ToolRun run;
-  const std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") +
-                              std::string(SCHEDULE_CHECK) + " " + arguments +
-                              (withErrors ? " 2>&1" : " 2>/dev/null");
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 65536> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::string Fixture(const std::string& name) { return std::string(TEST_FIXTURES) + "/" + name; }
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;
@@ -146,11 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
       const std::string name = info.param.expected;
       return name.substr(0, name.find('.'));
     });
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A folder of the test's own, removed afterwards.
 class Scratch {

@@ -1,0 +1,164 @@
+// Nothing of one loan reaches the next: every loan the tests keep with its
+// saved schedule, edited by each kind of step the tests use, comes out of
+// schedule-check byte for byte the same whether it is the first loan of the
+// process or is opened after other loans of other frequencies and due days
+// were opened and calculated (--after), alone or one after the other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "tool_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every version-10 data file under the tests' folder that holds its schedule.
+std::vector<std::string> SavedScheduleFixtures() {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(TESTS_FOLDER)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".vnx") continue;
+    const std::string text = ReadAll(entry.path().string());
+    if (text.find("\nver=10") != std::string::npos && text.find("\ngsave=1") != std::string::npos)
+      found.push_back(entry.path().string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Loans of other frequencies, due days, bases and rate types, two of them
+// opened with a saved schedule before they are calculated.
+const char* const kOtherLoans[] = {
+    "E6_13.vnx",                 // bi-weekly on exact days, due on the 15th
+    "E9.vnx",                    // semi-monthly, the 15th and the 30th
+    "E7_odd_days.vnx",           // Canadian monthly with 10 odd days
+    "E1_worst_case.vnx",         // variable rate, projected
+    "E8.vnx",                    // accelerated bi-weekly (Canadian)
+    "S6_annual_saved.vnx",       // annual, due on the 1st of March
+    "S3_variable_rate_saved.vnx",  // variable rate, due on the 10th
+    "S4_semi_monthly_saved.vnx",   // semi-monthly, the 5th and the 20th
+};
+
+// "MM/DD/YYYY" moved on by `days`.
+std::string DaysLater(const std::string& text, int days) {
+  using namespace std::chrono;
+  const year_month_day date{year{std::stoi(text.substr(6, 4))}, month{unsigned(std::stoi(text.substr(0, 2)))},
+                            day{unsigned(std::stoi(text.substr(3, 2)))}};
+  const year_month_day later{sys_days{date} + std::chrono::days{days}};
+  char out[16];
+  std::snprintf(out, sizeof out, "%02u/%02u/%04d", unsigned(later.month()), unsigned(later.day()),
+                int(later.year()));
+  return out;
+}
+
+// The due dates of the loan as it opens, first column of each exported row.
+std::vector<std::string> DueDates(const std::string& exported) {
+  std::vector<std::string> dates;
+  for (size_t at = 0; at < exported.size();) {
+    dates.push_back(exported.substr(at, exported.find('\t', at) - at));
+    const size_t end = exported.find("\r\n", at);
+    if (end == std::string::npos) break;
+    at = end + 2;
+  }
+  return dates;
+}
+
+// Every kind of cell edit, insert and delete the schedule tests use, placed
+// on rows this loan has: a first payment moved within its period, payments,
+// rates, principal and escrows changed for one row or all later rows, the last
+// row, a payment inserted and payments deleted, and several in a row.
+std::vector<std::string> StepsFor(const std::vector<std::string>& dates) {
+  const int rows = static_cast<int>(dates.size());
+  const auto row = [rows](int wanted) { return std::to_string(std::min(wanted, rows)); };
+  const std::string inserted = "--insert " + DaysLater(dates[std::min(2, rows - 1)], 2) + "=250";
+  return {"",
+          "--edit 1:1=" + DaysLater(dates[0], 3),
+          "--edit " + row(5) + ":3=900",
+          "--edit " + row(5) + ":3=",
+          "--edit " + row(4) + ":2=7.75+",
+          "--edit " + row(6) + ":5=1000",
+          "--edit " + row(4) + ":6=40",
+          "--edit " + row(4) + ":7=25+",
+          "--edit " + row(rows) + ":2=9",
+          inserted,
+          "--delete 1",
+          "--delete " + row(2),
+          inserted + " --delete " + row(6) + " --edit " + row(8) + ":3=1000 --edit " + row(4) + ":2=6.5+"};
+}
+
+// "" for equal texts, else both around the first place where they part.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  if (expected == actual) return "";
+  const auto parted = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+  const size_t at = static_cast<size_t>(parted.first - expected.begin());
+  const size_t from = at > 60 ? at - 60 : 0;
+  return "expected \"..." + expected.substr(from, 120) + "\"\n     got \"..." + actual.substr(from, 120) + "\"";
+}
+
+// One run: what it printed and wrote, standard error and exit code included.
+struct Outcome {
+  ToolRun run;
+  std::string html;
+};
+
+Outcome RunAfter(const std::string& loan, const std::string& before, const std::string& steps, bool html) {
+  const std::string out = (fs::temp_directory_path() / ("opened-before-" + std::to_string(::getpid()) + ".html"))
+                              .string();
+  fs::remove(out);
+  Outcome outcome;
+  outcome.run = RunScheduleCheck("'" + loan + "'" + before + " " + steps + (html ? " --html-schedule " + out : ""),
+                                 true);
+  if (html) outcome.html = ReadAll(out);
+  fs::remove(out);
+  return outcome;
+}
+
+class LoansOpenedBefore : public testing::TestWithParam<std::string> {};
+
+TEST_P(LoansOpenedBefore, LeaveNothingInASavedSchedule) {
+  const std::string loan = GetParam();
+  const ToolRun opened = RunScheduleCheck("'" + loan + "'");
+  ASSERT_EQ(opened.exitCode, 0) << loan;
+  const std::vector<std::string> dates = DueDates(opened.out);
+  ASSERT_FALSE(dates.empty());
+
+  std::vector<std::string> befores;
+  std::string all;
+  for (const char* other : kOtherLoans) {
+    if (fs::path(loan).filename() == other) continue;
+    befores.push_back(" --after '" + Fixture(other) + "'");
+    all += befores.back();
+  }
+  befores.push_back(all);
+
+  for (const std::string& steps : StepsFor(dates)) {
+    const bool html = steps.empty();
+    const Outcome fresh = RunAfter(loan, "", steps, html);
+    if (html) {
+      ASSERT_NE(fresh.html.find("Amortization"), std::string::npos);
+    }
+    for (const std::string& before : befores) {
+      SCOPED_TRACE(steps + " after" + before);
+      const Outcome after = RunAfter(loan, before, steps, html);
+      EXPECT_EQ(after.run.exitCode, fresh.run.exitCode);
+      EXPECT_EQ(FirstDifference(fresh.run.out, after.run.out), "");
+      EXPECT_EQ(FirstDifference(fresh.html, after.html), "");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedSchedules, LoansOpenedBefore, testing::ValuesIn(SavedScheduleFixtures()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = fs::path(info.param).stem().string();
+                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
+
+}  // namespace
