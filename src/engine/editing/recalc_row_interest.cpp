@@ -35,6 +35,10 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   s.WorkDate = due;
   const int64_t days = DateDiff(previousDate, UserDateMask, cells[ColDate], UserDateMask, nullptr, 3);
 
+  // A payment inserted before the first scheduled one is the user's own: its
+  // amount is never the scheduled payment's.
+  const bool insertedFirst = row == 0 && StatusCode(cells[ColStatus]) == StatusInserted;
+
   const bool canadian = IsCanadian(form.State(GadgetFrequency));
   const int periodsCode = SelectedPeriodsCode(form);
   if (canadian) s.PeriodsPerYear = PaymentsPerYear(periodsCode);
@@ -51,8 +55,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     bool onePeriod = false;
     if (row == 0) {
       onePeriod = periodsCode == 12
-                      ? !(days - s.OddDays >= 60 ||
-                          StatusCode(cells[ColStatus]) == StatusInserted)
+                      ? !(days - s.OddDays >= 60 || insertedFirst)
                       : editColumn == 1 ||
                             cells[ColDate] == form.ListCell(GadgetScheduleGrid, 0, 1);
     }
@@ -107,12 +110,12 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   double payment = 0;
   double principal = 0;
   if (s.FixedPrincipal && editColumn != 3) {
-    principal = row == 0 && editColumn != 5 ? AmountOf(form, GadgetPeriodicPayment)
-                                            : CellNumber(cells[ColPrincipal]);
+    principal = row == 0 && !insertedFirst && editColumn != 5 ? AmountOf(form, GadgetPeriodicPayment)
+                                                              : CellNumber(cells[ColPrincipal]);
     principal = std::min(principal, balance);
     payment = principal + interest + escrows;
   } else {
-    if (row == 0 && editColumn != 3) {
+    if (row == 0 && !insertedFirst && editColumn != 3) {
       payment = AmountOf(form, GadgetPeriodicPayment);
       if (s.OddDays != 0 && s.InterestFreeCount <= 0) payment += odd;
       if (interest > payment) {

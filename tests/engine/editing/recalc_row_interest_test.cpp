@@ -83,6 +83,50 @@ TEST_F(RecalcRowInterest_, RowShowingNoInterestCarriesIt) {
   ExpectListMirrorsGrid(b);
 }
 
+// A payment inserted before the first scheduled one keeps the amount the user
+// gave it when its rate or date is edited: only its interest and principal
+// follow the edit. With fixed principal payments its principal is its own too.
+TEST_F(RecalcRowInterest_, PaymentInsertedBeforeTheFirstKeepsItsAmount) {
+  struct Case {
+    const char* name;
+    int fixd;
+    int listColumn;
+    std::string value;
+    const char* interest;  // 15 days at 6.5 %, or 16 days at 6 %, on 100,000.00
+  } cases[] = {
+      {"rate", 0, 2, "6.5", "270.83"},
+      {"date", 0, 1, DateText(2024, 1, 17), "266.67"},
+      {"rate, fixed principal", 1, 2, "6.5", "270.83"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBench b;
+    LoanTerms t;
+    t.fixd = c.fixd;
+    if (c.fixd) {
+      t.ppmt = 50000;
+      b.ui.Answer(mb::IdYes);  // the shorter term of 500.00 a month
+    }
+    b.Calculate(t);
+    const size_t asked = b.ui.Asked().size();
+    b.Insert(0, {DateText(2024, 1, 16), "6.0000", "300.00", "250.00", "50.00", "0.00", "0.00",
+                 "99,950.00"});
+    b.EditCell(0, c.listColumn, c.value, false);
+    const double interest = b.Cell(0, ColInterest);
+    EXPECT_EQ(b.Grid()[0][ColInterest], c.interest);
+    if (c.fixd) {
+      EXPECT_EQ(b.Grid()[0][ColPrincipal], "50.00");
+      EXPECT_EQ(b.Grid()[0][ColPayment], StandardText(50 + interest));
+    } else {
+      EXPECT_EQ(b.Grid()[0][ColPayment], "300.00");
+      EXPECT_EQ(b.Grid()[0][ColPrincipal], StandardText(300 - interest));
+    }
+    EXPECT_EQ(b.Grid()[0][ColBalance], StandardText(100000 - b.Cell(0, ColPrincipal)));
+    EXPECT_EQ(b.ui.Asked().size(), asked);
+    ExpectListMirrorsGrid(b);
+  }
+}
+
 TEST_F(RecalcRowInterest_, FixedPrincipalNeverExceedsTheBalance) {
   LoanTerms t;
   t.fixd = 1;
