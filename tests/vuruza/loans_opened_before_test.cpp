@@ -348,6 +348,26 @@ TEST_P(LoansOpenedBeforeWindowTest, NewLoanIsUnchangedUntilTouched) {
   }
 }
 
+// A new loan saved under a name: the name it was saved with is its own, so
+// passing through the name field afterwards changes nothing.
+TEST_P(LoansOpenedBeforeWindowTest, SavedNameIsTheLoansOwn) {
+  if (AfterAnother()) Open(Loan("S2_odd_days_saved.vnx"));
+  Keys(Qt::Key_N);
+  Focus(GadgetLoanName);
+  Type("Saved under a name");
+  Focus(GadgetLoanAmount);
+  ASSERT_TRUE(Session.DataModified);
+  SaveAs(Folder() + "/named.vnx");
+  ASSERT_FALSE(Session.DataModified);
+  Activate();
+  Focus(GadgetLoanName);
+  ASSERT_EQ(Focused(), GadgetWidget(GadgetLoanName));
+  Focus(GadgetLoanAmount);
+  ASSERT_EQ(Focused(), GadgetWidget(GadgetLoanAmount));
+  EXPECT_FALSE(Session.DataModified);
+  EXPECT_FALSE(Window().MenuItem(MenuFileSave)->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(FirstOrAfterAnother, LoansOpenedBeforeWindowTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? std::string("AfterAnotherLoan") : std::string("FirstLoan");

@@ -135,7 +135,10 @@ void SaveCommand(Workbench& bench) {
     SaveAsCommand(bench);
     return;
   }
-  if (SaveDataFile(bench, Session.DataFileName) == 1) Session.DataModified = false;
+  if (SaveDataFile(bench, Session.DataFileName) == 1) {
+    Session.DataModified = false;
+    OpenedLoanName = bench.form.Text(GadgetLoanName);
+  }
   ActivateMainWindow();
 }
 
@@ -203,6 +206,7 @@ void SaveAsCommand(Workbench& bench) {
     Session.DataFileName = name.path;
     bench.form.SetText(GadgetFileNameLabel, "Filename:  " + name.path);
     Session.DataModified = false;
+    OpenedLoanName = bench.form.Text(GadgetLoanName);
   }
   SetMainCursor("normal");
   ActivateMainWindow();

@@ -27,8 +27,8 @@
 // Set once the user has kept an old value rather than lose the schedule on
 // screen; never cleared while the program runs.
 extern bool RecalcDeclined;
-// The name field's text as the loan on screen began: right after it was
-// opened or cleared; "" before any. Leaving the field compares with it.
+// The name field's text as the loan on screen was last opened, cleared or
+// saved; "" before any. Leaving the field compares with it.
 extern std::string OpenedLoanName;
 
 // How a field keeps the input area scrolled when it gets the focus: none; back
