@@ -230,7 +230,9 @@ float PdfCoreTextWidth(std::string_view family, std::string_view style, float po
   if (!core) core = FindCoreFont("HELVETICA" + face);
   if (!core) core = FindCoreFont("HELVETICA");
   long units = 0;
-  for (unsigned char c : PdfText(text).bytes()) units += core->widths ? (*core->widths)[c] : 600;
+  // Named, so the bytes outlive the loop over them.
+  const PdfText encoded(text);
+  for (unsigned char c : encoded.bytes()) units += core->widths ? (*core->widths)[c] : 600;
   return static_cast<float>(units) * points / 1000;
 }
 

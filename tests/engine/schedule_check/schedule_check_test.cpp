@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -204,6 +205,17 @@ std::string BeyondTheRange(int payment) {
          ".\r\n\r\nPlease check the interest rate and the periodic payment.\n";
 }
 
+// The processor time of the tool runs the test has waited for: what a busy
+// machine spends on other work does not count.
+std::chrono::microseconds ToolProcessorTime() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto of = [](const timeval& t) {
+    return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+  };
+  return of(usage.ru_utime) + of(usage.ru_stime);
+}
+
 // Large loans, edited: every row adds up to the cent (previous balance -
 // principal = balance; payment = interest + principal + escrows), or the
 // edit stops with the message of what the program cannot hold, naming the
@@ -262,9 +274,14 @@ TEST(ScheduleCheckTool, LargeLoansAddUpToTheCentOrStop) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = scratch.E1With("large.vnx", c.values);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ToolProcessorTime();
     const ToolRun run = RunScheduleCheck("'" + path + "' " + c.options, !c.message.empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers slow the tool several times over; the bound still catches a run that hangs.
+    EXPECT_LT(ToolProcessorTime() - start, std::chrono::seconds(10));
+#else
+    EXPECT_LT(ToolProcessorTime() - start, std::chrono::seconds(1));
+#endif
     if (!c.message.empty()) {
       EXPECT_EQ(run.exitCode, 1);
       EXPECT_TRUE(run.out.starts_with(c.message)) << run.out;
