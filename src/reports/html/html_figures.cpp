@@ -4,7 +4,7 @@
 #include "html_text.h"
 #include "page_setup.h"
 #include "pdf.h"
-#include "pdf_report_frame.h"
+#include "report_face.h"
 
 namespace {
 

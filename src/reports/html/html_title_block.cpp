@@ -4,7 +4,7 @@
 #include "html_text.h"
 #include "loan_description.h"
 #include "number_text.h"
-#include "pdf_schedule_closing.h"
+#include "paid_off_before_term.h"
 #include "text_scan.h"
 #include "whole_number.h"
 

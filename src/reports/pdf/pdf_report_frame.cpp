@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "pdf.h"
+#include "report_face.h"
 #include "report_font.h"
 #include "text_scan.h"
 
@@ -21,15 +22,6 @@ static_assert(LargestReportFontSize == static_cast<int>((PdfPageLimit - kTopMarg
 int ReportFontSize(double preference) { return static_cast<int>(ReportFontSizeOf(preference)); }
 
 }  // namespace
-
-std::string PdfReportFace(std::string_view reportFont) {
-  const std::string upper = textkit::UpperAscii(reportFont);
-  if (upper.starts_with("TIMES")) return "Times";
-  if (upper.starts_with("COURIER")) return "Courier";
-  return "Arial";
-}
-
-std::string ReportProductLine() { return "Vantorel (www.vantorel.example)"; }
 
 std::string BoxText(std::string_view text) { return textkit::ReplaceAll(text, "\r\n", "\n"); }
 

@@ -73,9 +73,5 @@ class PdfReport {
   PdfReportState s_;
 };
 
-// The core face a report font prints in: "Times" for a Times font, "Courier"
-// for a Courier font, "Arial" for any other.
-std::string PdfReportFace(std::string_view reportFont);
-
 // The writer breaks multi-line cells at "\n" only.
 std::string BoxText(std::string_view text);

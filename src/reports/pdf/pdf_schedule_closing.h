@@ -8,7 +8,3 @@ struct ScheduleClosing {
 };
 
 void WriteScheduleClosing(PdfReport& report, const ScheduleClosing& closing);
-
-// The schedule pays the loan off before the payments its term expects: the
-// last row leaves nothing owing and falls before the end of the term.
-bool PaidOffBeforeTerm(const ReportInput& input);

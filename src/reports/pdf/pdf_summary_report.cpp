@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "number_text.h"
+#include "paid_off_before_term.h"
 #include "pdf.h"
 #include "pdf_reports.h"
-#include "pdf_schedule_closing.h"
 
 namespace {
 

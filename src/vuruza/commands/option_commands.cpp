@@ -8,6 +8,7 @@
 
 #include "command_states.h"
 #include "command_steps.h"
+#include "gadget_focus.h"
 #include "gadget_registry.h"
 #include "main_window.h"
 #include "message_box.h"

@@ -8,6 +8,7 @@
 #include "command_steps.h"
 #include "file_commands.h"
 #include "file_queries.h"
+#include "gadget_focus.h"
 #include "gadget_registry.h"
 #include "main_window.h"
 #include "message_box_codes.h"

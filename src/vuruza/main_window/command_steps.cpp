@@ -2,6 +2,7 @@
 
 #include <QTabWidget>
 
+#include "gadget_focus.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "main_window.h"
@@ -43,16 +44,4 @@ void SelectTab(int tab) {
   window->TabPanel()->setCurrentIndex(tab);
   Session.CurrentTab = tab;
   Session.PendingTab = tab;
-}
-
-void FocusGadget(int gadget) {
-  QWidget* control = GadgetWidget(gadget);
-  if (!control) return;
-  // A control of a main window that is not active yet hears of the focus only
-  // when the window is activated, and on X that comes after the command has
-  // ended; the activation then gives the focus back to LastFocusGadget, which
-  // must name the control chosen here and not the one the user left.
-  if (control->window() == WindowWidget(WindowMain) && !control->isActiveWindow())
-    Program.LastFocusGadget = gadget;
-  control->setFocus(Qt::OtherFocusReason);
 }

@@ -20,6 +20,3 @@ void SetMainCursor(const std::string& shape);
 void ActivateMainWindow();
 // Shows a tab, and the tab state follows as when the user picks it.
 void SelectTab(int tab);
-// Gives the focus to a control by number; a main-window control given it while
-// the window is not active is the one the coming activation hands it to.
-void FocusGadget(int gadget);

@@ -12,6 +12,7 @@
 
 #include "beep.h"
 #include "comment_line.h"
+#include "editing_shortcut.h"
 #include "gadget_registry.h"
 #include "main_shell.h"
 #include "program_state.h"

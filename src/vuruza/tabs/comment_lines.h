@@ -17,12 +17,3 @@ void ShowCommentLine(int line, const std::string& text, bool bold);
 // "Save changes to Comments" and "Cancel changes to Comments" together: enabled
 // while the lines on screen may differ from the loan's comments.
 void EnableCommentButtons(bool enabled);
-
-// The character codes a comment editor's own shortcuts type (select all, copy,
-// paste, cut, undo, redo); the editor acts on the key, so they are left to it.
-inline bool IsEditingShortcut(int code) {
-  switch (code) {
-    case 1: case 3: case 22: case 24: case 25: case 26: return true;
-    default: return false;
-  }
-}

@@ -9,8 +9,8 @@
 
 #include "beep.h"
 #include "comment_line.h"
-#include "comment_lines.h"
 #include "default_comments_state.h"
+#include "editing_shortcut.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
 #include "help_calls.h"

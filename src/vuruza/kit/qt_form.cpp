@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-#include "command_steps.h"
+#include "gadget_focus.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "item_colours.h"
