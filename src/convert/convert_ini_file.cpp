@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data_file_keys.h"
 #include "ini_document.h"
 #include "missing_values.h"
 #include "old_value_text.h"
@@ -24,11 +25,13 @@ class IniTranslator {
         progress_(progress) {}
 
   // As the profile reader gives it: trimmed, outer quotes off; "" when missing,
-  // and then named in the note.
+  // and then named in the note. A version-9 file holds its values under the
+  // keys of version 10, and a few of its own.
   std::string Old(std::string_view section, std::string_view key) {
     missing_.Key(section, key, !Has(section, key));
     return Peek(section, key);
   }
+  std::string Old(const DataFileKey& key) { return Old(key.section, key.name); }
   // The same, for a key whose absence is no loss (what nothing asks for).
   std::string Peek(std::string_view section, std::string_view key) const {
     const auto value = old_.Find(section, key);
@@ -46,12 +49,10 @@ class IniTranslator {
       keys.try_emplace(name, value.substr(0, kMaxValueLength));
     return keys;
   }
-  void Copy(std::string_view section, std::initializer_list<std::string_view> keys) {
-    for (std::string_view key : keys) file_.Write(section, key, Old(section, key));
+  void Copy(std::initializer_list<DataFileKey> keys) {
+    for (const DataFileKey& key : keys) file_.Write(key, Old(key));
   }
-  void Write(std::string_view section, std::string_view key, std::string_view value) {
-    file_.Write(section, key, value);
-  }
+  void Write(const DataFileKey& key, std::string_view value) { file_.Write(key, value); }
   void Progress(int percent) const {
     if (progress_) progress_(percent);
   }
@@ -68,16 +69,17 @@ class IniTranslator {
   MissingValues missing_;
 };
 
+// The old header: a count of lines in "thdr0", the lines in "thdr1" and on.
 void Header(IniTranslator& in) {
-  in.Copy("header", {"hdr"});
-  const int64_t count = WholeNumberValue(in.Old("header", "thdr0"));
+  in.Copy({datafile::HeaderChoice});
+  const int64_t count = WholeNumberValue(in.Old(datafile::HeaderSection, "thdr0"));
   if (count <= 0) {
-    in.Write("header", "hdr", "-99");
+    in.Write(datafile::HeaderChoice, "-99");
     return;
   }
   // Lines past the file's own number of lines are missing and read empty.
   const int64_t present = std::min<int64_t>(count, static_cast<int64_t>(in.LineCount()));
-  const auto old = in.NumberedKeys("header");
+  const auto old = in.NumberedKeys(datafile::HeaderSection);
   std::vector<std::string> lines;
   for (int64_t i = 1; i <= present; ++i) {
     const auto line = old.find("thdr" + std::to_string(i));
@@ -103,17 +105,18 @@ std::string ScheduleRowFromRecord(std::string_view record) {
 }
 
 void SavedSchedule(IniTranslator& in) {
-  const int64_t flag = WholeNumberValue(in.Old("grid", "gsave"));
+  const int64_t flag = WholeNumberValue(in.Old(datafile::RowsSaved));
   const int64_t saved = flag < 0 ? -flag : flag;
-  in.Write("grid", "gsave", std::to_string(saved));
-  const std::string last = saved == 0 ? in.Peek("grid", "totp") : in.Old("grid", "totp");
+  in.Write(datafile::RowsSaved, std::to_string(saved));
+  const DataFileKey& lastRow = datafile::LastRow;
+  const std::string last = saved == 0 ? in.Peek(lastRow.section, lastRow.name) : in.Old(lastRow);
   const int64_t rows = WholeNumberValue(textkit::Trim(last).empty() ? "0" : last);
   if (saved == 0 || rows <= 0) {
-    in.Write("grid", "totp", "0");
+    in.Write(lastRow, "0");
     return;
   }
-  in.Write("grid", "totp", last);
-  const auto old = in.NumberedKeys("grid");
+  in.Write(lastRow, last);
+  const auto old = in.NumberedKeys(datafile::GridSection);
   std::vector<std::pair<std::string, std::string>> written;
   written.reserve(static_cast<size_t>(std::min<int64_t>(rows, static_cast<int64_t>(old.size() + in.LineCount()))) + 1);
   // A missing row reads empty and is written by the same rules. No file holds
@@ -136,7 +139,7 @@ void SavedSchedule(IniTranslator& in) {
     written.emplace_back(std::move(key), std::move(record));
   }
   in.Missing().RowsWritten(static_cast<int64_t>(written.size()), rows + 1);
-  in.File().WriteKeys("grid", written);
+  in.File().WriteRows(written);
 }
 
 }  // namespace
@@ -144,23 +147,28 @@ void SavedSchedule(IniTranslator& in) {
 TranslationProblem ConvertIniFile(std::string_view content, ConvertedFile& file,
                                   const ProgressReport& progress) {
   IniTranslator in(content, file, progress);
-  in.Copy("input", {"name", "prin", "lnrt", "term", "freq", "smdt"});
-  in.Write("input", "pmt1", CommaDateToStorage(in.Old("input", "pmt1")));
-  in.Copy("input", {"ppmt", "clcpmt", "fixd", "bldu", "oddy"});
-  in.Write("input", "lndt", CommaDateToStorage(in.Old("input", "lndt")));
-  in.Copy("input", {"calc", "noint", "intonly", "xtnd", "insesc", "taxesc", "othesc", "fixvar",
-                    "vrt0", "vrt1", "vrt2", "vrt3", "vrt4", "vrt5", "vrt6", "eqpmt"});
+  in.Copy({datafile::LoanName, datafile::LoanAmount, datafile::InterestRate, datafile::Term, datafile::Frequency,
+           datafile::SemiMonthlyDays});
+  in.Write(datafile::FirstPaymentDate, CommaDateToStorage(in.Old(datafile::FirstPaymentDate)));
+  in.Copy({datafile::PeriodicPayment, datafile::CalcIfZero, datafile::FixedPrincipal, datafile::FullPayLast,
+           datafile::OddDays});
+  in.Write(datafile::ContractDate, CommaDateToStorage(in.Old(datafile::ContractDate)));
+  in.Copy({datafile::InterestBasis, datafile::InterestFreeCount, datafile::InterestOnlyCount, datafile::Extend,
+           datafile::InsuranceEscrow, datafile::TaxEscrow, datafile::OtherPayment, datafile::RateType});
+  for (const DataFileKey& key : datafile::VariableRateOptions) in.Copy({key});
+  in.Copy({datafile::Equalize});
   in.Progress(16);
-  in.Copy("report", {"pmt#", "styl", "ytot", "ytot0", "ytot1", "ytot2"});
+  in.Copy({datafile::PrintNumbers, datafile::ReportStyle, datafile::AnnualTotals, datafile::YearType,
+           datafile::FiscalMonth, datafile::FiscalDay});
   in.Progress(33);
-  in.Copy("comments", {"cmt0", "cmt1"});
-  for (int i = 0; i < 5; ++i) {
-    const std::string key = "cmnt" + std::to_string(i);
-    const std::string comment = in.Old("comments", key);
-    in.Write("comments", key, textkit::Trim(comment) == "0" ? " 0" : comment);
+  in.Copy({datafile::CommentsOnSchedule, datafile::CommentsOnSummary});
+  for (const DataFileKey& key : datafile::CommentLines) {
+    const std::string comment = in.Old(key);
+    in.Write(key, textkit::Trim(comment) == "0" ? " 0" : comment);
   }
   in.Progress(50);
-  in.Copy("coupons", {"bor0", "bor1", "bor2", "bor3", "bor4", "lf0", "lf1", "lf2", "lf3"});
+  for (const DataFileKey& key : datafile::BorrowerLines) in.Copy({key});
+  in.Copy({datafile::LateFee, datafile::LateFeeDays, datafile::LateFeeAmount, datafile::LateFeePercent});
   in.Progress(66);
   Header(in);
   in.Progress(83);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data_file_keys.h"
 #include "missing_values.h"
 #include "number_text.h"
 #include "old_line_file.h"
@@ -26,15 +27,12 @@ class LineTranslator {
 
   // A key whose value comes from the line last read: named in the note when
   // that line lay past the file's end.
-  void Write(std::string_view section, std::string_view key, std::string_view value) {
-    missing_.Key(section, key, lines_.LastWasMissing());
-    file_.Write(section, key, value);
+  void Write(const DataFileKey& key, std::string_view value) {
+    missing_.Key(key.section, key.name, lines_.LastWasMissing());
+    file_.Write(key, value);
   }
-  void Input(std::string_view key, std::string_view value) { Write("input", key, value); }
   // A key the old layout does not hold: the same for every file.
-  void Fixed(std::string_view section, std::string_view key, std::string_view value) {
-    file_.Write(section, key, value);
-  }
+  void Fixed(const DataFileKey& key, std::string_view value) { file_.Write(key, value); }
 
   bool LastWasMissing() const { return lines_.LastWasMissing(); }
   size_t FirstMissingLine() const { return lines_.FirstMissingLine(); }
@@ -54,37 +52,38 @@ std::string LocaleMoney(std::string_view line) {
 }
 
 void VariableRateOptions(std::string_view line, LineTranslator& in) {
-  std::vector<std::string> fields = FieldsOf(line, ",", 7);
+  std::vector<std::string> fields = FieldsOf(line, ",", datafile::VariableRateOptions.size());
   for (size_t i = 0; i < fields.size(); ++i) {
+    const DataFileKey& key = datafile::VariableRateOptions[i];
     std::string field(QuoteStripped(fields[i]));
-    if (i == 4 || i == 5) field = PositiveTenThousandths(PlainValue(field));
-    in.Input("vrt" + std::to_string(i), textkit::Trimmed(field));
+    if (key.encoding == DataFileEncoding::Rate) field = PositiveTenThousandths(PlainValue(field));
+    in.Write(key, textkit::Trimmed(field));
   }
 }
 
 void Borrower(std::string_view line, LineTranslator& in) {
+  // The old line lacks the account number.
   const std::vector<std::string> fields = QuotedFieldsOf(line, 4);
   for (size_t i = 0; i < fields.size(); ++i)
-    in.Write("coupons", "bor" + std::to_string(i),
-             textkit::Trimmed(QuoteStripped(fields[i])));
-  in.Fixed("coupons", "bor4", "");
+    in.Write(datafile::BorrowerLines[i], textkit::Trimmed(QuoteStripped(fields[i])));
+  in.Fixed(datafile::BorrowerLines[4], "");
 }
 
 void LateFee(std::string_view line, LineTranslator& in) {
   std::vector<std::string> fields = FieldsOf(line, ",", 4);
   for (auto& field : fields) field = std::string(QuoteStripped(field));
-  fields[2] = PositiveHundredths(PlainValue(fields[2]));
-  fields[3] = PositiveTenThousandths(PlainValue(fields[3]));
-  for (size_t i = 0; i < fields.size(); ++i)
-    in.Write("coupons", "lf" + std::to_string(i), textkit::Trimmed(fields[i]));
+  in.Write(datafile::LateFee, textkit::Trimmed(fields[0]));
+  in.Write(datafile::LateFeeDays, textkit::Trimmed(fields[1]));
+  in.Write(datafile::LateFeeAmount, textkit::Trimmed(PositiveHundredths(PlainValue(fields[2]))));
+  in.Write(datafile::LateFeePercent, textkit::Trimmed(PositiveTenThousandths(PlainValue(fields[3]))));
 }
 
 void Header(LineTranslator& in) {
-  in.Write("header", "hdr", in.Text());
+  in.Write(datafile::HeaderChoice, in.Text());
   const int64_t count = WholeNumberValue(in.Line());
   in.Missing().Key("header", "header line count", in.LastWasMissing());
   if (count <= 0) {
-    in.Fixed("header", "hdr", "-99");
+    in.Fixed(datafile::HeaderChoice, "-99");
     return;
   }
   std::vector<std::string> lines;
@@ -115,13 +114,13 @@ std::string ScheduleRowFromLine(std::string_view line) {
 void SavedSchedule(LineTranslator& in) {
   const int64_t flag = WholeNumberValue(in.Line());
   const int64_t saved = flag < 0 ? -flag : flag;
-  in.Write("grid", "gsave", std::to_string(saved));
+  in.Write(datafile::RowsSaved, std::to_string(saved));
   if (saved == 0) {
-    in.Fixed("grid", "totp", "0");
+    in.Fixed(datafile::LastRow, "0");
     return;
   }
   const std::string last = in.Text();
-  in.Write("grid", "totp", last);
+  in.Write(datafile::LastRow, last);
   const int64_t rows = WholeNumberValue(last);
   if (rows <= 0) return;
   // Rows the file lacks read as empty and are written by the same rules, but no
@@ -141,7 +140,7 @@ void SavedSchedule(LineTranslator& in) {
     written.emplace_back(std::to_string(r), ScheduleRowFromLine(line));
   }
   in.Missing().RowsWritten(static_cast<int64_t>(written.size()), rows + 1);
-  in.File().WriteKeys("grid", written);
+  in.File().WriteRows(written);
 }
 
 }  // namespace
@@ -149,48 +148,49 @@ void SavedSchedule(LineTranslator& in) {
 TranslationProblem ConvertLineFile(std::string_view content, float version, ConvertedFile& file,
                                    const ProgressReport& progress) {
   LineTranslator in(content, file, progress);
-  in.Input("name", in.Text());
-  in.Input("prin", LocaleMoney(in.Line()));
-  in.Input("lnrt", PositiveTenThousandths(ValLocale(in.Line())));
-  in.Input("term", in.Text());
-  in.Input("freq", in.Text());
-  in.Input("smdt", in.Text());
-  in.Input("pmt1", SlashDateToStorage(in.Line()));
-  in.Input("ppmt", LocaleMoney(in.Line()));
-  in.Fixed("input", "clcpmt", "1");
-  in.Input("fixd", in.Text());
-  in.Input("bldu", in.Text());
-  in.Input("oddy", in.Text());
-  in.Input("lndt", SlashDateToStorage(in.Line()));
-  in.Input("calc", in.Text());
-  in.Write("report", "pmt#", in.Text());
-  in.Write("report", "styl", in.Text());
-  in.Input("noint", in.Text());
-  in.Input("intonly", in.Text());
-  in.Input("xtnd", in.Text());
-  in.Input("insesc", PositiveHundredths(PlainValue(in.Line())));
-  in.Input("taxesc", PositiveHundredths(PlainValue(in.Line())));
-  in.Input("othesc", PositiveHundredths(PlainValue(in.Line())));
-  in.Input("fixvar", in.Text());
+  in.Write(datafile::LoanName, in.Text());
+  in.Write(datafile::LoanAmount, LocaleMoney(in.Line()));
+  in.Write(datafile::InterestRate, PositiveTenThousandths(ValLocale(in.Line())));
+  in.Write(datafile::Term, in.Text());
+  in.Write(datafile::Frequency, in.Text());
+  in.Write(datafile::SemiMonthlyDays, in.Text());
+  in.Write(datafile::FirstPaymentDate, SlashDateToStorage(in.Line()));
+  in.Write(datafile::PeriodicPayment, LocaleMoney(in.Line()));
+  in.Fixed(datafile::CalcIfZero, "1");
+  in.Write(datafile::FixedPrincipal, in.Text());
+  in.Write(datafile::FullPayLast, in.Text());
+  in.Write(datafile::OddDays, in.Text());
+  in.Write(datafile::ContractDate, SlashDateToStorage(in.Line()));
+  in.Write(datafile::InterestBasis, in.Text());
+  in.Write(datafile::PrintNumbers, in.Text());
+  in.Write(datafile::ReportStyle, in.Text());
+  in.Write(datafile::InterestFreeCount, in.Text());
+  in.Write(datafile::InterestOnlyCount, in.Text());
+  in.Write(datafile::Extend, in.Text());
+  in.Write(datafile::InsuranceEscrow, PositiveHundredths(PlainValue(in.Line())));
+  in.Write(datafile::TaxEscrow, PositiveHundredths(PlainValue(in.Line())));
+  in.Write(datafile::OtherPayment, PositiveHundredths(PlainValue(in.Line())));
+  in.Write(datafile::RateType, in.Text());
   VariableRateOptions(in.Line(), in);
 
   const std::vector<std::string> include = FieldsOf(in.Line(), ",", 2);
-  in.Write("comments", "cmt0", textkit::Trimmed(include[0]));
-  in.Write("comments", "cmt1", textkit::Trimmed(include[1]));
-  for (int i = 0; i < 5; ++i) {
+  in.Write(datafile::CommentsOnSchedule, textkit::Trimmed(include[0]));
+  in.Write(datafile::CommentsOnSummary, textkit::Trimmed(include[1]));
+  for (const DataFileKey& key : datafile::CommentLines) {
     const std::string_view comment = in.Line();
-    in.Write("comments", "cmnt" + std::to_string(i), textkit::Trim(comment) == "0" ? " 0" : comment);
+    in.Write(key, textkit::Trim(comment) == "0" ? " 0" : comment);
   }
   Borrower(in.Line(), in);
   LateFee(in.Line(), in);
 
   if (version >= 7.0f) Header(in);
-  else in.Fixed("header", "hdr", "-99");
-  if (version >= 7.1f) in.Write("report", "ytot", in.Text());
-  else in.Fixed("report", "ytot", "1");
-  for (const char* key : {"ytot0", "ytot1", "ytot2"}) in.Fixed("report", key, "0");
-  if (version >= 8.0f) in.Input("eqpmt", in.Text());
-  else in.Fixed("input", "eqpmt", "0");
+  else in.Fixed(datafile::HeaderChoice, "-99");
+  if (version >= 7.1f) in.Write(datafile::AnnualTotals, in.Text());
+  else in.Fixed(datafile::AnnualTotals, "1");
+  for (const DataFileKey& key : {datafile::YearType, datafile::FiscalMonth, datafile::FiscalDay})
+    in.Fixed(key, "0");
+  if (version >= 8.0f) in.Write(datafile::Equalize, in.Text());
+  else in.Fixed(datafile::Equalize, "0");
   SavedSchedule(in);
 
   in.Missing().EndedBefore(in.FirstMissingLine());

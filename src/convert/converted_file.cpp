@@ -5,35 +5,27 @@
 
 namespace {
 
-constexpr const char* kSections[] = {"version", "input",  "report", "comments",
-                                     "coupons", "header", "grid"};
-
-std::string FrameText(const std::string& fromVersion, Date64 now) {
-  std::string frame =
-      "; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r\n"
-      "; (unless you've received instructions from Tech Support to do so)\r\n"
-      ";\r\n"
-      "; This file was originally 'converted' from a v" +
-      fromVersion + " structure for use with the v10 edition : " +
-      Date64Format("%yyyy-%mm-%dd @ %hh:%ii", now) + "\r\n";
-  for (const char* section : kSections) frame += std::string(" \r\n[") + section + "]\r\n";
-  return frame;
+// The comment lines the converter adds to the frame: where the file came from, and when.
+std::string ConvertedNote(const std::string& fromVersion, Date64 now) {
+  return ";\r\n"
+         "; This file was originally 'converted' from a v" +
+         fromVersion + " structure for use with the v10 edition : " +
+         Date64Format("%yyyy-%mm-%dd @ %hh:%ii", now) + "\r\n";
 }
 
 }  // namespace
 
 ConvertedFile::ConvertedFile(const std::string& fromVersion, Date64 now)
-    : document_(IniDocument::Parse(FrameText(fromVersion, now))) {
-  Write("version", "ver", "10.0");
+    : document_(IniDocument::Parse(DataFileSkeleton(ConvertedNote(fromVersion, now)))) {
+  Write(datafile::FileVersion, "10.0");
 }
 
-void ConvertedFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-  document_.Set(section, key, value);
+void ConvertedFile::Write(const DataFileKey& key, std::string_view value) {
+  document_.Set(key.section, key.name, value);
 }
 
-void ConvertedFile::WriteKeys(std::string_view section,
-                              const std::vector<std::pair<std::string, std::string>>& keys) {
-  document_.SetKeys(section, keys);
+void ConvertedFile::WriteRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+  document_.SetKeys(datafile::GridSection, rows);
 }
 
 std::string ConvertedFile::Bytes() const { return document_.Bytes(); }
@@ -47,8 +39,8 @@ std::string JoinHeaderText(const std::vector<std::string>& lines) {
 void WriteHeaderLines(const std::string& joined, ConvertedFile& file) {
   const std::string look(kHeaderLineLook);
   const std::string_view text = textkit::Trim(joined);
-  file.Write("header", "h1", std::string(text) + look);
-  for (const char* key : {"h2", "h3", "h4"}) file.Write("header", key, look);
+  file.Write(datafile::HeaderLines[0], std::string(text) + look);
+  for (size_t i = 1; i < datafile::HeaderLines.size(); ++i) file.Write(datafile::HeaderLines[i], look);
 }
 
 std::string RenumberRowField10(std::string_view field) {

@@ -1,8 +1,9 @@
 #pragma once
 // The version-10 data file as the converter builds it: a frame of comment lines
-// and empty sections, then the keys in the order the translators deliver them,
-// each added after its section's last key. The whole file is built in memory
-// and written once, so a failed conversion never leaves half a file behind.
+// and empty sections, then the keys (of data_file_keys.h) in the order the
+// translators deliver them, each added after its section's last key. The whole
+// file is built in memory and written once, so a failed conversion never leaves
+// half a file behind.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "data_file_keys.h"
 #include "date64.h"
 #include "ini_document.h"
 
@@ -20,10 +22,10 @@ class ConvertedFile {
   ConvertedFile(const std::string& fromVersion, Date64 now);
 
   // Adds the key, or replaces its value when the section holds it already.
-  void Write(std::string_view section, std::string_view key, std::string_view value);
-  // Write for each key in turn, with one look through the section however
-  // many keys there are: a saved schedule of any length is written in one pass.
-  void WriteKeys(std::string_view section, const std::vector<std::pair<std::string, std::string>>& keys);
+  void Write(const DataFileKey& key, std::string_view value);
+  // The saved schedule's rows, each under its number, with one look through the
+  // section however many rows there are: a schedule of any length is written in one pass.
+  void WriteRows(const std::vector<std::pair<std::string, std::string>>& rows);
   // The file's bytes: Windows-1252 text, CR LF line ends.
   std::string Bytes() const;
 

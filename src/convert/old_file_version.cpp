@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "data_file_keys.h"
 #include "decimal_text.h"
 #include "ini_document.h"
 #include "old_value_text.h"
@@ -33,7 +34,7 @@ float OldFileVersion(std::string_view content) {
   if (version != 0.0f) return version;
   // Find's view points into the document, which must outlive it.
   const IniDocument document = IniDocument::Parse(content);
-  const auto ver = document.Find("version", "ver");
+  const auto ver = document.Find(datafile::FileVersion.section, datafile::FileVersion.name);
   if (!ver) return 0.0f;
   return static_cast<float>(textkit::LeadingNumber(*ver, kDigitCap));
 }

@@ -3,9 +3,8 @@
 // fixtures, a fixed clock, and a scripted stand-in for the converter's window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -13,6 +12,8 @@
 #include "test_locales.h"
 #include "convert_files.h"
 #include "converted_file.h"
+#include "engine_round_trip.h"
+#include "file_dialog_doubles.h"
 #include "ini_document.h"
 #include "message_box_codes.h"
 
@@ -30,15 +31,6 @@ struct Translation {
 inline Date64 FixedNow() { return Date64Make(2024, 5, 6, 7, 8, 9); }
 
 inline std::string Fixture(const std::string& name) { return std::string(TEST_FIXTURES) + "/" + name; }
-
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 struct AskedBox {
   std::string title;
@@ -85,7 +77,13 @@ class ConversionTest : public testing::Test {
     std::filesystem::create_directories(root_ / "old");
     std::filesystem::create_directories(root_ / "target");
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
+  // Every file a run wrote opens in the main program's engine and comes back
+  // from its Save as the converter wrote it (engine_round_trip.h says how far).
+  void TearDown() override {
+    for (const std::string& file : written_)
+      if (std::filesystem::exists(file)) ExpectSameFileFromTheEngine(file, root_ / "engine");
+    std::filesystem::remove_all(root_);
+  }
 
   std::string ProgramFolder() const { return (root_ / "program").string(); }
   std::string OldFolder() const { return (root_ / "old").string() + "/"; }
@@ -101,9 +99,15 @@ class ConversionTest : public testing::Test {
 
   ConversionSetup Setup() const { return {ProgramFolder(), TargetFolder(), &FixedNow}; }
 
-  ConversionResult Run(std::vector<AvailableFile>& files, ScriptedConverterUi& ui) const {
-    return ConvertFiles(Setup(), files, ui);
+  ConversionResult Run(std::vector<AvailableFile>& files, ScriptedConverterUi& ui) {
+    const ConversionResult result = ConvertFiles(Setup(), files, ui);
+    for (size_t index : result.converted) {
+      const std::string file = TargetFolder() + std::filesystem::path(files[index].path).filename().string();
+      if (std::find(written_.begin(), written_.end(), file) == written_.end()) written_.push_back(file);
+    }
+    return result;
   }
 
   std::filesystem::path root_;
+  std::vector<std::string> written_;  // the new files of every run
 };

@@ -23,11 +23,11 @@ TEST(ConvertedFile, StartsWithItsFrameAndTheVersionKey) {
 
 TEST(ConvertedFile, KeysFollowTheirSectionsLastKeyAndAReplacedKeyStaysInPlace) {
   ConvertedFile file("8", Date64Make(2011, 3, 5, 0, 0, 0));
-  file.Write("grid", "gsave", "1");
-  file.Write("header", "hdr", "1");
-  file.Write("grid", "totp", "0");
-  file.Write("header", "h1", "x");
-  file.Write("header", "hdr", "-99");
+  file.Write(datafile::RowsSaved, "1");
+  file.Write(datafile::HeaderChoice, "1");
+  file.Write(datafile::LastRow, "0");
+  file.Write(datafile::HeaderLines[0], "x");
+  file.Write(datafile::HeaderChoice, "-99");
   const std::string bytes = file.Bytes();
   EXPECT_NE(bytes.find("[header]\r\nhdr=-99\r\nh1=x\r\n \r\n[grid]\r\ngsave=1\r\ntotp=0\r\n"),
             std::string::npos)

@@ -18,8 +18,7 @@ enum class Shown {
 };
 
 struct StoredKey {
-  const char* section;
-  const char* key;
+  const DataFileKey* key;
   Shown when;
   const FieldShape* shape;  // nullptr for a count
   long long largestCount = 0;
@@ -34,24 +33,35 @@ constexpr long long kTermWeeks = 9999;
 constexpr long long kTermMonths = 999 * 12 + 11;
 
 constexpr StoredKey kStoredKeys[] = {
-    {"input", "prin", Shown::Positive, &AmountField},
-    {"input", "lnrt", Shown::Positive, &RateField},
-    {"input", "ppmt", Shown::WholePositive, &AmountField},
-    {"input", "insesc", Shown::NonZero, &AmountField},
-    {"input", "taxesc", Shown::NonZero, &AmountField},
-    {"input", "othesc", Shown::NonZero, &AmountField},
-    {"input", "noint", Shown::Always, nullptr, kCount},
-    {"input", "intonly", Shown::Always, nullptr, kCount},
-    {"input", "vrt0", Shown::Always, nullptr, kCount},
-    {"input", "vrt1", Shown::Always, nullptr, kCount},
-    {"input", "vrt2", Shown::Always, nullptr, kCount},
-    {"input", "vrt3", Shown::Always, nullptr, kCount},
-    {"input", "vrt4", Shown::NonZero, &WideRateField},
-    {"input", "vrt5", Shown::NonZero, &WideRateField},
-    {"coupons", "lf1", Shown::WholePositive, nullptr, kDays},
-    {"coupons", "lf2", Shown::WholePositive, &AmountField},
-    {"coupons", "lf3", Shown::WholePositive, &WideRateField},
+    {&datafile::LoanAmount, Shown::Positive, &AmountField},
+    {&datafile::InterestRate, Shown::Positive, &RateField},
+    {&datafile::PeriodicPayment, Shown::WholePositive, &AmountField},
+    {&datafile::InsuranceEscrow, Shown::NonZero, &AmountField},
+    {&datafile::TaxEscrow, Shown::NonZero, &AmountField},
+    {&datafile::OtherPayment, Shown::NonZero, &AmountField},
+    {&datafile::InterestFreeCount, Shown::Always, nullptr, kCount},
+    {&datafile::InterestOnlyCount, Shown::Always, nullptr, kCount},
+    {&datafile::VariableRateOptions[0], Shown::Always, nullptr, kCount},
+    {&datafile::VariableRateOptions[1], Shown::Always, nullptr, kCount},
+    {&datafile::VariableRateOptions[2], Shown::Always, nullptr, kCount},
+    {&datafile::VariableRateOptions[3], Shown::Always, nullptr, kCount},
+    {&datafile::VariableRateOptions[4], Shown::NonZero, &WideRateField},
+    {&datafile::VariableRateOptions[5], Shown::NonZero, &WideRateField},
+    {&datafile::LateFeeDays, Shown::WholePositive, nullptr, kDays},
+    {&datafile::LateFeeAmount, Shown::WholePositive, &AmountField},
+    {&datafile::LateFeePercent, Shown::WholePositive, &WideRateField},
 };
+
+// Each field reads its number in the units its key is written in: hundredths
+// for an amount, ten-thousandths for a rate, whole units for a count.
+constexpr bool ShapesFitEncodings() {
+  for (const StoredKey& stored : kStoredKeys) {
+    const int decimals = StoredDecimals(stored.key->encoding);
+    if (stored.shape != nullptr ? stored.shape->storedDecimals != decimals : decimals != 0) return false;
+  }
+  return true;
+}
+static_assert(ShapesFitEncodings());
 
 bool TakenAsStored(Shown when, const std::string& value) {
   switch (when) {
@@ -72,15 +82,16 @@ bool Fits(const StoredKey& stored, const std::string& value) {
 
 std::optional<UnfitValue> FirstUnfitValue(const IniSnapshot& file) {
   for (const StoredKey& stored : kStoredKeys) {
-    const std::string value = file.Text(stored.section, stored.key);
+    const std::string value = file.Text(stored.key->section, stored.key->name);
     if (TakenAsStored(stored.when, value) && !Fits(stored, value))
-      return UnfitValue{stored.section, stored.key, value};
+      return UnfitValue{stored.key->section, stored.key->name, value};
   }
-  const long long frequency = LeadingWholeNumber(file.Text("input", "freq"));
+  const auto text = [&file](const DataFileKey& key) { return file.Text(key.section, key.name); };
+  const long long frequency = LeadingWholeNumber(text(datafile::Frequency));
   const bool weeks = TermInWeeks(frequency);
-  const std::string term = file.Text("input", "term");
+  const std::string term = text(datafile::Term);
   if (std::llabs(LeadingWholeNumber(term)) > (weeks ? kTermWeeks : kTermMonths))
-    return UnfitValue{"input", "term", term};
+    return UnfitValue{datafile::Term.section, datafile::Term.name, term};
   return std::nullopt;
 }
 

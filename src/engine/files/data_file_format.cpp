@@ -13,14 +13,6 @@
 
 #include <utility>
 
-std::string DataFileSkeleton() {
-  std::string text =
-      "; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r\n"
-      "; (unless you've received instructions from Tech Support to do so)\r\n";
-  for (const char* section : DataFileSections) text.append(" \r\n[").append(section).append("]\r\n");
-  return text;
-}
-
 std::string VersionKeyText(std::string_view programVersion) {
   const auto fields = textkit::SplitAt(programVersion, ".");
   std::string text(fields[0]);

@@ -1,24 +1,14 @@
 #pragma once
-// The loan data file (.vnx, format version 10): its skeleton, its sections and
-// the text forms of its values. Every writer and reader of the format shares
+// The text forms of the loan data file's values (its sections and keys are
+// the table of data_file_keys.h). The program's writer and reader share
 // these, so a value saved here reads back the same wherever it is read.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "data_file_keys.h"
 #include "date64.h"
 #include "schedule_grid.h"
-
-// Files whose version key reads below this are refused.
-inline constexpr int DataFileFormatVersion = 10;
-
-inline constexpr std::array<const char*, 7> DataFileSections{
-    "version", "input", "report", "comments", "coupons", "header", "grid"};
-
-// A new file's content before any key is set: two comment lines, then each
-// section set off by a line holding one blank. CR LF line ends.
-std::string DataFileSkeleton();
 
 // Whether the stored frequency index (`freq`) keeps its term in weeks rather than months.
 bool TermInWeeks(long long frequency);

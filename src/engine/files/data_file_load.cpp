@@ -33,12 +33,10 @@ class DataFileReader {
  public:
   explicit DataFileReader(const std::string& path) : file_(path) {}
   const IniSnapshot& Snapshot() const { return file_; }
-  std::string Text(const char* section, const std::string& key) const {
-    return file_.Text(section, key);
-  }
+  std::string Text(const DataFileKey& key) const { return file_.Text(key.section, key.name); }
   // A number beyond the range of int reads as the nearest end of it, not wrapped around.
-  int Integer(const char* section, const std::string& key) const {
-    return static_cast<int>(std::clamp<long long>(LeadingWholeNumber(Text(section, key)),
+  int Integer(const DataFileKey& key) const {
+    return static_cast<int>(std::clamp<long long>(LeadingWholeNumber(Text(key)),
                                                   std::numeric_limits<int>::min(),
                                                   std::numeric_limits<int>::max()));
   }
@@ -87,16 +85,13 @@ void LoadTerm(Form& form, int frequency, int storedTerm) {
 void LoadInput(Workbench& bench, const DataFileReader& file) {
   Form& form = bench.form;
   EngineState& state = bench.engine.state;
-  const auto in = [&file](const char* key) { return file.Text("input", key); };
-  const auto integer = [&file](const char* key) { return file.Integer("input", key); };
-
-  form.SetText(GadgetLoanName, std::string(textkit::Trim(in("name"))));
-  const std::string amount = in("prin");
+  form.SetText(GadgetLoanName, std::string(textkit::Trim(file.Text(datafile::LoanName))));
+  const std::string amount = file.Text(datafile::LoanAmount);
   form.SetText(GadgetLoanAmount, Shown(StoredValueSign(amount) > 0 ? amount : "0", AmountField));
-  const std::string rate = in("lnrt");
+  const std::string rate = file.Text(datafile::InterestRate);
   form.SetText(GadgetInterestRate, Shown(StoredValueSign(rate) > 0 ? rate : "0", RateField));
 
-  const int basis = integer("calc");
+  const int basis = file.Integer(datafile::InterestBasis);
   form.SetState(GadgetInterestBasis, basis);
   bench.window.SetToolTip(GadgetInterestBasis, form.ItemText(GadgetInterestBasis, basis));
   const bool oddDays = basis == 0;
@@ -104,32 +99,34 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
   form.SetEnabled(GadgetOddDays, oddDays);
   form.SetEnabled(GadgetOddDaysButton, oddDays);
 
-  form.SetState(GadgetRateType, integer("fixvar"));
-  form.SetText(GadgetContractDate, DateShown(in("lndt")));
+  form.SetState(GadgetRateType, file.Integer(datafile::RateType));
+  form.SetText(GadgetContractDate, DateShown(file.Text(datafile::ContractDate)));
 
   // The separator between the ordinary and the Canadian frequencies, or a
   // number that names no frequency, would leave the loan without a period.
-  int frequency = integer("freq");
+  int frequency = file.Integer(datafile::Frequency);
   if (frequency < 0 || frequency > 17 || frequency == 10) frequency = 2;
   form.SetState(GadgetFrequency, frequency);
   const bool namedFrequency = (frequency >= 5 && frequency <= 8) || frequency > 9;
   bench.window.SetToolTip(GadgetFrequency,
                           namedFrequency ? form.ItemText(GadgetFrequency, frequency) : "");
-  LoadTerm(form, frequency, integer("term"));
+  LoadTerm(form, frequency, file.Integer(datafile::Term));
 
-  const int pair = std::clamp<int>(integer("smdt"), 1, std::numeric_limits<int16_t>::max());
+  const int pair =
+      std::clamp<int>(file.Integer(datafile::SemiMonthlyDays), 1, std::numeric_limits<int16_t>::max());
   state.SemiMonthlyDays = {static_cast<int16_t>(pair), 0, 0, 0};
-  form.SetText(GadgetPeriodicPayment, Shown(integer("ppmt") > 0 ? in("ppmt") : "0", AmountField));
-  form.SetState(GadgetCalcIfZero, integer("clcpmt"));
-  form.SetText(GadgetFirstPaymentDate, DateShown(in("pmt1")));
-  if (oddDays) form.SetText(GadgetOddDays, in("oddy"));
-  form.SetState(GadgetFixedPrincipal, integer("fixd"));
-  form.SetState(GadgetFullPayLast, integer("bldu"));
-  form.SetText(GadgetInsuranceEscrow, Shown(in("insesc"), AmountField));
-  form.SetText(GadgetTaxEscrow, Shown(in("taxesc"), AmountField));
-  form.SetText(GadgetOtherPayment, Shown(in("othesc"), AmountField));
-  form.SetText(GadgetInterestFreeCount, WholeNumberText(integer("noint")));
-  form.SetText(GadgetInterestOnlyCount, WholeNumberText(integer("intonly")));
+  const bool payment = file.Integer(datafile::PeriodicPayment) > 0;
+  form.SetText(GadgetPeriodicPayment, Shown(payment ? file.Text(datafile::PeriodicPayment) : "0", AmountField));
+  form.SetState(GadgetCalcIfZero, file.Integer(datafile::CalcIfZero));
+  form.SetText(GadgetFirstPaymentDate, DateShown(file.Text(datafile::FirstPaymentDate)));
+  if (oddDays) form.SetText(GadgetOddDays, file.Text(datafile::OddDays));
+  form.SetState(GadgetFixedPrincipal, file.Integer(datafile::FixedPrincipal));
+  form.SetState(GadgetFullPayLast, file.Integer(datafile::FullPayLast));
+  form.SetText(GadgetInsuranceEscrow, Shown(file.Text(datafile::InsuranceEscrow), AmountField));
+  form.SetText(GadgetTaxEscrow, Shown(file.Text(datafile::TaxEscrow), AmountField));
+  form.SetText(GadgetOtherPayment, Shown(file.Text(datafile::OtherPayment), AmountField));
+  form.SetText(GadgetInterestFreeCount, WholeNumberText(file.Integer(datafile::InterestFreeCount)));
+  form.SetText(GadgetInterestOnlyCount, WholeNumberText(file.Integer(datafile::InterestOnlyCount)));
 
   // Interest-free and interest-only payments exclude each other.
   const int interestFree = CountOf(form, GadgetInterestFreeCount);
@@ -141,44 +138,45 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
   }
   form.SetEnabled(GadgetInterestOnlyCount, interestFree < 1);
 
-  form.SetState(GadgetEqualize, std::abs(integer("eqpmt")));
+  form.SetState(GadgetEqualize, std::abs(file.Integer(datafile::Equalize)));
   form.SetEnabled(GadgetEqualize, interestFree != 0 && AmountOf(form, GadgetPeriodicPayment) == 0 &&
                                       form.State(GadgetCalcIfZero) == 1 &&
                                       form.State(GadgetRateType) == 0);
-  form.SetState(GadgetExtend, integer("xtnd"));
+  form.SetState(GadgetExtend, file.Integer(datafile::Extend));
   form.SetEnabled(GadgetExtend, CountOf(form, GadgetInterestOnlyCount) > 0);
 
-  for (int i = 0; i < 7; ++i) {
-    const std::string key = "vrt" + WholeNumberText(i);
+  // The counts as whole numbers, the two rates as "##0.0000" shows them, the flag without its sign.
+  for (size_t i = 0; i < datafile::VariableRateOptions.size(); ++i) {
+    const DataFileKey& key = datafile::VariableRateOptions[i];
     std::string& option = state.VarRateOpts[i];
-    if (i < 4) {
-      option = WholeNumberText(file.Integer("input", key));
-    } else if (i < 6) {
-      option = Shown(file.Text("input", key), WideRateField);
+    if (key.encoding == DataFileEncoding::Rate) {
+      option = Shown(file.Text(key), WideRateField);
+    } else if (key.encoding == DataFileEncoding::State) {
+      option = WholeNumberText(std::abs(file.Integer(key)));
     } else {
-      option = WholeNumberText(std::abs(file.Integer("input", key)));
+      option = WholeNumberText(file.Integer(key));
     }
   }
 }
 
 void LoadReport(Workbench& bench, const DataFileReader& file) {
   Form& form = bench.form;
-  const int style = file.Integer("report", "styl");
+  const int style = file.Integer(datafile::ReportStyle);
   if (style >= 0 && style <= 3) {
     CheckOption(form, GadgetStyleColumnar, 4, style);
     bench.session.ReportStyleOption = style;
   }
-  form.SetState(GadgetPrintNumbers, file.Integer("report", "pmt#"));
+  form.SetState(GadgetPrintNumbers, file.Integer(datafile::PrintNumbers));
   const bool summaryOnly = form.State(GadgetStyleSummary) == 1;
   form.SetEnabled(GadgetPrintNumbers, !summaryOnly);
   form.SetEnabled(GadgetAnnualTotals, !summaryOnly);
-  form.SetState(GadgetAnnualTotals, std::abs(file.Integer("report", "ytot")));
+  form.SetState(GadgetAnnualTotals, std::abs(file.Integer(datafile::AnnualTotals)));
 
-  const int yearType = file.Integer("report", "ytot0");
+  const int yearType = file.Integer(datafile::YearType);
   if (yearType == 0 || yearType == 1) CheckOption(form, GadgetCalendarYear, 2, yearType);
   // The day list may hold a shorter month's days from an earlier choice.
-  ShowFiscalYearEnd(form, yearType == 1 ? file.Integer("report", "ytot1") : 0,
-                    yearType == 1 ? file.Integer("report", "ytot2") : 0);
+  ShowFiscalYearEnd(form, yearType == 1 ? file.Integer(datafile::FiscalMonth) : 0,
+                    yearType == 1 ? file.Integer(datafile::FiscalDay) : 0);
 
   const bool totals = form.State(GadgetAnnualTotals) == 1;
   form.SetEnabled(GadgetCalendarYear, totals);
@@ -190,11 +188,11 @@ void LoadReport(Workbench& bench, const DataFileReader& file) {
 
 void LoadComments(Workbench& bench, const DataFileReader& file) {
   Form& form = bench.form;
-  form.SetState(GadgetCommentsOnSchedule, file.Integer("comments", "cmt0"));
-  form.SetState(GadgetCommentsOnSummary, file.Integer("comments", "cmt1"));
+  form.SetState(GadgetCommentsOnSchedule, file.Integer(datafile::CommentsOnSchedule));
+  form.SetState(GadgetCommentsOnSummary, file.Integer(datafile::CommentsOnSummary));
   bool anyComment = false;
   for (int i = 0; i < 5; ++i) {
-    const std::string value = file.Text("comments", "cmnt" + WholeNumberText(i));
+    const std::string value = file.Text(datafile::CommentLines[i]);
     const CommentLine line = DecodeComment(value);
     bench.session.ScheduleComments[i] = {line.text, line.boldFlag};
     const auto editor = static_cast<GadgetId>(310 + i);
@@ -214,25 +212,24 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
   Form& form = bench.form;
   const GadgetId borrower[] = {GadgetBorrowerName, GadgetBorrowerAddress1, GadgetBorrowerAddress2,
                                GadgetBorrowerCity, GadgetAccountNumber};
-  for (int i = 0; i < 5; ++i)
-    form.SetText(borrower[i],
-                 std::string(textkit::Trim(file.Text("coupons", "bor" + WholeNumberText(i)))));
-  const int lateFee = std::abs(file.Integer("coupons", "lf0"));
+  for (size_t i = 0; i < datafile::BorrowerLines.size(); ++i)
+    form.SetText(borrower[i], std::string(textkit::Trim(file.Text(datafile::BorrowerLines[i]))));
+  const int lateFee = std::abs(file.Integer(datafile::LateFee));
   form.SetState(GadgetLateFee, lateFee);
   const bool on = lateFee == 1;
 
-  const int days = file.Integer("coupons", "lf1");
+  const int days = file.Integer(datafile::LateFeeDays);
   // A narrower mask than the field's would drop leading digits.
   form.SetText(GadgetLateFeeDays, days > 0 ? WholeNumberText(days)
                                            : FormatNumber(on ? PrefLateFeeDays : 0, LateFeeDaysMask, false));
   // A loan's late fee is a flat amount or a percentage, never both: the
   // preference defaults stand in only for a loan that stored neither.
-  const bool flat = file.Integer("coupons", "lf2") > 0;
-  const bool percent = file.Integer("coupons", "lf3") > 0;
+  const bool flat = file.Integer(datafile::LateFeeAmount) > 0;
+  const bool percent = file.Integer(datafile::LateFeePercent) > 0;
   const bool defaults = on && !flat && !percent;
-  form.SetText(GadgetLateFeeAmount, flat ? Shown(file.Text("coupons", "lf2"), AmountField)
+  form.SetText(GadgetLateFeeAmount, flat ? Shown(file.Text(datafile::LateFeeAmount), AmountField)
                                          : Money(defaults ? PrefLateFeeAmount : 0));
-  form.SetText(GadgetLateFeePercent, percent ? Shown(file.Text("coupons", "lf3"), WideRateField)
+  form.SetText(GadgetLateFeePercent, percent ? Shown(file.Text(datafile::LateFeePercent), WideRateField)
                                              : FormatNumber(defaults ? PrefLateFeePercent : 0, LateFeePercentMask, true));
   for (GadgetId field : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent})
     form.SetEnabled(field, on);
@@ -240,7 +237,7 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
 
 void LoadHeader(Workbench& bench, const DataFileReader& file) {
   Form& form = bench.form;
-  const int header = file.Integer("header", "hdr");
+  const int header = file.Integer(datafile::HeaderChoice);
   if (HeaderTextPresent == 1 && header == 0) {
     form.SetState(GadgetDefaultHeader, 1);
     form.SetState(GadgetCustomHeader, 0);
@@ -259,8 +256,8 @@ void LoadHeader(Workbench& bench, const DataFileReader& file) {
   if (header > 0) {
     HeaderLines lines;
     for (size_t i = 0; i < lines.size(); ++i) {
-      const std::string key = "h" + WholeNumberText(i + 1);
-      lines[i] = key + "=" + file.Text("header", key);
+      const DataFileKey& key = datafile::HeaderLines[i];
+      lines[i] = std::string(key.name) + "=" + file.Text(key);
     }
     WriteHeaderLines(headerPath, lines);
     form.SetEnabled(GadgetCustomHeader, true);
@@ -335,7 +332,7 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
   bench.form.SetFocus(GadgetLoanName);
 
   const DataFileReader file(path);
-  if (file.Integer("version", "ver") < DataFileFormatVersion)
+  if (file.Integer(datafile::FileVersion) < DataFileFormatVersion)
     return Refuse(ui, "The file you selected:\r\n\t" + path + "\r\n" +
                           "is not a version 10 data file and cannot be loaded "
                           "into this version of Vantorel.\r\n\r\n"

@@ -23,12 +23,15 @@ int64_t RowOfKey(std::string_view name) {
 
 SavedRows ReadSavedRows(const IniSnapshot& file) {
   SavedRows rows;
-  rows.saved = static_cast<int>(LeadingWholeNumber(file.Text("grid", "gsave")));
-  const int64_t lastRow = LeadingWholeNumber(file.Text("grid", "totp"));
+  const auto number = [&file](const DataFileKey& key) {
+    return LeadingWholeNumber(file.Text(key.section, key.name));
+  };
+  rows.saved = static_cast<int>(number(datafile::RowsSaved));
+  const int64_t lastRow = number(datafile::LastRow);
   if (rows.saved != 1 || lastRow < 0) return rows;
   // Every row's record in one read of the section, the first key of a row
   // counting as for a single read. A file cannot hold more rows than keys.
-  const IniKeys section = file.Section("grid");
+  const IniKeys section = file.Section(datafile::GridSection);
   // A schedule of one row is saved with totp 0; without its row the flag alone
   // holds no schedule.
   if (lastRow == 0 && std::none_of(section.begin(), section.end(),

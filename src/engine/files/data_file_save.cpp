@@ -19,8 +19,7 @@
 namespace {
 
 struct KeyValue {
-  const char* section;
-  std::string key;
+  const DataFileKey* key;
   std::string value;
 };
 
@@ -30,6 +29,18 @@ std::string TrimmedText(const Form& form, GadgetId gadget) {
 
 std::string StateText(const Form& form, GadgetId gadget) {
   return WholeNumberText(form.State(gadget));
+}
+
+// What a field holds, in the form the key's value is written in. A count's
+// field holds its digits as the user typed them, so it is written as its text.
+std::string FieldValue(const Form& form, const DataFileKey& key, GadgetId gadget) {
+  switch (key.encoding) {
+    case DataFileEncoding::Cents: return CentsValue(form.Text(gadget));
+    case DataFileEncoding::Rate: return RateValue(form.Text(gadget));
+    case DataFileEncoding::StorageDate: return StorageDateValue(form.Text(gadget));
+    case DataFileEncoding::State: return StateText(form, gadget);
+    default: return TrimmedText(form, gadget);
+  }
 }
 
 // The running program carries the version it was built with.
@@ -66,70 +77,78 @@ std::string HeaderValue(const Form& form) {
   return "-99";
 }
 
+// The numbered keys hold the variable-rate options and the comment lines one for one.
+static_assert(std::tuple_size_v<decltype(EngineState::VarRateOpts)> == datafile::VariableRateOptions.size());
+static_assert(std::tuple_size_v<decltype(SessionState::ScheduleComments)> == datafile::CommentLines.size());
+
 void AddLoanKeys(const Workbench& bench, std::vector<KeyValue>& keys) {
   const Form& form = bench.form;
   const EngineState& state = bench.engine.state;
-  const auto input = [&keys](const char* key, std::string value) {
-    keys.push_back({"input", key, std::move(value)});
+  const auto value = [&keys](const DataFileKey& key, std::string text) {
+    keys.push_back({&key, std::move(text)});
   };
-  input("name", TrimmedText(form, GadgetLoanName));
-  input("prin", CentsValue(form.Text(GadgetLoanAmount)));
-  input("lnrt", RateValue(form.Text(GadgetInterestRate)));
-  input("calc", StateText(form, GadgetInterestBasis));
-  input("fixvar", StateText(form, GadgetRateType));
-  input("lndt", StorageDateValue(form.Text(GadgetContractDate)));
-  input("freq", StateText(form, GadgetFrequency));
-  input("term", TermValue(form));
-  input("smdt", WholeNumberText(state.SemiMonthlyDays[0]));
-  input("ppmt", CentsValue(form.Text(GadgetPeriodicPayment)));
-  input("clcpmt", StateText(form, GadgetCalcIfZero));
-  input("pmt1", StorageDateValue(form.Text(GadgetFirstPaymentDate)));
-  input("oddy", TrimmedText(form, GadgetOddDays));
-  input("fixd", StateText(form, GadgetFixedPrincipal));
-  input("bldu", StateText(form, GadgetFullPayLast));
-  input("insesc", CentsValue(form.Text(GadgetInsuranceEscrow)));
-  input("taxesc", CentsValue(form.Text(GadgetTaxEscrow)));
-  input("othesc", CentsValue(form.Text(GadgetOtherPayment)));
-  input("noint", TrimmedText(form, GadgetInterestFreeCount));
-  input("eqpmt", StateText(form, GadgetEqualize));
-  input("intonly", TrimmedText(form, GadgetInterestOnlyCount));
-  input("xtnd", StateText(form, GadgetExtend));
-  for (int i = 0; i < 7; ++i) {
+  const auto field = [&](const DataFileKey& key, GadgetId gadget) {
+    value(key, FieldValue(form, key, gadget));
+  };
+  field(datafile::LoanName, GadgetLoanName);
+  field(datafile::LoanAmount, GadgetLoanAmount);
+  field(datafile::InterestRate, GadgetInterestRate);
+  field(datafile::InterestBasis, GadgetInterestBasis);
+  field(datafile::RateType, GadgetRateType);
+  field(datafile::ContractDate, GadgetContractDate);
+  field(datafile::Frequency, GadgetFrequency);
+  value(datafile::Term, TermValue(form));
+  value(datafile::SemiMonthlyDays, WholeNumberText(state.SemiMonthlyDays[0]));
+  field(datafile::PeriodicPayment, GadgetPeriodicPayment);
+  field(datafile::CalcIfZero, GadgetCalcIfZero);
+  field(datafile::FirstPaymentDate, GadgetFirstPaymentDate);
+  field(datafile::OddDays, GadgetOddDays);
+  field(datafile::FixedPrincipal, GadgetFixedPrincipal);
+  field(datafile::FullPayLast, GadgetFullPayLast);
+  field(datafile::InsuranceEscrow, GadgetInsuranceEscrow);
+  field(datafile::TaxEscrow, GadgetTaxEscrow);
+  field(datafile::OtherPayment, GadgetOtherPayment);
+  field(datafile::InterestFreeCount, GadgetInterestFreeCount);
+  field(datafile::Equalize, GadgetEqualize);
+  field(datafile::InterestOnlyCount, GadgetInterestOnlyCount);
+  field(datafile::Extend, GadgetExtend);
+  // The options are held as the text they are written in, the two rates as percentages.
+  for (size_t i = 0; i < datafile::VariableRateOptions.size(); ++i) {
+    const DataFileKey& key = datafile::VariableRateOptions[i];
     const std::string& option = state.VarRateOpts[i];
-    input(("vrt" + WholeNumberText(i)).c_str(), i == 4 || i == 5 ? RateValue(option) : option);
+    value(key, key.encoding == DataFileEncoding::Rate ? RateValue(option) : option);
   }
 
-  const auto report = [&keys](const char* key, std::string value) {
-    keys.push_back({"report", key, std::move(value)});
-  };
-  report("styl", WholeNumberText(ReportStyleValue(form)));
-  report("pmt#", StateText(form, GadgetPrintNumbers));
-  report("ytot", StateText(form, GadgetAnnualTotals));
-  report("ytot0", form.State(GadgetFiscalYear) == 1 ? "1" : "0");
-  report("ytot1", StateText(form, GadgetFiscalMonth));
-  report("ytot2", StateText(form, GadgetFiscalDay));
+  value(datafile::ReportStyle, WholeNumberText(ReportStyleValue(form)));
+  field(datafile::PrintNumbers, GadgetPrintNumbers);
+  field(datafile::AnnualTotals, GadgetAnnualTotals);
+  value(datafile::YearType, form.State(GadgetFiscalYear) == 1 ? "1" : "0");
+  field(datafile::FiscalMonth, GadgetFiscalMonth);
+  field(datafile::FiscalDay, GadgetFiscalDay);
 
-  keys.push_back({"comments", "cmt0", StateText(form, GadgetCommentsOnSchedule)});
-  keys.push_back({"comments", "cmt1", StateText(form, GadgetCommentsOnSummary)});
-  for (int i = 0; i < 5; ++i) {
+  field(datafile::CommentsOnSchedule, GadgetCommentsOnSchedule);
+  field(datafile::CommentsOnSummary, GadgetCommentsOnSummary);
+  for (size_t i = 0; i < datafile::CommentLines.size(); ++i) {
     const auto& comment = bench.session.ScheduleComments[i];
-    keys.push_back({"comments", "cmnt" + WholeNumberText(i), CommentValue(comment[0], comment[1])});
+    value(datafile::CommentLines[i], CommentValue(comment[0], comment[1]));
   }
 
   const GadgetId borrower[] = {GadgetBorrowerName, GadgetBorrowerAddress1, GadgetBorrowerAddress2,
                                GadgetBorrowerCity, GadgetAccountNumber};
-  for (int i = 0; i < 5; ++i)
-    keys.push_back({"coupons", "bor" + WholeNumberText(i), TrimmedText(form, borrower[i])});
-  keys.push_back({"coupons", "lf0", StateText(form, GadgetLateFee)});
-  keys.push_back({"coupons", "lf1", TrimmedText(form, GadgetLateFeeDays)});
-  keys.push_back({"coupons", "lf2", CentsValue(form.Text(GadgetLateFeeAmount))});
-  keys.push_back({"coupons", "lf3", RateValue(form.Text(GadgetLateFeePercent))});
+  static_assert(std::size(borrower) == datafile::BorrowerLines.size());
+  for (size_t i = 0; i < datafile::BorrowerLines.size(); ++i)
+    field(datafile::BorrowerLines[i], borrower[i]);
+  field(datafile::LateFee, GadgetLateFee);
+  field(datafile::LateFeeDays, GadgetLateFeeDays);
+  field(datafile::LateFeeAmount, GadgetLateFeeAmount);
+  field(datafile::LateFeePercent, GadgetLateFeePercent);
 
-  keys.push_back({"header", "hdr", HeaderValue(form)});
+  value(datafile::HeaderChoice, HeaderValue(form));
 }
 
 // h1 to h4 from the temporary header file: each line without its "hN=" prefix.
 // Nothing when the file is missing or holds no text after the prefixes.
+static_assert(HeaderBlockCount == datafile::HeaderLines.size());
 void AddHeaderKeys(const std::string& headerPath, std::vector<KeyValue>& keys) {
   HeaderLines lines;
   if (ReadHeaderLines(headerPath, lines) != HeaderFileStatus::Read) return;
@@ -139,7 +158,7 @@ void AddHeaderKeys(const std::string& headerPath, std::vector<KeyValue>& keys) {
     const std::string_view line = lines[i];
     const std::string_view rest = line.size() > 3 ? line.substr(3) : std::string_view();
     anyText = anyText || !rest.empty();
-    header.push_back({"header", "h" + WholeNumberText(i + 1), std::string(textkit::Trim(rest))});
+    header.push_back({&datafile::HeaderLines[i], std::string(textkit::Trim(rest))});
   }
   if (anyText) keys.insert(keys.end(), header.begin(), header.end());
 }
@@ -171,7 +190,7 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
   const bool isNew = FileExists(path) == 0;
 
   std::vector<KeyValue> keys;
-  keys.push_back({"version", "ver", VersionKeyText(ProgramVersion())});
+  keys.push_back({&datafile::FileVersion, VersionKeyText(ProgramVersion())});
   AddLoanKeys(bench, keys);
   AddHeaderKeys(TempHeaderPath(bench.program.ProgramFolder), keys);
 
@@ -190,27 +209,27 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
                     "but will allow you to retrieve this data later.)",
                     "Modified data present...", mb::YesNo | mb::IconQuestion) == mb::IdNo)
     saveRows = false;
-  keys.push_back({"grid", "gsave", saveRows ? "1" : "0"});
+  keys.push_back({&datafile::RowsSaved, saveRows ? "1" : "0"});
 
   const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
   const int last = saveRows ? grid.HighestRow() : 0;
   const bool written = EditIniFile(path, [&](IniDocument& document) {
     if (isNew) document = IniDocument::Parse(DataFileSkeleton());
     for (const KeyValue& entry : keys)
-      document.Set(entry.section, entry.key, Utf8ToCp1252(entry.value));
-    document.Set("grid", "totp", WholeNumberText(last));
+      document.Set(entry.key->section, entry.key->name, Utf8ToCp1252(entry.value));
+    document.Set(datafile::LastRow.section, datafile::LastRow.name, WholeNumberText(last));
     if (saveRows) {
       std::vector<std::pair<std::string, std::string>> records;
       records.reserve(last + 1);
       for (int row = 0; row <= last; ++row)
         records.emplace_back(WholeNumberText(row), RecordBytes(GridRowRecord(grid[row])));
-      document.SetKeys("grid", records);
+      document.SetKeys(datafile::GridSection, records);
     }
     // Rows left from a longer earlier save, wherever gaps lie between them; row
     // 0 stays, and readers ignore it when no rows are saved. Only the keys the
     // file holds are visited, so a damaged totp cannot keep us here.
-    for (const std::string& name : document.KeyNames("grid"))
-      if (IsRowKeyAbove(name, last)) document.RemoveKey("grid", name);
+    for (const std::string& name : document.KeyNames(datafile::GridSection))
+      if (IsRowKeyAbove(name, last)) document.RemoveKey(datafile::GridSection, name);
     return true;
   });
   if (!written) {
