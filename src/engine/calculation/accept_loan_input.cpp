@@ -196,11 +196,9 @@ int LoanEngine::AcceptLoanInput() {
       program_.SuppressEvents = false;
     }
     const int day = Date64Day(firstPayment);
-    const bool lastOfFebruary = Date64Month(firstPayment) == 2 &&
-                                day == Date64DaysInMonth(Date64Year(firstPayment), 2);
     if (day == days[1]) {
       days[3] = 1;
-    } else if (day == days[2] || (days[2] == 30 && lastOfFebruary)) {
+    } else if (day == days[2] || (days[2] == 30 && Date64IsLastDayOfFebruary(firstPayment))) {
       days[3] = 2;
     } else {
       const int pair = days[0] >= 1 && days[0] <= 4 ? days[0] : 0;

@@ -37,8 +37,9 @@ void DisableOddDays() {
 std::string OddDaysHelp() {
   const int frequency = LoanForm()->State(GadgetFrequency);
   const bool halfMonths = frequency >= FreqSemiMonthly1st16th && frequency <= FreqSemiMonthly15th30th;
-  return std::string("Add (+) or subtract (-) number of DAYS' interest accrual to/from the first scheduled payment ") +
-         (halfMonths ? "(based on a 15-day pay period)" : "(based on a 30-day pay period)");
+  std::string help = "Add (+) or subtract (-) number of DAYS' interest accrual to/from the first scheduled payment ";
+  help += halfMonths ? "(based on a 15-day pay period)" : "(based on a 30-day pay period)";
+  return help;
 }
 
 int OddDaysGotFocus() {
