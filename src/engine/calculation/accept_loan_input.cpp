@@ -281,8 +281,7 @@ int LoanEngine::AcceptLoanInput() {
   if (BuildSchedule() <= 0) return 0;
   // The two fields as this calculation left them: edits of the first payment
   // are measured against them and Reset puts them back.
-  s.CalcFirstPaymentText = form_.Text(GadgetFirstPaymentDate);
-  s.CalcOddDaysText = form_.Text(GadgetOddDays);
+  KeepScheduleStartTexts();
   return 1;
 }
 
