@@ -210,7 +210,7 @@ int LoanEngine::BuildSchedule() {
     // 8. The first payment after a rate adjustment.
     if (rateChanged) {
       row[ColStatus] = StatusText(StatusRateAdjusted, ColourRateAdjusted);
-      form_.SetListCellColour(GadgetScheduleGrid, i - 1, 1, ColourRateAdjusted, ColourWhite);
+      form_.SetListCellColour(GadgetScheduleGrid, i - 1, 1, ColourRateAdjusted, palette::White);
       rateChanged = false;
     }
 

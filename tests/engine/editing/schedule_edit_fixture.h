@@ -54,7 +54,7 @@ class EditBench : public LoanForm {
     const auto cells = ListCells(grid[at]);
     for (int column = 1; column <= 8; ++column)
       form.SetListCell(GadgetScheduleGrid, at, column, cells[column]);
-    form.SetListRowColour(GadgetScheduleGrid, at, ColourInserted, ColourWhite);
+    form.SetListRowColour(GadgetScheduleGrid, at, ColourInserted, palette::White);
     session.SelectedRow = at;
     edit.ApplyToLater = p.applyToLater;
     session.FormParam = FormParamValue::ModeActive;
@@ -131,11 +131,11 @@ class EditBench : public LoanForm {
 // The text colour list column `column` shows for a row with status `status`.
 inline Colour ExpectedCellColour(const std::string& status, int column) {
   const int code = StatusCode(status);
-  if (!IsFlaggedRow(status) && code != StatusRateAdjusted) return ColourBlack;
+  if (!IsFlaggedRow(status) && code != StatusRateAdjusted) return palette::Black;
   if (code == StatusInserted) return StatusColour(status);
   if (code >= StatusRateAdjusted && column == 1) return ColourRateAdjusted;
   const int edited = code > StatusRateAdjusted ? code - StatusRateAdjusted : code;
-  return edited == column ? StatusColour(status) : ColourBlack;
+  return edited == column ? StatusColour(status) : palette::Black;
 }
 
 // The list shows the grid row for row, colours included.
@@ -148,7 +148,7 @@ inline void ExpectListMirrorsGrid(EditBench& b) {
       ASSERT_EQ(b.form.ListCell(GadgetScheduleGrid, r, column), grid[r][column - 1]);
       const auto cell = b.form.ListCellColour(GadgetScheduleGrid, r, column);
       const auto row = b.form.ListRowColour(GadgetScheduleGrid, r);
-      const Colour shown = cell ? cell->text : row ? row->text : ColourBlack;
+      const Colour shown = cell ? cell->text : row ? row->text : palette::Black;
       ASSERT_EQ(shown, ExpectedCellColour(grid[r][ColStatus], column)) << "column " << column;
     }
   }
