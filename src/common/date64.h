@@ -13,6 +13,14 @@ inline constexpr int64_t SecondsPerHour = 3600;
 inline constexpr int64_t SecondsPerDay = 86400;
 inline constexpr int64_t SecondsPerWeek = 604800;
 
+// Whole days from `from` to `to`, a part day dropped (towards zero): negative
+// when `to` is the earlier. Inline, as the schedule counts them on every row.
+inline constexpr int64_t Date64WholeDays(Date64 from, Date64 to) { return (to - from) / SecondsPerDay; }
+// The same for a `to` after `from`; 0 when it is not later.
+inline constexpr int64_t Date64WholeDaysIfLater(Date64 from, Date64 to) {
+  return to > from ? Date64WholeDays(from, to) : 0;
+}
+
 enum DateUnit : uint8_t {
   DateUnitYears = 0,
   DateUnitMonths = 1,
@@ -46,6 +54,16 @@ int32_t Date64Second(Date64 date);
 int32_t Date64IsLeapYear(int32_t year);
 // Any month other than 1-12 counts as February (28 or 29).
 int32_t Date64DaysInMonth(int32_t year, int32_t month);
+// 28 or 29: the last day of February in the year of `date`.
+inline int32_t Date64LastDayOfFebruary(Date64 date) { return Date64DaysInMonth(Date64Year(date), 2); }
+// Whether `date` falls on that day.
+inline bool Date64IsLastDayOfFebruary(Date64 date) {
+  return Date64Month(date) == 2 && Date64Day(date) == Date64LastDayOfFebruary(date);
+}
+// Whether `month` (1-12) has 31 days; the 30-day-month counts take one off for them.
+inline constexpr bool Date64HasThirtyOneDays(int32_t month) {
+  return month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 || month == 12;
+}
 
 // -1 stays -1; a month or year step onto a day that does not exist, or out of
 // the years 1-9999, gives -1; an unknown unit returns the date unchanged.

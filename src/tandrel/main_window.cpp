@@ -22,11 +22,6 @@
 
 namespace {
 
-constexpr ColorRef kNavy = 0x800000;    // red 0, green 0, blue 128
-constexpr ColorRef kMaroon = 0x000080;  // red 128, green 0, blue 0
-constexpr ColorRef kBlack = 0x000000;
-constexpr ColorRef kWhite = 0xFFFFFF;
-
 template <typename Widget>
 Widget* Place(Widget* widget, int id, QRect at) {
   widget->setGeometry(at);
@@ -74,10 +69,10 @@ void BuildInstructions(QWidget* window) {
   Text(window, GadgetCompleteText, "CONVERSION COMPLETE!", DesignRect(10, 90, 280, 16),
        FontArial8Bold, Qt::AlignHCenter | Qt::AlignVCenter)
       ->hide();
-  ColorSetGadget(GadgetCompleteText, kMaroon, ColorDefault);
+  ColorSetGadget(GadgetCompleteText, palette::DarkRed, ColorDefault);
   Text(window, GadgetInstructions, AllFilesInstructions(true), DesignRect(10, 110, 280, 154),
        FontArial8, Qt::AlignLeft | Qt::AlignTop);
-  ColorSetGadget(GadgetInstructions, kNavy, ColorDefault);
+  ColorSetGadget(GadgetInstructions, palette::Navy, ColorDefault);
 
   auto* panel = Place(new QFrame(window), GadgetInProcessPanel, DesignRect(10, 90, 280, 174));
   panel->setFrameShape(QFrame::Box);
@@ -89,7 +84,7 @@ void BuildInstructions(QWidget* window) {
   Text(panel, GadgetInProcessText,
        "\r\n\r\nConversion in process\r\n\r\n<><><><><><>\r\n\r\nDO NOT INTERRUPT!", inside,
        FontArial9Bold, Qt::AlignHCenter | Qt::AlignTop);
-  ColorSetGadget(GadgetInProcessText, kMaroon, ColorDefault);
+  ColorSetGadget(GadgetInProcessText, palette::DarkRed, ColorDefault);
   panel->hide();
 }
 
@@ -100,7 +95,7 @@ void BuildLists(QWidget* window) {
   available->setRootIsDecorated(false);
   available->header()->setStretchLastSection(false);
   available->setColumnWidth(0, static_cast<int>(259 * Converter.ScaleX + 0.5));
-  ColorSetGadget(GadgetAvailableList, kBlack, kWhite);
+  ColorSetGadget(GadgetAvailableList, palette::Black, palette::White);
 
   Text(window, GadgetConvertedCaption, " Data Files converted during this session:",
        DesignRect(310, 216, 280, 16), window->font(), Qt::AlignLeft | Qt::AlignVCenter);
@@ -120,7 +115,7 @@ void BuildButtons(QWidget* window) {
          DesignRect(170, 308, 120, 24));
   Text(window, GadgetHelpHint, "--[ Press F1 key for Help ]--", DesignRect(10, 333, 280, 12),
        FontArial7, Qt::AlignHCenter | Qt::AlignVCenter);
-  ColorSetGadget(GadgetHelpHint, kNavy, ColorDefault);
+  ColorSetGadget(GadgetHelpHint, palette::Navy, ColorDefault);
 }
 
 void BuildStatusBar(QWidget* window, int width, int height) {
@@ -158,7 +153,7 @@ QWidget* BuildConverterWindow(int width, int height) {
 
   Text(window, GadgetHeading, HeadingText(GetFileVersion(Converter.ProgramFolder + "/Tandrel")),
        DesignRect(10, 8, 580, 20), FontArial9Bold, Qt::AlignHCenter | Qt::AlignVCenter);
-  ColorSetGadget(GadgetHeading, kNavy, ColorDefault);
+  ColorSetGadget(GadgetHeading, palette::Navy, ColorDefault);
   BuildModeOptions(window);
   BuildInstructions(window);
   BuildLists(window);

@@ -196,11 +196,9 @@ int LoanEngine::AcceptLoanInput() {
       program_.SuppressEvents = false;
     }
     const int day = Date64Day(firstPayment);
-    const bool lastOfFebruary = Date64Month(firstPayment) == 2 &&
-                                day == Date64DaysInMonth(Date64Year(firstPayment), 2);
     if (day == days[1]) {
       days[3] = 1;
-    } else if (day == days[2] || (days[2] == 30 && lastOfFebruary)) {
+    } else if (day == days[2] || (days[2] == 30 && Date64IsLastDayOfFebruary(firstPayment))) {
       days[3] = 2;
     } else {
       const int pair = days[0] >= 1 && days[0] <= 4 ? days[0] : 0;
@@ -283,8 +281,7 @@ int LoanEngine::AcceptLoanInput() {
   if (BuildSchedule() <= 0) return 0;
   // The two fields as this calculation left them: edits of the first payment
   // are measured against them and Reset puts them back.
-  s.CalcFirstPaymentText = form_.Text(GadgetFirstPaymentDate);
-  s.CalcOddDaysText = form_.Text(GadgetOddDays);
+  KeepScheduleStartTexts();
   return 1;
 }
 

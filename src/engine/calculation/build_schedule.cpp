@@ -155,7 +155,7 @@ int LoanEngine::BuildSchedule() {
         previous = TextToDate(form_.Text(GadgetContractDate), UserDateMask);
         s.WorkDate = firstPayment;
       }
-      const int64_t days = (s.WorkDate - previous) / SecondsPerDay;
+      const int64_t days = Date64WholeDays(previous, s.WorkDate);
       interest = ExactDaysInterest(s.Principal, s.AnnualRate, static_cast<double>(days),
                                    days365x360);
     } else {
@@ -210,7 +210,7 @@ int LoanEngine::BuildSchedule() {
     // 8. The first payment after a rate adjustment.
     if (rateChanged) {
       row[ColStatus] = StatusText(StatusRateAdjusted, ColourRateAdjusted);
-      form_.SetListCellColour(GadgetScheduleGrid, i - 1, 1, ColourRateAdjusted, ColourWhite);
+      form_.SetListCellColour(GadgetScheduleGrid, i - 1, 1, ColourRateAdjusted, palette::White);
       rateChanged = false;
     }
 

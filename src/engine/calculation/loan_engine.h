@@ -61,6 +61,9 @@ class LoanEngine {
   double TermInPeriods(int periodsCode) const;
 
   void AdvanceDueDate();
+  // The first-payment and odd-days fields as the schedule on screen starts
+  // from, kept as CalcFirstPaymentText and CalcOddDaysText.
+  void KeepScheduleStartTexts();
   // The first rate adjustment of a variable-rate loan: the contract date moved
   // onto DueDay plus the months to the first adjustment in VarRateOpts, beyond
   // any term without them. Sets FirstRateAdjustText to its date text (to

@@ -33,12 +33,16 @@ int LoanEngine::ReadLoanInput() {
   s.DueDay = s.WorkDate > 0 ? Date64Day(s.WorkDate) : 0;
   SetSemiMonthlyDays();
   SetFirstRateAdjustment();
-  s.CalcFirstPaymentText = form_.Text(GadgetFirstPaymentDate);
-  s.CalcOddDaysText = form_.Text(GadgetOddDays);
+  KeepScheduleStartTexts();
 
   const bool hasRows = form_.ListRowCount(GadgetScheduleGrid) > 0;
   for (GadgetId button : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton,
                           GadgetExportButton, GadgetResetButton})
     form_.SetEnabled(button, hasRows);
   return 0;
+}
+
+void LoanEngine::KeepScheduleStartTexts() {
+  state.CalcFirstPaymentText = form_.Text(GadgetFirstPaymentDate);
+  state.CalcOddDaysText = form_.Text(GadgetOddDays);
 }

@@ -1,9 +1,8 @@
 #include "loan_calculator.h"
 
-#include <algorithm>
-
 #include "command_states.h"
 #include "date_text.h"
+#include "due_date_steps.h"
 #include "loan_calculator_messages.h"
 #include "loan_state_clear.h"
 #include "loan_terms.h"
@@ -25,10 +24,6 @@ int Ask(Workbench& bench, const char* text, const char* title, int flags) {
   const int answer = bench.ui.MessageBox(text, title, flags);
   bench.ui.ActivateMainWindow();
   return answer;
-}
-
-Date64 DueDay(int year, int month, int day) {
-  return Date64Make(year, month, std::min(day, int{Date64DaysInMonth(year, month)}), 0, 0, 0);
 }
 
 // The terms, payment and rate; a negative or malformed value is never copied.
@@ -120,29 +115,12 @@ CopiedFrequency CopiedFrequencyOf(const Form& form) {
 }
 
 Date64 FitSemiMonthlyFirstPayment(EngineState& state, Date64 date, Date64 today) {
-  const int first = state.SemiMonthlyDays[1];
-  const int second = state.SemiMonthlyDays[2];
-  int year = Date64Year(date);
-  int month = Date64Month(date);
-  const int day = Date64Day(date);
-  if (day != first && day != second) date = DueDay(year, month, first > day ? first : second);
-  int which = Date64Day(date) == first ? 1 : 2;
-  const Date64 earliest = AddToDate(today, DateUnitDays, 6, 0);
-  while (date <= earliest) {
-    if (which == 1) {
-      which = 2;
-      date = DueDay(year, month, second);
-    } else {
-      which = 1;
-      if (++month > 12) {
-        month = 1;
-        ++year;
-      }
-      date = DueDay(year, month, first);
-    }
-  }
-  state.SemiMonthlyDays[3] = static_cast<int16_t>(which);
-  return date;
+  const int d1 = state.SemiMonthlyDays[1];
+  const int d2 = state.SemiMonthlyDays[2];
+  const SemiMonthlyDue due =
+      SemiMonthlyDueAfter(SemiMonthlyDueFrom(date, d1, d2), AddToDate(today, DateUnitDays, 6, 0), d1, d2);
+  state.SemiMonthlyDays[3] = static_cast<int16_t>(due.half);
+  return due.date;
 }
 
 int CopyCalculatorValues(Workbench& bench, const CalculatorShell& shell, Date64 today) {

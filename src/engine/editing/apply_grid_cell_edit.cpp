@@ -196,7 +196,7 @@ class CellEdit {
     program.SuppressEvents = true;
     const auto show = [this](GadgetId gadget, const std::string& text, const std::string& calculated) {
       form_.SetText(gadget, text);
-      form_.SetColours(gadget, text != calculated ? ColourEdited : ColourFieldDefault, ColourFieldKeep);
+      form_.SetColours(gadget, text != calculated ? ColourEdited : ColorDefault, ColorKeep);
     };
     show(GadgetOddDays, WholeNumberText(s_.OddDays), s_.CalcOddDaysText);
     show(GadgetFirstPaymentDate, Field(), s_.CalcFirstPaymentText);

@@ -31,10 +31,6 @@ using FirstPaymentDialog = std::function<std::optional<FirstPaymentChoice>()>;
 // What the dialog offers as it opens.
 inline const FirstPaymentDialog FirstPaymentDefaults = [] { return std::optional(FirstPaymentChoice{}); };
 
-// A field's own colours, as the Qt form understands them.
-inline constexpr Colour ColourFieldDefault = 0xFFFFFFFF;
-inline constexpr Colour ColourFieldKeep = 0xFF000001;
-
 enum class CellEditStep {
   Refused,    // told why, or a question answered No: the editor stays open
   Recorded,   // a date on an interest-only row, written without any recalculation

@@ -17,7 +17,6 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
-constexpr Colour kRed = 255;
 
 constexpr GadgetId kFirstAmount = GadgetInsPayment;
 constexpr GadgetId kFiguresAfterDate[] = {GadgetInsInterest, GadgetInsPrincipal, GadgetInsEscrow, GadgetInsOther};
@@ -66,8 +65,8 @@ double ReconcileInterest(Workbench& bench, InsertPaymentState& state, double acc
     form.SetText(GadgetInsCarryAmount, NothingCarried);
     return accrued;
   };
-  const auto normal = [&form] { form.SetColours(GadgetInsInterest, ColourBlack, ColourWhite); };
-  const auto unpaid = [&form] { form.SetColours(GadgetInsInterest, ColourWhite, kRed); };
+  const auto normal = [&form] { form.SetColours(GadgetInsInterest, palette::Black, palette::White); };
+  const auto unpaid = [&form] { form.SetColours(GadgetInsInterest, palette::White, palette::Red); };
   if (interestLeft) normal();
   // Another amount than the one confirmed is asked about afresh.
   if (interestLeft && !Confirmed(state, paid)) state.confirmedInterest.reset();
@@ -193,7 +192,7 @@ std::string InsPymtFieldFocus(Workbench& bench, InsertPaymentState& state, Gadge
   if (field != GadgetInsDate) state.oldText = StripThousands(state.oldText);
   form.SetText(field, state.oldText);
   form.SelectAllText(field);
-  if (field == GadgetInsInterest) form.SetColours(field, ColourBlack, ColourWhite);
+  if (field == GadgetInsInterest) form.SetColours(field, palette::Black, palette::White);
   if (field == GadgetInsPrincipal)
     form.SetText(GadgetInsPrincipalLabel, bench.engine.state.FixedPrincipal ? "Fixed Prin Pd:" : "Principal Paid:");
   return InsertFieldHelp(field, bench.engine.state.FixedPrincipal);

@@ -23,9 +23,6 @@
 
 namespace {
 
-// Whole days from one date to a later one; 0 when `to` is not later.
-int64_t DaysFromTo(Date64 from, Date64 to) { return to > from ? (to - from) / SecondsPerDay : 0; }
-
 std::string OverTermText(int rows, int originalTerm, int inserted) {
   return "The number of payments in this recalculation [" + WholeNumberText(rows) + "]" +
          " EXCEEDS the original term (number of payments) plus the current 'inserted' payments [" +
@@ -259,7 +256,7 @@ class Recalculation {
     if (interestFree) {
       interest = 0;
     } else if (s_.ExactDays) {
-      const double days = static_cast<double>(DaysFromTo(previous_, s_.WorkDate));
+      const double days = static_cast<double>(Date64WholeDaysIfLater(previous_, s_.WorkDate));
       interest = ExactDaysInterest(s_.Principal, s_.AnnualRate, days, days365x360_);
     } else {
       interest = Accrue360(AccrualVariant::Recalc, previous_, s_.WorkDate, s_.Principal,
@@ -386,8 +383,7 @@ class Recalculation {
       const int day = Date64Day(due);
       if (day == pair[1])
         pair[3] = 1;
-      else if (day == pair[2] ||
-               (Date64Month(due) == 2 && pair[2] > day && day == DaysInMonthOf(due)))
+      else if (day == pair[2] || (pair[2] > day && Date64IsLastDayOfFebruary(due)))
         pair[3] = 2;
     }
     grid_.Resize(r + 2);

@@ -27,7 +27,7 @@ void ShowRowStatusAfresh(Form& form, const AmortizationGrid& grid, int row) {
   if (StatusCode(grid[row][ColStatus]) > 0) {
     for (int column = 1; column <= 8; ++column)
       form.ClearListCellColour(GadgetScheduleGrid, row, column);
-    form.SetListRowColour(GadgetScheduleGrid, row, ColourBlack, ColourWhite);
+    form.SetListRowColour(GadgetScheduleGrid, row, palette::Black, palette::White);
   }
   ShowRowStatus(form, grid, row);
 }

@@ -78,14 +78,14 @@ void ShowSavedRows(Workbench& bench) {
     if (code >= 0 && status.find(',') != std::string::npos && code != StatusRateAdjusted) {
       program.GridModified = true;
       if (code == StatusInserted) {
-        form.SetListRowColour(GadgetScheduleGrid, row, colour, ColourWhite);
+        form.SetListRowColour(GadgetScheduleGrid, row, colour, palette::White);
       } else {
         const int column = code > StatusRateAdjusted ? code - StatusRateAdjusted : code;
-        form.SetListCellColour(GadgetScheduleGrid, row, column, colour, ColourWhite);
+        form.SetListCellColour(GadgetScheduleGrid, row, column, colour, palette::White);
       }
     }
     if (code >= StatusRateAdjusted)
-      form.SetListCellColour(GadgetScheduleGrid, row, 1, ColourRateAdjusted, ColourWhite);
+      form.SetListCellColour(GadgetScheduleGrid, row, 1, ColourRateAdjusted, palette::White);
   }
   if (program.GridModified) form.SetText(GadgetGridCaption, CaptionScheduleModified);
   bench.session.FormParam.clear();

@@ -1,11 +1,11 @@
 #include "form_reset.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "command_states.h"
 #include "data_file_format.h"
 #include "date_text.h"
+#include "due_date_steps.h"
 #include "file_queries.h"
 #include "fiscal_year_days.h"
 #include "header_text_file.h"
@@ -33,42 +33,18 @@ ProgramFont GridFont(int preference) {
   }
 }
 
-// Day `day` of the month; a second due day of 30 means February's last day.
-Date64 DueDay(int year, int month, int day) {
-  return Date64Make(year, month, std::min(day, int{Date64DaysInMonth(year, month)}), 0, 0, 0);
-}
-
 }  // namespace
 
 void PlaceSemiMonthlyFirstPayment(Form& form, EngineState& state) {
   const int d1 = state.SemiMonthlyDays[1];
   const int d2 = state.SemiMonthlyDays[2];
-  Date64 date = TextToDate(form.Text(GadgetFirstPaymentDate), UserDateMask);
-  const int day = Date64Day(date);
+  const int day = Date64Day(TextToDate(form.Text(GadgetFirstPaymentDate), UserDateMask));
   if (day == d1 || day == d2) return;
-
   const Date64 contract = TextToDate(form.Text(GadgetContractDate), UserDateMask);
-  int year = Date64Year(contract);
-  int month = Date64Month(contract);
-  int k = d1 > Date64Day(contract) ? 1 : 2;
-  date = DueDay(year, month, k == 1 ? d1 : d2);
-  form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(date));
-  const Date64 earliest = AddToDate(contract, DateUnitDays, 5, 0);
-  while (date <= earliest) {
-    if (k == 1) {
-      k = 2;
-      date = DueDay(year, month, d2);
-    } else {
-      k = 1;
-      if (++month > 12) {
-        month = 1;
-        ++year;
-      }
-      date = DueDay(year, month, d1);
-    }
-  }
-  form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(date));
-  state.SemiMonthlyDays[3] = static_cast<int16_t>(k);
+  const SemiMonthlyDue due =
+      SemiMonthlyDueAfter(SemiMonthlyDueFrom(contract, d1, d2), AddToDate(contract, DateUnitDays, 5, 0), d1, d2);
+  form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(due.date));
+  state.SemiMonthlyDays[3] = static_cast<int16_t>(due.half);
 }
 
 namespace {

@@ -26,11 +26,10 @@ inline constexpr int GridColumns = 10;
 inline constexpr int StatusInserted = 8;
 inline constexpr int StatusRateAdjusted = 9990;  // 9991 to 9997: adjusted, then cell c edited
 
-inline constexpr Colour ColourBlack = 0;
-inline constexpr Colour ColourWhite = 16777215;
-inline constexpr Colour ColourEdited = 16711680;        // blue
-inline constexpr Colour ColourInserted = 255;           // red
-inline constexpr Colour ColourRateAdjusted = 16711935;  // magenta
+// Text colours of the list rows and cells a status marks, on white.
+inline constexpr Colour ColourEdited = palette::Blue;
+inline constexpr Colour ColourInserted = palette::Red;
+inline constexpr Colour ColourRateAdjusted = palette::Magenta;
 
 // Captions over the schedule list (the dots are middle dots).
 inline constexpr const char* CaptionSchedule =

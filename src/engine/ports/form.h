@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "colours.h"
 #include "ids.h"
-
-// A colour as the program stores it: blue-green-red, red in the low byte.
-using Colour = std::uint32_t;
 
 class Form {
  public:

@@ -135,7 +135,7 @@ int SelectedBasis(const Form& form) {
 
 void ShadeRowSample(Form& form, Colour alternate) {
   for (int row = 0; row < form.ListRowCount(GadgetPrefRowSample); ++row)
-    form.SetListRowColour(GadgetPrefRowSample, row, 0x000000, row % 2 == 1 ? alternate : 0xFFFFFF);
+    form.SetListRowColour(GadgetPrefRowSample, row, palette::Black, row % 2 == 1 ? alternate : palette::White);
 }
 
 void ZeroLateFeeFields(Form& form) {

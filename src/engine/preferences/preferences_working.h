@@ -1,11 +1,9 @@
 #pragma once
 // What the preferences window works on besides its controls, and the report
-// preview shares: the HTML report font in use, the default comment lines being
-// edited, and the row shades of the reports.
+// preview shares: the HTML report font in use and the default comment lines
+// being edited.
 #include <array>
 #include <string>
-
-#include "form.h"
 
 // The working HTML report font: face, points, "Normal" or "Bold". The window
 // fills it from the saved font and Save stores it; the preview changes it.
@@ -17,7 +15,3 @@ extern std::string ReportFontWeight;
 // [i][1] the bold flag "1" or "0". Filled when the window opens, stored by Save.
 extern std::array<std::array<std::string, 2>, 5> WorkingComments;
 
-// Row shades, by row-colour preference + 1: white, light blue, light green, goldenrod.
-inline constexpr std::array<Colour, 4> RowShadeRGB{0xFFFFFF, 0xF7DFD6, 0xE2FFE2, 0xC8FFFF};
-// The alternate rows of fancy grids without colour.
-inline constexpr Colour kRowShadeGrey = 0xE0E0E0;

@@ -7,23 +7,11 @@
 #include "canadian_period_days.h"
 #include "canadian_solver.h"
 #include "date_text.h"
+#include "due_date_steps.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
 
 namespace {
-
-bool IsLongMonth(int month) {
-  return month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 ||
-         month == 12;
-}
-
-int LastDayOfFebruary(Date64 date) { return Date64DaysInMonth(Date64Year(date), 2); }
-
-int64_t WholeDays(Date64 from, Date64 to) { return (to - from) / SecondsPerDay; }
-
-// Whole days from one date to a later one, 0 when `to` is not later; counted
-// in one step, however far apart the dates lie.
-int64_t DaysBetween(Date64 from, Date64 to) { return to > from ? WholeDays(from, to) : 0; }
 
 // The day `m` months after `from` counts as a month on: the same day of the
 // month, else, in a shorter month, the 30th, or the 28th of February (also in
@@ -52,20 +40,16 @@ int Threshold(AccrualVariant variant, Date64 x, Date64 current, int dueDay) {
   const int month = Date64Month(x);
   int a = 0;
   if (month == 2) {
-    a = 30 - LastDayOfFebruary(x);
-  } else if (IsLongMonth(month)) {
+    a = 30 - Date64LastDayOfFebruary(x);
+  } else if (Date64HasThirtyOneDays(month)) {
     if (variant == AccrualVariant::Edit)
       a = -1;
     else if (Date64Month(current) == 2 && dueDay > 28)
-      a = 30 - LastDayOfFebruary(current);
+      a = 30 - Date64LastDayOfFebruary(current);
     else
       a = 1;
   }
   return 30 - a;
-}
-
-Date64 WithDay(Date64 date, int day) {
-  return Date64Make(Date64Year(date), Date64Month(date), day, 0, 0, 0);
 }
 
 }  // namespace
@@ -87,7 +71,7 @@ double Accrue360(AccrualVariant variant, Date64 p, Date64 c, double balance,
                  const AccrualRates& rates, int dueDay) {
   const bool recalc = variant == AccrualVariant::Recalc;
   double interest = 0;
-  int64_t days = DaysBetween(p, c);
+  int64_t days = Date64WholeDaysIfLater(p, c);
   int64_t months = days < Threshold(variant, p, c, dueDay) ? 0 : MonthsBetween(p, c);
 
   bool addDays = true;
@@ -109,13 +93,13 @@ double Accrue360(AccrualVariant variant, Date64 p, Date64 c, double balance,
         else
           days = 0;
       } else if (recalc) {
-        const int64_t left = DaysBetween(p, c);
+        const int64_t left = Date64WholeDaysIfLater(p, c);
         if (left < threshold) {
           stopped = true;
           addDays = left > 0;
         }
       } else {
-        const int64_t left = WholeDays(p, c);
+        const int64_t left = Date64WholeDays(p, c);
         if (left < threshold) {
           stopped = true;
           days = std::max<int64_t>(left, 0);
@@ -126,14 +110,14 @@ double Accrue360(AccrualVariant variant, Date64 p, Date64 c, double balance,
   }
   if (!addDays) return interest;
 
-  if (recalc) days = std::max<int64_t>(DaysBetween(p, c), 0);
+  if (recalc) days = std::max<int64_t>(Date64WholeDaysIfLater(p, c), 0);
   const int month = Date64Month(p);
-  if (IsLongMonth(month)) {
+  if (Date64HasThirtyOneDays(month)) {
     const Date64 last = WithDay(p, 31);
     const bool cutLast = recalc ? (c >= last && p != last) : (c >= last || p == last);
     if (cutLast) days = std::max<int64_t>(days - 1, 0);
   } else if (month == 2) {
-    const int lastDay = LastDayOfFebruary(p);
+    const int lastDay = Date64LastDayOfFebruary(p);
     if (Date64Day(p) != lastDay && c >= WithDay(p, lastDay)) days += lastDay == 29 ? 1 : 2;
   }
   return interest + balance * rates.daily * days;

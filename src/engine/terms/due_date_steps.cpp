@@ -66,3 +66,33 @@ Date64 NextDueDate(Date64 due, const DueDateSteps& steps, std::array<int16_t, 4>
   const Date64 next = AddToDate(due, steps.stepUnit, steps.stepAmount, 0);
   return steps.periodsPerYear < 13 ? OnDueDay(due, next, steps.dueDay, variant) : next;
 }
+
+Date64 SemiMonthlyDueDate(int year, int month, int dueDay) {
+  if (month == 2 && dueDay == 30) dueDay = Date64DaysInMonth(year, 2);
+  return Date64Make(year, month, dueDay, 0, 0, 0);
+}
+
+SemiMonthlyDue NextSemiMonthlyDue(SemiMonthlyDue due, int d1, int d2) {
+  int year = Date64Year(due.date);
+  int month = Date64Month(due.date);
+  if (due.half == 1) return {SemiMonthlyDueDate(year, month, d2), 2};
+  if (++month > 12) {
+    month = 1;
+    ++year;
+  }
+  return {SemiMonthlyDueDate(year, month, d1), 1};
+}
+
+SemiMonthlyDue SemiMonthlyDueFrom(Date64 date, int d1, int d2) {
+  const int day = Date64Day(date);
+  if (day == d1 || day == d2) return {date, day == d1 ? 1 : 2};
+  const int year = Date64Year(date);
+  const int month = Date64Month(date);
+  return d1 > day ? SemiMonthlyDue{SemiMonthlyDueDate(year, month, d1), 1}
+                  : SemiMonthlyDue{SemiMonthlyDueDate(year, month, d2), 2};
+}
+
+SemiMonthlyDue SemiMonthlyDueAfter(SemiMonthlyDue due, Date64 limit, int d1, int d2) {
+  while (due.date > 0 && due.date <= limit) due = NextSemiMonthlyDue(due, d1, d2);
+  return due;
+}

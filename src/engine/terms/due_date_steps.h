@@ -2,7 +2,8 @@
 // The due date one period after another: a month-based step kept on the
 // loan's due day through February and the short months, a semi-monthly step
 // between the pair's two days, or a plain step of weeks. The schedule build
-// and the recalculation that appends rows step with these.
+// and the recalculation that appends rows step with these; a semi-monthly
+// first payment is found by stepping along the pair's due days.
 #include <array>
 #include <cstdint>
 
@@ -42,3 +43,23 @@ struct DueDateSteps {
 // frequencies leave both alone.
 Date64 NextDueDate(Date64 due, const DueDateSteps& steps, std::array<int16_t, 4>& semiMonthly,
                    int monthLeft, DueDateVariant variant);
+
+// A semi-monthly due date on the pair d1/d2 (SemiMonthlyDays[1] and [2]) and
+// which of the two days it falls on (1 or 2).
+struct SemiMonthlyDue {
+  Date64 date = Date64Invalid;
+  int half = 1;
+};
+
+// The pair's due day `dueDay` in that month, at midnight; a due day of 30
+// falls on February's last day.
+Date64 SemiMonthlyDueDate(int year, int month, int dueDay);
+// The due date after `due`: d2 in the same month, or d1 in the next.
+SemiMonthlyDue NextSemiMonthlyDue(SemiMonthlyDue due, int d1, int d2);
+// Where a first payment starts looking: `date` itself when its day is d1 or
+// d2, else the due date in its month on d1 when d1 is the later day, else on
+// d2 (which may lie before `date`).
+SemiMonthlyDue SemiMonthlyDueFrom(Date64 date, int d1, int d2);
+// `due` stepped along the pair's due dates until it lies after `limit`; it
+// stops at Date64Invalid should the steps leave the years 1-9999.
+SemiMonthlyDue SemiMonthlyDueAfter(SemiMonthlyDue due, Date64 limit, int d1, int d2);

@@ -5,16 +5,11 @@
 #include "canadian_period_days.h"
 #include "canadian_solver.h"
 #include "date_text.h"
+#include "due_date_steps.h"
 #include "locale_settings.h"
 #include "loan_terms.h"
 
 namespace {
-
-// The month lengths this accrual counts with: February as it falls, the
-// thirty- and thirty-one-day months as the calendar has them.
-int MonthLength(Date64 date) { return Date64DaysInMonth(Date64Year(date), Date64Month(date)); }
-
-int64_t SignedDaysBetween(Date64 from, Date64 to) { return (to - from) / SecondsPerDay; }
 
 // The 30-day-month convention on the month the period ends in: the 31st does
 // not count, and February is as long as any other month.
@@ -43,7 +38,7 @@ double Accrue360(const InsertAccrual& in, Date64 date, int64_t days, double r, b
   const double monthInterest = in.balance * monthly;
   Date64 start = in.start;
   const int64_t wholeMonths =
-      days < MonthLength(start) ? 0 : DateDiff(in.startText, UserDateMask, in.dateText, UserDateMask, nullptr, 1);
+      days < DaysInMonthOf(start) ? 0 : DateDiff(in.startText, UserDateMask, in.dateText, UserDateMask, nullptr, 1);
   double accrued = 0;
   for (int64_t i = 1; i <= wholeMonths; ++i) {
     accrued += monthInterest;
@@ -52,8 +47,8 @@ double Accrue360(const InsertAccrual& in, Date64 date, int64_t days, double r, b
       days = 0;
       break;
     }
-    const int64_t left = SignedDaysBetween(start, date);
-    if (left < MonthLength(start)) {
+    const int64_t left = Date64WholeDays(start, date);
+    if (left < DaysInMonthOf(start)) {
       days = left < 0 ? 0 : left;
       break;
     }

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr ColorRef kBlack = 0x000000;
-constexpr ColorRef kWhite = 0xFFFFFF;
-
 template <typename Widget>
 Widget* Place(Widget* widget, int id, At at, const QFont& font) {
   widget->setGeometry(Scaled(at.x, at.y, at.width, at.height));
@@ -42,7 +39,7 @@ QLineEdit* MakeField(QWidget* page, int id, const QString& text, At at, const QF
   auto* field = new QLineEdit(text, page);
   field->setTextMargins(1, 0, 1, 0);
   Place(field, id, at, font);
-  ColorSetGadget(id, kBlack, kWhite);
+  ColorSetGadget(id, palette::Black, palette::White);
   return field;
 }
 
@@ -65,7 +62,7 @@ QListWidget* MakeCheckList(QWidget* page, int id, At at, const QFont& font) {
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);
   Place(list, id, at, font);
-  ColorSetGadget(id, kBlack, kWhite);
+  ColorSetGadget(id, palette::Black, palette::White);
   return list;
 }
 
@@ -75,7 +72,7 @@ QPlainTextEdit* MakeInfoBox(QWidget* page, int id, At at, const QFont& font) {
   box->setLineWrapMode(QPlainTextEdit::NoWrap);
   box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   Place(box, id, at, font);
-  ColorSetGadget(id, kBlack, kWhite);
+  ColorSetGadget(id, palette::Black, palette::White);
   return box;
 }
 
@@ -88,7 +85,7 @@ QTreeView* MakeFolderTree(QWidget* page, int id, At at, const QFont& font) {
   tree->setHeaderHidden(true);
   for (int column = 1; column < model->columnCount(); ++column) tree->hideColumn(column);
   Place(tree, id, at, font);
-  ColorSetGadget(id, kBlack, kWhite);
+  ColorSetGadget(id, palette::Black, palette::White);
   return tree;
 }
 

@@ -32,7 +32,7 @@ void BuildBackupPage(QWidget* page) {
   QLabel* count = MakeLabel(page, GadgetQueueCount, "0", {184, 243, 30, 18}, FontArial9, Qt::AlignCenter);
   count->setFrameShape(QFrame::Panel);
   count->setFrameShadow(QFrame::Sunken);
-  ColorSetGadget(GadgetQueueCount, ColorDefault, 0xFFFFFF);
+  ColorSetGadget(GadgetQueueCount, ColorDefault, palette::White);
   MakeButton(page, GadgetAddFiles, "Browse for Additional Files...", {286, 242, 246, 22},
              "Select additional files not included with the current *.VNX files (left listing)");
   MakeButton(page, GadgetClearAll, "Clear ALL selected files", {143, 280, 246, 22},

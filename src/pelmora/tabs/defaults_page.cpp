@@ -20,7 +20,7 @@ void BuildDefaultsPage(QWidget* page) {
   path->setFrameShape(QFrame::Panel);
   path->setFrameShadow(QFrame::Sunken);
   path->setWordWrap(false);
-  ColorSetGadget(GadgetDefaultPathText, 0x804000, 0xEEEEEE);  // RGB(0, 64, 128) on RGB(238, 238, 238)
+  ColorSetGadget(GadgetDefaultPathText, palette::MarineBlue, palette::LightGrey);
   MakeLabel(page, GadgetNewPathLabel, " Select a new default PATH for your backup files:", {10, 102, 270, 16},
             FontArial8);
   MakeFolderTree(page, GadgetDefaultPathTree, {10, 118, 522, 140}, FontArial9);
@@ -29,7 +29,7 @@ void BuildDefaultsPage(QWidget* page) {
   MakeLabel(page, GadgetOverrideNote,
             "NOTE: The backup path/filename CAN be manually overridden when (and if) necessary.",
             {10, 287, 522, 20}, FontArial8, Qt::AlignCenter);
-  ColorSetGadget(GadgetOverrideNote, 0x000080, ColorTransparent);  // RGB(128, 0, 0) on the page
+  ColorSetGadget(GadgetOverrideNote, palette::DarkRed, ColorTransparent);
   MakeButton(page, GadgetSaveDefaults, "Save defaults", {10, ButtonRowY, 150, 24},
              "Save the above as your Backup Defaults", &FontArial9Bold)
       ->setEnabled(false);

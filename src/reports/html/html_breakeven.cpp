@@ -8,9 +8,14 @@
 
 namespace {
 
-constexpr const char* kTable = "<table width='100%' border='0' cellspacing='0' cellpadding='0' bgcolor='#FFFFFF'>";
-constexpr const char* kRule =
-    "<tr align='right'><td colspan=3 style='font-size: 3;'><hr noshade size=1 color=#000000></td></tr>";
+std::string FiguresTable() {
+  return "<table width='100%' border='0' cellspacing='0' cellpadding='0' " + HtmlBackground(palette::White) + ">";
+}
+
+std::string TotalRule() {
+  return "<tr align='right'><td colspan=3 style='font-size: 3;'><hr noshade size=1 color=" +
+         HtmlColour(palette::Black) + "></td></tr>";
+}
 
 std::string Row(const std::string& label, const std::string& value) {
   return "<tr align='right'><td width='75%'>" + label + "</td><td width='8%'>&nbsp;</td><td>" + value + "</td></tr>";
@@ -34,16 +39,18 @@ void HtmlRefinanceBreakeven(std::string& out, const HtmlLook& look, const Breake
   if (!name.empty()) title += " for " + HtmlEscape(name);
   out += "<span style='font-family: " + HtmlEscape(look.fontName) + "; font-size: " +
          std::to_string(std::max(12, HtmlPoints(look.fontSize + 1))) + "pt;'><b>" + title + "</b></span><br>";
-  out += "<hr noshade color=#000000 size=1pt>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>";
-  out += Caption(look, t.step1) + "<div align=\"center\">" + kTable;
+  out += "<hr noshade color=" + HtmlColour(palette::Black) + " size=1pt>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>";
+  out += Caption(look, t.step1) + "<div align=\"center\">" + FiguresTable();
   for (int k = 0; k < 5; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], look));
-  out += kRule + Row("<b>Total costs:</b>", "<b>" + Figure(t.total, look, "B") + "</b>") + "</table></div>";
-  out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>" + Caption(look, t.step2) + "<div align=\"center\">" + kTable;
+  out += TotalRule() + Row("<b>Total costs:</b>", "<b>" + Figure(t.total, look, "B") + "</b>") + "</table></div>";
+  out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>" + Caption(look, t.step2) + "<div align=\"center\">" +
+         FiguresTable();
   for (int k = 5; k < 7; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], look));
-  out += kRule + Row("<b>Total monthly savings:</b>", "<b>" + Figure(t.savings, look, "B") + "</b>") + "</table>";
+  out += TotalRule() + Row("<b>Total monthly savings:</b>", "<b>" + Figure(t.savings, look, "B") + "</b>") + "</table>";
   out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>"
-         "<table width='100%' border='1' cellspacing='0' cellpadding='1' bordercolor='#000000' rules='rows'>"
-         "<tr align='right' valign='center' bgcolor='#E0E0E0'><td width='75%'><b>Number of months to break even on "
+         "<table width='100%' border='1' cellspacing='0' cellpadding='1' bordercolor='" + HtmlColour(palette::Black) +
+         "' rules='rows'><tr align='right' valign='center' " + HtmlBackground(palette::ShadeGrey) +
+         "><td width='75%'><b>Number of months to break even on "
          "the refinancing costs:</b></td><td width='8%'>&nbsp;</td><td><b>" + Figure(t.months, look, "B") +
          "</b></td></tr></table></div>";
 }

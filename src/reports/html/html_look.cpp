@@ -3,20 +3,21 @@
 #include "html_text.h"
 
 ShadingBox ApplyShadingRule(HtmlLook& look, int style) {
-  const std::string shade = "bgcolor='#" + RowShadeHex(look.rowColour + 1) + "'";
+  const std::string shade = HtmlBackground(RowShade(look.rowColour + 1));
+  const std::string white = HtmlBackground(palette::White);
   ShadingBox box;
   if (style == 1) {
-    look.tableBg = "bgcolor='#000000'";
-    look.rowBg = "bgcolor='#FFFFFF'";
+    look.tableBg = HtmlBackground(palette::Black);
+    look.rowBg = white;
     box.enabled = false;
     box.caption = kShadingCaption;
   } else if (style == 2) {
-    look.tableBg = "bgcolor='#000000'";
-    look.rowBg = look.shading ? shade : "bgcolor='#" + RowShadeHex(4) + "'";
+    look.tableBg = HtmlBackground(palette::Black);
+    look.rowBg = look.shading ? shade : HtmlBackground(RowShade(4));
     box.caption = kColourCaption;
   } else {
-    look.tableBg = "bgcolor='#FFFFFF'";
-    look.rowBg = look.shading ? shade : "bgcolor='#FFFFFF'";
+    look.tableBg = white;
+    look.rowBg = look.shading ? shade : white;
     box.caption = kShadingCaption;
   }
   return box;

@@ -11,9 +11,9 @@ namespace {
 
 std::string Head(const std::string& title, const HtmlLook& look, HtmlReportKind kind) {
   const std::string border =
-      look.shadingAtStart.value_or(look.shading) ? RowShadeHex(look.rowColour + 1) : RowShadeHex(4);
+      HtmlColour(look.shadingAtStart.value_or(look.shading) ? RowShade(look.rowColour + 1) : RowShade(4));
   const std::string headingBackground =
-      kind == HtmlReportKind::Summary ? "background-color : #FFFFFF" : "background-color : #DDDDDD";
+      "background-color : " + HtmlColour(kind == HtmlReportKind::Summary ? palette::White : palette::SilverGrey);
   const std::string font = HtmlEscape(look.fontName);
   return "<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>"
          "<html><head><title>Vantorel : " + HtmlEscape(title) + "</title>"
@@ -22,15 +22,15 @@ std::string Head(const std::string& title, const HtmlLook& look, HtmlReportKind 
          "pt; font-style : italic; font-weight : bold; " + headingBackground + ";} "
          "TD {font-family : " + font + "; font-size : " + std::to_string(HtmlPoints(look.fontSize)) +
          "pt; font-weight: " + HtmlEscape(look.fontWeight) + ";} "
-         "TD.sumryHdr {border-bottom : thin solid #" + border +
+         "TD.sumryHdr {border-bottom : thin solid " + border +
          ";} thead {display:table-header-group;} tbody {display:table-row-group;}</style></head>"
-         "<body bgcolor='#FFFFFF' topmargin=4 leftmargin=4 rightmargin=4 bottommargin=4 "
+         "<body " + HtmlBackground(palette::White) + " topmargin=4 leftmargin=4 rightmargin=4 bottommargin=4 "
          "oncontextmenu='return false;'>";
 }
 
 std::string NoDataTable(const HtmlLook& look) {
   return "<table width='100%' border='0' cellspacing='1' cellpadding='1' " + look.tableBg +
-         "><tr valign='top'><td align='center' bgcolor='#FFFFFF' style='font-size: 14pt;'>"
+         "><tr valign='top'><td align='center' " + HtmlBackground(palette::White) + " style='font-size: 14pt;'>"
          "(no Data currently displayed in the Amortization data grid)</td></tr></table>";
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "html_text.h"
 #include "report_input.h"
 
 enum class HtmlReportKind { Schedule, Summary, Breakeven, Other };
@@ -22,8 +23,8 @@ struct HtmlLook {
   std::string fontWeight = "normal";   // "bold" or "normal"
   bool shading = false;                // the row-shading box is ticked
   bool hideEscrow = false;             // the hide-escrow box is ticked
-  std::string tableBg = "bgcolor='#FFFFFF'";  // "bgcolor='#000000'" draws the grid
-  std::string rowBg = "bgcolor='#FFFFFF'";    // attribute of the shaded rows
+  std::string tableBg = HtmlBackground(palette::White);  // black draws the grid
+  std::string rowBg = HtmlBackground(palette::White);    // attribute of the shaded rows
   int rowColour = 0;                   // preference 0-2 (the summary heading rule)
   // The shading box as the preferences leave it when the opening composition
   // begins, before that composition unticks it for the summary or a plain-grid

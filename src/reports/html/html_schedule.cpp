@@ -51,7 +51,7 @@ class ScheduleTable {
   }
 
   void StartingBalance() {
-    out_ += "<tr valign='top' align='right' bgcolor='#FFFFFF'>";
+    out_ += "<tr valign='top' align='right' " + HtmlBackground(palette::White) + ">";
     if (numbers_) out_ += "<td width=6% align='right'> </td>";
     for (int c = 0; c < (hide_ ? 4 : 6); ++c) out_ += "<td>\u00A0</td>";
     out_ += "<td align='right'>" +
@@ -59,7 +59,7 @@ class ScheduleTable {
   }
 
   // The attribute of the next row in the shading sequence.
-  std::string Shade() { return ++shade_ % 2 == 0 ? look_.rowBg : "bgcolor='#FFFFFF'"; }
+  std::string Shade() { return ++shade_ % 2 == 0 ? look_.rowBg : HtmlBackground(palette::White); }
 
   void RateChange(const std::string& notice) {
     const int small = std::max(7, HtmlPoints(look_.fontSize - 2));
@@ -97,9 +97,9 @@ class ScheduleTable {
   }
 
   void GrandTotals(const AmountSums& grand) {
-    if (look_.tableBg == "bgcolor='#FFFFFF'") {
+    if (look_.tableBg == HtmlBackground(palette::White)) {
       out_ += "<tr valign='top' align='center'  " + Shade() + ">";
-      for (int i = 0; i < span_; ++i) out_ += "<td><hr color='#000000' noshade></td>";
+      for (int i = 0; i < span_; ++i) out_ += "<td><hr color='" + HtmlColour(palette::Black) + "' noshade></td>";
       out_ += "</tr>";
     } else {
       Spacer();

@@ -29,18 +29,18 @@ std::array<double, 6> FigureShares(bool hideEscrow) {
 
 void Headings(std::string& out, const HtmlLook& look) {
   out += "<div align=\"center\"><table width='100%' border='0' cellspacing='1' cellpadding='1' " + look.tableBg +
-         "><THEAD><tr bgcolor='#FFFFFF'>";
+         "><THEAD><tr " + HtmlBackground(palette::White) + ">";
   for (const Column& c : kColumns) {
     if (look.hideEscrow && c.hidden == 0) continue;
-    out += "<th width=" + std::to_string(look.hideEscrow ? c.hidden : c.shown) + "% align='right' bgcolor='#FFFFFF'>" +
-           c.heading + "</th>";
+    out += "<th width=" + std::to_string(look.hideEscrow ? c.hidden : c.shown) + "% align='right' " +
+           HtmlBackground(palette::White) + ">" + c.heading + "</th>";
   }
-  out += "<th align='right' bgcolor='#FFFFFF'>Balance<br>Remaining</th></tr></THEAD><TBODY>";
+  out += "<th align='right' " + HtmlBackground(palette::White) + ">Balance<br>Remaining</th></tr></THEAD><TBODY>";
 }
 
 std::string Rule(int span) {
   return "<tr valign='top' align='center'  ><td colspan=" + std::to_string(span) +
-         " style='font-size: 3;'><hr noshade size=1 color=#000000></td></tr>";
+         " style='font-size: 3;'><hr noshade size=1 color=" + HtmlColour(palette::Black) + "></td></tr>";
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ std::string HtmlEscape(std::string_view text) {
 
 int HtmlPoints(double points) { return static_cast<int>(std::nearbyint(points)); }
 
-std::string RowShadeHex(int index) {
-  static const char* const kHex[5] = {"FFFFFF", "D6DFF7", "E2FFE2", "FFFFC8", "E0E0E0"};
-  return kHex[index >= 0 && index < 5 ? index : 0];
+Colour RowShade(int index) {
+  if (index == 4) return kRowShadeGrey;
+  return RowShadeRGB[index >= 0 && index < 4 ? index : 0];
 }
+
+std::string HtmlBackground(Colour colour) { return "bgcolor='" + HtmlColour(colour) + "'"; }

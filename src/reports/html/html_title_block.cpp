@@ -14,8 +14,8 @@ std::string Escaped(std::string_view text) { return HtmlEscape(text); }
 
 void HeaderTexts(std::string& out, const ReportInput& in) {
   if (!in.options.headerFileRead) return;
-  out += "<table width='100%' border='0' cellspacing='0' cellpadding='0' bgcolor='#FFFFFF'>"
-         "<tr><td width=100% align='center'>&nbsp;</td></tr>";
+  out += "<table width='100%' border='0' cellspacing='0' cellpadding='0' " + HtmlBackground(palette::White) +
+         "><tr><td width=100% align='center'>&nbsp;</td></tr>";
   for (const std::string& line : in.options.headerLines) {
     const HeaderBlock block = HeaderBlockOfLine(line);
     const std::string_view text = textkit::Trim(block[HeaderText]);
@@ -37,11 +37,12 @@ void HeaderTexts(std::string& out, const ReportInput& in) {
 void HtmlTitleAndHeader(std::string& out, const ReportInput& in, const HtmlLook& look, bool summary) {
   const int size = HtmlPoints(look.fontSize);
   const int title = std::max(12, HtmlPoints(look.fontSize + 2));
-  out += look.tableBg == "bgcolor='#FFFFFF'"
-             ? "<table width='100%' border='0' cellspacing='1' cellpadding='0' bgcolor='#000000'>"
-             : "<table width='100%' border='0' cellspacing='0' cellpadding='0' bgcolor='#FFFFFF'>";
+  const std::string white = HtmlBackground(palette::White);
+  out += look.tableBg == white
+             ? "<table width='100%' border='0' cellspacing='1' cellpadding='0' " + HtmlBackground(palette::Black) + ">"
+             : "<table width='100%' border='0' cellspacing='0' cellpadding='0' " + white + ">";
   const std::string_view name = textkit::Trim(in.loan.name);
-  out += "<tr bgcolor='#FFFFFF'><td width=100% align='center'><span style='font-size: " + std::to_string(title) +
+  out += "<tr " + white + "><td width=100% align='center'><span style='font-size: " + std::to_string(title) +
          "pt;'><b>" + (name.empty() ? std::string("AMORTIZATION SCHEDULE") : HtmlEscape(in.loan.name)) + "</b>";
   if (summary) out += "<br><b>S  u  m  m  a  r  y &nbsp;&nbsp; R  e  p  o  r  t</b>";
   out += "</span><br><span style='font-size: " + std::to_string(size) + "pt;'>";
@@ -60,9 +61,9 @@ void HtmlComments(std::string& out, const ReportInput& in, char padding) {
     block += "<br>" + std::string(bold ? "<b>" : "") + HtmlEscape(slot[0]) + (bold ? "</b>" : "");
   }
   if (block.empty()) return;
-  out += std::string("<br> <br> <table width='100%' border='0' cellspacing='1' cellpadding='") + padding +
-         "' bgcolor='#000000'><tr bgcolor='#FFFFFF'><td width=100% align='center'>"
-         "<b>*** ADDITIONAL INFORMATION ***</b>" + block + "</td></tr></table>";
+  out += std::string("<br> <br> <table width='100%' border='0' cellspacing='1' cellpadding='") + padding + "' " +
+         HtmlBackground(palette::Black) + "><tr " + HtmlBackground(palette::White) +
+         "><td width=100% align='center'><b>*** ADDITIONAL INFORMATION ***</b>" + block + "</td></tr></table>";
 }
 
 void HtmlNotes(std::string& out, const ReportInput& in, int size, bool legend) {
@@ -84,5 +85,6 @@ void HtmlNotes(std::string& out, const ReportInput& in, int size, bool legend) {
     note("Note: Accrued Interest due but still unpaid = " + HtmlEscape(FormatCurrencyLocale(unpaid)));
   if (PaidOffBeforeTerm(in)) note("Note: Payment schedule liquidated loan prior to specified term!");
   if (!rows.empty())
-    out += "<table width='100%' border='0' cellspacing='1' cellpadding='1' bgcolor='#FFFFFF'>" + rows + "</table>";
+    out += "<table width='100%' border='0' cellspacing='1' cellpadding='1' " + HtmlBackground(palette::White) + ">" +
+           rows + "</table>";
 }

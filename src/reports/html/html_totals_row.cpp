@@ -1,11 +1,12 @@
 // The annual totals row of the HTML schedule and summary.
 #include "html_figures.h"
 #include "html_parts.h"
+#include "html_text.h"
 
 void HtmlAnnualTotalsRow(std::string& out, const HtmlTotalsRow& form, const YearGroup& year, int& shadeCounter) {
   const std::string on = form.summary ? "" : "<b><i>", off = form.summary ? "" : "</i></b>";
   if (form.summary) shadeCounter = 0;
-  const std::string bg = ++shadeCounter % 2 == 0 ? form.shadedBg : "bgcolor='#FFFFFF'";
+  const std::string bg = ++shadeCounter % 2 == 0 ? form.shadedBg : HtmlBackground(palette::White);
   const std::string label = std::to_string(year.label);
   if (form.summary) {
     out += "<tr valign='bottom' align='right' " + bg + "><td align='right'>" +

@@ -3,6 +3,7 @@
 // row; the closing notes follow (pdf_schedule_closing.cpp).
 #include <filesystem>
 
+#include "colours.h"
 #include "date_text.h"
 #include "locale_settings.h"
 #include "number_text.h"
@@ -40,14 +41,18 @@ void SetColumns(PdfReportState& s, bool numbers, bool hide) {
   }
 }
 
+void FillWith(Colour colour) {
+  PdfSetFillRgb(static_cast<float>(RedOf(colour)), static_cast<float>(GreenOf(colour)),
+                static_cast<float>(BlueOf(colour)));
+}
+
 void SetShadeColour(const ReportInput& in) {
-  static constexpr float kShades[3][3] = {{214, 223, 247}, {226, 255, 226}, {255, 255, 200}};
   const auto style = in.options.style;
   const int shade = in.prefs.rowColour >= 0 && in.prefs.rowColour <= 2 ? in.prefs.rowColour : 0;
   if (style != ReportStyle::PlainGrid && in.prefs.useColour)
-    PdfSetFillRgb(kShades[shade][0], kShades[shade][1], kShades[shade][2]);
+    FillWith(RowShadeRGB[shade + 1]);
   else if (style == ReportStyle::FancyGrid)
-    PdfSetFillRgb(224, 224, 224);
+    FillWith(kRowShadeGrey);
   else
     PdfSetFillGray(255);
 }

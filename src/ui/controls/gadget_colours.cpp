@@ -251,7 +251,7 @@ void ApplyPlain(GadgetRecord& rec) {
 
 }  // namespace
 
-QColor ToQColor(ColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 ColorRef FromQColor(const QColor& c) {
   return static_cast<ColorRef>(c.red()) | (static_cast<ColorRef>(c.green()) << 8) |

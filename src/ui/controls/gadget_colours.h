@@ -1,16 +1,14 @@
 #pragma once
 // Per-control text and background colours, addressed by control number.
 // Colours travel as 0x00BBGGRR numbers (red in the low byte), as the rest of the
-// program stores them; three values have a meaning of their own.
+// program stores them; ColorDefault, ColorTransparent and ColorKeep are orders.
 #include <QColor>
-#include <cstdint>
+
+#include "colours.h"
 
 class QWidget;
 
-using ColorRef = std::uint32_t;
-constexpr ColorRef ColorDefault = 0xFFFFFFFF;      // the control kind's system colour
-constexpr ColorRef ColorTransparent = 0xFF000000;  // as a background: paint none
-constexpr ColorRef ColorKeep = 0xFF000001;         // leave the slot as it is
+using ColorRef = Colour;
 
 // Parts of a control that ColorSetGadgetCore colours (bits, combined in the result).
 constexpr int ColorPartPlain = 1;         // the control itself

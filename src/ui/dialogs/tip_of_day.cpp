@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr ColorRef kTipInk = 0x000000;
-constexpr ColorRef kTipPaper = 0xFFFFFF;
-
 struct TipState {
   std::vector<std::string> tips;
   int index = 0;  // kept from one opening to the next
@@ -136,7 +133,7 @@ int TipOfDayWindow(int owner, const std::string& programFolder, const std::strin
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (int gadget : {GadgetTipFrame, GadgetTipHeading, GadgetTipText})
-    ColorSetGadget(gadget, kTipInk, kTipPaper);
+    ColorSetGadget(gadget, palette::Black, palette::White);
 
   auto* ok = Place(new QPushButton("&OK", window), GadgetTipOk, {272, 8, 81, 25}, FontArial8Bold);
   ok->setDefault(true);

@@ -168,7 +168,7 @@ void BuildCouponStyle(CouponStyleDialog& dialog, bool tips) {
       {35, 229, 282, 88});
   note->setFont(FontArial8);
   note->setWordWrap(true);
-  GadgetBuilder::SetColours(GadgetCouponStyleNote, 0x000080, ColorTransparent);
+  GadgetBuilder::SetColours(GadgetCouponStyleNote, palette::DarkRed, ColorTransparent);
   make.Check(GadgetCouponCutLines, "&Print 'cut-lines' (dashed lines) between each Coupon", {38, 325, 282, 20}, true)
       ->setFont(FontArial8);
   CouponStyleButton(make, GadgetCouponStyleOkay, "&Okay", 35,

@@ -28,7 +28,7 @@ std::string OpenedLoanName;
 
 namespace {
 
-constexpr ColorRef kRefusedBack = 0x0000FF;  // red
+constexpr ColorRef kRefusedBack = palette::Red;
 
 void ScrollIntoView(GadgetId gadget, ScrollRule rule, GadgetId scrollArea) {
   auto* area = qobject_cast<QScrollArea*>(GadgetWidget(scrollArea));

@@ -24,19 +24,6 @@ class QScrollArea;
 class QTextEdit;
 class QWidget;
 
-// Colours of the form, as 0x00BBGGRR.
-namespace palette {
-constexpr ColorRef Black = 0x000000;
-constexpr ColorRef White = 0xFFFFFF;
-constexpr ColorRef FormBlue = 0xF7DFD6;     // RGB 214, 223, 247
-constexpr ColorRef HeadingBlue = 0xE6A17A;  // RGB 122, 161, 230
-constexpr ColorRef LightGrey = 0xEEEEEE;
-constexpr ColorRef LightYellow = 0xC8FFFF;  // RGB 255, 255, 200
-constexpr ColorRef DarkRed = 0x000080;
-constexpr ColorRef Teal = 0x808000;
-constexpr ColorRef Blue = 0xFF0000;
-}  // namespace palette
-
 using ComboItems = std::vector<std::pair<const char*, int>>;
 
 class GadgetBuilder {

@@ -4,7 +4,7 @@
 #include "gadget_colours.h"
 #include "ids.h"
 
-inline constexpr ColorRef AttentionYellow = 0x00FFFF;  // RGB 255, 255, 0
+inline constexpr ColorRef AttentionYellow = palette::Yellow;
 
 inline void MarkForAttention(GadgetId field) { ColorSetGadget(field, ColorKeep, AttentionYellow); }
 inline void ClearAttention(GadgetId field) { ColorSetGadget(field, ColorKeep, ColorDefault); }

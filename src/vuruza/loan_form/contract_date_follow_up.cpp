@@ -33,7 +33,7 @@ void FirstPaymentOnOrBeforeContract(const Dates& d) {
       const auto& pair = shell.engine.state.SemiMonthlyDays;
       const SemiMonthlyDue due = StepPastContract(d.first, d.contract, pair[1], pair[2]);
       ShowFirstPayment(due.date);
-      const std::string note = SemiMonthlyOddDaysNote((due.date - d.contract) / SecondsPerDay,
+      const std::string note = SemiMonthlyOddDaysNote(Date64WholeDays(d.contract, due.date),
                                                       LeadingWholeNumber(form.Text(GadgetOddDays)));
       Tell("Please verify or correct the NEW calculated 'First payment due' date." + note, "ADJUSTMENT MADE...",
            mb::Ok | mb::IconInformation);

@@ -5,17 +5,7 @@
 #include <string>
 
 #include "date64.h"
-
-// A semi-monthly due date and which of the pair's two due days it is (1 or 2).
-struct SemiMonthlyDue {
-  Date64 date = Date64Invalid;
-  int half = 1;
-};
-
-// The due day in that month; a due day of 30 falls on February's last day.
-Date64 SemiMonthlyDueDate(int year, int month, int dueDay);
-// The next due date of the pair d1/d2 after `due`.
-SemiMonthlyDue NextSemiMonthlyDue(SemiMonthlyDue due, int d1, int d2);
+#include "due_date_steps.h"
 
 // A first payment on or before the contract date, stepped along the pair's due
 // days until it lies after the contract date. The first payment counts as the

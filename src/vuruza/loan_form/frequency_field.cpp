@@ -121,7 +121,7 @@ void WeeklyTerm(int periodsCode, std::string& pending) {
   const Date64 contract = DateIn(GadgetContractDate);
   const Date64 first = DateIn(GadgetFirstPaymentDate);
   if (contract > 0 && first > 0) {
-    const int64_t days = first > contract ? (first - contract) / SecondsPerDay : 0;
+    const int64_t days = Date64WholeDaysIfLater(contract, first);
     if (days != period) {
       if (days <= 0) {
         Tell(pending + "Be sure to enter a NEW 1st payment date which is later than the loan funding date.", "WARNING",
@@ -158,7 +158,7 @@ void PlaceSemiMonthlyFirst(std::string& pending) {
   const SemiMonthlyStart start = SemiMonthlyFirstPayment(contract, state.SemiMonthlyDays[1], state.SemiMonthlyDays[2]);
   ShowDerivedFirstPayment(start.due.date);
   state.SemiMonthlyDays[3] = static_cast<int16_t>(start.due.half);
-  const std::string note = SemiMonthlyOddDaysNote((start.due.date - contract) / SecondsPerDay,
+  const std::string note = SemiMonthlyOddDaysNote(Date64WholeDays(contract, start.due.date),
                                                   LeadingWholeNumber(shell.form.Text(GadgetOddDays)));
   if (start.stood) {
     if (textkit::Trim(pending).empty()) return;

@@ -47,7 +47,7 @@ int ShowHoldItWindow() {
   progress->setTextVisible(false);
   progress->show();
   RegisterGadget(GadgetWaitProgress, progress);
-  ColorSetGadget(GadgetWaitText, 0x000000, kWaitYellow);
+  ColorSetGadget(GadgetWaitText, palette::Black, kWaitYellow);
   ColorSetWindowBack(WindowPleaseWait, kWaitYellow);
   SetCursorShape(WindowPleaseWait, "wait");
   return 0;

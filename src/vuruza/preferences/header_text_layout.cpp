@@ -148,7 +148,7 @@ void BuildHeaderEditor(QWidget& window, const std::string& fontReminder) {
   QFont times("Times New Roman", 9);
   times.setBold(true);
   standard->setFont(times);
-  GadgetBuilder::SetColours(714, 0x808080, ColorTransparent);
+  GadgetBuilder::SetColours(714, palette::Grey, ColorTransparent);
   QLabel* blocks = make.Label(715,
                               "You can add up to four 'blocks' of custom header text to be printed below the "
                               "'standard' header on the first page ... each 'block' will begin a new line in the "

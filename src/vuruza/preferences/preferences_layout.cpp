@@ -47,7 +47,7 @@ void BuildTree(QWidget& window) {
   tree->setCurrentItem(tree->topLevelItem(0));
   ColorSetGadget(GadgetPrefsTree, palette::Black, palette::White);
   ColorSetGadgetCore(GadgetPrefsTree, palette::Black, palette::White, ColorKeep, ColorPartItems);
-  ColorSetGadgetCore(GadgetPrefsTree, palette::White, prefs_palette::Grey, ColorKeep, ColorPartTreeSelected);
+  ColorSetGadgetCore(GadgetPrefsTree, palette::White, palette::Grey, ColorKeep, ColorPartTreeSelected);
 }
 
 void BuildButtons(QWidget& window, bool toolTips) {

@@ -8,14 +8,6 @@
 
 class QWidget;
 
-// Text colours of the window.
-namespace prefs_palette {
-constexpr ColorRef Teal = 0x808040;     // RGB 64, 128, 128
-constexpr ColorRef Navy = 0x804000;     // RGB 0, 64, 128
-constexpr ColorRef Grey = 0x808080;
-constexpr ColorRef DarkRed = 0x000080;  // RGB 128, 0, 0
-}  // namespace prefs_palette
-
 inline constexpr int kPrefsClientWidth = 565;
 inline constexpr int kPrefsClientHeight = 367;
 inline constexpr int kPrefsTreeItems = 14;

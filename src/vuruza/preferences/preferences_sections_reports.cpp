@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace prefs_palette;
 
 const char* const kRowColorText =
     "You can select the color you'd like to use to highlight alternating rows in the printed Reports [even if  "
@@ -87,21 +86,21 @@ void BuildReportSections(QWidget& window) {
                     "(UN-checking the 'Use color' field will set alternating color to Light Gray for the FANCY GRID "
                     "style)",
                     // Inside the section's frame, whose bottom line it would hide.
-                    {30, 250, 320, 26}, &FontArial7Bold, Teal}});
+                    {30, 250, 320, 26}, &FontArial7Bold, palette::MutedTeal}});
 
   BuildRows(MakeSection(window, 8, 658, "Default Header and Comments"),
             {
                 {RowKind::Centred, 659,
                  "A custom 'header' may be added to the FIRST page of printed\r\nAmortization Schedules and Summary "
                  "reports...",
-                 {10, 30, 360, 30}, &FontArial8, Teal},
+                 {10, 30, 360, 30}, &FontArial8, palette::MutedTeal},
                 {RowKind::Button, GadgetPrefEditHeader, "Add/Edit default Header...", {60, 60, 260, 25}, &FontArial9},
                 {RowKind::Check, GadgetPrefIncludeHeader, "Include default Header on Schedules && Summary reports",
                  {25, 90, 330, 20}, &FontArial9},
                 {RowKind::Centred, 660,
                  "Comments or disclaimers may be added to the END of your printed Amortization Schedules and/or "
                  "Summary reports...",
-                 {10, 150, 360, 30}, &FontArial8, Teal},
+                 {10, 150, 360, 30}, &FontArial8, palette::MutedTeal},
                 {RowKind::Button, GadgetPrefEditComments, "Add/Edit default Comments...", {60, 180, 260, 25},
                  &FontArial9},
                 {RowKind::Check, GadgetPrefCommentsOnSchedule, "Include comments/disclaimers on Amortization Schedules",
@@ -117,7 +116,7 @@ void BuildReportSections(QWidget& window) {
                 {RowKind::Label, 667,
                  "(Your name must be entered in the 'Startup Defaults' section...\r\nthis option CANNOT be overridden "
                  "within the program)",
-                 {26, 43, 340, 30}, &FontArial8, Teal},
+                 {26, 43, 340, 30}, &FontArial8, palette::MutedTeal},
                 {RowKind::Check, GadgetPrefPaymentNumbers, "Print sequential payment number next to Due Dates",
                  {10, 90, 360, 20}, &FontArial9},
                 {RowKind::Check, GadgetPrefAnnualTotals, "Print annual totals in Amortization Schedule:",
@@ -133,7 +132,7 @@ void BuildReportSections(QWidget& window) {
                 {RowKind::Label, 668,
                  "(The above option, if marked, will take effect ONLY if all values in the Insur/Taxes AND Other "
                  "columns equal zero.)",
-                 {26, 230, 340, 30}, &FontArial8, Teal},
+                 {26, 230, 340, 30}, &FontArial8, palette::MutedTeal},
             });
 
   BuildRows(MakeSection(window, 10, 677, "About the Payment Coupons..."),
@@ -142,7 +141,8 @@ void BuildReportSections(QWidget& window) {
   BuildRows(MakeSection(window, 11, 679, "Coupon Defaults and Design/Layout"),
             {
                 {RowKind::Rule, 680, nullptr, {10, 190, 360, 2, KeepHeight}},
-                {RowKind::Label, 681, "When printing Payment Coupons...", {10, 35, 360, 20}, &FontArial9, Teal},
+                {RowKind::Label, 681, "When printing Payment Coupons...", {10, 35, 360, 20}, &FontArial9,
+                 palette::MutedTeal},
                 {RowKind::Check, GadgetPrefLateFee, "Calculate/Print Late Fee payment dates and amounts",
                  {15, 55, 355, 20}, &FontArial9},
                 {RowKind::RightLabel, 682, "Number of days when payment is delinquent:", {30, 77, 260, 20},
@@ -152,7 +152,7 @@ void BuildReportSections(QWidget& window) {
                 {RowKind::RightLabel, 683, "Flat (fixed) amount of Late Fee due:", {30, 112, 260, 20}, &FontArial9},
                 {RowKind::RightField, GadgetPrefLateFeeAmount, "0.00", {300, 110, 50, 20}, &FontArial9, ColorDefault,
                  0, true},
-                {RowKind::Centred, 685, "-- or --", {300, 130, 50, 15}, &FontArial8Bold, DarkRed},
+                {RowKind::Centred, 685, "-- or --", {300, 130, 50, 15}, &FontArial8Bold, palette::DarkRed},
                 {RowKind::RightLabel, 684, "Percent of scheduled payment for Late Fee:", {30, 147, 260, 20},
                  &FontArial9},
                 {RowKind::RightField, GadgetPrefLateFeePercent, "0.0000", {300, 145, 50, 20}, &FontArial9,
@@ -176,6 +176,6 @@ void BuildReportSections(QWidget& window) {
                 {RowKind::Button, GadgetPrefBrowseViewer, "Browse (for your alternate/preferred PDF application)...",
                  {28, 213, 336, 22}, &FontArial8, ColorDefault, 0, true},
                 {RowKind::Centred, 700, "NOTE:  These options cannot be changed from within the program.",
-                 {10, 250, 360, 16}, &FontArial7, DarkRed},
+                 {10, 250, 360, 16}, &FontArial7, palette::DarkRed},
             });
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-using namespace prefs_palette;
 constexpr unsigned KeepXY = KeepX | KeepY;
 
 const char* const kGeneralText =
@@ -90,18 +89,18 @@ void BuildStartupSections(QWidget& window) {
                  &FontArial8},
                 {RowKind::Field, GadgetPrefAddress, "", {10, 220, 360, 20}, &FontArial9},
                 {RowKind::Centred, 602, "(Only the 'Show ToolTips' option can be overidden within the program)",
-                 {10, 250, 360, 16}, &FontArial8, Teal},
+                 {10, 250, 360, 16}, &FontArial8, palette::MutedTeal},
             });
 
   QWidget* files = MakeSection(window, 2, 603, "Default file path");
   BuildRows(files, {
                        {RowKind::Label, 604, "Currently selected path for saved data files:", {10, 20, 270, 16}},
                        {RowKind::Bordered, GadgetPrefPathLabel, "(no default path has been selected yet)",
-                        {10, 36, 360, 20}, &FontArial8Bold, Navy},
+                        {10, 36, 360, 20}, &FontArial8Bold, palette::MarineBlue},
                        {RowKind::Centred, 607,
                         "NOTE:  This path will also be used to store all NEW data files created.  If necessary, it "
                         "can be overridden at any File Save or File Open dialog.",
-                        {10, 60, 360, 28}, &FontArial7Bold, Teal},
+                        {10, 60, 360, 28}, &FontArial7Bold, palette::MutedTeal},
                        {RowKind::Label, 608, "Select a new default path for saved data files:", {10, 93, 270, 16}},
                    });
   BuildFolderTree(files);
@@ -117,7 +116,7 @@ void BuildStartupSections(QWidget& window) {
                  &FontArial9, ColorDefault, 1},
                 {RowKind::Option, GadgetPrefCdn, "Canadian Mortgages ONLY:", {20, 93, 200, 20}, &FontArial9},
                 {RowKind::Centred, 617, "(CDN = Semi-Annual compounding | 360/360 interest accrual basis)",
-                 {20, 120, 340, 15}, &FontArial8, Grey},
+                 {20, 120, 340, 15}, &FontArial8, palette::Grey},
                 {RowKind::Combo, GadgetPrefFrequency, nullptr, {230, 68, 130, 20}, &FontArial8, ColorDefault, 2},
                 {RowKind::Combo, GadgetPrefFrequencyCdn, nullptr, {230, 95, 130, 20}, &FontArial8, ColorDefault, 2},
                 {RowKind::Frame, 0, "Defaults for new Amortization schedules:", {10, 161, 360, 109}},
@@ -150,7 +149,8 @@ void BuildStartupSections(QWidget& window) {
                 {RowKind::Label, 628, "Currently selected font for internal (HTML) reports:", {30, 85, 340, 15},
                  &FontArial8},
                 // One unit short of the button beside it, so rounding never makes them touch.
-                {RowKind::Bordered, GadgetPrefFontLabel, "(none)", {30, 100, 264, 20}, &FontArial8Bold, Navy},
+                {RowKind::Bordered, GadgetPrefFontLabel, "(none)", {30, 100, 264, 20}, &FontArial8Bold,
+                 palette::MarineBlue},
                 {RowKind::Button, GadgetPrefSelectFont, "Select Font...", {295, 100, 75, 20}, &FontArial8},
                 {RowKind::Label, 629,
                  "(The selected HTML font can be changed at the program's Report Preview screen, when and if "
@@ -168,7 +168,7 @@ void BuildStartupSections(QWidget& window) {
                 {RowKind::Centred, 632,
                  "NOTE:  The selected output format can be changed on the main form's\r\n'Report "
                  "Style/Header/Comments' tab BEFORE printing.",
-                 {10, 250, 360, 25}, &FontArial7Bold, Teal},
+                 {10, 250, 360, 25}, &FontArial7Bold, palette::MutedTeal},
             });
 
   BuildRows(MakeSection(window, 6, 640, "Default Report Style"),
@@ -183,7 +183,7 @@ void BuildStartupSections(QWidget& window) {
                 {RowKind::Button, GadgetPrefStylePicture + 2, nullptr, {180, 140, 190, 50}},
                 {RowKind::Centred, 641,
                  "*Choose the color to be used for alternate row shading in the next section", {10, 194, 360, 16},
-                 &FontArial7Bold, Teal},
+                 &FontArial7Bold, palette::MutedTeal},
                 {RowKind::Label, 642, kStyleNote, {10, 214, 360, 60}, &FontArial8},
             });
   BuildStylePictures();

@@ -32,7 +32,6 @@
 namespace {
 
 constexpr const char* kIntOnlyHelpTopic = "Modify_Schedule.htm";
-constexpr ColorRef kTeal = 0x808040;  // RGB 64, 128, 128
 
 int g_focus = 0;
 std::string g_amountBefore;
@@ -197,7 +196,7 @@ void BuildIntOnly(IntOnlyWindow& window, const AmortizationGrid::Row& row) {
                                    "should be applied.",
                                {5, 5, 369, 48}, FontArial8Bold);
   prompt->setFrameShape(QFrame::Box);
-  GadgetBuilder::SetColours(GadgetIntOnlyPrompt, kTeal, ColorTransparent);
+  GadgetBuilder::SetColours(GadgetIntOnlyPrompt, palette::MutedTeal, ColorTransparent);
   IntOnlyText(make, 432, "Amount Paid (received):", {25, 59, 102, 30}, FontArial8);
   IntOnlyText(make, 433, "Difference in payment received:", {250, 59, 102, 30}, FontArial8);
   QLineEdit* paid = make.Field(GadgetIntOnlyPaid, QString::fromStdString(FormatNumber(

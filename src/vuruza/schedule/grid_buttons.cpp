@@ -109,14 +109,14 @@ void ResetSchedule() {
   // the date may change while the odd days stay as they were.
   const auto marked = [](GadgetId field) {
     QWidget* shown = GadgetWidget(field);
-    return shown && shown->palette().color(QPalette::Text) == QColor(0, 0, 255);
+    return shown && shown->palette().color(QPalette::Text) == ToQColor(ColourEdited);
   };
   if (Program.GridModified && (marked(GadgetOddDays) || marked(GadgetFirstPaymentDate))) {
     Program.SuppressEvents = true;
     form.SetText(GadgetOddDays, shell.engine.state.CalcOddDaysText);
     form.SetText(GadgetFirstPaymentDate, shell.engine.state.CalcFirstPaymentText);
     for (GadgetId field : {GadgetOddDays, GadgetFirstPaymentDate})
-      form.SetColours(field, ColourFieldDefault, ColourFieldKeep);
+      form.SetColours(field, ColorDefault, ColorKeep);
     Program.SuppressEvents = false;
   }
   Program.GridModified = false;

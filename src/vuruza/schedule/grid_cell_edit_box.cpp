@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr ColorRef kEditingBack = 0x00FFFF;  // RGB 255, 255, 0
+constexpr ColorRef kEditingBack = palette::Yellow;
 enum EditorEnd { kGivenUp = 0, kApplied = 1 };
 
 class CellEditor : public QWidget {
@@ -160,7 +160,7 @@ int CellEditor::Run(int pointerY) {
   shownText_ = shell.form.ListCell(GadgetScheduleGrid, row_, column_);
   Build(ApplyToAllOffered(column_, shell.engine.state.FixedPrincipal));
   shownColour_ = ColorGetCell(GadgetScheduleGrid, row_, column_, 1);
-  ColorSetCellColor(GadgetScheduleGrid, row_, column_, 0x000000, kEditingBack);
+  ColorSetCellColor(GadgetScheduleGrid, row_, column_, palette::Black, kEditingBack);
   // The row keeps its highlight; the cell itself leaves the selection, which
   // would paint over its editing colours.
   list->selectionModel()->select(list->model()->index(row_, column_), QItemSelectionModel::Deselect);

@@ -33,8 +33,6 @@
 namespace {
 
 constexpr const char* kInsPymtHelpTopic = "Modify_Schedule.htm";
-constexpr ColorRef kGrey = 0xE0E0E0;          // RGB 224, 224, 224
-constexpr ColorRef kHeadingTeal = 0x808040;   // RGB 64, 128, 128
 
 InsertPaymentState g_state;
 // Set while the window itself moves the focus back to a refused field: the
@@ -253,7 +251,7 @@ QLabel* InsPymtText(GadgetBuilder& make, int id, const QString& text, Design at,
 void BuildInsPymt(QWidget& window, bool tips) {
   GadgetBuilder make(&window);
   InsPymtText(make, GadgetInsHeading, "", {28, 7, 246, 30}, FontArial8Bold, Qt::AlignHCenter)->setWordWrap(true);
-  GadgetBuilder::SetColours(GadgetInsHeading, kHeadingTeal, ColorTransparent);
+  GadgetBuilder::SetColours(GadgetInsHeading, palette::MutedTeal, ColorTransparent);
   const char* captions[] = {"Payment Date:",   "Interest Rate:",  "Pymt Amount:", "Interest Paid:",
                             "Principal Paid:", "Ins/Taxes Paid:", "Other Paid:",  "Prin. Balance:"};
   for (int i = 0; i < 8; ++i) InsPymtText(make, 451 + i, captions[i], {5, 50 + 21 * i, 83, 18}, FontArial8);
@@ -264,7 +262,7 @@ void BuildInsPymt(QWidget& window, bool tips) {
   for (int i = 0; i < 7; ++i) {
     QLineEdit* field = make.Field(GadgetInsRate + i, zero[i], {90, 68 + 21 * i, 102, 19}, Qt::AlignRight);
     field->setFont(FontArial9);
-    GadgetBuilder::SetColours(GadgetInsRate + i, palette::Black, i == 6 ? kGrey : palette::White);
+    GadgetBuilder::SetColours(GadgetInsRate + i, palette::Black, i == 6 ? palette::ShadeGrey : palette::White);
   }
   GadgetBuilder::SetColours(GadgetInsDate, palette::Black, palette::White);
   qobject_cast<QLineEdit*>(GadgetWidget(GadgetInsBalance))->setReadOnly(true);
@@ -275,7 +273,7 @@ void BuildInsPymt(QWidget& window, bool tips) {
   InsPymtText(make, 460, "Change all subsequent payments to checked value(s)", {217, 93, 58, 79}, FontArial8,
               Qt::AlignHCenter)
       ->setWordWrap(true);
-  GadgetBuilder::SetColours(460, kHeadingTeal, ColorTransparent);
+  GadgetBuilder::SetColours(460, palette::MutedTeal, ColorTransparent);
   InsPymtText(make, 461,
               "(NOTE:  Principal Balance is automatically calculated based on Rate / Interest Paid & Principal Paid "
               "fields)",
@@ -335,7 +333,7 @@ int InsPymtWindow() {
   window->setFixedSize(ScaledX(302), ScaledY(302));
   window->setAutoFillBackground(true);
   QPalette colours = window->palette();
-  colours.setColor(QPalette::Window, QColor(224, 224, 224));
+  colours.setColor(QPalette::Window, ToQColor(palette::ShadeGrey));
   window->setPalette(colours);
   window->move(shell->window.geometry().center() - window->rect().center());
   window->winId();

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kCalendarEnterShortcut = 449;
 constexpr int kCalendarEscapeShortcut = 450;
-constexpr ColorRef kLightGrey = 0xDDDDDD;  // RGB 221, 221, 221
 // The month calendar here is wider than the design's old one by this much.
 constexpr int kWiderCalendar = 46;
 
@@ -94,7 +93,7 @@ int CalendarWindow() {
   frame->setGeometry(0, 0, w, h);
   frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   RegisterGadget(GadgetCalendarFrame, frame);
-  ColorSetGadget(GadgetCalendarFrame, 0x000000, kLightGrey);
+  ColorSetGadget(GadgetCalendarFrame, palette::Black, palette::SilverGrey);
   auto* month = new QCalendarWidget(window);
   month->setGeometry(1, 1, w - 2, ScaledY(158));
   month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

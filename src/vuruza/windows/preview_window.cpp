@@ -42,11 +42,13 @@
 
 namespace {
 
-constexpr const char* kWaitPage =
-    "<html><head><title>Please Wait...</title></head><body bgcolor='#FFFFFF' topmargin=4 leftmargin=4 "
-    "rightmargin=4 bottommargin=4 oncontextmenu='return false;'><p>&nbsp;</p><p>&nbsp;</p><p>&nbsp;</p><hr><div "
-    "align=\"center\"><font face='Arial' size='4' color='#FF0000'><b>\u2022 Please wait ... formatting report "
-    "\u2022</b></font></div><hr></BODY></HTML>";
+std::string WaitPage() {
+  return "<html><head><title>Please Wait...</title></head><body " + HtmlBackground(palette::White) +
+         " topmargin=4 leftmargin=4 rightmargin=4 bottommargin=4 oncontextmenu='return false;'><p>&nbsp;</p>"
+         "<p>&nbsp;</p><p>&nbsp;</p><hr><div align=\"center\"><font face='Arial' size='4' color='" +
+         HtmlColour(palette::Red) +
+         "'><b>\u2022 Please wait ... formatting report \u2022</b></font></div><hr></BODY></HTML>";
+}
 
 // The window is never made smaller than the design's outer 797 x 596; Qt
 // counts the client area, so the frame the design allowed (8 x 34) comes off.
@@ -232,7 +234,7 @@ ReportInput Preview::Input() {
 }
 
 void Preview::Compose() {
-  browser_->setHtml(kWaitPage);
+  browser_->setHtml(QString::fromStdString(WaitPage()));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   look_.shading = shading_->isChecked();
   look_.hideEscrow = hideEscrow_->isChecked();

@@ -35,9 +35,6 @@ constexpr int kSplashWidth = 474;
 constexpr int kAboutHeight = 362;
 constexpr int kSplashHeight = 308;
 constexpr ColorRef kGold = 0x7BC1CD;  // RGB 205, 193, 123
-constexpr ColorRef kNavy = 0x800000;  // RGB 0, 0, 128
-constexpr ColorRef kSplashWhite = 0xFFFFFF;
-constexpr ColorRef kBlack = 0x000000;
 constexpr int kSplashEnterShortcut = 1009;
 constexpr int kSplashEscapeShortcut = 1010;
 
@@ -96,22 +93,22 @@ void BuildControls(QWidget* window, bool about) {
   SplashText(window, GadgetSplashWebLine,
              QString("Visit our web site for latest versions and upgrade patches ... ") + MakerWebSite, {6, 7, 455, 20},
              FontArial8);
-  ColorSetGadget(GadgetSplashWebLine, kNavy, ColorTransparent);
+  ColorSetGadget(GadgetSplashWebLine, palette::Navy, ColorTransparent);
 
   const std::string version = SplashVersionText(GetFileVersion(ProgramFile()), about);
   SplashText(window, GadgetSplashVersion, Shown("Version " + version), {158, 148, 290, 20}, FontArial12Bold);
-  ColorSetGadget(GadgetSplashVersion, kSplashWhite, kBlack);
+  ColorSetGadget(GadgetSplashVersion, palette::White, palette::Black);
   if (about) {
     const std::string build = GetVersionInfoText(ProgramFile(), 1024, 0);
     const QString line = textkit::Trim(build).empty() ? QString() : Shown("[ Build " + build + " ]");
     SplashText(window, GadgetSplashBuild, line, {158, 168, 290, 16}, FontArial8Bold);
-    ColorSetGadget(GadgetSplashBuild, kGold, kBlack);
+    ColorSetGadget(GadgetSplashBuild, kGold, palette::Black);
   }
   SplashText(window, GadgetSplashPlatformLine, "for Linux operating system", {158, about ? 184 : 168, 290, 20},
              FontArial10Bold);
-  ColorSetGadget(GadgetSplashPlatformLine, kGold, kBlack);
+  ColorSetGadget(GadgetSplashPlatformLine, kGold, palette::Black);
   SplashText(window, GadgetSplashNotice, Shown(NoticeLine()), {158, 202, 290, 20}, FontArial8);
-  ColorSetGadget(GadgetSplashNotice, kGold, kBlack);
+  ColorSetGadget(GadgetSplashNotice, kGold, palette::Black);
 
   if (!about) {
     // Its colours are the label's own, not the gadget colours.

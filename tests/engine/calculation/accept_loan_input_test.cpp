@@ -254,7 +254,7 @@ TEST_F(VariableRate, WorstCaseRaisesTheRateUpToTheCap) {
     EXPECT_EQ(loan.Row(60 + i)[ColStatus], expected[i][1]);
   }
   EXPECT_EQ(loan.form.ListCellColour(GadgetScheduleGrid, 60, 1),
-            (MemoryForm::ColourPair{ColourRateAdjusted, ColourWhite}));
+            (MemoryForm::ColourPair{ColourRateAdjusted, palette::White}));
   EXPECT_FALSE(loan.form.ListCellColour(GadgetScheduleGrid, 59, 1).has_value());
   // A new payment for the rest of the term at 7 %.
   EXPECT_NE(loan.Row(61)[ColPayment], loan.Row(60)[ColPayment]);

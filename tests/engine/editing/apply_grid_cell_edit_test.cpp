@@ -44,7 +44,7 @@ TEST_F(CellEdit, EqualValueChangesNothingAndSetsNoFlag) {
   for (const auto& c : cases) {
     // The editor shows the typed text in the cell, black on yellow, while it applies it.
     b.form.SetListCell(GadgetScheduleGrid, 3, c.column, c.typed);
-    b.form.SetListCellColour(GadgetScheduleGrid, 3, c.column, ColourBlack, 0x00FFFF);
+    b.form.SetListCellColour(GadgetScheduleGrid, 3, c.column, palette::Black, 0x00FFFF);
     EXPECT_EQ(b.Type(3, c.column, c.typed), 1) << c.typed;
     EXPECT_EQ(b.form.Text(GadgetCellEditValue), "");
     EXPECT_EQ(b.form.ListCell(GadgetScheduleGrid, 3, c.column), before[3][c.column - 1]);
@@ -77,7 +77,7 @@ TEST_F(CellEdit, EditedCellTurnsBlueAndTheRowsAfterItFollow) {
   EXPECT_EQ(b.Type(3, 3, "700"), 1);
   EXPECT_EQ(b.Grid()[3][ColStatus], "3,16711680");
   EXPECT_EQ(b.ShownColour(3, 3), ColourEdited);
-  EXPECT_EQ(b.ShownColour(3, 2), ColourBlack);
+  EXPECT_EQ(b.ShownColour(3, 2), palette::Black);
   ExpectRow(b, 4, "2024-05-01", "700.00", "498.50", "201.50", "99,498.35");
   // The next row keeps its own payment and starts from the new balance.
   ExpectRow(b, 5, "2024-06-01", "599.55", "497.49", "102.06", "99,396.29");
@@ -228,7 +228,7 @@ TEST(CellEditOnVariableRate, OverridingTheProjectionAsksFirst) {
 TEST_F(CellEdit, InsertedRowKeepsItsRed) {
   InsertedPayment p{DateText(2024, 6, 16), "6.0000", "300.00", "0.00", "0.00", "0.00", "0.00", "99,497.24"};
   b.Insert(5, p);
-  b.form.SetListCellColour(GadgetScheduleGrid, 5, 3, ColourBlack, 0x00FFFF);  // as the editor shows it
+  b.form.SetListCellColour(GadgetScheduleGrid, 5, 3, palette::Black, 0x00FFFF);  // as the editor shows it
   EXPECT_EQ(b.Type(5, 3, "350"), 1);
   EXPECT_FALSE(b.form.ListCellColour(GadgetScheduleGrid, 5, 3).has_value());
   EXPECT_EQ(b.Grid()[5][ColStatus], "8,255");

@@ -26,7 +26,7 @@ class CellEditorBench : public EditBench {
   Colour ShownColour(int row, int column) const {
     const auto cell = form.ListCellColour(GadgetScheduleGrid, row, column);
     const auto line = form.ListRowColour(GadgetScheduleGrid, row);
-    return cell ? cell->text : line ? line->text : ColourBlack;
+    return cell ? cell->text : line ? line->text : palette::Black;
   }
 
   // The titles of every message box shown so far, in order.

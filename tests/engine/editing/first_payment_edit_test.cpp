@@ -33,7 +33,7 @@ class FirstPaymentEdit : public testing::Test {
 
   static Colour TextColour(const CellEditorBench& loan, GadgetId field) {
     const auto colours = loan.form.Colours(field);
-    return colours ? colours->text : ColourFieldDefault;
+    return colours ? colours->text : ColorDefault;
   }
 
   CellEditorBench b;
@@ -50,7 +50,7 @@ TEST_F(FirstPaymentEdit, EachOddDaysOptionReachesTheFormAndTheFirstRow) {
     const char* interest;  // one month plus the odd days at 6 % on 100,000.00
   } cases[] = {
       {{Odd::None, 9, true}, "0", ColourEdited, "500.00"},
-      {{Odd::Previous, 9, true}, "5", ColourFieldDefault, "583.33"},
+      {{Odd::Previous, 9, true}, "5", ColorDefault, "583.33"},
       {{Odd::New, 12, true}, "12", ColourEdited, "700.00"},
       {{Odd::New, -3, true}, "-3", ColourEdited, "450.00"},
   };

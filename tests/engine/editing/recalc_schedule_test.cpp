@@ -235,7 +235,7 @@ TEST_F(RecalcSchedule_, MorePaymentsThanTermAndInsertedRowsWarnsAndGoesOn) {
   b.Calculate(LoanTerms{});
   AmortizationGrid& grid = b.Grid();
   grid[5][ColStatus] = "8,255";
-  b.form.SetListRowColour(GadgetScheduleGrid, 5, ColourInserted, ColourWhite);
+  b.form.SetListRowColour(GadgetScheduleGrid, 5, ColourInserted, palette::White);
   for (int r = 360; r < 362; ++r) {
     grid.Resize(r + 1);
     grid[r] = grid[r - 1];

@@ -1,7 +1,7 @@
 #pragma once
-// A calculated loan on a workbench in memory, with the editing commands'
-// side of each edit (insert, delete, cell edit) done the way they hand it to
-// the engine, and a check that the schedule list mirrors the grid.
+// A calculated loan on a workbench in memory: payments inserted and deleted
+// through the engine's own commands, a cell edit done the way the cell editor
+// hands it to the engine, and a check that the schedule list mirrors the grid.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,14 +11,44 @@
 #include "data_file_workbench.h"
 #include "form_values.h"
 #include "loan_form_fixture.h"
+#include "message_box_codes.h"
 #include "money_rounding.h"
 #include "recalc_row_interest.h"
 #include "recalc_schedule.h"
+#include "schedule_rows.h"
 
 struct InsertedPayment {
   std::string date, rate, payment, interest, principal, escrow, other, balance;
   std::string unpaidInterest = "0";
   std::array<uint8_t, 5> applyToLater{};
+};
+
+// Answers the delete question Yes and passes everything after it on to `next`.
+class DeleteConfirmed : public Ui {
+ public:
+  explicit DeleteConfirmed(Ui& next) : next_(next) {}
+  bool Asked() const { return asked_; }
+
+  int MessageBox(const std::string& text, const std::string& title, int flags) override {
+    if (asked_) return next_.MessageBox(text, title, flags);
+    asked_ = true;
+    EXPECT_EQ(title, TitleDeletePayment) << text;
+    return mb::IdYes;
+  }
+  void Beep() override { next_.Beep(); }
+  bool PleaseWaitOpen() const override { return next_.PleaseWaitOpen(); }
+  void ShowPleaseWait() override { next_.ShowPleaseWait(); }
+  void SetPleaseWaitText(const std::string& text) override { next_.SetPleaseWaitText(text); }
+  void SetPleaseWaitProgress(int percent) override { next_.SetPleaseWaitProgress(percent); }
+  void SetPleaseWaitProgressVisible(bool visible) override { next_.SetPleaseWaitProgressVisible(visible); }
+  void SetPleaseWaitOnTop(bool onTop) override { next_.SetPleaseWaitOnTop(onTop); }
+  void ClosePleaseWait() override { next_.ClosePleaseWait(); }
+  void SetCursorShape(CursorShape shape) override { next_.SetCursorShape(shape); }
+  void ActivateMainWindow() override { next_.ActivateMainWindow(); }
+
+ private:
+  Ui& next_;
+  bool asked_ = false;
 };
 
 class EditBench : public LoanForm {
@@ -41,44 +71,26 @@ class EditBench : public LoanForm {
   // The insert command after its window was accepted with these values.
   void Insert(int at, const InsertedPayment& p) {
     form.OpenWindow(WindowInsertPayment);
-    form.SetText(GadgetInsRate, p.rate);
-    form.SetText(GadgetInsPayment, p.payment);
-    form.SetText(GadgetInsPrincipal, p.principal);
-    form.SetText(GadgetInsEscrow, p.escrow);
-    form.SetText(GadgetInsOther, p.other);
-    AmortizationGrid& grid = Grid();
-    grid.Resize(grid.RowCount() + 1);
-    for (int r = grid.HighestRow(); r > at; --r) grid[r] = grid[r - 1];
-    grid[at] = {p.date, p.rate, p.payment, p.interest, p.principal, p.escrow, p.other, p.balance,
-                p.unpaidInterest, "8,255"};
-    const auto cells = ListCells(grid[at]);
-    for (int column = 1; column <= 8; ++column)
-      form.SetListCell(GadgetScheduleGrid, at, column, cells[column]);
-    form.SetListRowColour(GadgetScheduleGrid, at, ColourInserted, ColourWhite);
+    const std::string figures[] = {p.date, p.rate, p.payment, p.interest, p.principal, p.escrow, p.other, p.balance};
+    for (int column = ColDate; column <= ColBalance; ++column)
+      form.SetText(static_cast<GadgetId>(GadgetInsDate + column), figures[column]);
+    form.SetText(GadgetInsCarryAmount, "|" + p.unpaidInterest);
+    const GadgetId carryBoxes[] = {GadgetInsLaterRate, GadgetInsLaterPayment, GadgetInsLaterPrincipal,
+                                   GadgetInsLaterEscrow, GadgetInsLaterOther};
+    for (int item = ApplyRate; item <= ApplyOther; ++item) form.SetState(carryBoxes[item], p.applyToLater[item]);
     session.SelectedRow = at;
-    edit.ApplyToLater = p.applyToLater;
-    session.FormParam = FormParamValue::ModeActive;
-    RecalcSchedule(bench, edit, at + 1, false);
-    edit.ApplyToLater = {1, 0, 0, 0, 0};
-    session.FormParam.clear();
+    EXPECT_TRUE(InsertAcceptedPayment(bench, edit));
     form.CloseWindow(WindowInsertPayment);
   }
 
-  // The delete command after the user confirmed.
+  // The delete command, the user answering Yes to its question; the boxes
+  // the recalculation shows after it reach `ui` as they come.
   void Delete(int at) {
-    AmortizationGrid& grid = Grid();
-    for (int r = at; r < grid.HighestRow(); ++r) grid[r] = grid[r + 1];
-    grid.Resize(grid.RowCount() - 1);
-    if (at == 0) form.SetText(GadgetFirstPaymentDate, grid[0][ColDate]);
-    edit.ApplyToLater = {};
-    auto& row = grid[at];
-    row[ColPayment] = StandardText(CellNumber(row[ColPayment]) -
-                                   CellNumber(row[ColEscrow]) - CellNumber(row[ColOther]));
+    DeleteConfirmed confirmed(ui);
+    Workbench deleting{form, confirmed, window, dialogs, engine, program, session, {}};
     session.SelectedRow = at;
-    session.FormParam = FormParamValue::ModeDelRow;
-    RecalcSchedule(bench, edit, at, false);
-    session.FormParam.clear();
-    edit.ApplyToLater[ApplyRate] = 1;
+    DeleteSelectedPayment(deleting, edit);
+    EXPECT_TRUE(confirmed.Asked());
   }
 
   // The cell editor applying `value` to list column 1 (date), 2 (rate),
@@ -131,11 +143,11 @@ class EditBench : public LoanForm {
 // The text colour list column `column` shows for a row with status `status`.
 inline Colour ExpectedCellColour(const std::string& status, int column) {
   const int code = StatusCode(status);
-  if (!IsFlaggedRow(status) && code != StatusRateAdjusted) return ColourBlack;
+  if (!IsFlaggedRow(status) && code != StatusRateAdjusted) return palette::Black;
   if (code == StatusInserted) return StatusColour(status);
   if (code >= StatusRateAdjusted && column == 1) return ColourRateAdjusted;
   const int edited = code > StatusRateAdjusted ? code - StatusRateAdjusted : code;
-  return edited == column ? StatusColour(status) : ColourBlack;
+  return edited == column ? StatusColour(status) : palette::Black;
 }
 
 // The list shows the grid row for row, colours included.
@@ -148,7 +160,7 @@ inline void ExpectListMirrorsGrid(EditBench& b) {
       ASSERT_EQ(b.form.ListCell(GadgetScheduleGrid, r, column), grid[r][column - 1]);
       const auto cell = b.form.ListCellColour(GadgetScheduleGrid, r, column);
       const auto row = b.form.ListRowColour(GadgetScheduleGrid, r);
-      const Colour shown = cell ? cell->text : row ? row->text : ColourBlack;
+      const Colour shown = cell ? cell->text : row ? row->text : palette::Black;
       ASSERT_EQ(shown, ExpectedCellColour(grid[r][ColStatus], column)) << "column " << column;
     }
   }

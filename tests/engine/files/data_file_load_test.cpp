@@ -307,11 +307,11 @@ TEST_F(LoadDataFileTest, SavedRowsReturnWithTheirColours) {
   ASSERT_EQ(t.form.ListRowCount(GadgetScheduleGrid), 3);  // rows above totp are ignored
   EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, 1, 8), "118,504.90");
   EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, 0, 1), DateText(2013, 6, 1));
-  EXPECT_EQ(t.form.ListRowColour(GadgetScheduleGrid, 1), (MemoryForm::ColourPair{255, ColourWhite}));
+  EXPECT_EQ(t.form.ListRowColour(GadgetScheduleGrid, 1), (MemoryForm::ColourPair{255, palette::White}));
   EXPECT_EQ(t.form.ListCellColour(GadgetScheduleGrid, 2, 3),
-            (MemoryForm::ColourPair{ColourEdited, ColourWhite}));
+            (MemoryForm::ColourPair{ColourEdited, palette::White}));
   EXPECT_EQ(t.form.ListCellColour(GadgetScheduleGrid, 2, 1),
-            (MemoryForm::ColourPair{ColourRateAdjusted, ColourWhite}));
+            (MemoryForm::ColourPair{ColourRateAdjusted, palette::White}));
   EXPECT_EQ(t.form.Text(GadgetGridCaption), CaptionScheduleModified);
   EXPECT_TRUE(t.program.GridModified);
   EXPECT_TRUE(t.program.SaveModifiedSchedule);
@@ -340,7 +340,7 @@ TEST_F(LoadDataFileTest, AModifiedScheduleOfOneRowComesBack) {
   EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, 0, 1), DateText(2013, 6, 1));
   EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, 0, 3), "10,000.00");
   EXPECT_EQ(t.form.ListCellColour(GadgetScheduleGrid, 0, 3),
-            (MemoryForm::ColourPair{ColourEdited, ColourWhite}));
+            (MemoryForm::ColourPair{ColourEdited, palette::White}));
   EXPECT_EQ(t.form.Text(GadgetGridCaption), CaptionScheduleModified);
   EXPECT_TRUE(t.program.GridModified);
   EXPECT_TRUE(t.program.SaveModifiedSchedule);

@@ -54,16 +54,16 @@ TEST(ScheduleGrid, RowColoursFollowTheStatus) {
   grid[3][ColStatus] = "6,16711680";
   MemoryForm form;
   for (int r = 0; r < 4; ++r) form.AppendListRow(GadgetScheduleGrid, ListCells(grid[r]));
-  form.SetListCellColour(GadgetScheduleGrid, 2, 4, ColourEdited, ColourWhite);
+  form.SetListCellColour(GadgetScheduleGrid, 2, 4, ColourEdited, palette::White);
   for (int r = 0; r < 4; ++r) ShowRowStatus(form, grid, r);
 
   using C = MemoryForm::ColourPair;
-  EXPECT_EQ(form.ListRowColour(GadgetScheduleGrid, 0), (C{255, ColourWhite}));
-  EXPECT_EQ(form.ListCellColour(GadgetScheduleGrid, 1, 3), (C{ColourEdited, ColourWhite}));
-  EXPECT_EQ(form.ListCellColour(GadgetScheduleGrid, 1, 1), (C{ColourRateAdjusted, ColourWhite}));
+  EXPECT_EQ(form.ListRowColour(GadgetScheduleGrid, 0), (C{255, palette::White}));
+  EXPECT_EQ(form.ListCellColour(GadgetScheduleGrid, 1, 3), (C{ColourEdited, palette::White}));
+  EXPECT_EQ(form.ListCellColour(GadgetScheduleGrid, 1, 1), (C{ColourRateAdjusted, palette::White}));
   EXPECT_FALSE(form.ListCellColour(GadgetScheduleGrid, 2, 4).has_value());
-  EXPECT_EQ(form.ListRowColour(GadgetScheduleGrid, 2), (C{ColourBlack, ColourWhite}));
-  EXPECT_EQ(form.ListCellColour(GadgetScheduleGrid, 3, 6), (C{ColourEdited, ColourWhite}));
+  EXPECT_EQ(form.ListRowColour(GadgetScheduleGrid, 2), (C{palette::Black, palette::White}));
+  EXPECT_EQ(form.ListCellColour(GadgetScheduleGrid, 3, 6), (C{ColourEdited, palette::White}));
 }
 
 TEST(ScheduleGrid, ListRowHasAHiddenFirstColumn) {

@@ -4,13 +4,13 @@
 
 #include "date64.h"
 #include "odd_days.h"
-#include "shell_test_env.h"
 #include "test_dates.h"
+#include "test_locales.h"
 
 namespace {
 
 TEST(OddDays, TableOfFirstPeriods) {
-  UseLocale(".", ",");
+  LocaleSetup(DotLocale());
   struct Case {
     int periodsCode;
     Date64 contract, first;

@@ -7,16 +7,6 @@
 
 namespace {
 
-int WholeDays(Date64 from, Date64 to) { return static_cast<int>((to - from) / SecondsPerDay); }
-
-bool HasThirtyOneDays(int month) { return Date64DaysInMonth(2001, month) == 31; }
-
-int LastDayOfFebruary(Date64 date) { return Date64DaysInMonth(Date64Year(date), 2); }
-
-bool IsLastDayOfFebruary(Date64 date) {
-  return Date64Month(date) == 2 && Date64Day(date) == LastDayOfFebruary(date);
-}
-
 // Whole months by anniversaries; 0 unless `to` is at least a month after `from`.
 int WholeMonths(Date64 from, Date64 to) {
   if (to <= from) return 0;
@@ -31,9 +21,9 @@ int SemiMonthlyCorrection(int days, Date64 contract, Date64 regular, Date64 firs
   const int firstMonth = Date64Month(first);
   // A first payment in February against a regular one in March: thirty days
   // after a March date always lie after February, so the month is evened out.
-  if (regularMonth == 3 && firstMonth == 2) return days - LastDayOfFebruary(contract) + 30;
-  if (firstMonth > regularMonth) return HasThirtyOneDays(regularMonth) ? days - 1 : days;
-  if (Date64Month(contract) == 2 && regularMonth == 3) return days - LastDayOfFebruary(contract) + 30;
+  if (regularMonth == 3 && firstMonth == 2) return days - Date64LastDayOfFebruary(contract) + 30;
+  if (firstMonth > regularMonth) return Date64HasThirtyOneDays(regularMonth) ? days - 1 : days;
+  if (Date64Month(contract) == 2 && regularMonth == 3) return days - Date64LastDayOfFebruary(contract) + 30;
   return days;
 }
 
@@ -44,15 +34,15 @@ int MonthlyCorrection(int days, Date64 contract, Date64 first, int stepMonths) {
   const int monthDays = 30 * months;
   if (days != monthDays) {
     const Date64 anniversary = AddToDate(contract, DateUnitMonths, months, 0);
-    days = WholeDays(anniversary, first);
-    const int lastOfFebruary = LastDayOfFebruary(first);
+    days = static_cast<int>(Date64WholeDays(anniversary, first));
+    const int lastOfFebruary = Date64LastDayOfFebruary(first);
     const int anniversaryMonth = Date64Month(anniversary);
     if (Date64Month(first) > anniversaryMonth) {
-      if (HasThirtyOneDays(anniversaryMonth)) days -= 1;
+      if (Date64HasThirtyOneDays(anniversaryMonth)) days -= 1;
       else if (anniversaryMonth == 2) days = days - lastOfFebruary + 30;
     } else if (Date64Day(first) == 31) {
       days -= 1;
-    } else if (IsLastDayOfFebruary(first)) {
+    } else if (Date64IsLastDayOfFebruary(first)) {
       days = days - lastOfFebruary + 30;
     }
     days += monthDays;
@@ -66,7 +56,7 @@ int OddDaysBetween(Date64 contract, Date64 firstPayment, int periodsCode) {
   const DateStep step = DateStepOf(periodsCode);
   const Date64 regular = AddToDate(contract, step.unit, step.amount, 0);
   if (firstPayment == regular) return 0;
-  const int days = WholeDays(regular, firstPayment);
+  const int days = static_cast<int>(Date64WholeDays(regular, firstPayment));
   if (periodsCode == 24) return SemiMonthlyCorrection(days, contract, regular, firstPayment);
   if (periodsCode < 24) return MonthlyCorrection(days, contract, firstPayment, step.amount);
   return days;
