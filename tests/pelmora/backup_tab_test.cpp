@@ -474,6 +474,13 @@ TEST_F(ByteNameTest, FoldersOfSuchNamesTakeTheArchiveAndTheRestoredFiles) {
   }
   EXPECT_EQ(UnzipNames(folder + "/new.zip"), Path("Data/" + dataName) + "\n" + Path("Data/Deviru.daz") + "\ngood");
   EXPECT_EQ(FieldText(GadgetRestoreName), folder + "/new.zip");
+  // The INI file, Windows-1252 text, remembers the archive by the folder's own
+  // bytes, and the next start offers it for a restore.
+  EXPECT_NE(ReadFile(Path("Data/Deviru.daz")).find("LstBkup=" + folder + "/new.zip\r\n"), std::string::npos);
+  window_.reset();
+  ResetUtilityState();
+  Start();
+  EXPECT_EQ(FieldText(GadgetRestoreName), folder + "/new.zip");
 
   // The restore goes into a folder chosen in the same dialog, names and all.
   Activate();  // offscreen, no window is active once a modal one has closed

@@ -12,7 +12,6 @@
 #include "browse_files.h"
 #include "file_queries.h"
 #include "handler_rules.h"
-#include "ini_file.h"
 #include "locale_settings.h"
 #include "message_box.h"
 #include "message_box_codes.h"
@@ -86,7 +85,7 @@ void RunBackupGo() {
     FocusGadget(GadgetBackupName);
     return;
   }
-  if (!Utility.PrefsIniPath.empty()) WritePref("System", "LstBkup", archive, Utility.PrefsIniPath);
+  if (!Utility.PrefsIniPath.empty()) WritePathPref("System", "LstBkup", archive, Utility.PrefsIniPath);
   SetFieldText(GadgetRestoreName, archive);
   const std::string summary = ShowArchiveListing(archive);
   Tell("Backup file '" + archive + "' has been sucessfully created.\r\n" + std::string(40, '-') + "\r\n" + summary,
