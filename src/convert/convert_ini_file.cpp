@@ -29,6 +29,12 @@ class IniTranslator {
     missing_.Key(section, key, !Has(section, key));
     return Peek(section, key);
   }
+  // The same, for a key that version 9 files may well lack: its absence is
+  // no gap in the file, and is not noted.
+  std::string Optional(std::string_view section, std::string_view key) {
+    if (Has(section, key)) missing_.Key(section, key, false);
+    return Peek(section, key);
+  }
   // The same, for a key whose absence is no loss (what nothing asks for).
   std::string Peek(std::string_view section, std::string_view key) const {
     const auto value = old_.Find(section, key);
@@ -149,7 +155,9 @@ TranslationProblem ConvertIniFile(std::string_view content, ConvertedFile& file,
   in.Copy("input", {"ppmt", "clcpmt", "fixd", "bldu", "oddy"});
   in.Write("input", "lndt", CommaDateToStorage(in.Old("input", "lndt")));
   in.Copy("input", {"calc", "noint", "intonly", "xtnd", "insesc", "taxesc", "othesc", "fixvar",
-                    "vrt0", "vrt1", "vrt2", "vrt3", "vrt4", "vrt5", "vrt6", "eqpmt"});
+                    "vrt0", "vrt1", "vrt2", "vrt3", "vrt4", "vrt5", "vrt6"});
+  // Files of version 9 without the equal-payment option get it empty.
+  in.Write("input", "eqpmt", in.Optional("input", "eqpmt"));
   in.Progress(16);
   in.Copy("report", {"pmt#", "styl", "ytot", "ytot0", "ytot1", "ytot2"});
   in.Progress(33);
