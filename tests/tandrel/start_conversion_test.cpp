@@ -217,7 +217,8 @@ testing::AssertionResult OpenAndClick(int treeGadget, const QString& shown) {
   // On the name, past the icon: a long name elsewhere widens the column beyond the view.
   const QRect at = tree->visualRect(entry);
   const int x = at.left() + 20 + tree->fontMetrics().horizontalAdvance(shown) / 2;
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(std::min(x, tree->viewport()->width() - 2), at.center().y()));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                    QPoint(std::min(x, tree->viewport()->width() - 2), at.center().y()));
   if (tree->currentIndex() != entry)
     return testing::AssertionFailure() << "the click chose " << tree->currentIndex().data().toString().toStdString();
   return testing::AssertionSuccess();

@@ -2,12 +2,12 @@
 
 #include <fnmatch.h>
 
-#include <QCollator>
-#include <QHeaderView>
 #include <QStyle>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "file_name_items.h"
@@ -25,8 +25,8 @@ struct Listed {
   QString shown;
 };
 
-// Folders first, then files; each by name as the toolkit's file dialogs sort
-// (letter case ignored, numbers by value), names shown alike by their bytes.
+// Folders first, then files; each by the name shown, letter case ignored,
+// and names shown alike by their bytes.
 std::vector<Listed> Listing(const std::string& folder, const std::string& pattern) {
   std::vector<Listed> listed;
   std::error_code error;
@@ -39,12 +39,9 @@ std::vector<Listed> Listing(const std::string& folder, const std::string& patter
     QString shown = FileNameText(name);
     listed.push_back({std::move(name), isFolder, std::move(shown)});
   }
-  QCollator collator;
-  collator.setNumericMode(true);
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::sort(listed.begin(), listed.end(), [&](const Listed& a, const Listed& b) {
+  std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
     if (a.folder != b.folder) return a.folder;
-    const int order = collator.compare(a.shown, b.shown);
+    const int order = a.shown.compare(b.shown, Qt::CaseInsensitive);
     return order != 0 ? order < 0 : a.name < b.name;
   });
   return listed;
@@ -68,7 +65,8 @@ QTreeWidgetItem* ItemFor(const Listed& entry, QTreeWidgetItem* folder, int at, c
 
 }  // namespace
 
-FolderTree::FolderTree(QWidget* parent, std::string filePattern) : QTreeWidget(parent), pattern_(std::move(filePattern)) {
+FolderTree::FolderTree(QWidget* parent, std::string filePattern)
+    : QTreeWidget(parent), pattern_(std::move(filePattern)) {
   setColumnCount(1);
   setHeaderHidden(true);
   auto* root = new QTreeWidgetItem(this, {"/"});
@@ -83,13 +81,10 @@ FolderTree::FolderTree(QWidget* parent, std::string filePattern) : QTreeWidget(p
 
 void FolderTree::Read(QTreeWidgetItem* folder) {
   const std::vector<Listed> listed = Listing(PathOf(folder), pattern_);
-  const auto there = [&](const QTreeWidgetItem* item) {
-    return std::any_of(listed.begin(), listed.end(), [&](const Listed& entry) {
-      return entry.folder == IsFolder(item) && entry.name == ItemBytes(item);
-    });
-  };
+  std::set<std::pair<bool, std::string>> there;
+  for (const Listed& entry : listed) there.emplace(entry.folder, entry.name);
   for (int i = folder->childCount() - 1; i >= 0; --i)
-    if (!there(folder->child(i))) delete folder->takeChild(i);
+    if (!there.contains({IsFolder(folder->child(i)), ItemBytes(folder->child(i))})) delete folder->takeChild(i);
   // What stayed is in the listing's order already: the new names go between.
   int at = 0;
   for (const Listed& entry : listed) {
