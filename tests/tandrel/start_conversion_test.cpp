@@ -226,8 +226,8 @@ testing::AssertionResult OpenAndClick(int treeGadget, const QString& shown) {
 
 // Names of Windows-1252 bytes, as old files copied from the Windows version
 // carry: a folder and a file chosen in the paths window by their shown names
-// are listed readably and converted under their own bytes, and the log (Windows-1252
-// text) names them by those bytes.
+// are listed readably and converted under their own bytes, and the log
+// (Windows-1252 text) names them by those bytes.
 TEST_F(StartButton, NamesOfWindows1252BytesAreConvertedUnderTheirOwnBytes) {
   const std::string folder = OldFolder() + "caf\xE9";
   const std::string target = (root_ / "target \xE9").string();
@@ -257,7 +257,8 @@ TEST_F(StartButton, NamesOfWindows1252BytesAreConvertedUnderTheirOwnBytes) {
   EXPECT_EQ(Converter.OldPath, folder + "/");
   EXPECT_EQ(Converter.TargetFolder, target + "/");
   const QString fileShown = folderShown + QString::fromUtf8("r\u00E9sum\u00E9.vnx");
-  EXPECT_EQ(QString::fromStdString(Available().at(0)), "[x] " + fileShown);
+  ASSERT_EQ(Available().size(), 1u);
+  EXPECT_EQ(QString::fromStdString(Available()[0]), "[x] " + fileShown);
   EXPECT_NE(QString::fromStdString(Text(GadgetInstructions)).indexOf("'" + targetShown.chopped(1) + "'"), -1)
       << Text(GadgetInstructions);
   Grab(*window_, "tandrel_byte_names_armed.png");
