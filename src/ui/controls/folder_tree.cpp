@@ -54,10 +54,10 @@ std::string PathOf(const QTreeWidgetItem* item) {
   return PathOf(item->parent()) + ItemBytes(item) + (IsFolder(item) ? "/" : "");
 }
 
-QTreeWidgetItem* ItemFor(const Listed& entry, QTreeWidgetItem* folder, int at, const QStyle* style) {
+QTreeWidgetItem* ItemFor(const Listed& entry, QTreeWidgetItem* folder, int at, const QIcon& icon) {
   QTreeWidgetItem* item = FileItem(entry.name, folder, at);
   item->setData(0, kFolderRole, entry.folder);
-  item->setIcon(0, style->standardIcon(entry.folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
+  item->setIcon(0, icon);
   // A folder not read yet may hold others: it offers to open.
   if (entry.folder) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
   return item;
@@ -66,7 +66,11 @@ QTreeWidgetItem* ItemFor(const Listed& entry, QTreeWidgetItem* folder, int at, c
 }  // namespace
 
 FolderTree::FolderTree(QWidget* parent, std::string filePattern)
-    : QTreeWidget(parent), pattern_(std::move(filePattern)) {
+    : QTreeWidget(parent),
+      pattern_(std::move(filePattern)),
+      // Asked once: the style takes its time for each icon it is asked for.
+      folderIcon_(style()->standardIcon(QStyle::SP_DirIcon)),
+      fileIcon_(style()->standardIcon(QStyle::SP_FileIcon)) {
   setColumnCount(1);
   setHeaderHidden(true);
   auto* root = new QTreeWidgetItem(this, {"/"});
@@ -90,7 +94,7 @@ void FolderTree::Read(QTreeWidgetItem* folder) {
   for (const Listed& entry : listed) {
     const QTreeWidgetItem* next = at < folder->childCount() ? folder->child(at) : nullptr;
     if (next == nullptr || IsFolder(next) != entry.folder || ItemBytes(next) != entry.name)
-      ItemFor(entry, folder, at, style());
+      ItemFor(entry, folder, at, entry.folder ? folderIcon_ : fileIcon_);
     ++at;
   }
   folder->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);

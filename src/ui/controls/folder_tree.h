@@ -4,6 +4,7 @@
 // (file_name_items.h) and keeps its bytes, so the path the tree reports is
 // the folder that was chosen (the toolkit's file-system model drops such
 // names). A folder is read each time it is opened.
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <string>
@@ -33,5 +34,7 @@ class FolderTree : public QTreeWidget {
   QTreeWidgetItem* Child(QTreeWidgetItem* folder, const std::string& name);
 
   std::string pattern_;
+  QIcon folderIcon_;
+  QIcon fileIcon_;
   bool opening_ = false;  // SelectPath opens folders it has just read
 };
