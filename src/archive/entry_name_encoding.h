@@ -10,10 +10,6 @@
 
 inline constexpr std::uint32_t EntryFlagUtf8Name = 0x0800;
 
-// Well-formed UTF-8: no stray or missing continuation bytes, no over-long forms,
-// no surrogates, nothing beyond U+10FFFF.
-bool IsValidUtf8(std::string_view bytes);
-
 // The general-purpose flag bits a new entry of that name gets.
 std::uint32_t EntryNameFlags(std::string_view name);
 

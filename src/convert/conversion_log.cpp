@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "cp1252.h"
+#include "file_name_utf8.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool ConversionLog::Open(const std::string& programFolder) {
 }
 
 void ConversionLog::Line(const std::string& text) {
-  if (fd_ >= 0) WriteAll(fd_, Utf8ToCp1252(text) + "\r\n");
+  if (fd_ >= 0) WriteAll(fd_, Utf8ToCp1252(FileNameUtf8(text)) + "\r\n");
 }
 
 void ConversionLog::Close() {

@@ -17,7 +17,8 @@ class ConversionLog {
   // missing; a log that already holds data first gets the separator line and a
   // line holding one blank. False when the log cannot be opened or created.
   bool Open(const std::string& programFolder);
-  // One line (UTF-8 here) and its CR LF.
+  // One line (UTF-8 here, the file names in it as their bytes) and its CR LF:
+  // a name of Windows-1252 bytes is written as those bytes.
   void Line(const std::string& text);
   void Close();
 

@@ -32,6 +32,12 @@ class IniTranslator {
     return Peek(section, key);
   }
   std::string Old(const DataFileKey& key) { return Old(key.section, key.name); }
+  // The same, for a key that version 9 files may well lack: its absence is
+  // no gap in the file, and is not noted.
+  std::string Optional(const DataFileKey& key) {
+    if (Has(key.section, key.name)) missing_.Key(key.section, key.name, false);
+    return Peek(key.section, key.name);
+  }
   // The same, for a key whose absence is no loss (what nothing asks for).
   std::string Peek(std::string_view section, std::string_view key) const {
     const auto value = old_.Find(section, key);
@@ -156,7 +162,8 @@ TranslationProblem ConvertIniFile(std::string_view content, ConvertedFile& file,
   in.Copy({datafile::InterestBasis, datafile::InterestFreeCount, datafile::InterestOnlyCount, datafile::Extend,
            datafile::InsuranceEscrow, datafile::TaxEscrow, datafile::OtherPayment, datafile::RateType});
   for (const DataFileKey& key : datafile::VariableRateOptions) in.Copy({key});
-  in.Copy({datafile::Equalize});
+  // Files of version 9 without the equal-payment option get it empty.
+  in.Write(datafile::Equalize, in.Optional(datafile::Equalize));
   in.Progress(16);
   in.Copy({datafile::PrintNumbers, datafile::ReportStyle, datafile::AnnualTotals, datafile::YearType,
            datafile::FiscalMonth, datafile::FiscalDay});

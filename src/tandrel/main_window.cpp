@@ -15,6 +15,7 @@
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "converter_texts.h"
+#include "file_name_items.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "program_fonts.h"
@@ -164,7 +165,8 @@ QWidget* BuildConverterWindow(int width, int height) {
 
 void SetStatusText(const std::string& text) {
   if (QLabel* field = StatusField()) {
-    field->setText(QString::fromStdString(text));
+    // "Converting <name>...": a name shown as the lists show it.
+    field->setText(FileNameText(text));
     field->repaint();
   }
 }

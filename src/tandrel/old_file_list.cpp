@@ -8,6 +8,7 @@
 #include "converter_controls.h"
 #include "converter_ids.h"
 #include "converter_state.h"
+#include "file_name_items.h"
 #include "file_queries.h"
 #include "gadget_registry.h"
 #include "message_box.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
+// The item shows the path and carries its bytes, which the run converts.
 void AddChecked(QTreeWidget* list, const std::string& path) {
-  auto* item = new QTreeWidgetItem(list, {QString::fromStdString(path)});
+  QTreeWidgetItem* item = FileItem(path, list);
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
   item->setCheckState(0, Qt::Checked);
 }

@@ -1,7 +1,6 @@
 #include "paths_window.h"
 
 #include <QDir>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,14 +10,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTreeView>
 
 #include "converter_controls.h"
 #include "converter_geometry.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "event_binding.h"
+#include "file_name_items.h"
 #include "file_queries.h"
+#include "folder_tree.h"
 #include "gadget_registry.h"
 #include "help_viewer.h"
 #include "message_box.h"
@@ -69,7 +69,7 @@ QPlainTextEdit* PathText(QWidget* frame, int id, QRect at) {
 void ShowPath(int id, const std::string& path) {
   auto* text = Gadget<QPlainTextEdit>(id);
   if (text == nullptr) return;
-  text->setPlainText(QString::fromStdString(path));
+  text->setPlainText(FileNameText(path));
   // The end of the path names the folder or file chosen.
   text->moveCursor(QTextCursor::End);
   text->ensureCursorVisible();
@@ -86,37 +86,13 @@ void ShowSelection(QTreeView* tree) {
   across->setValue(across->value() + tree->visualRect(current).left() - tree->indentation());
 }
 
-QTreeView* FolderTree(QWidget* frame, int id, QRect at, bool withDataFiles) {
-  auto* model = new QFileSystemModel(frame);
-  QDir::Filters filters = QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives;
-  if (withDataFiles) {
-    filters |= QDir::Files;
-    model->setNameFilters({"*.vnx"});
-    model->setNameFilterDisables(false);
-  }
-  model->setFilter(filters);
-  model->setRootPath("/");
-  auto* tree = new QTreeView(frame);
-  tree->setModel(model);
-  tree->setRootIndex(model->index("/").parent());
-  for (int column = 1; column < model->columnCount(); ++column) tree->hideColumn(column);
-  tree->header()->hide();
+// The data files (any letter case) are listed in single-file mode.
+FolderTree* PlaceFolderTree(QWidget* frame, int id, QRect at, bool withDataFiles) {
+  auto* tree = new FolderTree(frame, withDataFiles ? "*.vnx" : "");
   // Names show whole; a long one brings the horizontal scroll bar.
   tree->header()->setStretchLastSection(false);
   tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  tree->setSortingEnabled(true);
-  tree->sortByColumn(0, Qt::AscendingOrder);
   tree->setGeometry(at);
-  // Folders are listed in the background: the folders around the selection
-  // arrive after it and push it out of sight unless the view follows it.
-  const auto keepSelectionInView = [tree] { ShowSelection(tree); };
-  QObject::connect(model, &QFileSystemModel::directoryLoaded, tree,
-                   [tree, model, keepSelectionInView](const QString& folder) {
-                     const QString selected = model->filePath(tree->currentIndex());
-                     const QString inside = folder.endsWith('/') ? folder : folder + '/';
-                     if (selected.startsWith(inside)) keepSelectionInView();
-                   });
-  QObject::connect(model, &QFileSystemModel::layoutChanged, tree, keepSelectionInView);
   RegisterGadget(id, tree);
   return tree;
 }
@@ -126,11 +102,11 @@ void ShowOldFilesOf(const std::string& folder) {
   if (list == nullptr) return;
   list->clear();
   if (!folder.ends_with('/')) return;
-  for (const std::string& name : DataFilesIn(folder)) list->addItem(QString::fromStdString(name));
+  for (const std::string& name : DataFilesIn(folder)) FileItem(name, list);
 }
 
 void FollowSelection(int treeGadget, int textGadget, bool listFiles) {
-  auto* tree = Gadget<QTreeView>(treeGadget);
+  auto* tree = Gadget<FolderTree>(treeGadget);
   QObject::connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, tree,
                    [treeGadget, textGadget, listFiles] {
                      const std::string path = TreePath(treeGadget);
@@ -174,7 +150,7 @@ QWidget* BuildPathsWindow() {
   oldFrame->setStyleSheet(kFrameOnItsLine);
   RegisterGadget(GadgetOldFrame, oldFrame);
   PathText(oldFrame, GadgetOldPathText, Inside(7, 2, 16, 18, 200, 31));
-  FolderTree(oldFrame, GadgetOldTree, Inside(7, 2, 16, 53, 200, single ? 159 : 100), single);
+  PlaceFolderTree(oldFrame, GadgetOldTree, Inside(7, 2, 16, 53, 200, single ? 159 : 100), single);
   FollowSelection(GadgetOldTree, GadgetOldPathText, !single);
   if (!single) {
     auto* caption = new QLabel("*.VNX files in selected folder:", oldFrame);
@@ -199,7 +175,7 @@ QWidget* BuildPathsWindow() {
   targetFrame->setStyleSheet(kFrameOnItsLine);
   RegisterGadget(GadgetTargetFrame, targetFrame);
   PathText(targetFrame, GadgetTargetPathText, Inside(251, 2, 262, 18, 200, 31));
-  FolderTree(targetFrame, GadgetTargetTree, Inside(251, 2, 262, 53, 200, 100), false);
+  PlaceFolderTree(targetFrame, GadgetTargetTree, Inside(251, 2, 262, 53, 200, 100), false);
   FollowSelection(GadgetTargetTree, GadgetTargetPathText, false);
 
   auto* okay = new QPushButton("&Okay", window);
@@ -224,26 +200,15 @@ QWidget* BuildPathsWindow() {
 }  // namespace
 
 std::string TreePath(int treeGadget) {
-  auto* tree = Gadget<QTreeView>(treeGadget);
-  if (tree == nullptr) return "";
-  const QModelIndex current = tree->currentIndex();
-  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
-  if (!current.isValid() || model == nullptr) return "";
-  std::string path = model->filePath(current).toStdString();
-  if (model->isDir(current) && !path.ends_with('/')) path += '/';
-  return path;
+  const auto* tree = Gadget<FolderTree>(treeGadget);
+  return tree ? tree->CurrentPath() : "";
 }
 
 bool SelectTreePath(int treeGadget, const std::string& path) {
-  auto* tree = Gadget<QTreeView>(treeGadget);
-  auto* model = tree ? qobject_cast<QFileSystemModel*>(tree->model()) : nullptr;
-  if (model == nullptr) return false;
-  std::string bare = path;
-  while (bare.size() > 1 && bare.ends_with('/')) bare.pop_back();
-  const QModelIndex index = model->index(QString::fromStdString(bare));
-  tree->setCurrentIndex(index);
+  auto* tree = Gadget<FolderTree>(treeGadget);
+  if (tree == nullptr || !tree->SelectPath(path)) return false;
   ShowSelection(tree);
-  return index.isValid();
+  return true;
 }
 
 bool ValidatePaths() {
@@ -313,7 +278,7 @@ void SelectPathsWindow() {
   window->activateWindow();
   // Laid out only now: the starting folders come into view.
   for (int tree : {GadgetOldTree, GadgetTargetTree})
-    if (auto* view = Gadget<QTreeView>(tree)) ShowSelection(view);
+    if (auto* view = Gadget<FolderTree>(tree)) ShowSelection(view);
   Focus(GadgetOldTree);
   run.Run(window, owner, [&](int) {
     if (ending == Ending::Cancel) {

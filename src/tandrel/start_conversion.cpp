@@ -14,6 +14,7 @@
 #include "converter_state.h"
 #include "converter_texts.h"
 #include "event_codes.h"
+#include "file_name_items.h"
 #include "gadget_registry.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -26,7 +27,8 @@ namespace {
 void SetConversionInstructions(const std::string& text) {
   if (auto* label = Gadget<QLabel>(GadgetInstructions)) {
     label->setFont(FontArial8);
-    label->setText(QString::fromStdString(text).replace("\r\n", "\n"));
+    // The target folder it may name is shown as the trees show it.
+    label->setText(FileNameText(text).replace("\r\n", "\n"));
   }
 }
 
@@ -142,7 +144,7 @@ std::vector<AvailableFile> AvailableFiles() {
   const QTreeWidget* list = AvailableList();
   for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = list->topLevelItem(i);
-    files.push_back({item->text(0).toStdString(), item->checkState(0) == Qt::Checked});
+    files.push_back({ItemBytes(item), item->checkState(0) == Qt::Checked});
   }
   return files;
 }
@@ -153,7 +155,7 @@ void ShowRunResult(const std::vector<AvailableFile>& files, const ConversionResu
   if (list == nullptr || converted == nullptr) return;
   for (size_t i = 0; i < files.size() && static_cast<int>(i) < list->topLevelItemCount(); ++i)
     list->topLevelItem(static_cast<int>(i))->setCheckState(0, files[i].checked ? Qt::Checked : Qt::Unchecked);
-  for (size_t index : result.converted) converted->addItem(QString::fromStdString(files[index].path));
+  for (size_t index : result.converted) FileItem(files[index].path, converted);
   // From the highest index down, so the lower ones stay valid.
   if (result.ran == 1)
     for (auto it = result.converted.rbegin(); it != result.converted.rend(); ++it)

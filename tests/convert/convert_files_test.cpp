@@ -256,15 +256,15 @@ TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
   };
   const std::vector<Case> cases = {
       {"noname.vnx", without(without(v9, "name=E11 interest only"), "lndt=24,1,1"),
-       "[input] name, lndt, eqpmt; 0 schedule rows written", ""},
+       "[input] name, lndt; 0 schedule rows written", ""},
       {"cutreport.vnx", v9.substr(0, v9.find("ytot1=")),
-       "[input] eqpmt; [report] ytot1, ytot2; the whole sections [comments], [coupons], [header], [grid]; "
+       "[report] ytot1, ytot2; the whole sections [comments], [coupons], [header], [grid]; "
        "0 schedule rows written", ""},
       {"cutrow.vnx", cutInRow,
        "[grid] rows 6 to 23; row 5 cut short (4 of its 10 fields, the rest read as empty); 24 schedule rows written",
        "23"},
       {"rows3.vnx", rows3,
-       "[input] eqpmt; [grid] rows 3 to 50000000; " + std::to_string(3 + rows3Lines) +
+       "[grid] rows 3 to 50000000; " + std::to_string(3 + rows3Lines) +
            " of 50000001 schedule rows written",
        std::to_string(2 + rows3Lines)},
   };

@@ -32,7 +32,7 @@ TEST(IniFile, DatesAreReformattedAndAMissingKeyIsWrittenEmpty) {
   EXPECT_EQ(c.problem,
             "incomplete file: missing and read as empty: [input] lnrt, term, freq, smdt, ppmt, clcpmt, fixd, bldu, "
             "oddy, calc, noint, intonly, xtnd, insesc, taxesc, othesc, fixvar, vrt0, vrt1, vrt2, vrt3, vrt4, vrt5, "
-            "vrt6, eqpmt; the whole sections [report], [comments], [coupons], [header]; 0 schedule rows written");
+            "vrt6; the whole sections [report], [comments], [coupons], [header]; 0 schedule rows written");
   EXPECT_EQ(c.Value("input", "name"), "Loan");
   EXPECT_EQ(c.Value("input", "prin"), "1500");
   EXPECT_EQ(c.Value("input", "pmt1"), "2011-3-5");
@@ -113,7 +113,7 @@ TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
   EXPECT_EQ(cut.problem,
             "incomplete file: missing and read as empty: [input] prin, lnrt, term, freq, smdt, pmt1, ppmt, clcpmt, "
             "fixd, bldu, oddy, lndt, calc, noint, intonly, xtnd, insesc, taxesc, othesc, fixvar, vrt0, vrt1, vrt2, "
-            "vrt3, vrt4, vrt5, vrt6, eqpmt; the whole sections [report], [comments], [coupons], [header], [grid]; "
+            "vrt3, vrt4, vrt5, vrt6; the whole sections [report], [comments], [coupons], [header], [grid]; "
             "0 schedule rows written");
   EXPECT_EQ(cut.Value("input", "name"), "Lo");
   EXPECT_EQ(cut.Value("input", "prin"), "");

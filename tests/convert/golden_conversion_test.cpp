@@ -1,5 +1,6 @@
 // Whole old files of each version converted by a run, byte for byte against
-// the version-10 files they must become.
+// the version-10 files they must become, and not called incomplete (the
+// version-9 file has no equal-payment key, as version 9 files may well not).
 #include "conversion_fixture.h"
 
 namespace {
@@ -18,6 +19,8 @@ TEST_P(GoldenConversion, WritesTheExpectedBytes) {
   const ConversionResult result = Run(files, ui);
   ASSERT_EQ(result.ran, 1);
   ASSERT_EQ(result.converted, std::vector<size_t>{0});
+  EXPECT_EQ(result.incomplete, 0u);
+  EXPECT_EQ(ReadBytes(LogPath()).find("[incomplete"), std::string::npos) << ReadBytes(LogPath());
   EXPECT_EQ(ReadBytes(TargetFolder() + golden.old), ReadBytes(Fixture(golden.expected)));
   EXPECT_TRUE(ui.asked.empty());
   // The old file is read, never written.

@@ -11,6 +11,8 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 
+#include <algorithm>
+
 #include "archive_reader.h"
 #include "date64.h"
 #include "handler_rules.h"
@@ -284,6 +286,56 @@ TEST_F(BackupTabTest, ThePermissionToReplaceCoversOneGoOnOneArchive) {
   EXPECT_EQ(ReadFile(locked), "the locked archive");
 }
 
+// Whatever keeps the existing archive from being replaced (an immutable file in
+// a writable folder, a read-only file) is found by trying, right after the
+// question and before any backup work: the old archive stays, nothing is left
+// beside it.
+TEST_F(BackupTabTest, AnArchiveThatCannotBeReplacedStopsTheGoAtOnce) {
+  const std::string archive = Path("Data/VNX10Bkup.zip");
+  struct Way {
+    const char* name;
+    std::function<bool()> lock;
+    std::function<void()> unlock;
+  };
+  const Way ways[] = {
+      {"immutable file", [&] { return SetImmutable(archive, true); }, [&] { SetImmutable(archive, false); }},
+      {"read-only file",
+       [&] {
+         fs::permissions(archive, fs::perms::owner_read);
+         return true;
+       },
+       [&] { fs::permissions(archive, fs::perms::owner_all); }},
+  };
+  SetFieldText(GadgetBackupName, archive);
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    WriteFile(archive, "the old archive");
+    if (!way.lock()) {
+      ADD_FAILURE() << "this file system cannot lock a file that way";
+      continue;
+    }
+    {
+      const struct Unlock {
+        const std::function<void()>& undo;
+        ~Unlock() { undo(); }
+      } unlock{way.unlock};
+      ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
+      Click(GadgetBackupGo);
+      ASSERT_EQ(boxes.Asked().size(), 2u);
+      EXPECT_EQ(boxes.Asked()[0].title, "Replace file?");
+      EXPECT_EQ(boxes.Asked()[1].title, "Please investigate...");
+      EXPECT_EQ(boxes.Asked()[1].text, "Unable to delete the existing file:\r\n" + archive);
+    }
+    EXPECT_EQ(ReadFile(archive), "the old archive");
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(Path("Data"))) beside.push_back(entry.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"Deviru.daz", "VNX10Bkup.zip", "adams.vnx", "smith.vnx"}));
+    EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupName));
+    EXPECT_FALSE(Utility.OverwriteConfirmed);
+  }
+}
+
 TEST_F(BackupTabTest, AllFilesOffersFilesWithoutADot) {
   WriteFile(Path("README"), "a file without a dot");
   WriteFile(Path("notes.txt"), "a file with one");
@@ -473,6 +525,13 @@ TEST_F(ByteNameTest, FoldersOfSuchNamesTakeTheArchiveAndTheRestoredFiles) {
     EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!") << boxes.Asked()[0].text;
   }
   EXPECT_EQ(UnzipNames(folder + "/new.zip"), Path("Data/" + dataName) + "\n" + Path("Data/Deviru.daz") + "\ngood");
+  EXPECT_EQ(FieldText(GadgetRestoreName), folder + "/new.zip");
+  // The INI file, Windows-1252 text, remembers the archive by the folder's own
+  // bytes, and the next start offers it for a restore.
+  EXPECT_NE(ReadFile(Path("Data/Deviru.daz")).find("LstBkup=" + folder + "/new.zip\r\n"), std::string::npos);
+  window_.reset();
+  ResetUtilityState();
+  Start();
   EXPECT_EQ(FieldText(GadgetRestoreName), folder + "/new.zip");
 
   // The restore goes into a folder chosen in the same dialog, names and all.

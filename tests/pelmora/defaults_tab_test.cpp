@@ -1,9 +1,10 @@
 // The backup defaults tab on the real window: the default name and folder, Save
 // defaults and Reset, and what Exit says about unsaved defaults.
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeView>
-
+#include "folder_tree.h"
 #include "ini_file.h"
 #include "utility_controls.h"
 #include "utility_gadgets.h"
@@ -30,9 +31,9 @@ class DefaultsTabTest : public UtilityTest {
   }
   // Picks the folder in the tree and accepts it with Enter.
   void Folder(const std::string& folder) {
-    auto* tree = Gadget<QTreeView>(GadgetDefaultPathTree);
+    auto* tree = Gadget<FolderTree>(GadgetDefaultPathTree);
     tree->setFocus();
-    SetFolderTreePath(tree, QString::fromStdString(folder));
+    tree->SelectPath(folder);
     QTest::keyClick(tree, Qt::Key_Return);
   }
   bool SaveEnabled() { return GadgetWidget(GadgetSaveDefaults)->isEnabled(); }
@@ -95,6 +96,42 @@ TEST_F(DefaultsTabTest, SaveStoresTheDefaultAndOffersItForTheNextBackup) {
   EXPECT_EQ(Gadget<QLabel>(GadgetDefaultPathText)->text().toStdString(), " " + Path("Backups"));
 }
 
+// A folder whose name is Windows-1252 bytes, not UTF-8, shows readably in the
+// tree, is chosen with the keys and saved as the default by its own bytes, and
+// comes back at the next start.
+TEST_F(DefaultsTabTest, AFolderNamedInWindows1252BytesCanBeTheDefault) {
+  const std::string folder = Path("Data/caf\xE9");
+  const QString shown = QString::fromStdString(Path("Data/")) + QString::fromUtf8("caf\u00E9");
+  fs::create_directories(folder);
+  auto* tree = Gadget<QTreeView>(GadgetDefaultPathTree);
+  tree->setFocus();
+  const QModelIndex data = tree->currentIndex();
+  ASSERT_EQ(data.data().toString().toStdString(), "Data");
+  QTest::keyClick(tree, Qt::Key_Right);  // opens the folder
+  for (int waited = 0; waited < 5000 && tree->model()->rowCount(data) == 0; waited += 20) QTest::qWait(20);
+  QTest::keyClick(tree, Qt::Key_Down);
+  EXPECT_EQ(tree->currentIndex().data().toString(), QString::fromUtf8("caf\u00E9"));
+  QTest::keyClick(tree, Qt::Key_Return);
+  EXPECT_EQ(PathText(), shown);
+  EXPECT_TRUE(SaveEnabled());
+  if (const char* out = std::getenv("PELMORA_SHOTS")) Window().grab().save(QString(out) + "/byte-names-defaults.png");
+  QTest::mouseClick(GadgetWidget(GadgetSaveDefaults), Qt::LeftButton);
+  // The INI file is Windows-1252 text: it holds the name's own bytes.
+  EXPECT_NE(ReadFile(Path("Data/Deviru.daz")).find("BakPath=" + folder + "/VNX10Bkup.zip\r\n"), std::string::npos)
+      << ReadFile(Path("Data/Deviru.daz"));
+  EXPECT_EQ(FieldText(GadgetBackupName), folder + "/VNX10Bkup.zip");
+  EXPECT_EQ(Gadget<QLineEdit>(GadgetBackupName)->text(), shown + "/VNX10Bkup.zip");
+
+  window_.reset();
+  ResetUtilityState();
+  Start();
+  ShowTab(TabDefaults);
+  tree = Gadget<QTreeView>(GadgetDefaultPathTree);
+  EXPECT_EQ(tree->currentIndex().data().toString(), QString::fromUtf8("caf\u00E9"));
+  EXPECT_EQ(PathText(), " " + shown);
+  EXPECT_EQ(FieldText(GadgetBackupName), folder + "/VNX10Bkup.zip");
+}
+
 TEST_F(DefaultsTabTest, ResetBringsBackTheSavedDefaultAndLeavesTheBackupName) {
   SetFieldText(GadgetBackupName, "/elsewhere/x.zip");
   Folder(Path("Backups"));
@@ -102,7 +139,7 @@ TEST_F(DefaultsTabTest, ResetBringsBackTheSavedDefaultAndLeavesTheBackupName) {
   Click(GadgetDefaultsReset);
   EXPECT_EQ(FieldText(GadgetDefaultName), "VNX10Bkup.zip");
   EXPECT_EQ(PathText().toStdString(), " " + Path("Data"));
-  EXPECT_EQ(FolderTreePath(Gadget<QTreeView>(GadgetDefaultPathTree)).toStdString(), Path("Data/"));
+  EXPECT_EQ(Gadget<FolderTree>(GadgetDefaultPathTree)->CurrentPath(), Path("Data/"));
   EXPECT_FALSE(SaveEnabled());
   EXPECT_FALSE(ResetEnabled());
   EXPECT_EQ(FieldText(GadgetBackupName), "/elsewhere/x.zip");

@@ -1,6 +1,8 @@
 #pragma once
-// The converter's main window on the offscreen platform, in a program folder of
-// the test's own, with the United States separators the old files were written with.
+// The converter's main window on the offscreen platform, in a program folder and
+// on a settings store of the test's own (the paths window reads the previous
+// install's record there, and tests write one), with the United States
+// separators the old files were written with.
 #include <QTreeWidget>
 #include <QListWidget>
 #include <QLabel>
@@ -11,9 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
+#include "scoped_environment.h"
 #include "test_locales.h"
 #include "qt_test_env.h"
 #include "window_wait.h"
@@ -41,6 +45,7 @@ class ConverterWindowTest : public QtTest {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "program" / "Data");
     std::filesystem::create_directories(root_ / "old");
+    settingsStore_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
     ResetConverterState((root_ / "program").string());
     SetConverterScale(kDesignWidth, kDesignHeight);
     window_.reset(BuildConverterWindow(kDesignWidth, kDesignHeight));
@@ -49,6 +54,7 @@ class ConverterWindowTest : public QtTest {
   }
   void TearDown() override {
     window_.reset();
+    settingsStore_.reset();
     std::filesystem::remove_all(root_);
   }
 
@@ -90,5 +96,6 @@ class ConverterWindowTest : public QtTest {
   }
 
   std::filesystem::path root_;
+  std::optional<ScopedEnvironment> settingsStore_;
   std::unique_ptr<QWidget> window_;
 };

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTreeView>
 
@@ -11,6 +12,7 @@
 #include "message_box_codes.h"
 #include "old_file_list.h"
 #include "paths_window.h"
+#include "scoped_environment.h"
 #include "settings_store.h"
 
 namespace {
@@ -76,6 +78,36 @@ TEST_F(PathsWindow, StartsWhereThePreviousVersionWasInstalled) {
   EXPECT_EQ(OldPathDefault(), "/");
   std::filesystem::remove_all(DataFolder());
   EXPECT_EQ(TargetDefault(), ProgramFolder() + "/");
+}
+
+// The user's own settings store, here one that records an earlier install, is
+// neither read nor changed by a window test: each has a store of its own.
+TEST(PathsWindowTests, KeepToASettingsStoreOfTheirOwn) {
+  TestApp();
+  QTemporaryDir user;
+  ScopedEnvironment userStore("XDG_CONFIG_HOME", user.path().toStdString());
+  const std::string installed = user.path().toStdString() + "/Vantorel9";
+  std::filesystem::create_directories(installed);
+  ASSERT_EQ(RegWriteString(RegistryRoot::CurrentUser, kPreviousInstallKey, kPreviousInstallValue, installed), 2);
+  const auto stored = [] {
+    std::ifstream in(SettingsFilePath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string before = stored();
+
+  // What a test of the window does with the store, from its set-up to its tear-down.
+  struct AWindowTest : PathsWindow {
+    void TestBody() override {
+      SetUp();
+      EXPECT_EQ(OldPathDefault(), "/");
+      EXPECT_EQ(RegWriteString(RegistryRoot::CurrentUser, kPreviousInstallKey, kPreviousInstallValue, OldFolder()), 2);
+      EXPECT_EQ(OldPathDefault(), OldFolder());
+      RegRemoveValue(RegistryRoot::CurrentUser, kPreviousInstallKey, kPreviousInstallValue);
+      TearDown();
+    }
+  } test;
+  test.TestBody();
+  EXPECT_EQ(stored(), before);
 }
 
 TEST_F(PathsWindow, ShowsTheDataFilesOfTheChosenFolderAndTakesThem) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QListWidget>
 #include <QScreen>
 #include <QTreeView>
 
@@ -193,6 +194,101 @@ TEST_F(StartButton, IncompleteFilesAreNamedInTheEndTexts) {
   const auto* instructions = Gadget<QLabel>(GadgetInstructions);
   EXPECT_LE(instructions->heightForWidth(instructions->width()), instructions->height());
   Grab(*window_, "tandrel_incomplete_files.png");
+}
+
+// Opens the tree's current folder with the Right key and clicks the entry below
+// it that shows `shown`; false, naming what is shown, when there is none.
+testing::AssertionResult OpenAndClick(int treeGadget, const QString& shown) {
+  auto* tree = Gadget<QTreeView>(treeGadget);
+  tree->setFocus();
+  const QModelIndex folder = tree->currentIndex();
+  QTest::keyClick(tree, Qt::Key_Right);
+  QStringList listed;
+  for (int waited = 0; waited <= 5000 && !listed.contains(shown); waited += 50) {
+    QTest::qWait(waited == 0 ? 0 : 50);
+    listed.clear();
+    for (int row = 0; row < tree->model()->rowCount(folder); ++row)
+      listed << tree->model()->index(row, 0, folder).data().toString();
+  }
+  const qsizetype row = listed.indexOf(shown);
+  if (row < 0) return testing::AssertionFailure() << "listed: " << listed.join(", ").toStdString();
+  const QModelIndex entry = tree->model()->index(static_cast<int>(row), 0, folder);
+  tree->scrollTo(entry);
+  // On the name, past the icon: a long name elsewhere widens the column beyond the view.
+  const QRect at = tree->visualRect(entry);
+  const int x = at.left() + 20 + tree->fontMetrics().horizontalAdvance(shown) / 2;
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                    QPoint(std::min(x, tree->viewport()->width() - 2), at.center().y()));
+  if (tree->currentIndex() != entry)
+    return testing::AssertionFailure() << "the click chose " << tree->currentIndex().data().toString().toStdString();
+  return testing::AssertionSuccess();
+}
+
+// Names of Windows-1252 bytes, as old files copied from the Windows version
+// carry: a folder and a file chosen in the paths window by their shown names
+// are listed readably and converted under their own bytes, and the log
+// (Windows-1252 text) names them by those bytes.
+TEST_F(StartButton, NamesOfWindows1252BytesAreConvertedUnderTheirOwnBytes) {
+  const std::string folder = OldFolder() + "caf\xE9";
+  const std::string target = (root_ / "target \xE9").string();
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_directories(target);
+  CopyFixture("v6_monthly.vnx", folder + "/r\xE9sum\xE9.vnx");
+  ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+  const QString folderShown = QString::fromStdString(OldFolder()) + QString::fromUtf8("caf\u00E9/");
+  const QString targetShown = QString::fromStdString(root_.string()) + QString::fromUtf8("/target \u00E9/");
+  WhenActive(WindowPaths, [&](QWidget& window) {
+    SelectTreePath(GadgetOldTree, OldFolder());
+    EXPECT_TRUE(OpenAndClick(GadgetOldTree, QString::fromUtf8("caf\u00E9")));
+    EXPECT_EQ(QString::fromStdString(Text(GadgetOldPathText)), folderShown);
+    const auto* files = Gadget<QListWidget>(GadgetOldFilesList);
+    EXPECT_EQ(files->count(), 1);
+    if (files->count() > 0) {
+      EXPECT_EQ(files->item(0)->text(), QString::fromUtf8("r\u00E9sum\u00E9.vnx"));
+    }
+    SelectTreePath(GadgetTargetTree, root_.string());
+    EXPECT_TRUE(OpenAndClick(GadgetTargetTree, QString::fromUtf8("target \u00E9")));
+    EXPECT_EQ(QString::fromStdString(Text(GadgetTargetPathText)), targetShown);
+    Grab(window, "tandrel_byte_names_paths.png");
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+  });
+  ClickButton(GadgetWidget(GadgetStartButton));
+  ShowAndActivate(*window_);
+  EXPECT_EQ(Converter.OldPath, folder + "/");
+  EXPECT_EQ(Converter.TargetFolder, target + "/");
+  const QString fileShown = folderShown + QString::fromUtf8("r\u00E9sum\u00E9.vnx");
+  ASSERT_EQ(Available().size(), 1u);
+  EXPECT_EQ(QString::fromStdString(Available()[0]), "[x] " + fileShown);
+  EXPECT_NE(QString::fromStdString(Text(GadgetInstructions)).indexOf("'" + targetShown.chopped(1) + "'"), -1)
+      << Text(GadgetInstructions);
+  Grab(*window_, "tandrel_byte_names_armed.png");
+
+  ClickButton(GadgetWidget(GadgetStartButton));
+  EXPECT_EQ(Converted(), std::vector<std::string>{fileShown.toStdString()});
+  EXPECT_TRUE(GadgetWidget(GadgetCompleteText)->isVisible());
+  EXPECT_EQ(ReadBytes(target + "/r\xE9sum\xE9.vnx").substr(0, 10), "; DO NOT M");
+  const std::string log = ReadBytes(LogPath());
+  EXPECT_NE(log.find("Target Path for converted files: " + target + "/\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("--- Converted filename: r\xE9sum\xE9.vnx [from version: 6]\r\n"), std::string::npos) << log;
+  Grab(*window_, "tandrel_byte_names_converted.png");
+
+  // One such file chosen in single-file mode, where the tree lists the files.
+  CopyFixture("v6_monthly.vnx", OldFolder() + "caf\xE9.vnx");
+  ClickButton(GadgetWidget(GadgetSingleFileOption));
+  WhenActive(WindowPaths, [&](QWidget& window) {
+    SelectTreePath(GadgetOldTree, root_.string());
+    EXPECT_TRUE(OpenAndClick(GadgetOldTree, "old"));
+    EXPECT_TRUE(OpenAndClick(GadgetOldTree, QString::fromUtf8("caf\u00E9.vnx")));
+    SelectTreePath(GadgetTargetTree, DataFolder());
+    Grab(window, "tandrel_byte_names_single.png");
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+  });
+  ClickButton(GadgetWidget(GadgetStartButton));
+  ShowAndActivate(*window_);
+  EXPECT_EQ(Converter.OldPath, OldFolder() + "caf\xE9.vnx");
+  ClickButton(GadgetWidget(GadgetStartButton));
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() + "caf\xE9.vnx"));
+  EXPECT_NE(ReadBytes(LogPath()).find("--- Converted filename: caf\xE9.vnx [from version: 6]\r\n"), std::string::npos);
 }
 
 TEST_F(StartButton, TheInProcessPanelIsOnTheScreenWhileTheRunWorks) {

@@ -79,4 +79,24 @@ TEST_F(MessageBoxTest, RealBoxShowsIconButtonsAndDefaultAsFlagsSay) {
   }
 }
 
+// A file named in Windows-1252 bytes, not UTF-8, is named in the box as the
+// lists show it, and the script records the bytes the program asked with.
+TEST_F(MessageBoxTest, AFileNameOfWindows1252BytesShowsReadably) {
+  const std::string text = "The file:\r\n\t/data/caf\xE9.vnx\r\ncould not be read.";
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = box->text();
+    box->defaultButton()->click();
+  });
+  ShowMessageBox(owner.get(), text, "Title", mb::Ok | mb::IconStop);
+  EXPECT_EQ(shown, QString::fromUtf8("The file:\n\t/data/caf\u00E9.vnx\ncould not be read."));
+
+  ScriptedMessageBoxes script({mb::IdOk}, FailOnUnexpectedBox());
+  ShowMessageBox(owner.get(), text, "Title", mb::Ok);
+  ASSERT_EQ(script.Asked().size(), 1u);
+  EXPECT_EQ(script.Asked()[0].text, text);
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "main_shell.h"
 #include "program_state.h"
 #include "qt_test_env.h"
+#include "scoped_environment.h"
 #include "window_helpers.h"
 
 // The application with the main program's style and fonts, set up once.
@@ -59,25 +60,6 @@ inline void StartWithFreshProgramState() {
   SetLayoutScale(790, 564);
   RestoreFactoryPreferences();
 }
-
-// An environment variable set for one test and put back as it was after it.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) previous_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnvironment() {
-    if (previous_) setenv(name_, previous_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
 
 // Builds a fresh main window at the given inner size, shown and active, on a
 // settings store of the test's own: the report preview puts the page set-up

@@ -3,13 +3,12 @@
 // handlers read and write.
 #include <QByteArray>
 #include <QLineEdit>
-#include <QListWidgetItem>
 #include <QVariant>
 #include <QWidget>
 
 #include <string>
 
-#include "file_name_text.h"
+#include "file_name_items.h"
 #include "gadget_registry.h"
 #include "utility_window.h"
 
@@ -37,20 +36,6 @@ inline void SetFieldText(int id, const std::string& text) {
   if (!field) return;
   field->setProperty(kFieldBytes, QByteArray::fromStdString(text));
   field->setText(FileNameText(text));
-}
-
-// A list item that names a file: it shows the name and carries its bytes.
-inline constexpr int kItemBytesRole = Qt::UserRole + 1;
-
-inline QListWidgetItem* FileItem(const std::string& bytes, QListWidget* list) {
-  auto* item = new QListWidgetItem(FileNameText(bytes), list);
-  item->setData(kItemBytesRole, QByteArray::fromStdString(bytes));
-  return item;
-}
-
-inline std::string ItemBytes(const QListWidgetItem* item) {
-  const QVariant bytes = item->data(kItemBytesRole);
-  return bytes.isValid() ? bytes.toByteArray().toStdString() : item->text().toStdString();
 }
 
 inline void EnableGadget(int id, bool enabled) {

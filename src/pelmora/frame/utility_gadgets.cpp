@@ -1,15 +1,13 @@
 #include "utility_gadgets.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeView>
 
+#include "folder_tree.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "utility_layout.h"
@@ -76,33 +74,9 @@ QPlainTextEdit* MakeInfoBox(QWidget* page, int id, At at, const QFont& font) {
   return box;
 }
 
-QTreeView* MakeFolderTree(QWidget* page, int id, At at, const QFont& font) {
-  auto* tree = new QTreeView(page);
-  auto* model = new QFileSystemModel(tree);
-  model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  model->setRootPath("/");
-  tree->setModel(model);
-  tree->setHeaderHidden(true);
-  for (int column = 1; column < model->columnCount(); ++column) tree->hideColumn(column);
+FolderTree* MakeFolderTree(QWidget* page, int id, At at, const QFont& font) {
+  auto* tree = new FolderTree(page);
   Place(tree, id, at, font);
   ColorSetGadget(id, palette::Black, palette::White);
   return tree;
-}
-
-QString FolderTreePath(QTreeView* tree) {
-  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
-  const QModelIndex current = tree->currentIndex();
-  if (!model || !current.isValid()) return {};
-  QString path = model->filePath(current);
-  if (!path.endsWith('/')) path += '/';
-  return path;
-}
-
-void SetFolderTreePath(QTreeView* tree, const QString& path) {
-  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
-  if (!model) return;
-  const QModelIndex index = model->index(QDir::cleanPath(path));
-  if (!index.isValid()) return;
-  tree->setCurrentIndex(index);
-  tree->scrollTo(index);
 }

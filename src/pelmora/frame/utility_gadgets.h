@@ -4,13 +4,13 @@
 #include <QFont>
 #include <QString>
 
+class FolderTree;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeView;
 class QWidget;
 
 struct At {
@@ -29,10 +29,5 @@ QCheckBox* MakeCheck(QWidget* page, int id, const QString& caption, At at, const
 QListWidget* MakeCheckList(QWidget* page, int id, At at, const QFont& font);
 // A read-only multi-line box, black on white.
 QPlainTextEdit* MakeInfoBox(QWidget* page, int id, At at, const QFont& font);
-// The folders of the file system from its root, black on white.
-QTreeView* MakeFolderTree(QWidget* page, int id, At at, const QFont& font);
-
-// The tree's current folder with a final "/"; "" when none is current.
-QString FolderTreePath(QTreeView* tree);
-// Makes the folder current and shows it.
-void SetFolderTreePath(QTreeView* tree, const QString& path);
+// The folders of the file system from its root (folder_tree.h), black on white.
+FolderTree* MakeFolderTree(QWidget* page, int id, At at, const QFont& font);

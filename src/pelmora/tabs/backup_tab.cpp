@@ -3,16 +3,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <unistd.h>
 
 #include "archive_box.h"
 #include "archive_date.h"
 #include "archive_names.h"
+#include "atomic_file_write.h"
 #include "backup_run.h"
 #include "browse_files.h"
 #include "file_queries.h"
 #include "handler_rules.h"
-#include "ini_file.h"
 #include "locale_settings.h"
 #include "message_box.h"
 #include "message_box_codes.h"
@@ -43,7 +42,7 @@ void RefuseBackup(const std::string& text, const std::string& title) {
   FocusGadget(GadgetBackupName);
 }
 
-// The archive may be replaced: asked once per Go, and the folder must let us replace it.
+// The archive may be replaced: asked once per Go, and it must be replaceable.
 bool ReplaceAllowed(const std::string& archive) {
   if (!FileExists(archive) || Utility.OverwriteConfirmed) return true;
   const int answer = Ask("The backup file name you selected (" + FieldText(GadgetBackupName) +
@@ -54,10 +53,10 @@ bool ReplaceAllowed(const std::string& archive) {
     return false;
   }
   Utility.OverwriteConfirmed = true;
-  // The old archive goes only when the new one is complete; a folder that would
-  // not let it go is reported now.
-  const std::string folder = FolderPart(archive).empty() ? "." : FolderPart(archive);
-  if (::access(folder.c_str(), W_OK) != 0) {
+  // The old archive goes only when the new one is complete and takes its
+  // place. Whatever would keep it there (a folder that takes no new file, a
+  // read-only or immutable archive) is found now by trying, before any work.
+  if (!CanWriteFileAtomically(archive)) {
     RefuseBackup("Unable to delete the existing file:\r\n" + archive, "Please investigate...");
     return false;
   }
@@ -86,7 +85,7 @@ void RunBackupGo() {
     FocusGadget(GadgetBackupName);
     return;
   }
-  if (!Utility.PrefsIniPath.empty()) WritePref("System", "LstBkup", archive, Utility.PrefsIniPath);
+  if (!Utility.PrefsIniPath.empty()) WritePathPref("System", "LstBkup", archive, Utility.PrefsIniPath);
   SetFieldText(GadgetRestoreName, archive);
   const std::string summary = ShowArchiveListing(archive);
   Tell("Backup file '" + archive + "' has been sucessfully created.\r\n" + std::string(40, '-') + "\r\n" + summary,

@@ -1,17 +1,17 @@
 #include "defaults_tab.h"
 
 #include <QLabel>
-#include <QTreeView>
 
 #include "archive_names.h"
+#include "folder_tree.h"
 #include "handler_rules.h"
-#include "ini_file.h"
 #include "message_box_codes.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_gadgets.h"
 #include "utility_ids.h"
 #include "utility_message.h"
+#include "utility_paths.h"
 #include "utility_state.h"
 #include "utility_window.h"
 #include "window_helpers.h"
@@ -22,11 +22,11 @@ constexpr int kTab = 9;
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 
-QTreeView* Tree() { return Gadget<QTreeView>(GadgetDefaultPathTree); }
-std::string TreePath() { return Tree() ? FolderTreePath(Tree()).toStdString() : ""; }
+FolderTree* Tree() { return Gadget<FolderTree>(GadgetDefaultPathTree); }
+std::string TreePath() { return Tree() ? Tree()->CurrentPath() : ""; }
 
 void SetPathText(const std::string& text) {
-  if (auto* label = Gadget<QLabel>(GadgetDefaultPathText)) label->setText(QString::fromStdString(text));
+  if (auto* label = Gadget<QLabel>(GadgetDefaultPathText)) label->setText(FileNameText(text));
 }
 
 std::string WithoutFinalSeparator(std::string path) {
@@ -109,7 +109,8 @@ void SaveDefaults() {
   SetPathText(WithoutFinalSeparator(path));
   if (!path.ends_with('/')) path += '/';
   Utility.BackupDefaultPath = path + name;
-  if (!Utility.PrefsIniPath.empty()) WritePref("System", "BakPath", Utility.BackupDefaultPath, Utility.PrefsIniPath);
+  if (!Utility.PrefsIniPath.empty())
+    WritePathPref("System", "BakPath", Utility.BackupDefaultPath, Utility.PrefsIniPath);
   SetFieldText(GadgetBackupName, Utility.BackupDefaultPath);
   SetModified(false);
   SetCursorShape(WindowUtility, "normal");
@@ -137,7 +138,7 @@ void OnDefaultsButton(int gadget) {
 void ShowDefaultPath(const std::string& path) {
   SetFieldText(GadgetDefaultName, FilePart(path));
   SetPathText(" " + WithoutFinalSeparator(FolderPart(path)));
-  if (Tree()) SetFolderTreePath(Tree(), QString::fromStdString(FolderPart(path)));
+  if (Tree()) Tree()->SelectPath(FolderPart(path));
 }
 
 void BindDefaultsTab() {

@@ -2,14 +2,13 @@
 // What the tabs tell the user: a box with an OK button over the utility window.
 #include <string>
 
-#include "file_name_text.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "utility_window.h"
 
-// Any box over the window; the files it names are shown as the lists show them.
+// Any box over the window.
 inline int Ask(const std::string& text, const std::string& title, int flags) {
-  return ShowMessageBox(TheUtilityWindow(), FileNameText(text).toStdString(), title, flags);
+  return ShowMessageBox(TheUtilityWindow(), text, title, flags);
 }
 
 // `icon` is one of the mb::Icon flags.

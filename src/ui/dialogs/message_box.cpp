@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include "file_name_items.h"
 #include "message_box_codes.h"
 
 #include <QApplication>
@@ -45,8 +46,9 @@ size_t DefaultIndex(int flags, size_t count) {
   return index < count ? index : 0;
 }
 
+// The files a message names are shown as the lists show them.
 QString PlainText(const std::string& text) {
-  QString s = QString::fromStdString(text);
+  QString s = FileNameText(text);
   s.replace("\r\n", "\n");
   return s;
 }

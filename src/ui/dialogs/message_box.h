@@ -7,7 +7,8 @@
 #include <vector>
 
 // Shows the box over owner (the active window when null) and returns the answer
-// (mb::IdOk, mb::IdCancel, mb::IdYes, mb::IdNo). Line breaks may be "\r\n".
+// (mb::IdOk, mb::IdCancel, mb::IdYes, mb::IdNo). Line breaks may be "\r\n"; the
+// text may name files by their bytes (file_name_items.h shows them).
 int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& title, int flags);
 
 // As ShowMessageBox over `window`, which gets activation back afterwards while it

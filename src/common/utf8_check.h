@@ -1,0 +1,8 @@
+#pragma once
+// Whether bytes are text: file names and archive entry names are bytes, and
+// only well-formed UTF-8 may be treated as UTF-8.
+#include <string_view>
+
+// Well-formed UTF-8: no stray or missing continuation bytes, no over-long forms,
+// no surrogates, nothing beyond U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);

@@ -1,0 +1,25 @@
+#pragma once
+// Controls that show file names: a name is shown as text (file_name_utf8.h)
+// and its bytes travel with it, so the file a list or tree names is the file
+// that is opened, whatever its name's encoding.
+#include <QListWidget>
+#include <QString>
+#include <QTreeWidget>
+
+#include <string>
+#include <string_view>
+
+// The name as text, a byte of no UTF-8 character shown as its Windows-1252 one.
+QString FileNameText(std::string_view bytes);
+
+// The role under which an item keeps the bytes of the name it shows.
+inline constexpr int kItemBytesRole = Qt::UserRole + 1;
+
+// A list item or a tree's top item that shows a name and carries its bytes.
+QListWidgetItem* FileItem(const std::string& bytes, QListWidget* list);
+QTreeWidgetItem* FileItem(const std::string& bytes, QTreeWidget* tree);
+QTreeWidgetItem* FileItem(const std::string& bytes, QTreeWidgetItem* parent, int at);
+
+// The bytes an item carries; the UTF-8 of its text when it carries none.
+std::string ItemBytes(const QListWidgetItem* item);
+std::string ItemBytes(const QTreeWidgetItem* item);

@@ -1,0 +1,135 @@
+#include "folder_tree.h"
+
+#include <fnmatch.h>
+
+#include <QStyle>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "file_name_items.h"
+#include "file_queries.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFolderRole = Qt::UserRole + 2;
+
+struct Listed {
+  std::string name;
+  bool folder = false;
+  QString shown;
+};
+
+// Folders first, then files; each by the name shown, letter case ignored,
+// and names shown alike by their bytes.
+std::vector<Listed> Listing(const std::string& folder, const std::string& pattern) {
+  std::vector<Listed> listed;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::string name = it->path().filename().string();
+    if (name.starts_with('.')) continue;
+    std::error_code kind;
+    const bool isFolder = it->is_directory(kind);
+    if (!isFolder && (pattern.empty() || ::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) != 0)) continue;
+    QString shown = FileNameText(name);
+    listed.push_back({std::move(name), isFolder, std::move(shown)});
+  }
+  std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+    if (a.folder != b.folder) return a.folder;
+    const int order = a.shown.compare(b.shown, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a.name < b.name;
+  });
+  return listed;
+}
+
+bool IsFolder(const QTreeWidgetItem* item) { return item->data(0, kFolderRole).toBool(); }
+
+std::string PathOf(const QTreeWidgetItem* item) {
+  if (item->parent() == nullptr) return "/";
+  return PathOf(item->parent()) + ItemBytes(item) + (IsFolder(item) ? "/" : "");
+}
+
+QTreeWidgetItem* ItemFor(const Listed& entry, QTreeWidgetItem* folder, int at, const QIcon& icon) {
+  QTreeWidgetItem* item = FileItem(entry.name, folder, at);
+  item->setData(0, kFolderRole, entry.folder);
+  item->setIcon(0, icon);
+  // A folder not read yet may hold others: it offers to open.
+  if (entry.folder) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+  return item;
+}
+
+}  // namespace
+
+FolderTree::FolderTree(QWidget* parent, std::string filePattern)
+    : QTreeWidget(parent),
+      pattern_(std::move(filePattern)),
+      // Asked once: the style takes its time for each icon it is asked for.
+      folderIcon_(style()->standardIcon(QStyle::SP_DirIcon)),
+      fileIcon_(style()->standardIcon(QStyle::SP_FileIcon)) {
+  setColumnCount(1);
+  setHeaderHidden(true);
+  auto* root = new QTreeWidgetItem(this, {"/"});
+  root->setData(0, kItemBytesRole, QByteArray("/"));
+  root->setData(0, kFolderRole, true);
+  root->setIcon(0, style()->standardIcon(QStyle::SP_DriveHDIcon));
+  root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+  connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+    if (!opening_) Read(item);
+  });
+}
+
+void FolderTree::Read(QTreeWidgetItem* folder) {
+  const std::vector<Listed> listed = Listing(PathOf(folder), pattern_);
+  std::set<std::pair<bool, std::string>> there;
+  for (const Listed& entry : listed) there.emplace(entry.folder, entry.name);
+  for (int i = folder->childCount() - 1; i >= 0; --i)
+    if (!there.contains({IsFolder(folder->child(i)), ItemBytes(folder->child(i))})) delete folder->takeChild(i);
+  // What stayed is in the listing's order already: the new names go between.
+  int at = 0;
+  for (const Listed& entry : listed) {
+    const QTreeWidgetItem* next = at < folder->childCount() ? folder->child(at) : nullptr;
+    if (next == nullptr || IsFolder(next) != entry.folder || ItemBytes(next) != entry.name)
+      ItemFor(entry, folder, at, entry.folder ? folderIcon_ : fileIcon_);
+    ++at;
+  }
+  folder->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+QTreeWidgetItem* FolderTree::Child(QTreeWidgetItem* folder, const std::string& name) {
+  for (int i = 0; i < folder->childCount(); ++i)
+    if (ItemBytes(folder->child(i)) == name) return folder->child(i);
+  return nullptr;
+}
+
+std::string FolderTree::CurrentPath() const {
+  const QTreeWidgetItem* item = currentItem();
+  return item ? PathOf(item) : "";
+}
+
+bool FolderTree::SelectPath(const std::string& path) {
+  const std::string full = path.starts_with('/') ? path : GetCurrentDir() + "/" + path;
+  QTreeWidgetItem* item = topLevelItem(0);
+  std::vector<QTreeWidgetItem*> opened;
+  for (const fs::path& part : fs::path(full).lexically_normal().relative_path()) {
+    const std::string name = part.string();
+    if (name.empty()) continue;
+    if (!IsFolder(item)) return false;
+    // Read when not yet, or again for a name it did not hold then.
+    if (Child(item, name) == nullptr) Read(item);
+    opened.push_back(item);
+    item = Child(item, name);
+    if (item == nullptr) return false;
+  }
+  // Opening a folder reads it, and these were read just now.
+  opening_ = true;
+  for (QTreeWidgetItem* folder : opened) folder->setExpanded(true);
+  opening_ = false;
+  setCurrentItem(item);
+  scrollToItem(item);
+  return true;
+}

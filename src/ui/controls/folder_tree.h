@@ -1,0 +1,40 @@
+#pragma once
+// A tree of the file system's folders from its root, read from the file
+// system's own names: a folder whose name is not UTF-8 is shown readably
+// (file_name_items.h) and keeps its bytes, so the path the tree reports is
+// the folder that was chosen (the toolkit's file-system model drops such
+// names). A folder is read each time it is opened.
+#include <QIcon>
+#include <QTreeWidget>
+
+#include <string>
+
+class FolderTree : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  // With a `filePattern` ("*.vnx", matched without regard to letter case)
+  // each folder lists its matching files after its folders; without one, the
+  // tree holds folders only. Names starting with "." are left out.
+  explicit FolderTree(QWidget* parent, std::string filePattern = "");
+
+  // The current item's full path as bytes: a folder's ends with "/", a file's
+  // does not; "" when no item is current.
+  std::string CurrentPath() const;
+  // Opens the folders down to `path` (a folder, with or without its final
+  // "/", or a file the tree lists; a relative path is taken from the current
+  // folder), makes it the current item and scrolls it into view. False, with
+  // the current item as it was, when the tree holds no such item.
+  bool SelectPath(const std::string& path);
+
+ private:
+  // Lists the folder an item stands for below it again; the items of names
+  // still there stay as they are, with what was read below them.
+  void Read(QTreeWidgetItem* folder);
+  QTreeWidgetItem* Child(QTreeWidgetItem* folder, const std::string& name);
+
+  std::string pattern_;
+  QIcon folderIcon_;
+  QIcon fileIcon_;
+  bool opening_ = false;  // SelectPath opens folders it has just read
+};
