@@ -292,22 +292,8 @@ TEST_F(BackupTabTest, ThePermissionToReplaceCoversOneGoOnOneArchive) {
 // beside it.
 TEST_F(BackupTabTest, AnArchiveThatCannotBeReplacedStopsTheGoAtOnce) {
   const std::string archive = Path("Data/VNX10Bkup.zip");
-  struct Way {
-    const char* name;
-    std::function<bool()> lock;
-    std::function<void()> unlock;
-  };
-  const Way ways[] = {
-      {"immutable file", [&] { return SetImmutable(archive, true); }, [&] { SetImmutable(archive, false); }},
-      {"read-only file",
-       [&] {
-         fs::permissions(archive, fs::perms::owner_read);
-         return true;
-       },
-       [&] { fs::permissions(archive, fs::perms::owner_all); }},
-  };
   SetFieldText(GadgetBackupName, archive);
-  for (const Way& way : ways) {
+  for (const FileLock& way : FileLocks(archive)) {
     SCOPED_TRACE(way.name);
     WriteFile(archive, "the old archive");
     if (!way.lock()) {
@@ -315,10 +301,7 @@ TEST_F(BackupTabTest, AnArchiveThatCannotBeReplacedStopsTheGoAtOnce) {
       continue;
     }
     {
-      const struct Unlock {
-        const std::function<void()>& undo;
-        ~Unlock() { undo(); }
-      } unlock{way.unlock};
+      const Unlocking unlocking(way);
       ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
       Click(GadgetBackupGo);
       ASSERT_EQ(boxes.Asked().size(), 2u);

@@ -131,38 +131,21 @@ TEST_F(ExportGridTest, IllegalNamesAndDeclinedOverwritesAskAgain) {
 TEST_F(ExportGridTest, AFileThatMayNotBeReplacedIsKept) {
   AddRows(1);
   const std::string kept = folder.File("kept.txt");
-  struct Way {
-    const char* name;
-    std::function<bool()> lock;
-    std::function<void()> unlock;
-  };
-  const Way ways[] = {
-      {"read-only",
-       [&] {
-         std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
-         return true;
-       },
-       [&] { std::filesystem::permissions(kept, std::filesystem::perms::owner_all); }},
-      {"immutable file", [&] { return SetImmutable(kept, true); }, [&] { SetImmutable(kept, false); }},
-      {"read-only folder", [&] { return MakeFolderReadOnly(folder.Path()); },
-       [&] {
-         SetImmutable(folder.Path(), false);
-         std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all,
-                                      std::filesystem::perm_options::add);
-       }},
-  };
-  for (const Way& way : ways) {
+  std::vector<FileLock> ways = FileLocks(kept);
+  ways.push_back({"read-only folder", [&] { return MakeFolderReadOnly(folder.Path()); },
+                  [&] {
+                    SetImmutable(folder.Path(), false);
+                    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all,
+                                                 std::filesystem::perm_options::add);
+                  }});
+  for (const FileLock& way : ways) {
     SCOPED_TRACE(way.name);
     WriteBytes(kept, "old");
     if (!way.lock()) {
       ADD_FAILURE() << "this file system cannot lock a file that way";
       continue;
     }
-    // Unlocked however the export ends, so the folder can go.
-    const struct Unlock {
-      const std::function<void()>& undo;
-      ~Unlock() { undo(); }
-    } unlock{way.unlock};
+    const Unlocking unlocking(way);
     t.ui = ScriptedUi({mb::IdYes, mb::IdOk});
     t.dialogs.names = {kept};
     ExportGrid(t.bench);

@@ -1,7 +1,10 @@
 #pragma once
 // Folders and files a test makes unwritable even for a superuser, on file
 // systems that allow it.
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -20,3 +23,37 @@ inline bool SetImmutable(const std::string& folder, bool on) {
   ::close(fd);
   return ok;
 }
+
+// One way to keep a file from being replaced, and how to undo it.
+struct FileLock {
+  const char* name;
+  std::function<bool()> lock;  // false: this file system cannot lock that way
+  std::function<void()> unlock;
+};
+
+// The ways a file itself can refuse to be replaced: its read-only bit, and the
+// immutable flag, which a superuser's program meets too.
+inline std::vector<FileLock> FileLocks(const std::string& file) {
+  namespace fs = std::filesystem;
+  return {
+      {"read-only file",
+       [file] {
+         fs::permissions(file, fs::perms::owner_read);
+         return true;
+       },
+       [file] { fs::permissions(file, fs::perms::owner_all); }},
+      {"immutable file", [file] { return SetImmutable(file, true); }, [file] { SetImmutable(file, false); }},
+  };
+}
+
+// Undoes a lock however the scope ends, so the test's folder can go.
+class Unlocking {
+ public:
+  explicit Unlocking(const FileLock& lock) : unlock_(lock.unlock) {}
+  ~Unlocking() { unlock_(); }
+  Unlocking(const Unlocking&) = delete;
+  Unlocking& operator=(const Unlocking&) = delete;
+
+ private:
+  std::function<void()> unlock_;
+};
