@@ -61,7 +61,11 @@ constexpr bool ShapesFitEncodings() {
   }
   return true;
 }
+// Under AddressSanitizer GCC does not take a global's address as a constant;
+// the normal build holds the check.
+#if !defined(__SANITIZE_ADDRESS__)
 static_assert(ShapesFitEncodings());
+#endif
 
 bool TakenAsStored(Shown when, const std::string& value) {
   switch (when) {
