@@ -1,5 +1,6 @@
 #include "cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -62,9 +63,13 @@ void ForEachCharacter(std::string_view text, Take take) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-  std::string out;
+  // Plain ASCII, as nearly every value of our files is, stays as it is:
+  // copied whole, not byte by byte.
+  const auto high = std::find_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+  std::string out(bytes.begin(), high);
+  if (high == bytes.end()) return out;
   out.reserve(bytes.size());
-  for (unsigned char b : bytes) {
+  for (unsigned char b : bytes.substr(static_cast<std::size_t>(high - bytes.begin()))) {
     if (b < 0x80) {
       out += static_cast<char>(b);
     } else if (b < 0xA0) {

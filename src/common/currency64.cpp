@@ -92,8 +92,13 @@ namespace {
 // The amount in `format`; a local currency format writes a negative amount
 // with a leading "-" instead of parentheses.
 std::string AmountText(Currency64 amount, const CurrencyFormatView& format, bool localeFormat) {
-  // A refused format comes back as a single blank.
-  if (format.numDigits < 0 || format.numDigits > 9) return " ";
+  // A refused format comes back as a single blank. One text is returned on
+  // every path, so it is built in the caller's place, never moved there.
+  std::string text;
+  if (format.numDigits < 0 || format.numDigits > 9) {
+    text = " ";
+    return text;
+  }
   const size_t shown = static_cast<size_t>(format.numDigits);
 
   // The amount is rounded to cents first (as its two-decimal text), then to
@@ -102,21 +107,32 @@ std::string AmountText(Currency64 amount, const CurrencyFormatView& format, bool
   const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
   constexpr uint64_t unitsPerCent = kUnitsPerWhole / 100;
   const uint64_t cents = (magnitude + unitsPerCent / 2) / unitsPerCent;
-  const uint64_t dropped = shown == 0 ? 100 : shown == 1 ? 10 : 1;
-  const uint64_t scaled = (cents + dropped / 2) / dropped;
-  const uint64_t perWhole = 100 / dropped;
+  // Each case divides by constants, which costs a fraction of a division by
+  // a number known only at run time.
+  uint64_t wholeValue = 0;
+  uint64_t hundredths = 0;  // the decimals kept, as hundredths
+  if (shown >= 2) {
+    wholeValue = cents / 100;
+    hundredths = cents % 100;
+  } else if (shown == 1) {
+    const uint64_t tenths = (cents + 5) / 10;
+    wholeValue = tenths / 10;
+    hundredths = tenths % 10 * 10;
+  } else {
+    wholeValue = (cents + 50) / 100;
+  }
   char whole[20];
-  const uint64_t wholeValue = scaled / perWhole;
   const size_t wholeLength =
       wholeValue == 0 ? 0 : static_cast<size_t>(std::to_chars(whole, std::end(whole), wholeValue).ptr - whole);
   char fraction[9];
   for (size_t i = 0; i < shown; ++i) fraction[i] = '0';
-  for (uint64_t rest = scaled % perWhole, i = std::min<size_t>(shown, 2); i-- > 0; rest /= 10)
-    fraction[i] = static_cast<char>('0' + rest % 10);
-  std::string text;
+  if (shown > 0) fraction[0] = static_cast<char>('0' + hundredths / 10);
+  if (shown > 1) fraction[1] = static_cast<char>('0' + hundredths % 10);
   if (!WriteCurrencyFormat(text, negative, std::string_view(whole, wholeLength),
-                           std::string_view(fraction, shown), format))
-    return " ";
+                           std::string_view(fraction, shown), format)) {
+    text = " ";
+    return text;
+  }
   if (localeFormat && text.find('(') != std::string::npos) {
     text = textkit::ReplaceAll(text, "(", "-");
     if (text.ends_with(')')) text = textkit::ReplaceAll(text, ")", "");

@@ -32,7 +32,11 @@ char* PutGrouped(char* out, std::string_view digits, const CurrencyFormatView& f
   if (first == 0 || digits.size() <= first) return Put(out, digits);
   const size_t grouped = digits.size() - first;  // digits before the last group
   const size_t rest = format.groupRest > 0 ? static_cast<size_t>(format.groupRest) : grouped;
-  size_t left = (grouped - 1) % rest + 1;  // in the group being written; the leading one holds 1 to rest
+  // In the group being written; the leading one holds 1 to rest. Counted
+  // down rather than divided: a division by a size known only here costs
+  // more than the whole amount's other work.
+  size_t left = grouped;
+  while (left > rest) left -= rest;
   for (size_t i = 0; i < grouped; ++i) {
     *out++ = digits[i];
     if (--left == 0) {
@@ -49,6 +53,26 @@ constexpr std::array<std::string_view, 4> kPositive = {"%s%n", "%n%s", "%s %n", 
 constexpr std::array<std::string_view, 16> kNegative = {
     "(%s%n)", "-%s%n", "%s-%n", "%s%n-",  "(%n%s)",  "-%n%s",  "%n-%s",  "%n%s-",
     "-%n %s", "-%s %n", "%n %s-", "%s %n-", "%s -%n", "%n- %s", "(%s %n)", "(%n %s)"};
+
+// The pattern with the symbol for "%s" and the number for "%n", written from
+// `out` on. Returns the end.
+char* PutPattern(char* out, std::string_view pattern, std::string_view intDigits,
+                 std::string_view decimalDigits, const CurrencyFormatView& format) {
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%' || i + 1 == pattern.size()) {
+      *out++ = pattern[i];
+    } else if (pattern[++i] == 's') {
+      out = Put(out, format.symbol);
+    } else {
+      out = PutGrouped(out, intDigits, format);
+      if (format.numDigits > 0) {
+        out = Put(out, format.decimalSeparator);
+        out = Put(out, decimalDigits);
+      }
+    }
+  }
+  return out;
+}
 
 bool InRange(const CurrencyFormatView& format) {
   return format.numDigits >= 0 && format.numDigits <= 9 && format.positivePattern >= 0 &&
@@ -104,6 +128,16 @@ bool WriteCurrencyFormat(std::string& out, bool negative, std::string_view whole
   const std::string_view intDigits = wholeDigits.empty() && format.leadingZero ? "0" : wholeDigits;
   const std::string_view pattern = negative ? kNegative[static_cast<size_t>(format.negativePattern)]
                                             : kPositive[static_cast<size_t>(format.positivePattern)];
+  // An amount's text nearly always fits a few dozen bytes: written here and
+  // copied once, instead of into a string first sized and filled for it. Its
+  // length is bounded without counting the separators, which takes a division.
+  char room[64];
+  if (pattern.size() + format.symbol.size() + intDigits.size() * (1 + format.thousandsSeparator.size()) +
+          format.decimalSeparator.size() + decimalDigits.size() <=
+      sizeof room) {
+    out.assign(room, PutPattern(room, pattern, intDigits, decimalDigits, format));
+    return true;
+  }
   // The text is sized exactly first, so a short one never leaves the string's own room.
   const size_t numberLength =
       intDigits.size() + SeparatorCount(intDigits.size(), format) * format.thousandsSeparator.size() +
@@ -114,19 +148,6 @@ bool WriteCurrencyFormat(std::string& out, bool negative, std::string_view whole
     else length += pattern[++i] == 's' ? format.symbol.size() : numberLength;
   }
   out.resize(length);
-  char* end = out.data();
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] != '%' || i + 1 == pattern.size()) {
-      *end++ = pattern[i];
-    } else if (pattern[++i] == 's') {
-      end = Put(end, format.symbol);
-    } else {
-      end = PutGrouped(end, intDigits, format);
-      if (format.numDigits > 0) {
-        end = Put(end, format.decimalSeparator);
-        end = Put(end, decimalDigits);
-      }
-    }
-  }
+  PutPattern(out.data(), pattern, intDigits, decimalDigits, format);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "date64.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <limits>
 
@@ -19,10 +20,10 @@ int64_t DaysBeforeYear(int64_t year) {
   return y * 365 + y / 4 - y / 100 + y / 400;
 }
 
+// The days of the months before `month` (1-12) of the year.
 int64_t DaysBeforeMonth(int32_t year, int32_t month) {
-  int64_t days = 0;
-  for (int32_t m = 1; m < month; ++m) days += Date64DaysInMonth(year, m);
-  return days;
+  constexpr std::array<int16_t, 12> kCommonYear = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  return kCommonYear[static_cast<size_t>(month - 1)] + (month > 2 ? Date64IsLeapYear(year) : 0);
 }
 
 struct Civil {
@@ -171,26 +172,36 @@ std::string Date64Format(std::string_view mask, Date64 date) {
   return ReplaceAll(text, "%ss", TwoDigits(Date64Second(date)));
 }
 
-Date64 Date64Parse(std::string_view maskText, std::string_view text) {
-  const std::string mask = textkit::LowerAscii(maskText);
+Date64 Date64Parse(std::string_view mask, std::string_view text) {
   int64_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   size_t i = 0;
   size_t j = 0;
+  // The mask's letters in either case, compared where they stand: the
+  // schedule reads a date from every row.
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   const auto token = [&](std::string_view letters) {
-    return mask.compare(i + 1, letters.size(), letters) == 0;
+    if (mask.size() - (i + 1) < letters.size()) return false;
+    for (size_t k = 0; k < letters.size(); ++k)
+      if (lower(mask[i + 1 + k]) != letters[k]) return false;
+    return true;
   };
   while (i < mask.size()) {
     int64_t* field = nullptr;
     size_t length = 0;
     bool twoDigitYear = false;
-    if (mask[i] == '%') {
-      if (token("yyyy")) field = &year, length = 4;
-      else if (token("yy")) field = &year, length = 2, twoDigitYear = true;
-      else if (token("mm")) field = &month, length = 2;
-      else if (token("dd")) field = &day, length = 2;
-      else if (token("hh")) field = &hour, length = 2;
-      else if (token("ii")) field = &minute, length = 2;
-      else if (token("ss")) field = &second, length = 2;
+    if (mask[i] == '%' && i + 1 < mask.size()) {
+      switch (lower(mask[i + 1])) {
+        case 'y':
+          if (token("yyyy")) field = &year, length = 4;
+          else if (token("yy")) field = &year, length = 2, twoDigitYear = true;
+          break;
+        case 'm': if (token("mm")) field = &month, length = 2; break;
+        case 'd': if (token("dd")) field = &day, length = 2; break;
+        case 'h': if (token("hh")) field = &hour, length = 2; break;
+        case 'i': if (token("ii")) field = &minute, length = 2; break;
+        case 's': if (token("ss")) field = &second, length = 2; break;
+        default: break;
+      }
     }
     if (field == nullptr) {
       // Literal mask characters are not compared: each skips one text character.

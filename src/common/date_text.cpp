@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "beep.h"
 #include "date_picture.h"
@@ -14,8 +16,8 @@ namespace {
 constexpr int64_t kTypedFieldCap = 999999;
 constexpr int32_t kFirstFormattableYear = 1601;
 
-std::string EffectiveMask(std::string_view mask) {
-  return textkit::Trim(mask).empty() ? UserDateMask : std::string(mask);
+std::string_view EffectiveMask(std::string_view mask) {
+  return textkit::Trim(mask).empty() ? std::string_view(UserDateMask) : mask;
 }
 
 std::string WithoutPercent(std::string_view field) { return textkit::ReplaceAll(field, "%", ""); }
@@ -34,12 +36,22 @@ struct DateFields {
   size_t count = 0;
 };
 
+// text.find(separator, from) for a separator that is not empty, in a loop of
+// its own for the usual one of a single character: a schedule reads a date
+// from every row.
+size_t FindSeparator(std::string_view text, std::string_view separator, size_t from) {
+  if (separator.size() != 1) return text.find(separator, from);
+  for (size_t i = from; i < text.size(); ++i)
+    if (text[i] == separator.front()) return i;
+  return std::string_view::npos;
+}
+
 DateFields SplitDate(std::string_view text) {
   DateFields fields;
   const std::string_view separator = DateSeparator;
   size_t start = 0;
   for (;;) {
-    const size_t end = separator.empty() ? std::string_view::npos : text.find(separator, start);
+    const size_t end = separator.empty() ? std::string_view::npos : FindSeparator(text, separator, start);
     if (fields.count < fields.first.size())
       fields.first[fields.count] = text.substr(start, end == std::string_view::npos ? end : end - start);
     ++fields.count;
@@ -125,15 +137,21 @@ bool OnMonthAnniversary(int32_t startDay, int32_t lastAnniversaryMonth, Date64 d
          (month == 4 || month == 6 || month == 9 || month == 11);
 }
 
-}  // namespace
-
-std::string NormaliseDateText(std::string_view text, std::string_view maskText) {
-  const std::string mask = EffectiveMask(maskText);
+// NormaliseDateText's text when it completes the year; nothing when it gives
+// `text` as it stands, as it does for every year typed with three digits or
+// more: those are told without a copy of any field.
+std::optional<std::string> CompletedDateText(std::string_view text, std::string_view mask) {
   const FieldPositions positions = PositionsInMask(mask);
   const DateFields fields = SplitDate(text);
+  const size_t yearIndex = positions.year == 0 ? 0 : positions.year - 1;
+  if (yearIndex < fields.count && yearIndex < fields.first.size()) {
+    const std::string_view yearField = fields.first[yearIndex];
+    if (yearField.find('%') == std::string_view::npos && textkit::Trim(yearField).size() > 2)
+      return std::nullopt;
+  }
   bool completed = false;
   const std::string year = CompleteYear(FieldAt(fields, positions.year), completed);
-  if (!completed) return std::string(text);
+  if (!completed) return std::nullopt;
   const std::string day = FieldAt(fields, positions.day);
   const std::string month = FieldAt(fields, positions.month);
   std::string rebuilt;
@@ -147,13 +165,21 @@ std::string NormaliseDateText(std::string_view text, std::string_view maskText) 
   return rebuilt;
 }
 
+}  // namespace
+
+std::string NormaliseDateText(std::string_view text, std::string_view maskText) {
+  std::optional<std::string> completed = CompletedDateText(text, EffectiveMask(maskText));
+  return completed ? std::move(*completed) : std::string(text);
+}
+
 Date64 TextToDate(std::string_view text, std::string_view maskText) {
   if (textkit::Trim(text).empty()) {
     BeepAsterisk();
     return Date64Invalid;
   }
-  const std::string mask = EffectiveMask(maskText);
-  return Date64Parse(mask, NormaliseDateText(text, mask));
+  const std::string_view mask = EffectiveMask(maskText);
+  const std::optional<std::string> completed = CompletedDateText(text, mask);
+  return Date64Parse(mask, completed ? std::string_view(*completed) : text);
 }
 
 uint8_t TextToDateStrict(std::string_view text, std::string_view mask) {
@@ -202,7 +228,7 @@ Date64 AddToDate(Date64 date, int32_t unit, int32_t amount, uint8_t /*flag*/) {
 }
 
 int32_t DaysInMonth(std::string_view text, std::string_view maskText) {
-  const std::string mask = EffectiveMask(maskText);
+  const std::string_view mask = EffectiveMask(maskText);
   const FieldPositions positions = PositionsInMask(mask);
   const DateFields fields = SplitDate(text);
   const int32_t month = FieldValue(FieldAt(fields, positions.month));

@@ -10,8 +10,16 @@ namespace textkit {
 // ASCII 0-9 only, whatever the locale: the texts may hold UTF-8.
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Blanks and tabs off both ends.
-std::string_view Trim(std::string_view text);
+// Blanks and tabs off both ends. Inline: nearly every field text and every
+// amount of a schedule passes through it.
+inline std::string_view Trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && blank(text[first])) ++first;
+  while (last > first && blank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
 inline std::string Trimmed(std::string_view text) { return std::string(Trim(text)); }
 // Every occurrence of `what` (an empty `what` changes nothing).
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);

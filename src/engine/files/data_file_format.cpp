@@ -121,26 +121,30 @@ CommentLine DecodeComment(std::string_view value) {
 }
 
 bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
-  const auto fields = textkit::SplitAt(record, "|");
-  const auto field = [&fields](size_t index) {
-    return index < fields.size() ? fields[index] : std::string_view();
-  };
-  const std::string due = StoredDateShown(field(0));
+  // The record's first ten fields between "|"; a field it lacks is empty.
+  std::array<std::string_view, GridColumns> fields;
+  for (size_t index = 0, start = 0; index < fields.size(); ++index) {
+    const size_t bar = record.find('|', start);
+    fields[index] = record.substr(start, bar == std::string_view::npos ? bar : bar - start);
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  std::string due = StoredDateShown(fields[0]);
   if (due.empty()) return false;
 
   bool read = true;
   const auto show = [&](int column, const FieldShape& shape) {
-    const auto text = StoredValueText(field(column), shape);
-    if (text) row[column] = *text;
+    auto text = StoredValueText(fields[column], shape);
+    if (text) row[column] = std::move(*text);
     else read = false;
   };
-  row[ColDate] = due;
+  row[ColDate] = std::move(due);
   show(ColRate, WideRateField);
   // Rows written with a decimal point hold their amounts as they are, not in hundredths.
-  const bool plain = field(2).find('.') != std::string_view::npos;
+  const bool plain = fields[2].find('.') != std::string_view::npos;
   for (int column = ColPayment; column <= ColNoIntPaid; ++column)
     show(column, plain ? PlainAmountField : AmountField);
-  row[ColStatus] = std::string(textkit::Trim(field(ColStatus)));
+  row[ColStatus] = textkit::Trim(fields[ColStatus]);
   return read;
 }
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "canadian_period_days.h"
 #include "date_text.h"
@@ -54,7 +55,10 @@ Currency64 BoundedCurrency(double amount, bool& outOfRange) {
 std::string AmountColumnText(Currency64 amount) {
   std::string text = FormatCurrencyAmount(amount, 2, 0);
   const std::string_view kept = textkit::Trim(text);
-  if (kept.size() != text.size()) text = std::string(kept);
+  if (kept.size() != text.size()) {
+    const auto first = static_cast<size_t>(kept.data() - text.data());
+    text.erase(first + kept.size()).erase(0, first);
+  }
   return text;
 }
 
@@ -91,19 +95,30 @@ RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double paymen
   return m;
 }
 
-bool AmountWithinRange(double amount) {
+namespace {
+
+// `amount` to the cent as a column shows it, when that lies within
+// LargestAmount in either sign.
+std::optional<Currency64> CentsWithinRange(double amount) {
   // Far beyond the range (or NaN) the amount is not converted at all.
-  if (!(std::fabs(amount) <= 2 * LargestAmount)) return false;
+  if (!(std::fabs(amount) <= 2 * LargestAmount)) return std::nullopt;
   const Currency64 cents = CentsOf(amount);
-  return cents >= -LargestAmountUnits && cents <= LargestAmountUnits;
+  if (cents < -LargestAmountUnits || cents > LargestAmountUnits) return std::nullopt;
+  return cents;
 }
+
+}  // namespace
+
+bool AmountWithinRange(double amount) { return CentsWithinRange(amount).has_value(); }
 
 bool RowMoneyFits(const RowMoney& money, double escrow, double other, bool interestOnly) {
   if (money.outOfRange) return false;
   if (interestOnly) return true;
-  if (!AmountWithinRange(escrow) || !AmountWithinRange(other)) return false;
+  const std::optional<Currency64> escrowCents = CentsWithinRange(escrow);
+  const std::optional<Currency64> otherCents = CentsWithinRange(other);
+  if (!escrowCents || !otherCents) return false;
   bool out = false;
-  Bounded(money.payment + CentsOf(escrow) + CentsOf(other), out);
+  Bounded(money.payment + *escrowCents + *otherCents, out);
   return !out;
 }
 
@@ -125,12 +140,21 @@ const std::string& RepeatedColumnText::Of(double value) {
   return text_;
 }
 
+const std::string& RepeatedAmountText::Of(Currency64 amount) {
+  if (!written_ || amount != amount_) {
+    text_ = AmountColumnText(amount);
+    amount_ = amount;
+    written_ = true;
+  }
+  return text_;
+}
+
 void WriteRowColumns(AmortizationGrid::Row& row, Date64 due, double annualRate,
                      const RowMoney& money, double escrow, double other, bool interestOnly,
                      RepeatedColumnTexts& texts) {
   row[ColDate] = FormatDate64Locale(due);
   row[ColRate] = texts.rate.Of(annualRate * 100);
-  row[ColPayment] = AmountColumnText(
+  row[ColPayment] = texts.payment.Of(
       interestOnly ? money.payment : money.payment + CentsOf(escrow) + CentsOf(other));
   row[ColInterest] = AmountColumnText(money.interest);
   row[ColPrincipal] = AmountColumnText(money.principal);

@@ -83,13 +83,28 @@ class RepeatedColumnText {
   std::string text_;
 };
 
+// The payment column's text, whose amount mostly repeats as well: written
+// again only when the amount differs from the one before. Lives for one run
+// over the rows.
+class RepeatedAmountText {
+ public:
+  const std::string& Of(Currency64 amount);
+
+ private:
+  bool written_ = false;
+  Currency64 amount_ = 0;
+  std::string text_;
+};
+
 // A rate in percent as the rate column shows it: "##0.0000", rounded.
 std::string RatePercentText(double percent);
 
-// The rate (in percent) and the two escrow columns of one run over the rows.
-// The escrows are rounded to the cent as the payment that includes them is.
+// The rate (in percent), the payment and the two escrow columns of one run
+// over the rows. The escrows are rounded to the cent as the payment that
+// includes them is.
 struct RepeatedColumnTexts {
   RepeatedColumnText rate{RatePercentText};
+  RepeatedAmountText payment;
   RepeatedColumnText escrow{MoneyText};
   RepeatedColumnText other{MoneyText};
 };

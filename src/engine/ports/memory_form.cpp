@@ -112,50 +112,43 @@ int MemoryForm::ListRowCount(GadgetId list) const {
 }
 
 void MemoryForm::AppendListRow(GadgetId list, std::vector<std::string> cells) {
-  lists_[list].rows.push_back(std::move(cells));
+  lists_[list].rows.push_back(ListRow{std::move(cells), std::nullopt, {}});
 }
 
 std::string MemoryForm::ListCell(GadgetId list, int row, int column) const {
   const List* l = FindList(list);
   if (!l || row < 0 || row >= static_cast<int>(l->rows.size())) return {};
-  const auto& cells = l->rows[row];
+  const auto& cells = l->rows[row].cells;
   return column >= 0 && column < static_cast<int>(cells.size()) ? cells[column] : std::string();
 }
 
 void MemoryForm::SetListCell(GadgetId list, int row, int column, const std::string& text) {
-  auto& cells = ListAt(list, row).rows[row];
+  auto& cells = ListAt(list, row).rows[row].cells;
   if (column >= static_cast<int>(cells.size())) cells.resize(column + 1);
   cells[column] = text;
 }
 
-// Colours follow their payment: the records of later rows move up one place.
+// Colours follow their payment: the row's own colours go with it, the rows
+// below move up with theirs.
 void MemoryForm::DeleteListRow(GadgetId list, int row) {
   List& l = ListAt(list, row);
   l.rows.erase(l.rows.begin() + row);
-  // The row's own colours go with it; the rows below move up with theirs.
-  std::map<int, ColourPair> rows;
-  for (const auto& [r, c] : l.rowColours)
-    if (r != row) rows.emplace(r > row ? r - 1 : r, c);
-  l.rowColours = std::move(rows);
-  std::map<std::pair<int, int>, ColourPair> cells;
-  for (const auto& [rc, c] : l.cellColours)
-    if (rc.first != row) cells.emplace(std::pair{rc.first > row ? rc.first - 1 : rc.first, rc.second}, c);
-  l.cellColours = std::move(cells);
   if (l.selected >= static_cast<int>(l.rows.size())) l.selected = -1;
 }
 
 void MemoryForm::ClearList(GadgetId list) { lists_[list] = List{}; }
 
 void MemoryForm::SetListRowColour(GadgetId list, int row, Colour text, Colour back) {
-  ListAt(list, row).rowColours[row] = ColourPair{text, back};
+  ListAt(list, row).rows[row].colours = ColourPair{text, back};
 }
 
 void MemoryForm::SetListCellColour(GadgetId list, int row, int column, Colour text, Colour back) {
-  ListAt(list, row).cellColours[{row, column}] = ColourPair{text, back};
+  ListAt(list, row).rows[row].cellColours[column] = ColourPair{text, back};
 }
 
 void MemoryForm::ClearListCellColour(GadgetId list, int row, int column) {
-  lists_[list].cellColours.erase({row, column});
+  List& l = lists_[list];
+  if (row >= 0 && row < static_cast<int>(l.rows.size())) l.rows[row].cellColours.erase(column);
 }
 
 int MemoryForm::SelectedListRow(GadgetId list) const {
@@ -167,15 +160,15 @@ void MemoryForm::SelectListRow(GadgetId list, int row) { ListAt(list, row).selec
 
 std::optional<MemoryForm::ColourPair> MemoryForm::ListRowColour(GadgetId list, int row) const {
   const List* l = FindList(list);
-  if (!l) return std::nullopt;
-  auto it = l->rowColours.find(row);
-  return it == l->rowColours.end() ? std::nullopt : std::optional(it->second);
+  if (!l || row < 0 || row >= static_cast<int>(l->rows.size())) return std::nullopt;
+  return l->rows[row].colours;
 }
 
 std::optional<MemoryForm::ColourPair> MemoryForm::ListCellColour(GadgetId list, int row,
                                                                  int column) const {
   const List* l = FindList(list);
-  if (!l) return std::nullopt;
-  auto it = l->cellColours.find({row, column});
-  return it == l->cellColours.end() ? std::nullopt : std::optional(it->second);
+  if (!l || row < 0 || row >= static_cast<int>(l->rows.size())) return std::nullopt;
+  const auto& colours = l->rows[row].cellColours;
+  auto it = colours.find(column);
+  return it == colours.end() ? std::nullopt : std::optional(it->second);
 }

@@ -70,10 +70,15 @@ class MemoryForm : public Form {
     bool visible = true;
     std::optional<ColourPair> colours;
   };
+  // A list row with the colours set on it and on its cells: they go where the
+  // row goes, and a schedule's rows find theirs without a search.
+  struct ListRow {
+    std::vector<std::string> cells;
+    std::optional<ColourPair> colours;
+    std::map<int, ColourPair> cellColours;
+  };
   struct List {
-    std::vector<std::vector<std::string>> rows;
-    std::map<int, ColourPair> rowColours;
-    std::map<std::pair<int, int>, ColourPair> cellColours;
+    std::vector<ListRow> rows;
     int selected = -1;
   };
 

@@ -19,13 +19,20 @@ constexpr uint64_t kDroppedDecimals = 1'000'000;  // decimals five to ten
 }  // namespace
 
 Currency64 CurrencyOf(double amount) {
+  // No escrow, no other payment: most rows convert zeros.
+  if (amount == 0) return 0;
   const double magnitude = std::fabs(amount);
   if (magnitude < kDirectBelow) {
     // The ten-decimal text rounds halves to even, as it is written; then
     // TextToCurrency reads it to four decimals, half up at the fifth.
     unsigned __int128 tenDecimals = 0;
     textkit::ScaledToWhole(magnitude, kTextDecimals, textkit::Ties::ToEven, tenDecimals);
-    const auto units = static_cast<Currency64>((tenDecimals + kDroppedDecimals / 2) / kDroppedDecimals);
+    // Amounts below about 1.8 billion take the far cheaper 64-bit division.
+    constexpr uint64_t kNarrowBelow = std::numeric_limits<uint64_t>::max() - kDroppedDecimals / 2;
+    const auto units = static_cast<Currency64>(
+        tenDecimals < kNarrowBelow
+            ? (static_cast<uint64_t>(tenDecimals) + kDroppedDecimals / 2) / kDroppedDecimals
+            : (tenDecimals + kDroppedDecimals / 2) / kDroppedDecimals);
     return amount < 0 ? -units : units;
   }
   // The plain text with ten decimals and "." (independent of the locale), which

@@ -237,6 +237,47 @@ TEST_P(DataFileNumbers, FieldTextBecomesWholeUnitsExactly) {
   }
 }
 
+// The usual whole numbers and the rest (a point, an exponent, more digits
+// than 64 bits hold, signs, blanks, trailing text) read the same way.
+TEST_P(DataFileNumbers, StoredValuesReadAsTheirDigitsSayWhateverTheirForm) {
+  const struct {
+    const char* stored;
+    const FieldShape& shape;
+    const char* shown;  // as the "." locale shows it; nullptr: too large for the field
+  } cases[] = {
+      {"0", AmountField, "0.00"},
+      {"-0", AmountField, "0.00"},
+      {"-000", AmountField, "0.00"},
+      {"  -5", AmountField, "-0.05"},
+      {"+12", AmountField, "0.12"},
+      {"\t123456", AmountField, "1,234.56"},
+      {"123abc", AmountField, "1.23"},
+      {"123 456", AmountField, "1.23"},
+      {"000000000000099999999999", AmountField, "999,999,999.99"},
+      {"100000000000", AmountField, nullptr},
+      {"999999999999999999", AmountField, nullptr},
+      {"1000000000000000000", AmountField, nullptr},
+      {"12.5", AmountField, "0.12"},
+      {"1e2", AmountField, "1.00"},
+      {"1.5", PlainAmountField, "1.50"},
+      {"1234567", PlainAmountField, "1,234,567.00"},
+      {"-72500", RateField, "-7.2500"},
+      {"9999999", WideRateField, "999.9999"},
+      {"10000000", WideRateField, nullptr},
+      {"", AmountField, "0.00"},
+      {"-", AmountField, "0.00"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<std::string> text = StoredValueText(c.stored, c.shape);
+    if (c.shown == nullptr) {
+      EXPECT_FALSE(text.has_value()) << c.stored;
+    } else {
+      ASSERT_TRUE(text.has_value()) << c.stored;
+      EXPECT_EQ(*text, InLocale(c.shown)) << c.stored;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, DataFileNumbers,
                          testing::Values(TestLocale::Dot, TestLocale::Comma), LocaleName);
 
