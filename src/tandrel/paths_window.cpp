@@ -24,8 +24,9 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "modal_run.h"
-#include "old_file_list.h"
+#include "old_data_files.h"
 #include "program_fonts.h"
+#include "starting_folders.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "converter_actions.h"
 #include "converter_controls.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "converter_texts.h"
 #include "event_codes.h"
 #include "file_name_items.h"
+#include "first_step.h"
 #include "gadget_registry.h"
 #include "main_window.h"
 #include "message_box.h"

@@ -10,10 +10,10 @@
 
 #include "converter_test_env.h"
 #include "message_box_codes.h"
-#include "old_file_list.h"
 #include "paths_window.h"
 #include "scoped_environment.h"
 #include "settings_store.h"
+#include "starting_folders.h"
 
 namespace {
 
