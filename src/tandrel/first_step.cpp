@@ -1,26 +1,19 @@
 #include "first_step.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <string>
 
 #include "converter_controls.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "converter_texts.h"
+#include "main_window.h"
 
 namespace {
 
 bool OptionSelected(int id) {
   const auto* option = Gadget<QRadioButton>(id);
   return option != nullptr && option->isChecked();
-}
-
-void SetInstructions(const std::string& text) {
-  if (auto* label = Gadget<QLabel>(GadgetInstructions))
-    label->setText(QString::fromStdString(text).replace("\r\n", "\n"));
 }
 
 void HideCompleteText() {
