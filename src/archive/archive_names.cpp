@@ -4,21 +4,9 @@
 
 namespace {
 
-size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
-
 std::string ReplaceFilePart(std::string_view field, const std::string& name) { return FolderPart(field) + name; }
 
 }  // namespace
-
-std::string FilePart(std::string_view path) {
-  const size_t at = LastSeparator(path);
-  return std::string(at == std::string_view::npos ? path : path.substr(at + 1));
-}
-
-std::string FolderPart(std::string_view path) {
-  const size_t at = LastSeparator(path);
-  return at == std::string_view::npos ? "" : std::string(path.substr(0, at + 1));
-}
 
 bool EndsWithZip(std::string_view name) {
   return name.size() >= 4 && textkit::UpperAscii(name.substr(name.size() - 4)) == ".ZIP";

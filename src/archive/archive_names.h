@@ -1,16 +1,11 @@
 #pragma once
-// Archive names as the utility's fields hold them: file and folder parts, the
-// ".zip" rules and the date suffix. A path's parts are split at its last "/"
-// (or "\", as names typed the Windows way still are).
+// Archive names as the utility's fields hold them: file and folder parts
+// (path_parts.h), the ".zip" rules and the date suffix.
 #include <string>
 #include <string_view>
 
 #include "date64.h"
-
-// The text after the last separator (all of it when there is none).
-std::string FilePart(std::string_view path);
-// The text up to and including the last separator ("" when there is none).
-std::string FolderPart(std::string_view path);
+#include "path_parts.h"
 
 // The last four characters are ".zip" in any letter case.
 bool EndsWithZip(std::string_view name);

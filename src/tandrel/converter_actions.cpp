@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +16,7 @@
 #include "converter_state.h"
 #include "converter_texts.h"
 #include "event_binding.h"
+#include "first_step.h"
 #include "gadget_registry.h"
 #include "help_viewer.h"
 #include "main_window.h"
@@ -25,20 +25,6 @@
 #include "start_conversion.h"
 
 namespace {
-
-bool OptionSelected(int id) {
-  const auto* option = Gadget<QRadioButton>(id);
-  return option != nullptr && option->isChecked();
-}
-
-void SetInstructions(const std::string& text) {
-  if (auto* label = Gadget<QLabel>(GadgetInstructions))
-    label->setText(QString::fromStdString(text).replace("\r\n", "\n"));
-}
-
-void HideCompleteText() {
-  if (QWidget* complete = GadgetWidget(GadgetCompleteText)) complete->hide();
-}
 
 void SelectOption(int id) {
   if (auto* option = Gadget<QRadioButton>(id)) {
@@ -58,35 +44,6 @@ int StatusHint(const char* text) {
 }
 
 }  // namespace
-
-void ShowFirstStep() {
-  auto* start = Gadget<QPushButton>(GadgetStartButton);
-  if (OptionSelected(GadgetSingleFileOption)) {
-    Converter.ConverterStep = 1;
-    if (start == nullptr) return;
-    start->setText("&Select a file to convert");
-    start->setToolTip(" Select an old *.VNX data file and the location for the new (converted) file ");
-  } else {
-    Converter.ConverterStep = 0;
-    if (start == nullptr) return;
-    start->setText("&Select file locations");
-    start->setToolTip(" Select the locations for the old and new (converted) files ");
-  }
-}
-
-void PromptAllFiles() {
-  if (!OptionSelected(GadgetAllFilesOption)) return;
-  ShowFirstStep();
-  SetInstructions(AllFilesInstructions(false));
-  HideCompleteText();
-}
-
-void PromptSingleFile() {
-  if (!OptionSelected(GadgetSingleFileOption)) return;
-  ShowFirstStep();
-  SetInstructions(SingleFileInstructions());
-  HideCompleteText();
-}
 
 void ResetConverterWindow() {
   SelectOption(GadgetAllFilesOption);

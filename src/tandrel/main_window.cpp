@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "program_fonts.h"
+#include "shown_text_box.h"
 #include "version_info.h"
 
 namespace {
@@ -71,9 +73,10 @@ void BuildInstructions(QWidget* window) {
        FontArial8Bold, Qt::AlignHCenter | Qt::AlignVCenter)
       ->hide();
   ColorSetGadget(GadgetCompleteText, palette::DarkRed, ColorDefault);
-  Text(window, GadgetInstructions, AllFilesInstructions(true), DesignRect(10, 110, 280, 154),
-       FontArial8, Qt::AlignLeft | Qt::AlignTop);
-  ColorSetGadget(GadgetInstructions, palette::Navy, ColorDefault);
+  // They name the target folder once it is chosen, however long its path.
+  ShownTextBox(window, GadgetInstructions, DesignRect(10, 110, 280, 154), FontArial8);
+  SetInstructions(AllFilesInstructions(true));
+  ColorSetGadget(GadgetInstructions, palette::Navy, ColorTransparent);
 
   auto* panel = Place(new QFrame(window), GadgetInProcessPanel, DesignRect(10, 90, 280, 174));
   panel->setFrameShape(QFrame::Box);
@@ -169,6 +172,11 @@ void SetStatusText(const std::string& text) {
     field->setText(FileNameText(text));
     field->repaint();
   }
+}
+
+void SetInstructions(const std::string& text) {
+  if (auto* box = qobject_cast<QPlainTextEdit*>(GadgetWidget(GadgetInstructions)))
+    box->setPlainText(FileNameText(text).replace("\r\n", "\n"));
 }
 
 std::string StatusText() {

@@ -10,6 +10,10 @@
 // reachable by number.
 QWidget* BuildConverterWindow(int width, int height);
 
+// The instructions beside the lists; the target folder they may name is shown
+// as the trees show it.
+void SetInstructions(const std::string& text);
+
 // The status bar's one field.
 void SetStatusText(const std::string& text);
 std::string StatusText();

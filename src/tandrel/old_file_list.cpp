@@ -2,20 +2,17 @@
 
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "converter_controls.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "file_name_items.h"
-#include "file_queries.h"
 #include "gadget_registry.h"
 #include "message_box.h"
 #include "message_box_codes.h"
+#include "old_data_files.h"
 #include "paths_window.h"
-#include "settings_store.h"
-#include "text_scan.h"
 
 namespace {
 
@@ -26,45 +23,7 @@ void AddChecked(QTreeWidget* list, const std::string& path) {
   item->setCheckState(0, Qt::Checked);
 }
 
-std::string WithSlash(std::string folder) {
-  if (!folder.ends_with('/')) folder += '/';
-  return folder;
-}
-
 }  // namespace
-
-std::vector<std::string> DataFilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
-  if (error) return names;
-  for (const auto& entry : entries) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() > 4 && textkit::UpperAscii(name.substr(name.size() - 4)) == ".VNX" &&
-        !entry.is_directory(error))
-      names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return textkit::UpperAscii(a) < textkit::UpperAscii(b);
-  });
-  return names;
-}
-
-std::string OldPathDefault() {
-  if (!Converter.OldFolder.empty())
-    return DirectoryExists(Converter.OldFolder) ? WithSlash(Converter.OldFolder) : "/";
-  if (DirectoryExists(kPreviousDataFolder)) return WithSlash(kPreviousDataFolder);
-  const std::string installed(textkit::Trim(
-      RegReadString(RegistryRoot::CurrentUser, kPreviousInstallKey, kPreviousInstallValue)));
-  if (installed.empty() || !DirectoryExists(installed)) return "/";
-  const std::string folder = WithSlash(installed);
-  return DirectoryExists(folder + "Data") ? folder + "Data/" : folder;
-}
-
-std::string TargetDefault() {
-  const std::string folder = WithSlash(Converter.ProgramFolder);
-  return DirectoryExists(folder + "Data") ? folder + "Data/" : folder;
-}
 
 bool ListOldDataFiles() {
   SelectPathsWindow();

@@ -24,8 +24,10 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "modal_run.h"
-#include "old_file_list.h"
+#include "old_data_files.h"
 #include "program_fonts.h"
+#include "shown_text_box.h"
+#include "starting_folders.h"
 
 namespace {
 
@@ -44,25 +46,11 @@ QRect Inside(int frameX, int frameY, int x, int y, int width, int height) {
 }
 
 // A path is one long word: it wraps at any character, and one too long for the
-// box scrolls, so every character of it can be seen. Only shown: the box takes
-// no focus and no typing.
+// box scrolls (shown_text_box.h).
 QPlainTextEdit* PathText(QWidget* frame, int id, QRect at) {
-  auto* text = new QPlainTextEdit(frame);
+  QPlainTextEdit* text = ShownTextBox(frame, id, at, FontArial7);
   text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  text->setFont(FontArial7);
-  text->setReadOnly(true);
-  text->setFocusPolicy(Qt::NoFocus);
-  text->setContextMenuPolicy(Qt::NoContextMenu);
-  text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text->document()->setDocumentMargin(1);
-  // The look of a text on the window, not of an entry field.
-  QPalette palette = text->palette();
-  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-  text->setPalette(palette);
-  text->setGeometry(at);
-  RegisterGadget(id, text);
   return text;
 }
 

@@ -2,35 +2,25 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "converter_actions.h"
 #include "converter_controls.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "converter_texts.h"
 #include "event_codes.h"
 #include "file_name_items.h"
+#include "first_step.h"
 #include "gadget_registry.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "old_file_list.h"
-#include "program_fonts.h"
 
 namespace {
-
-void SetConversionInstructions(const std::string& text) {
-  if (auto* label = Gadget<QLabel>(GadgetInstructions)) {
-    label->setFont(FontArial8);
-    // The target folder it may name is shown as the trees show it.
-    label->setText(FileNameText(text).replace("\r\n", "\n"));
-  }
-}
 
 // Reported after every line of an old file: only a change is painted.
 void SetProgress(int percent) {
@@ -69,7 +59,7 @@ class WindowConverterUi : public ConverterUi {
 
 void ArmButton() {
   const int count = AvailableList() ? AvailableList()->topLevelItemCount() : 0;
-  SetConversionInstructions(ArmedInstructions(count, Converter.TargetFolder, Converter.ConverterStep == 0));
+  SetInstructions(ArmedInstructions(count, Converter.TargetFolder, Converter.ConverterStep == 0));
   SetStatusText("Click the 'Start file conversion' button to continue...");
   if (auto* start = Gadget<QPushButton>(GadgetStartButton)) {
     start->setText("&Start file conversion");
@@ -120,16 +110,16 @@ void RunConversion() {
     Converter.LogWritten = true;
     SetStatusText(result.incomplete > 0 ? "Conversion complete! Some files were incomplete: see the log."
                                         : "Conversion complete!");
-    SetConversionInstructions(CompletedRunInstructions() + incomplete);
+    SetInstructions(CompletedRunInstructions() + incomplete);
     if (QWidget* complete = GadgetWidget(GadgetCompleteText)) complete->show();
   } else if (result.ran == 1) {
     // Not complete: a failed file must not be reported as converted.
     Converter.LogWritten = true;
     SetStatusText("Errors were encountered during conversion!");
-    SetConversionInstructions(RunWithErrorsInstructions(result.converted.size(), result.failed) + incomplete);
+    SetInstructions(RunWithErrorsInstructions(result.converted.size(), result.failed) + incomplete);
   } else {
     SetStatusText("Errors were encountered during conversion!");
-    SetConversionInstructions(FailedRunInstructions());
+    SetInstructions(FailedRunInstructions());
   }
   ShowPanel(false);
   ShowFirstStep();

@@ -44,6 +44,21 @@ TEST(UtilityPathsTest, DataFolderComesFromThePreferenceOrTheProgramFolder) {
   EXPECT_EQ(DataFolderFor(bare.path(), bare / "Data/Deviru.daz"), bare.path());
 }
 
+// The main program stores a data folder named in Windows-1252 as its
+// characters: the utility finds the folder by them, whichever bytes its name
+// has on this disk.
+TEST(UtilityPathsTest, ADataFolderStoredAsItsCharactersIsFoundOnDisk) {
+  TempFolder program;
+  const std::string ini = program / "Data/Deviru.daz";
+  for (const char* name : {"caf\xE9", "caf\u00E9"}) {
+    const std::string data = program / name;
+    std::filesystem::create_directories(data);
+    WriteBytes(ini, "[Prefs]\r\nddir=" + (program / "caf\xE9") + "\r\n");
+    EXPECT_EQ(DataFolderFor(program.path(), ini), data) << name;
+    std::filesystem::remove_all(data);
+  }
+}
+
 TEST(UtilityPathsTest, DataFilesAreTheVnxFilesByName) {
   TempFolder folder;
   for (const char* name : {"smith.vnx", "Adams.VNX", "jones.Vnx", "notes.txt", "vnx", ".vnx", "b.vnx.bak"})

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,30 @@
 template <typename Widget>
 Widget* Gadget(int id) {
   return qobject_cast<Widget*>(GadgetWidget(id));
+}
+
+// Every character of a shown text can be seen: it fits, or its box scrolls to
+// it; nothing runs off to the right, and nothing is cut below without a scroll
+// bar.
+inline testing::AssertionResult ShowsWhole(int id, const std::string& text) {
+  QWidget* widget = GadgetWidget(id);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (label->text().toStdString() != text) return testing::AssertionFailure() << "another text";
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
+    if (needed.width() > room.width() || needed.height() > room.height())
+      return testing::AssertionFailure() << "a label of " << room.width() << "x" << room.height() << " cuts a text of "
+                                         << needed.width() << "x" << needed.height();
+    return testing::AssertionSuccess();
+  }
+  auto* edit = qobject_cast<QPlainTextEdit*>(widget);
+  if (edit == nullptr) return testing::AssertionFailure() << "no text box";
+  if (edit->toPlainText().toStdString() != text) return testing::AssertionFailure() << "another text";
+  if (edit->horizontalScrollBar()->maximum() > 0) return testing::AssertionFailure() << "runs off to the right";
+  const bool fits = edit->verticalScrollBar()->maximum() == 0;
+  if (!fits && !edit->verticalScrollBar()->isVisible()) return testing::AssertionFailure() << "cut, no scroll bar";
+  return testing::AssertionSuccess();
 }
 
 class ConverterWindowTest : public QtTest {

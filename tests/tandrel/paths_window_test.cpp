@@ -10,10 +10,10 @@
 
 #include "converter_test_env.h"
 #include "message_box_codes.h"
-#include "old_file_list.h"
 #include "paths_window.h"
 #include "scoped_environment.h"
 #include "settings_store.h"
+#include "starting_folders.h"
 
 namespace {
 
@@ -254,26 +254,10 @@ TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
   });
 }
 
-// Every character of the box's text can be seen: it fits, or the box scrolls to
-// it; nothing runs off to the right or below.
-testing::AssertionResult ShowsWhole(int id, const std::string& path) {
-  QWidget* widget = GadgetWidget(id);
-  if (auto* label = qobject_cast<QLabel*>(widget)) {
-    const QRect room = label->contentsRect();
-    const QRect needed =
-        label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
-    if (needed.width() > room.width() || needed.height() > room.height())
-      return testing::AssertionFailure() << "a label of " << room.width() << "x" << room.height() << " cuts a text of "
-                                         << needed.width() << "x" << needed.height();
-    return testing::AssertionSuccess();
-  }
-  auto* edit = qobject_cast<QPlainTextEdit*>(widget);
+// The end of a path box's text, the folder or file chosen, is in sight.
+testing::AssertionResult EndInSight(int id) {
+  auto* edit = Gadget<QPlainTextEdit>(id);
   if (edit == nullptr) return testing::AssertionFailure() << "no path box";
-  if (edit->toPlainText().toStdString() != path) return testing::AssertionFailure() << "another text";
-  if (edit->horizontalScrollBar()->maximum() > 0) return testing::AssertionFailure() << "runs off to the right";
-  const bool fits = edit->verticalScrollBar()->maximum() == 0;
-  if (!fits && !edit->verticalScrollBar()->isVisible()) return testing::AssertionFailure() << "cut, no scroll bar";
-  // The end of the path, the folder or file chosen, is in sight.
   QTextCursor end(edit->document());
   end.movePosition(QTextCursor::End);
   if (!edit->viewport()->rect().contains(edit->cursorRect(end)))
@@ -290,14 +274,17 @@ TEST_F(PathsWindow, ALongPathShowsWholeOrScrolls) {
     ASSERT_TRUE(SelectTreePath(GadgetOldTree, deep));
     ASSERT_TRUE(SelectTreePath(GadgetTargetTree, deep));
     QTest::qWait(200);
-    EXPECT_TRUE(ShowsWhole(GadgetOldPathText, deep));
-    EXPECT_TRUE(ShowsWhole(GadgetTargetPathText, deep));
+    for (int box : {GadgetOldPathText, GadgetTargetPathText}) {
+      EXPECT_TRUE(ShowsWhole(box, deep));
+      EXPECT_TRUE(EndInSight(box));
+    }
     EXPECT_EQ(GadgetWidget(GadgetOldPathText)->focusPolicy(), Qt::NoFocus);
     Grab(window, "tandrel_paths_window_long_path.png");
     // A short path shows whole, with no scroll bar.
     ASSERT_TRUE(SelectTreePath(GadgetTargetTree, DataFolder()));
     QTest::qWait(100);
     EXPECT_TRUE(ShowsWhole(GadgetTargetPathText, DataFolder()));
+    EXPECT_TRUE(EndInSight(GadgetTargetPathText));
     ClickButton(GadgetWidget(GadgetPathsCancelButton));
   });
 }

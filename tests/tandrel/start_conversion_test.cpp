@@ -39,6 +39,23 @@ class StartButton : public ConverterWindowTest {
   }
 };
 
+// The armed instructions name the target folder: a long one is shown whole, or
+// their box scrolls, instead of being cut at the right edge or below.
+TEST_F(StartButton, ALongTargetPathShowsWholeOrScrolls) {
+  MakeOldFiles();
+  // One folder name alone is wider than the box.
+  const std::string target = (root_ / "closed_accounts_of_the_first_branch_converted_from_the_old_version" /
+                              "2009_and_earlier_years")
+                                 .string() +
+                             "/";
+  std::filesystem::create_directories(target);
+  ChoosePaths(OldFolder(), target);
+  ASSERT_EQ(Converter.ConverterStep, 2);
+  QTest::qWait(100);
+  EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(ArmedInstructions(2, target, true))));
+  Grab(*window_, "tandrel_armed_long_path.png");
+}
+
 TEST_F(StartButton, ListsTheFolderArmsTheButtonAndConverts) {
   MakeOldFiles();
   ChoosePaths(OldFolder(), DataFolder());
@@ -190,9 +207,10 @@ TEST_F(StartButton, IncompleteFilesAreNamedInTheEndTexts) {
   EXPECT_EQ(Converted().size(), 2u);
   EXPECT_NE(ReadBytes(LogPath()).find("--- Converted filename: cut.vnx [from version: 8]\r\n[incomplete file: "),
             std::string::npos);
-  // The whole text is in sight.
-  const auto* instructions = Gadget<QLabel>(GadgetInstructions);
-  EXPECT_LE(instructions->heightForWidth(instructions->width()), instructions->height());
+  // The whole text is in sight, with no need to scroll.
+  EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(CompletedRunInstructions() + "\r\n" + IncompleteFilesNotice())));
+  EXPECT_EQ(Gadget<QPlainTextEdit>(GadgetInstructions)->verticalScrollBar()->maximum(), 0);
+  QTest::qWait(100);
   Grab(*window_, "tandrel_incomplete_files.png");
 }
 

@@ -1,11 +1,11 @@
 // Ending the program: the placement stored first, the question about unsaved
 // work, and nothing left behind.
 #include <QAction>
-#include <QFileDialog>
 #include <QTimer>
 
 #include <fstream>
 
+#include "file_chooser.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "main_loop.h"
@@ -80,7 +80,7 @@ TEST_F(ExitTest, UnsavedWorkRememberedPlacementAndMinimizedWindowDecideTheExit) 
     // Yes runs Save As, whose file dialog the user cancels here.
     QTimer cancelSaveAs;
     QObject::connect(&cancelSaveAs, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+      if (auto* dialog = dynamic_cast<FileChooser*>(QApplication::activeModalWidget())) dialog->reject();
     });
     cancelSaveAs.start(20);
     loop_->ExitSequence();

@@ -5,7 +5,6 @@
 // test's own.
 #include <QAction>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +18,7 @@
 
 #include "cell_edit_window_env.h"
 #include "command_steps.h"
+#include "file_chooser.h"
 #include "comment_lines.h"
 #include "main_loop.h"
 #include "main_window.h"
@@ -85,31 +85,28 @@ class LoansOpenedBeforeWindowTest : public CellEditWindowTest, public testing::W
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(poll, &QTimer::timeout, [this, poll, path, clock] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      auto* dialog = dynamic_cast<FileChooser*>(QApplication::activeModalWidget());
       const bool shown = dialog && dialog->isVisible();
-      if (shown && !path.empty()) {
-        // A file that does not exist yet goes into the name field, as typed.
-        dialog->selectFile(QString::fromStdString(path));
-        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
-          name->setText(QString::fromStdString(path));
-      }
-      const bool picked = shown && (path.empty() || dialog->selectedFiles().value(0).toStdString() == path);
-      if (!picked && clock->elapsed() < 5000) return;
+      if (!shown && clock->elapsed() < 5000) return;
       poll->stop();
       poll->deleteLater();
-      if (!picked) {
-        ADD_FAILURE() << "no file dialog took " << path
-                      << (dialog ? " but " + dialog->selectedFiles().join(",").toStdString() : std::string());
-        if (dialog) dialog->reject();
+      if (!shown) {
+        ADD_FAILURE() << "no file dialog took " << path;
         return;
       }
       dialogTitles_.push_back(dialog->windowTitle().toStdString());
-      QPointer<QFileDialog> answered(dialog);
-      if (path.empty()) dialog->reject();
-      else static_cast<QDialog*>(dialog)->accept();
-      QTimer::singleShot(3000, [answered] {
+      QPointer<FileChooser> answered(dialog);
+      if (path.empty()) {
+        dialog->reject();
+      } else {
+        // The whole path typed into the name field, as a file that does not exist yet is.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(QString::fromStdString(path));
+        QTest::keyClick(name, Qt::Key_Return);
+      }
+      QTimer::singleShot(3000, [answered, path] {
         if (!answered || !answered->isVisible()) return;
-        ADD_FAILURE() << "the file dialog stayed open";
+        ADD_FAILURE() << "the file dialog stayed open for " << path;
         answered->reject();
       });
     });

@@ -1,12 +1,16 @@
 // The preferences window's options, lists and choosers as the user meets them.
 #include <QDir>
+#include <QLabel>
 #include <QTableWidget>
 
 #include <cstdlib>
 
+#include "file_commands.h"
+#include "folder_tree.h"
 #include "item_colours.h"
 #include "preferences_window_env.h"
 #include "preferences_working.h"
+#include "shown_whole.h"
 
 namespace {
 
@@ -116,6 +120,55 @@ TEST_F(PreferencesWindowTest, ChoosersShowWhatWasChosen) {
   EXPECT_EQ(Stored("dfont"), "Tahoma");
   EXPECT_EQ(Stored("dsize"), "800");
   EXPECT_EQ(Stored("dbold"), "Bold");
+}
+
+// A data folder named in Windows-1252 is picked in the tree with the mouse and
+// Enter, shown readably, stored as its characters, found again at the next
+// start and used for the next save.
+TEST_F(PreferencesWindowTest, ADataFolderNamedInWindows1252IsChosenStoredAndUsed) {
+  const std::string data = folder + "/caf\xE9";
+  std::filesystem::create_directories(data);
+  const QString shown = QString::fromStdString(folder) + "/caf\u00E9";
+  Open([&](QWidget& window) {
+    SelectPrefsSection(2);
+    auto* tree = qobject_cast<FolderTree*>(GadgetWidget(GadgetPrefFolderTree));
+    ASSERT_NE(tree, nullptr);
+    ShowFolderInTree(folder);
+    QTreeWidgetItem* cafe = tree->currentItem()->child(0);
+    ASSERT_NE(cafe, nullptr);
+    ASSERT_EQ(cafe->text(0), "caf\u00E9");
+    tree->scrollToItem(cafe);
+    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(cafe).center());
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(qobject_cast<QLabel*>(GadgetWidget(GadgetPrefPathLabel))->text(), shown);
+    EXPECT_EQ(PrefsForm().Text(GadgetPrefPathLabel), data);
+    EXPECT_TRUE(Session.DataModified);
+    shown_whole::SavePicture(window, "preferences_data_folder_cp1252");
+    Press(GadgetPrefsSave);
+  });
+  EXPECT_EQ(Stored("ddir"), shown.toStdString());
+  EXPECT_EQ(DataFolder, data);
+
+  DataFolder = "";
+  Reload();
+  EXPECT_EQ(DataFolder, data);
+  Open([&](QWidget&) {
+    SelectPrefsSection(2);
+    EXPECT_EQ(qobject_cast<QLabel*>(GadgetWidget(GadgetPrefPathLabel))->text(), shown);
+    EXPECT_EQ(qobject_cast<FolderTree*>(GadgetWidget(GadgetPrefFolderTree))->CurrentPath(), data + "/");
+    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+    Press(GadgetPrefsCancel);
+  });
+
+  Session.DataFileName = "";
+  Session.DataModified = true;
+  dialogs.names = {data + "/loan"};
+  ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+  SaveAsCommand(*bench);
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].folder, data + "/");
+  EXPECT_TRUE(std::filesystem::is_regular_file(data + "/loan.vnx"));
 }
 
 TEST_F(PreferencesWindowTest, ViewerMustBeAProgramOrConfirmed) {

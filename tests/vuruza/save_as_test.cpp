@@ -1,7 +1,14 @@
 // Save As: the name rules, the questions on the way, and replacing a file
 // without ever losing it.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
 #include <filesystem>
 
+#include "file_chooser.h"
 #include "file_commands.h"
 #include "menu_command_env.h"
 #include "message_box_codes.h"
@@ -84,6 +91,44 @@ TEST_F(SaveAsTest, AcceptedNamesAreWrittenAndBecomeTheDataFile) {
   EXPECT_EQ(dialogs.requests[0].folder, folder + "/");
   // Once there is a data file, the dialog starts on it.
   EXPECT_EQ(dialogs.requests.back().fileName, "deal.vnx");
+}
+
+// The program's own dialog starts in a data folder named in Windows-1252 (the
+// toolkit's cannot), shows its name readably, and the loan lands in it.
+TEST_F(SaveAsTest, TheDialogStartsInADataFolderNamedInWindows1252AndTheLoanLandsThere) {
+  const std::string data = File("caf\xE9");
+  std::filesystem::create_directories(data);
+  DataFolder = data;
+  Session.DataFileName = "";
+  std::string startedIn;
+  QString shownFolder;
+  QTimer work;
+  QObject::connect(&work, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    work.stop();
+    auto* chooser = dynamic_cast<FileChooser*>(modal);
+    if (!chooser) {
+      ADD_FAILURE() << "the toolkit's dialog came";
+      static_cast<QDialog*>(modal)->reject();
+      return;
+    }
+    startedIn = chooser->Folder();
+    shownFolder = chooser->findChild<QLineEdit*>("lookInEdit")->text();
+    auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+    QTest::keyClicks(name, "loan");
+    chooser->grab().save(QDir::temp().filePath("save_as_data_folder_cp1252.png"));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  work.start(20);
+  Workbench real{shell_->form, shell_->ui, shell_->extras, shell_->dialogs, shell_->engine,
+                 Program,      Session,     shell_->bench.clickButton};
+  ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+  SaveAsCommand(real);
+  EXPECT_EQ(startedIn, data);
+  EXPECT_EQ(shownFolder, QString::fromStdString(folder) + "/caf\u00E9");
+  EXPECT_TRUE(std::filesystem::is_regular_file(data + "/loan.vnx"));
+  EXPECT_EQ(Session.DataFileName, data + "/loan.vnx");
 }
 
 TEST_F(SaveAsTest, AWrongExtensionAsksToTryAgain) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "design_geometry.h"
+#include "folder_tree.h"
 #include "gadget_registry.h"
 #include "program_state.h"
 
@@ -83,8 +84,9 @@ inline std::vector<std::string> CutTexts(const QWidget& window) {
     const bool captioned = button->inherits("QCheckBox") || button->inherits("QRadioButton");
     if (captioned && button->isVisibleTo(&window) && ButtonCut(*button)) cut.push_back(Named(*button, button->text()));
   }
+  // A folder tree's items are the file system's names, of any length, not the window's texts.
   for (const QTreeWidget* tree : window.findChildren<QTreeWidget*>())
-    if (tree->isVisibleTo(&window)) TreeCuts(*tree, cut);
+    if (tree->isVisibleTo(&window) && !qobject_cast<const FolderTree*>(tree)) TreeCuts(*tree, cut);
   for (const QStatusBar* bar : window.findChildren<QStatusBar*>())
     if (bar->isVisibleTo(&window) && StatusCut(*bar)) cut.push_back(Named(*bar, bar->currentMessage()));
   return cut;

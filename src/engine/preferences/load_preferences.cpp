@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "file_name_utf8.h"
 #include "file_queries.h"
 #include "ini_file.h"
 #include "locale_settings.h"
@@ -69,7 +70,10 @@ std::string SizeText(double points) {
 
 void CheckDataFolder(Workbench& bench, const PrefsReader& prefs) {
   const std::string& programFolder = bench.program.ProgramFolder;
-  const std::string stored = prefs.Trimmed("ddir");
+  // The file holds the folder's name as Windows-1252 text: a name the Windows
+  // version wrote, or one of those bytes on this disk, names the folder there.
+  const std::string shown = prefs.Trimmed("ddir");
+  const std::string stored = PathOnDisk(shown);
   const std::string ownFolder = programFolder + "/Data";
   DataFolder = stored;
   if (stored.empty()) {
@@ -79,7 +83,7 @@ void CheckDataFolder(Workbench& bench, const PrefsReader& prefs) {
   }
   if (DirectoryExists(stored)) return;
   bench.ui.MessageBox(
-      "Unable to locate your 'default' data folder [ " + stored + " ]...\r\n\r\n" +
+      "Unable to locate your 'default' data folder [ " + shown + " ]...\r\n\r\n" +
           "Resetting your default data path to the application's original location [ " + ownFolder +
           " ] to prevent unexpected file access errors.  You should " +
           "select File > Preferences... from the main menu to reset your " +
@@ -90,7 +94,7 @@ void CheckDataFolder(Workbench& bench, const PrefsReader& prefs) {
   DataFolder = ownFolder;
   DataDrive = programFolder.substr(0, 2);
   prefs.Write("ddrv", DataDrive);
-  prefs.Write("ddir", DataFolder);
+  prefs.Write("ddir", FileNameUtf8(DataFolder));
 }
 
 }  // namespace

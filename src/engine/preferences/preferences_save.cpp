@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "file_name_utf8.h"
 #include "gadget_offset.h"
 #include "ini_file.h"
 #include "message_box_codes.h"
@@ -174,8 +175,10 @@ void TakeControls(const Form& form, Keys& keys) {
   ZideriInfo = {textkit::Trimmed(form.Text(GadgetPrefName)), textkit::Trimmed(form.Text(GadgetPrefAddress))};
   keys.Add("dname", ZideriInfo[0]);
   keys.Add("dnam2", ZideriInfo[1]);
+  // The folder's bytes, whatever its name's encoding; the file gets the
+  // characters they stand for, which the next start finds the folder by.
   DataFolder = textkit::Trimmed(form.Text(GadgetPrefPathLabel));
-  keys.Add("ddir", DataFolder);
+  keys.Add("ddir", FileNameUtf8(DataFolder));
   DataDrive = textkit::UpperAscii(DataFolder.substr(0, 2));
   keys.Add("ddrv", DataDrive);
 

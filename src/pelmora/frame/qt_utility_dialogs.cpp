@@ -1,15 +1,20 @@
 #include "file_chooser.h"
+#include "file_queries.h"
 #include "gadget_registry.h"
+#include "path_parts.h"
 #include "utility_dialogs.h"
 #include "utility_ids.h"
 
 namespace {
 
 // The window's own dialog rather than the toolkit's, which drops the names
-// that are not UTF-8.
+// that are not UTF-8. `start` is a folder, or a file in the folder to start in
+// whose name is filled in (a pattern, "folder/*.zip", fills in nothing).
 std::vector<std::string> Ask(const std::string& title, FileChooser::Mode mode, const std::string& filter,
                              const std::string& start) {
-  FileChooser dialog(WindowWidget(WindowUtility), title, mode, filter, start);
+  const bool folder = DirectoryExists(start);
+  FileChooser dialog(WindowWidget(WindowUtility), title, mode, filter, folder ? start : FolderPart(start),
+                     folder ? "" : FilePart(start));
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.Chosen();
 }

@@ -1,9 +1,7 @@
 #pragma once
 // The utility's controls by number, as the widgets they are, and the texts
 // handlers read and write.
-#include <QByteArray>
 #include <QLineEdit>
-#include <QVariant>
 #include <QWidget>
 
 #include <string>
@@ -17,24 +15,18 @@ Widget* Gadget(int id) {
   return qobject_cast<Widget*>(GadgetWidget(id));
 }
 
-// The bytes of the path a field was given, kept while the field shows it: a
-// path from the folder listing keeps its bytes, whatever they are; a path the
-// user typed or changed is the UTF-8 of what the field shows.
-inline constexpr const char* kFieldBytes = "pathBytes";
-
+// A field keeps the bytes of the path it was given while it shows it: a path
+// from the folder listing keeps its bytes, whatever they are; a path the user
+// typed or changed is the UTF-8 of what the field shows.
 inline std::string FieldText(int id) {
   auto* field = Gadget<QLineEdit>(id);
-  if (!field) return "";
-  const QByteArray bytes = field->property(kFieldBytes).toByteArray();
-  if (field->text() == FileNameText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
-    return bytes.toStdString();
-  return field->text().toStdString();
+  return field ? ShownBytes(field, field->text()) : "";
 }
 
 inline void SetFieldText(int id, const std::string& text) {
   auto* field = Gadget<QLineEdit>(id);
   if (!field) return;
-  field->setProperty(kFieldBytes, QByteArray::fromStdString(text));
+  KeepShownBytes(field, text);
   field->setText(FileNameText(text));
 }
 

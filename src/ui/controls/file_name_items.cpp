@@ -4,10 +4,14 @@
 #include <QVariant>
 
 #include "file_name_utf8.h"
+#include "utf8_check.h"
 
 namespace {
 
-QByteArray Bytes(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+// Set only for a name that is not UTF-8: any other text reads back as it shows.
+constexpr const char* kShownBytesProperty = "pathBytes";
+
+QByteArray Bytes(std::string_view bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
 std::string BytesOr(const QVariant& bytes, const QString& text) {
   if (!bytes.isValid()) return text.toStdString();
@@ -41,3 +45,18 @@ QTreeWidgetItem* FileItem(const std::string& bytes, QTreeWidgetItem* parent, int
 std::string ItemBytes(const QListWidgetItem* item) { return BytesOr(item->data(kItemBytesRole), item->text()); }
 
 std::string ItemBytes(const QTreeWidgetItem* item) { return BytesOr(item->data(0, kItemBytesRole), item->text(0)); }
+
+void KeepShownBytes(QObject* control, std::string_view bytes) {
+  if (!IsValidUtf8(bytes)) control->setProperty(kShownBytesProperty, Bytes(bytes));
+  else if (control->property(kShownBytesProperty).isValid()) control->setProperty(kShownBytesProperty, QVariant());
+}
+
+std::string ShownBytes(const QObject* control, const QString& shown) {
+  const QVariant bytes = control->property(kShownBytesProperty);
+  if (bytes.isValid()) {
+    const QByteArray array = bytes.toByteArray();
+    const std::string_view kept(array.constData(), static_cast<std::size_t>(array.size()));
+    if (FileNameText(kept) == shown) return std::string(kept);
+  }
+  return shown.toStdString();
+}

@@ -3,6 +3,7 @@
 // and its bytes travel with it, so the file a list or tree names is the file
 // that is opened, whatever its name's encoding.
 #include <QListWidget>
+#include <QObject>
 #include <QString>
 #include <QTreeWidget>
 
@@ -23,3 +24,9 @@ QTreeWidgetItem* FileItem(const std::string& bytes, QTreeWidgetItem* parent, int
 // The bytes an item carries; the UTF-8 of its text when it carries none.
 std::string ItemBytes(const QListWidgetItem* item);
 std::string ItemBytes(const QTreeWidgetItem* item);
+
+// A label or field given a name's bytes shows them as text (FileNameText) and
+// keeps them while it shows that text: it is read back as those bytes, or as
+// the UTF-8 of a text the user typed or changed since.
+void KeepShownBytes(QObject* control, std::string_view bytes);
+std::string ShownBytes(const QObject* control, const QString& shown);

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include "file_name_items.h"
 #include "gadget_focus.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
@@ -39,7 +40,7 @@ std::string QtForm::Text(GadgetId gadget) const {
   QWidget* w = GadgetWidget(gadget);
   if (auto* field = qobject_cast<QLineEdit*>(w)) return S(field->text());
   if (auto* editor = qobject_cast<QTextEdit*>(w)) return S(editor->toPlainText());
-  if (auto* label = qobject_cast<QLabel*>(w)) return S(label->text());
+  if (auto* label = qobject_cast<QLabel*>(w)) return ShownBytes(label, label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return S(button->text());
   if (auto* combo = qobject_cast<QComboBox*>(w)) return S(combo->currentText());
   if (auto* box = qobject_cast<QGroupBox*>(w)) return S(box->title());
@@ -50,7 +51,12 @@ void QtForm::SetText(GadgetId gadget, const std::string& text) {
   QWidget* w = GadgetWidget(gadget);
   if (auto* field = qobject_cast<QLineEdit*>(w)) field->setText(Q(text));
   else if (auto* editor = qobject_cast<QTextEdit*>(w)) editor->setPlainText(Q(text));
-  else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Q(text));
+  else if (auto* label = qobject_cast<QLabel*>(w)) {
+    // A folder or file name that is not UTF-8 (the data folder) is shown
+    // readably and read back as its bytes.
+    KeepShownBytes(label, text);
+    label->setText(FileNameText(text));
+  }
   else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Q(text));
   else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(Q(text));
 }

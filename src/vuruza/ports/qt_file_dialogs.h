@@ -1,5 +1,5 @@
 #pragma once
-// The engine's FileDialogs over Qt's file dialogs, owned by the main window.
+// The engine's FileDialogs over the programs' file dialog, owned by the main window.
 #include "file_dialogs.h"
 
 class QtFileDialogs : public FileDialogs {

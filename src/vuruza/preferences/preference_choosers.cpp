@@ -2,15 +2,15 @@
 // the window, shown in it, stored only by Save.
 #include "preference_choosers.h"
 
-#include <QFileSystemModel>
 #include <QFontDialog>
-#include <QTreeView>
 
 #include <cmath>
 #include <filesystem>
 
 #include "event_codes.h"
 #include "file_dialogs.h"
+#include "file_name_utf8.h"
+#include "folder_tree.h"
 #include "gadget_registry.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
@@ -80,10 +80,8 @@ void ChooseFont() {
 }
 
 std::string SelectedTreeFolder() {
-  auto* tree = qobject_cast<QTreeView*>(GadgetWidget(GadgetPrefFolderTree));
-  auto* model = tree ? qobject_cast<QFileSystemModel*>(tree->model()) : nullptr;
-  if (!model || !tree->currentIndex().isValid()) return "";
-  return model->filePath(tree->currentIndex()).toStdString();
+  auto* tree = qobject_cast<FolderTree*>(GadgetWidget(GadgetPrefFolderTree));
+  return tree ? tree->CurrentPath() : "";
 }
 
 void BrowseForViewer() {
@@ -139,8 +137,9 @@ int OnDataPathEvent(EventRecord& event) {
   const std::string folder = AcceptedDataFolder(SelectedTreeFolder());
   if (folder.empty()) return 0;
   // Stored with its characters turned into "?", the path would name no folder
-  // at the next start.
-  if (const std::string refusal = UnstorablePathMessage(folder, "folder"); !refusal.empty()) {
+  // at the next start. A name that is not UTF-8 is stored as the characters it
+  // is shown as, which find it again.
+  if (const std::string refusal = UnstorablePathMessage(FileNameUtf8(folder), "folder"); !refusal.empty()) {
     PrefsUi().MessageBox(refusal, "Illegal path...", mb::Ok | mb::IconExclamation);
     PrefsForm().SetFocus(GadgetPrefFolderTree);
     return 0;

@@ -1,11 +1,9 @@
 // The sections "General" to "Report Style": startup defaults, the data folder,
 // the new-loan defaults, the report format and font, and the report style.
-#include <QFileSystemModel>
-#include <QHeaderView>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTreeView>
 
+#include "folder_tree.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "ids.h"
@@ -40,14 +38,10 @@ const char* const kStyleNote =
     "Style/Header/Comments' tab BEFORE printing.  The 'Internal (HTML)' format will allow changes to the Style "
     "setting at the report preview screen also.";
 
+// The folders as the file system names them, so a folder whose name is not
+// UTF-8 can be chosen and is stored as the folder it is.
 void BuildFolderTree(QWidget* container) {
-  auto* tree = new QTreeView(container);
-  auto* model = new QFileSystemModel(tree);
-  model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  model->setRootPath("/");
-  tree->setModel(model);
-  tree->setHeaderHidden(true);
-  for (int column = 1; column < model->columnCount(); ++column) tree->hideColumn(column);
+  auto* tree = new FolderTree(container);
   tree->setGeometry(ScaledRect({10, 110, 360, 140}));
   tree->setFont(FontGadget);
   RegisterGadget(GadgetPrefFolderTree, tree);

@@ -1,14 +1,13 @@
 #include "preferences_window.h"
 
 #include <QCloseEvent>
-#include <QFileSystemModel>
 #include <QStatusBar>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QWindow>
 
 #include "design_geometry.h"
 #include "event_codes.h"
+#include "folder_tree.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "ids.h"
@@ -90,13 +89,7 @@ void SetPrefsWindowDone(int done) {
 }
 
 void ShowFolderInTree(const std::string& folder) {
-  auto* tree = qobject_cast<QTreeView*>(GadgetWidget(GadgetPrefFolderTree));
-  auto* model = tree ? qobject_cast<QFileSystemModel*>(tree->model()) : nullptr;
-  if (!model) return;
-  const QModelIndex index = model->index(QString::fromStdString(folder));
-  if (!index.isValid()) return;
-  tree->setCurrentIndex(index);
-  tree->scrollTo(index);
+  if (auto* tree = qobject_cast<FolderTree*>(GadgetWidget(GadgetPrefFolderTree))) tree->SelectPath(folder);
 }
 
 int OnPrefsTreeChanged(EventRecord& event) {

@@ -141,6 +141,27 @@ TEST_F(PreferencesSaveTest, AFileThatCannotBeWrittenKeepsFileAndPreferences) {
   EXPECT_EQ(ZideriInfo[0], "");
 }
 
+// A data folder named in Windows-1252 (copied from the Windows version) or in
+// UTF-8: the file holds its characters, and the next start finds the folder by
+// them, whichever bytes its name has on this disk.
+TEST_F(PreferencesSaveTest, ADataFolderKeepsItsNameWhateverItsEncoding) {
+  for (const char* name : {"caf\xE9", "caf\u00E9"}) {
+    const std::string data = folder_.File(name);
+    fs::create_directories(data);
+    Fill();
+    form_.SetText(GadgetPrefPathLabel, data);
+    ASSERT_EQ(Save(), 1) << name;
+    EXPECT_EQ(Line("ddir"), folder_.Path() + "/caf\xE9") << name;
+    EXPECT_EQ(Stored("ddir"), folder_.Path() + "/caf\u00E9") << name;
+    DataFolder = "";
+    Load();
+    EXPECT_EQ(DataFolder, data) << name;
+    EXPECT_TRUE(bench_.ui.Asked().empty()) << name;
+    EXPECT_EQ(Line("ddir"), folder_.Path() + "/caf\xE9") << name;
+    fs::remove_all(data);
+  }
+}
+
 struct SaveCase {
   const char* what;
   std::function<void(MemoryForm&)> change;

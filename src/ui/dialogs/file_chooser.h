@@ -1,8 +1,9 @@
 #pragma once
-// The utility's file and folder dialog. It lists a folder from the file
-// system's own names and hands back the bytes of what was chosen, so a file
-// whose name is not UTF-8 can be listed, chosen and backed up like any other
-// (the toolkit's dialog drops such names).
+// The programs' file and folder dialog. It lists a folder from the file
+// system's own names and hands back the bytes of what was chosen, so a file or
+// folder whose name is not UTF-8 can be listed, opened and chosen like any
+// other (the toolkit's dialog drops such names and cannot start in such a
+// folder).
 #include <QDialog>
 
 #include <string>
@@ -17,14 +18,18 @@ class FileChooser : public QDialog {
  public:
   enum class Mode {
     OneFile,        // one name, existing or new; its folder must exist
+    SaveFile,       // the same, to save to
+    ExistingFile,   // one existing file
     ExistingFiles,  // several existing files at once
     Folder,         // one existing folder
   };
 
-  // `filter` lists types as "Zip Files (*.zip)|*.zip|All Files|*.*"; `start` is
-  // a file or folder path, or one whose name is a pattern ("folder/*.zip").
+  // `filter` lists types as "Zip Files (*.zip)|*.zip|All Files|*.*" (a type's
+  // patterns apart by ";"). It starts in `folder` (the current folder when
+  // that is none) with `name` filled in; a name that is a pattern ("*.zip")
+  // fills in nothing.
   FileChooser(QWidget* owner, const std::string& title, Mode mode, const std::string& filter,
-              const std::string& start);
+              const std::string& folder, const std::string& name);
 
   // The full paths chosen, as bytes; none when cancelled.
   std::vector<std::string> Chosen() const { return chosen_; }

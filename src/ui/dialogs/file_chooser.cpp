@@ -15,10 +15,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "archive_names.h"
+#include "file_name_items.h"
 #include "file_queries.h"
+#include "path_parts.h"
 #include "text_scan.h"
-#include "utility_controls.h"
+#include "utf8_check.h"
 
 namespace fs = std::filesystem;
 
@@ -59,7 +60,7 @@ QString NamesShown(const std::vector<std::string>& names) {
 }  // namespace
 
 FileChooser::FileChooser(QWidget* owner, const std::string& title, Mode mode, const std::string& filter,
-                         const std::string& start)
+                         const std::string& folder, const std::string& name)
     : QDialog(owner), mode_(mode) {
   setWindowTitle(QString::fromStdString(title));
   setObjectName("FileChooser");
@@ -91,7 +92,8 @@ FileChooser::FileChooser(QWidget* owner, const std::string& title, Mode mode, co
     types_->hide();
   }
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(mode == Mode::Folder ? "&Choose" : "&Open", QDialogButtonBox::AcceptRole);
+  const char* const caption = mode == Mode::Folder ? "&Choose" : mode == Mode::SaveFile ? "&Save" : "&Open";
+  QPushButton* ok = buttons->addButton(caption, QDialogButtonBox::AcceptRole);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   // Enter belongs to the control it is typed in (keyPressEvent).
   for (QPushButton* button : {ok, cancel}) button->setAutoDefault(false);
@@ -104,10 +106,7 @@ FileChooser::FileChooser(QWidget* owner, const std::string& title, Mode mode, co
   }
 
   connect(up, &QPushButton::clicked, this, [this] { ShowFolder(ParentOf(folder_)); });
-  connect(path_, &QLineEdit::returnPressed, this, [this] {
-    const QByteArray shown = path_->property(kFieldBytes).toByteArray();
-    ShowFolder(path_->text() == FileNameText(shown.toStdString()) ? shown.toStdString() : path_->text().toStdString());
-  });
+  connect(path_, &QLineEdit::returnPressed, this, [this] { ShowFolder(ShownBytes(path_, path_->text())); });
   connect(types_, &QComboBox::currentIndexChanged, this, [this] { ShowFolder(folder_); });
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Open(item); });
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] { NameChosen(); });
@@ -115,20 +114,13 @@ FileChooser::FileChooser(QWidget* owner, const std::string& title, Mode mode, co
   connect(ok, &QPushButton::clicked, this, [this] { Choose(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  // Where to start: the folder given, or the folder of the file given with its
-  // name filled in; a pattern fills in nothing.
-  std::string folder = start;
-  std::string name;
-  if (!DirectoryExists(start)) {
-    folder = FolderPart(start);
-    name = FilePart(start);
-    if (name.find('*') != std::string::npos) name.clear();
-  }
-  if (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
-  if (folder.empty() || !DirectoryExists(folder)) folder = GetCurrentDir();
-  ShowFolder(folder);
-  name_->setText(FileNameText(name));
-  name_->setProperty(kFieldBytes, QByteArray::fromStdString(name));
+  std::string start = folder;
+  if (start.size() > 1 && start.ends_with('/')) start.pop_back();
+  if (start.empty() || !DirectoryExists(start)) start = GetCurrentDir();
+  ShowFolder(start);
+  const std::string filled = name.find('*') == std::string::npos ? name : "";
+  name_->setText(FileNameText(filled));
+  KeepShownBytes(name_, filled);
   resize(560, 400);
   list_->setFocus();
 }
@@ -170,7 +162,7 @@ bool FileChooser::ShowFolder(const std::string& folder) {
   std::sort(files.begin(), files.end(), byName);
   folder_ = folder;
   path_->setText(FileNameText(folder_));
-  path_->setProperty(kFieldBytes, QByteArray::fromStdString(folder_));
+  KeepShownBytes(path_, folder_);
   list_->clear();
   for (const std::string& name : folders) {
     QListWidgetItem* item = FileItem(name, list_);
@@ -195,13 +187,13 @@ void FileChooser::NameChosen() {
     if (!item->data(kFolderRole).toBool() || mode_ == Mode::Folder) names.push_back(ItemBytes(item));
   if (names.empty()) return;
   name_->setText(NamesShown(names));
-  name_->setProperty(kFieldBytes, QByteArray());
+  KeepShownBytes(name_, "");
 }
 
 // The name as typed: the bytes it was filled in with while it still shows them.
 std::string FileChooser::Typed() const {
-  const std::string bytes = name_->property(kFieldBytes).toByteArray().toStdString();
-  return name_->text() == FileNameText(bytes) ? bytes : std::string(textkit::Trim(name_->text().toStdString()));
+  const std::string typed = ShownBytes(name_, name_->text());
+  return IsValidUtf8(typed) ? std::string(textkit::Trim(typed)) : typed;
 }
 
 void FileChooser::Choose() {
@@ -224,7 +216,8 @@ void FileChooser::Choose() {
       return;
     }
     const std::string folder = FolderPart(path).empty() ? folder_ : FolderPart(path);
-    if (!DirectoryExists(folder) || (mode_ == Mode::ExistingFiles && !FileExists(path))) return;
+    const bool mustExist = mode_ == Mode::ExistingFile || mode_ == Mode::ExistingFiles;
+    if (!DirectoryExists(folder) || (mustExist && !FileExists(path))) return;
     chosen.push_back(path);
   }
   chosen_ = chosen;
