@@ -12,6 +12,11 @@ namespace {
 
 std::string Fixture(const std::string& name) { return std::string(LOAN_FIXTURES) + "/" + name; }
 
+// schedule-check on a loan fixture with `options`; without any, it prints the export.
+CommandResult ScheduleCheck(const std::string& fixture, const std::string& options = "") {
+  return RunCommand(std::string(SCHEDULE_CHECK) + " '" + Fixture(fixture) + "' " + options);
+}
+
 std::vector<std::string> Fields(const std::string& line, const std::regex& separator) {
   std::vector<std::string> fields;
   for (std::sregex_token_iterator it(line.begin(), line.end(), separator, -1), end; it != end; ++it)
@@ -48,11 +53,9 @@ class ScheduleCheckPdfTest : public PdfTest {};
 
 TEST_F(ScheduleCheckPdfTest, ThirtyYearLoanPrintsEveryRowAsTheExport) {
   if (!HaveTool("pdftotext") || !HaveTool("qpdf")) GTEST_SKIP() << "poppler-utils or qpdf missing";
-  const std::string tool = SCHEDULE_CHECK;
-  const CommandResult exported = RunCommand(tool + " '" + Fixture("E1.vnx") + "'");
+  const CommandResult exported = ScheduleCheck("E1.vnx");
   ASSERT_EQ(exported.status, 0) << exported.output;
-  const CommandResult written =
-      RunCommand(tool + " '" + Fixture("E1.vnx") + "' --pdf-schedule '" + Path("s.pdf") + "'");
+  const CommandResult written = ScheduleCheck("E1.vnx", "--pdf-schedule '" + Path("s.pdf") + "'");
   ASSERT_EQ(written.status, 0) << written.output;
   ExpectQpdfPasses("s.pdf");
 
@@ -104,10 +107,9 @@ std::vector<std::vector<std::string>> HtmlRows(const std::string& html) {
 
 TEST_F(ScheduleCheckPdfTest, HtmlScheduleShowsTheFiguresOfThePdfAndTheExport) {
   if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
-  const std::string tool = SCHEDULE_CHECK;
-  const CommandResult exported = RunCommand(tool + " '" + Fixture("E1.vnx") + "'");
-  const CommandResult written = RunCommand(tool + " '" + Fixture("E1.vnx") + "' --pdf-schedule '" + Path("s.pdf") +
-                                           "' --html-schedule '" + Path("s.html") + "'");
+  const CommandResult exported = ScheduleCheck("E1.vnx");
+  const CommandResult written =
+      ScheduleCheck("E1.vnx", "--pdf-schedule '" + Path("s.pdf") + "' --html-schedule '" + Path("s.html") + "'");
   ASSERT_EQ(written.status, 0) << written.output;
   const auto expected = ExportRows(exported.output);
   const auto printed = PdfRows(PdfToText("s.pdf"));
@@ -139,11 +141,9 @@ long long Cents(std::string amount) {
 // amount columns, the year's "other" amounts included.
 TEST_F(ScheduleCheckPdfTest, AnnualTotalsRowsAddUpEveryAmountColumnOfTheirYear) {
   if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
-  const std::string tool = SCHEDULE_CHECK;
-  const CommandResult exported = RunCommand(tool + " '" + Fixture("E1_escrows.vnx") + "'");
+  const CommandResult exported = ScheduleCheck("E1_escrows.vnx");
   ASSERT_EQ(exported.status, 0) << exported.output;
-  const CommandResult written =
-      RunCommand(tool + " '" + Fixture("E1_escrows.vnx") + "' --pdf-schedule '" + Path("s.pdf") + "'");
+  const CommandResult written = ScheduleCheck("E1_escrows.vnx", "--pdf-schedule '" + Path("s.pdf") + "'");
   ASSERT_EQ(written.status, 0) << written.output;
 
   // Payment, interest, principal, insurance/taxes and other, summed by the year of the due date.
@@ -168,8 +168,7 @@ TEST_F(ScheduleCheckPdfTest, AnnualTotalsRowsAddUpEveryAmountColumnOfTheirYear) 
 
 TEST_F(ScheduleCheckPdfTest, SummaryOfTheSameLoanTotalsEveryYear) {
   if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
-  const CommandResult written = RunCommand(std::string(SCHEDULE_CHECK) + " '" + Fixture("E1.vnx") +
-                                           "' --pdf-summary '" + Path("y.pdf") + "'");
+  const CommandResult written = ScheduleCheck("E1.vnx", "--pdf-summary '" + Path("y.pdf") + "'");
   ASSERT_EQ(written.status, 0) << written.output;
   ExpectQpdfPasses("y.pdf");
   const std::string text = PdfToText("y.pdf");

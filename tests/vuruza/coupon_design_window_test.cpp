@@ -113,7 +113,7 @@ TEST_F(CouponDesignWindowTest, OpensOnTheSavedDesign) {
 // The options' captions show whole inside their yellow boxes, and the boxes
 // inside the window, at both scales.
 TEST_F(CouponDesignWindowTest, EveryOptionCaptionShowsWholeInItsBoxAtBothScales) {
-  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+  for (auto [width, height] : shown_whole::kSizesAtBothScales) {
     SCOPED_TRACE(width);
     Rebuild(width, height);
     std::vector<std::string> cut;

@@ -101,7 +101,7 @@ TEST_F(LayoutTest, WideningStretchesTheListAndKeepsItsMargin) {
 
 TEST_F(LayoutTest, MinimumSizeHolds) {
   BindMainHandlers();
-  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+  for (auto [width, height] : shown_whole::kSizesAtBothScales) {
     Build(width, height);
     BindMainHandlers();
     Window().resize(200, 150);
@@ -136,7 +136,7 @@ TEST_F(LayoutTest, ReportOptionsFollowTheirPicturesAfterAResizeElsewhere) {
 
 // Siblings on a page must not overlap, except what a frame or box encloses.
 TEST_F(LayoutTest, NothingOverlapsOnAnyTab) {
-  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+  for (auto [width, height] : shown_whole::kSizesAtBothScales) {
     Build(width, height);
     QTabWidget* panel = Window().TabPanel();
     for (int tab = 0; tab < panel->count(); ++tab) {
@@ -165,7 +165,7 @@ TEST_F(LayoutTest, NothingOverlapsOnAnyTab) {
 
 // No control covers a side of a frame on any tab, at either scale.
 TEST_F(LayoutTest, EveryFrameOnTheTabsShowsAllFourSides) {
-  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+  for (auto [width, height] : shown_whole::kSizesAtBothScales) {
     Build(width, height);
     QTabWidget* panel = Window().TabPanel();
     for (int tab = 0; tab < panel->count(); ++tab) {

@@ -52,7 +52,7 @@ TEST_F(PreferencesWindowTest, RowColourSampleFollowsTheOptions) {
 
 // The sample list's two columns fill it at either scale: no empty strip beside them.
 TEST_F(PreferencesWindowTest, RowColourSampleFillsItsList) {
-  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+  for (auto [width, height] : shown_whole::kSizesAtBothScales) {
     SCOPED_TRACE(width);
     Rebuild(width, height);
     Open([&](QWidget& window) {

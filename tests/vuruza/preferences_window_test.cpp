@@ -46,7 +46,7 @@ TEST_F(PreferencesWindowTest, OpensOnGeneralAndLeavesTheLoansChangedFlagAlone) {
 // Siblings in a section must not overlap, except what a frame encloses; every
 // section is grabbed for a look when VURUZA_SCREENSHOTS names a folder.
 TEST_F(PreferencesWindowTest, EverySectionLaysOutClearAtBothScales) {
-  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+  for (auto [width, height] : shown_whole::kSizesAtBothScales) {
     Rebuild(width, height);
     Open([&](QWidget& window) {
       EXPECT_EQ(window.size(), QSize(RoundHalfEven(565 * ScaleX), RoundHalfEven(367 * ScaleY)));
@@ -74,7 +74,7 @@ TEST_F(PreferencesWindowTest, EverySectionLaysOutClearAtBothScales) {
 // Every caption, tree item and hint that a control puts in the status line,
 // in every section; each section is saved as a picture.
 TEST_F(PreferencesWindowTest, EveryTextAndHintShowsWholeAtBothScales) {
-  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+  for (auto [width, height] : shown_whole::kSizesAtBothScales) {
     SCOPED_TRACE(width);
     Rebuild(width, height);
     std::set<std::string> cut;
@@ -102,7 +102,7 @@ TEST_F(PreferencesWindowTest, EveryTextAndHintShowsWholeAtBothScales) {
 
 // No control covers a side of a frame, in any section, at either scale.
 TEST_F(PreferencesWindowTest, EveryFrameShowsAllFourSides) {
-  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+  for (auto [width, height] : shown_whole::kSizesAtBothScales) {
     SCOPED_TRACE(width);
     Rebuild(width, height);
     std::set<std::string> hidden;

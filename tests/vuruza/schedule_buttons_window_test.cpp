@@ -254,7 +254,7 @@ TEST_F(ScheduleButtonsTest, FieldsThatPassTheFocusOnLeaveNothingSelected) {
 
 // The payment dialogs show every caption whole at both scales.
 TEST_F(ScheduleButtonsTest, PaymentDialogsShowEveryTextWholeAtBothScales) {
-  for (auto [width, height] : {std::pair{790, 564}, std::pair{1185, 846}}) {
+  for (auto [width, height] : shown_whole::kSizesAtBothScales) {
     SCOPED_TRACE(width);
     Build(width, height);
     BindMainHandlers();

@@ -13,8 +13,10 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design_geometry.h"
@@ -23,6 +25,10 @@
 #include "program_state.h"
 
 namespace shown_whole {
+
+// The main window's sizes (width, height) that lay the program out at scale
+// 1.0 and at 1.5: every window is checked at both.
+inline constexpr std::array<std::pair<int, int>, 2> kSizesAtBothScales{{{790, 564}, {1185, 846}}};
 
 inline std::string Named(const QWidget& widget, const QString& text) {
   return (widget.metaObject()->className() + QString(" \"") + text + "\"").toStdString();

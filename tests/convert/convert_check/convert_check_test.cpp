@@ -2,31 +2,13 @@
 // gives the schedule of the same loan as the main program saves it.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "command_run.h"
+
 namespace {
-
-struct ToolRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-ToolRun RunTool(const std::string& command) {
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 65536> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
@@ -41,12 +23,12 @@ class ConvertCheck : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  ToolRun Convert(const std::string& old, const std::string& options = "") {
-    return RunTool(std::string(CONVERT_CHECK) + " " + Quoted(old) + " " + Quoted(folder_.string()) +
+  CommandRun Convert(const std::string& old, const std::string& options = "") {
+    return RunShellCommand(std::string(CONVERT_CHECK) + " " + Quoted(old) + " " + Quoted(folder_.string()) +
                " --now 2024-05-06@07:08:09 " + options + " 2>&1");
   }
-  static ToolRun Schedule(const std::string& file) {
-    return RunTool(std::string(SCHEDULE_CHECK) + " " + Quoted(file) + " 2>&1");
+  static CommandRun Schedule(const std::string& file) {
+    return RunShellCommand(std::string(SCHEDULE_CHECK) + " " + Quoted(file) + " 2>&1");
   }
 
   std::filesystem::path folder_;
@@ -61,11 +43,11 @@ class ConvertedSchedule : public ConvertCheck, public testing::WithParamInterfac
 
 TEST_P(ConvertedSchedule, IsTheScheduleOfTheSameLoanSavedByTheMainProgram) {
   const SameLoan& loan = GetParam();
-  const ToolRun conversion = Convert(std::string(TEST_FIXTURES) + "/" + loan.old);
+  const CommandRun conversion = Convert(std::string(TEST_FIXTURES) + "/" + loan.old);
   ASSERT_EQ(conversion.exitCode, 0) << conversion.out;
 
-  const ToolRun converted = Schedule((folder_ / loan.old).string());
-  const ToolRun reference = Schedule(loan.reference);
+  const CommandRun converted = Schedule((folder_ / loan.old).string());
+  const CommandRun reference = Schedule(loan.reference);
   ASSERT_EQ(converted.exitCode, 0) << converted.out;
   ASSERT_EQ(reference.exitCode, 0) << reference.out;
   EXPECT_GT(std::count(converted.out.begin(), converted.out.end(), '\n'), 10);
@@ -86,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(ConvertCheck, PrintsTheLogBlockOfTheRun) {
-  const ToolRun run = RunTool(std::string(CONVERT_CHECK) + " " +
+  const CommandRun run = RunShellCommand(std::string(CONVERT_CHECK) + " " +
                           Quoted(std::string(TEST_FIXTURES) + "/v6_monthly.vnx") + " " +
                           Quoted(folder_.string()) + " --now 2024-05-06@07:08:09 2>/dev/null");
   EXPECT_EQ(run.exitCode, 0);
@@ -98,7 +80,7 @@ TEST_F(ConvertCheck, PrintsTheLogBlockOfTheRun) {
 }
 
 TEST_F(ConvertCheck, ARefusedFileExitsWithItsMessage) {
-  const ToolRun run = Convert(std::string(TEST_FIXTURES) + "/v6_monthly.expected.vnx");
+  const CommandRun run = Convert(std::string(TEST_FIXTURES) + "/v6_monthly.expected.vnx");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.out.find("File can't be converted\nThe file v6_monthly.expected.vnx is a version "
                          "10 data file..."),
@@ -108,7 +90,7 @@ TEST_F(ConvertCheck, ARefusedFileExitsWithItsMessage) {
 
   // An existing target kept: the answer was No.
   std::filesystem::copy_file(std::string(TEST_FIXTURES) + "/v6_monthly.vnx", folder_ / "v6_monthly.vnx");
-  const ToolRun kept = Convert(std::string(TEST_FIXTURES) + "/v6_monthly.vnx", "--answer no");
+  const CommandRun kept = Convert(std::string(TEST_FIXTURES) + "/v6_monthly.vnx", "--answer no");
   EXPECT_EQ(kept.exitCode, 1);
   EXPECT_NE(kept.out.find("--- NOT CONVERTED: v6_monthly.vnx"), std::string::npos) << kept.out;
 }

@@ -104,7 +104,7 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 
 // One run: what it printed and wrote, standard error and exit code included.
 struct Outcome {
-  ToolRun run;
+  CommandRun run;
   std::string html;
 };
 
@@ -124,7 +124,7 @@ class LoansOpenedBefore : public testing::TestWithParam<std::string> {};
 
 TEST_P(LoansOpenedBefore, LeaveNothingInASavedSchedule) {
   const std::string loan = GetParam();
-  const ToolRun opened = RunScheduleCheck("'" + loan + "'");
+  const CommandRun opened = RunScheduleCheck("'" + loan + "'");
   ASSERT_EQ(opened.exitCode, 0) << loan;
   const std::vector<std::string> dates = DueDates(opened.out);
   ASSERT_FALSE(dates.empty());

@@ -39,7 +39,7 @@ class ScheduleCheck : public testing::TestWithParam<Case> {};
 
 TEST_P(ScheduleCheck, PrintsTheExpectedRows) {
   const Case& c = GetParam();
-  const ToolRun run = RunScheduleCheck(Fixture(c.fixture) + " " + c.options);
+  const CommandRun run = RunScheduleCheck(Fixture(c.fixture) + " " + c.options);
   std::ifstream expected(Fixture(c.expected));
   ASSERT_TRUE(expected) << c.expected;
 
@@ -180,7 +180,7 @@ TEST(ScheduleCheckTool, LoansBeyondTheRangesStopWithAMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = scratch.E1With("hostile.vnx", c.values);
-    const ToolRun run = RunScheduleCheck("'" + path + "'", true);
+    const CommandRun run = RunScheduleCheck("'" + path + "'", true);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.starts_with(c.message)) << run.out;
     if (std::string(c.message).starts_with("Unable")) {
@@ -275,7 +275,7 @@ TEST(ScheduleCheckTool, LargeLoansAddUpToTheCentOrStop) {
     SCOPED_TRACE(c.name);
     const std::string path = scratch.E1With("large.vnx", c.values);
     const auto start = ToolProcessorTime();
-    const ToolRun run = RunScheduleCheck("'" + path + "' " + c.options, !c.message.empty());
+    const CommandRun run = RunScheduleCheck("'" + path + "' " + c.options, !c.message.empty());
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizers slow the tool several times over; the bound still catches a run that hangs.
     EXPECT_LT(ToolProcessorTime() - start, std::chrono::seconds(10));
@@ -315,14 +315,14 @@ TEST(ScheduleCheckTool, TheFolderItRunsFromKeepsItsFiles) {
   const std::string path =
       scratch.E1With("header.vnx", {{"hdr", "1\r\nh1=Top~Arial~12~1~0~0~1"}});
 
-  const ToolRun run = RunScheduleCheck("'" + path + "'", false, scratch.Path());
+  const CommandRun run = RunScheduleCheck("'" + path + "'", false, scratch.Path());
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(ReadAll(scratch.File("Data/~tmpHdr.hdr")), "h1=mine\r\n");
   EXPECT_EQ(ReadAll(scratch.File("Data/~tmpHdr.rtf")), "{\\rtf1 mine}");
 }
 
 TEST(ScheduleCheckTool, RefusalNamesTheMessageOnStandardError) {
-  const ToolRun run = RunScheduleCheck(Fixture("version_9_5.vnx"), true);
+  const CommandRun run = RunScheduleCheck(Fixture("version_9_5.vnx"), true);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.out.starts_with("Unable to open file...\nThe file you selected:")) << run.out;
 }
@@ -330,10 +330,10 @@ TEST(ScheduleCheckTool, RefusalNamesTheMessageOnStandardError) {
 // An entry whose number equals the cell's closes the editor: the schedule
 // prints exactly as without the edit.
 TEST(ScheduleCheckTool, EditToTheSameValueChangesNothing) {
-  const ToolRun plain = RunScheduleCheck(Fixture("E1.vnx"));
+  const CommandRun plain = RunScheduleCheck(Fixture("E1.vnx"));
   ASSERT_EQ(plain.exitCode, 0);
   for (const char* edit : {"4:3=599.55", "4:3=599.550", "4:2=6", "4:7=", "4:1=05/01/2024"}) {
-    const ToolRun edited = RunScheduleCheck(Fixture("E1.vnx") + " --edit " + edit);
+    const CommandRun edited = RunScheduleCheck(Fixture("E1.vnx") + " --edit " + edit);
     EXPECT_EQ(edited.exitCode, 0) << edit;
     EXPECT_EQ(edited.out, plain.out) << edit;
   }
@@ -375,7 +375,7 @@ TEST(ScheduleCheckTool, RefusedEditNamesItsMessage) {
       {"E1.vnx", "--delete 361", "schedule-check: there is no payment 361 in the schedule\n"},
   };
   for (const auto& c : cases) {
-    const ToolRun run = RunScheduleCheck(Fixture(c.fixture) + " " + c.options, true);
+    const CommandRun run = RunScheduleCheck(Fixture(c.fixture) + " " + c.options, true);
     EXPECT_EQ(run.exitCode, 1) << c.options;
     EXPECT_TRUE(run.out.starts_with(c.message)) << c.options << "\n" << run.out;
   }
@@ -384,7 +384,7 @@ TEST(ScheduleCheckTool, RefusedEditNamesItsMessage) {
 TEST(ScheduleCheckTool, MalformedStepIsAUsageError) {
   for (const char* step : {"--edit 4=700", "--edit 4:9=1", "--edit 0:3=1", "--edit x:3=1", "--edit 4:3",
                            "--insert 04/15/2024", "--insert =100", "--delete x", "--delete"}) {
-    const ToolRun run = RunScheduleCheck(Fixture("E1.vnx") + " " + step, true);
+    const CommandRun run = RunScheduleCheck(Fixture("E1.vnx") + " " + step, true);
     EXPECT_EQ(run.exitCode, 2) << step;
     EXPECT_TRUE(run.out.starts_with("usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] "
                                     "[--insert DATE=AMOUNT]\n"))
@@ -395,8 +395,8 @@ TEST(ScheduleCheckTool, MalformedStepIsAUsageError) {
 // Inserts, deletes and edits run in the order given: the same steps in
 // another order give another schedule, and each order the rows of its steps.
 TEST(ScheduleCheckTool, StepsRunInCommandLineOrder) {
-  const ToolRun insertFirst = RunScheduleCheck(Fixture("E1.vnx") + " --insert 04/15/2024=2000 --delete 5");
-  const ToolRun deleteFirst = RunScheduleCheck(Fixture("E1.vnx") + " --delete 5 --insert 04/15/2024=2000");
+  const CommandRun insertFirst = RunScheduleCheck(Fixture("E1.vnx") + " --insert 04/15/2024=2000 --delete 5");
+  const CommandRun deleteFirst = RunScheduleCheck(Fixture("E1.vnx") + " --delete 5 --insert 04/15/2024=2000");
   ASSERT_EQ(insertFirst.exitCode, 0);
   ASSERT_EQ(deleteFirst.exitCode, 0);
   // Inserted first, payment 5 is the one due 05/01/2024; deleted first, it is 06/01/2024.

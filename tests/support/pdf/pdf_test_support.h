@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "command_run.h"
 #include "pdf.h"
 
 namespace pdftest {
@@ -38,14 +37,8 @@ struct CommandResult {
 
 // Runs a shell command on our own temporary files; stderr joins stdout.
 inline CommandResult RunCommand(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-    result.output.append(buffer.data(), n);
-  result.status = pclose(pipe);
-  return result;
+  CommandRun run = RunShellCommand(command + " 2>&1");
+  return {run.exitCode, std::move(run.out)};
 }
 
 // The content stream of a page (1-based) in a file the writer saved:
