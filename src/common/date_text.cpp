@@ -36,14 +36,11 @@ struct DateFields {
   size_t count = 0;
 };
 
-// text.find(separator, from) for a separator that is not empty, in a loop of
-// its own for the usual one of a single character: a schedule reads a date
-// from every row.
+// text.find(separator, from) for a separator that is not empty; the usual one
+// of a single character is looked for as a character, which is far quicker:
+// a schedule reads a date from every row.
 size_t FindSeparator(std::string_view text, std::string_view separator, size_t from) {
-  if (separator.size() != 1) return text.find(separator, from);
-  for (size_t i = from; i < text.size(); ++i)
-    if (text[i] == separator.front()) return i;
-  return std::string_view::npos;
+  return separator.size() == 1 ? text.find(separator.front(), from) : text.find(separator, from);
 }
 
 DateFields SplitDate(std::string_view text) {
