@@ -17,6 +17,8 @@
 
 #include "file_name_items.h"
 #include "file_queries.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 #include "path_parts.h"
 #include "text_scan.h"
 #include "utf8_check.h"
@@ -106,7 +108,13 @@ FileChooser::FileChooser(QWidget* owner, const std::string& title, Mode mode, co
   }
 
   connect(up, &QPushButton::clicked, this, [this] { ShowFolder(ParentOf(folder_)); });
-  connect(path_, &QLineEdit::returnPressed, this, [this] { ShowFolder(ShownBytes(path_, path_->text())); });
+  connect(path_, &QLineEdit::returnPressed, this, [this] {
+    const std::string typed = ShownBytes(path_, path_->text());
+    if (ShowFolder(typed)) return;
+    Refuse(typed + "\r\nThe folder does not exist.\r\nCheck the path and try again.");
+    path_->setText(FileNameText(folder_));
+    KeepShownBytes(path_, folder_);
+  });
   connect(types_, &QComboBox::currentIndexChanged, this, [this] { ShowFolder(folder_); });
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Open(item); });
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] { NameChosen(); });
@@ -217,9 +225,22 @@ void FileChooser::Choose() {
     }
     const std::string folder = FolderPart(path).empty() ? folder_ : FolderPart(path);
     const bool mustExist = mode_ == Mode::ExistingFile || mode_ == Mode::ExistingFiles;
-    if (!DirectoryExists(folder) || (mustExist && !FileExists(path))) return;
+    if (!DirectoryExists(folder)) {
+      const std::string named = folder.size() > 1 && folder.ends_with('/') ? folder.substr(0, folder.size() - 1) : folder;
+      Refuse(named + "\r\nThe folder does not exist.\r\nCheck the path and try again.");
+      return;
+    }
+    if (mustExist && !FileExists(path)) {
+      Refuse(path + "\r\nFile not found.\r\nCheck the file name and try again.");
+      return;
+    }
     chosen.push_back(path);
   }
   chosen_ = chosen;
   accept();
+}
+
+// A name that leads nowhere is said so, and the dialog stays for another.
+void FileChooser::Refuse(const std::string& text) {
+  AskOverWindow(this, text, windowTitle().toStdString(), mb::Ok | mb::IconExclamation);
 }

@@ -50,6 +50,7 @@ class FileChooser : public QDialog {
   void NameChosen();
   void Choose();
   std::string Typed() const;
+  void Refuse(const std::string& text);
 
   Mode mode_;
   std::string folder_;

@@ -1,0 +1,162 @@
+// The programs' file dialog used from the keyboard and the mouse: every control
+// reached by Tab both ways, folders opened, a name typed or clicked chosen,
+// and a name that leads nowhere said so while the dialog stays.
+#include "file_chooser.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "message_box_codes.h"
+#include "qt_test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileChooserTest : public QtTest {
+ protected:
+  void SetUp() override {
+    folder = fs::path(testing::TempDir()) / ("file-chooser-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Data");
+    for (const char* name : {"loan.vnx", "other.vnx", "notes.txt"}) std::ofstream(folder / name) << "x";
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // The dialog shown and active, as a user meets it.
+  std::unique_ptr<FileChooser> Shown(FileChooser::Mode mode, const std::string& name = "") {
+    auto dialog = std::make_unique<FileChooser>(nullptr, "Open", mode, "Vantorel Data (*.vnx)|*.vnx|All Files|*.*",
+                                                folder.string(), name);
+    ShowAndActivate(*dialog);
+    if (const char* dir = std::getenv("VANTOREL_SCREENSHOTS"))
+      dialog->grab().save(QDir(dir).filePath("file_chooser.png"));
+    return dialog;
+  }
+  static QListWidget& List(FileChooser& d) { return *d.findChild<QListWidget*>("listView"); }
+  static QLineEdit& Name(FileChooser& d) { return *d.findChild<QLineEdit*>("fileNameEdit"); }
+  static QLineEdit& LookIn(FileChooser& d) { return *d.findChild<QLineEdit*>("lookInEdit"); }
+  static QStringList Listed(FileChooser& d) {
+    QStringList names;
+    for (int i = 0; i < List(d).count(); ++i) names << List(d).item(i)->text();
+    return names;
+  }
+  static QListWidgetItem* Row(FileChooser& d, const QString& text) {
+    const auto found = List(d).findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.front();
+  }
+
+  fs::path folder;
+};
+
+TEST_F(FileChooserTest, TabAndShiftTabReachEveryControlInTurn) {
+  auto d = Shown(FileChooser::Mode::ExistingFile);
+  EXPECT_EQ(QApplication::focusWidget(), &List(*d));
+  std::vector<QWidget*> forward;
+  for (int i = 0; i < 7; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    forward.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(forward.back(), &List(*d)) << "seven stops, then the list again";
+  EXPECT_EQ(forward[0], &Name(*d));
+  EXPECT_EQ(forward[1], d->findChild<QComboBox*>("fileTypeCombo"));
+  EXPECT_EQ(forward[4], &LookIn(*d));
+  std::vector<QWidget*> back;
+  for (int i = 0; i < 7; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    back.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(std::vector<QWidget*>(back.rbegin() + 1, back.rend()),
+            std::vector<QWidget*>(forward.begin(), forward.end() - 1));
+}
+
+TEST_F(FileChooserTest, FoldersOpenByEnterAndUpAndTheTypeChoosesTheFilesListed) {
+  auto d = Shown(FileChooser::Mode::ExistingFile);
+  EXPECT_EQ(Listed(*d), (QStringList{"Data", "loan.vnx", "other.vnx"}));
+  d->findChild<QComboBox*>("fileTypeCombo")->setCurrentIndex(1);
+  EXPECT_EQ(Listed(*d), (QStringList{"Data", "loan.vnx", "notes.txt", "other.vnx"}));
+
+  List(*d).setCurrentItem(Row(*d, "Data"));
+  QTest::keyClick(&List(*d), Qt::Key_Return);
+  EXPECT_EQ(d->Folder(), (folder / "Data").string());
+  EXPECT_TRUE(Listed(*d).isEmpty());
+  EXPECT_TRUE(d->isVisible());
+  QPushButton* up = nullptr;
+  for (QPushButton* b : d->findChildren<QPushButton*>())
+    if (b->toolTip() == "Up one level") up = b;
+  ASSERT_NE(up, nullptr);
+  QTest::mouseClick(up, Qt::LeftButton);
+  EXPECT_EQ(d->Folder(), folder.string());
+}
+
+TEST_F(FileChooserTest, AClickedOrTypedNameIsChosen) {
+  {
+    auto d = Shown(FileChooser::Mode::ExistingFile);
+    QListWidgetItem* row = Row(*d, "other.vnx");
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(List(*d).viewport(), Qt::LeftButton, {}, List(*d).visualItemRect(row).center());
+    EXPECT_EQ(Name(*d).text(), "other.vnx");
+    QTest::keyClick(&List(*d), Qt::Key_Return);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->Chosen(), std::vector<std::string>{(folder / "other.vnx").string()});
+  }
+  {
+    auto d = Shown(FileChooser::Mode::SaveFile, "*.vnx");
+    EXPECT_EQ(Name(*d).text(), "");
+    Name(*d).setFocus();
+    QTest::keyClicks(&Name(*d), "new loan.vnx");
+    QTest::keyClick(&Name(*d), Qt::Key_Return);
+    EXPECT_EQ(d->Chosen(), std::vector<std::string>{(folder / "new loan.vnx").string()});
+  }
+}
+
+TEST_F(FileChooserTest, ANameThatLeadsNowhereIsSaidSoAndTheDialogStays) {
+  const struct {
+    FileChooser::Mode mode;
+    bool inLookIn;
+    std::string typed;
+    std::string message;
+  } cases[] = {
+      {FileChooser::Mode::ExistingFile, false, "missing.vnx",
+       (folder / "missing.vnx").string() + "\r\nFile not found.\r\nCheck the file name and try again."},
+      {FileChooser::Mode::SaveFile, false, "nowhere/loan.vnx",
+       (folder / "nowhere").string() + "\r\nThe folder does not exist.\r\nCheck the path and try again."},
+      {FileChooser::Mode::ExistingFile, true, (folder / "nowhere").string(),
+       (folder / "nowhere").string() + "\r\nThe folder does not exist.\r\nCheck the path and try again."},
+  };
+  for (const auto& c : cases) {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    auto d = Shown(c.mode);
+    QLineEdit& field = c.inLookIn ? LookIn(*d) : Name(*d);
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClicks(&field, QString::fromStdString(c.typed));
+    QTest::keyClick(&field, Qt::Key_Return);
+    ASSERT_EQ(boxes.Asked().size(), 1u) << c.typed;
+    EXPECT_EQ(boxes.Asked()[0].text, c.message);
+    EXPECT_EQ(boxes.Asked()[0].title, "Open");
+    EXPECT_TRUE(d->isVisible()) << c.typed;
+    EXPECT_TRUE(d->Chosen().empty());
+    EXPECT_EQ(d->Folder(), folder.string());
+    if (c.inLookIn) {
+      EXPECT_EQ(LookIn(*d).text().toStdString(), folder.string());
+    }
+  }
+}
+
+TEST_F(FileChooserTest, EscapeChoosesNothing) {
+  auto d = Shown(FileChooser::Mode::ExistingFile, "loan.vnx");
+  QTest::keyClick(&List(*d), Qt::Key_Escape);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(d->result(), QDialog::Rejected);
+  EXPECT_TRUE(d->Chosen().empty());
+}
+
+}  // namespace
