@@ -155,15 +155,6 @@ double LineRoom(float w, int size) {
   return std::nearbyint((w - 2 * d.cellMargin) * 1000 / (static_cast<float>(size) / d.scale));  // halves to even
 }
 
-// Thousandths of the font size in the current font.
-long LineUnits(std::string_view bytes) {
-  const PdfFont* font = Pdf().activeFont;
-  long units = 0;
-  if (font)
-    for (unsigned char c : bytes) units += font->widths[c];
-  return units;
-}
-
 float CellWidth(float w) {
   const PdfDocument& d = Pdf();
   return w == 0 ? d.width - d.rightMargin - d.x : w;
@@ -263,7 +254,7 @@ int FittingSize(std::string_view bytes, float w) {
   long widest = 0;
   for (std::size_t from = 0; from <= bytes.size();) {
     const std::size_t end = std::min(bytes.find('\n', from), bytes.size());
-    widest = std::max(widest, LineUnits(bytes.substr(from, end - from)));
+    widest = std::max(widest, PdfBytesUnits(bytes.substr(from, end - from)));
     from = end + 1;
   }
   int size = d.sizePoints;

@@ -144,6 +144,8 @@ class PdfText {
 
 // Width of Windows-1252 bytes in the current font, user units.
 float PdfBytesWidth(std::string_view bytes);
+// The same in thousandths of the font size (0 without a font).
+long PdfBytesUnits(std::string_view bytes);
 
 // Parts of ending the document (in file order after the pages).
 void PdfWriteFonts();

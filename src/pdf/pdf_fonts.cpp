@@ -209,13 +209,15 @@ void PdfSetFont(std::string_view familyArg, std::string_view styleArg, int size)
   }
 }
 
-float PdfBytesWidth(std::string_view bytes) {
+long PdfBytesUnits(std::string_view bytes) {
   const PdfFont* font = Pdf().activeFont;
-  if (!font) return 0;
   long total = 0;
-  for (unsigned char c : bytes) total += font->widths[c];
-  return total * Pdf().sizeUnits / 1000;
+  if (font)
+    for (unsigned char c : bytes) total += font->widths[c];
+  return total;
 }
+
+float PdfBytesWidth(std::string_view bytes) { return PdfBytesUnits(bytes) * Pdf().sizeUnits / 1000; }
 
 float PdfTextWidth(std::string_view text) { return PdfBytesWidth(PdfText(text).bytes()); }
 
