@@ -4,7 +4,6 @@
 
 #include <QStyle>
 
-#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -12,40 +11,13 @@
 
 #include "file_name_items.h"
 #include "file_queries.h"
+#include "folder_listing.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kFolderRole = Qt::UserRole + 2;
-
-struct Listed {
-  std::string name;
-  bool folder = false;
-  QString shown;
-};
-
-// Folders first, then files; each by the name shown, letter case ignored,
-// and names shown alike by their bytes.
-std::vector<Listed> Listing(const std::string& folder, const std::string& pattern) {
-  std::vector<Listed> listed;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::string name = it->path().filename().string();
-    if (name.starts_with('.')) continue;
-    std::error_code kind;
-    const bool isFolder = it->is_directory(kind);
-    if (!isFolder && (pattern.empty() || ::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) != 0)) continue;
-    QString shown = FileNameText(name);
-    listed.push_back({std::move(name), isFolder, std::move(shown)});
-  }
-  std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
-    if (a.folder != b.folder) return a.folder;
-    const int order = a.shown.compare(b.shown, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a.name < b.name;
-  });
-  return listed;
-}
 
 bool IsFolder(const QTreeWidgetItem* item) { return item->data(0, kFolderRole).toBool(); }
 
@@ -54,7 +26,7 @@ std::string PathOf(const QTreeWidgetItem* item) {
   return PathOf(item->parent()) + ItemBytes(item) + (IsFolder(item) ? "/" : "");
 }
 
-QTreeWidgetItem* ItemFor(const Listed& entry, QTreeWidgetItem* folder, int at, const QIcon& icon) {
+QTreeWidgetItem* ItemFor(const ListedName& entry, QTreeWidgetItem* folder, int at, const QIcon& icon) {
   QTreeWidgetItem* item = FileItem(entry.name, folder, at);
   item->setData(0, kFolderRole, entry.folder);
   item->setIcon(0, icon);
@@ -84,14 +56,16 @@ FolderTree::FolderTree(QWidget* parent, std::string filePattern)
 }
 
 void FolderTree::Read(QTreeWidgetItem* folder) {
-  const std::vector<Listed> listed = Listing(PathOf(folder), pattern_);
+  const std::vector<ListedName> listed = FolderListing(PathOf(folder), [this](const std::string& file) {
+    return !pattern_.empty() && ::fnmatch(pattern_.c_str(), file.c_str(), FNM_CASEFOLD) == 0;
+  });
   std::set<std::pair<bool, std::string>> there;
-  for (const Listed& entry : listed) there.emplace(entry.folder, entry.name);
+  for (const ListedName& entry : listed) there.emplace(entry.folder, entry.name);
   for (int i = folder->childCount() - 1; i >= 0; --i)
     if (!there.contains({IsFolder(folder->child(i)), ItemBytes(folder->child(i))})) delete folder->takeChild(i);
   // What stayed is in the listing's order already: the new names go between.
   int at = 0;
-  for (const Listed& entry : listed) {
+  for (const ListedName& entry : listed) {
     const QTreeWidgetItem* next = at < folder->childCount() ? folder->child(at) : nullptr;
     if (next == nullptr || IsFolder(next) != entry.folder || ItemBytes(next) != entry.name)
       ItemFor(entry, folder, at, entry.folder ? folderIcon_ : fileIcon_);

@@ -17,6 +17,7 @@
 
 #include "file_name_items.h"
 #include "file_queries.h"
+#include "folder_listing.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "path_parts.h"
@@ -154,30 +155,19 @@ bool FileChooser::Matches(const std::string& name) const {
 
 bool FileChooser::ShowFolder(const std::string& folder) {
   if (!DirectoryExists(folder)) return false;
-  std::vector<std::string> folders, files;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.starts_with('.')) continue;
-    std::error_code kind;
-    if (it->is_directory(kind)) folders.push_back(name);
-    else if (Matches(name)) files.push_back(name);
-  }
-  const auto byName = [](const std::string& a, const std::string& b) {
-    return textkit::LowerAscii(a) < textkit::LowerAscii(b);
-  };
-  std::sort(folders.begin(), folders.end(), byName);
-  std::sort(files.begin(), files.end(), byName);
+  const std::vector<ListedName> listed =
+      FolderListing(folder, [this](const std::string& file) { return Matches(file); });
   folder_ = folder;
   path_->setText(FileNameText(folder_));
   KeepShownBytes(path_, folder_);
   list_->clear();
-  for (const std::string& name : folders) {
-    QListWidgetItem* item = FileItem(name, list_);
-    item->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
-    item->setData(kFolderRole, true);
+  const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
+  const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
+  for (const ListedName& entry : listed) {
+    QListWidgetItem* item = FileItem(entry.name, list_);
+    item->setIcon(entry.folder ? folderIcon : fileIcon);
+    item->setData(kFolderRole, entry.folder);
   }
-  for (const std::string& name : files) FileItem(name, list_)->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
   return true;
 }
 
