@@ -10,7 +10,6 @@
 #include "answering_ui.h"
 #include "command_states.h"
 #include "cp1252.h"
-#include "data_file_open.h"
 #include "data_file_save.h"
 #include "export_grid.h"
 #include "file_dialog_doubles.h"
@@ -19,7 +18,7 @@
 #include "locale_settings.h"
 #include "memory_form.h"
 #include "memory_workbench.h"
-#include "program_modes.h"
+#include "open_loan.h"
 #include "test_locales.h"
 
 namespace fs = std::filesystem;
@@ -32,22 +31,17 @@ struct Opened {
   std::string saved;     // the loan saved again
 };
 
-// As the Open command: a new loan on the form, the file loaded, the schedule
-// built when the file holds none, then the Save command to `saveTo`.
+// Opened as the program starts and opens it, then the Save command to `saveTo`.
 Opened Open(const fs::path& programFolder, const std::string& path, const std::string& saveTo) {
   MemoryWorkbench<AnsweringUi, NoFileDialogs> loan;
   loan.program.ProgramFolder = programFolder.string();
   AddLoanFormItems(loan.form);
-  loan.program.SuppressEvents = true;
-  ResetLoanForm(loan.bench);
   ResetLoanCalculator(loan.bench);
-  loan.session.FormParam = FormParamValue::ModeOpen;
   Opened result;
-  if (OpenDataFileDialog(loan.bench, path, 0).empty()) return result;
+  const OpenedLoan opened = OpenAsTheOpenCommand(loan.bench, path);
+  if (opened == OpenedLoan::Refused) return result;
   result.loaded = true;
-  if (loan.form.ListRowCount(GadgetScheduleGrid) > 0 || loan.engine.AcceptLoanInput() != 0)
-    result.exported = Utf8ToCp1252(ScheduleExportText(loan.form, false));
-  loan.session.FormParam.clear();
+  if (opened == OpenedLoan::Ready) result.exported = Utf8ToCp1252(ScheduleExportText(loan.form, false));
   FUZZ_CHECK(SaveDataFile(loan.bench, saveTo) == 1);
   result.saved = ReadBytes(saveTo);
   return result;

@@ -34,7 +34,6 @@
 #include "data_file_format.h"
 #include "data_file_keys.h"
 #include "data_file_numbers.h"
-#include "data_file_open.h"
 #include "data_file_rows.h"
 #include "data_file_save.h"
 #include "file_dialog_doubles.h"
@@ -43,7 +42,7 @@
 #include "ini_snapshot.h"
 #include "locale_settings.h"
 #include "memory_workbench.h"
-#include "program_modes.h"
+#include "open_loan.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
@@ -179,20 +178,14 @@ inline void ExpectSameFileFromTheEngine(const std::string& path, const std::file
         expected.RemoveKey(datafile::GridSection, name);
   }
 
-  // As the Open command: a new loan on the form, the file loaded, the schedule
-  // built when the file holds none.
+  // Opened as the program starts and opens it.
   // Yes to the one question, the save's whether to keep the saved schedule.
   MemoryWorkbench<AnsweringUi, NoFileDialogs> loan;
   loan.program.ProgramFolder = scratch.string();
   AddLoanFormItems(loan.form);
-  loan.program.SuppressEvents = true;
-  ResetLoanForm(loan.bench);
   ResetLoanCalculator(loan.bench);
-  loan.session.FormParam = FormParamValue::ModeOpen;
   const Date64 today = Date64Now();
-  ASSERT_EQ(OpenDataFileDialog(loan.bench, loanPath, 0), loanPath);
-  if (loan.form.ListRowCount(GadgetScheduleGrid) == 0) loan.engine.AcceptLoanInput();
-  loan.session.FormParam.clear();
+  ASSERT_NE(OpenAsTheOpenCommand(loan.bench, loanPath), OpenedLoan::Refused);
   // The loader's message comes first, so any other would be the last one shown.
   EXPECT_EQ(loan.ui.lastTitle + loan.ui.lastText,
             rowsDropped ? "Data error...Error reported while reading in the old Modified Amortization Schedule "

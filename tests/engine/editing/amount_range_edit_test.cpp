@@ -7,12 +7,11 @@
 
 #include "cell_editor_fixture.h"
 #include "change_scheduled_payment.h"
-#include "data_file_open.h"
 #include "data_file_save.h"
-#include "form_reset.h"
 #include "insert_payment_rules.h"
 #include "interest_only_received.h"
 #include "message_box_codes.h"
+#include "open_loan.h"
 #include "schedule_rows.h"
 
 namespace {
@@ -123,13 +122,7 @@ class AmountRangeEdits : public testing::Test {
     ASSERT_EQ(SaveDataFile(b.bench, folder.File("saved.vnx")), 1);
     EditBench reopened;
     reopened.program.ProgramFolder = folder.Path();
-    reopened.program.SuppressEvents = true;
-    ResetLoanForm(reopened.bench);
-    reopened.session.FormParam = FormParamValue::ModeOpen;
-    ASSERT_FALSE(OpenDataFileDialog(reopened.bench, folder.File("saved.vnx"), 0).empty());
-    if (reopened.form.ListRowCount(GadgetScheduleGrid) == 0) {
-      ASSERT_EQ(reopened.engine.AcceptLoanInput(), 1);
-    }
+    ASSERT_EQ(OpenAsTheOpenCommand(reopened.bench, folder.File("saved.vnx")), OpenedLoan::Ready);
     EXPECT_TRUE(reopened.ui.Asked().empty()) << reopened.ui.Asked()[0].title;
     ExpectSameSchedule(b, reopened);
   }

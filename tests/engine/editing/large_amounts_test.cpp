@@ -7,11 +7,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "data_file_open.h"
 #include "data_file_save.h"
-#include "form_reset.h"
 #include "insert_payment_rules.h"
 #include "message_box_codes.h"
+#include "open_loan.h"
 #include "schedule_edit_fixture.h"
 #include "schedule_rows.h"
 
@@ -69,15 +68,9 @@ class LargeAmounts : public testing::TestWithParam<Frequency> {
   // Opens `path` on a fresh bench as the Open command does.
   void Open(EditBench& c, const std::string& path) {
     c.program.ProgramFolder = folder_.string();
-    c.program.SuppressEvents = true;
-    ResetLoanForm(c.bench);
-    c.session.FormParam = FormParamValue::ModeOpen;
-    ASSERT_FALSE(OpenDataFileDialog(c.bench, path, 0).empty()) << path;
-    if (c.form.ListRowCount(GadgetScheduleGrid) == 0) {
-      if (GetParam().toldPayout) c.ui.Answer(mb::IdOk);
-      ASSERT_EQ(c.engine.AcceptLoanInput(), 1);
-    }
-    c.session.FormParam.clear();
+    // A loan calculated anew may be told how it pays out.
+    if (GetParam().toldPayout) c.ui.Answer(mb::IdOk);
+    ASSERT_EQ(OpenAsTheOpenCommand(c.bench, path), OpenedLoan::Ready) << path;
     c.program.SuppressEvents = false;
   }
 

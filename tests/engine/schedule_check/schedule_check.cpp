@@ -34,16 +34,14 @@
 #include "row_commands.h"
 #include "command_states.h"
 #include "cp1252.h"
-#include "data_file_open.h"
 #include "date64.h"
 #include "export_grid.h"
 #include "file_dialog_doubles.h"
 #include "form_reset.h"
-#include "loan_state_clear.h"
 #include "locale_settings.h"
 #include "memory_form.h"
-#include "program_modes.h"
 #include "memory_workbench.h"
+#include "open_loan.h"
 #include "pdf.h"
 #include "html_look.h"
 #include "pdf_reports.h"
@@ -89,20 +87,6 @@ int Refused(const AnsweringUi& ui) {
 }
 
 using Loan = MemoryWorkbench<AnsweringUi, NoFileDialogs>;
-
-// As the Open command opens a file: the loan before is forgotten and the form
-// is a new loan's, then the file is loaded, and one without a saved schedule is
-// calculated. False when the file was refused or its calculation stopped.
-bool OpenLoan(Loan& loan, const std::string& path) {
-  loan.program.SuppressEvents = true;
-  ClearLoanState(loan.bench);
-  ResetLoanForm(loan.bench);
-  loan.session.FormParam = FormParamValue::ModeOpen;
-  if (OpenDataFileDialog(loan.bench, path, 0).empty()) return false;
-  if (loan.form.ListRowCount(GadgetScheduleGrid) == 0 && loan.engine.AcceptLoanInput() == 0) return false;
-  loan.session.FormParam.clear();
-  return true;
-}
 
 // 1, with the message on standard error, when the report could not be written.
 int WriteReport(const ReportInput& input, const std::string& out,
@@ -214,10 +198,10 @@ int main(int argc, char** argv) {
   ResetLoanForm(loan.bench);
   ResetLoanCalculator(loan.bench);
   for (const std::string& other : before) {
-    if (!OpenLoan(loan, other) || loan.engine.AcceptLoanInput() == 0) return Refused(loan.ui);
-    loan.session.FormParam.clear();
+    if (OpenAsTheOpenCommand(loan.bench, other) != OpenedLoan::Ready || loan.engine.AcceptLoanInput() == 0)
+      return Refused(loan.ui);
   }
-  if (!OpenLoan(loan, path)) return Refused(loan.ui);
+  if (OpenAsTheOpenCommand(loan.bench, path) != OpenedLoan::Ready) return Refused(loan.ui);
 
   ScheduleEdit edit;
   for (const auto& step : steps) {
