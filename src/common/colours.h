@@ -34,10 +34,14 @@ inline constexpr Colour FormBlue = 0xF7DFD6;     // RGB 214, 223, 247
 inline constexpr Colour HeadingBlue = 0xE6A17A;  // RGB 122, 161, 230
 inline constexpr Colour LightGreen = 0xE2FFE2;   // RGB 226, 255, 226
 inline constexpr Colour LightYellow = 0xC8FFFF;  // RGB 255, 255, 200
+inline constexpr Colour PaleYellow = 0xC0FFFF;   // RGB 255, 255, 192
+inline constexpr Colour SoftYellow = 0x80FFFF;   // RGB 255, 255, 128
+inline constexpr Colour Gold = 0x7BC1CD;         // RGB 205, 193, 123
+inline constexpr Colour DeepBlue = 0xA00000;     // RGB 0, 0, 160
 }  // namespace palette
 
 // The shades of alternate schedule rows, by row-colour preference + 1: white,
-// light blue, light green, goldenrod.
+// light blue, light green, light yellow.
 inline constexpr std::array<Colour, 4> RowShadeRGB{palette::White, palette::FormBlue, palette::LightGreen,
                                                    palette::LightYellow};
 // The alternate rows of fancy grids without colour.

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "date64.h"
-#include "locale_settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-struct LocaleSource;
+#include "locale_source.h"
 
 std::string FormatDatePicture(std::string_view picture, int32_t year, int32_t month, int32_t day,
                               const LocaleSource& names);

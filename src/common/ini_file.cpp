@@ -5,7 +5,7 @@
 #include "cp1252.h"
 #include "file_queries.h"
 #include "ini_cache.h"
-#include "ini_snapshot.h"
+#include "ini_values.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // are UTF-8 here and Windows-1252 with CR LF in the file.
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "ini_values.h"
 
 // The key's value, blanks around it and one pair of outer quotes removed, cut to
 // 1,023 characters; "" when the file, the section or the key is missing.
@@ -16,8 +16,6 @@ std::string ReadPref(const std::string& section, const std::string& key, const s
 // keeps its old content.
 std::int32_t WritePref(const std::string& section, const std::string& key,
                        const std::string& value, const std::string& path);
-
-using IniKeys = std::vector<std::pair<std::string, std::string>>;
 
 // The keys of one section with their values as ReadPref gives them, in file
 // order: a section of any length in one read. Empty when the file or the

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ini_document.h"
-#include "ini_file.h"
+#include "ini_values.h"
 
 class IniSnapshot {
  public:
@@ -20,8 +20,3 @@ class IniSnapshot {
  private:
   IniDocument document_;
 };
-
-// The value and the section of a document as ReadPref and ReadPrefSection give them.
-std::string PrefValueIn(const IniDocument& document, const std::string& section,
-                        const std::string& key);
-IniKeys PrefSectionIn(const IniDocument& document, const std::string& section);

@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int kCouponDesignWidth = 605, kCouponDesignHeight = 293;
-constexpr ColorRef kYellow = 0x80FFFF;  // RGB 255, 255, 128
 
 // The designer is laid out in its own pixels; only the widths built with
 // Wide follow the start-up scale, so longer captions still fit.
@@ -86,7 +85,7 @@ QLabel* CouponDesignText(GadgetBuilder& make, int id, const char* text, Design a
 QCheckBox* Box(GadgetBuilder& make, int id, const char* caption, Design at) {
   QCheckBox* box = make.Check(id, caption, at, false);
   box->setFont(FontArial8);
-  ColourBox(id, kYellow);
+  ColourBox(id, palette::SoftYellow);
   // Behind its caption a check box shows its button colour, not its window colour.
   QPalette palette = box->palette();
   palette.setColor(QPalette::Button, palette.color(QPalette::Window));
@@ -97,7 +96,7 @@ QCheckBox* Box(GadgetBuilder& make, int id, const char* caption, Design at) {
 // A box drawn around controls that belong together; later controls go into it.
 void YellowBox(GadgetBuilder& make, int id, Design at) {
   make.Container(id, at);
-  ColourBox(id, kYellow);
+  ColourBox(id, palette::SoftYellow);
 }
 
 // The cut lines around the sample and between its stub and coupon.
@@ -112,7 +111,7 @@ void CutMark(QWidget& window, int id, Design at) {
 QLabel* Arrow(GadgetBuilder& make, int id, const char* glyph, Design at) {
   QFont font = QFont("DejaVu Sans", 11);
   font.setBold(true);
-  return CouponDesignText(make, id, glyph, at, font, kYellow, Qt::AlignCenter);
+  return CouponDesignText(make, id, glyph, at, font, palette::SoftYellow, Qt::AlignCenter);
 }
 
 void CouponDesignButton(GadgetBuilder& make, int id, const char* caption, int x, int width, const char* tip,
@@ -162,7 +161,7 @@ void BuildCouponDesign(QWidget& window, bool tips) {
   for (int row = 0; row < 4; ++row) {
     QComboBox* list = make.Combo(DesignRowList(row), Fixed(242, 104 + 22 * row, 159, 20), QStringList(), -1);
     list->setFont(FontArial8);
-    ColourBox(DesignRowList(row), kYellow);
+    ColourBox(DesignRowList(row), palette::SoftYellow);
   }
 
   YellowBox(make, GadgetDesignNameOnCouponBox, Fixed(465, 195, 135, 32));

@@ -152,7 +152,7 @@ void BuildCouponStyle(CouponStyleDialog& dialog, bool tips) {
                              {36, 8, 273, 64, KeepY}, Qt::AlignHCenter | Qt::AlignTop);
   intro->setFont(FontArial9Bold);
   intro->setWordWrap(true);
-  GadgetBuilder::SetColours(GadgetCouponStyleIntro, 0xA00000, ColorTransparent);
+  GadgetBuilder::SetColours(GadgetCouponStyleIntro, palette::DeepBlue, ColorTransparent);
   Sample(make, GadgetCouponStyleSampleSequential, ":/vuruza/coupon_order_sequential.png", 35);
   Sample(make, GadgetCouponStyleSampleReadyToCut, ":/vuruza/coupon_order_ready_to_cut.png", 179);
 

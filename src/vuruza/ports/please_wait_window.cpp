@@ -13,10 +13,6 @@
 #include "program_fonts.h"
 #include "window_helpers.h"
 
-namespace {
-constexpr ColorRef kWaitYellow = 0xC0FFFF;  // RGB 255, 255, 192
-}  // namespace
-
 int ShowHoldItWindow() {
   // Callers share one opening: a second call only brings the open window forward.
   if (QWidget* open = WindowWidget(WindowPleaseWait)) {
@@ -47,8 +43,8 @@ int ShowHoldItWindow() {
   progress->setTextVisible(false);
   progress->show();
   RegisterGadget(GadgetWaitProgress, progress);
-  ColorSetGadget(GadgetWaitText, palette::Black, kWaitYellow);
-  ColorSetWindowBack(WindowPleaseWait, kWaitYellow);
+  ColorSetGadget(GadgetWaitText, palette::Black, palette::PaleYellow);
+  ColorSetWindowBack(WindowPleaseWait, palette::PaleYellow);
   SetCursorShape(WindowPleaseWait, "wait");
   return 0;
 }

@@ -34,7 +34,6 @@ namespace {
 constexpr int kSplashWidth = 474;
 constexpr int kAboutHeight = 362;
 constexpr int kSplashHeight = 308;
-constexpr ColorRef kGold = 0x7BC1CD;  // RGB 205, 193, 123
 constexpr int kSplashEnterShortcut = 1009;
 constexpr int kSplashEscapeShortcut = 1010;
 
@@ -102,23 +101,23 @@ void BuildControls(QWidget* window, bool about) {
     const std::string build = GetVersionInfoText(ProgramFile(), 1024, 0);
     const QString line = textkit::Trim(build).empty() ? QString() : Shown("[ Build " + build + " ]");
     SplashText(window, GadgetSplashBuild, line, {158, 168, 290, 16}, FontArial8Bold);
-    ColorSetGadget(GadgetSplashBuild, kGold, palette::Black);
+    ColorSetGadget(GadgetSplashBuild, palette::Gold, palette::Black);
   }
   SplashText(window, GadgetSplashPlatformLine, "for Linux operating system", {158, about ? 184 : 168, 290, 20},
              FontArial10Bold);
-  ColorSetGadget(GadgetSplashPlatformLine, kGold, palette::Black);
+  ColorSetGadget(GadgetSplashPlatformLine, palette::Gold, palette::Black);
   SplashText(window, GadgetSplashNotice, Shown(NoticeLine()), {158, 202, 290, 20}, FontArial8);
-  ColorSetGadget(GadgetSplashNotice, kGold, palette::Black);
+  ColorSetGadget(GadgetSplashNotice, palette::Gold, palette::Black);
 
   if (!about) {
     // Its colours are the label's own, not the gadget colours.
     QLabel* note = SplashText(window, GadgetSplashStartupNote,
                               QString::fromUtf8("\n\n\n\n\nInitializing Vantorel\n \u2022 \u2022 \u2022\nplease wait"),
                               {15, 58, 80, 222}, FontArial8Bold);
-    QPalette palette = note->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(kGold));
-    palette.setColor(QPalette::Window, Qt::black);
-    note->setPalette(palette);
+    QPalette colours = note->palette();
+    colours.setColor(QPalette::WindowText, ToQColor(palette::Gold));
+    colours.setColor(QPalette::Window, Qt::black);
+    note->setPalette(colours);
     note->setAutoFillBackground(true);
   }
 

@@ -1,5 +1,5 @@
 // Draws the picture behind the splash and About window once, as the baseline
-// JPEG of 473 x 361 pixels the program carries (resources/splash.jpg); run it
+// JPEG of 473 x 361 pixels the program carries (src/vuruza/resources/splash.jpg); run it
 // again only to change the picture:
 //   vuruza_draw_splash <folder>
 #include <QDir>

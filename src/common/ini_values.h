@@ -1,0 +1,17 @@
+#pragma once
+// The keys of a document in memory as the INI readers give them: UTF-8 names
+// and values, trimmed, one pair of outer quotes removed, cut to 1,023
+// characters. Both the file readers and a snapshot of one file read by these.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ini_document.h"
+
+using IniKeys = std::vector<std::pair<std::string, std::string>>;
+
+// The value of a key; "" when the section or the key is missing.
+std::string PrefValueIn(const IniDocument& document, const std::string& section,
+                        const std::string& key);
+// The keys of a section in file order; empty when the section is missing.
+IniKeys PrefSectionIn(const IniDocument& document, const std::string& section);
