@@ -39,6 +39,9 @@ ConversionResult ConvertFiles(const ConversionSetup& setup, std::vector<Availabl
       case FileOutcome::Failed:
         ++result.failed;
         break;
+      case FileOutcome::NotInUsFormat:
+        ++result.notInUsFormat;
+        [[fallthrough]];
       case FileOutcome::CannotConvert:
         files[i].checked = false;
         break;

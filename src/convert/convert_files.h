@@ -40,9 +40,13 @@ struct ConversionResult {
   size_t incomplete = 0;
   // Files that could not be read or written; they stay checked.
   size_t failed = 0;
+  // Files not converted since they hold numbers or dates that are not in the
+  // U.S. form the old versions wrote (each named in the log); they are unchecked.
+  size_t notInUsFormat = 0;
 };
 
-// Converted and refused files are unchecked in `files`; files declined, not
-// overwritten or failed stay checked, so a second run offers them again.
+// Converted and refused files (too old, already version 10, not in the U.S.
+// form) are unchecked in `files`; files declined, not overwritten or failed
+// stay checked, so a second run offers them again.
 ConversionResult ConvertFiles(const ConversionSetup& setup, std::vector<AvailableFile>& files,
                               ConverterUi& ui);

@@ -6,7 +6,6 @@
 
 #include "data_file_keys.h"
 #include "missing_values.h"
-#include "number_text.h"
 #include "old_line_file.h"
 #include "old_value_text.h"
 #include "text_scan.h"
@@ -15,13 +14,13 @@ namespace {
 
 class LineTranslator {
  public:
-  LineTranslator(std::string_view content, ConvertedFile& file, const ProgressReport& progress)
-      : lines_(content), file_(file), progress_(progress) {}
+  LineTranslator(std::string_view content, ConvertedFile& file, const ProgressReport& progress, NonUsValues& nonUs)
+      : lines_(content), file_(file), progress_(progress), nonUs_(nonUs) {}
 
   std::string_view Line() {
-    const std::string_view line = lines_.Next();
+    line_ = lines_.Next();
     if (progress_) progress_(lines_.Progress());
-    return line;
+    return line_;
   }
   std::string Text() { return std::string(textkit::Trim(Line())); }
 
@@ -34,6 +33,21 @@ class LineTranslator {
   // A key the old layout does not hold: the same for every file.
   void Fixed(const DataFileKey& key, std::string_view value) { file_.Write(key, value); }
 
+  // A number of the line last read, or a field of it, in the U.S. form; one
+  // that is not is noted and reads as 0.
+  double Number(std::string_view value) {
+    if (const std::optional<double> number = UsNumberValue(value)) return *number;
+    if (!CutShort(value)) nonUs_.Add(lines_.LineNumber(), value, NonUsValues::Kind::Number);
+    return 0;
+  }
+  std::string Money(std::string_view value) { return PositiveHundredths(Number(value)); }
+  std::string Rate(std::string_view value) { return PositiveTenThousandths(Number(value)); }
+  // The same for a date.
+  std::string Date(std::string_view value) {
+    if (!IsUsDateForm(value) && !CutShort(value)) nonUs_.Add(lines_.LineNumber(), value, NonUsValues::Kind::Date);
+    return SlashDateToStorage(value);
+  }
+
   bool LastWasMissing() const { return lines_.LastWasMissing(); }
   size_t FirstMissingLine() const { return lines_.FirstMissingLine(); }
   size_t LineCount() const { return lines_.LineCount(); }
@@ -41,22 +55,34 @@ class LineTranslator {
   MissingValues& Missing() { return missing_; }
 
  private:
+  // The value ends the cut-off last line of a file: what is left of it says
+  // nothing of its form ("06" of 06/30/2025).
+  bool CutShort(std::string_view value) const {
+    return lines_.LastWasUnended() && textkit::Trim(line_).ends_with(textkit::Trim(value));
+  }
+
   OldLineFile lines_;
   ConvertedFile& file_;
   const ProgressReport& progress_;
   MissingValues missing_;
+  NonUsValues& nonUs_;
+  std::string_view line_;  // the line last read
 };
 
-std::string LocaleMoney(std::string_view line) {
-  return PositiveHundredths(ValLocale(textkit::ReplaceAll(line, ",", "")));
+// A line of several values: quoted values are separated only by a "," with a
+// quote on each side, so that a value keeps a "," of its own (1,000.00, or the
+// decimal comma of a file saved under other settings, which must be seen to
+// be refused); bare values at every ",".
+std::vector<std::string> ListFields(std::string_view line, size_t count) {
+  return line.starts_with('"') ? QuotedFieldsOf(line, count) : FieldsOf(line, ",", count);
 }
 
 void VariableRateOptions(std::string_view line, LineTranslator& in) {
-  std::vector<std::string> fields = FieldsOf(line, ",", datafile::VariableRateOptions.size());
+  std::vector<std::string> fields = ListFields(line, datafile::VariableRateOptions.size());
   for (size_t i = 0; i < fields.size(); ++i) {
     const DataFileKey& key = datafile::VariableRateOptions[i];
     std::string field(QuoteStripped(fields[i]));
-    if (key.encoding == DataFileEncoding::Rate) field = PositiveTenThousandths(PlainValue(field));
+    if (key.encoding == DataFileEncoding::Rate) field = in.Rate(field);
     in.Write(key, textkit::Trimmed(field));
   }
 }
@@ -70,12 +96,12 @@ void Borrower(std::string_view line, LineTranslator& in) {
 }
 
 void LateFee(std::string_view line, LineTranslator& in) {
-  std::vector<std::string> fields = FieldsOf(line, ",", 4);
+  std::vector<std::string> fields = ListFields(line, 4);
   for (auto& field : fields) field = std::string(QuoteStripped(field));
   in.Write(datafile::LateFee, textkit::Trimmed(fields[0]));
   in.Write(datafile::LateFeeDays, textkit::Trimmed(fields[1]));
-  in.Write(datafile::LateFeeAmount, textkit::Trimmed(PositiveHundredths(PlainValue(fields[2]))));
-  in.Write(datafile::LateFeePercent, textkit::Trimmed(PositiveTenThousandths(PlainValue(fields[3]))));
+  in.Write(datafile::LateFeeAmount, in.Money(fields[2]));
+  in.Write(datafile::LateFeePercent, in.Rate(fields[3]));
 }
 
 void Header(LineTranslator& in) {
@@ -96,17 +122,17 @@ void Header(LineTranslator& in) {
   WriteHeaderLines(JoinHeaderText(lines), in.File());
 }
 
-std::string RowAmount(std::string_view field, bool rate) {
-  const std::string plain(QuoteStripped(textkit::ReplaceAll(field, ",", "")));
-  const double value = PlainValue(plain);
+// A row's amounts keep their sign.
+std::string RowAmount(std::string_view field, bool rate, LineTranslator& in) {
+  const double value = in.Number(QuoteStripped(field));
   if (value == 0) return "0";
   return rate ? TenThousandthsText(value) : HundredthsText(value);
 }
 
-std::string ScheduleRowFromLine(std::string_view line) {
+std::string ScheduleRowFromLine(std::string_view line, LineTranslator& in) {
   std::vector<std::string> fields = QuotedFieldsOf(line, kScheduleRowFields);
-  std::string row = SlashDateToStorage(QuoteStripped(fields[0]));
-  for (size_t i = 1; i <= 8; ++i) row += "|" + RowAmount(fields[i], i == 1);
+  std::string row = in.Date(QuoteStripped(fields[0]));
+  for (size_t i = 1; i <= 8; ++i) row += "|" + RowAmount(fields[i], i == 1, in);
   row += "|" + RenumberRowField10(QuoteStripped(fields[9]));
   return textkit::Trimmed(row);
 }
@@ -137,7 +163,7 @@ void SavedSchedule(LineTranslator& in) {
     } else if (const size_t fields = QuotedFieldCount(line); fields < kScheduleRowFields) {
       in.Missing().HalfRow(r, fields, kScheduleRowFields);
     }
-    written.emplace_back(std::to_string(r), ScheduleRowFromLine(line));
+    written.emplace_back(std::to_string(r), ScheduleRowFromLine(line, in));
   }
   in.Missing().RowsWritten(static_cast<int64_t>(written.size()), rows + 1);
   in.File().WriteRows(written);
@@ -146,30 +172,34 @@ void SavedSchedule(LineTranslator& in) {
 }  // namespace
 
 TranslationProblem ConvertLineFile(std::string_view content, float version, ConvertedFile& file,
-                                   const ProgressReport& progress) {
-  LineTranslator in(content, file, progress);
+                                   const ProgressReport& progress, NonUsValues& nonUs) {
+  // "7,1" was read as version 7, whose layout is not this file's.
+  if (const std::string_view first = content.substr(0, content.find_first_of("\r\n"));
+      first.find(',') != std::string_view::npos)
+    nonUs.Add(1, first, NonUsValues::Kind::Version);
+  LineTranslator in(content, file, progress, nonUs);
   in.Write(datafile::LoanName, in.Text());
-  in.Write(datafile::LoanAmount, LocaleMoney(in.Line()));
-  in.Write(datafile::InterestRate, PositiveTenThousandths(ValLocale(in.Line())));
+  in.Write(datafile::LoanAmount, in.Money(in.Line()));
+  in.Write(datafile::InterestRate, in.Rate(in.Line()));
   in.Write(datafile::Term, in.Text());
   in.Write(datafile::Frequency, in.Text());
   in.Write(datafile::SemiMonthlyDays, in.Text());
-  in.Write(datafile::FirstPaymentDate, SlashDateToStorage(in.Line()));
-  in.Write(datafile::PeriodicPayment, LocaleMoney(in.Line()));
+  in.Write(datafile::FirstPaymentDate, in.Date(in.Line()));
+  in.Write(datafile::PeriodicPayment, in.Money(in.Line()));
   in.Fixed(datafile::CalcIfZero, "1");
   in.Write(datafile::FixedPrincipal, in.Text());
   in.Write(datafile::FullPayLast, in.Text());
   in.Write(datafile::OddDays, in.Text());
-  in.Write(datafile::ContractDate, SlashDateToStorage(in.Line()));
+  in.Write(datafile::ContractDate, in.Date(in.Line()));
   in.Write(datafile::InterestBasis, in.Text());
   in.Write(datafile::PrintNumbers, in.Text());
   in.Write(datafile::ReportStyle, in.Text());
   in.Write(datafile::InterestFreeCount, in.Text());
   in.Write(datafile::InterestOnlyCount, in.Text());
   in.Write(datafile::Extend, in.Text());
-  in.Write(datafile::InsuranceEscrow, PositiveHundredths(PlainValue(in.Line())));
-  in.Write(datafile::TaxEscrow, PositiveHundredths(PlainValue(in.Line())));
-  in.Write(datafile::OtherPayment, PositiveHundredths(PlainValue(in.Line())));
+  in.Write(datafile::InsuranceEscrow, in.Money(in.Line()));
+  in.Write(datafile::TaxEscrow, in.Money(in.Line()));
+  in.Write(datafile::OtherPayment, in.Money(in.Line()));
   in.Write(datafile::RateType, in.Text());
   VariableRateOptions(in.Line(), in);
 

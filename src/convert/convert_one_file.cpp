@@ -56,17 +56,24 @@ bool SameFile(const std::string& target, const std::string& old) {
   return std::filesystem::equivalent(target, old, error) && !error;
 }
 
-// Refuses what is no text; otherwise what the translation noted about the file.
+// Refuses what is no text; otherwise what the translation noted about the
+// file, and the values of a line-by-line file not in the U.S. form.
 struct Translated {
   std::string refusal;
   TranslationProblem note;
+  NonUsValues nonUs;
 };
 
 Translated Translate(std::string_view content, float version, ConvertedFile& file, ConverterUi& ui) {
-  if (content.find('\0') != std::string_view::npos) return {"it holds bytes that are not text", ""};
+  Translated translated;
+  if (content.find('\0') != std::string_view::npos) {
+    translated.refusal = "it holds bytes that are not text";
+    return translated;
+  }
   const ProgressReport progress = [&ui](int percent) { ui.SetProgress(percent); };
-  return {"", version < 9.0f ? ConvertLineFile(content, version, file, progress)
-                             : ConvertIniFile(content, file, progress)};
+  translated.note = version < 9.0f ? ConvertLineFile(content, version, file, progress, translated.nonUs)
+                                   : ConvertIniFile(content, file, progress);
+  return translated;
 }
 
 class OneFile {
@@ -93,10 +100,24 @@ class OneFile {
     return Failed("unable to write target file in " + setup_.targetFolder + ": " + cause, "File write error",
                   "Unable to write '" + target + "' (" + cause + ")\r\n\r\nClick OK to continue.");
   }
-  FileOutcome Skipped(const std::string& reason, const std::string& text) {
+  FileOutcome Skipped(const std::string& reason, const std::string& text,
+                      FileOutcome outcome = FileOutcome::CannotConvert) {
     log_.Line("--- CONVERSION SKIPPED for filename: " + name_ + " [" + reason + "]");
     ui_.MessageBox(text, "File can't be converted", kNotice);
-    return FileOutcome::CannotConvert;
+    return outcome;
+  }
+  // Read in the U.S. form, a file saved under other regional settings would
+  // give amounts a hundred times too large, swapped days and months: no file
+  // is written from it.
+  FileOutcome NotInUsFormat(const NonUsValues& values) {
+    std::string where = values.Note();
+    const std::string reason = where;
+    where[0] = 'L';
+    return Skipped(reason,
+                   "The file '" + name_ + "' was not converted: it was saved with numbers or dates that are "
+                   "not in the U.S. format (9,999.99 and mm/dd/yyyy), and its figures would come out "
+                   "wrong.\r\n\r\n" + where + ".\r\n\r\nClick OK to continue.",
+                   FileOutcome::NotInUsFormat);
   }
 
   const ConversionSetup& setup_;
@@ -154,6 +175,7 @@ FileOutcome OneFile::Run() {
     return Failed("file is damaged or incomplete: " + refusal, "File can't be converted",
                   "The file '" + name_ + "' is damaged or incomplete (" + refusal +
                       ") and was not converted.\r\n\r\nClick OK to continue.");
+  if (translation.nonUs.Any()) return NotInUsFormat(translation.nonUs);
   const AtomicWriteOutcome written = WriteFileAtomicallyOutcome(target, converted.Bytes());
   if (written.failed == AtomicWriteOutcome::Step::Create) return CannotCreate(target);
   if (!written.ok()) return CannotWrite(target, written.error);

@@ -11,6 +11,7 @@ OldLineFile::OldLineFile(std::string_view content) : content_(content) {
 
 std::string_view OldLineFile::Next() {
   ++lineNumber_;
+  unended_ = false;
   if (position_ >= content_.size()) {
     if (firstMissing_ == 0) firstMissing_ = lineNumber_;
     return {};
@@ -19,6 +20,7 @@ std::string_view OldLineFile::Next() {
   const size_t end = rest.find_first_of("\r\n");
   if (end == std::string_view::npos) {
     position_ = content_.size();
+    unended_ = true;
     return rest;
   }
   position_ += end + 1;

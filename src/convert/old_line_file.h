@@ -12,10 +12,15 @@ class OldLineFile {
 
   // The next line without its line end.
   std::string_view Next();
+  // Number (1 = the first line) of the line last read.
+  size_t LineNumber() const { return lineNumber_; }
   // Number (1 = the first line) of the first line read that the file lacks; 0 when none.
   size_t FirstMissingLine() const { return firstMissing_; }
   // The line last read lay past the file's end.
   bool LastWasMissing() const { return firstMissing_ != 0 && lineNumber_ >= firstMissing_; }
+  // The line last read is the file's last and has no line end: it may have
+  // been cut anywhere.
+  bool LastWasUnended() const { return unended_; }
   // How many lines the file holds.
   size_t LineCount() const { return lineCount_; }
   // The whole part of read position / size x 100, at most 100.
@@ -27,4 +32,5 @@ class OldLineFile {
   size_t lineNumber_ = 0;  // of the line last read
   size_t firstMissing_ = 0;
   size_t lineCount_ = 0;
+  bool unended_ = false;
 };

@@ -28,8 +28,38 @@ int64_t WholeNumberValue(std::string_view text) {
   return negative ? -magnitude : magnitude;
 }
 
-double PlainValue(std::string_view text) {
-  return textkit::ParseDoublePrefix(textkit::ReplaceAll(text, ",", ""));
+std::optional<double> UsNumberValue(std::string_view text) {
+  const std::string_view number = textkit::Trim(text);
+  size_t pos = 0;
+  if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) ++pos;
+  std::string digits(number.substr(0, pos));
+  size_t group = 0;  // digits since the start or the last ","
+  // The first group of a grouped number is one to three digits, not led by a 0.
+  bool grouped = false;
+  for (; pos < number.size() && number[pos] != '.'; ++pos) {
+    const char c = number[pos];
+    if (textkit::IsDigit(c)) {
+      digits += c;
+      ++group;
+    } else if (c == ',' && (grouped ? group == 3 : group > 0 && group <= 3 && number[pos - group] != '0')) {
+      grouped = true;
+      group = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (grouped && group != 3) return std::nullopt;
+  size_t decimals = 0;
+  if (pos < number.size()) {
+    digits += '.';
+    for (++pos; pos < number.size(); ++pos, ++decimals) {
+      if (!textkit::IsDigit(number[pos])) return std::nullopt;
+      digits += number[pos];
+    }
+  }
+  if (number.empty()) return 0.0;
+  if (group == 0 && decimals == 0) return std::nullopt;  // a sign or a point alone
+  return textkit::ParseDoublePrefix(digits);
 }
 
 // The picture "##########0" rounds nothing: its digits would be cut, and
@@ -77,6 +107,18 @@ std::string SlashDateToStorage(std::string_view text) {
   if (TextToDateStrict(text, kOldDateMask) != 1) return "";
   const Date64 date = TextToDate(text, kOldDateMask);
   return date > 0 ? DateToText(date, kStorageMask) : "";
+}
+
+bool IsUsDateForm(std::string_view text) {
+  const std::string_view date = textkit::Trim(text);
+  size_t pos = 0;
+  const auto digits = [&](size_t least, size_t most) {
+    size_t count = 0;
+    while (pos < date.size() && textkit::IsDigit(date[pos]) && count < most) ++pos, ++count;
+    return count >= least;
+  };
+  const auto slash = [&] { return pos < date.size() && date[pos++] == '/'; };
+  return date.empty() || (digits(1, 2) && slash() && digits(1, 2) && slash() && digits(4, 4) && pos == date.size());
 }
 
 std::string CommaDateToStorage(std::string_view text) {

@@ -4,6 +4,7 @@
 // Windows-1252 bytes; every rule here is plain ASCII work, so the bytes of
 // names and comments pass through untouched.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,12 @@ std::string_view QuoteStripped(std::string_view value);
 // 0 when no digit stands there. Capped far below overflow.
 int64_t WholeNumberValue(std::string_view text);
 
-// The decimal value with "." as the point whatever the locale, after every ","
-// is removed; 0 when nothing numeric stands there.
-double PlainValue(std::string_view text);
+// A number as the old files hold it, in the U.S. form whatever the locale the
+// converter runs under: blanks and tabs around, one sign, the digits either
+// ungrouped or grouped in threes by "," (1,234,567), then "." and the decimals.
+// A blank text is 0. Anything else has no value: a "," after the ".", groups
+// of other than three digits, letters, a second point.
+std::optional<double> UsNumberValue(std::string_view text);
 
 // Whole hundredths / ten-thousandths, rounded to the nearest (halves away from
 // zero), at most eleven digits: the stored form of the version-10 file, for any sign.
@@ -41,6 +45,10 @@ size_t QuotedFieldCount(std::string_view text);
 // A "%mm/%dd/%yyyy" date of versions 6 to 8 as "%yyyy-%mm-%dd"; "" when the
 // text (not trimmed) is no date by that mask.
 std::string SlashDateToStorage(std::string_view text);
+// The text, trimmed, is blank or has the U.S. date form: one or two digits of
+// the month, "/", one or two of the day, "/", four of the year. Whether that
+// is a date of the calendar is SlashDateToStorage's question.
+bool IsUsDateForm(std::string_view text);
 // A version-9 date "year,month,day" as "year-month-day", month and day as
 // stored; a year shorter than four characters is its value plus 2000.
 std::string CommaDateToStorage(std::string_view text);

@@ -6,6 +6,7 @@
 #include "converter_actions.h"
 #include "converter_geometry.h"
 #include "converter_ids.h"
+#include "converter_locale.h"
 #include "converter_state.h"
 #include "converter_texts.h"
 #include "display_measure.h"
@@ -15,14 +16,10 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "message_box_codes.h"
-#include "user_locale.h"
 #include "window_helpers.h"
 
 QWidget* StartConverter() {
-  const QLocale user = QLocale::system();
-  // Numbers with the user's separators; the short-date format as the locale
-  // has it, without the user's own changes.
-  LocaleSetup(UserLocaleSource(user, QLocale(user.name())));
+  LocaleSetup(ConverterLocale());
   ResetConverterState(GetCurrentDir());
 
   const DisplayMeasure screen = MeasureDisplay();

@@ -45,12 +45,18 @@ std::string CompletedRunInstructions() {
          "of Vantorel.";
 }
 
-std::string RunWithErrorsInstructions(size_t converted, size_t failed) {
-  return "Errors were encountered during conversion!\r\n\r\n"
-         "Files converted: " + std::to_string(converted) + ".  Files that could not be converted: " +
-         std::to_string(failed) + " (still checked in the 'available' list).\r\n\r\n"
-         "Please investigate/correct any error messages that were reported and try again.  "
-         "The log Data/Convert.log names each file and what became of it.";
+std::string RunWithErrorsInstructions(size_t converted, size_t failed, size_t notInUsFormat) {
+  std::string text =
+      "Errors were encountered during conversion!\r\n\r\nFiles converted: " + std::to_string(converted) + ".";
+  if (failed > 0 || notInUsFormat == 0)
+    text += "  Files that could not be converted: " + std::to_string(failed) +
+            " (still checked in the 'available' list).";
+  if (notInUsFormat > 0)
+    text += "  Files not converted, their numbers or dates not in the U.S. format (9,999.99, mm/dd/yyyy): " +
+            std::to_string(notInUsFormat) + ".";
+  return text + "\r\n\r\n"
+                "Please investigate/correct any error messages that were reported and try again.  "
+                "The log Data/Convert.log names each file and what became of it.";
 }
 
 std::string IncompleteFilesNotice() {

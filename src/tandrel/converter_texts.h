@@ -11,9 +11,10 @@ std::string SingleFileInstructions();
 std::string ArmedInstructions(int fileCount, const std::string& targetFolder, bool allFilesMode);
 std::string FailedRunInstructions();
 std::string CompletedRunInstructions();
-// A run in which some files could not be converted: how many were, and where
-// to look.
-std::string RunWithErrorsInstructions(size_t converted, size_t failed);
+// A run in which some files could not be converted (`failed` could not be
+// read or written, `notInUsFormat` hold values not in the U.S. form): how many
+// were, and where to look.
+std::string RunWithErrorsInstructions(size_t converted, size_t failed, size_t notInUsFormat);
 // Added to the end texts when converted files lacked values: the log names them.
 std::string IncompleteFilesNotice();
 

@@ -106,17 +106,18 @@ void RunConversion() {
   ShowRunResult(files, result);
   SetProgress(0);
   const std::string incomplete = result.incomplete > 0 ? "\r\n" + IncompleteFilesNotice() : "";
-  if (result.ran == 1 && result.failed == 0) {
+  if (result.ran == 1 && result.failed == 0 && result.notInUsFormat == 0) {
     Converter.LogWritten = true;
     SetStatusText(result.incomplete > 0 ? "Conversion complete! Some files were incomplete: see the log."
                                         : "Conversion complete!");
     SetInstructions(CompletedRunInstructions() + incomplete);
     if (QWidget* complete = GadgetWidget(GadgetCompleteText)) complete->show();
   } else if (result.ran == 1) {
-    // Not complete: a failed file must not be reported as converted.
+    // Not complete: a failed or refused file must not be reported as converted.
     Converter.LogWritten = true;
     SetStatusText("Errors were encountered during conversion!");
-    SetInstructions(RunWithErrorsInstructions(result.converted.size(), result.failed) + incomplete);
+    SetInstructions(RunWithErrorsInstructions(result.converted.size(), result.failed, result.notInUsFormat) +
+                    incomplete);
   } else {
     SetStatusText("Errors were encountered during conversion!");
     SetInstructions(FailedRunInstructions());

@@ -21,6 +21,8 @@
 struct Translation {
   IniDocument file;
   TranslationProblem problem;
+  // A line-by-line file's values not in the U.S. form (NonUsValues::Note).
+  std::string notUs;
   // "<missing>" for a key the translator did not write.
   std::string Value(const char* section, const char* key) const {
     const auto value = file.Find(section, key);

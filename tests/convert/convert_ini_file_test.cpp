@@ -12,7 +12,7 @@ Translation Convert(const std::string& content, std::vector<int>* progress = nul
   ConvertedFile file("9", Date64Make(2011, 1, 1, 0, 0, 0));
   ProgressReport report;
   if (progress != nullptr) report = [progress](int percent) { progress->push_back(percent); };
-  Translation conversion{{}, ConvertIniFile(content, file, report)};
+  Translation conversion{{}, ConvertIniFile(content, file, report), ""};
   conversion.file = IniDocument::Parse(file.Bytes());
   return conversion;
 }

@@ -27,9 +27,9 @@ std::string OldLineFileText(const std::string& version, const std::vector<std::s
 
 Translation ConvertLines(float version, const std::string& content) {
   ConvertedFile file("x", Date64Make(2011, 1, 1, 0, 0, 0));
-  Translation conversion{{}, ConvertLineFile(content, version, file, nullptr)};
-  conversion.file = IniDocument::Parse(file.Bytes());
-  return conversion;
+  NonUsValues nonUs;
+  TranslationProblem problem = ConvertLineFile(content, version, file, nullptr, nonUs);
+  return {IniDocument::Parse(file.Bytes()), std::move(problem), nonUs.Note()};
 }
 
 class LineFile : public testing::Test {
@@ -75,6 +75,7 @@ TEST_F(LineFile, OnlyVersionSevenPointOneAndLaterHaveTheYearTotalsLine) {
 
 TEST_F(LineFile, AmountsRatesAndDatesTakeTheVersionTenForm) {
   const Translation c = Convert(6.0f, "6", {"0"});
+  EXPECT_EQ(c.notUs, "");
   EXPECT_EQ(c.Value("input", "name"), "Loan");
   EXPECT_EQ(c.Value("input", "prin"), "12500000");
   EXPECT_EQ(c.Value("input", "lnrt"), "72500");
@@ -111,16 +112,25 @@ TEST_F(LineFile, BlankNegativeAndInvalidValuesGiveZeroOrNoDate) {
   EXPECT_EQ(c.Value("input", "lndt"), "");
 }
 
-TEST_F(LineFile, ThePrincipalIsReadWithTheLocalesSeparators) {
+TEST_F(LineFile, NumbersAreReadInTheUsFormWhateverTheLocale) {
+  const Translation us = Convert(6.0f, "6", {"0"});
   LocaleSetup(CommaLocale());
+  const Translation comma = Convert(6.0f, "6", {"0"});
+  EXPECT_EQ(comma.file.Bytes(), us.file.Bytes());
+  EXPECT_EQ(comma.Value("input", "prin"), "12500000");
+  EXPECT_EQ(comma.Value("input", "lnrt"), "72500");
+  EXPECT_EQ(comma.notUs, "");
+
+  // Saved under German settings: read in the U.S. form these would be
+  // 12,500,050.00 and 725 %; they are named instead, and read as nothing.
   std::vector<std::string> lines = LoanLines();
   lines[1] = "125.000,50";
   lines[2] = "7,25";
-  const Translation c = Convert(6.0f, "6", {"0"}, lines);
-  // The commas go before the locale reads the number: this is why files saved
-  // under such settings need the author's instructions.
-  EXPECT_EQ(c.Value("input", "prin"), "1250005000");
-  EXPECT_EQ(c.Value("input", "lnrt"), "72500");
+  const Translation german = Convert(6.0f, "6", {"0"}, lines);
+  EXPECT_EQ(german.notUs, "line 3 holds '125.000,50', not a number in the U.S. format (9,999.99); "
+                          "1 more value not in the U.S. format");
+  EXPECT_EQ(german.Value("input", "prin"), "0");
+  EXPECT_EQ(german.Value("input", "lnrt"), "0");
 }
 
 TEST_F(LineFile, ABorrowerNameKeepsItsComma) {
@@ -252,7 +262,8 @@ TEST_F(LineFile, ProgressFollowsTheReadPosition) {
   const std::string content = OldLineFileText("6", LoanLines()) + "0";
   std::vector<int> progress;
   ConvertedFile file("6", Date64Make(2011, 1, 1, 0, 0, 0));
-  ConvertLineFile(content, 6.0f, file, [&progress](int percent) { progress.push_back(percent); });
+  NonUsValues nonUs;
+  ConvertLineFile(content, 6.0f, file, [&progress](int percent) { progress.push_back(percent); }, nonUs);
   ASSERT_EQ(progress.size(), 32u);
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_EQ(progress.back(), 100);

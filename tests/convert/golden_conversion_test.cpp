@@ -1,6 +1,10 @@
 // Whole old files of each version converted by a run, byte for byte against
 // the version-10 files they must become, and not called incomplete (the
 // version-9 file has no equal-payment key, as version 9 files may well not).
+// The old files hold U.S. numbers and dates, read so under every locale: a
+// converter running under German settings writes the same bytes.
+#include <tuple>
+
 #include "conversion_fixture.h"
 
 namespace {
@@ -10,10 +14,19 @@ struct Golden {
   const char* expected;
 };
 
-class GoldenConversion : public ConversionTest, public testing::WithParamInterface<Golden> {};
+struct Settings {
+  const char* name;
+  LocaleSource (*locale)();
+};
+
+void PrintTo(const Golden& golden, std::ostream* out) { *out << golden.old; }
+void PrintTo(const Settings& settings, std::ostream* out) { *out << settings.name; }
+
+class GoldenConversion : public ConversionTest, public testing::WithParamInterface<std::tuple<Golden, Settings>> {};
 
 TEST_P(GoldenConversion, WritesTheExpectedBytes) {
-  const Golden& golden = GetParam();
+  const auto& [golden, settings] = GetParam();
+  LocaleSetup(settings.locale());
   std::vector<AvailableFile> files{{OldFile(golden.old, golden.old)}};
   ScriptedConverterUi ui;
   const ConversionResult result = Run(files, ui);
@@ -29,13 +42,14 @@ TEST_P(GoldenConversion, WritesTheExpectedBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, GoldenConversion,
-    testing::Values(Golden{"v6_monthly.vnx", "v6_monthly.expected.vnx"},
-                    Golden{"v71_odd_days.vnx", "v71_odd_days.expected.vnx"},
-                    Golden{"v8_semi_monthly_saved.vnx", "v8_semi_monthly_saved.expected.vnx"},
-                    Golden{"v9_interest_only.vnx", "v9_interest_only.expected.vnx"}),
-    [](const testing::TestParamInfo<Golden>& info) {
-      std::string name = info.param.old;
-      return name.substr(0, name.find('_'));
+    testing::Combine(testing::Values(Golden{"v6_monthly.vnx", "v6_monthly.expected.vnx"},
+                                     Golden{"v71_odd_days.vnx", "v71_odd_days.expected.vnx"},
+                                     Golden{"v8_semi_monthly_saved.vnx", "v8_semi_monthly_saved.expected.vnx"},
+                                     Golden{"v9_interest_only.vnx", "v9_interest_only.expected.vnx"}),
+                     testing::Values(Settings{"dot", &DotLocale}, Settings{"comma", &CommaLocale})),
+    [](const testing::TestParamInfo<std::tuple<Golden, Settings>>& info) {
+      const std::string name = std::get<0>(info.param).old;
+      return name.substr(0, name.find('_')) + "_" + std::get<1>(info.param).name;
     });
 
 }  // namespace

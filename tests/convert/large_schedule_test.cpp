@@ -30,8 +30,9 @@ std::string Version9File(int rows) {
 
 std::string Version8File(int rows) {
   std::string text = "8\r\nBig\r\n";
-  // Lines 3 to 32: the loan, with every value read and none needed here.
-  for (int line = 3; line <= 32; ++line) text += "0\r\n";
+  // Lines 3 to 32: the loan, with every value read and none needed here; its
+  // two dates (lines 8 and 13) in the U.S. form, as every value of such a file.
+  for (int line = 3; line <= 32; ++line) text += line == 8 || line == 13 ? "01/01/2011\r\n" : "0\r\n";
   // No header lines, the year totals, equal payments, the saved flag, the last row.
   text += "x\r\n0\r\n1\r\n0\r\n1\r\n" + std::to_string(rows - 1) + "\r\n";
   for (int r = 0; r < rows; ++r)

@@ -1,6 +1,8 @@
 // The value rules of the old files, case by case.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "test_locales.h"
 #include "converted_file.h"
 #include "old_value_text.h"
@@ -29,16 +31,47 @@ TEST_F(OldValueText, WholeNumbersTakeBlanksASignAndDigits) {
 }
 
 TEST_F(OldValueText, AmountsBecomeWholeHundredthsAndRatesTenThousandths) {
-  EXPECT_EQ(HundredthsText(PlainValue("1,234,567.89")), "123456789");
-  EXPECT_EQ(HundredthsText(PlainValue("-5.00")), "-500");
-  EXPECT_EQ(HundredthsText(PlainValue("19.99")), "1999");
-  EXPECT_EQ(TenThousandthsText(PlainValue("7.125")), "71250");
-  EXPECT_EQ(PositiveHundredths(PlainValue("-5.00")), "0");
-  EXPECT_EQ(PositiveHundredths(PlainValue("abc")), "0");
-  EXPECT_EQ(PositiveTenThousandths(PlainValue("0")), "0");
-  // The plain parse ignores the locale: "." is the point under any settings.
+  EXPECT_EQ(HundredthsText(*UsNumberValue("1,234,567.89")), "123456789");
+  EXPECT_EQ(HundredthsText(*UsNumberValue("-5.00")), "-500");
+  EXPECT_EQ(HundredthsText(*UsNumberValue("19.99")), "1999");
+  EXPECT_EQ(TenThousandthsText(*UsNumberValue("7.125")), "71250");
+  EXPECT_EQ(PositiveHundredths(*UsNumberValue("-5.00")), "0");
+  EXPECT_EQ(PositiveHundredths(*UsNumberValue("")), "0");
+  EXPECT_EQ(PositiveTenThousandths(*UsNumberValue("0")), "0");
+  // The U.S. form whatever the locale: "." is the point under any settings,
+  // and the encoders write no separator of the locale's.
   LocaleSetup(CommaLocale());
-  EXPECT_EQ(PositiveHundredths(PlainValue("1,234.50")), "123450");
+  EXPECT_EQ(PositiveHundredths(*UsNumberValue("1,234.50")), "123450");
+  EXPECT_EQ(HundredthsText(*UsNumberValue("-1,234,567.89")), "-123456789");
+  EXPECT_EQ(PositiveTenThousandths(*UsNumberValue("6.0000")), "60000");
+}
+
+// Every value of a U.S. number's form is read; nothing else passes for one.
+TEST_F(OldValueText, OnlyValuesInTheUsFormAreRead) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"100,000.00", 100000.0}, {"1,234,567.89", 1234567.89}, {"6.0000", 6.0},  {" -5.00 ", -5.0},
+      {"+7", 7.0},              {"", 0.0},                    {" \t", 0.0},    {".5", 0.5},
+      {"12.", 12.0},            {"999", 999.0},               {"1234567", 1234567.0},
+      {"100.000,00", {}},       {"6,0000", {}},               {"515,77", {}},   {"11.514,23", {}},
+      {"1,00", {}},             {"12,3456", {}},              {"1,000,00", {}}, {"0,500", {}},
+      {"1234,567", {}},         {"1.2.3", {}},                {"abc", {}},      {"5a", {}},
+      {"-", {}},                {".", {}},                    {",", {}},        {"1,", {}},
+      {"1 000", {}},            {"$5", {}},                   {"- 4", {}},      {"1e5", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UsNumberValue(c.text), c.value) << "'" << c.text << "'";
+}
+
+TEST_F(OldValueText, OnlyBlanksOrTheUsDateFormPassForADate) {
+  const std::pair<const char*, bool> cases[] = {
+      {"02/01/2024", true}, {"2/1/2024", true},   {" 01/01/2011", true}, {"13/45/2011", true},
+      {"", true},           {" ", true},          {"01.02.2024", false}, {"15.01.2025", false},
+      {"2024-02-01", false}, {"01/02/24", false}, {"001/02/2024", false}, {"01/02/2024x", false},
+      {"01-02-2024", false}, {"hello", false},    {"01/02/", false},     {"1//2024", false}};
+  for (const auto& [text, form] : cases) EXPECT_EQ(IsUsDateForm(text), form) << "'" << text << "'";
 }
 
 TEST_F(OldValueText, SlashDatesMustBeValidByTheOldMask) {

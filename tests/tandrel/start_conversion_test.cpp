@@ -177,7 +177,7 @@ TEST_F(StartButton, ARunInWhichFilesFailedSaysSoAndNeverComplete) {
   ASSERT_EQ(boxes.Asked().size(), 4u);
   EXPECT_EQ(boxes.Asked()[1].title, "File write error");
   EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
-  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(0, 2)));
+  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(0, 2, 0)));
   EXPECT_EQ(Text(GadgetInstructions).rfind("Errors were encountered during conversion!", 0), 0u);
   EXPECT_EQ(Available(), (std::vector<std::string>{"[x] " + OldFolder() + "a.vnx", "[x] " + OldFolder() + "b.vnx"}));
   EXPECT_TRUE(Converted().empty());
@@ -190,7 +190,7 @@ TEST_F(StartButton, ARunInWhichFilesFailedSaysSoAndNeverComplete) {
   ScriptedMessageBoxes again({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
   ClickButton(GadgetWidget(GadgetStartButton));
   EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
-  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(1, 1)));
+  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(1, 1, 0)));
   EXPECT_EQ(Available(), std::vector<std::string>{"[x] " + OldFolder() + "b.vnx"});
   EXPECT_EQ(Converted(), std::vector<std::string>{OldFolder() + "a.vnx"});
 }
@@ -212,6 +212,29 @@ TEST_F(StartButton, IncompleteFilesAreNamedInTheEndTexts) {
   EXPECT_EQ(Gadget<QPlainTextEdit>(GadgetInstructions)->verticalScrollBar()->maximum(), 0);
   QTest::qWait(100);
   Grab(*window_, "tandrel_incomplete_files.png");
+}
+
+// A file saved under German settings is not converted: the run does not end
+// as complete, and the end text counts the file.
+TEST_F(StartButton, AFileNotInTheUsFormatIsNotConvertedAndTheEndTextSaysSo) {
+  CopyFixture("v6_monthly.vnx", OldFolder() + "a.vnx");
+  std::string german = ReadBytes(std::string(CONVERT_FIXTURES) + "/v6_monthly.vnx");
+  german.replace(german.find("100,000.00"), 10, "100.000,00");
+  std::ofstream(OldFolder() + "german.vnx", std::ios::binary) << german;
+  ChoosePaths(OldFolder(), DataFolder());
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetStartButton));
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "File can't be converted");
+  EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
+  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(1, 0, 1)));
+  EXPECT_NE(Text(GadgetInstructions).find("not in the U.S. format (9,999.99, mm/dd/yyyy): 1."), std::string::npos);
+  EXPECT_EQ(Available(), std::vector<std::string>{"[ ] " + OldFolder() + "german.vnx"});
+  EXPECT_EQ(Converted(), std::vector<std::string>{OldFolder() + "a.vnx"});
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() + "german.vnx"));
+  QTest::qWait(100);
+  EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(RunWithErrorsInstructions(1, 0, 1))));
+  Grab(*window_, "tandrel_not_us_format.png");
 }
 
 // Opens the tree's current folder with the Right key and clicks the entry below

@@ -2,7 +2,8 @@
 // Converts one old data file into FOLDER as a conversion run does and prints
 // the run's log block. Questions (a Sample file, a target that exists) are
 // answered Yes unless --answer no; --now fixes the time written. Exit 1, with
-// the last message on standard error, when the file was not converted.
+// the last message on standard error, when the file was not converted. The
+// locale is the user's, as the converter's own.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,9 +15,8 @@
 
 #include "conversion_log.h"
 #include "convert_files.h"
-#include "locale_settings.h"
+#include "converter_locale.h"
 #include "message_box_codes.h"
-#include "test_locales.h"
 
 namespace {
 
@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
   if (old.empty() || folder.empty()) return Usage();
   if (!folder.ends_with('/')) folder += '/';
 
-  // The separators the old files were written with.
-  LocaleSetup(DotLocale());
+  // The separators of the user's locale, as the converter takes them at
+  // start-up: a run under LANG=de_DE.UTF-8 shows what a German user gets.
+  LocaleSetup(ConverterLocale());
   ScratchFolder program;
   if (program.path.empty()) {
     std::cerr << "no temporary folder for the log\n";

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "command_run.h"
@@ -11,6 +15,11 @@
 namespace {
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class ConvertCheck : public testing::Test {
  protected:
@@ -65,6 +74,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SameLoan>& info) {
       const std::string name = info.param.old;
       return name.substr(0, name.find('_'));
+    });
+
+// The tool takes the user's locale as the converter does: under German
+// settings, whose decimal separator is a comma, every old file becomes the same
+// bytes as under U.S. settings, the ones the converter must write.
+struct UnderLocale {
+  const char* old;
+  const char* expected;
+  const char* lang;
+};
+
+void PrintTo(const UnderLocale& c, std::ostream* out) { *out << c.old << " under " << c.lang; }
+
+class ConvertedUnderLocale : public ConvertCheck, public testing::WithParamInterface<UnderLocale> {};
+
+TEST_P(ConvertedUnderLocale, GivesTheSameBytes) {
+  const UnderLocale& c = GetParam();
+  const std::string lang = std::string(c.lang) + ".UTF-8";
+  const CommandRun conversion = RunShellCommand(
+      "LANG=" + lang + " LC_ALL=" + lang + " " + std::string(CONVERT_CHECK) + " " +
+      Quoted(std::string(TEST_FIXTURES) + "/" + c.old) + " " + Quoted(folder_.string()) +
+      " --now 2024-05-06@07:08:09 2>&1");
+  ASSERT_EQ(conversion.exitCode, 0) << conversion.out;
+  EXPECT_EQ(conversion.out.find("[incomplete"), std::string::npos) << conversion.out;
+  EXPECT_EQ(ReadFile((folder_ / c.old).string()), ReadFile(std::string(TEST_FIXTURES) + "/" + c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ConvertedUnderLocale,
+    testing::ValuesIn([] {
+      std::vector<UnderLocale> cases;
+      for (const char* lang : {"de_DE", "en_US"})
+        for (const auto& [old, expected] :
+             {std::pair{"v6_monthly.vnx", "v6_monthly.expected.vnx"},
+              std::pair{"v71_odd_days.vnx", "v71_odd_days.expected.vnx"},
+              std::pair{"v8_semi_monthly_saved.vnx", "v8_semi_monthly_saved.expected.vnx"},
+              std::pair{"v9_interest_only.vnx", "v9_interest_only.expected.vnx"}})
+          cases.push_back({old, expected, lang});
+      return cases;
+    }()),
+    [](const testing::TestParamInfo<UnderLocale>& info) {
+      const std::string name = info.param.old;
+      return name.substr(0, name.find('_')) + "_" + info.param.lang;
     });
 
 TEST_F(ConvertCheck, PrintsTheLogBlockOfTheRun) {
