@@ -129,22 +129,24 @@ void SavedSchedule(IniTranslator& in) {
   // more keys than lines: a count past that is not the file's own, and its
   // rows would only fill the disk.
   size_t missing = 0;
+  int64_t whole = 0;
   for (int64_t r = 0; r <= rows; ++r) {
     std::string key = std::to_string(r);
     const auto row = old.find(key);
     if (row == old.end()) {
-      if (++missing > in.LineCount()) {
-        in.Missing().Numbered("grid", "row", r, rows);
-        break;
-      }
+      if (++missing > in.LineCount()) break;
       in.Missing().Numbered("grid", "row", r, r);
     } else if (const size_t fields = FieldCount(row->second); fields < kScheduleRowFields) {
       in.Missing().HalfRow(r, fields, kScheduleRowFields);
+    } else {
+      ++whole;
     }
     std::string record = ScheduleRowFromRecord(row == old.end() ? std::string_view() : row->second);
     written.emplace_back(std::move(key), std::move(record));
   }
-  in.Missing().RowsWritten(static_cast<int64_t>(written.size()), rows + 1);
+  in.Missing().Rows(whole, static_cast<int64_t>(written.size()), rows + 1);
+  // The last row index names the last row the new file holds.
+  if (static_cast<int64_t>(written.size()) <= rows) in.Write(lastRow, std::to_string(written.size() - 1));
   in.File().WriteRows(written);
 }
 

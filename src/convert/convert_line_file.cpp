@@ -149,23 +149,30 @@ void SavedSchedule(LineTranslator& in) {
   in.Write(datafile::LastRow, last);
   const int64_t rows = WholeNumberValue(last);
   if (rows <= 0) return;
-  // Rows the file lacks read as empty and are written by the same rules, but no
-  // more of them than the file has lines: a count past that is not the file's
-  // own, and its rows would only fill the disk.
+  // Rows the file lacks read as empty and are written by the same rules, so
+  // that the main program sees the schedule is not whole; but no more of them
+  // than the file has lines: a count past that is not the file's own, and its
+  // rows would only fill the disk.
   std::vector<std::pair<std::string, std::string>> written;
   written.reserve(static_cast<size_t>(std::min<int64_t>(rows, static_cast<int64_t>(2 * in.LineCount()))) + 1);
   size_t missing = 0;
+  int64_t whole = 0;
   for (int64_t r = 0; r <= rows; ++r) {
     const std::string_view line = in.Line();
     if (in.LastWasMissing()) {
-      if (missing == 0) in.Missing().Numbered("grid", "row", r, rows);
       if (++missing > in.LineCount()) break;
+      in.Missing().Numbered("grid", "row", r, r);
     } else if (const size_t fields = QuotedFieldCount(line); fields < kScheduleRowFields) {
       in.Missing().HalfRow(r, fields, kScheduleRowFields);
+    } else {
+      ++whole;
     }
     written.emplace_back(std::to_string(r), ScheduleRowFromLine(line, in));
   }
-  in.Missing().RowsWritten(static_cast<int64_t>(written.size()), rows + 1);
+  in.Missing().Rows(whole, static_cast<int64_t>(written.size()), rows + 1);
+  // The last row index names the last row the new file holds.
+  if (static_cast<int64_t>(written.size()) <= rows)
+    in.Fixed(datafile::LastRow, std::to_string(written.size() - 1));
   in.File().WriteRows(written);
 }
 

@@ -47,7 +47,8 @@ void MissingValues::HalfRow(std::int64_t row, std::size_t fields, std::size_t of
                       std::to_string(of) + " fields, the rest read as empty)");
 }
 
-void MissingValues::RowsWritten(std::int64_t written, std::int64_t announced) {
+void MissingValues::Rows(std::int64_t whole, std::int64_t written, std::int64_t announced) {
+  rowsWhole_ = whole;
   rowsWritten_ = written;
   rowsAnnounced_ = announced;
 }
@@ -79,9 +80,14 @@ std::string MissingValues::Note() const {
     partial.push_back((whole.size() == 1 ? "the whole section " : "the whole sections ") + Joined(whole, ", "));
   if (!partial.empty()) clauses.push_back("missing and read as empty: " + Joined(partial, "; "));
   clauses.insert(clauses.end(), halfRows_.begin(), halfRows_.end());
-  const bool all = rowsWritten_ >= rowsAnnounced_;
-  clauses.push_back((all ? std::to_string(rowsWritten_)
-                         : std::to_string(rowsWritten_) + " of " + std::to_string(rowsAnnounced_)) +
-                    (rowsWritten_ == 1 && all ? " schedule row written" : " schedule rows written"));
+  if (rowsWhole_ >= rowsAnnounced_) {
+    clauses.push_back(std::to_string(rowsWhole_) +
+                      (rowsWhole_ == 1 ? " schedule row written" : " schedule rows written"));
+  } else {
+    clauses.push_back(std::to_string(rowsWhole_) + " of " + std::to_string(rowsAnnounced_) +
+                      " schedule rows read whole");
+    if (rowsWritten_ < rowsAnnounced_)
+      clauses.push_back(RangeText("row", rowsWritten_, rowsAnnounced_ - 1) + " left out");
+  }
   return "incomplete file: " + Joined(clauses, "; ");
 }

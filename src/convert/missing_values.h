@@ -1,8 +1,8 @@
 #pragma once
 // What an old data file lacked, gathered while it is translated, and the note
 // the log gives its converted file: every key that was missing, by section
-// where a whole section was, the schedule rows that were missing or cut short,
-// and how many rows the new file holds.
+// where a whole section was, the schedule rows that were written empty or cut
+// short, how many rows were read whole and which were left out.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,8 +21,10 @@ class MissingValues {
   void HalfRow(std::int64_t row, std::size_t fields, std::size_t of);
   // The line-by-line file ran out before this line (1 = the first).
   void EndedBefore(std::size_t line) { endedBefore_ = line; }
-  // Rows written to the new file, of the rows its last row index announced.
-  void RowsWritten(std::int64_t written, std::int64_t announced);
+  // The saved schedule: rows read whole (all their fields there), rows written
+  // to the new file (the first ones; the rest of the rows the old last row
+  // index announced are left out).
+  void Rows(std::int64_t whole, std::int64_t written, std::int64_t announced);
 
   bool Whole() const;
   // "" for a whole file; otherwise the log's note, e.g. "incomplete file:
@@ -46,6 +48,7 @@ class MissingValues {
   std::vector<Section> sections_;  // in the order they were first read
   std::vector<std::string> halfRows_;
   std::size_t endedBefore_ = 0;
+  std::int64_t rowsWhole_ = 0;
   std::int64_t rowsWritten_ = 0;
   std::int64_t rowsAnnounced_ = 0;
 };

@@ -261,11 +261,12 @@ TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
        "[report] ytot1, ytot2; the whole sections [comments], [coupons], [header], [grid]; "
        "0 schedule rows written", ""},
       {"cutrow.vnx", cutInRow,
-       "[grid] rows 6 to 23; row 5 cut short (4 of its 10 fields, the rest read as empty); 24 schedule rows written",
+       "[grid] rows 6 to 23; row 5 cut short (4 of its 10 fields, the rest read as empty); "
+       "5 of 24 schedule rows read whole",
        "23"},
       {"rows3.vnx", rows3,
-       "[grid] rows 3 to 50000000; " + std::to_string(3 + rows3Lines) +
-           " of 50000001 schedule rows written",
+       "[grid] rows 3 to " + std::to_string(2 + rows3Lines) + "; 3 of 50000001 schedule rows read whole; rows " +
+           std::to_string(3 + rows3Lines) + " to 50000000 left out",
        std::to_string(2 + rows3Lines)},
   };
   Files files;
@@ -290,6 +291,8 @@ TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
         << log;
     const IniDocument written = IniDocument::Parse(ReadBytes(TargetFolder() + c.name));
     if (!c.lastRow.empty()) {
+      // The last row index names the last row written.
+      EXPECT_EQ(written.Find("grid", "totp"), c.lastRow);
       EXPECT_TRUE(written.Find("grid", c.lastRow).has_value());
       EXPECT_FALSE(written.Find("grid", std::to_string(std::stoll(c.lastRow) + 1)).has_value());
     }
@@ -300,6 +303,67 @@ TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
   const IniDocument noName = IniDocument::Parse(ReadBytes(TargetFolder() + "noname.vnx"));
   EXPECT_EQ(noName.Find("input", "name"), "");
   EXPECT_EQ(noName.Find("input", "lndt"), "2000--");
+}
+
+// A version-8 file cut at the end of its 13th saved row: the rows it lacks are
+// written empty, so the main program drops the saved rows with its "Data
+// error" message and opens the terms (the round trip of every written file
+// checks that message); the log counts the rows read whole and names the
+// empty ones, and the last row index names the last row written.
+TEST_F(ConvertFilesRun, AVersionEightFileCutInsideItsRowsCountsTheRowsReadWhole) {
+  const std::string whole = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
+  size_t cut = 0;
+  for (int line = 0; line < 51; ++line) cut = whole.find("\r\n", cut) + 2;  // rows 0 to 12 are lines 39 to 51
+  const std::string cutAfterRow12 = whole.substr(0, cut);
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string note;     // from the first line the file lacks
+    std::string lastRow;  // totp written
+  };
+  const Case cases[] = {
+      {"cut.vnx", cutAfterRow12,
+       "52; missing and read as empty: [grid] rows 13 to 23; 13 of 24 schedule rows read whole", "23"},
+      // A count no file of 51 lines can hold: no more empty rows than it has lines.
+      {"huge.vnx", textkit::ReplaceAll(cutAfterRow12, "\r\n-1\r\n23\r\n", "\r\n-1\r\n2000000000\r\n"),
+       "52; missing and read as empty: [grid] rows 13 to 63; 13 of 2000000001 schedule rows read whole; "
+       "rows 64 to 2000000000 left out",
+       "63"},
+      // Cut inside the date of row 13: what is left of it is no value in another form.
+      {"cutdate.vnx", cutAfterRow12 + "\"07/3",
+       "53; missing and read as empty: [grid] rows 14 to 23; row 13 cut short (1 of its 10 fields, the rest read "
+       "as empty); 13 of 24 schedule rows read whole",
+       "23"},
+  };
+  Files files;
+  for (const Case& c : cases) {
+    WriteBytes(OldFolder() + c.name, c.content);
+    files.push_back({OldFolder() + c.name});
+  }
+  ScriptedConverterUi ui;
+  const ConversionResult result = Run(files, ui);
+  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1, 2}));
+  EXPECT_EQ(result.incomplete, 3u);
+  const std::string log = ReadBytes(LogPath());
+  const IniDocument expected = IniDocument::Parse(ReadBytes(Fixture("v8_semi_monthly_saved.expected.vnx")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(log.find("--- Converted filename: " + std::string(c.name) +
+                       " [from version: 8]\r\n[incomplete file: file ended before line " + c.note + "]\r\n"),
+              std::string::npos)
+        << log;
+    const std::string path = TargetFolder() + c.name;
+    const IniDocument written = IniDocument::Parse(ReadBytes(path));
+    EXPECT_EQ(written.Find("grid", "totp"), c.lastRow);
+    std::vector<std::string> keys{"gsave", "totp"};
+    for (int r = 0; r <= std::stoi(c.lastRow); ++r) keys.push_back(std::to_string(r));
+    EXPECT_EQ(written.KeyNames("grid"), keys);
+    for (int r = 0; r <= 12; ++r)
+      EXPECT_EQ(written.Find("grid", std::to_string(r)), expected.Find("grid", std::to_string(r))) << r;
+    EXPECT_EQ(written.Find("grid", "14"), "|0|0|0|0|0|0|0|0|");
+    // The main program cannot take these rows for the schedule.
+    EXPECT_TRUE(ReadSavedRows(IniSnapshot(path)).unreadable);
+  }
 }
 
 TEST_F(ConvertFilesRun, AFullDiskNamesTheWriteThatFailedAndTheRunCountsTheFailure) {

@@ -88,7 +88,8 @@ TEST(IniFile, SavedRowsGetVersionTenDatesAndColumnNumbers) {
   const Translation c = Convert(Version9(
       "", "", "gsave=-1\r\ntotp=1\r\n0=2011,12,1|72500|100|50|50|0|0|900|0|3,2\r\n1=11,1,1|1|2\r\n"));
   EXPECT_EQ(c.problem, "incomplete file: missing and read as empty: " + kAbsentSections +
-                           "; row 1 cut short (3 of its 10 fields, the rest read as empty); 2 schedule rows written");
+                           "; row 1 cut short (3 of its 10 fields, the rest read as empty); "
+                           "1 of 2 schedule rows read whole");
   EXPECT_EQ(c.Value("grid", "gsave"), "1");
   EXPECT_EQ(c.Value("grid", "totp"), "1");
   EXPECT_EQ(c.Value("grid", "0"), "2011-12-1|72500|100|50|50|0|0|900|0|4,2");
@@ -126,7 +127,8 @@ TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
   const Translation lacking = Convert(Version9("", "", "gsave=1\r\ntotp=2\r\n0=1|2\r\n1=1|2\r\n"));
   EXPECT_EQ(lacking.problem, "incomplete file: missing and read as empty: [grid] row 2; " + kAbsentSections +
                                  "; row 0 cut short (2 of its 10 fields, the rest read as empty); "
-                                 "row 1 cut short (2 of its 10 fields, the rest read as empty); 3 schedule rows written");
+                                 "row 1 cut short (2 of its 10 fields, the rest read as empty); "
+                                 "0 of 3 schedule rows read whole");
   EXPECT_EQ(lacking.Value("grid", "1"), "2001--|2||||||||");
   EXPECT_EQ(lacking.Value("grid", "2"), "2000--|||||||||");
 
@@ -134,9 +136,11 @@ TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
   const std::string file = Version9("", "", "gsave=1\r\ntotp=999999999\r\n0=1|2\r\n");
   const Translation huge = Convert(file);
   const auto lines = static_cast<size_t>(std::count(file.begin(), file.end(), '\n')) + 1;
-  EXPECT_EQ(huge.problem, "incomplete file: missing and read as empty: [grid] rows 1 to 999999999; " +
-                              kAbsentSections + "; row 0 cut short (2 of its 10 fields, the rest read as "
-                              "empty); " + std::to_string(lines + 1) + " of 1000000000 schedule rows written");
+  EXPECT_EQ(huge.problem, "incomplete file: missing and read as empty: [grid] rows 1 to " + std::to_string(lines) +
+                              "; " + kAbsentSections + "; row 0 cut short (2 of its 10 fields, the rest read as "
+                              "empty); 0 of 1000000000 schedule rows read whole; rows " + std::to_string(lines + 1) +
+                              " to 999999999 left out");
+  EXPECT_EQ(huge.Value("grid", "totp"), std::to_string(lines));
   EXPECT_EQ(huge.Value("grid", std::to_string(lines).c_str()), "2000--|||||||||");
   EXPECT_EQ(huge.Value("grid", std::to_string(lines + 1).c_str()), "<missing>");
 }

@@ -206,7 +206,8 @@ TEST_F(LineFile, AFileThatEndsEarlyReadsTheMissingLinesAsEmpty) {
       {7.1f, "7.1", {"1", "99999999", "a"}, 36, {"0", "0", noRow},
        "[report] ytot; [header] header lines 2 to 99999999; the whole section [grid]; 0 schedule rows written"},
       {6.0f, "6", {"1", "2", "\"02/01/2011\""}, 36, {"1", "2", "|0|0|0|0|0|0|0|0|"},
-       "[grid] rows 1 to 2; row 0 cut short (1 of its 10 fields, the rest read as empty); 3 schedule rows written"},
+       "[grid] rows 1 to 2; row 0 cut short (1 of its 10 fields, the rest read as empty); "
+       "0 of 3 schedule rows read whole"},
       {6.0f, "6", {"1"}, 34, {"1", "", noRow}, "[grid] totp; 0 schedule rows written"},
   };
   for (const Case& c : cases) {
@@ -239,9 +240,11 @@ TEST_F(LineFile, AFileThatEndsEarlyReadsTheMissingLinesAsEmpty) {
 TEST_F(LineFile, ACutOffScheduleWritesNoMoreMissingRowsThanTheFileHasLines) {
   const Translation t = Convert(6.0f, "6", {"1", "2000000000", "\"02/01/2011\""});
   EXPECT_EQ(t.problem,
-            "incomplete file: file ended before line 36; missing and read as empty: [grid] rows 1 to 2000000000; "
-            "row 0 cut short (1 of its 10 fields, the rest read as empty); 36 of 2000000001 schedule rows written");
-  EXPECT_EQ(t.Value("grid", "totp"), "2000000000");
+            "incomplete file: file ended before line 36; missing and read as empty: [grid] rows 1 to 35; "
+            "row 0 cut short (1 of its 10 fields, the rest read as empty); 0 of 2000000001 schedule rows read whole; "
+            "rows 36 to 2000000000 left out");
+  // The last row index names the last row written.
+  EXPECT_EQ(t.Value("grid", "totp"), "35");
   EXPECT_EQ(t.Value("grid", "1"), "|0|0|0|0|0|0|0|0|");
   EXPECT_EQ(t.Value("grid", "35"), "|0|0|0|0|0|0|0|0|");
   EXPECT_EQ(t.Value("grid", "36"), "<missing>");
