@@ -20,6 +20,7 @@ namespace {
 
 struct Conversion {
   std::string problem;
+  std::string notUs;  // the values of a line-by-line file not in the U.S. form
   std::string bytes;
 };
 
@@ -27,8 +28,10 @@ Conversion Convert(std::string_view content, float version) {
   ConvertedFile file(RoundedVersionText(version), Date64Make(2010, 3, 5, 14, 30, 0));
   const ProgressReport progress = [](int percent) { FUZZ_CHECK(percent >= 0 && percent <= 100); };
   Conversion result;
-  result.problem = version < 9.0f ? ConvertLineFile(content, version, file, progress)
+  NonUsValues nonUs;
+  result.problem = version < 9.0f ? ConvertLineFile(content, version, file, progress, nonUs)
                                   : ConvertIniFile(content, file, progress);
+  result.notUs = nonUs.Note();
   result.bytes = file.Bytes();
   return result;
 }
@@ -45,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Conversion first = Convert(content, version);
   const Conversion again = Convert(content, version);
-  FUZZ_CHECK(first.problem == again.problem && first.bytes == again.bytes);
+  FUZZ_CHECK(first.problem == again.problem && first.notUs == again.notUs && first.bytes == again.bytes);
   if (!first.problem.empty()) return 0;
 
   const IniDocument converted = IniDocument::Parse(first.bytes);
