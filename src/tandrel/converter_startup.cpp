@@ -12,6 +12,7 @@
 #include "display_measure.h"
 #include "file_queries.h"
 #include "gadget_registry.h"
+#include "locale_settings.h"
 #include "mailto_url.h"
 #include "main_window.h"
 #include "message_box.h"

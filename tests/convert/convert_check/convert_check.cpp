@@ -16,6 +16,7 @@
 #include "conversion_log.h"
 #include "convert_files.h"
 #include "converter_locale.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
 
 namespace {
