@@ -49,8 +49,9 @@ void CheckRestore(const std::string& archive, const fs::path& folder, bool keepP
     for (std::int64_t i = 0; i < reader.Count(); ++i) {
       if (!reader.Entry(i, info)) continue;
       const RestoreTarget target = MapRestoreTarget(info.name, folder.string(), keepPaths);
-      // Stored paths must be full paths: a relative name is refused.
-      if (target.refused || (keepPaths && !HasOriginalPath(info.name))) continue;
+      // Stored paths must be full paths: a relative name is refused. A chosen
+      // folder passes folder entries over.
+      if (target.refused || target.passedOver || (keepPaths && !HasOriginalPath(info.name))) continue;
       FUZZ_CHECK(Inside(target.path, folder));
       if (!target.directory) lastEntry[target.path] = i;
     }

@@ -1,9 +1,12 @@
 #include "archive_listing.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "archive_date.h"
 #include "archive_reader.h"
+#include "listed_names.h"
 #include "locale_settings.h"
 #include "restore_target.h"
 
@@ -11,29 +14,27 @@ namespace {
 
 const std::string kRule = "------------------   -------------------------------------------------";
 
-bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
-// The first `width` characters of the UTF-8 text, padded with blanks to `width`.
-std::string FitTo(const std::string& text, size_t width) {
-  size_t characters = 0;
-  size_t end = 0;
-  for (; end < text.size(); ++end) {
-    if (StartsCharacter(text[end]) && characters++ == width) break;
-  }
-  std::string fitted = text.substr(0, end);
-  return fitted + std::string(width - std::min(characters, width), ' ');
-}
+// A heading word padded with blanks to `width`.
+std::string Heading(const std::string& word, size_t width) { return word + std::string(width - word.size(), ' '); }
 
 std::string RightAligned(const std::string& digits, size_t width) {
   if (digits.size() >= width) return digits.substr(0, width);
   return std::string(width - digits.size(), ' ') + digits;
 }
 
-std::string EntryLine(const ArchiveEntryInfo& info) {
+constexpr std::size_t kNameWidth = 50;
+
+// The name padded to the column; a wider one keeps a blank before the size.
+std::string NameColumn(const std::string& name) {
+  const std::size_t characters = CharacterCount(name);
+  return name + std::string(characters <= kNameWidth ? kNameWidth - characters : 1, ' ');
+}
+
+std::string EntryLine(const ArchiveEntryInfo& info, const std::string& name) {
   DateParts shown = info.time;
   shown.second = 0;
   const DateValue date = DateValueMake(shown);
-  return FitTo(DisplayEntryName(info.name), 50) + RightAligned(std::to_string(info.uncompressedSize), 7) + "  " +
+  return NameColumn(name) + RightAligned(std::to_string(info.uncompressedSize), 7) + "  " +
          FormatDateValue(UserDateMask, date) + "  " + FormatDateValue("%hh:%ii", date);
 }
 
@@ -55,14 +56,19 @@ ArchiveListing ListArchiveContents(const std::string& archive) {
   std::uint64_t uncompressed = 0;
   std::string lines;
   if (listing.entries >= 1)
-    lines = "\r\n" + FitTo("FILENAME", 53) + FitTo("SIZE", 8) + FitTo("DATE", 10) + "TIME\r\n";
+    lines = "\r\n" + Heading("FILENAME", 53) + Heading("SIZE", 8) + Heading("DATE", 10) + "TIME\r\n";
+  std::vector<ArchiveEntryInfo> entries;
+  std::vector<std::string> names;
   ArchiveEntryInfo info;
   for (std::int64_t index = 0; index < listing.entries; ++index) {
     if (!reader.Entry(index, info)) continue;
-    lines += "\r\n" + EntryLine(info);
     compressed += info.compressedSize;
     uncompressed += info.uncompressedSize;
+    names.push_back(DisplayEntryName(info.name));
+    entries.push_back(std::move(info));
   }
+  const std::vector<std::string> shown = ListedNames(names, kNameWidth);
+  for (std::size_t i = 0; i < entries.size(); ++i) lines += "\r\n" + EntryLine(entries[i], shown[i]);
 
   const std::string factor = std::to_string(CompressionFactor(compressed, uncompressed));
   const std::string count = listing.entries < 0 ? "0 (not a readable zip archive)" : std::to_string(listing.entries);

@@ -11,7 +11,7 @@
 inline constexpr std::size_t ArchiveChunkBytes = 102400;
 
 struct ArchiveEntryInfo {
-  std::string name;  // as entry_name_encoding.h decodes it; separators are not changed here
+  std::string name;  // as entry_name_encoding.h decodes it: "/" separates its folders
   std::uint32_t versionMadeBy = 0;
   std::uint32_t flag = 0;
   std::uint32_t compressionMethod = 0;

@@ -88,7 +88,10 @@ ExtractResult ExtractEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, 
     ok = false;
     writeError = errno;
   }
-  ok = ok && SetFileDateValue(tempPath, DateValueMake(info.time));
+  // The file is dated to the minute of its stored time, its seconds set to 0.
+  DateParts time = info.time;
+  time.second = 0;
+  ok = ok && SetFileDateValue(tempPath, DateValueMake(time));
   if (ok && ::rename(tempPath.c_str(), target.path.c_str()) != 0) {
     ok = false;
     writeError = errno;

@@ -1,7 +1,9 @@
 #include "entry_name_encoding.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "code_page_437.h"
 #include "cp1252.h"
 #include "utf8_check.h"
 
@@ -11,7 +13,41 @@ bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool MadeOnUnix(std::uint32_t versionMadeBy) { return (versionMadeBy >> 8) == 3; }
+// The host system of the "made by" field (its high byte).
+enum Host : std::uint32_t {
+  HostMsDos = 0,
+  HostUnix = 3,
+  HostWindowsNtfs = 10,  // as the format's note numbers it
+  HostNtfs = 11,         // as the common zip tools on Windows number it
+  HostVfat = 14,
+};
+
+std::uint32_t HostOf(std::uint32_t versionMadeBy) { return versionMadeBy >> 8; }
+
+bool MadeOnDosOrWindows(std::uint32_t versionMadeBy) {
+  const std::uint32_t host = HostOf(versionMadeBy);
+  return host == HostMsDos || host == HostWindowsNtfs || host == HostNtfs || host == HostVfat;
+}
+
+// The five bytes that have no character in Windows-1252.
+bool HasByteOutsideCp1252(std::string_view raw) {
+  return std::any_of(raw.begin(), raw.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+  });
+}
+
+// What the Windows version of this program stored: the file's full path, drive letter first.
+bool IsFullWindowsPath(std::string_view raw) {
+  return raw.size() >= 3 && std::isalpha(static_cast<unsigned char>(raw[0])) && raw[1] == ':' &&
+         (raw[2] == '\\' || raw[2] == '/');
+}
+
+std::string DecodeUnflagged(const std::string& raw, std::uint32_t versionMadeBy) {
+  if (IsAscii(raw) || HostOf(versionMadeBy) == HostUnix) return raw;
+  const bool otherDosTool = HostOf(versionMadeBy) == HostMsDos && !IsFullWindowsPath(raw);
+  return otherDosTool || HasByteOutsideCp1252(raw) ? Cp437ToUtf8(raw) : Cp1252ToUtf8(raw);
+}
 
 }  // namespace
 
@@ -20,6 +56,7 @@ std::uint32_t EntryNameFlags(std::string_view name) {
 }
 
 std::string DecodeEntryName(const std::string& raw, std::uint32_t flag, std::uint32_t versionMadeBy) {
-  if ((flag & EntryFlagUtf8Name) != 0 || IsAscii(raw) || MadeOnUnix(versionMadeBy)) return raw;
-  return Cp1252ToUtf8(raw);
+  std::string name = (flag & EntryFlagUtf8Name) != 0 ? raw : DecodeUnflagged(raw, versionMadeBy);
+  if (MadeOnDosOrWindows(versionMadeBy)) std::replace(name.begin(), name.end(), '\\', '/');
+  return name;
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "archive_date.h"
@@ -12,6 +13,8 @@
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "restore_target.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -107,6 +110,10 @@ void ReportNotRestored(ArchiveUi& ui, const std::vector<NotRestored>& files) {
 
 void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const RestoreTarget& target, ArchiveUi& ui,
                   RestoreOutcome& outcome, std::vector<NotRestored>& notRestored) {
+  if (target.passedOver) {
+    ++outcome.passedOver;
+    return;
+  }
   if (target.refused) {
     ++outcome.refused;
     notRestored.push_back({target.shown, target.reason});
@@ -130,7 +137,25 @@ void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const Res
                  (extracted.cause.empty() ? "" : " (" + extracted.cause + ")") + "\r\n";
 }
 
+// The folder as an absolute path without a final "/".
+std::string AbsoluteFolder(const std::string& folder) {
+  std::error_code error;
+  std::string absolute = fs::absolute(folder, error).lexically_normal().string();
+  if (error) absolute = fs::path(folder).lexically_normal().string();
+  while (absolute.size() > 1 && absolute.ends_with('/')) absolute.pop_back();
+  return absolute;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
 }  // namespace
+
+std::string TargetFolderLine(const RestoreOutcome& outcome, const RestorePlace& place) {
+  return "Target folder: " + outcome.folder + (place.originalPaths ? " (each file at its original path below it)" : "");
+}
 
 RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& place, ArchiveUi& ui) {
   RestoreOutcome outcome;
@@ -145,7 +170,14 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
       outcome.result = RunAborted;
       return outcome;
     }
+    folder = AbsoluteFolder(folder);
+    if (!IsFolder(folder)) {
+      ui.MessageBox("The folder '" + folder + "' does not exist.\r\n\r\nNo files were restored.",
+                    "Unable to proceed...", mb::Ok | mb::IconExclamation);
+      return outcome;
+    }
   }
+  outcome.folder = AbsoluteFolder(folder);
 
   ArchiveReader reader(archive);
   outcome.entries = reader.Count();
@@ -167,13 +199,13 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
   for (std::int64_t index = 0; index < outcome.entries; ++index) {
     // An entry whose header cannot be read is passed over; the count shows it missing.
     if (!reader.Entry(index, info)) continue;
-    PlannedEntry entry{index, TargetOf(info, place, folder)};
+    PlannedEntry entry{index, TargetOf(info, place, outcome.folder)};
     entry.outside = place.originalPaths && !entry.target.refused && !InOwnFolders(entry.target.path, place.ownFolders);
     plan.push_back(std::move(entry));
   }
   const bool outsideAllowed = OutsideConfirmed(ui, plan, place.ownFolders);
 
-  outcome.log = "\r\n" + std::string(70, '=') + "\r\nRestore results:\r\n";
+  outcome.log = "\r\n" + std::string(70, '=') + "\r\nRestore results:\r\n" + TargetFolderLine(outcome, place) + "\r\n";
   std::vector<NotRestored> notRestored;
   for (const PlannedEntry& entry : plan) {
     if (entry.outside && !outsideAllowed) {
@@ -184,7 +216,7 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
     }
   }
   ReportNotRestored(ui, notRestored);
-  if (outcome.result >= 1)
-    outcome.log += "\r\n" + std::string(kMiddleDot) + " Number Of Files Restored:  " + std::to_string(outcome.result);
+  // Also a run that restored nothing says so.
+  outcome.log += "\r\n" + std::string(kMiddleDot) + " Number Of Files Restored:  " + std::to_string(outcome.result);
   return outcome;
 }

@@ -25,16 +25,26 @@ struct RestoreOutcome {
   int skipped = 0;           // existing files the user kept, and paths outside that the user declined
   int failed = 0;            // entries that could not be written
   int refused = 0;           // entries whose names were refused
+  int passedOver = 0;        // folder entries, which a chosen folder does not take; shown nowhere
+  // The folder written into, absolute: the chosen folder, or the folder under
+  // which the stored paths were placed. "" when the run ended before.
+  std::string folder;
   std::string log;           // the results log, "" when no entry was looked at
 
   // Every entry that was looked at came back or was kept by the user's choice.
   bool Complete() const { return failed == 0 && refused == 0; }
+  // Every entry of the archive that carries a file came back.
+  bool AllRestored() const { return entries >= 1 && result + passedOver == entries; }
 };
+
+// How the log and the result name the target folder.
+std::string TargetFolderLine(const RestoreOutcome& outcome, const RestorePlace& place);
 
 // Where the utility places original paths: the root of the file system, the
 // counterpart of the program folder's drive that the Windows version took.
 inline constexpr const char* OriginalPathsRoot = "/";
 
 // Dates in the question are written with UserDateMask. Entries that could not
-// be restored are named to the user in one message once the run is through.
+// be restored are named to the user in one message once the run is through. A
+// chosen folder that does not exist is said so, and nothing is restored.
 RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& place, ArchiveUi& ui);

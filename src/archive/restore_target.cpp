@@ -66,7 +66,6 @@ bool HasOriginalPath(std::string_view entryName) {
 
 std::string DisplayEntryName(std::string_view entryName) {
   std::string shown(entryName);
-  std::replace(shown.begin(), shown.end(), '\\', '/');
   std::replace_if(shown.begin(), shown.end(), IsControl, '?');
   return shown;
 }
@@ -88,7 +87,11 @@ RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& fo
 
   RestoreTarget target;
   target.directory = name.ends_with('/');
-  if (target.directory && !keepPaths) return Refused(shown, "a folder entry");
+  if (target.directory && !keepPaths) {
+    target.passedOver = true;
+    target.shown = shown;
+    return target;
+  }
   fs::path path = folder;
   if (keepPaths) {
     for (const std::string& part : parts) path /= part;

@@ -11,25 +11,31 @@ struct RestoreTarget {
   std::string path;        // the file (or folder) written
   std::string shown;       // how the log and the messages name the entry
   bool directory = false;  // a folder entry (its name ends with a separator)
+  // A folder entry going into a chosen folder: it carries no data, and the
+  // files that were in it come straight into the folder all the same.
+  bool passedOver = false;
 };
 
 // The longest name and name part that are restored (bytes).
 inline constexpr std::size_t MaxEntryNameBytes = 4095;
 inline constexpr std::size_t MaxEntryPartBytes = 255;
 
-// The entry name with backslashes as "/"; control characters shown as "?".
+// Entry names are as the archive reader gives them: "/" separates folders, a
+// backslash is a character of the name.
+
+// The entry name with control characters shown as "?".
 std::string DisplayEntryName(std::string_view entryName);
 
-// Backslashes count as "/", a drive letter ("C:") is dropped, empty and "."
-// parts are passed over. With keepPaths the entry's whole path is placed under
-// `folder`; without it only its last part, directly in `folder` (a folder entry
-// is then refused). Refused: an empty name, a ".." part, a control character,
+// A drive letter ("C:") is dropped, empty and "." parts are passed over. With
+// keepPaths the entry's whole path is placed under `folder`; without it only
+// its last part, directly in `folder` (a folder entry is then passed over).
+// Refused: an empty name, a ".." part, a control character,
 // a name or part over the limits, and a path whose existing folders lead out of
 // `folder` through a symbolic link.
 RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& folder, bool keepPaths);
 
-// The entry names a path from the root (after backslashes and a drive letter
-// are taken as above): only such a name has an original path to go back to.
+// The entry names a path from the root (after a drive letter is dropped as
+// above): only such a name has an original path to go back to.
 bool HasOriginalPath(std::string_view entryName);
 
 // Whether `path` is `folder` or lies in it, once the links of the parts that

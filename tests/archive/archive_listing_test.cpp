@@ -1,5 +1,6 @@
 // The archive listing of the information box and the backup's summary.
 #include "archive_listing.h"
+#include "listed_names.h"
 
 #include "archive_test_support.h"
 
@@ -55,6 +56,42 @@ TEST_F(ArchiveListingTest, EmptyAndUnreadableArchives) {
                                 "\r\n\r\n");
     EXPECT_EQ(listing.summary,
               "Number Of Files  :  0\r\nOrig Size of Files :  0\r\nCompressed Size:  0\r\nCompression Factor:  0%\r\n");
+  }
+}
+
+// No two entries read alike: a long name keeps its file-name part whole and
+// loses the middle of its folders; names that would still read alike are whole.
+TEST_F(ArchiveListingTest, LongNamesKeepTheirFileNamePartAndNeverReadAlike) {
+  const std::string data = "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.local/share/Vantorel10/Data";
+  const std::string longFile = "/" + std::string(60, 'f') + ".vnx";
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Case> cases = {
+      // Short names stay as they are.
+      {{"/home/lender/a.vnx", "C:\\Loans\\b.vnx"}, {"/home/lender/a.vnx", "C:\\Loans\\b.vnx"}},
+      // Files of one long folder: each file name whole, in 50 characters.
+      {{data + "/smith.vnx", data + "/jones.vnx", data + "/Deviru.daz"},
+       {"/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.loc...re/Vantorel10/Data/smith.vnx",
+        "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.loc...re/Vantorel10/Data/jones.vnx",
+        "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.lo...re/Vantorel10/Data/Deviru.daz"}},
+      // A file name longer than the column is not cut.
+      {{"/home/lender" + longFile}, {"..." + longFile}},
+      // Folders that differ only in their middle: shortened, they would read alike.
+      {{"/home/lender/backups/2023/first/Vantorel10/Data/smith.vnx",
+        "/home/lender/backups/2024/first/Vantorel10/Data/smith.vnx", "/home/lender/other/x.vnx"},
+       {"/home/lender/backups/2023/first/Vantorel10/Data/smith.vnx",
+        "/home/lender/backups/2024/first/Vantorel10/Data/smith.vnx", "/home/lender/other/x.vnx"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> shown = ListedNames(c.names, 50);
+    EXPECT_EQ(shown, c.shown);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (c.names[i].size() > 50 && CharacterCount(c.shown[i]) <= 50) {
+        EXPECT_EQ(CharacterCount(shown[i]), 50u) << shown[i];
+      }
+    }
   }
 }
 

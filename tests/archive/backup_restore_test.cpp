@@ -40,7 +40,7 @@ class BackupRestoreTest : public ::testing::Test {
   void SetUp() override {
     UseSlashDates();
     const std::string data = root / "home/Data";
-    // Stored times keep seconds in steps of two: an odd second comes back one less.
+    // Stored times keep seconds in steps of two; restored files are dated to the minute.
     sources = {
         {data + "/jones.vnx", "[version]\r\nver=10\r\njones\r\n", At(2023, 6, 14, 14, 37, 40), 0644},
         {data + "/smith.vnx", std::string(300000, 's') + "end", At(2022, 12, 31, 23, 59, 58), 0600},
@@ -64,7 +64,9 @@ class BackupRestoreTest : public ::testing::Test {
       const std::string restored = folder + s.path;
       SCOPED_TRACE(restored);
       EXPECT_EQ(ReadBytes(restored), s.bytes);
-      EXPECT_EQ(GetFileDateValue(restored), s.time);
+      DateParts minute = DateValueSplit(s.time);
+      minute.second = 0;
+      EXPECT_EQ(GetFileDateValue(restored), DateValueMake(minute));
       EXPECT_EQ(ModeOf(restored), s.mode);
     }
   }
@@ -158,6 +160,7 @@ TEST_F(BackupRestoreTest, AChosenFolderTakesEveryFileByNameAndAsksForRepeatedNam
   ASSERT_EQ(BackupFiles(archive, {sources[0].path, root / "other/jones.vnx", sources[2].path}, backupUi), 3);
 
   const std::string chosen = root / "chosen";
+  fs::create_directories(chosen);
   ScriptedArchiveUi ui({mb::IdYes}, chosen);
   RestoreOutcome outcome = RestoreFiles(archive, {false, "/", {}}, ui);
   EXPECT_EQ(ui.folderTitle, "Select path for restored files (Cancel to abort)");
@@ -170,6 +173,73 @@ TEST_F(BackupRestoreTest, AChosenFolderTakesEveryFileByNameAndAsksForRepeatedNam
   ScriptedArchiveUi cancelled;
   EXPECT_EQ(RestoreFiles(archive, {false, "/", {}}, cancelled).result, RunAborted);
   EXPECT_EQ(RestoreFiles("", {true, "/", {}}, cancelled).result, RunAborted);
+}
+
+// A backslash is a character of a name on this system: the file comes back by
+// that very name, to its original path and into a chosen folder.
+TEST_F(BackupRestoreTest, ANameWithABackslashComesBackAsItWas) {
+  const std::string file = root / "home/Data/back\\slash.vnx";
+  WriteBytes(file, "backslash");
+  const std::string archive = root / "VNX10Bkup.zip";
+  ScriptedArchiveUi backupUi;
+  ASSERT_EQ(BackupFiles(archive, {file}, backupUi), 1);
+
+  const std::string target = root / "restore";
+  ScriptedArchiveUi originalUi;
+  EXPECT_EQ(RestoreFiles(archive, {true, target, {target}}, originalUi).result, 1);
+  EXPECT_EQ(FilesBelow(target), std::vector<std::string>{(root / "home/Data/back\\slash.vnx").substr(1)});
+  EXPECT_EQ(ReadBytes(target + file), "backslash");
+
+  const std::string chosen = root / "chosen";
+  fs::create_directories(chosen);
+  ScriptedArchiveUi chosenUi({}, chosen);
+  EXPECT_EQ(RestoreFiles(archive, {false, "/", {}}, chosenUi).result, 1);
+  EXPECT_EQ(FilesBelow(chosen), std::vector<std::string>{"back\\slash.vnx"});
+}
+
+// The run names the folder it writes into; a chosen folder that is not there
+// takes nothing and is said so.
+TEST_F(BackupRestoreTest, TheRestoreNamesItsTargetFolderAndRefusesOneThatIsNotThere) {
+  const std::string archive = root / "VNX10Bkup.zip";
+  ScriptedArchiveUi backupUi;
+  ASSERT_EQ(BackupFiles(archive, {sources[0].path}, backupUi), 1);
+  const std::string chosen = root / "chosen";
+  fs::create_directories(chosen);
+  // Given with a final "/" and a "." part, it is named plainly.
+  ScriptedArchiveUi ui({}, chosen + "/./");
+  const RestorePlace place{false, "/", {}};
+  const RestoreOutcome outcome = RestoreFiles(archive, place, ui);
+  EXPECT_EQ(outcome.folder, chosen);
+  EXPECT_EQ(TargetFolderLine(outcome, place), "Target folder: " + chosen);
+  EXPECT_TRUE(outcome.log.starts_with("\r\n" + std::string(70, '=') + "\r\nRestore results:\r\nTarget folder: " +
+                                      chosen + "\r\n  jones.vnx ... restored\r\n"))
+      << outcome.log;
+  const RestorePlace original{true, root / "restore", {root / "restore"}};
+  EXPECT_EQ(TargetFolderLine(RestoreFiles(archive, original, backupUi), original),
+            "Target folder: " + root / "restore" + " (each file at its original path below it)");
+
+  for (const std::string& missing : {root / "missing", sources[0].path}) {
+    SCOPED_TRACE(missing);
+    ScriptedArchiveUi missingUi({mb::IdOk}, missing);
+    const RestoreOutcome nothing = RestoreFiles(archive, place, missingUi);
+    EXPECT_EQ(nothing.result, 0);
+    ASSERT_EQ(missingUi.asked.size(), 1u);
+    EXPECT_EQ(missingUi.asked[0].text, "The folder '" + missing + "' does not exist.\r\n\r\nNo files were restored.");
+    EXPECT_FALSE(fs::exists(root / "missing"));
+  }
+}
+
+// A run that restores nothing says so in its log too.
+TEST_F(BackupRestoreTest, ARunThatRestoresNothingSaysSo) {
+  const std::string archive = root / "VNX10Bkup.zip";
+  ScriptedArchiveUi backupUi;
+  ASSERT_EQ(BackupFiles(archive, {sources[0].path}, backupUi), 1);
+  const std::string target = root / "restore";
+  WriteBytes(target + sources[0].path, "mine");
+  ScriptedArchiveUi ui({mb::IdNo});
+  const RestoreOutcome outcome = RestoreFiles(archive, {true, target, {target}}, ui);
+  EXPECT_EQ(outcome.result, 0);
+  EXPECT_TRUE(outcome.log.ends_with("\r\n\u00B7 Number Of Files Restored:  0")) << outcome.log;
 }
 
 TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArchive) {

@@ -2,14 +2,20 @@
 #include "restore_target.h"
 
 #include "archive_test_support.h"
+#include "entry_name_encoding.h"
 
 namespace {
 
+// The host systems of an entry's "made by" field.
+constexpr std::uint32_t kMadeOnDos = 0;
+constexpr std::uint32_t kMadeOnUnix = 3 << 8;
+
 struct MappingCase {
-  std::string entry;
+  std::string entry;  // as stored, made on DOS unless madeBy says otherwise
   bool keepPaths;
   std::string path;  // relative to the target folder; "" = refused
   std::string shown;  // with keepPaths the full path is shown (prefix "@/" for the folder)
+  std::uint32_t madeBy = kMadeOnDos;
 };
 
 class RestoreTargetTest : public ::testing::Test {
@@ -42,12 +48,17 @@ TEST_F(RestoreTargetTest, MapsNamesUnderTheFolderOrRefusesThem) {
       {"del\x7Fname.vnx", true, "", ""},
       {"dir/" + std::string(256, 'n'), true, "", ""},
       {std::string(2100, 'a') + "/" + std::string(2100, 'b'), true, "", ""},
-      // A folder entry cannot go straight into a chosen folder.
-      {"Data/", false, "", ""},
+      // Made on Unix, a backslash is a character of the name.
+      {"/home/lender/Data/back\\slash.vnx", true, "home/lender/Data/back\\slash.vnx",
+       "@/home/lender/Data/back\\slash.vnx", kMadeOnUnix},
+      {"/home/lender/Data/back\\slash.vnx", false, "back\\slash.vnx", "back\\slash.vnx", kMadeOnUnix},
+      {"..\\..\\name.vnx", false, "..\\..\\name.vnx", "..\\..\\name.vnx", kMadeOnUnix},
+      {"Loans\\..\\..\\outside.vnx", false, "Loans\\..\\..\\outside.vnx", "Loans\\..\\..\\outside.vnx",
+       kMadeOnUnix},
   };
   for (const MappingCase& c : cases) {
     SCOPED_TRACE("entry \"" + c.entry.substr(0, 60) + "\" keepPaths " + std::to_string(c.keepPaths));
-    const RestoreTarget target = MapRestoreTarget(c.entry, folder, c.keepPaths);
+    const RestoreTarget target = MapRestoreTarget(DecodeEntryName(c.entry, 0, c.madeBy), folder, c.keepPaths);
     if (c.path.empty()) {
       EXPECT_TRUE(target.refused);
       EXPECT_FALSE(target.reason.empty());
@@ -62,8 +73,21 @@ TEST_F(RestoreTargetTest, MapsNamesUnderTheFolderOrRefusesThem) {
   }
 }
 
+// A folder entry carries no data: a chosen folder passes it over, without an error.
+TEST_F(RestoreTargetTest, AChosenFolderPassesFolderEntriesOver) {
+  for (const std::string entry : {"Data\\", "Daten/Unterordner/", "/home/lender/Data/"}) {
+    SCOPED_TRACE(entry);
+    const RestoreTarget target = MapRestoreTarget(DecodeEntryName(entry, 0, kMadeOnDos), root / "target", false);
+    EXPECT_FALSE(target.refused) << target.reason;
+    EXPECT_TRUE(target.passedOver);
+    EXPECT_TRUE(target.directory);
+    EXPECT_TRUE(target.path.empty());
+  }
+  EXPECT_FALSE(MapRestoreTarget("Daten/Unterordner/", root / "target", true).passedOver);
+}
+
 TEST_F(RestoreTargetTest, RefusedNamesAreShownWithoutControlCharacters) {
-  const RestoreTarget target = MapRestoreTarget("C:\\a\x01\x1b[2J.vnx", root.path(), true);
+  const RestoreTarget target = MapRestoreTarget(DecodeEntryName("C:\\a\x01\x1b[2J.vnx", 0, kMadeOnDos), root.path(), true);
   EXPECT_TRUE(target.refused);
   EXPECT_EQ(target.shown, "C:/a??[2J.vnx");
 }

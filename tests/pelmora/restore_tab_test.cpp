@@ -136,7 +136,8 @@ TEST_F(RestoreTabTest, RestoresToTheStoredPathsAskingBeforeEachReplacement) {
     EXPECT_EQ(boxes.Asked()[0].title, "Confirm file overwrite...");
     EXPECT_EQ(boxes.Asked()[2].title, "Restore complete!");
     EXPECT_EQ(boxes.Asked()[2].text,
-              "Number of files restored:  1\r\n\r\n(See the 'Backup File Information' box for details)");
+              "Number of files restored:  1\r\nTarget folder: / (each file at its original path below it)\r\n\r\n"
+              "(See the 'Backup File Information' box for details)");
   }
   EXPECT_EQ(ReadFile(Path("Data/adams.vnx")), "adams");
   EXPECT_EQ(ReadFile(Path("Data/smith.vnx")), "changed too");
@@ -173,9 +174,15 @@ TEST_F(RestoreTabTest, AChosenFolderTakesEveryFileOrTheRestoreIsCancelled) {
     EXPECT_EQ(dialogs.asked.back().title, "Select path for restored files (Cancel to abort)");
     EXPECT_EQ(dialogs.asked.back().start, "/");
   }
+  fs::create_directories(Path("chosen"));
   dialogs.folders = {Path("chosen")};
   ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
   Click(GadgetRestoreGo);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].text, "Number of files restored:  2\r\nTarget folder: " + Path("chosen") +
+                                       "\r\n\r\n(See the 'Backup File Information' box for details)");
+  EXPECT_TRUE(Box().contains(QString::fromStdString("Restore results:\nTarget folder: " + Path("chosen") + "\n")));
+  EXPECT_FALSE(GoEnabled());
   EXPECT_EQ(ReadFile(Path("chosen/adams.vnx")), "adams");
   EXPECT_EQ(ReadFile(Path("chosen/smith.vnx")), "smith");
   EXPECT_TRUE(Box().contains("  adams.vnx ... restored\n"));
@@ -218,7 +225,8 @@ TEST_F(RestoreTabTest, OriginalPathsOutsideTheProgramAndDataFoldersNeedOneYes) {
                                          "restored.");
     EXPECT_EQ(boxes.Asked()[3].title, "Results of Restore procedure...");
     EXPECT_EQ(boxes.Asked()[3].text,
-              "Number of files restored:  1\r\n\r\n(See the 'Backup File Information' box for details)");
+              "Number of files restored:  1\r\nTarget folder: / (each file at its original path below it)\r\n\r\n"
+              "(See the 'Backup File Information' box for details)");
   }
   EXPECT_EQ(ReadFile(Path("Data/adams.vnx")), "adams from the archive");
   EXPECT_FALSE(fs::exists(elsewhere));

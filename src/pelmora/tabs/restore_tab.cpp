@@ -92,8 +92,8 @@ void RestoreGo() {
   SetCursorShape(WindowUtility, "wait");
   auto* original = Gadget<QCheckBox>(GadgetOriginalPaths);
   QtArchiveUi ui;
-  const RestoreOutcome outcome = RestoreFiles(
-      field, {original && original->isChecked(), OriginalPathsRoot, OwnFolders()}, ui);
+  const RestorePlace place{original && original->isChecked(), OriginalPathsRoot, OwnFolders()};
+  const RestoreOutcome outcome = RestoreFiles(field, place, ui);
   SetCursorShape(WindowUtility, "normal");
   SetStatusHint("");
   if (outcome.result == RunAborted) {
@@ -102,9 +102,10 @@ void RestoreGo() {
     return;
   }
   if (!outcome.log.empty()) AppendToArchiveBox(outcome.log);
-  if (outcome.entries >= 1 && outcome.result == outcome.entries) EnableGadget(GadgetRestoreGo, false);
+  if (outcome.AllRestored()) EnableGadget(GadgetRestoreGo, false);
   const int restored = std::max(outcome.result, 0);
-  Tell("Number of files restored:  " + std::to_string(restored) +
+  const std::string target = outcome.folder.empty() ? "" : "\r\n" + TargetFolderLine(outcome, place);
+  Tell("Number of files restored:  " + std::to_string(restored) + target +
            "\r\n\r\n(See the 'Backup File Information' box for details)",
        restored > 0 && outcome.Complete() ? "Restore complete!" : "Results of Restore procedure...",
        mb::IconInformation);
