@@ -6,6 +6,7 @@
 #include "archive_writer.h"
 #include "compress_ahead.h"
 #include "message_box_codes.h"
+#include "restore_target.h"
 #include "text_scan.h"
 
 namespace {
@@ -41,6 +42,23 @@ std::vector<std::string> BackupQueue(const std::string& dataFolder, const std::v
   const std::string_view ini = textkit::Trim(iniPath);
   if (!ini.empty()) queue.emplace_back(ini);
   return queue;
+}
+
+std::vector<UnrestorableFile> UnrestorableFiles(const std::vector<std::string>& files) {
+  std::vector<UnrestorableFile> unrestorable;
+  for (const std::string& file : files) {
+    const std::string name = EntryNameFor(file);
+    if (std::string reason = RefusedNameReason(name); !reason.empty())
+      unrestorable.push_back({DisplayEntryName(name), std::move(reason)});
+  }
+  return unrestorable;
+}
+
+std::string UnrestorableWarning(const std::vector<UnrestorableFile>& files) {
+  if (files.empty()) return "";
+  std::string text = "WARNING: these files were backed up, but their names cannot be restored:\r\n";
+  for (const UnrestorableFile& file : files) text += "  " + file.path + "\r\n    (" + file.reason + ")\r\n";
+  return text + "Rename them and back them up again.\r\n";
 }
 
 int BackupFiles(const std::string& archive, const std::vector<std::string>& files, ArchiveUi& ui) {

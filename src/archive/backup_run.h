@@ -13,6 +13,16 @@ inline constexpr int RunAborted = -9;
 std::vector<std::string> BackupQueue(const std::string& dataFolder, const std::vector<std::string>& dataFileNames,
                                      const std::vector<std::string>& extraFiles, const std::string& iniPath);
 
+// The files of a queue whose names a restore refuses: the backup stores them,
+// and says so, so that the user can rename them before the data is needed.
+struct UnrestorableFile {
+  std::string path;    // as shown: control characters as "?"
+  std::string reason;  // as the restore says it
+};
+std::vector<UnrestorableFile> UnrestorableFiles(const std::vector<std::string>& files);
+// The warning a successful backup of such files shows and logs; "" for none.
+std::string UnrestorableWarning(const std::vector<UnrestorableFile>& files);
+
 // Writes every file of the queue into the archive, in order; the files are
 // compressed on worker threads ahead of the writer, and the call returns when
 // all is done. The number of files stored; RunAborted after telling the user

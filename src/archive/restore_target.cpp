@@ -70,20 +70,27 @@ std::string DisplayEntryName(std::string_view entryName) {
   return shown;
 }
 
-RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& folder, bool keepPaths) {
-  const std::string shown = DisplayEntryName(entryName);
-  if (std::any_of(entryName.begin(), entryName.end(), IsControl))
-    return Refused(shown, "control character in the name");
-  if (entryName.size() > MaxEntryNameBytes) return Refused(shown, "name too long");
-
-  std::string name = DisplayEntryName(entryName);
+std::string RefusedNameReason(std::string_view entryName) {
+  if (std::any_of(entryName.begin(), entryName.end(), IsControl)) return "control character in the name";
+  if (entryName.size() > MaxEntryNameBytes) return "name too long";
+  std::string name(entryName);
   if (HasDriveLetter(name)) name.erase(0, 2);
   const std::vector<std::string> parts = PartsOf(name);
-  if (parts.empty()) return Refused(shown, "empty name");
+  if (parts.empty()) return "empty name";
   for (const std::string& part : parts) {
-    if (part == "..") return Refused(shown, "\"..\" in the name");
-    if (part.size() > MaxEntryPartBytes) return Refused(shown, "name too long");
+    if (part == "..") return "\"..\" in the name";
+    if (part.size() > MaxEntryPartBytes) return "name too long";
   }
+  return "";
+}
+
+RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& folder, bool keepPaths) {
+  const std::string shown = DisplayEntryName(entryName);
+  if (std::string reason = RefusedNameReason(entryName); !reason.empty()) return Refused(shown, std::move(reason));
+
+  std::string name(entryName);
+  if (HasDriveLetter(name)) name.erase(0, 2);
+  const std::vector<std::string> parts = PartsOf(name);
 
   RestoreTarget target;
   target.directory = name.ends_with('/');

@@ -34,6 +34,11 @@ std::string DisplayEntryName(std::string_view entryName);
 // `folder` through a symbolic link.
 RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& folder, bool keepPaths);
 
+// Why a restore refuses the name itself, wherever it would go (an empty name,
+// a ".." part, a control character, a name or part over the limits); "" when
+// it does not.
+std::string RefusedNameReason(std::string_view entryName);
+
 // The entry names a path from the root (after a drive letter is dropped as
 // above): only such a name has an original path to go back to.
 bool HasOriginalPath(std::string_view entryName);

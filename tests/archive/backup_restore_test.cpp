@@ -242,6 +242,34 @@ TEST_F(BackupRestoreTest, ARunThatRestoresNothingSaysSo) {
   EXPECT_TRUE(outcome.log.ends_with("\r\n\u00B7 Number Of Files Restored:  0")) << outcome.log;
 }
 
+// A name the restore would refuse is stored all the same, and named with the
+// restore's reason so that the user can rename the file in time.
+TEST_F(BackupRestoreTest, NamesARestoreWouldRefuseAreNamedAtTheBackup) {
+  const std::vector<std::string> files = {root / "Data/new\nline.vnx", root / "Data/esc\x1b.vnx",
+                                          root / "Data/back\\slash.vnx", root / "Data/caf\xE9.vnx",
+                                          root / ("Data/" + std::string(256, 'n'))};
+  const std::vector<UnrestorableFile> unrestorable = UnrestorableFiles(files);
+  ASSERT_EQ(unrestorable.size(), 3u);
+  EXPECT_EQ(unrestorable[0].path, root / "Data/new?line.vnx");
+  EXPECT_EQ(unrestorable[0].reason, "control character in the name");
+  EXPECT_EQ(unrestorable[1].path, root / "Data/esc?.vnx");
+  EXPECT_EQ(unrestorable[2].reason, "name too long");
+  EXPECT_EQ(UnrestorableWarning({unrestorable[0]}),
+            "WARNING: these files were backed up, but their names cannot be restored:\r\n  " + root /
+                "Data/new?line.vnx\r\n    (control character in the name)\r\nRename them and back them up again.\r\n");
+  EXPECT_EQ(UnrestorableWarning({}), "");
+
+  // The file is in the archive; the restore refuses it as the backup said.
+  WriteBytes(files[0], "newline");
+  const std::string archive = root / "VNX10Bkup.zip";
+  ScriptedArchiveUi backupUi;
+  ASSERT_EQ(BackupFiles(archive, {files[0]}, backupUi), 1);
+  ScriptedArchiveUi restoreUi({mb::IdOk});
+  const RestoreOutcome outcome = RestoreFiles(archive, {true, root / "restore", {root / "restore"}}, restoreUi);
+  EXPECT_EQ(outcome.refused, 1);
+  EXPECT_NE(outcome.log.find("(" + unrestorable[0].reason + ")"), std::string::npos);
+}
+
 TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArchive) {
   const std::string archive = root / "VNX10Bkup.zip";
   ScriptedArchiveUi firstUi;

@@ -18,6 +18,7 @@
 #include "handler_rules.h"
 #include "immutable_folder.h"
 #include "ini_file.h"
+#include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
 #include "utility_test_env.h"
@@ -208,6 +209,49 @@ TEST_F(BackupTabTest, ASuccessfulBackupIsRememberedAndListed) {
   EXPECT_FALSE(box.contains(" @ "));
   EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupExit));
   EXPECT_FALSE(Utility.OverwriteConfirmed);
+}
+
+// A data file whose name a restore refuses is backed up, and the success
+// message and the information box say so with the restore's reason.
+TEST_F(UtilityTest, ABackupOfANameARestoreRefusesWarnsAboutIt) {
+  WriteIni("[Prefs]\r\nddir=\r\n");
+  WriteFile(Path("Data/adams.vnx"), "adams");
+  WriteFile(Path("Data/new\nline.vnx"), "new line");
+  Start();
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Click(GadgetBackupGo);
+  const std::string warning = "WARNING: these files were backed up, but their names cannot be restored:\r\n  " +
+                              Path("Data/new?line.vnx") +
+                              "\r\n    (control character in the name)\r\nRename them and back them up again.\r\n";
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!");
+  EXPECT_EQ(boxes.Asked()[0].flags, mb::Ok | mb::IconExclamation);
+  EXPECT_TRUE(boxes.Asked()[0].text.ends_with("%\r\n\r\n" + warning)) << boxes.Asked()[0].text;
+  const QString box = Gadget<QPlainTextEdit>(GadgetArchiveInfo)->toPlainText();
+  EXPECT_TRUE(box.contains(QString::fromStdString(textkit::ReplaceAll(warning, "\r\n", "\n")))) << box.toStdString();
+  ArchiveReader reader(Path("Data/VNX10Bkup.zip"));
+  EXPECT_EQ(reader.Count(), 3);
+}
+
+// Without the main program's preferences file the queue holds only the files
+// chosen: no entry for the missing file, and the backup completes.
+TEST_F(UtilityTest, ABackupWithoutThePreferencesFileStoresTheChosenFilesOnly) {
+  WriteFile(Path("extra/notes.txt"), "notes");
+  Start("", {mb::IdOk});  // the notice of the missing file
+  ASSERT_EQ(Utility.PrefsIniPath, "");
+  dialogs.fileLists.push_back({Path("extra/notes.txt")});
+  Click(GadgetAddFiles);
+  EXPECT_EQ(Gadget<QLabel>(GadgetQueueCount)->text(), "2");
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Click(GadgetBackupGo);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!");
+  std::vector<std::string> names;
+  ArchiveReader reader(Path("Data/VNX10Bkup.zip"));
+  ArchiveEntryInfo info;
+  for (int i = 0; reader.Entry(i, info); ++i) names.push_back(info.name);
+  EXPECT_EQ(names, std::vector<std::string>{Path("extra/notes.txt")});
+  EXPECT_FALSE(fs::exists(Path("Data/Deviru.daz")));
 }
 
 TEST_F(BackupTabTest, AnExistingArchiveIsReplacedOnlyWhenTheUserAgrees) {

@@ -75,10 +75,9 @@ void RunBackupGo() {
   SetStatusHint("Please wait ... processing files");
   SetCursorShape(WindowUtility, "wait");
   QtArchiveUi ui;
-  const int result = BackupFiles(archive,
-                                 BackupQueue(Utility.DataFolder, CheckedTexts(GadgetDataFileList),
-                                             CheckedTexts(GadgetExtraFileList), Utility.PrefsIniPath),
-                                 ui);
+  const std::vector<std::string> queue = BackupQueue(Utility.DataFolder, CheckedTexts(GadgetDataFileList),
+                                                     CheckedTexts(GadgetExtraFileList), Utility.PrefsIniPath);
+  const int result = BackupFiles(archive, queue, ui);
   SetCursorShape(WindowUtility, "normal");
   SetStatusHint("");
   if (result == RunAborted) {
@@ -88,10 +87,14 @@ void RunBackupGo() {
   if (!Utility.PrefsIniPath.empty()) WritePathPref("System", "LstBkup", archive, Utility.PrefsIniPath);
   SetFieldText(GadgetRestoreName, archive);
   const std::string summary = ShowArchiveListing(archive);
-  Tell("Backup file '" + archive + "' has been sucessfully created.\r\n" + std::string(40, '-') + "\r\n" + summary,
-       "Operation successful!", mb::IconInformation);
+  // Names a restore would refuse are said now, while the files are still there to rename.
+  const std::string warning = UnrestorableWarning(UnrestorableFiles(queue));
+  Tell("Backup file '" + archive + "' has been sucessfully created.\r\n" + std::string(40, '-') + "\r\n" + summary +
+           (warning.empty() ? "" : "\r\n" + warning),
+       "Operation successful!", warning.empty() ? mb::IconInformation : mb::IconExclamation);
   PrefixArchiveBox("\u00B7 THIS IS THE LAST BACKUP FILE CREATED (" +
                    FormatDateValue(UserDateMask, GetFileDateValue(archive)) + ") \u00B7\r\n");
+  if (!warning.empty()) AppendToArchiveBox("\r\n" + warning);
   FocusGadget(GadgetBackupExit);
 }
 

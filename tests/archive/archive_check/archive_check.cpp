@@ -3,7 +3,8 @@
 // archive-check list ARCHIVE
 // Runs the backup utility's backup, restore and listing without a window. A
 // backup stores the files in the order given, as the Backup tab's run does, and
-// prints the summary of its success message. A restore places the stored paths
+// prints the summary of its success message (and on standard error the names a
+// restore would refuse). A restore places the stored paths
 // under FOLDER, refusing names that are no full paths (or, with --chosen-folder,
 // every file straight into FOLDER, which must exist),
 // replaces existing files without a question and prints the restore log. Dates
@@ -54,6 +55,7 @@ int Backup(const std::string& archive, const std::vector<std::string>& files) {
   ConsoleUi ui("");
   if (BackupFiles(archive, files, ui) == RunAborted) return 1;
   Print(ListArchiveContents(archive).summary);
+  std::cerr << textkit::ReplaceAll(UnrestorableWarning(UnrestorableFiles(files)), "\r\n", "\n");
   return 0;
 }
 
