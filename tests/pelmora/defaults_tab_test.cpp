@@ -191,4 +191,21 @@ TEST_F(DefaultsTabTest, ExitAsksAboutUnsavedDefaults) {
   EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), "");
 }
 
+// The program folder where it is installed, below a hidden folder of a home
+// folder whose name is not ASCII: the tree opens at its Data folder.
+TEST_F(UtilityTest, TheDefaultsTreeOpensAtTheDataFolderBelowAHiddenFolder) {
+  const std::string program =
+      Path("home/\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87-\xD0\xB4\xD0\xBE\xD0\xBC/.local/share/Vantorel10");
+  WriteFile(program + "/Data/Deviru.daz", "[Prefs]\r\nddir=\r\n");
+  fs::current_path(program);
+  Start();
+  ShowTab(TabDefaults);
+  auto* tree = Gadget<FolderTree>(GadgetDefaultPathTree);
+  EXPECT_EQ(tree->CurrentPath(), program + "/Data/");
+  for (QTreeWidgetItem* up = tree->currentItem()->parent(); up != nullptr; up = up->parent())
+    EXPECT_TRUE(up->isExpanded()) << up->text(0).toStdString();
+  EXPECT_TRUE(tree->visualItemRect(tree->currentItem()).intersects(tree->viewport()->rect()));
+  if (const char* out = std::getenv("PELMORA_SHOTS")) Window().grab().save(QString(out) + "/hidden-program-folder.png");
+}
+
 }  // namespace

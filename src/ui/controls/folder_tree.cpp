@@ -30,7 +30,7 @@ QTreeWidgetItem* ItemFor(const ListedName& entry, QTreeWidgetItem* folder, int a
   QTreeWidgetItem* item = FileItem(entry.name, folder, at);
   item->setData(0, kFolderRole, entry.folder);
   item->setIcon(0, icon);
-  // A folder not read yet may hold others: it offers to open.
+  // A folder may hold others, now or later: it always offers to open.
   if (entry.folder) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
   return item;
 }
@@ -56,9 +56,16 @@ FolderTree::FolderTree(QWidget* parent, std::string filePattern)
 }
 
 void FolderTree::Read(QTreeWidgetItem* folder) {
-  const std::vector<ListedName> listed = FolderListing(PathOf(folder), [this](const std::string& file) {
-    return !pattern_.empty() && ::fnmatch(pattern_.c_str(), file.c_str(), FNM_CASEFOLD) == 0;
-  });
+  const std::string path = PathOf(folder);
+  // The hidden folders that lead to a folder shown come first, in one order each time.
+  std::vector<ListedName> listed;
+  if (const auto revealed = revealed_.find(path); revealed != revealed_.end())
+    for (const std::string& name : revealed->second)
+      if (DirectoryExists(path + name)) listed.push_back({name, true, FileNameText(name)});
+  for (ListedName& entry : FolderListing(path, [this](const std::string& file) {
+         return !pattern_.empty() && ::fnmatch(pattern_.c_str(), file.c_str(), FNM_CASEFOLD) == 0;
+       }))
+    listed.push_back(std::move(entry));
   std::set<std::pair<bool, std::string>> there;
   for (const ListedName& entry : listed) there.emplace(entry.folder, entry.name);
   for (int i = folder->childCount() - 1; i >= 0; --i)
@@ -71,7 +78,7 @@ void FolderTree::Read(QTreeWidgetItem* folder) {
       ItemFor(entry, folder, at, entry.folder ? folderIcon_ : fileIcon_);
     ++at;
   }
-  folder->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+  // A folder found empty keeps its arrow: opened again, it shows folders made in it since.
 }
 
 QTreeWidgetItem* FolderTree::Child(QTreeWidgetItem* folder, const std::string& name) {
@@ -89,12 +96,20 @@ bool FolderTree::SelectPath(const std::string& path) {
   const std::string full = path.starts_with('/') ? path : GetCurrentDir() + "/" + path;
   QTreeWidgetItem* item = topLevelItem(0);
   std::vector<QTreeWidgetItem*> opened;
-  for (const fs::path& part : fs::path(full).lexically_normal().relative_path()) {
-    const std::string name = part.string();
-    if (name.empty()) continue;
+  std::vector<std::string> names;
+  for (const fs::path& part : fs::path(full).lexically_normal().relative_path())
+    if (!part.empty()) names.push_back(part.string());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
     if (!IsFolder(item)) return false;
     // Read when not yet, or again for a name it did not hold then.
     if (Child(item, name) == nullptr) Read(item);
+    const std::string folder = PathOf(item);
+    if (Child(item, name) == nullptr && name.starts_with('.') && i + 1 < names.size() &&
+        DirectoryExists(folder + name)) {
+      revealed_[folder].insert(name);
+      Read(item);
+    }
     opened.push_back(item);
     item = Child(item, name);
     if (item == nullptr) return false;

@@ -3,10 +3,13 @@
 // system's own names: a folder whose name is not UTF-8 is shown readably
 // (file_name_items.h) and keeps its bytes, so the path the tree reports is
 // the folder that was chosen (the toolkit's file-system model drops such
-// names). A folder is read each time it is opened.
+// names). A folder is read each time it is opened, so that folders made since
+// appear; an empty one keeps its arrow to be opened by.
 #include <QIcon>
 #include <QTreeWidget>
 
+#include <map>
+#include <set>
 #include <string>
 
 class FolderTree : public QTreeWidget {
@@ -23,8 +26,10 @@ class FolderTree : public QTreeWidget {
   std::string CurrentPath() const;
   // Opens the folders down to `path` (a folder, with or without its final
   // "/", or a file the tree lists; a relative path is taken from the current
-  // folder), makes it the current item and scrolls it into view. False, with
-  // the current item as it was, when the tree holds no such item.
+  // folder), makes it the current item and scrolls it into view. A hidden
+  // folder on the way (a program folder under "~/.local") is listed from then
+  // on. False, with the current item as it was, when the tree holds no such
+  // item.
   bool SelectPath(const std::string& path);
 
  private:
@@ -33,6 +38,8 @@ class FolderTree : public QTreeWidget {
   void Read(QTreeWidgetItem* folder);
   QTreeWidgetItem* Child(QTreeWidgetItem* folder, const std::string& name);
 
+  // The hidden folders listed all the same, by the path of their parent.
+  std::map<std::string, std::set<std::string>> revealed_;
   std::string pattern_;
   QIcon folderIcon_;
   QIcon fileIcon_;
