@@ -110,8 +110,9 @@ class OneFile {
   // give amounts a hundred times too large, swapped days and months: no file
   // is written from it.
   FileOutcome NotInUsFormat(const NonUsValues& values) {
-    std::string where = values.Note();
-    const std::string reason = where;
+    const std::string reason = values.Note();
+    // The box begins a sentence with the note's "line N holds ...".
+    std::string where = reason;
     where[0] = 'L';
     return Skipped(reason,
                    "The file '" + name_ + "' was not converted: it was saved with numbers or dates that are "
