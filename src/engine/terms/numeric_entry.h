@@ -15,6 +15,9 @@ struct NumberEntry {
 // and "." otherwise) and formats its value by the FormatNumber mask. Empty text
 // reads as "0". A value the mask cannot show whole is a fault, never cut.
 NumberEntry CheckNumberEntry(std::string_view text, std::string_view mask, bool roundToMask);
+// Whether the mask shows the value whole, to within its last decimal place:
+// "##0.0000" holds 999.9999 but not 1000, which it would show as 000.0000.
+bool MaskHolds(double value, std::string_view mask, bool roundToMask);
 
 inline constexpr const char* IllegalEntryTitle = "Illegal entry...";
 inline constexpr const char* NegativeEntryText =

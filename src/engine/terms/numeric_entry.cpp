@@ -44,13 +44,17 @@ NumberEntry CheckNumberEntry(std::string_view text, std::string_view mask, bool 
   if (const NumberEntryFault fault = ScanFault(trimmed); fault != NumberEntryFault::None) return {fault, {}};
 
   const double value = ValLocale(trimmed);
+  if (!MaskHolds(value, mask, roundToMask)) return {NumberEntryFault::TooManyDigits, {}};
   std::string formatted(textkit::Trim(FormatNumber(value, mask, roundToMask)));
+  if (ValLocale(formatted) == 0) formatted = textkit::Trim(FormatNumber(0, mask, roundToMask));  // no "-0.00"
+  return {NumberEntryFault::None, formatted};
+}
+
+bool MaskHolds(double value, std::string_view mask, bool roundToMask) {
   // The shown text must stand for the value to within the mask's last place; a
   // mask too narrow for the integer digits (or the sign) would cut them off.
-  const double shown = ValLocale(formatted);
-  if (std::fabs(shown - value) >= std::pow(10.0, -MaskDecimals(mask))) return {NumberEntryFault::TooManyDigits, {}};
-  if (shown == 0) formatted = textkit::Trim(FormatNumber(0, mask, roundToMask));  // no "-0.00"
-  return {NumberEntryFault::None, formatted};
+  const double shown = ValLocale(textkit::Trim(FormatNumber(value, mask, roundToMask)));
+  return std::fabs(shown - value) < std::pow(10.0, -MaskDecimals(mask));
 }
 
 const char* NumberEntryFaultText(NumberEntryFault fault) {
