@@ -121,20 +121,24 @@ CommentLine DecodeComment(std::string_view value) {
 }
 
 bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
-  // The record's first ten fields between "|"; a field it lacks is empty.
+  // Exactly the ten fields between "|" a save writes: a record with fewer or
+  // more is not one of ours, and which of its fields is which cannot be told.
+  if (std::count(record.begin(), record.end(), '|') != GridColumns - 1) return false;
   std::array<std::string_view, GridColumns> fields;
   for (size_t index = 0, start = 0; index < fields.size(); ++index) {
     const size_t bar = record.find('|', start);
     fields[index] = record.substr(start, bar == std::string_view::npos ? bar : bar - start);
-    if (bar == std::string_view::npos) break;
     start = bar + 1;
   }
   std::string due = StoredDateShown(fields[0]);
   if (due.empty()) return false;
 
+  // The rate and every amount must be a number as a whole: read as the
+  // digits it begins with, "abc" would show 0.00 and "12x" 0.12, and the
+  // rows after it would go on from a figure the schedule never held.
   bool read = true;
   const auto show = [&](int column, const FieldShape& shape) {
-    auto text = StoredValueText(fields[column], shape);
+    auto text = IsStoredNumber(fields[column]) ? StoredValueText(fields[column], shape) : std::nullopt;
     if (text) row[column] = std::move(*text);
     else read = false;
   };

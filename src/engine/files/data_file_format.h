@@ -43,8 +43,9 @@ struct CommentLine {
 };
 CommentLine DecodeComment(std::string_view value);
 
-// Fills `row` from a row record. False when it cannot be read: without a
-// usable due date, or with an amount or the rate that does not fit its column
-// (cutting digits from it would show another schedule than the one saved).
+// Fills `row` from a row record. False when it cannot be read: not ten
+// fields, without a usable due date, with a rate or an amount that is not a
+// number, or one that does not fit its column (cutting digits from it would
+// show another schedule than the one saved).
 bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row);
 

@@ -23,8 +23,9 @@ struct ExactDecimal {
 constexpr int64_t kExponentBound = 400;
 
 // The number the text begins with, as the data file's decimal read takes it:
-// blanks, a sign, digits, "." and digits, an exponent. Nothing when no digit stands there.
-std::optional<ExactDecimal> ReadDecimal(std::string_view text) {
+// blanks, a sign, digits, "." and digits, an exponent. Nothing when no digit
+// stands there. `end`, when given, is where the number ends.
+std::optional<ExactDecimal> ReadDecimal(std::string_view text, size_t* end = nullptr) {
   size_t pos = 0;
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
   ExactDecimal value;
@@ -45,8 +46,10 @@ std::optional<ExactDecimal> ReadDecimal(std::string_view text) {
     if (at < text.size() && textkit::IsDigit(text[at])) {
       const int64_t shift = textkit::ReadDigitRun(text, at, kExponentBound);
       value.exponent += negative ? -shift : shift;
+      pos = at;
     }
   }
+  if (end) *end = pos;
   value.exponent = std::clamp(value.exponent, -2 * kExponentBound, kExponentBound);
   return value;
 }
@@ -204,6 +207,12 @@ std::optional<std::string> StoredValueText(std::string_view stored, const FieldS
   text += shape.grouped ? Grouped(whole) : whole;
   if (shown > 0) text += DecimalSeparator + fraction;
   return text;
+}
+
+bool IsStoredNumber(std::string_view stored) {
+  const std::string_view text = textkit::Trim(stored);
+  size_t end = 0;
+  return ReadDecimal(text, &end).has_value() && end == text.size();
 }
 
 int StoredValueSign(std::string_view stored) {

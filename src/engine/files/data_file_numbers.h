@@ -40,5 +40,9 @@ inline constexpr FieldShape PlainAmountField{0, 2, false, true, 9};
 // hold it.
 std::optional<std::string> StoredValueText(std::string_view stored, const FieldShape& shape);
 
+// Whether the stored text, blanks around it aside, is one number as the decimal
+// read takes it and nothing more: "-12.5" is, "", "abc", "nan" and "12x" are not.
+bool IsStoredNumber(std::string_view stored);
+
 // -1, 0 or 1: the sign of the stored value (0 also when it holds no number).
 int StoredValueSign(std::string_view stored);

@@ -183,10 +183,12 @@ TEST_P(DataFileNumbers, ValuesShownAsZeroAreNotChecked) {
   EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), InLocale("0.00"));
 }
 
-// A saved row with a value its column cannot hold is a row that cannot be
-// read: the saved rows are dropped with the data-error message, and the loan's
-// terms and settings load without them.
-TEST_P(DataFileNumbers, ASavedRowTooLargeForItsColumnsDropsTheSavedRows) {
+// A saved row with a value its column cannot hold, a figure that is not a
+// number, or other than its ten fields is a row that cannot be read: the
+// saved rows are dropped with the data-error message, and the loan's terms and
+// settings load without them. Read from the digits they begin with, such rows
+// showed a schedule that does not add up.
+TEST_P(DataFileNumbers, ASavedRowThatCannotBeReadDropsTheSavedRows) {
   const std::string row = "2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|0,0";
   const struct {
     const char* record;
@@ -195,7 +197,20 @@ TEST_P(DataFileNumbers, ASavedRowTooLargeForItsColumnsDropsTheSavedRows) {
                {"2013-07-01|72500|1470.67|598.12|747.55|125|0|1000000000|0|0,0"},
                {"2013-07-01|72500|100000059954|59812|74755|99999999999|000|11925245|0|3,16711680"},
                {"2013-07-01|72500|147067|59812|74755|12500|100000000000|11925245|0|0,0"},
-               {"2013-07-01|72500|147067|000|74755|12500|000|11925245|100000000000|0,0"}};
+               {"2013-07-01|72500|147067|000|74755|12500|000|11925245|100000000000|0,0"},
+               // Figures that are not numbers.
+               {"2013-07-01|72500|abc|xyz|74755|000|000|11925245|0|0,0"},
+               {"2013-07-01|72500|147067|nan|inf|12500|000|11925245|0|0,0"},
+               {"2013-07-01|72500|147067|59812|74755|12500|000|11925245x|0|0,0"},
+               {"2013-07-01|rate|147067|59812|74755|12500|000|11925245|0|0,0"},
+               {"2013-07-01|72500|147067|59812|74755|12500|000|11925245||0,0"},
+               {"2013-07-01|72500|147067|59812|74755|12500|000|1e|0|0,0"},
+               // Other than ten fields.
+               {"2013-07-01|72500|147067"},
+               {"2013-07-01|72500|147067|59812|74755|12500|000|11925245|0"},
+               {"2013-07-01|72500|147067|59812|74755|12500|000|11925245|0|0,0|7"},
+               // No date.
+               {"|72500|147067|59812|74755|12500|000|11925245|0|0,0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     TestBench fresh;
