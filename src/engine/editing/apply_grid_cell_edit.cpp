@@ -12,8 +12,10 @@
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 #include "recalc_row_interest.h"
 #include "recalc_schedule.h"
+#include "row_money.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
@@ -98,6 +100,11 @@ class CellEdit {
       SetField("0" + DecimalSeparator + "00");
       number = 0;
     }
+    // A rate wider than its column would be written with its leading digits
+    // cut: 1000 % as 0.0000 %. It is taken without its sign. (Amounts keep
+    // every digit, and the recalculation stops those beyond the money range.)
+    if (column_ == 2 && !MaskHolds(std::fabs(number), RateColumnMask, true))
+      return Refuse(NumberEntryFaultText(NumberEntryFault::TooManyDigits), IllegalEntryTitle, mb::IconStop);
     if (number == ValLocale(StripThousands(Cells()[column_ - 1]))) return CellEditStep::Unchanged;
     edit_.ApplyToLater = {};
 
@@ -111,7 +118,7 @@ class CellEdit {
       } else if (!WorstCaseOverridden(TextOverrideVariableRates)) {
         return CellEditStep::Refused;
       }
-      cells[ColRate] = FormatNumber(std::fabs(number), "##0.0000", true);
+      cells[ColRate] = FormatNumber(std::fabs(number), RateColumnMask, true);
       edit_.ApplyToLater[ApplyRate] = box;
       edit_.EditValue = cells[ColRate];
       return CellEditStep::Changed;

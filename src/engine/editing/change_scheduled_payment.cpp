@@ -1,9 +1,8 @@
 #include "change_scheduled_payment.h"
 
-#include <cmath>
-
 #include "command_states.h"
 #include "form_values.h"
+#include "interest_only_received.h"
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "recalc_schedule.h"
@@ -31,16 +30,17 @@ void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
   }
 
   auto& row = grid[r];
-  const double received = ValLocale(answer->received);
-  if (received == ValLocale(row[ColPayment])) {
+  const ReceivedAmount taken = InterestOnlyReceived(answer->received, row[ColPayment]);
+  const double received = ValLocale(StripThousands(taken.amount));
+  if (received == ValLocale(StripThousands(row[ColPayment]))) {
     ui.MessageBox("The 'changed' Payment amount is the same as the existing Payment amount.",
                   "Nothing to modify...", mb::Ok | mb::IconInformation);
   } else {
     edit.Before = TakeScheduleSnapshot(bench);
     program.SuppressEvents = true;
-    row[ColPayment] = StandardText(std::fabs(received));
+    row[ColPayment] = taken.amount;
     form.SetListCell(GadgetScheduleGrid, r, ColPayment + 1, row[ColPayment]);
-    const double difference = ValLocale(answer->difference);
+    const double difference = ValLocale(taken.difference);
     session.FormParam = FormParamValue::ModeChange;
     edit.ApplyToLater = {};
 

@@ -8,8 +8,7 @@
 
 // What the " Modify an Interest Only payment" dialog collected.
 struct InterestOnlyPaymentAnswer {
-  std::string received;    // the amount received, locale number text
-  std::string difference;  // received less the scheduled payment, locale number text
+  std::string received;  // the amount received, locale number text
   // "Apply [+] OR charge [ - ] difference to the Principal Balance"; otherwise
   // the difference is carried to the next scheduled interest payment.
   bool toPrincipal = false;
@@ -20,7 +19,8 @@ struct InterestOnlyPaymentAnswer {
 using InterestOnlyPaymentDialog = std::function<std::optional<InterestOnlyPaymentAnswer>()>;
 
 // Row SelectedRow is an interest-only payment: asks what was received, records
-// it in the row (the difference to principal, or carried as unpaid interest),
+// it in the row (the difference to principal, or carried as unpaid interest;
+// both the payment and the difference from the amount without its sign),
 // marks the payment cell as edited and recalculates the rows after it. When an
 // amount of the row would pass LargestAmount, the user is told and the
 // schedule stays as it was.

@@ -10,6 +10,8 @@
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_text.h"
+#include "numeric_entry.h"
+#include "row_money.h"
 #include "text_scan.h"
 
 namespace {
@@ -50,6 +52,14 @@ bool Refuse(Workbench& bench, InsertPaymentState& state, GadgetId field, const s
   bench.ui.MessageBox(text, title, mb::Ok | icon);
   state.focus = field;
   return false;
+}
+
+// A rate wider than the rate column would be shown with its leading digits
+// cut while the interest accrued at the whole of it: 1000 % as 0.0000 %.
+bool RateFits(Workbench& bench, InsertPaymentState& state) {
+  if (MaskHolds(AmountOf(bench.form, GadgetInsRate), RateColumnMask, true)) return true;
+  return Refuse(bench, state, GadgetInsRate, NumberEntryFaultText(NumberEntryFault::TooManyDigits), IllegalEntryTitle,
+                mb::IconStop);
 }
 
 // The interest the new payment pays against what accrued to it; what it
@@ -239,8 +249,8 @@ bool LeaveInsPymtField(Workbench& bench, ScheduleEdit& edit, InsertPaymentState&
   Form& form = bench.form;
   if (field == GadgetInsDate) return LeaveDate(bench, edit, state);
   if (field == GadgetInsRate) {
-    const double rate = AmountOf(form, GadgetInsRate);
-    form.SetText(GadgetInsRate, FormatNumber(rate, "##0.0000", true));
+    if (!RateFits(bench, state)) return false;
+    form.SetText(GadgetInsRate, RatePercentText(AmountOf(form, GadgetInsRate)));
     CheckInsPymtInterest(bench, edit, state);
     return true;
   }
@@ -250,6 +260,8 @@ bool LeaveInsPymtField(Workbench& bench, ScheduleEdit& edit, InsertPaymentState&
 }
 
 bool CheckInsPymtBeforeAccept(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) {
+  // Before the date's checks, which work the interest out from the rate.
+  if (!RateFits(bench, state)) return false;
   if (!LeaveInsPymtField(bench, edit, state, GadgetInsDate)) return false;
   const Form& form = bench.form;
   if (AmountOf(form, GadgetInsInterest) < 0)
@@ -301,7 +313,7 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentSta
   else
     principal = payment - interest - escrow - other;
   form.SetText(GadgetInsDate, FormatDate64Locale(date));
-  form.SetText(GadgetInsRate, FormatNumber(in.ratePercent, "##0.0000", true));
+  form.SetText(GadgetInsRate, RatePercentText(in.ratePercent));
   form.SetText(GadgetInsPayment, StandardText(payment));
   form.SetText(GadgetInsInterest, StandardText(interest));
   form.SetText(GadgetInsPrincipal, StandardText(principal));

@@ -13,6 +13,6 @@ struct ReceivedAmount {
   std::string difference;  // received less scheduled, two decimals without thousands separators
 };
 
-// The amount field's text as the user left it (empty counts as 0) against the
-// row's scheduled payment text.
+// The amount field's text as the user left it (empty counts as 0, a sign is
+// dropped) against the row's scheduled payment text.
 ReceivedAmount InterestOnlyReceived(const std::string& typed, const std::string& scheduledPayment);

@@ -80,45 +80,42 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
   int& row = bench.session.SelectedRow;
   if (row < 0 || row >= form.ListRowCount(GadgetScheduleGrid)) return false;
+  // A schedule without a payment is no schedule: saved, it would hold one
+  // row without a date, which no open can read back.
+  if (grid.HighestRow() == 0) {
+    bench.ui.MessageBox(TextOnlyPaymentLeft, TitleOnlyPaymentLeft, mb::Ok | mb::IconInformation);
+    return false;
+  }
   if (bench.ui.MessageBox(DeletePaymentQuestion(grid, row), TitleDeletePayment, mb::YesNo | mb::IconQuestion) !=
       mb::IdYes)
     return false;
   bench.ui.SetCursorShape(CursorShape::Wait);
   edit.ApplyToLater = {};
   edit.Before = TakeScheduleSnapshot(bench);
-  if (grid.HighestRow() == 0) {
-    // The only payment: nothing is left to recalculate.
+  for (int r = row; r < grid.HighestRow(); ++r) grid[r] = grid[r + 1];
+  grid.Resize(grid.RowCount() - 1);
+  if (row == 0) {
     bench.program.SuppressEvents = true;
-    form.ClearList(GadgetScheduleGrid);
-    grid.Reset(1);
-    row = 0;
-    bench.program.SuppressEvents = false;
-  } else {
-    for (int r = row; r < grid.HighestRow(); ++r) grid[r] = grid[r + 1];
-    grid.Resize(grid.RowCount() - 1);
-    if (row == 0) {
-      bench.program.SuppressEvents = true;
-      form.SetText(GadgetFirstPaymentDate, grid[0][ColDate]);
-      bench.program.SuppressEvents = false;
-    }
-    row = std::min(row, grid.HighestRow());
-    AmortizationGrid::Row& cells = grid[row];
-    // The payment without its escrows: the recalculation adds them back.
-    cells[ColPayment] =
-        StandardText(CellNumber(cells[ColPayment]) - CellNumber(cells[ColEscrow]) - CellNumber(cells[ColOther]));
-    bench.session.FormParam = FormParamValue::ModeDelRow;
-    const bool stopped = RecalcSchedule(bench, edit, row, false) != 0;
-    bench.session.FormParam.clear();
-    edit.Before.reset();
-    if (stopped) {
-      edit.ApplyToLater[ApplyRate] = 1;
-      return false;
-    }
-    bench.program.SuppressEvents = true;
-    row = std::min(row, form.ListRowCount(GadgetScheduleGrid) - 1);
-    form.SelectListRow(GadgetScheduleGrid, row);
+    form.SetText(GadgetFirstPaymentDate, grid[0][ColDate]);
     bench.program.SuppressEvents = false;
   }
+  row = std::min(row, grid.HighestRow());
+  AmortizationGrid::Row& cells = grid[row];
+  // The payment without its escrows: the recalculation adds them back.
+  cells[ColPayment] =
+      StandardText(CellNumber(cells[ColPayment]) - CellNumber(cells[ColEscrow]) - CellNumber(cells[ColOther]));
+  bench.session.FormParam = FormParamValue::ModeDelRow;
+  const bool stopped = RecalcSchedule(bench, edit, row, false) != 0;
+  bench.session.FormParam.clear();
+  edit.Before.reset();
+  if (stopped) {
+    edit.ApplyToLater[ApplyRate] = 1;
+    return false;
+  }
+  bench.program.SuppressEvents = true;
+  row = std::min(row, form.ListRowCount(GadgetScheduleGrid) - 1);
+  form.SelectListRow(GadgetScheduleGrid, row);
+  bench.program.SuppressEvents = false;
   edit.ApplyToLater[ApplyRate] = 1;
   edit.Before.reset();
   MarkModified(bench);

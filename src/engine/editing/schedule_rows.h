@@ -26,7 +26,12 @@ inline constexpr const char* TitleDeletePayment = "Please confirm action...";
 
 // Asks, then removes payment SessionState::SelectedRow and recalculates from
 // the row that takes its place. Deleting the first payment makes the next one
-// the form's first payment date; deleting the only one leaves an empty
-// schedule. False, with nothing changed, for No, when no row is selected or
-// when the recalculation stopped with a message.
+// the form's first payment date; the only payment left is not deleted, and
+// the user is told so. False, with nothing changed, for No, for the only
+// payment, when no row is selected or when the recalculation stopped with a
+// message.
 bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit);
+inline constexpr const char* TitleOnlyPaymentLeft = "Unable to delete...";
+inline constexpr const char* TextOnlyPaymentLeft =
+    "This is the only payment left in the schedule ... a schedule must keep at least one payment, so it cannot "
+    "be deleted.";

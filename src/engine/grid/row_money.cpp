@@ -128,7 +128,7 @@ bool RowAmountsWithinRange(const AmortizationGrid::Row& row) {
   return true;
 }
 
-std::string RatePercentText(double percent) { return FormatNumber(percent, "##0.0000", true); }
+std::string RatePercentText(double percent) { return FormatNumber(percent, RateColumnMask, true); }
 
 const std::string& RepeatedColumnText::Of(double value) {
   const auto bits = std::bit_cast<uint64_t>(value);

@@ -96,7 +96,9 @@ class RepeatedAmountText {
   std::string text_;
 };
 
-// A rate in percent as the rate column shows it: "##0.0000", rounded.
+// How the rate column shows a rate in percent, rounded: at most 999.9999.
+inline constexpr const char* RateColumnMask = "##0.0000";
+// A rate in percent as the rate column shows it.
 std::string RatePercentText(double percent);
 
 // The rate (in percent), the payment and the two escrow columns of one run

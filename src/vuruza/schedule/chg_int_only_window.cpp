@@ -290,8 +290,8 @@ std::optional<InterestOnlyPaymentAnswer> ChgIntOnlyWindow() {
   RunWindow(*shell);
   std::optional<InterestOnlyPaymentAnswer> answer;
   if (Session.FormParam == FormParamValue::ModeAccept) {
-    answer = InterestOnlyPaymentAnswer{Amount()->text().toStdString(), shell->form.Text(GadgetIntOnlyDifference),
-                                       GadgetChecked(GadgetIntOnlyToPrincipal), GadgetChecked(GadgetIntOnlyKeepOthers)};
+    answer = InterestOnlyPaymentAnswer{Amount()->text().toStdString(), GadgetChecked(GadgetIntOnlyToPrincipal),
+                                       GadgetChecked(GadgetIntOnlyKeepOthers)};
   }
   if (QWidget* window = WindowWidget(WindowIntOnlyPayment)) window->close();
   return answer;

@@ -106,7 +106,7 @@ class AmountRangeEdits : public testing::Test {
         const std::string scheduled = b.Grid()[row][ColPayment];
         const auto rows = RowsOf(b.Grid());
         const ReceivedAmount shown = InterestOnlyReceived(step.text, scheduled);
-        const InterestOnlyPaymentAnswer received{shown.amount, shown.difference, true, false};
+        const InterestOnlyPaymentAnswer received{shown.amount, true, false};
         ChangeScheduledPayment(b.bench, b.edit, [&] { return std::optional(received); });
         return RowsOf(b.Grid()) != rows;
       }

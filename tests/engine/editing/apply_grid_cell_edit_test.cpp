@@ -34,6 +34,38 @@ TEST_F(CellEdit, NotANumberIsRefusedAndChangesNothing) {
   EXPECT_FALSE(b.session.DataModified);
 }
 
+// A rate wider than the rate column holds is refused as the loan form refuses
+// it, with or without "Apply to all", and whatever its sign: written with its
+// leading digits cut, 1000 % was 0.0000 %. The widest rate the column holds goes in.
+TEST_F(CellEdit, ARateWiderThanItsColumnIsRefused) {
+  const auto before = RowsOf(b.Grid());
+  const struct {
+    const char* typed;
+    bool applyToAll;
+  } cases[] = {{"1000", false}, {"1005", false}, {"1234.5", false}, {"99999", false},
+               {"1000", true},  {"-1000", false}, {"-1000", true},  {"999.99995", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.applyToAll ? "+" : ""));
+    b.ui.Answer(mb::IdOk);
+    EXPECT_EQ(b.Type(3, 2, c.typed, c.applyToAll), 0);
+    ASSERT_EQ(b.ui.AnswersLeft(), 0u);
+    const auto& box = b.ui.Asked().back();
+    EXPECT_EQ(box.title, "Illegal entry...");
+    EXPECT_EQ(box.text, "Your entry has more digits than this field can hold... please try again.");
+    EXPECT_EQ(box.flags, mb::Ok | mb::IconStop);
+    EXPECT_EQ(b.form.Text(GadgetCellEditValue), c.typed);
+    EXPECT_EQ(RowsOf(b.Grid()), before);
+  }
+  EXPECT_FALSE(b.program.GridModified);
+  EXPECT_FALSE(b.session.DataModified);
+
+  // On the last payment, whose interest the payment still covers at that rate.
+  const size_t asked = b.ui.Asked().size();
+  EXPECT_EQ(b.Type(359, 2, "999.9999"), 1);
+  EXPECT_EQ(b.ui.Asked().size(), asked);
+  EXPECT_EQ(b.Grid()[359][ColRate], "999.9999");
+}
+
 // An entry that reads as the cell's own number closes the editor untouched.
 TEST_F(CellEdit, EqualValueChangesNothingAndSetsNoFlag) {
   const auto before = RowsOf(b.Grid());

@@ -22,10 +22,8 @@ class ChangePayment : public testing::Test {
     ChangeScheduledPayment(b.bench, b.edit, [&] { return answer; });
   }
 
-  static InterestOnlyPaymentAnswer Received(const std::string& amount, const std::string& scheduled,
-                                            bool toPrincipal, bool keepOthers = false) {
-    return {amount, StandardText(ValLocale(amount) - ValLocale(scheduled)), toPrincipal,
-            keepOthers};
+  static InterestOnlyPaymentAnswer Received(const std::string& amount, bool toPrincipal, bool keepOthers = false) {
+    return {amount, toPrincipal, keepOthers};
   }
 
   EditBench b;
@@ -33,7 +31,7 @@ class ChangePayment : public testing::Test {
 
 TEST_F(ChangePayment, OverpaymentToPrincipalLowersTheBalance) {
   ASSERT_EQ(b.Grid()[0][ColPayment], "500.00");
-  Change(0, Received("650.00", "500.00", true));
+  Change(0, Received("650.00", true));
   ExpectRow(b, 1, "", "650.00", "500.00", "150.00", "99,850.00");
   EXPECT_EQ(b.Grid()[0][ColStatus], "3,16711680");
   // The next interest-only payment is its interest on the lower balance.
@@ -47,7 +45,7 @@ TEST_F(ChangePayment, OverpaymentToPrincipalLowersTheBalance) {
 
 TEST_F(ChangePayment, KeptInterestOnlyPaymentsPayTheirExcessToPrincipal) {
   b.Grid()[1][ColPayment] = "600.00";  // an amount the row held before
-  Change(0, Received("650.00", "500.00", true, true));
+  Change(0, Received("650.00", true, true));
   ExpectRow(b, 2, "", "600.00", "499.25", "100.75", "99,749.25");
 }
 
@@ -60,12 +58,48 @@ TEST_F(ChangePayment, CarriedDifferenceBecomesUnpaidInterestOfTheNextPayment) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.received);
     SetUp();
-    Change(0, Received(c.received, "500.00", false));
+    Change(0, Received(c.received, false));
     EXPECT_EQ(b.Grid()[0][ColPayment], c.received);
     EXPECT_EQ(b.Grid()[0][ColNoIntPaid], c.carried);
     ExpectRow(b, 2, "", c.nextInterest, c.nextInterest, "0.00", "100,000.00");
     ExpectListMirrorsGrid(b);
   }
+}
+
+// An amount received below zero is taken without its sign, and the row is
+// built from that one amount: payment, principal and balance add up to the
+// cent, and the carried interest is what the payment leaves of the interest.
+TEST_F(ChangePayment, ANegativeAmountReceivedIsTakenWithoutItsSign) {
+  struct Case {
+    const char* received;
+    bool toPrincipal;
+    const char* payment;
+    const char* principal;
+    const char* balance;
+    const char* carried;
+  } cases[] = {{"-650.00", true, "650.00", "150.00", "99,850.00", "0"},
+               {"-400", true, "400.00", "-100.00", "100,100.00", "0"},
+               {"-400.00", false, "400.00", "0.00", "100,000.00", "100.00"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.received);
+    SetUp();
+    Change(0, Received(c.received, c.toPrincipal));
+    const auto& row = b.Grid()[0];
+    ExpectRow(b, 1, "", c.payment, "500.00", c.principal, c.balance);
+    EXPECT_EQ(row[ColNoIntPaid], c.carried);
+    // What the payment leaves unpaid of the interest is exactly what is carried.
+    EXPECT_EQ(CellCents(row[ColPayment]) - CellCents(row[ColEscrow]) - CellCents(row[ColOther]),
+              CellCents(row[ColInterest]) + CellCents(row[ColPrincipal]) - CellCents(c.carried));
+    ExpectListMirrorsGrid(b);
+  }
+
+  // The amount scheduled, with a sign, is the amount scheduled.
+  SetUp();
+  b.ui.Answer(mb::IdOk);
+  Change(0, Received("-500.00", true));
+  ASSERT_EQ(b.ui.Asked().size(), 1u);
+  EXPECT_EQ(b.ui.Asked()[0].title, "Nothing to modify...");
+  EXPECT_FALSE(b.program.GridModified);
 }
 
 // A rate-change row is marked as a payment edit and keeps its magenta date;
@@ -81,7 +115,7 @@ TEST_F(ChangePayment, StatusOfTheChangedRow) {
     SetUp();
     b.Grid()[1][ColStatus] = c.before;
     ShowRowStatusAfresh(b.form, b.Grid(), 1);
-    Change(1, Received("520.00", "500.00", true));
+    Change(1, Received("520.00", true));
     EXPECT_EQ(b.Grid()[1][ColStatus], c.after);
     ExpectListMirrorsGrid(b);
   }
@@ -90,7 +124,7 @@ TEST_F(ChangePayment, StatusOfTheChangedRow) {
 TEST_F(ChangePayment, SameAmountOrCancelChangesNothing) {
   const AmortizationGrid built = b.Grid();
   b.ui.Answer(mb::IdOk);
-  Change(0, Received("500.00", "500.00", true));
+  Change(0, Received("500.00", true));
   ASSERT_EQ(b.ui.Asked().size(), 1u);
   EXPECT_EQ(b.ui.Asked()[0].text,
             "The 'changed' Payment amount is the same as the existing Payment amount.");

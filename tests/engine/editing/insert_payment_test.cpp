@@ -142,6 +142,38 @@ TEST_F(InsertPaymentTest, CharactersTheFieldsTake) {
   EXPECT_EQ(Text(GadgetInsRate), "6.0000");
 }
 
+// A rate wider than the rate column is refused as the loan form refuses it,
+// when the field is left and again on Accept: shown with its leading digits
+// cut, 1000 % read 0.0000 % while the interest accrued at 1000 % was carried.
+TEST_F(InsertPaymentTest, ARateWiderThanItsColumnIsRefused) {
+  Open(0);
+  ASSERT_TRUE(Type(GadgetInsDate, "1/16/2024"));
+  const std::string interest = Text(GadgetInsInterest);
+  for (const char* rate : {"1000", "1234.5", "99999", "999.99995"}) {
+    SCOPED_TRACE(rate);
+    b.ui = ScriptedUi({mb::IdOk, mb::IdOk});
+    EXPECT_FALSE(Type(GadgetInsRate, rate));
+    ASSERT_EQ(b.ui.Asked().size(), 1u);
+    EXPECT_EQ(b.ui.Asked()[0].title, "Illegal entry...");
+    EXPECT_EQ(b.ui.Asked()[0].text, "Your entry has more digits than this field can hold... please try again.");
+    EXPECT_EQ(b.ui.Asked()[0].flags, mb::Ok | mb::IconStop);
+    EXPECT_EQ(state.focus, GadgetInsRate);
+    EXPECT_EQ(Text(GadgetInsRate), rate);
+    EXPECT_EQ(Text(GadgetInsInterest), interest);
+    EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
+
+    state.focus = GadgetInsAccept;
+    EXPECT_FALSE(CheckInsPymtBeforeAccept(b.bench, b.edit, state));
+    EXPECT_EQ(b.ui.Asked().size(), 2u);
+    EXPECT_EQ(state.focus, GadgetInsRate);
+    EXPECT_EQ(Text(GadgetInsRate), rate);
+    EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
+  }
+  b.ui = ScriptedUi({});
+  EXPECT_TRUE(Type(GadgetInsRate, "999.9999"));
+  EXPECT_EQ(Text(GadgetInsRate), "999.9999");
+}
+
 // Fifteen days after the funding date 250.00 accrues on 100,000.00.
 TEST_F(InsertPaymentTest, InterestPaidIsReconciledWithWhatAccrued) {
   Open(0);
@@ -316,19 +348,27 @@ TEST_F(InsertPaymentTest, DeletingTheFirstLastAndOnlyRow) {
   EXPECT_EQ(b.Grid()[b.session.SelectedRow][ColDate], before);
   EXPECT_EQ(b.form.ListRowCount(GadgetScheduleGrid), b.Grid().RowCount());
 
+  // The only payment stays: a schedule without one saves a row that no open
+  // reads back. The user is told, and nothing is asked or changed.
   LoanTerms one;
   one.term = 1;
   b.Calculate(one);
   ASSERT_EQ(b.form.ListRowCount(GadgetScheduleGrid), 1);
+  const AmortizationGrid::Row only = b.Grid()[0];
   b.session.SelectedRow = 0;
-  b.ui = ScriptedUi({mb::IdYes});
-  EXPECT_TRUE(DeleteSelectedPayment(b.bench, b.edit));
-  EXPECT_EQ(b.ui.Asked()[0].text, "Are you sure you want to delete the 2/1/2024 payment?");
-  EXPECT_EQ(b.form.ListRowCount(GadgetScheduleGrid), 0);
-  EXPECT_EQ(b.Grid().RowCount(), 1);
-  EXPECT_EQ(b.Grid()[0][ColDate], "");
-  EXPECT_FALSE(b.form.Enabled(GadgetDeleteButton));
-  EXPECT_FALSE(b.form.Enabled(GadgetPrintButton));
+  b.ui = ScriptedUi({mb::IdOk});
+  EXPECT_FALSE(DeleteSelectedPayment(b.bench, b.edit));
+  ASSERT_EQ(b.ui.Asked().size(), 1u);
+  EXPECT_EQ(b.ui.Asked()[0].title, "Unable to delete...");
+  EXPECT_EQ(b.ui.Asked()[0].text,
+            "This is the only payment left in the schedule ... a schedule must keep at least one payment, so it "
+            "cannot be deleted.");
+  EXPECT_EQ(b.ui.Asked()[0].flags, mb::Ok | mb::IconInformation);
+  EXPECT_EQ(b.form.ListRowCount(GadgetScheduleGrid), 1);
+  ASSERT_EQ(b.Grid().RowCount(), 1);
+  EXPECT_EQ(b.Grid()[0], only);
+  EXPECT_FALSE(b.program.GridModified);
+  EXPECT_FALSE(b.program.SaveModifiedSchedule);
 }
 
 }  // namespace
