@@ -14,8 +14,9 @@
 // - an amount, a rate, a count or a state: the same number ("0" in a saved row
 //   comes back as the "000" of its "0.00"; an empty count reads as "0").
 // - `smdt` below 1 reads as 1, the pair a semi-monthly loan cannot go without.
-// - `ppmt` 0 with "Calc pymt if zero?" Yes and no saved schedule: the Open
-//   command calculates the payment, and the engine saves the payment it calculated.
+// - `ppmt` 0 with "Calc pymt if zero?" Yes: the Open command calculates the
+//   payment (with a saved schedule, the payment field shows what a calculation
+//   gives), and the engine saves the payment it calculated.
 // - a saved row: each of its ten fields by the rules above.
 // - a saved schedule with a row the engine cannot read (a row the old file
 //   lacked has no due date) is dropped with the engine's "Data error..."
@@ -86,8 +87,7 @@ class Comparison {
   Comparison(const IniDocument& converted, Date64 today)
       : today_(StorageDate(Date64Format(StorageDateMask, today))),
         paymentLeftToCalculation_(LeadingWholeNumber(Value(converted, datafile::PeriodicPayment)) == 0 &&
-                                  Value(converted, datafile::CalcIfZero) == "1" &&
-                                  Value(converted, datafile::RowsSaved) != "1") {}
+                                  Value(converted, datafile::CalcIfZero) == "1") {}
 
   // The value `was` comes back as `is`.
   bool Kept(const KeyLine& was, const std::string& is) const {

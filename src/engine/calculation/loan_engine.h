@@ -30,7 +30,9 @@ class LoanEngine {
   int BuildSchedule();
   // Refills the engine state from the form after a data file with its saved
   // schedule was read into it: the values a calculation would set from the
-  // form, and the texts of the last calculation as the loan was opened. Always 0.
+  // form, and the texts of the last calculation as the loan was opened. A
+  // payment of 0 that is to be calculated shows the payment a calculation of
+  // the terms gives, beside the saved rows that pay it. Always 0.
   int ReadLoanInput();
   // Takes the semi-monthly due-day pair from the selected frequency item.
   void SetSemiMonthlyDays();
@@ -54,6 +56,10 @@ class LoanEngine {
   bool CheckTermHasPayments(int periodsCode);
   bool DeriveFixedPrincipalTerm(int periodsCode);
   bool DerivePayment(int periodsCode, bool canadian);
+  // The payment field at 0 with "Calc pymt if zero?" Yes: the payment
+  // DerivePayment gives for the terms on the form, without a word. Only the
+  // field and PeriodicPayment change.
+  void ShowDerivedPayment();
   bool ConfirmPayoffTime(int periodsCode, bool canadian);
   bool CorrectSemiMonthlyDate();
   void ShowPayment(double payment);

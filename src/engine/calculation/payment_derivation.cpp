@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 #include "canadian_solver.h"
 #include "form_values.h"
@@ -11,6 +12,7 @@
 #include "money_text.h"
 #include "number_text.h"
 #include "periodic_payment.h"
+#include "row_money.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
@@ -117,6 +119,42 @@ bool LoanEngine::DerivePayment(int p, bool canadian) {
   ShowPayment(s.PeriodicPayment);
   s.FixedPrincipalAmount = 0;
   return true;
+}
+
+void LoanEngine::ShowDerivedPayment() {
+  if (AmountOf(form_, GadgetPeriodicPayment) != 0 || !IsYesItem(form_, GadgetCalcIfZero)) return;
+  const int p = SelectedPeriodsCode(form_);
+  const bool canadian = IsCanadian(form_.State(GadgetFrequency));
+  const int months = TermFieldOf(form_, GadgetTermYears) * 12 + TermFieldOf(form_, GadgetTermMonths);
+  const int term = IsWeeklyType(p) ? TermFieldOf(form_, GadgetTermWeeks) : months;
+  if (AmountOf(form_, GadgetLoanAmount) <= 0 || NumberOfPayments(p, term) < 1) return;
+
+  // The terms as a calculation holds them when it derives the payment; the
+  // state the open filled in is kept but for the payment.
+  EngineState& s = state;
+  auto terms = std::tie(s.ExactDays, s.Principal, s.AnnualRate, s.PeriodicRate, s.PaymentCount, s.FixedPrincipal,
+                        s.FixedPrincipalAmount, s.PeriodicPayment);
+  const std::tuple<bool, double, double, double, int, bool, double, double> opened = terms;
+  const int basis = form_.State(GadgetInterestBasis);
+  s.ExactDays = !canadian && p != 24 && basis != Basis360x360;
+  s.Principal = AmountOf(form_, GadgetLoanAmount);
+  s.AnnualRate = AmountOf(form_, GadgetInterestRate) * 0.01;
+  s.PeriodicRate = s.ExactDays && basis == Basis365x360 ? s.AnnualRate / 360 * 365 / p : s.AnnualRate / p;
+  s.PaymentCount = term;
+  s.FixedPrincipal = !canadian && IsNotNoItem(form_, GadgetFixedPrincipal);
+  const std::string shown = form_.Text(GadgetPeriodicPayment);
+  const bool suppressed = program_.SuppressEvents;
+  program_.SuppressEvents = true;
+  const bool derived = DerivePayment(p, canadian);
+  program_.SuppressEvents = true;  // a Canadian derivation ends its own suppression
+  const double payment = s.PeriodicPayment;
+  terms = opened;
+  // A term a calculation would refuse gives no payment to show.
+  if (derived && std::isfinite(payment) && payment > 0 && payment <= LargestAmount)
+    s.PeriodicPayment = payment;
+  else
+    form_.SetText(GadgetPeriodicPayment, shown);
+  program_.SuppressEvents = suppressed;
 }
 
 bool LoanEngine::ConfirmPayoffTime(int p, bool canadian) {

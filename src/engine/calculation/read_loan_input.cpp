@@ -36,6 +36,9 @@ int LoanEngine::ReadLoanInput() {
   KeepScheduleStartTexts();
 
   const bool hasRows = form_.ListRowCount(GadgetScheduleGrid) > 0;
+  // Files converted from older versions keep such a payment as 0; an edit
+  // that rebuilds rows from the field would rebuild them from 0.
+  if (hasRows) ShowDerivedPayment();
   for (GadgetId button : {GadgetInsertButton, GadgetDeleteButton, GadgetPrintButton,
                           GadgetExportButton, GadgetResetButton})
     form_.SetEnabled(button, hasRows);

@@ -376,6 +376,47 @@ TEST_F(LoadDataFileTest, AnUnreadableRowDropsTheSavedSchedule) {
   }
 }
 
+// A payment of 0 that is to be calculated (as files converted from older
+// versions store it) shows, beside the saved rows, the payment a calculation
+// of the terms gives; the rows stay as saved and the loan is not changed.
+// Left at 0.00, the field rebuilt the rows from 0 once the first payment moved.
+TEST_F(LoadDataFileTest, ASavedScheduleShowsThePaymentItsTermsCalculate) {
+  const std::string rows = "[grid]\r\ngsave=1\r\ntotp=1\r\n"
+                           "0=2025-01-15|60000|51577|3000|48577|0|0|1151423|0|0,0\r\n"
+                           "1=2025-01-30|60000|51577|2879|48698|0|0|1102725|0|0,0\r\n";
+  const std::string semiMonthly = "[input]\r\nprin=1200000\r\nlnrt=60000\r\nterm=12\r\nfreq=8\r\nsmdt=4\r\n"
+                                  "pmt1=2025-01-15\r\nlndt=2025-01-05\r\ncalc=0\r\n";
+  const std::string monthly = "[input]\r\nprin=10000000\r\nlnrt=60000\r\nterm=360\r\nfreq=2\r\n"
+                              "pmt1=2024-02-01\r\nlndt=2024-01-01\r\ncalc=0\r\n";
+  const std::string weekly = "[input]\r\nprin=10000000\r\nlnrt=60000\r\nterm=1560\r\nfreq=9\r\n"
+                             "pmt1=2024-01-08\r\nlndt=2024-01-01\r\ncalc=1\r\n";
+  const struct {
+    const char* name;
+    std::string input;
+    const char* payment;
+  } cases[] = {
+      {"semi-monthly, calculated", semiMonthly + "ppmt=0\r\nclcpmt=1\r\n", "515.77"},
+      {"monthly, calculated", monthly + "ppmt=0\r\nclcpmt=1\r\n", "599.55"},
+      {"weekly, calculated", weekly + "ppmt=0\r\nclcpmt=1\r\n", "138.02"},
+      {"not to be calculated", monthly + "ppmt=0\r\nclcpmt=0\r\n", "0.00"},
+      {"a payment of its own", semiMonthly + "ppmt=51500\r\nclcpmt=1\r\n", "515.00"},
+      {"no term to calculate from", "[input]\r\nprin=10000000\r\nlnrt=60000\r\nterm=0\r\nfreq=2\r\n"
+                                    "pmt1=2024-02-01\r\nppmt=0\r\nclcpmt=1\r\n", "0.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestBench fresh;
+    ASSERT_EQ(LoadDataFile(fresh.bench, WriteFile(c.input + rows)), 1);
+    EXPECT_TRUE(fresh.ui.Asked().empty());
+    EXPECT_EQ(fresh.form.Text(GadgetPeriodicPayment), c.payment);
+    ASSERT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), 2);
+    EXPECT_EQ(fresh.form.ListCell(GadgetScheduleGrid, 0, 3), "515.77");
+    EXPECT_EQ(fresh.form.ListCell(GadgetScheduleGrid, 1, 8), "11,027.25");
+    EXPECT_FALSE(fresh.session.DataModified);
+    EXPECT_FALSE(fresh.program.SuppressEvents);
+  }
+}
+
 // Rows are found by their keys wherever they lie in the section; the first
 // key of a row counts, and "01" names no row.
 TEST_F(LoadDataFileTest, SavedRowsAreFoundByTheirFirstKeyInAnyOrder) {
