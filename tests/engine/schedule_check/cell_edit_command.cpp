@@ -2,6 +2,7 @@
 
 #include "apply_grid_cell_edit.h"
 #include "cell_edit_access.h"
+#include "change_scheduled_payment.h"
 #include "whole_number.h"
 
 std::optional<CellEditCommand> ParseCellEditCommand(const std::string& argument) {
@@ -34,8 +35,15 @@ std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellE
 
   form.SelectListRow(GadgetScheduleGrid, row);
   bench.session.SelectedRow = row;
-  if (AskAboutCellEdit(bench.ui, CellEditAccessFor(form, row, command.column)) != RightClickOutcome::OpenEditor)
-    return kCellEditRefused;
+  const RightClickOutcome outcome = AskAboutCellEdit(bench.ui, CellEditAccessFor(form, row, command.column));
+  if (outcome == RightClickOutcome::ChangeInterestOnlyPayment) {
+    // The interest-only payment dialog, the amount typed and the difference
+    // applied to the principal balance.
+    const InterestOnlyPaymentAnswer answer{command.text, true, command.applyToAll};
+    ChangeScheduledPayment(bench, edit, [&answer] { return std::optional(answer); });
+    return "";
+  }
+  if (outcome != RightClickOutcome::OpenEditor) return kCellEditRefused;
 
   if (command.text == form.ListCell(GadgetScheduleGrid, row, command.column)) return "";
   form.SetText(GadgetCellEditValue, command.text);

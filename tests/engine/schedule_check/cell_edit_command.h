@@ -19,7 +19,10 @@ std::optional<CellEditCommand> ParseCellEditCommand(const std::string& argument)
 inline const std::string kCellEditRefused = "refused";
 // Right-clicks the cell, answers what the editor asks (a new first date on a
 // 360/360 schedule takes the first-payment dialog's defaults), types the text
-// and presses OK. "" when applied or when the text equals the cell's (the
+// and presses OK. The payment of an interest-only row goes through that
+// payment's dialog instead: the text is the amount received, its difference
+// goes to the principal balance, and a trailing "+" ticks "Don't change
+// remaining interest only payment amounts". "" when applied or when the text equals the cell's (the
 // editor then closes like Cancel); kCellEditRefused when the program refused
 // with a message; otherwise why the edit cannot be made at all.
 std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellEditCommand& command);

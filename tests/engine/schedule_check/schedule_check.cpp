@@ -3,6 +3,7 @@
 //                [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]
 //                [--html-schedule OUT.html] [--html-summary OUT.html]
 //                [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]
+// schedule-check --help
 // Opens a loan data file the way the Open command does, applies the cell edits,
 // inserts and deletes in command-line order as the schedule's cell editor and
 // buttons would, and prints the schedule as the
@@ -19,7 +20,10 @@
 // as a user would before opening FILE (each --after in command-line order):
 // nothing of those loans may change what is printed for FILE.
 // --coupons writes the loan's coupon book instead (sequential unless
-// --ready-to-cut), as the Payment Coupons command would, and opens no viewer.
+// --ready-to-cut), as the Payment Coupons command would, and opens no viewer;
+// with the reports it is written after them. --help prints the usage on
+// standard output; an option it does not know, or one without its value, is a
+// usage error (exit 2).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -110,6 +114,23 @@ int WriteHtml(const ReportInput& input, const std::string& out, HtmlReportKind k
   return 1;
 }
 
+constexpr const char* kUsage =
+    "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT]\n"
+    "                      [--delete ROW]... [--after OTHER.vnx]...\n"
+    "                      [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]\n"
+    "                      [--html-schedule OUT.html] [--html-summary OUT.html]\n"
+    "                      [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]\n"
+    "       schedule-check --help\n"
+    "  ROW: payment number from 1; COLUMN: 1 date, 2 rate, 3 payment, 5 principal,\n"
+    "  6 insurance/tax, 7 other; a trailing + ticks \"Apply to all subsequent payments\"\n"
+    "  (the payment of an interest-only row records the amount received, the difference to\n"
+    "  principal; + keeps the remaining interest-only payments)\n"
+    "  --insert: a payment on DATE paying AMOUNT (the principal on a fixed-principal loan),\n"
+    "  before the first payment due after DATE; --delete: payment ROW, answered Yes.\n"
+    "  Steps run in command-line order.\n"
+    "  --after: OTHER is opened and calculated first, in the same process.\n"
+    "  The reports and the coupon book asked for are written instead of the printed schedule.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,25 +180,21 @@ int main(int argc, char** argv) {
       coupons.out = argv[++i];
     } else if (arg == "--ready-to-cut" || arg == "--cut-lines") {
       (arg == "--cut-lines" ? coupons.cutLines : coupons.readyToCut) = true;
-    } else if (path.empty()) {
+    } else if (arg == "--help") {
+      std::cout << kUsage;
+      return 0;
+    } else if (path.empty() && !arg.starts_with("-")) {
       path = arg;
     } else {
+      // A second file, an option we do not know, or one whose value is missing.
       path.clear();
       break;
     }
   }
+  // The coupon book's order and lines say nothing without the book.
+  if (coupons.out.empty() && (coupons.readyToCut || coupons.cutLines)) path.clear();
   if (path.empty()) {
-    std::cerr << "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT]\n"
-                 "                      [--delete ROW]... [--after OTHER.vnx]...\n"
-                 "                      [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]\n"
-                 "                      [--html-schedule OUT.html] [--html-summary OUT.html]\n"
-                 "                      [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]\n"
-                 "  ROW: payment number from 1; COLUMN: 1 date, 2 rate, 3 payment, 5 principal,\n"
-                 "  6 insurance/tax, 7 other; a trailing + ticks \"Apply to all subsequent payments\"\n"
-                 "  --insert: a payment on DATE paying AMOUNT (the principal on a fixed-principal loan),\n"
-                 "  before the first payment due after DATE; --delete: payment ROW, answered Yes.\n"
-                 "  Steps run in command-line order.\n"
-                 "  --after: OTHER is opened and calculated first, in the same process.\n";
+    std::cerr << kUsage;
     return 2;
   }
 
@@ -219,15 +236,16 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!pdfSchedule.empty() || !pdfSummary.empty() || !htmlSchedule.empty() || !htmlSummary.empty()) {
+  const bool reports = !pdfSchedule.empty() || !pdfSummary.empty() || !htmlSchedule.empty() || !htmlSummary.empty();
+  if (reports) {
     const ReportInput input = FillReportInput(loan.form, loan.engine.state, loan.session, folder.Path());
-    return WriteReport(input, pdfSchedule, WritePdfSchedule) ||
-           WriteReport(input, pdfSummary, WritePdfSummary) ||
-           WriteHtml(input, htmlSchedule, HtmlReportKind::Schedule, "Amortization Schedule") ||
-           WriteHtml(input, htmlSummary, HtmlReportKind::Summary, "Amortization Summary Report");
+    if (WriteReport(input, pdfSchedule, WritePdfSchedule) || WriteReport(input, pdfSummary, WritePdfSummary) ||
+        WriteHtml(input, htmlSchedule, HtmlReportKind::Schedule, "Amortization Schedule") ||
+        WriteHtml(input, htmlSummary, HtmlReportKind::Summary, "Amortization Summary Report"))
+      return 1;
   }
-
   if (!coupons.out.empty()) return WriteCouponBook(loan.form, coupons);
+  if (reports) return 0;
 
   const std::string bytes = Utf8ToCp1252(ScheduleExportText(loan.form, false));
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);

@@ -138,7 +138,12 @@ class Scratch {
   // E1.vnx with the values of some keys replaced ("key" -> "value").
   std::string E1With(const std::string& name,
                      const std::vector<std::pair<std::string, std::string>>& values) const {
-    std::string text = ReadAll(Fixture("E1.vnx"));
+    return FixtureWith("E1.vnx", name, values);
+  }
+  // A fixture with the values of some keys replaced.
+  std::string FixtureWith(const std::string& fixture, const std::string& name,
+                          const std::vector<std::pair<std::string, std::string>>& values) const {
+    std::string text = ReadAll(Fixture(fixture));
     for (const auto& [key, value] : values) {
       const size_t at = text.find("\n" + key + "=");
       EXPECT_NE(at, std::string::npos) << key;
@@ -196,6 +201,35 @@ long long ShownCents(const std::string& text) {
   for (char c : text)
     if (c != ',' && c != '.') digits += c;
   return digits.empty() ? 0 : std::stoll(digits);
+}
+
+// The printed rows add up to the cent: previous balance - principal = balance,
+// payment = interest + principal + escrows; every date is there and no
+// amount shows as "-0.00".
+void ExpectPrintedRowsAddUp(const std::string& out, long long loanCents) {
+  std::vector<std::string> lines = Split(out, "\r\n");
+  ASSERT_TRUE(lines.back().empty()) << "the last line must end with CR LF";
+  lines.pop_back();
+  ASSERT_FALSE(lines.empty());
+  long long before = loanCents;
+  for (const std::string& line : lines) {
+    const auto cells = Split(line, "\t");
+    ASSERT_EQ(cells.size(), 8u) << line;
+    EXPECT_FALSE(cells[0].empty()) << line;
+    EXPECT_EQ(ShownCents(cells[2]), ShownCents(cells[3]) + ShownCents(cells[4]) + ShownCents(cells[5]) +
+                                        ShownCents(cells[6]))
+        << line;
+    EXPECT_EQ(before - ShownCents(cells[4]), ShownCents(cells[7])) << line;
+    for (const std::string& cell : cells) EXPECT_NE(cell, "-0.00") << line;
+    before = ShownCents(cells[7]);
+  }
+}
+
+// The loan amount a data file holds, in cents.
+long long LoanCents(const std::string& path) {
+  const std::string file = ReadAll(path);
+  const size_t prin = file.find("\nprin=") + 6;
+  return std::stoll(file.substr(prin, file.find('\r', prin) - prin));
 }
 
 // What the tool reports when an amount of payment `payment` would pass the range.
@@ -288,22 +322,7 @@ TEST(ScheduleCheckTool, LargeLoansAddUpToTheCentOrStop) {
       continue;
     }
     ASSERT_EQ(run.exitCode, 0);
-    std::vector<std::string> lines = Split(run.out, "\r\n");
-    lines.pop_back();
-    const std::string file = ReadAll(path);
-    const size_t prin = file.find("\nprin=") + 6;
-    long long before = std::stoll(file.substr(prin, file.find('\r', prin) - prin));
-    for (const std::string& line : lines) {
-      const auto cells = Split(line, "\t");
-      ASSERT_EQ(cells.size(), 8u) << line;
-      EXPECT_FALSE(cells[0].empty()) << line;
-      EXPECT_EQ(ShownCents(cells[2]), ShownCents(cells[3]) + ShownCents(cells[4]) + ShownCents(cells[5]) +
-                                          ShownCents(cells[6]))
-          << line;
-      EXPECT_EQ(before - ShownCents(cells[4]), ShownCents(cells[7])) << line;
-      for (const std::string& cell : cells) EXPECT_NE(cell, "-0.00") << line;
-      before = ShownCents(cells[7]);
-    }
+    ExpectPrintedRowsAddUp(run.out, LoanCents(path));
   }
 }
 
@@ -404,6 +423,117 @@ TEST(ScheduleCheckTool, StepsRunInCommandLineOrder) {
   EXPECT_EQ(insertFirst.out.find("05/01/2024\t"), std::string::npos);
   EXPECT_NE(deleteFirst.out.find("05/01/2024\t"), std::string::npos);
   EXPECT_EQ(deleteFirst.out.find("06/01/2024\t"), std::string::npos);
+}
+
+// A saved row that cannot be read as it was saved drops every saved row: the
+// loan opens with its terms and is calculated afresh, exactly as the same loan
+// saved without its schedule. Read from their leading digits, such rows gave
+// a schedule that does not add up.
+TEST(ScheduleCheckTool, ADamagedSavedRowGivesTheCalculatedSchedule) {
+  const Scratch scratch;
+  const CommandRun calculated =
+      RunScheduleCheck("'" + scratch.FixtureWith("S1_interest_only_saved.vnx", "fresh.vnx", {{"gsave", "0"}}) + "'");
+  ASSERT_EQ(calculated.exitCode, 0);
+  const CommandRun saved = RunScheduleCheck(Fixture("S1_interest_only_saved.vnx"));
+  ASSERT_EQ(saved.exitCode, 0);
+  ASSERT_NE(saved.out, calculated.out);  // the saved rows differ from a calculation
+  for (const char* row3 : {"2025-04-15|52500|abc|xyz|40070|000|000|854305|0|0,0",
+                           "2025-04-15|52500|43983|nan|inf|000|000|854305|0|0,0",
+                           "2025-04-15|52500|43983", "2025-04-15|52500|43983|3913|40070|000|000|854305|0|0,0|1",
+                           "|52500|43983|3913|40070|000|000|854305|0|0,0"}) {
+    SCOPED_TRACE(row3);
+    const std::string path = scratch.FixtureWith("S1_interest_only_saved.vnx", "damaged.vnx", {{"3", row3}});
+    const CommandRun run = RunScheduleCheck("'" + path + "'");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, calculated.out);
+    ExpectPrintedRowsAddUp(run.out, LoanCents(path));
+  }
+}
+
+// Rates wider than the rate column are refused, never written with their
+// leading digits cut (1000 % as 0.0000 %).
+TEST(ScheduleCheckTool, ARateWiderThanItsColumnIsRefused) {
+  for (const char* edit : {"3:2=1000", "3:2=1005", "3:2=1234.5", "3:2=99999", "1:2=1000+", "3:2=-1000"}) {
+    const CommandRun run = RunScheduleCheck(Fixture("E1.vnx") + " --edit " + edit, true);
+    EXPECT_EQ(run.exitCode, 1) << edit;
+    EXPECT_EQ(run.out, "Illegal entry...\nYour entry has more digits than this field can hold... please try again.\n")
+        << edit;
+  }
+}
+
+// An amount received for an interest-only payment is taken without its sign,
+// and the row is built from that one amount.
+TEST(ScheduleCheckTool, AnInterestOnlyAmountReceivedAddsUp) {
+  const std::string loan = Fixture("S1_interest_only_saved.vnx");
+  const CommandRun negative = RunScheduleCheck(loan + " --edit 1:3=-50", true);
+  ASSERT_EQ(negative.exitCode, 0) << negative.out;
+  ExpectPrintedRowsAddUp(negative.out, LoanCents(loan));
+  EXPECT_TRUE(negative.out.starts_with("01/15/2025\t5.2500\t50.00\t43.75\t6.25\t0.00\t0.00\t9,993.75\r\n"))
+      << negative.out;
+  EXPECT_EQ(RunScheduleCheck(loan + " --edit 1:3=50").out, negative.out);
+}
+
+// A loan converted with a payment of 0 to be calculated shows the payment its
+// terms give; moving its first payment rebuilds the rows from that payment.
+TEST(ScheduleCheckTool, AConvertedLoanPaysItsCalculatedPaymentAfterItsFirstPaymentMoves) {
+  const std::string loan = std::string(TESTS_FOLDER) + "/convert/fixtures/v8_semi_monthly_saved.expected.vnx";
+  const CommandRun run = RunScheduleCheck("'" + loan + "' --edit 1:1=01/17/2025", true);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  ExpectPrintedRowsAddUp(run.out, LoanCents(loan));
+  const std::vector<std::string> lines = Split(run.out, "\r\n");
+  ASSERT_EQ(lines.size(), 25u);
+  for (size_t row = 0; row + 2 < lines.size(); ++row) EXPECT_EQ(Split(lines[row], "\t")[2], "515.77") << row + 1;
+  EXPECT_EQ(Split(lines[23], "\t")[2], "511.85");
+}
+
+// The only payment left stays, with a message; the one before it goes.
+TEST(ScheduleCheckTool, TheOnlyPaymentLeftIsNotDeleted) {
+  const Scratch scratch;
+  const std::string loan = scratch.E1With("two.vnx", {{"term", "2"}});
+  const CommandRun one = RunScheduleCheck("'" + loan + "' --delete 1", true);
+  ASSERT_EQ(one.exitCode, 0) << one.out;
+  EXPECT_EQ(Split(one.out, "\r\n").size(), 2u);
+  const CommandRun none = RunScheduleCheck("'" + loan + "' --delete 1 --delete 1", true);
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_EQ(none.out,
+            "Unable to delete...\nThis is the only payment left in the schedule ... a schedule must keep at least "
+            "one payment, so it cannot be deleted.\n");
+}
+
+// --help prints the usage; every report and the coupon book are written when
+// asked for together; an option without its value, one the tool does not
+// know, or the coupon book's options without the book are usage errors.
+TEST(ScheduleCheckTool, EveryOptionWorksAloneAndTogether) {
+  const CommandRun help = RunScheduleCheck("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.starts_with("usage: schedule-check FILE.vnx [--answer no]")) << help.out;
+  EXPECT_NE(help.out.find("schedule-check --help"), std::string::npos);
+
+  const Scratch scratch;
+  const std::vector<std::string> outputs = {"s.pdf", "y.pdf", "s.html", "y.html", "c.pdf"};
+  const CommandRun all =
+      RunScheduleCheck(Fixture("E1.vnx") + " --pdf-schedule '" + scratch.File("s.pdf") + "' --coupons '" +
+                           scratch.File("c.pdf") + "' --ready-to-cut --pdf-summary '" + scratch.File("y.pdf") +
+                           "' --html-schedule '" + scratch.File("s.html") + "' --html-summary '" +
+                           scratch.File("y.html") + "'",
+                       true);
+  EXPECT_EQ(all.exitCode, 0) << all.out;
+  EXPECT_EQ(all.out, "");
+  for (const std::string& name : outputs) {
+    const std::string written = ReadAll(scratch.File(name));
+    EXPECT_TRUE(written.starts_with(name.ends_with(".pdf") ? "%PDF" : "<")) << name;
+  }
+  // The book alone is the same book.
+  const CommandRun book = RunScheduleCheck(Fixture("E1.vnx") + " --ready-to-cut --coupons '" + scratch.File("c2.pdf") + "'");
+  EXPECT_EQ(book.exitCode, 0);
+  EXPECT_EQ(ReadAll(scratch.File("c2.pdf")).size(), ReadAll(scratch.File("c.pdf")).size());
+
+  for (const char* arguments : {"--pdf-schedule", "--coupons", "--edit", "--after", "--help-me", "-x", "--ready-to-cut",
+                                "--cut-lines"}) {
+    const CommandRun run = RunScheduleCheck(Fixture("E1.vnx") + " " + arguments, true);
+    EXPECT_EQ(run.exitCode, 2) << arguments;
+    EXPECT_TRUE(run.out.starts_with("usage: schedule-check FILE.vnx")) << arguments << "\n" << run.out;
+  }
 }
 
 }  // namespace
