@@ -1,7 +1,13 @@
 // The window as the user sees it: each tab at start, and the restore tab after
 // a backup run and after a restore run. Set PELMORA_SHOTS to a folder to keep
 // the pictures.
+#include <QLabel>
 #include <QPlainTextEdit>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <QTabWidget>
 
 #include "utility_controls.h"
@@ -57,6 +63,77 @@ TEST_F(ScreenshotsTest, TabsABackupRunAndARestoreRun) {
   EXPECT_EQ(ReadFile(Path("Data/jones.vnx")), std::string(3000, 'j'));
   EXPECT_TRUE(Box().contains("Restore results:"));
   Shot("after_restore");
+}
+
+// Each framed control shows its frame on all four sides at the scale the
+// screen is set to (the test below runs this at 1.25 and 1.5).
+TEST_F(ScreenshotsTest, FramesShowAtTheScreensScale) {
+  WriteIni("[Prefs]\r\nddir=\r\n");
+  WriteFile(Path("Data/a.vnx"), "a");
+  Start();
+  for (int tab : {TabBackup, TabRestore, TabDefaults}) {
+    ShowTab(tab);
+    QApplication::processEvents();
+    const QImage drawn = Window().grab().toImage();
+    const double scale = drawn.devicePixelRatio();
+    for (int id : {GadgetDataFileList, GadgetExtraFileList, GadgetArchiveInfo, GadgetDefaultPathTree}) {
+      QWidget* control = GadgetWidget(id);
+      if (!control->isVisible()) continue;
+      const QRect at(control->mapTo(&Window(), QPoint(0, 0)), control->size());
+      // The outermost rows and columns of pixels the control covers whole.
+      const int top = static_cast<int>(std::ceil(at.top() * scale));
+      const int bottom = static_cast<int>(std::floor((at.bottom() + 1) * scale)) - 1;
+      const int left = static_cast<int>(std::ceil(at.left() * scale));
+      const int right = static_cast<int>(std::floor((at.right() + 1) * scale)) - 1;
+      // The page beside the control.
+      const QColor background = drawn.pixelColor(left - static_cast<int>(std::ceil(4 * scale)), (top + bottom) / 2);
+      const auto framed = [&](int x, int y) {
+        const QColor c = drawn.pixelColor(x, y);
+        return c != background && c != QColor(Qt::white);
+      };
+      // A frame two units wide: its dark line lies within that many pixels of the edge.
+      const int depth = static_cast<int>(std::ceil(2 * scale));
+      const auto framedWithin = [&](int x, int y, int dx, int dy) {
+        for (int step = 0; step < depth; ++step)
+          if (framed(x + step * dx, y + step * dy)) return true;
+        return false;
+      };
+      const int x = (left + right) / 2;
+      const int y = (top + bottom) / 2;
+      const std::string where = "gadget " + std::to_string(id) + " at " + std::to_string(scale) + ": ";
+      EXPECT_TRUE(framedWithin(x, top, 0, 1)) << where << "top";
+      EXPECT_TRUE(framedWithin(x, bottom, 0, -1)) << where << "bottom";
+      EXPECT_TRUE(framedWithin(left, y, 1, 0)) << where << "left";
+      EXPECT_TRUE(framedWithin(right, y, -1, 0)) << where << "right";
+    }
+    if (const char* out = std::getenv("PELMORA_SHOTS"))
+      drawn.save(QString("%1/tab%2-at-%3.png").arg(out).arg(tab).arg(scale));
+  }
+}
+
+// The same on screens scaled by 1.25 and 1.5, which the toolkit takes at start:
+// this test program runs that test again on such a screen.
+TEST(ScaledFramesTest, FramesShowAtOneAndAQuarterAndOneAndAHalf) {
+  for (const char* scale : {"1.25", "1.5"}) {
+    const std::string command = "QT_SCALE_FACTOR=" + std::string(scale) +
+                                " /proc/" + std::to_string(::getpid()) +
+                                "/exe --gtest_filter=ScreenshotsTest.FramesShowAtTheScreensScale >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "the frames at " << scale;
+  }
+}
+
+// A queue of 10,001 files shows its count whole.
+TEST_F(ScreenshotsTest, TheQueueCountShowsWhole) {
+  WriteIni("[Prefs]\r\nddir=\r\n");
+  for (int i = 0; i < 10000; ++i) WriteFile(Path("Data/f" + std::to_string(i) + ".vnx"), "");
+  Start();
+  auto* count = Gadget<QLabel>(GadgetQueueCount);
+  ASSERT_EQ(count->text(), "10001");
+  EXPECT_GE(count->contentsRect().width(), count->fontMetrics().horizontalAdvance("10001"));
+  // It grows to the right, clear of the button beside it.
+  EXPECT_EQ(count->x(), GadgetWidget(GadgetQueueCountLabel)->geometry().right() + 3);
+  EXPECT_LT(count->geometry().right(), GadgetWidget(GadgetAddFiles)->x());
+  Shot("queue_count_10001");
 }
 
 }  // namespace

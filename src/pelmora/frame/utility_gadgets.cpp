@@ -14,6 +14,14 @@
 
 namespace {
 
+// The style's own frame of a list is drawn along the control's very edge, which
+// a scale of 1.25 or 1.5 puts between two pixels, and it is lost there; a box
+// frame is drawn inside the edge and shows at every scale.
+void BoxFrame(QFrame* frame) {
+  frame->setFrameShape(QFrame::Box);
+  frame->setFrameShadow(QFrame::Sunken);
+}
+
 template <typename Widget>
 Widget* Place(Widget* widget, int id, At at, const QFont& font) {
   widget->setGeometry(Scaled(at.x, at.y, at.width, at.height));
@@ -59,6 +67,7 @@ QListWidget* MakeCheckList(QWidget* page, int id, At at, const QFont& font) {
   auto* list = new QListWidget(page);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);
+  BoxFrame(list);
   Place(list, id, at, font);
   ColorSetGadget(id, palette::Black, palette::White);
   return list;
@@ -69,6 +78,7 @@ QPlainTextEdit* MakeInfoBox(QWidget* page, int id, At at, const QFont& font) {
   box->setReadOnly(true);
   box->setLineWrapMode(QPlainTextEdit::NoWrap);
   box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  BoxFrame(box);
   Place(box, id, at, font);
   ColorSetGadget(id, palette::Black, palette::White);
   return box;
@@ -76,6 +86,7 @@ QPlainTextEdit* MakeInfoBox(QWidget* page, int id, At at, const QFont& font) {
 
 FolderTree* MakeFolderTree(QWidget* page, int id, At at, const QFont& font) {
   auto* tree = new FolderTree(page);
+  BoxFrame(tree);
   Place(tree, id, at, font);
   ColorSetGadget(id, palette::Black, palette::White);
   return tree;

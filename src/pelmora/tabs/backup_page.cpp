@@ -29,7 +29,7 @@ void BuildBackupPage(QWidget* page) {
             {10, 204, 521, 30}, FontArial8, Qt::AlignCenter);
   MakeLabel(page, GadgetQueueCountLabel, "Number of files in backup queue:", {10, 246, 172, 16}, FontArial8,
             Qt::AlignRight | Qt::AlignVCenter);
-  QLabel* count = MakeLabel(page, GadgetQueueCount, "0", {184, 243, 30, 18}, FontArial9, Qt::AlignCenter);
+  QLabel* count = MakeLabel(page, GadgetQueueCount, "0", {184, 243, QueueCountWidth, 18}, FontArial9, Qt::AlignCenter);
   count->setFrameShape(QFrame::Panel);
   count->setFrameShadow(QFrame::Sunken);
   ColorSetGadget(GadgetQueueCount, ColorDefault, palette::White);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 #include "archive_box.h"
 #include "archive_date.h"
 #include "archive_names.h"
@@ -20,6 +22,8 @@
 #include "utility_controls.h"
 #include "utility_message.h"
 #include "utility_ids.h"
+#include "utility_layout.h"
+#include "utility_pages.h"
 #include "utility_paths.h"
 #include "utility_state.h"
 #include "utility_window.h"
@@ -163,12 +167,23 @@ int OnFileListEvents(EventRecord& r) {
   return EventPassThrough;
 }
 
+// The count in its box, the box widened to the right for a count its design
+// width cannot hold whole (10001 data files and the INI file).
+void ShowQueueCount(std::size_t count) {
+  auto* label = Gadget<QLabel>(GadgetQueueCount);
+  if (!label) return;
+  const QString text = QString::number(count);
+  label->setText(text);
+  const int needed = label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 4;
+  label->resize(std::max(ScaledWidth(QueueCountWidth), needed), label->height());
+}
+
 }  // namespace
 
 int CountBackupQueue() {
   int count = static_cast<int>(CheckedTexts(GadgetDataFileList).size() + CheckedTexts(GadgetExtraFileList).size());
   if (count >= 1) ++count;
-  if (auto* label = Gadget<QLabel>(GadgetQueueCount)) label->setText(QString::number(count));
+  ShowQueueCount(static_cast<std::size_t>(count));
   EnableGadget(GadgetBackupGo, count >= 1 && !textkit::Trim(FieldText(GadgetBackupName)).empty());
   return count;
 }
@@ -184,8 +199,7 @@ void FillDataFileList() {
   for (const std::string& name : names) {
     FileItem(name, list)->setCheckState(Qt::Checked);
   }
-  const size_t count = names.empty() ? 0 : names.size() + 1;
-  if (auto* label = Gadget<QLabel>(GadgetQueueCount)) label->setText(QString::number(count));
+  ShowQueueCount(names.empty() ? 0 : names.size() + 1);
 }
 
 void BindBackupTab() {
