@@ -44,10 +44,16 @@ std::string WithCause(const NotRestored& file) {
   return "'" + file.name + "'" + (file.cause.empty() ? "" : " (" + file.cause + ")");
 }
 
+// Each name on a line of its own and its cause indented below it: a message
+// box wraps a long line back to its left edge, where an indented name would
+// run on into the next one's place.
 std::string NameList(const std::vector<NotRestored>& files) {
   std::string list;
-  for (std::size_t i = 0; i < std::min(files.size(), kNamesShown); ++i) list += "\t" + WithCause(files[i]) + "\r\n";
-  if (files.size() > kNamesShown) list += "\t... and " + std::to_string(files.size() - kNamesShown) + " more\r\n";
+  for (std::size_t i = 0; i < std::min(files.size(), kNamesShown); ++i) {
+    list += "'" + files[i].name + "'\r\n";
+    if (!files[i].cause.empty()) list += "    (" + files[i].cause + ")\r\n";
+  }
+  if (files.size() > kNamesShown) list += "... and " + std::to_string(files.size() - kNamesShown) + " more\r\n";
   return list;
 }
 

@@ -246,8 +246,8 @@ TEST_F(RestoreTabTest, OriginalPathsOutsideTheProgramAndDataFoldersNeedOneYes) {
   EXPECT_EQ(boxes.Asked()[0].title, "Confirm restore location...");
   EXPECT_EQ(boxes.Asked()[1].title, "Error...");
   EXPECT_EQ(boxes.Asked()[1].text,
-            "The files\r\n\t'relative/one.txt' (no original path: the name is not a full path)\r\n"
-            "\t'../two.txt' (\"..\" in the name)\r\ncould not be restored.");
+            "The files\r\n'relative/one.txt'\r\n    (no original path: the name is not a full path)\r\n"
+            "'../two.txt'\r\n    (\"..\" in the name)\r\ncould not be restored.");
   EXPECT_EQ(boxes.Asked()[2].title, "Results of Restore procedure...");
   EXPECT_EQ(ReadFile(elsewhere + "/abs.txt"), "abs");
 }
