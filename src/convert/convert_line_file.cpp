@@ -35,13 +35,13 @@ class LineTranslator {
 
   // A number of the line last read, or a field of it, in the U.S. form; one
   // that is not is noted and reads as 0.
-  double Number(std::string_view value) {
-    if (const std::optional<double> number = UsNumberValue(value)) return *number;
+  std::string Number(std::string_view value) {
+    if (std::optional<std::string> number = UsNumberText(value)) return std::move(*number);
     if (!CutShort(value)) nonUs_.Add(lines_.LineNumber(), value, NonUsValues::Kind::Number);
-    return 0;
+    return "0";
   }
-  std::string Money(std::string_view value) { return PositiveHundredths(Number(value)); }
-  std::string Rate(std::string_view value) { return PositiveTenThousandths(Number(value)); }
+  std::string Money(std::string_view value) { return StoredTermNumber(Number(value), DataFileEncoding::Cents); }
+  std::string Rate(std::string_view value) { return StoredTermNumber(Number(value), DataFileEncoding::Rate); }
   // The same for a date.
   std::string Date(std::string_view value) {
     if (!IsUsDateForm(value) && !CutShort(value)) nonUs_.Add(lines_.LineNumber(), value, NonUsValues::Kind::Date);
@@ -124,9 +124,8 @@ void Header(LineTranslator& in) {
 
 // A row's amounts keep their sign.
 std::string RowAmount(std::string_view field, bool rate, LineTranslator& in) {
-  const double value = in.Number(QuoteStripped(field));
-  if (value == 0) return "0";
-  return rate ? TenThousandthsText(value) : HundredthsText(value);
+  const std::string value = in.Number(QuoteStripped(field));
+  return StoredOldNumber(value, rate ? DataFileEncoding::Rate : DataFileEncoding::Cents);
 }
 
 std::string ScheduleRowFromLine(std::string_view line, LineTranslator& in) {

@@ -1,8 +1,7 @@
 #include "old_value_text.h"
 
+#include "data_file_numbers.h"
 #include "date_text.h"
-#include "decimal_text.h"
-#include "number_text.h"
 #include "text_scan.h"
 
 namespace {
@@ -28,7 +27,7 @@ int64_t WholeNumberValue(std::string_view text) {
   return negative ? -magnitude : magnitude;
 }
 
-std::optional<double> UsNumberValue(std::string_view text) {
+std::optional<std::string> UsNumberText(std::string_view text) {
   const std::string_view number = textkit::Trim(text);
   size_t pos = 0;
   if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) ++pos;
@@ -57,24 +56,17 @@ std::optional<double> UsNumberValue(std::string_view text) {
       digits += number[pos];
     }
   }
-  if (number.empty()) return 0.0;
+  if (number.empty()) return "0";
   if (group == 0 && decimals == 0) return std::nullopt;  // a sign or a point alone
-  return textkit::ParseDoublePrefix(digits);
+  return digits;
 }
 
-// The picture "##########0" rounds nothing: its digits would be cut, and
-// 1,234,567.89 (1234567.8899... as a double) would lose a cent. The trailing
-// point makes the same picture round to the nearest whole unit.
-std::string HundredthsText(double amount) { return FormatNumber(amount * 100, "##########0.", true); }
-
-std::string TenThousandthsText(double rate) {
-  return FormatNumber(rate * 10000, "##########0.", true);
+std::string StoredOldNumber(std::string_view number, DataFileEncoding encoding) {
+  return StoredWholeNumber(number, StoredDecimals(encoding), StoredRounding::Nearest);
 }
 
-std::string PositiveHundredths(double amount) { return amount > 0 ? HundredthsText(amount) : "0"; }
-
-std::string PositiveTenThousandths(double rate) {
-  return rate > 0 ? TenThousandthsText(rate) : "0";
+std::string StoredTermNumber(std::string_view number, DataFileEncoding encoding) {
+  return StoredValueSign(number) > 0 ? StoredOldNumber(number, encoding) : "0";
 }
 
 std::vector<std::string> FieldsOf(std::string_view text, std::string_view separator,

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data_file_keys.h"
+
 // One leading and one trailing double quote removed, each where present.
 std::string_view QuoteStripped(std::string_view value);
 
@@ -19,17 +21,17 @@ int64_t WholeNumberValue(std::string_view text);
 // A number as the old files hold it, in the U.S. form whatever the locale the
 // converter runs under: blanks and tabs around, one sign, the digits either
 // ungrouped or grouped in threes by "," (1,234,567), then "." and the decimals.
-// A blank text is 0. Anything else has no value: a "," after the ".", groups
-// of other than three digits, letters, a second point.
-std::optional<double> UsNumberValue(std::string_view text);
+// Given back plain, as the data file's encoders take it: "1,234.50" gives
+// "1234.50", a blank text "0". Anything else has no value: a "," after the ".",
+// groups of other than three digits, letters, a second point.
+std::optional<std::string> UsNumberText(std::string_view text);
 
-// Whole hundredths / ten-thousandths, rounded to the nearest (halves away from
-// zero), at most eleven digits: the stored form of the version-10 file, for any sign.
-std::string HundredthsText(double amount);
-std::string TenThousandthsText(double rate);
-// The same, but "0" for anything not above zero.
-std::string PositiveHundredths(double amount);
-std::string PositiveTenThousandths(double rate);
+// Such a number (plain) as the version-10 file stores a value of `encoding`
+// (Cents or Rate), rounded to the nearest unit, halves away from zero: the old
+// program wrote its values rounded. Signs are kept.
+std::string StoredOldNumber(std::string_view number, DataFileEncoding encoding);
+// The same for the loan's terms, which are never below 0: "0" for anything not above it.
+std::string StoredTermNumber(std::string_view number, DataFileEncoding encoding);
 
 // Splits at every separator into exactly `count` fields: missing ones empty,
 // extra ones dropped.

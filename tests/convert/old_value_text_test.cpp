@@ -31,38 +31,41 @@ TEST_F(OldValueText, WholeNumbersTakeBlanksASignAndDigits) {
 }
 
 TEST_F(OldValueText, AmountsBecomeWholeHundredthsAndRatesTenThousandths) {
-  EXPECT_EQ(HundredthsText(*UsNumberValue("1,234,567.89")), "123456789");
-  EXPECT_EQ(HundredthsText(*UsNumberValue("-5.00")), "-500");
-  EXPECT_EQ(HundredthsText(*UsNumberValue("19.99")), "1999");
-  EXPECT_EQ(TenThousandthsText(*UsNumberValue("7.125")), "71250");
-  EXPECT_EQ(PositiveHundredths(*UsNumberValue("-5.00")), "0");
-  EXPECT_EQ(PositiveHundredths(*UsNumberValue("")), "0");
-  EXPECT_EQ(PositiveTenThousandths(*UsNumberValue("0")), "0");
+  EXPECT_EQ(StoredOldNumber(*UsNumberText("1,234,567.89"), DataFileEncoding::Cents), "123456789");
+  EXPECT_EQ(StoredOldNumber(*UsNumberText("-5.00"), DataFileEncoding::Cents), "-500");
+  EXPECT_EQ(StoredOldNumber(*UsNumberText("19.99"), DataFileEncoding::Cents), "1999");
+  EXPECT_EQ(StoredOldNumber(*UsNumberText("7.125"), DataFileEncoding::Rate), "71250");
+  EXPECT_EQ(StoredTermNumber(*UsNumberText("-5.00"), DataFileEncoding::Cents), "0");
+  EXPECT_EQ(StoredTermNumber(*UsNumberText(""), DataFileEncoding::Cents), "0");
+  EXPECT_EQ(StoredTermNumber(*UsNumberText("0"), DataFileEncoding::Rate), "0");
+  // Exactly, with no binary noise: 12.345 x 100 as a double is 1234.4999...
+  EXPECT_EQ(StoredOldNumber(*UsNumberText("12.345"), DataFileEncoding::Cents), "1235");
+  EXPECT_EQ(StoredOldNumber(*UsNumberText("-0.004"), DataFileEncoding::Cents), "0");
   // The U.S. form whatever the locale: "." is the point under any settings,
   // and the encoders write no separator of the locale's.
   LocaleSetup(CommaLocale());
-  EXPECT_EQ(PositiveHundredths(*UsNumberValue("1,234.50")), "123450");
-  EXPECT_EQ(HundredthsText(*UsNumberValue("-1,234,567.89")), "-123456789");
-  EXPECT_EQ(PositiveTenThousandths(*UsNumberValue("6.0000")), "60000");
+  EXPECT_EQ(StoredTermNumber(*UsNumberText("1,234.50"), DataFileEncoding::Cents), "123450");
+  EXPECT_EQ(StoredOldNumber(*UsNumberText("-1,234,567.89"), DataFileEncoding::Cents), "-123456789");
+  EXPECT_EQ(StoredTermNumber(*UsNumberText("6.0000"), DataFileEncoding::Rate), "60000");
 }
 
 // Every value of a U.S. number's form is read; nothing else passes for one.
 TEST_F(OldValueText, OnlyValuesInTheUsFormAreRead) {
   struct Case {
     const char* text;
-    std::optional<double> value;
+    std::optional<std::string> plain;
   };
   const Case cases[] = {
-      {"100,000.00", 100000.0}, {"1,234,567.89", 1234567.89}, {"6.0000", 6.0},  {" -5.00 ", -5.0},
-      {"+7", 7.0},              {"", 0.0},                    {" \t", 0.0},    {".5", 0.5},
-      {"12.", 12.0},            {"999", 999.0},               {"1234567", 1234567.0},
-      {"100.000,00", {}},       {"6,0000", {}},               {"515,77", {}},   {"11.514,23", {}},
-      {"1,00", {}},             {"12,3456", {}},              {"1,000,00", {}}, {"0,500", {}},
-      {"1234,567", {}},         {"1.2.3", {}},                {"abc", {}},      {"5a", {}},
-      {"-", {}},                {".", {}},                    {",", {}},        {"1,", {}},
-      {"1 000", {}},            {"$5", {}},                   {"- 4", {}},      {"1e5", {}},
+      {"100,000.00", "100000.00"}, {"1,234,567.89", "1234567.89"}, {"6.0000", "6.0000"}, {" -5.00 ", "-5.00"},
+      {"+7", "+7"},                {"", "0"},                      {" \t", "0"},         {".5", ".5"},
+      {"12.", "12."},              {"999", "999"},                 {"1234567", "1234567"},
+      {"100.000,00", {}},          {"6,0000", {}},                 {"515,77", {}},        {"11.514,23", {}},
+      {"1,00", {}},                {"12,3456", {}},                {"1,000,00", {}},      {"0,500", {}},
+      {"1234,567", {}},            {"1.2.3", {}},                  {"abc", {}},           {"5a", {}},
+      {"-", {}},                   {".", {}},                      {",", {}},             {"1,", {}},
+      {"1 000", {}},               {"$5", {}},                     {"- 4", {}},           {"1e5", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(UsNumberValue(c.text), c.value) << "'" << c.text << "'";
+  for (const Case& c : cases) EXPECT_EQ(UsNumberText(c.text), c.plain) << "'" << c.text << "'";
 }
 
 TEST_F(OldValueText, OnlyBlanksOrTheUsDateFormPassForADate) {

@@ -21,10 +21,6 @@ std::string VersionKeyText(std::string_view programVersion) {
   return text;
 }
 
-std::string CentsValue(std::string_view fieldText) { return StoredWholeNumber(fieldText, 2); }
-
-std::string RateValue(std::string_view fieldText) { return StoredWholeNumber(fieldText, 4); }
-
 namespace {
 
 // A valid date as the storage mask "%yyyy-%mm-%dd" shows it, digit for digit
@@ -88,7 +84,7 @@ void AppendShownDigits(std::string& record, std::string_view cell) {
 std::string GridRowRecord(const AmortizationGrid::Row& row) {
   std::string record = StorageDateValue(row[ColDate]);
   record.reserve(96);
-  record.append("|").append(RateValue(row[ColRate]));
+  record.append("|").append(RateValue(PlainNumber(row[ColRate])));
   for (int column = ColPayment; column <= ColNoIntPaid; ++column) {
     record += '|';
     AppendShownDigits(record, row[column]);

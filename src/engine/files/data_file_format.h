@@ -1,7 +1,8 @@
 #pragma once
 // The text forms of the loan data file's values (its sections and keys are
-// the table of data_file_keys.h). The program's writer and reader share
-// these, so a value saved here reads back the same wherever it is read.
+// the table of data_file_keys.h, its numbers those of data_file_numbers.h).
+// The program's writer and reader share these, so a value saved here reads
+// back the same wherever it is read.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,11 +19,6 @@ bool TermInWeeks(long long frequency);
 std::string VersionKeyText(std::string_view programVersion);
 
 // --- Writing -------------------------------------------------------------
-// A money field as whole hundredths ("1,234.56" gives "123456"; a third
-// decimal is cut), exactly, however many digits the amount has.
-std::string CentsValue(std::string_view fieldText);
-// A percentage as whole ten-thousandths of a percent ("7.2500" gives "72500").
-std::string RateValue(std::string_view fieldText);
 // A date field in the user's mask as "%yyyy-%mm-%dd"; "" when it holds no valid date.
 std::string StorageDateValue(std::string_view fieldText);
 // A comment line: its trimmed text (one blank when empty) followed by its bold flag.

@@ -7,6 +7,7 @@
 #include "command_states.h"
 #include "cp1252.h"
 #include "data_file_format.h"
+#include "data_file_numbers.h"
 #include "file_queries.h"
 #include "header_text_file.h"
 #include "ini_cache.h"
@@ -35,8 +36,8 @@ std::string StateText(const Form& form, GadgetId gadget) {
 // field holds its digits as the user typed them, so it is written as its text.
 std::string FieldValue(const Form& form, const DataFileKey& key, GadgetId gadget) {
   switch (key.encoding) {
-    case DataFileEncoding::Cents: return CentsValue(form.Text(gadget));
-    case DataFileEncoding::Rate: return RateValue(form.Text(gadget));
+    case DataFileEncoding::Cents: return CentsValue(PlainNumber(form.Text(gadget)));
+    case DataFileEncoding::Rate: return RateValue(PlainNumber(form.Text(gadget)));
     case DataFileEncoding::StorageDate: return StorageDateValue(form.Text(gadget));
     case DataFileEncoding::State: return StateText(form, gadget);
     default: return TrimmedText(form, gadget);
@@ -116,7 +117,7 @@ void AddLoanKeys(const Workbench& bench, std::vector<KeyValue>& keys) {
   for (size_t i = 0; i < datafile::VariableRateOptions.size(); ++i) {
     const DataFileKey& key = datafile::VariableRateOptions[i];
     const std::string& option = state.VarRateOpts[i];
-    value(key, key.encoding == DataFileEncoding::Rate ? RateValue(option) : option);
+    value(key, key.encoding == DataFileEncoding::Rate ? RateValue(PlainNumber(option)) : option);
   }
 
   value(datafile::ReportStyle, WholeNumberText(ReportStyleValue(form)));
@@ -193,6 +194,10 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
   keys.push_back({&datafile::FileVersion, VersionKeyText(ProgramVersion())});
   AddLoanKeys(bench, keys);
   AddHeaderKeys(TempHeaderPath(bench.program.ProgramFolder), keys);
+  // A new key lands at the end of its section: the table says where.
+  std::stable_sort(keys.begin(), keys.end(), [](const KeyValue& a, const KeyValue& b) {
+    return DataFileKeyOrder(*a.key) < DataFileKeyOrder(*b.key);
+  });
 
   // Asked only of a file we can write: a question answered for nothing, and
   // then a failure, would leave the user unsure what was kept.

@@ -1,5 +1,6 @@
 // The text forms of the data file's values, in both test locales.
 #include "data_file_format.h"
+#include "data_file_numbers.h"
 
 #include "loan_form_fixture.h"
 #include "text_scan.h"
@@ -26,8 +27,8 @@ TEST_P(DataFileFormat, AmountsAndRatesAreWholeNumbersOfTheirUnit) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
-    EXPECT_EQ(CentsValue(InLocale(c.field)), c.cents);
-    EXPECT_EQ(RateValue(InLocale(c.field)), c.rate);
+    EXPECT_EQ(CentsValue(PlainNumber(InLocale(c.field))), c.cents);
+    EXPECT_EQ(RateValue(PlainNumber(InLocale(c.field))), c.rate);
   }
 }
 

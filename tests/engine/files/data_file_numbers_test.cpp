@@ -248,7 +248,7 @@ TEST_P(DataFileNumbers, FieldTextBecomesWholeUnitsExactly) {
       {"80.5751", 4, "805751"},         {"7.25005", 4, "72500"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(StoredWholeNumber(InLocale(c.field), c.decimals), c.stored) << c.field;
+    EXPECT_EQ(StoredWholeNumber(PlainNumber(InLocale(c.field)), c.decimals), c.stored) << c.field;
   }
 }
 

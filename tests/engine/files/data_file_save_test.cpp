@@ -5,6 +5,7 @@
 #include "data_file_format.h"
 #include "data_file_workbench.h"
 #include "header_text_file.h"
+#include "ini_document.h"
 #include "ini_file.h"
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"
@@ -171,6 +172,25 @@ TEST_F(SaveDataFileTest, DecliningTheRowsKeepsOnlyRowZero) {
   EXPECT_FALSE(t.program.SaveModifiedSchedule);  // no question on the next save
   ASSERT_EQ(SaveDataFile(t.bench, path), 1);
   EXPECT_EQ(t.ui.Asked().size(), 2u);
+}
+
+// The format's table says what a file holds: every key a save writes but the
+// rows' is in it, and a new file lists them in the table's order.
+TEST_F(SaveDataFileTest, EveryKeyWrittenStandsInTheTableInItsOrder) {
+  std::filesystem::create_directory(folder.File("Data"));
+  WriteBytes(TempHeaderPath(folder.Path()), "h1=Top~Arial~12~1~0~0~1\r\nh2=\r\nh3=\r\nh4=\r\n");
+  ModifiedSchedule(t, 3);
+  t.ui.Answer(mb::IdYes);
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+
+  const IniDocument file = IniDocument::Parse(ReadBytes(path));
+  std::vector<std::string> written, expected;
+  for (const char* section : datafile::Sections)
+    for (const std::string& name : file.KeyNames(section))
+      if (name.find_first_not_of("0123456789") != std::string::npos)
+        written.push_back(std::string(section) + "/" + name);
+  for (const DataFileKey& key : DataFileKeys) expected.push_back(std::string(key.section) + "/" + key.name);
+  EXPECT_EQ(written, expected);
 }
 
 TEST_F(SaveDataFileTest, HeaderLinesComeFromTheTemporaryHeaderFile) {

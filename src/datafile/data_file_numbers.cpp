@@ -176,18 +176,30 @@ bool NarrowValueText(std::string_view stored, const FieldShape& shape, std::opti
 
 }  // namespace
 
-std::string StoredWholeNumber(std::string_view fieldText, int decimals) {
-  // Read as ValLocale reads the field: separators out, the decimal separator as ".".
-  const std::string separator = DecimalSeparator.empty() ? "." : DecimalSeparator;
-  std::string plain = StripThousands(fieldText);
-  const size_t point = plain.find(separator);
-  if (point != std::string::npos) plain.replace(point, separator.size(), ".");
-  std::optional<ExactDecimal> value = ReadDecimal(plain);
+std::string StoredWholeNumber(std::string_view number, int decimals, StoredRounding rounding) {
+  std::optional<ExactDecimal> value = ReadDecimal(number);
   if (!value) return "0";
   value->exponent += decimals;
   std::string whole, fraction;
   SplitAtPoint(*value, whole, fraction);
-  return (value->negative && whole != "0" ? "-" : "") + whole;
+  if (rounding == StoredRounding::Nearest) textkit::RoundDecimalDigits(whole, fraction, 0);
+  return (value->negative && !AllZeros(whole) ? "-" : "") + whole;
+}
+
+std::string CentsValue(std::string_view number, StoredRounding rounding) {
+  return StoredWholeNumber(number, 2, rounding);
+}
+
+std::string RateValue(std::string_view number, StoredRounding rounding) {
+  return StoredWholeNumber(number, 4, rounding);
+}
+
+std::string PlainNumber(std::string_view fieldText) {
+  const std::string separator = DecimalSeparator.empty() ? "." : DecimalSeparator;
+  std::string plain = StripThousands(fieldText);
+  const size_t point = plain.find(separator);
+  if (point != std::string::npos) plain.replace(point, separator.size(), ".");
+  return plain;
 }
 
 std::optional<std::string> StoredValueText(std::string_view stored, const FieldShape& shape) {

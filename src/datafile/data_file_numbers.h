@@ -8,10 +8,25 @@
 #include <string_view>
 
 // --- Writing -------------------------------------------------------------
-// A field's number text in the locale's separators (as ValLocale reads it) as
-// a whole number of 10^-decimals, digits beyond those cut toward zero:
-// ("1,234.567", 2) gives "123456". "0" when the text holds no number.
-std::string StoredWholeNumber(std::string_view fieldText, int decimals);
+// How digits beyond the stored decimals are dropped: cut toward zero (what the
+// main program has always written), or rounded to the nearest with halves away
+// from zero (the converter, whose old files were written rounded).
+enum class StoredRounding { Cut, Nearest };
+
+// A plain decimal number (blanks, a sign, digits, "." and decimals, an
+// exponent; no grouping) as a whole number of 10^-decimals:
+// ("1234.567", 2) gives "123456". "0" when the text holds no number.
+std::string StoredWholeNumber(std::string_view number, int decimals,
+                              StoredRounding rounding = StoredRounding::Cut);
+// The two stored kinds: an amount as whole hundredths ("1234.56" gives
+// "123456"), a percentage as whole ten-thousandths ("7.25" gives "72500"),
+// exactly, however many digits the number has.
+std::string CentsValue(std::string_view number, StoredRounding rounding = StoredRounding::Cut);
+std::string RateValue(std::string_view number, StoredRounding rounding = StoredRounding::Cut);
+
+// A field's number text in the locale's separators, as ValLocale reads it, as
+// the plain number the encoders take: "1.234,56" in a "," locale gives "1234.56".
+std::string PlainNumber(std::string_view fieldText);
 
 // --- Reading -------------------------------------------------------------
 // How a field shows a stored number: the stored value is in units of

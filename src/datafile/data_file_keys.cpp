@@ -1,5 +1,16 @@
 #include "data_file_keys.h"
 
+#include <cstring>
+
+size_t DataFileKeyOrder(const DataFileKey& key) {
+  size_t order = 0;
+  for (const DataFileKey& known : DataFileKeys) {
+    if (std::strcmp(known.section, key.section) == 0 && std::strcmp(known.name, key.name) == 0) break;
+    ++order;
+  }
+  return order;
+}
+
 std::string DataFileSkeleton(std::string_view notes) {
   std::string text =
       "; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r\n"

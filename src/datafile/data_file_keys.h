@@ -164,6 +164,10 @@ inline constexpr std::array DataFileKeys{
     datafile::HeaderLines[2], datafile::HeaderLines[3],
     datafile::RowsSaved, datafile::LastRow};
 
+// Where the key stands in DataFileKeys; DataFileKeys.size() for a key the
+// table does not hold. Writers list a new file's keys in this order.
+size_t DataFileKeyOrder(const DataFileKey& key);
+
 // The frame every data file starts from before any key is set: two comment
 // lines, then `notes` (whole comment lines, each ending in CR LF), then each
 // section set off by a line holding one blank. CR LF line ends.
