@@ -27,6 +27,27 @@ std::string Tail(const std::string& text, std::size_t count) {
   return text;
 }
 
+// The folder's first and last whole folders that fit in `room` characters
+// around "/...", the last ones first; "" when not one of them fits.
+std::string WholeFoldersAround(const std::string& folder, std::size_t room) {
+  constexpr std::size_t kGap = 1 + kElisionWidth;  // "/..."
+  if (room <= kGap) return "";
+  room -= kGap;
+  std::size_t tailAt = folder.size();  // the tail is folder.substr(tailAt), each part with its "/"
+  for (std::size_t at = folder.rfind('/'); at != std::string::npos && at > 0; at = folder.rfind('/', at - 1)) {
+    if (CharacterCount(folder.substr(at)) > room - room / 2) break;
+    tailAt = at;
+  }
+  std::size_t headEnd = 0;  // the head is folder.substr(0, headEnd), without its last "/"
+  const std::size_t tailWidth = CharacterCount(folder.substr(tailAt));
+  for (std::size_t at = folder.find('/', 1); at != std::string::npos && at < tailAt; at = folder.find('/', at + 1)) {
+    if (CharacterCount(folder.substr(0, at)) + tailWidth > room) break;
+    headEnd = at;
+  }
+  if (headEnd == 0 && tailAt == folder.size()) return "";
+  return folder.substr(0, headEnd) + "/" + kElision + folder.substr(tailAt);
+}
+
 std::string Shortened(const std::string& name, std::size_t width) {
   if (CharacterCount(name) <= width) return name;
   const std::size_t slash = name.rfind('/');
@@ -35,8 +56,10 @@ std::string Shortened(const std::string& name, std::size_t width) {
   const std::string file = name.substr(slash);  // with its "/"
   const std::size_t fileWidth = CharacterCount(file);
   if (fileWidth + kElisionWidth >= width) return kElision + file;
-  // The folder keeps its start and its end, half the room each.
+  // The folder keeps its first and last folders whole where they fit, else its
+  // first and last characters, half the room each.
   const std::size_t room = width - kElisionWidth - fileWidth;
+  if (std::string around = WholeFoldersAround(folder, width - fileWidth); !around.empty()) return around + file;
   return Head(folder, room - room / 2) + kElision + Tail(folder, room / 2) + file;
 }
 

@@ -71,11 +71,13 @@ TEST_F(ArchiveListingTest, LongNamesKeepTheirFileNamePartAndNeverReadAlike) {
   const std::vector<Case> cases = {
       // Short names stay as they are.
       {{"/home/lender/a.vnx", "C:\\Loans\\b.vnx"}, {"/home/lender/a.vnx", "C:\\Loans\\b.vnx"}},
-      // Files of one long folder: each file name whole, in 50 characters.
+      // Files of one long folder: each file name whole, and whole folders around "/...".
       {{data + "/smith.vnx", data + "/jones.vnx", data + "/Deviru.daz"},
-       {"/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.loc...re/Vantorel10/Data/smith.vnx",
-        "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.loc...re/Vantorel10/Data/jones.vnx",
-        "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.lo...re/Vantorel10/Data/Deviru.daz"}},
+       {"/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.../Vantorel10/Data/smith.vnx",
+        "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.../Vantorel10/Data/jones.vnx",
+        "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.../Vantorel10/Data/Deviru.daz"}},
+      // A folder too long to keep whole loses the middle of its characters.
+      {{"/" + std::string(60, 'd') + "/x.vnx"}, {"/" + std::string(20, 'd') + "..." + std::string(20, 'd') + "/x.vnx"}},
       // A file name longer than the column is not cut.
       {{"/home/lender" + longFile}, {"..." + longFile}},
       // Folders that differ only in their middle: shortened, they would read alike.
@@ -87,9 +89,10 @@ TEST_F(ArchiveListingTest, LongNamesKeepTheirFileNamePartAndNeverReadAlike) {
   for (const Case& c : cases) {
     const std::vector<std::string> shown = ListedNames(c.names, 50);
     EXPECT_EQ(shown, c.shown);
-    for (size_t i = 0; i < shown.size(); ++i) {
-      if (c.names[i].size() > 50 && CharacterCount(c.shown[i]) <= 50) {
-        EXPECT_EQ(CharacterCount(shown[i]), 50u) << shown[i];
+    // Shortened around a folder part, a name fits the column.
+    for (const std::string& name : shown) {
+      if (name.find("/...") != std::string::npos) {
+        EXPECT_LE(CharacterCount(name), 50u) << name;
       }
     }
   }
