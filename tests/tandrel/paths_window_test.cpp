@@ -60,6 +60,22 @@ TEST_F(PathsWindow, StartsAtTheRootAndAtTheConvertersDataFolder) {
   EXPECT_TRUE(WindowWidget(WindowConverter)->isEnabled());
 }
 
+// Installed in the usual place, below the hidden "~/.local" of a home folder
+// whose name is not ASCII, the target tree still starts at the Data folder.
+TEST_F(PathsWindow, TheTargetTreeStartsAtTheDataFolderBelowAHiddenFolder) {
+  const std::string program =
+      (root_ / "home" / "\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87-\xD0\xB4\xD0\xBE\xD0\xBC" / ".local/share/Vantorel10").string();
+  std::filesystem::create_directories(program + "/Data");
+  Converter.ProgramFolder = program;
+  std::string targetStart;
+  Run([&](QWidget&) {
+    targetStart = TreePath(GadgetTargetTree);
+    EXPECT_EQ(Text(GadgetTargetPathText), targetStart);
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+  EXPECT_EQ(targetStart, program + "/Data/");
+}
+
 TEST_F(PathsWindow, StartsWhereThePreviousVersionWasInstalled) {
   const std::string installed = (root_ / "Vantorel9").string();
   std::filesystem::create_directories(installed + "/Data");
