@@ -64,7 +64,7 @@ const std::pair<GadgetId, const char*> MainToolTips[] = {
     {GadgetPrintButton, "Print the schedule as shown above"},
     {GadgetExportButton, "Export the grid's values to an ASCII text file"},
     {GadgetResetButton, "Discard all changes and restore the original schedule"},
-    {static_cast<GadgetId>(293), CommentBoldTip},
+    {BoldToggleOf(0), CommentBoldTip},
     {static_cast<GadgetId>(294), CommentBoldTip},
     {static_cast<GadgetId>(295), CommentBoldTip},
     {static_cast<GadgetId>(296), CommentBoldTip},

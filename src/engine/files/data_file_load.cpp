@@ -191,12 +191,12 @@ void LoadComments(Workbench& bench, const DataFileReader& file) {
   form.SetState(GadgetCommentsOnSchedule, file.Integer(datafile::CommentsOnSchedule));
   form.SetState(GadgetCommentsOnSummary, file.Integer(datafile::CommentsOnSummary));
   bool anyComment = false;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < CommentLineCount; ++i) {
     const std::string value = file.Text(datafile::CommentLines[i]);
     const CommentLine line = DecodeComment(value);
     bench.session.ScheduleComments[i] = {line.text, line.boldFlag};
-    const auto editor = static_cast<GadgetId>(310 + i);
-    const auto bold = static_cast<GadgetId>(293 + i);
+    const GadgetId editor = CommentEditorOf(i);
+    const GadgetId bold = BoldToggleOf(i);
     const bool stored = value.size() >= 2;
     anyComment = anyComment || stored;
     form.SetText(editor, line.text);
@@ -210,10 +210,9 @@ void LoadComments(Workbench& bench, const DataFileReader& file) {
 
 void LoadCoupons(Workbench& bench, const DataFileReader& file) {
   Form& form = bench.form;
-  const GadgetId borrower[] = {GadgetBorrowerName, GadgetBorrowerAddress1, GadgetBorrowerAddress2,
-                               GadgetBorrowerCity, GadgetAccountNumber};
+  static_assert(BorrowerGadgets.size() == datafile::BorrowerLines.size());
   for (size_t i = 0; i < datafile::BorrowerLines.size(); ++i)
-    form.SetText(borrower[i], std::string(textkit::Trim(file.Text(datafile::BorrowerLines[i]))));
+    form.SetText(BorrowerGadgets[i], std::string(textkit::Trim(file.Text(datafile::BorrowerLines[i]))));
   const int lateFee = std::abs(file.Integer(datafile::LateFee));
   form.SetState(GadgetLateFee, lateFee);
   const bool on = lateFee == 1;

@@ -134,11 +134,9 @@ void AddLoanKeys(const Workbench& bench, std::vector<KeyValue>& keys) {
     value(datafile::CommentLines[i], CommentValue(comment[0], comment[1]));
   }
 
-  const GadgetId borrower[] = {GadgetBorrowerName, GadgetBorrowerAddress1, GadgetBorrowerAddress2,
-                               GadgetBorrowerCity, GadgetAccountNumber};
-  static_assert(std::size(borrower) == datafile::BorrowerLines.size());
+  static_assert(BorrowerGadgets.size() == datafile::BorrowerLines.size());
   for (size_t i = 0; i < datafile::BorrowerLines.size(); ++i)
-    field(datafile::BorrowerLines[i], borrower[i]);
+    field(datafile::BorrowerLines[i], BorrowerGadgets[i]);
   field(datafile::LateFee, GadgetLateFee);
   field(datafile::LateFeeDays, GadgetLateFeeDays);
   field(datafile::LateFeeAmount, GadgetLateFeeAmount);

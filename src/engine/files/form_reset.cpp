@@ -1,6 +1,7 @@
 #include "form_reset.h"
 
 #include <cstdlib>
+#include <span>
 
 #include "command_states.h"
 #include "data_file_format.h"
@@ -52,11 +53,11 @@ namespace {
 void ResetComments(Workbench& bench) {
   Form& form = bench.form;
   bool anyComment = false;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < CommentLineCount; ++i) {
     auto& comment = bench.session.ScheduleComments[i];
     comment = DefaultComments[i];
-    const auto editor = static_cast<GadgetId>(310 + i);
-    const auto bold = static_cast<GadgetId>(293 + i);
+    const GadgetId editor = CommentEditorOf(i);
+    const GadgetId bold = BoldToggleOf(i);
     const std::string text(textkit::Trim(DefaultComments[i][0]));
     if (!text.empty()) {
       anyComment = true;
@@ -209,9 +210,8 @@ int ResetLoanForm(Workbench& bench) {
   bench.session.ReportStyleOption = PrefReportStyle;
 
   ResetComments(bench);
-  for (GadgetId field :
-       {GadgetBorrowerName, GadgetBorrowerAddress1, GadgetBorrowerAddress2, GadgetBorrowerCity})
-    form.SetText(field, "");
+  // The account number keeps its text.
+  for (GadgetId field : std::span(BorrowerGadgets).first(4)) form.SetText(field, "");
   ResetLateFee(form);
   ResetReportOptions(bench);
 

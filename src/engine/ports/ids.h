@@ -4,6 +4,7 @@
 // controls, and the Qt layer registers every widget under its number. The
 // windows every program shares (tip of the day, error report) are numbered in
 // the shared layer's shared_window_ids.h.
+#include <array>
 
 enum WindowId : int {
   WindowMain = 1,
@@ -98,6 +99,7 @@ enum GadgetId : int {
   GadgetCalcWeeks = 358,
   GadgetCalcPayment = 359,
   GadgetBreakevenCost1 = 360,  // the five cost fields are 360 to 364
+  GadgetBreakevenLabel1 = 332,  // the captions 332 to 338 beside the fields 360 to 366: BreakevenLabelOf
   GadgetBreakevenCost2 = 361,
   GadgetBreakevenCost3 = 362,
   GadgetBreakevenCost4 = 363,
@@ -123,7 +125,9 @@ enum GadgetId : int {
   GadgetLateFeePercent = 406,
   GadgetUsePdf = 409,  // 408 is its HTML twin
   GadgetOddDaysButton = 418,
-  // The comment editors are 310 to 314, their bold toggles 293 to 297.
+  // The comment editors are 310 to 314, their bold toggles 293 to 297: CommentEditorOf, BoldToggleOf.
+  GadgetCommentEditor1 = 310,
+  GadgetCommentBold1 = 293,
 
   // Please-wait window.
   GadgetWaitText = 429,
@@ -386,3 +390,17 @@ enum MenuId : int {
   KeyPrefsHelp = 707,
   KeyPrefsCancel = 708,
 };
+
+// The five comment lines of the report tab, line 0 to 4: the editor and its Bold toggle.
+inline constexpr int CommentLineCount = 5;
+constexpr GadgetId CommentEditorOf(int line) { return static_cast<GadgetId>(GadgetCommentEditor1 + line); }
+constexpr GadgetId BoldToggleOf(int line) { return static_cast<GadgetId>(GadgetCommentBold1 + line); }
+
+// The breakeven calculator's caption k (0 to 6), beside the field GadgetBreakevenCost1 + k.
+constexpr GadgetId BreakevenLabelOf(int k) { return static_cast<GadgetId>(GadgetBreakevenLabel1 + k); }
+
+// The borrower's lines in the order the data file and the coupon book keep them:
+// name, two address lines, city, account number.
+inline constexpr std::array<GadgetId, 5> BorrowerGadgets{GadgetBorrowerName, GadgetBorrowerAddress1,
+                                                        GadgetBorrowerAddress2, GadgetBorrowerCity,
+                                                        GadgetAccountNumber};

@@ -7,9 +7,8 @@ BreakevenTexts FillBreakevenTexts(Form& form, const std::string& name) {
   texts.name = name;
   texts.step1 = form.Text(GadgetBreakevenStep1);
   texts.step2 = form.Text(GadgetBreakevenStep2);
-  // The captions are the labels 332 to 338 beside the fields 360 to 366.
   for (int k = 0; k < 7; ++k) {
-    texts.labels[k] = form.Text(static_cast<GadgetId>(332 + k));
+    texts.labels[k] = form.Text(BreakevenLabelOf(k));
     texts.values[k] = form.Text(static_cast<GadgetId>(GadgetBreakevenCost1 + k));
   }
   texts.total = form.Text(GadgetBreakevenTotal);

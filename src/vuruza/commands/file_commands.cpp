@@ -1,5 +1,8 @@
 #include "file_commands.h"
 
+#include <algorithm>
+#include <array>
+
 #include "command_states.h"
 #include "command_steps.h"
 #include "data_file_open.h"
@@ -48,8 +51,9 @@ int Ask(Workbench& bench, const std::string& text, const std::string& title, int
 // False when a text the data file stores holds a character the file cannot:
 // the user has been told which, and the field has the focus.
 bool LoanTextsStorable(Workbench& bench) {
-  for (GadgetId field : {GadgetLoanName, GadgetBorrowerName, GadgetBorrowerAddress1, GadgetBorrowerAddress2,
-                         GadgetBorrowerCity, GadgetAccountNumber}) {
+  std::array<GadgetId, 1 + BorrowerGadgets.size()> texts{GadgetLoanName};
+  std::copy(BorrowerGadgets.begin(), BorrowerGadgets.end(), texts.begin() + 1);
+  for (GadgetId field : texts) {
     const std::string refusal = UnstorableTextMessage(bench.form.Text(field));
     if (refusal.empty()) continue;
     Program.IgnoreLostFocus = true;

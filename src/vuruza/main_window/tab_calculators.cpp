@@ -99,16 +99,16 @@ void BuildBreakevenCalculator(GadgetBuilder& make) {
   const char* costs[] = {"Loan fees and points:", "Credit reports:", "Title searches:", "Appraisal fees:", "Other:"};
   const QString money = ZeroMoneyText();
   for (int k = 0; k < 5; ++k) {
-    make.Label(332 + k, costs[k], {440, 54 + 22 * k, 180, 20});
+    make.Label(BreakevenLabelOf(k), costs[k], {440, 54 + 22 * k, 180, 20});
     make.Field(GadgetBreakevenCost1 + k, money, {630, 54 + 22 * k, 110, 20}, Qt::AlignRight);
   }
   make.Label(339, "Total costs:", {440, 166, 180, 20});
   make.Field(GadgetBreakevenTotal, money, {630, 166, 110, 20}, Qt::AlignRight)->setReadOnly(true);
 
   StepLabel(make, GadgetBreakevenStep2, "STEP 2 - Compute your monthly savings:", {440, 196, 305, 14});
-  make.Label(337, "Current monthly payment:", {440, 214, 180, 20});
+  make.Label(BreakevenLabelOf(5), "Current monthly payment:", {440, 214, 180, 20});
   make.Field(GadgetBreakevenPaymentNow, money, {630, 214, 110, 20}, Qt::AlignRight);
-  make.Label(338, "Estimated monthly payment after refinancing:", {440, 236, 185, 30});
+  make.Label(BreakevenLabelOf(6), "Estimated monthly payment after refinancing:", {440, 236, 185, 30});
   make.Field(GadgetBreakevenPaymentNew, money, {630, 241, 110, 20}, Qt::AlignRight);
   make.Label(340, "Total monthly savings:", {440, 272, 180, 20});
   make.Field(GadgetBreakevenSavings, money, {630, 272, 110, 20}, Qt::AlignRight)->setReadOnly(true);
@@ -123,7 +123,7 @@ void BuildBreakevenCalculator(GadgetBuilder& make) {
   print->setIcon(QIcon(":/vuruza/breakeven_report.png"));
   print->setEnabled(false);
 
-  for (int id = 332; id <= 338; ++id) GadgetBuilder::SetFont(id, FontArial8);
+  for (int k = 0; k < 7; ++k) GadgetBuilder::SetFont(BreakevenLabelOf(k), FontArial8);
   for (int id : {339, 340}) GadgetBuilder::SetFont(id, FontArial8Bold);
 }
 

@@ -76,20 +76,20 @@ void BuildCommentsHalf(GadgetBuilder& make) {
   make.Label(286,
              "Comments or disclaimers may be added to the\r\nend of your printed Amortization Schedules...",
              {384, 123, 358, 30}, Qt::AlignCenter);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < CommentLineCount; ++i) {
     const int y = 158 + 40 * i;
     make.Label(280 + i, QString("%1.").arg(i + 1), {380, y, 16, 18}, Qt::AlignRight);
-    make.CommentEditor(310 + i, {400, y, 306, 34});
-    QPushButton* bold = make.Button(293 + i, "B", {712, y, 24, 22});
+    make.CommentEditor(CommentEditorOf(i), {400, y, 306, 34});
+    QPushButton* bold = make.Button(BoldToggleOf(i), "B", {712, y, 24, 22});
     bold->setCheckable(true);
     bold->setChecked(i == 0);
     bold->setEnabled(i == 0);
     GadgetBuilder::SetFont(280 + i, FontArial8);
-    GadgetBuilder::SetFont(310 + i, i == 0 ? FontArial8Bold : FontArial8);
-    GadgetBuilder::SetColours(310 + i, palette::Black, palette::White);
-    GadgetBuilder::SetFont(293 + i, FontTimes10Bold);
+    GadgetBuilder::SetFont(CommentEditorOf(i), i == 0 ? FontArial8Bold : FontArial8);
+    GadgetBuilder::SetColours(CommentEditorOf(i), palette::Black, palette::White);
+    GadgetBuilder::SetFont(BoldToggleOf(i), FontTimes10Bold);
   }
-  static_cast<QTextEdit*>(GadgetWidget(310))
+  static_cast<QTextEdit*>(GadgetWidget(CommentEditorOf(0)))
       ->setPlainText("This schedule assumes that all payments are made ON the due date shown.");
   make.Check(GadgetCommentsOnSchedule, "Include comments on Amortization Schedules", {384, 356, 350, 17}, true);
   make.Check(GadgetCommentsOnSummary, "Include comments on Summary Reports", {384, 373, 350, 17}, false);

@@ -121,9 +121,6 @@ void CommentLeft(int line) {
 
 }  // namespace
 
-GadgetId CommentEditorOf(int line) { return static_cast<GadgetId>(310 + line); }
-GadgetId BoldToggleOf(int line) { return static_cast<GadgetId>(293 + line); }
-
 void ShowCommentLine(int line, const std::string& text, bool bold) {
   Shell()->form.SetText(CommentEditorOf(line), text);
   SetBold(line, bold);

@@ -1,13 +1,9 @@
 #pragma once
-// The five comment lines of the report tab, as the comment handlers and the
-// header boxes reach them: line i (0-4) is the editor 310 + i with its Bold
-// toggle 293 + i.
+// The five comment lines of the report tab (CommentEditorOf and BoldToggleOf
+// of ids.h), as the comment handlers and the header boxes reach them.
 #include <string>
 
 #include "ids.h"
-
-GadgetId CommentEditorOf(int line);
-GadgetId BoldToggleOf(int line);
 
 // The line on screen: its text, its toggle pressed for `bold`, the editor in
 // Arial 8 bold or Arial 8 to match. An empty line's toggle is released and
