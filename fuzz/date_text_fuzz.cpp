@@ -18,8 +18,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int64_t kJulianDayOfYearOne = 1721426;  // 1 January of year 1, Gregorian
-
 const sys_days kFirstDay = sys_days(year{1} / January / 1);
 const sys_days kLastDay = sys_days(year{9999} / December / 31);
 
@@ -60,8 +58,6 @@ void CheckDate(FuzzedDataProvider& in) {
     const std::string text = DateToText(date, mask);
     FUZZ_CHECK(TextToDate(text, mask) == date);
     FUZZ_CHECK(TextToDateStrict(text, mask) == 1);
-    if (mask[3] == '/' || mask[5] == '/')
-      FUZZ_CHECK(ParseDateText(text, mask, "/") == (date / SecondsPerDay) + kJulianDayOfYearOne);
   }
 
   // Steps of more than 110 months go as whole years first, which is its own rule.

@@ -92,13 +92,6 @@ std::string CompleteYear(std::string_view yearField, bool& completed) {
   return year;
 }
 
-// Two-digit year completion of ParseDateText: no blank handling.
-std::string CenturyYear(std::string year) {
-  if (year.size() == 1) year.insert(0, "0");
-  if (year.size() == 2) year.insert(0, textkit::LeadingNumber(year, kTypedFieldCap) > 70 ? "19" : "20");
-  return year;
-}
-
 int32_t FieldValue(std::string_view field) {
   return static_cast<int32_t>(textkit::LeadingNumber(field, kTypedFieldCap));
 }
@@ -277,31 +270,4 @@ int64_t DateDiff(std::string_view first, std::string_view firstMask, std::string
   if (unit == 0) return counted.Years;
   if (unit == 1) return int64_t{counted.Years} * 12 + counted.Months;
   return counted.TotalDays;
-}
-
-int32_t ParseDateText(std::string_view text, std::string_view maskText,
-                      std::string_view separator) {
-  const std::string mask = maskText == DateFormatHint ? UserDateMask : std::string(maskText);
-  int32_t day = 0, month = 0, year = 0;
-  size_t pos = 0;
-  for (size_t i = 0; i + 1 < mask.size(); ++i) {
-    const char kind = mask[i + 1];
-    if (mask[i] != '%' || (kind != 'd' && kind != 'm' && kind != 'y')) continue;
-    const size_t end =
-        separator.empty() ? std::string_view::npos : text.find(separator, std::min(pos, text.size()));
-    const std::string field =
-        WithoutPercent(pos < text.size() ? text.substr(pos, end == std::string_view::npos
-                                                                ? std::string_view::npos
-                                                                : end - pos)
-                                         : std::string_view());
-    pos = end == std::string_view::npos ? text.size() : end + separator.size();
-    if (kind == 'd') day = FieldValue(field);
-    else if (kind == 'm') month = FieldValue(field);
-    else year = FieldValue(CenturyYear(field));
-  }
-  const int64_t a = (14 - month) / 12;
-  const int64_t y = int64_t{year} + 4800 - a;
-  const int64_t m = month + 12 * a - 3;
-  return static_cast<int32_t>(day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 -
-                              32045);
 }

@@ -41,5 +41,3 @@ int32_t DaysInMonth(std::string_view text, std::string_view mask);
 // first date is after the second. `parts` may be null.
 int64_t DateDiff(std::string_view first, std::string_view firstMask, std::string_view second,
                  std::string_view secondMask, DateDiffParts* parts, int32_t unit);
-// Julian Day Number of the day, month and year fields; nothing is validated.
-int32_t ParseDateText(std::string_view text, std::string_view mask, std::string_view separator);

@@ -193,17 +193,6 @@ TEST_P(DateText, DateDiffTimeAndFailures) {
   EXPECT_EQ(BeepCount(), 4);
 }
 
-TEST_P(DateText, ParseDateTextGivesJulianDayNumbers) {
-  EXPECT_EQ(ParseDateText("5/3/2010", "%mm/%dd/%yyyy", "/"), 2455320);  // 3 May 2010
-  EXPECT_EQ(ParseDateText("5/3/10", "%mm/%dd/%yyyy", "/"), 2455320);
-  EXPECT_EQ(ParseDateText("2000-01-01", "%yyyy-%mm-%dd", "-"), 2451545);
-  EXPECT_EQ(ParseDateText("1/1/71", "%mm/%dd/%yy", "/"), 2440953);
-  // The locale's hint mask stands for the user's mask.
-  EXPECT_EQ(ParseDateText(DateInLocale("5/3/2010"), DateFormatHint, DateSeparator), 2455320);
-  EXPECT_EQ(ParseDateText("99999999999/99999999999/99999999999", "%mm/%dd/%yyyy", "/"),
-            ParseDateText("999999/999999/999999", "%mm/%dd/%yyyy", "/"));
-}
-
 // Some locales write "2010. 03. 05.": a separator of two characters splits
 // the fields whole, and the blank after the dot belongs to no field.
 TEST(DateTextTwoCharacterSeparator, FieldsSplitAtTheWholeSeparator) {
@@ -229,9 +218,6 @@ TEST(DateTextTwoCharacterSeparator, FieldsSplitAtTheWholeSeparator) {
   EXPECT_EQ(DaysInMonth("2024. 2. 1.", ""), 29);
   EXPECT_EQ(DaysInMonth("23. 2.", ""), 28);
   EXPECT_EQ(BeepCount(), 0);
-  // 3 May 2010, from the user's mask and from one with the year last.
-  EXPECT_EQ(ParseDateText("2010. 05. 03.", DateFormatHint, DateSeparator), 2455320);
-  EXPECT_EQ(ParseDateText("03. 05. 10", "%dd. %mm. %yy", ". "), 2455320);
 }
 
 TEST(Beep, InstalledHookHearsEveryBeep) {
