@@ -3,6 +3,7 @@
 #include "export_grid.h"
 
 #include <functional>
+#include <optional>
 
 #include "data_file_workbench.h"
 #include "loan_form_fixture.h"
@@ -17,7 +18,6 @@ class ExportGridTest : public testing::Test {
     LocaleSetup(DotLocale());
     DataFolder = folder.Path();
   }
-  void TearDown() override { DataFolder.clear(); }
 
   void AddRows(int rows) {
     for (int r = 0; r < rows; ++r)
@@ -62,6 +62,17 @@ TEST_F(ExportGridTest, OneRecordIsCountedInTheSingular) {
   const std::string done = Export(folder.File("one.txt"), {mb::IdNo, mb::IdOk});
   EXPECT_EQ(ReadBytes(folder.File("one.txt")), Row);
   EXPECT_TRUE(done.starts_with("1 record was exported to the file:\r\n")) << done;
+}
+
+// Spreadsheets read the file in the Windows code page: a character beyond
+// ASCII, as a locale's separators and a lender's comment bring them, is its
+// one Windows-1252 byte.
+TEST_F(ExportGridTest, CharactersBeyondAsciiAreWrittenAsWindows1252Bytes) {
+  t.form.AppendListRow(GadgetScheduleGrid, {"", "1.6.2013", "7,2500", "1\u00A0470,67", "1\u2019470.67",
+                                            "\u20AC 5", "Caf\u00E9", "0,00", "119\u00A0252,45"});
+  Export(folder.File("ansi.txt"), {mb::IdNo, mb::IdOk});
+  EXPECT_EQ(ReadBytes(folder.File("ansi.txt")),
+            "1.6.2013\t7,2500\t1\xA0" "470,67\t1\x92" "470.67\t\x80 5\tCaf\xE9\t0,00\t119\xA0" "252,45\r\n");
 }
 
 TEST_F(ExportGridTest, TheNameGetsATxtExtension) {
@@ -132,12 +143,13 @@ TEST_F(ExportGridTest, AFileThatMayNotBeReplacedIsKept) {
   AddRows(1);
   const std::string kept = folder.File("kept.txt");
   std::vector<FileLock> ways = FileLocks(kept);
-  ways.push_back({"read-only folder", [&] { return MakeFolderReadOnly(folder.Path()); },
+  std::optional<ReadOnlyFolder> readOnly;
+  ways.push_back({"read-only folder",
                   [&] {
-                    SetImmutable(folder.Path(), false);
-                    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all,
-                                                 std::filesystem::perm_options::add);
-                  }});
+                    readOnly.emplace(folder.Path());
+                    return readOnly->Held();
+                  },
+                  [&] { readOnly.reset(); }});
   for (const FileLock& way : ways) {
     SCOPED_TRACE(way.name);
     WriteBytes(kept, "old");
@@ -163,11 +175,12 @@ TEST_F(ExportGridTest, AFileThatMayNotBeReplacedIsKept) {
 TEST_F(ExportGridTest, AFileThatCannotBeCreatedIsReported) {
   AddRows(1);
   const std::string name = folder.File("new.txt");
-  if (!MakeFolderReadOnly(folder.Path())) GTEST_SKIP() << "no read-only folder possible here";
+  ReadOnlyFolder readOnly(folder.Path());
+  REQUIRE_PREREQUISITE(readOnly.Held(), "no read-only folder possible here");
   t.dialogs.names = {name};
   for (int answer : {mb::IdNo, mb::IdOk}) t.ui.Answer(answer);
   ExportGrid(t.bench);
-  SetImmutable(folder.Path(), false);
+  readOnly.Release();
   EXPECT_EQ(t.ui.Asked().back().title, "Unable to create export file");
   EXPECT_EQ(t.ui.Asked().back().text, "An error occurred while trying to create the file:\r\n" +
                                           name + "\r\n\r\nPlease investigate (such as "

@@ -15,13 +15,6 @@ class FormResetTest : public testing::Test {
     t.program.ProgramFolder = folder.Path();
     t.window.SetMenuItemChecked(MenuShowToolTips, true);
   }
-  void TearDown() override {
-    PrefFrequency = 2;
-    PrefReportStyle = 0;
-    PrefInterestBasis = 0;
-    PrefLateFee = 0;
-    DefaultComments[0] = {"This schedule assumes that all payments are made ON the due date shown.", "0"};
-  }
 
   ScratchFolder folder;
   TestBench t;
@@ -180,6 +173,24 @@ TEST_F(FormResetTest, TheCalculatorFollowsTheFrequencyPreference) {
     EXPECT_EQ(t.form.Text(GadgetCalcRateLabel),
               c.canadian ? "Annual Interest Rate:" : "Nominal Interest Rate:");
     EXPECT_EQ(t.form.Text(GadgetBreakevenMonths), "0.00");
+  }
+}
+
+// The odd days start at 0 on every basis, and only 30-day months let them
+// be typed or calculated: whatever the form showed before.
+TEST_F(FormResetTest, TheOddDaysAreOpenOnlyOnThe360Basis) {
+  for (const int basis : {Basis360x360, Basis365x365, Basis365x360}) {
+    for (const bool before : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "basis " << basis << ", enabled before " << before);
+      PrefInterestBasis = static_cast<int16_t>(basis);
+      t.form.SetText(GadgetOddDays, "12");
+      t.form.SetEnabled(GadgetOddDays, before);
+      t.form.SetEnabled(GadgetOddDaysButton, before);
+      ResetLoanForm(t.bench);
+      EXPECT_EQ(t.form.Text(GadgetOddDays), "0");
+      EXPECT_EQ(t.form.Enabled(GadgetOddDays), basis == Basis360x360);
+      EXPECT_EQ(t.form.Enabled(GadgetOddDaysButton), basis == Basis360x360);
+    }
   }
 }
 

@@ -116,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"E1_escrows.vnx", "E1_escrows_insert_then_edit.expected",
                          "--insert 04/15/2024=2000 --edit 1:3=700"},
                     Case{"E1.vnx", "E1_delete_first.expected", "--delete 1"},
+                    // The first of two interest-only payments deleted: the
+                    // one that moves up to second place still pays interest only.
+                    Case{"E11.vnx", "E11_delete_first.expected", "--delete 1"},
+                    // The next payment does not take on the deleted one's
+                    // insurance/taxes and other: it pays 634.55 like the rest.
+                    Case{"E1_escrows.vnx", "E1_escrows_delete_third.expected", "--delete 3"},
                     Case{"E11.vnx", "E11_edit_interest_only_date.expected", "--edit 2:1=03/05/2024"}),
     [](const testing::TestParamInfo<Case>& info) {
       const std::string name = info.param.expected;

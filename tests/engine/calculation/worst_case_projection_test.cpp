@@ -1,0 +1,67 @@
+// The worst-case projection of a variable rate: how far the rate climbs, and
+// which adjustments bring a new payment.
+#include <array>
+#include <string>
+
+#include "loan_form_fixture.h"
+
+namespace {
+
+class WorstCaseProjection : public testing::Test {
+ protected:
+  void SetUp() override { UseLocale(TestLocale::Dot); }
+
+  // 100,000.00 at 6 % from 1 January 2024, monthly, with the options given.
+  static void Calculate(LoanForm& loan, int months, const std::array<std::string, 7>& options) {
+    LoanTerms t;
+    t.fixvar = RateVariable;
+    t.term = months;
+    loan.Fill(t);
+    loan.engine.state.VarRateOpts = options;
+    ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  }
+};
+
+// First change after five years, then one a year by 1 %: a cap of 0 is no
+// cap at all, and the rate keeps climbing to the end of the term.
+TEST_F(WorstCaseProjection, TheRateRisesByItsStepUpToTheCapOrWithoutEndWhenThereIsNone) {
+  struct Case {
+    const char* cap;
+    int row;
+    const char* rate;
+  };
+  for (const Case& c : {Case{"8.0000", 60, "6.0000"}, Case{"8.0000", 61, "7.0000"}, Case{"8.0000", 73, "8.0000"},
+                        Case{"8.0000", 85, "8.0000"}, Case{"8.0000", 360, "8.0000"},
+                        Case{"0.0000", 60, "6.0000"}, Case{"0.0000", 61, "7.0000"}, Case{"0.0000", 73, "8.0000"},
+                        Case{"0.0000", 85, "9.0000"}, Case{"0.0000", 349, "31.0000"},
+                        Case{"0.0000", 360, "31.0000"}}) {
+    SCOPED_TRACE(std::string("cap ") + c.cap + ", row " + std::to_string(c.row));
+    LoanForm loan;
+    Calculate(loan, 360, {"5", "0", "1", "0", c.cap, "1.0000", "1"});
+    ASSERT_EQ(loan.Rows(), 360);
+    EXPECT_EQ(loan.Row(c.row)[ColRate], c.rate);
+  }
+}
+
+// A change brings a new level payment while at least two payments are left
+// after the one it follows; a change before the last payment alone raises
+// that payment's interest, not the payment.
+TEST_F(WorstCaseProjection, AChangeBeforeTheLastTwoPaymentsGivesThemANewPayment) {
+  LoanForm twoLeft;
+  Calculate(twoLeft, 12, {"0", "10", "1", "0", "0.0000", "1.0000", "1"});
+  ASSERT_EQ(twoLeft.Rows(), 12);
+  EXPECT_EQ(twoLeft.Row(10)[ColRate], "6.0000");
+  EXPECT_EQ(twoLeft.Row(11)[ColRate], "7.0000");
+  EXPECT_NE(twoLeft.Row(11)[ColPayment], twoLeft.Row(10)[ColPayment]);
+  EXPECT_EQ(twoLeft.Row(12)[ColPayment], twoLeft.Row(11)[ColPayment]);
+
+  LoanForm oneLeft;
+  Calculate(oneLeft, 12, {"0", "11", "1", "0", "0.0000", "1.0000", "1"});
+  ASSERT_EQ(oneLeft.Rows(), 12);
+  EXPECT_EQ(oneLeft.Row(11)[ColRate], "6.0000");
+  EXPECT_EQ(oneLeft.Row(12)[ColRate], "7.0000");
+  EXPECT_EQ(oneLeft.Row(12)[ColPayment], oneLeft.Row(11)[ColPayment]);
+  EXPECT_EQ(oneLeft.Row(11)[ColPayment], twoLeft.Row(10)[ColPayment]);
+}
+
+}  // namespace
