@@ -21,10 +21,14 @@ std::string Row(const std::string& label, const std::string& value) {
   return "<tr align='right'><td width='75%'>" + label + "</td><td width='8%'>&nbsp;</td><td>" + value + "</td></tr>";
 }
 
-// The figures stand in what the label and the spacer leave of the table.
-std::string Figure(const std::string& text, const HtmlLook& look, std::string_view style = "") {
-  return HtmlFigure(text, 100 - 75 - 8, HtmlReportKind::Breakeven, look, style);
+// A figure as its row lets it stand beside its caption, which has the same style.
+std::string Figure(const std::string& text, const std::string& caption, const HtmlLook& look,
+                   const std::string& style = "") {
+  return HtmlFigure(text, HtmlRowFigurePoints(HtmlReportKind::Breakeven, look, {{text, style}}, {{caption, style}}),
+                    look);
 }
+
+constexpr const char* kMonthsCaption = "Number of months to break even on the refinancing costs:";
 
 std::string Caption(const HtmlLook& look, const std::string& text) {
   return "<span style='font-family: " + HtmlEscape(look.fontName) + "; font-size: " +
@@ -41,16 +45,18 @@ void HtmlRefinanceBreakeven(std::string& out, const HtmlLook& look, const Breake
          std::to_string(std::max(12, HtmlPoints(look.fontSize + 1))) + "pt;'><b>" + title + "</b></span><br>";
   out += "<hr noshade color=" + HtmlColour(palette::Black) + " size=1pt>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>";
   out += Caption(look, t.step1) + "<div align=\"center\">" + FiguresTable();
-  for (int k = 0; k < 5; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], look));
-  out += TotalRule() + Row("<b>Total costs:</b>", "<b>" + Figure(t.total, look, "B") + "</b>") + "</table></div>";
+  for (int k = 0; k < 5; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], t.labels[k], look));
+  out += TotalRule() + Row("<b>Total costs:</b>", "<b>" + Figure(t.total, "Total costs:", look, "B") + "</b>") +
+         "</table></div>";
   out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>" + Caption(look, t.step2) + "<div align=\"center\">" +
          FiguresTable();
-  for (int k = 5; k < 7; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], look));
-  out += TotalRule() + Row("<b>Total monthly savings:</b>", "<b>" + Figure(t.savings, look, "B") + "</b>") + "</table>";
+  for (int k = 5; k < 7; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], t.labels[k], look));
+  out += TotalRule() +
+         Row("<b>Total monthly savings:</b>", "<b>" + Figure(t.savings, "Total monthly savings:", look, "B") + "</b>") +
+         "</table>";
   out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>"
          "<table width='100%' border='1' cellspacing='0' cellpadding='1' bordercolor='" + HtmlColour(palette::Black) +
          "' rules='rows'><tr align='right' valign='center' " + HtmlBackground(palette::ShadeGrey) +
-         "><td width='75%'><b>Number of months to break even on "
-         "the refinancing costs:</b></td><td width='8%'>&nbsp;</td><td><b>" + Figure(t.months, look, "B") +
-         "</b></td></tr></table></div>";
+         "><td width='75%'><b>" + kMonthsCaption + "</b></td><td width='8%'>&nbsp;</td><td><b>" +
+         Figure(t.months, kMonthsCaption, look, "B") + "</b></td></tr></table></div>";
 }

@@ -1,5 +1,7 @@
 #include "html_figures.h"
 
+#include <algorithm>
+
 #include "decimal_text.h"
 #include "html_text.h"
 #include "page_setup.h"
@@ -12,6 +14,22 @@ constexpr double kA4WidthPoints = 595.28;
 // A cell's padding and the spacing between the cells, with room to spare.
 constexpr double kCellAllowance = 4;
 
+// The width of a cell's widest line in the report font at `points`.
+double CellWidth(const HtmlRowCell& cell, const HtmlLook& look, int points) {
+  const std::string face = PdfReportFace(look.fontName);
+  const bool bold = look.fontWeight == "bold" || cell.style.find('B') != std::string::npos;
+  const std::string weight = std::string(bold ? "B" : "") + (cell.style.find('I') != std::string::npos ? "I" : "");
+  double widest = 0;
+  std::string_view rest = cell.text;
+  while (true) {
+    const std::size_t br = rest.find("<br>");
+    widest = std::max<double>(widest, PdfCoreTextWidth(face, weight, static_cast<float>(points), rest.substr(0, br)));
+    if (br == std::string_view::npos) break;
+    rest.remove_prefix(br + 4);
+  }
+  return widest + kCellAllowance;
+}
+
 }  // namespace
 
 double HtmlTableWidth(HtmlReportKind kind) {
@@ -19,16 +37,23 @@ double HtmlTableWidth(HtmlReportKind kind) {
   return kA4WidthPoints - (textkit::ParseDoublePrefix(setup[2]) + textkit::ParseDoublePrefix(setup[3])) * 72;
 }
 
-std::string HtmlFigure(std::string_view text, double percent, HtmlReportKind kind, const HtmlLook& look,
-                       std::string_view style) {
-  const std::string escaped = HtmlEscape(text);
-  const double room = HtmlTableWidth(kind) * percent / 100 - kCellAllowance;
-  const std::string face = PdfReportFace(look.fontName);
-  const bool bold = look.fontWeight == "bold" || style.find('B') != std::string_view::npos;
-  const std::string weight = std::string(bold ? "B" : "") + (style.find('I') != std::string_view::npos ? "I" : "");
+int HtmlRowFigurePoints(HtmlReportKind kind, const HtmlLook& look, const std::vector<HtmlRowCell>& figures,
+                        const std::vector<HtmlRowCell>& labels) {
   const int points = HtmlPoints(look.fontSize);
+  double room = HtmlTableWidth(kind);
+  for (const HtmlRowCell& label : labels) room -= CellWidth(label, look, points);
+  const auto width = [&](int size) {
+    double sum = 0;
+    for (const HtmlRowCell& figure : figures) sum += CellWidth(figure, look, size);
+    return sum;
+  };
   int size = points;
-  while (size > 1 && PdfCoreTextWidth(face, weight, static_cast<float>(size), text) > room) --size;
-  if (size == points) return escaped;
-  return "<span style='font-size: " + std::to_string(size) + "pt; white-space: nowrap;'>" + escaped + "</span>";
+  while (size > 1 && width(size) > room) --size;
+  return size;
+}
+
+std::string HtmlFigure(std::string_view text, int points, const HtmlLook& look) {
+  const std::string escaped = HtmlEscape(text);
+  if (points >= HtmlPoints(look.fontSize)) return escaped;
+  return "<span style='font-size: " + std::to_string(points) + "pt; white-space: nowrap;'>" + escaped + "</span>";
 }

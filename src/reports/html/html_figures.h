@@ -1,10 +1,12 @@
 #pragma once
-// Figures in the HTML reports' tables are never wrapped. A report prints its
-// tables across a page of known width, and each column has its share of it;
-// a figure that would not fit its column at the report size is set in the
-// largest whole size that fits and kept on one line.
+// Figures in the HTML reports' tables are never wrapped. A browser keeps a
+// figure on one line and widens its column for it, so a figure is written
+// plainly at the report size. Only a row whose cells together are wider than
+// the printed table at that size (the largest loans) has all of its figures
+// set in one smaller size, the largest at which the row fits, kept on one line.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "html_report.h"
 
@@ -13,9 +15,20 @@
 // page set-up.
 double HtmlTableWidth(HtmlReportKind kind);
 
-// The escaped text of a figure for a cell of a column `percent` of the table
-// wide, in the report font of `look` with the cell's own `style` ("B", "I",
-// "BI" or ""): as it stands when it fits at the report size, otherwise in a
-// span of the size that fits that does not wrap.
-std::string HtmlFigure(std::string_view text, double percent, HtmlReportKind kind, const HtmlLook& look,
-                       std::string_view style = "");
+// One cell of a table row as it prints: its text (lines apart at "<br>"), and
+// its own style ("B", "I", "BI" or "") in the report font.
+struct HtmlRowCell {
+  std::string text;
+  std::string style;
+};
+
+// The whole points the figures of one row are set in: the report size of
+// `look` when the row's labels (at the report size) and figures fit across
+// the table of a `kind` report side by side, otherwise the largest size at
+// which the figures let them fit.
+int HtmlRowFigurePoints(HtmlReportKind kind, const HtmlLook& look, const std::vector<HtmlRowCell>& figures,
+                        const std::vector<HtmlRowCell>& labels = {});
+
+// The escaped text of a figure of a row set in `points`: as it stands at the
+// report size, otherwise in a span of that size that does not wrap.
+std::string HtmlFigure(std::string_view text, int points, const HtmlLook& look);

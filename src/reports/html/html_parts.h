@@ -1,6 +1,5 @@
 #pragma once
 // The pieces the HTML report bodies are made of; each appends to `out`.
-#include <array>
 #include <string>
 
 #include "html_report.h"
@@ -22,9 +21,6 @@ struct HtmlTotalsRow {
   bool hideEscrow = false;
   std::string shadedBg;         // the schedule's shaded-row attribute
   const HtmlLook& look;
-  // The table's shares in percent of the payment, interest, principal,
-  // insurance/tax, other and balance columns, which the figures must fit.
-  std::array<double, 6> shares;
 };
 void HtmlAnnualTotalsRow(std::string& out, const HtmlTotalsRow& form, const YearGroup& year,
                          int& shadeCounter);

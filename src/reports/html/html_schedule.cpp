@@ -1,5 +1,7 @@
 // The HTML amortization schedule: title block, header texts, the payment
 // table with rate changes, annual totals and TOTALS, notes and comments.
+#include <vector>
+
 #include "date_text.h"
 #include "html_figures.h"
 #include "html_parts.h"
@@ -29,15 +31,12 @@ class ScheduleTable {
       case ColPrincipal: return hide_ ? 20 : 15;
       case ColEscrow:
       case ColOther: return 11;
-      default: {
-        int rest = 100 - (numbers_ ? kNumberShare : 0);
-        for (int shown = 0; shown < (hide_ ? 4 : 6); ++shown) rest -= Share(kShown[shown]);
-        return rest;
-      }
+      default: return 0;  // the balance column: no width of its own
     }
   }
-  std::string Figure(std::string_view text, GridColumn c, std::string_view style = "") const {
-    return HtmlFigure(text, Share(c), HtmlReportKind::Schedule, look_, style);
+  // The size the figures of a row are set in, beside the row's other cells.
+  int Points(const std::vector<HtmlRowCell>& figures, const std::vector<HtmlRowCell>& labels) const {
+    return HtmlRowFigurePoints(HtmlReportKind::Schedule, look_, figures, labels);
   }
 
   void Headings() {
@@ -54,8 +53,9 @@ class ScheduleTable {
     out_ += "<tr valign='top' align='right' " + HtmlBackground(palette::White) + ">";
     if (numbers_) out_ += "<td width=6% align='right'> </td>";
     for (int c = 0; c < (hide_ ? 4 : 6); ++c) out_ += "<td>\u00A0</td>";
-    out_ += "<td align='right'>" +
-            Figure(textkit::Trim(FormatCurrencyLocale(StripThousands(in_.loan.amount))), ColBalance) + "</td></tr>";
+    const std::string amount(textkit::Trim(FormatCurrencyLocale(StripThousands(in_.loan.amount))));
+    const std::vector<HtmlRowCell> empty(hide_ ? 4 : 6, HtmlRowCell{});
+    out_ += "<td align='right'>" + HtmlFigure(amount, Points({{amount, ""}}, empty), look_) + "</td></tr>";
   }
 
   // The attribute of the next row in the shading sequence.
@@ -69,9 +69,8 @@ class ScheduleTable {
 
   void Payment(int number, const AmortizationGrid::Row& row) {
     out_ += "<tr valign='top' align='right'  " + Shade() + ">";
-    if (numbers_)
-      out_ += "<td width=6% align='center'>" +
-              HtmlFigure(std::to_string(number), kNumberShare, HtmlReportKind::Schedule, look_) + "</td>";
+    std::vector<HtmlRowCell> figures;
+    if (numbers_) figures.push_back({std::to_string(number), ""});
     for (const GridColumn c : kShown) {
       if (hide_ && (c == ColEscrow || c == ColOther)) continue;
       std::string text = row[c];
@@ -79,8 +78,12 @@ class ScheduleTable {
         text = "[+]  " + text;
         legend_ = true;
       }
-      out_ += "<td>" + Figure(text, c) + "</td>";
+      figures.push_back({std::move(text), ""});
     }
+    const int points = Points(figures, {});
+    for (std::size_t i = 0; i < figures.size(); ++i)
+      out_ += (numbers_ && i == 0 ? "<td width=6% align='center'>" : "<td>") +
+              HtmlFigure(figures[i].text, points, look_) + "</td>";
     out_ += "</tr>";
   }
 
@@ -91,8 +94,7 @@ class ScheduleTable {
   }
 
   void Totals(const YearGroup& year, bool fiscal) {
-    HtmlTotalsRow form{false, fiscal, numbers_, hide_, look_.rowBg, look_, {}};
-    for (int i = 0; i < 6; ++i) form.shares[i] = Share(kShown[1 + i]);
+    const HtmlTotalsRow form{false, fiscal, numbers_, hide_, look_.rowBg, look_};
     HtmlAnnualTotalsRow(out_, form, year, shade_);
   }
 
@@ -108,7 +110,12 @@ class ScheduleTable {
     if (numbers_) out_ += "<td width=6% align='right'> </td>";
     out_ += "<td align='center'><b>TOTALS</b></td>";
     const Currency64 totals[] = {grand.payment, grand.interest, grand.principal, grand.escrow, grand.other};
-    for (int i = 0; i < (hide_ ? 3 : 5); ++i) out_ += "<td><b>" + Figure(AmountText(totals[i]), kShown[1 + i], "B") + "</b></td>";
+    std::vector<HtmlRowCell> figures;
+    for (int i = 0; i < (hide_ ? 3 : 5); ++i) figures.push_back({AmountText(totals[i]), "B"});
+    std::vector<HtmlRowCell> labels = {{"TOTALS", "B"}, {"", "B"}};
+    if (numbers_) labels.push_back({});
+    const int points = Points(figures, labels);
+    for (const HtmlRowCell& figure : figures) out_ += "<td><b>" + HtmlFigure(figure.text, points, look_) + "</b></td>";
     out_ += "<td><b> </b></td></tr></TBODY></table>";
   }
 

@@ -1,5 +1,7 @@
 // The HTML annual summary: title block with the summary subtitle, header
 // texts, one row per payment year, GRAND TOTALS, notes, rate changes, comments.
+#include <vector>
+
 #include "html_figures.h"
 #include "html_parts.h"
 #include "html_text.h"
@@ -12,20 +14,6 @@ struct Column {
 };
 constexpr Column kColumns[] = {{"Payment<br>Year", 13, 18}, {"Total<br>Payments", 15, 20}, {"Interest<br>Paid", 14, 20},
                                {"Principal<br>Paid", 15, 20}, {"Insur/<br>Taxes Pd", 11, 0}, {"Other<br>Paid", 11, 0}};
-
-// The payment, interest, principal, insurance/tax, other and balance columns'
-// shares of the table in percent; the balance column has the rest.
-std::array<double, 6> FigureShares(bool hideEscrow) {
-  std::array<double, 6> shares{};
-  int used = 0;
-  for (int c = 0; c < 6; ++c) {
-    const int share = hideEscrow ? kColumns[c].hidden : kColumns[c].shown;
-    used += share;
-    if (c > 0) shares[c - 1] = share;
-  }
-  shares[5] = 100 - used;
-  return shares;
-}
 
 void Headings(std::string& out, const HtmlLook& look) {
   out += "<div align=\"center\"><table width='100%' border='0' cellspacing='1' cellpadding='1' " + look.tableBg +
@@ -55,8 +43,7 @@ void HtmlSummary(std::string& out, const ReportInput& in, const HtmlLook& look, 
 
   const bool fiscal = in.options.annualTotals && in.options.fiscalYear && in.options.fiscalMonth > 0;
   const auto years = GroupRowsByYear(in.rows, fiscal ? in.options.fiscalMonth : 0, in.options.fiscalDay);
-  const std::array<double, 6> shares = FigureShares(look.hideEscrow);
-  const HtmlTotalsRow form{true, fiscal, false, look.hideEscrow, look.rowBg, look, shares};
+  const HtmlTotalsRow form{true, fiscal, false, look.hideEscrow, look.rowBg, look};
   int shade = 0;
   AmountSums grand;
   for (std::size_t y = 0; y < years.size(); ++y) {
@@ -72,9 +59,11 @@ void HtmlSummary(std::string& out, const ReportInput& in, const HtmlLook& look, 
   out += Rule(span);
   out += "<tr valign='center' align='right'  ><td align='center'><b>GRAND<br>TOTALS</b></td>";
   const Currency64 totals[] = {grand.payment, grand.interest, grand.principal, grand.escrow, grand.other};
-  for (int i = 0; i < (look.hideEscrow ? 3 : 5); ++i)
-    out += "<td><b>" + HtmlFigure(AmountText(totals[i]) + "*", shares[i], HtmlReportKind::Summary, look, "B") +
-           "</b></td>";
+  std::vector<HtmlRowCell> figures;
+  for (int i = 0; i < (look.hideEscrow ? 3 : 5); ++i) figures.push_back({AmountText(totals[i]) + "*", "B"});
+  const int points =
+      HtmlRowFigurePoints(HtmlReportKind::Summary, look, figures, {{"GRAND<br>TOTALS", "B"}, {"", "B"}});
+  for (const HtmlRowCell& figure : figures) out += "<td><b>" + HtmlFigure(figure.text, points, look) + "</b></td>";
   out += "<td><b>&nbsp;</b></td></tr>" + Rule(span) + "</TBODY></table>";
   result.escrowHasMoney = grand.escrow + grand.other > 0;
   result.wroteTable = true;

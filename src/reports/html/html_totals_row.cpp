@@ -1,30 +1,40 @@
 // The annual totals row of the HTML schedule and summary.
+#include <vector>
+
 #include "html_figures.h"
 #include "html_parts.h"
 #include "html_text.h"
 
 void HtmlAnnualTotalsRow(std::string& out, const HtmlTotalsRow& form, const YearGroup& year, int& shadeCounter) {
   const std::string on = form.summary ? "" : "<b><i>", off = form.summary ? "" : "</i></b>";
+  const std::string style = form.summary ? "" : "BI";
   if (form.summary) shadeCounter = 0;
   const std::string bg = ++shadeCounter % 2 == 0 ? form.shadedBg : HtmlBackground(palette::White);
-  const std::string label = std::to_string(year.label);
+  const std::string number = std::to_string(year.label);
+  const std::string label = form.summary
+                                ? (form.fiscal ? "Totals for<br>FYE " + number + ":" : "Totals for " + number + ":")
+                                : (form.fiscal ? std::string("FYE totals:") : number + " totals:");
   if (form.summary) {
-    out += "<tr valign='bottom' align='right' " + bg + "><td align='right'>" +
-           (form.fiscal ? "Totals for<br>FYE " + label + ":" : "Totals for " + label + ":") + "</td>";
+    out += "<tr valign='bottom' align='right' " + bg + "><td align='right'>" + label + "</td>";
   } else {
     out += "<tr valign='top' align='right' " + bg + ">";
     if (form.paymentNumbers) out += "<td align='right'> </td>";
-    out += "<td align='right'>" + on + (form.fiscal ? std::string("FYE totals:") : label + " totals:") + off +
-           "</td>";
+    out += "<td align='right'>" + on + label + off + "</td>";
   }
-  const Currency64 amounts[] = {year.sums.payment, year.sums.interest, year.sums.principal, year.sums.escrow,
-                                year.sums.other};
+  const Currency64 sums[] = {year.sums.payment, year.sums.interest, year.sums.principal, year.sums.escrow,
+                             year.sums.other};
+  std::vector<HtmlRowCell> figures;
+  for (int i = 0; i < (form.hideEscrow ? 3 : 5); ++i) figures.push_back({AmountText(sums[i]), style});
+  if (form.summary) figures.push_back({AmountText(year.balance), style});
+  // The empty cells take their padding too.
+  std::vector<HtmlRowCell> labels = {{label, style}};
+  if (!form.summary) labels.push_back({"", ""});
+  if (!form.summary && form.paymentNumbers) labels.push_back({"", ""});
   const HtmlReportKind kind = form.summary ? HtmlReportKind::Summary : HtmlReportKind::Schedule;
-  const auto figure = [&](const Currency64& amount, int column) {
-    return HtmlFigure(AmountText(amount), form.shares[column], kind, form.look, form.summary ? "" : "BI");
-  };
+  const int points = HtmlRowFigurePoints(kind, form.look, figures, labels);
   for (int i = 0; i < (form.hideEscrow ? 3 : 5); ++i)
-    out += "<td align='right'>" + on + figure(amounts[i], i) + off + "</td>";
-  out += form.summary ? "<td align='right'>" + figure(year.balance, 5) + "</td>" : "<td align='right'> </td>";
+    out += "<td align='right'>" + on + HtmlFigure(figures[i].text, points, form.look) + off + "</td>";
+  out += form.summary ? "<td align='right'>" + HtmlFigure(figures.back().text, points, form.look) + "</td>"
+                      : "<td align='right'> </td>";
   out += "</tr>";
 }
