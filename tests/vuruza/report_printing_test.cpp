@@ -40,7 +40,7 @@ TEST(PageCodesTest, CodesExpandAndTheSeparatorSplitsTheLine) {
 }
 
 TEST(ReportPrintingTest, LongScheduleHasHeaderFooterAndHeadingsOnEveryPage) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   ShellTestApp();
   LocaleSetup(DotLocale());
   ReportInput input;
@@ -124,7 +124,7 @@ std::vector<PdfWord> PrintedWords(const std::string& html, QPageSize::PageSizeId
 // The largest amounts in every HTML report, printed on both papers a report
 // may go to: every figure prints whole, on one line, inside the page's body.
 TEST(ReportPrintingTest, LargestFiguresPrintWholeOnBothPapers) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   ShellTestApp();
   LocaleSetup(DotLocale());
   ReportInput input;
@@ -173,10 +173,53 @@ TEST(ReportPrintingTest, LargestFiguresPrintWholeOnBothPapers) {
   }
 }
 
+// An ordinary loan's figures, written plainly at the report size, print whole
+// on one line too, the bold totals of the summary's narrow columns included.
+TEST(ReportPrintingTest, OrdinaryFiguresPrintWholeAtTheReportSize) {
+  REQUIRE_TOOL("pdftotext");
+  ShellTestApp();
+  LocaleSetup(DotLocale());
+  ReportInput input;
+  input.loan.name = "Ordinary loan";
+  input.loan.amount = "300,000.00";
+  input.options.annualTotals = true;
+  input.options.paymentNumbers = true;
+  Date64 due = Date64Make(2024, 1, 1, 0, 0, 0);
+  for (int i = 0; i < 12; ++i, due = AddToDate(due, DateUnitMonths, 1))
+    input.rows.push_back({DateToText(due, UserDateMask), "7.0100", "2,546.10", "1,752.50", "793.60", "150.00",
+                          "25.00", "299,206.40", "0"});
+  const std::set<std::string> figures = {"2,546.10",  "1,752.50",   "793.60",     "150.00",    "25.00",
+                                         "299,206.40", "$300,000.00", "30,553.20", "21,030.00", "9,523.20",
+                                         "1,800.00",  "300.00",     "30,553.20*", "21,030.00*", "9,523.20*",
+                                         "1,800.00*", "300.00*",   "$299,206.40"};
+  QTemporaryDir dir;
+  for (const HtmlReportKind kind : {HtmlReportKind::Schedule, HtmlReportKind::Summary}) {
+    const PageSetupValues setup = ReportPageSetup(kind, input.loan.name, "", false);
+    for (const double size : {10.0, 12.0}) {
+      for (const char* weight : {"normal", "bold"}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " / " + std::to_string(size) + " / " + weight);
+        HtmlLook look;
+        look.fontSize = size;
+        look.fontWeight = weight;
+        const std::string html = ComposeReportHtml(kind, "Report", look, input, {}).html;
+        EXPECT_EQ(html.find("white-space"), std::string::npos);
+        int seen = 0;
+        for (const PdfWord& word : PrintedWords(html, QPageSize::A4, setup, dir)) {
+          if (word.text.find_first_of("0123456789") != 0 && word.text[0] != '$') continue;
+          if (word.text.find('.') == std::string::npos || word.text.find('/') != std::string::npos) continue;
+          ++seen;
+          EXPECT_TRUE(figures.contains(word.text)) << "split: " << word.text;
+        }
+        EXPECT_GE(seen, kind == HtmlReportKind::Summary ? 11 : 60);
+      }
+    }
+  }
+}
+
 // Long names in the printed page's header and footer lines end before the
 // text on the right of the line.
 TEST(ReportPrintingTest, LongNamesInThePageLinesEndBeforeTheirRightText) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   ShellTestApp();
   LocaleSetup(DotLocale());
   const std::string name =

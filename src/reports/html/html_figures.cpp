@@ -11,8 +11,9 @@
 namespace {
 
 constexpr double kA4WidthPoints = 595.28;
-// A cell's padding and the spacing between the cells, with room to spare.
-constexpr double kCellAllowance = 4;
+// What a cell takes beside its text: its padding and the spacing between the
+// cells, with the room the preview's renderer wants beyond a browser's.
+constexpr double kCellAllowance = 16;
 
 // The width of a cell's widest line in the report font at `points`.
 double CellWidth(const HtmlRowCell& cell, const HtmlLook& look, int points) {

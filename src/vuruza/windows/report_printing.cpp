@@ -58,6 +58,27 @@ void PaintLine(QPainter& painter, const QRectF& band, const PageLine& line) {
   painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, right);
 }
 
+// Qt's renderer breaks a figure inside its digits where the column's share of
+// the table is too small for it; a browser keeps the figure whole and widens
+// the column. The cells of the report's tables of columns keep their lines
+// whole here, and Qt then widens the column as a browser does.
+void KeepTableCellsWhole(QTextFrame* frame) {
+  for (QTextFrame* child : frame->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(child);
+    if (table != nullptr && table->columns() > 1) {
+      QTextCursor cursor(table->document());
+      for (QTextBlock block = table->firstCursorPosition().block();
+           block.isValid() && block.position() <= table->lastPosition(); block = block.next()) {
+        cursor.setPosition(block.position());
+        QTextBlockFormat whole = block.blockFormat();
+        whole.setNonBreakableLines(true);
+        cursor.setBlockFormat(whole);
+      }
+    }
+    KeepTableCellsWhole(child);
+  }
+}
+
 }  // namespace
 
 void LoadReportHtml(QTextDocument& document, const std::string& html) {
@@ -65,6 +86,7 @@ void LoadReportHtml(QTextDocument& document, const std::string& html) {
   // normal weight would lose its weight in Qt's reader.
   document.setDefaultStyleSheet("td { text-align: right; } b { font-weight: bold; }");
   document.setHtml(QString::fromStdString(html));
+  KeepTableCellsWhole(document.rootFrame());
 }
 
 PageLine ExpandPageCodes(const std::string& text, const std::string& title, int page, int pages,
