@@ -13,6 +13,7 @@
 #include "file_size_limit.h"
 #include "backup_run.h"
 #include "restore_run.h"
+#include "test_prerequisites.h"
 
 namespace {
 
@@ -379,7 +380,6 @@ std::string ReadWithPython(const TempFolder& scratch, const std::string& archive
              "    raw = i.filename.encode('utf-8' if i.flag_bits & 0x800 else 'cp437')\n"
              "    print(i.flag_bits & 0x800, i.internal_attr, raw.hex())\n"
              "print('bad' if z.testzip() else 'good')\n");
-  if (std::system("python3 -c '' 2>/dev/null") != 0) return "";
   std::system(("python3 '" + scratch / "read.py" + "' '" + archive + "' >'" + scratch / "out.txt" + "' 2>&1").c_str());
   return ReadBytes(scratch / "out.txt");
 }
@@ -404,9 +404,9 @@ TEST_F(BackupRestoreTest, StandardReadersReadNamesOfAnyBytesAndTheyComeBackAsThe
   ScriptedArchiveUi backupUi;
   ASSERT_EQ(BackupFiles(archive, files, backupUi), 4);
 
+  REQUIRE_TOOL("python3");
   TempFolder scratch;
   const std::string read = ReadWithPython(scratch, archive);
-  if (read.empty()) GTEST_SKIP() << "python3 is not installed";
   const std::string expected = "0 0 " + Hex(files[0]) + "\n2048 0 " + Hex(files[1]) + "\n0 0 " + Hex(files[2]) +
                                "\n0 0 " + Hex(files[3]) + "\ngood\n";
   EXPECT_EQ(read, expected);

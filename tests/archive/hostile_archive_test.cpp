@@ -8,8 +8,9 @@
 
 #include "archive_test_support.h"
 #include "file_size_limit.h"
-#include "immutable_folder.h"
+#include "read_only_folder.h"
 #include "restore_run.h"
+#include "test_prerequisites.h"
 
 namespace {
 
@@ -187,26 +188,6 @@ void MarkEncrypted(const std::string& path) {
   WriteBytes(path, bytes);
 }
 
-// A folder no one, not even a superuser, may write in; `locked` is false when
-// this file system offers no way to.
-class UnwritableFolder {
- public:
-  explicit UnwritableFolder(std::string folder) : folder_(std::move(folder)) {
-    fs::create_directories(folder_);
-    fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    locked = ::access(folder_.c_str(), W_OK) != 0 || (::geteuid() == 0 && SetImmutable(folder_, true));
-  }
-  ~UnwritableFolder() {
-    SetImmutable(folder_, false);
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-  }
-  bool locked = false;
-
- private:
-  std::string folder_;
-};
-
 TEST(HostileArchiveTest, ARestoreErrorNamesItsCauseInTheMessageAndTheLog) {
   const std::string payload(200000, 'p');
   struct Case {
@@ -223,9 +204,7 @@ TEST(HostileArchiveTest, ARestoreErrorNamesItsCauseInTheMessageAndTheLog) {
        [](const TempFolder&) { return std::string("the entry is encrypted"); }},
       {"folder not writable", nullptr,
        [](const TempFolder& root) {
-         // Refused by the permissions, or for a superuser by the immutable flag.
-         return "the folder '" + root / "target/Data" + "' is not writable: " +
-                std::strerror(::geteuid() == 0 ? EPERM : EACCES);
+         return "the folder '" + root / "target/Data" + "' is not writable: " + std::strerror(EACCES);
        }},
       {"full disk", nullptr,
        [](const TempFolder&) { return "the file could not be written: " + std::string(std::strerror(EFBIG)); }},
@@ -236,10 +215,14 @@ TEST(HostileArchiveTest, ARestoreErrorNamesItsCauseInTheMessageAndTheLog) {
     WriteZip(root / "spoilt.zip", {{"/Data/loan.vnx", payload}});
     if (c.spoil) c.spoil(root);
     const std::string what = c.what;
-    std::unique_ptr<UnwritableFolder> unwritable;
+    std::unique_ptr<ReadOnlyFolder> unwritable;
     if (what == "folder not writable") {
-      unwritable = std::make_unique<UnwritableFolder>(root / "target/Data");
-      if (!unwritable->locked) continue;  // no folder here refuses a superuser
+      fs::create_directories(root / "target/Data");
+      unwritable = std::make_unique<ReadOnlyFolder>(root / "target/Data");
+      if (!unwritable->Held()) {
+        if (RunningInCi()) ADD_FAILURE() << "no read-only folder possible here";
+        continue;
+      }
     }
     ScriptedArchiveUi ui({mb::IdOk});
     RestoreOutcome outcome;

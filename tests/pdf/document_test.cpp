@@ -129,7 +129,7 @@ TEST_F(DocumentTest, PageCountAliasIsReplacedOnlyWhereAsked) {
   const std::string file = Save("alias.pdf");
   EXPECT_EQ(file.find("{nb}"), std::string::npos);
   ExpectQpdfPasses("alias.pdf");
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  REQUIRE_TOOL("pdftotext");
   const std::string text = PdfToText("alias.pdf");
   EXPECT_NE(text.find("Page 1 of 2"), std::string::npos) << text;
   EXPECT_NE(text.find("Page 2 of 2"), std::string::npos) << text;

@@ -118,10 +118,10 @@ class TrueTypeTest : public FontsTest {
  protected:
   void SetUp() override {
     FontsTest::SetUp();
-    if (!HaveTool("fc-match") ||
-        RunCommand("fc-match -f '%{family}' 'Liberation Sans'").output.find("Liberation Sans") ==
-            std::string::npos)
-      GTEST_SKIP() << "Liberation Sans is not installed";
+    REQUIRE_TOOL("fc-match");
+    REQUIRE_PREREQUISITE(RunCommand("fc-match -f '%{family}' 'Liberation Sans'").output.find("Liberation Sans") !=
+                             std::string::npos,
+                         "Liberation Sans is not installed");
   }
 };
 
@@ -144,7 +144,8 @@ TEST_F(TrueTypeTest, LiberationSansIsEmbeddedMeasuredAndReadable) {
   EXPECT_EQ(file.find("/FontBBox [0 0 0 0]"), std::string::npos);
   ExpectQpdfPasses("tt.pdf");
 
-  if (!HaveTool("pdffonts") || !HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdffonts");
+  REQUIRE_TOOL("pdftotext");
   const std::string fonts = RunCommand("pdffonts '" + Path("tt.pdf") + "'").output;
   EXPECT_NE(fonts.find("LiberationSans "), std::string::npos) << fonts;
   EXPECT_NE(fonts.find("LiberationSans-Bold "), std::string::npos) << fonts;
@@ -164,7 +165,7 @@ TEST_F(FontsTest, CoreFontsAreListedAndNotEmbedded) {
   PdfTextCell(0, 5, "Courier oblique", 0, 1, "L");
   Save("core.pdf");
   ExpectQpdfPasses("core.pdf");
-  if (!HaveTool("pdffonts")) GTEST_SKIP() << "pdffonts is not installed";
+  REQUIRE_TOOL("pdffonts");
   const std::string fonts = RunCommand("pdffonts '" + Path("core.pdf") + "'").output;
   for (const char* name : {"Helvetica ", "Times-Bold ", "Courier-Oblique "})
     EXPECT_NE(fonts.find(name), std::string::npos) << fonts;

@@ -290,7 +290,7 @@ TEST_F(ImagesTest, ImageObjectsDescribeTheirColours) {
   EXPECT_NE(file.find("/ColorSpace /DeviceCMYK\n/Decode [1 0 1 0 1 0 1 0]\n"), std::string::npos);
   EXPECT_NE(file.find("/ImageB /ImageC /ImageI"), std::string::npos);
   ExpectQpdfPasses("images.pdf");
-  if (!HaveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  REQUIRE_TOOL("pdftoppm");
   const CommandResult render =
       RunCommand("pdftoppm -r 20 '" + Path("images.pdf") + "' '" + Path("page") + "'");
   EXPECT_EQ(render.status, 0);

@@ -122,8 +122,9 @@ class ReportPageTest : public PdfTest {
 TEST_F(ReportPageTest, PassesTheToolsAndRendersItsColours) {
   Write();
   ExpectQpdfPasses("report.pdf");
-  if (!HaveTool("pdftotext") || !HaveTool("pdffonts") || !HaveTool("pdftoppm"))
-    GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
+  REQUIRE_TOOL("pdffonts");
+  REQUIRE_TOOL("pdftoppm");
 
   const std::string text = PdfToText("report.pdf");
   for (const char* part : {"Amortization Schedule", "1 of 2", "2 of 2", "01/15/2025",

@@ -17,32 +17,15 @@
 #include "date64.h"
 #include "handler_rules.h"
 #include "immutable_folder.h"
+#include "read_only_folder.h"
 #include "ini_file.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
+#include "test_prerequisites.h"
 #include "utility_test_env.h"
 
 namespace {
-
-// A folder in which nothing can be replaced while this lives; `locked` is false
-// when this file system offers no way to.
-class LockedFolder {
- public:
-  explicit LockedFolder(std::string folder) : folder_(std::move(folder)) {
-    fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    locked = ::access(folder_.c_str(), W_OK) != 0 || (::geteuid() == 0 && SetImmutable(folder_, true));
-  }
-  ~LockedFolder() {
-    SetImmutable(folder_, false);
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-  }
-  bool locked = false;
-
- private:
-  std::string folder_;
-};
 
 class BackupTabTest : public UtilityTest {
  protected:
@@ -295,8 +278,8 @@ TEST_F(BackupTabTest, ThePermissionToReplaceCoversOneGoOnOneArchive) {
   const std::string other = Path("Data/Other.zip");
   WriteFile(locked, "the locked archive");
   WriteFile(other, "another backup");
-  LockedFolder lock(Path("locked"));
-  if (!lock.locked) GTEST_SKIP() << "no folder here refuses a superuser";
+  ReadOnlyFolder lock(Path("locked"));
+  REQUIRE_PREREQUISITE(lock.Held(), "no read-only folder possible here");
 
   SetFieldText(GadgetBackupName, locked);
   {

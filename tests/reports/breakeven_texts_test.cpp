@@ -23,7 +23,7 @@ class BreakevenTextsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LocaleSetup(DotLocale());
-    for (int gadget : {GadgetBreakevenStep1, GadgetBreakevenStep2}) form.SetText(static_cast<GadgetId>(gadget), Own(gadget));
+    for (const GadgetId gadget : {GadgetBreakevenStep1, GadgetBreakevenStep2}) form.SetText(gadget, Own(gadget));
     for (int gadget = 332; gadget <= 338; ++gadget) form.SetText(static_cast<GadgetId>(gadget), Own(gadget));
     for (int gadget = GadgetBreakevenCost1; gadget <= GadgetBreakevenMonths; ++gadget)
       form.SetText(static_cast<GadgetId>(gadget), std::to_string(gadget) + ".00");

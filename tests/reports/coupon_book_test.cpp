@@ -49,7 +49,7 @@ std::pair<int, int> ExpectedPlace(int n, int count, CouponOrder order) {
 }
 
 TEST_F(CouponBookTest, OrderTablePutsEveryPaymentInItsSlotOnce) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   for (int count : {1, 3, 4, 5, 12, 14, 15, 600}) {
     for (CouponOrder order : {CouponOrderSequential, CouponOrderReadyToCut}) {
       const BookPages pages = Write(count, order);
@@ -73,7 +73,7 @@ TEST_F(CouponBookTest, OrderTablePutsEveryPaymentInItsSlotOnce) {
 }
 
 TEST_F(CouponBookTest, ClosingNoteSeventeenMillimetresBelowTheLastCoupon) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   struct Case {
     int count;
     CouponOrder order;
@@ -106,7 +106,7 @@ TEST_F(CouponBookTest, ClosingNoteSeventeenMillimetresBelowTheLastCoupon) {
 }
 
 TEST_F(CouponBookTest, CouponTextsWithAndWithoutLateFee) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   std::string text = PageText(Write(1, CouponOrderSequential).front());
   for (const char* part :
        {"Borrower: Ann Lee", "Address: 1 Elm St", "Payment #1", "Date Due: 01/15/2024", "Thank You", "For Your",
@@ -130,7 +130,7 @@ TEST_F(CouponBookTest, CouponTextsWithAndWithoutLateFee) {
 // own column; names, addresses and the account end at the coupon's edge; the
 // stub's lender block ends above the stub's payment number.
 TEST_F(CouponBookTest, LargestFiguresAndLongTextsStayInTheirBoxes) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), 4);
   for (auto& row : input.rows)
     for (const GridColumn c : {ColPayment, ColInterest, ColPrincipal, ColEscrow, ColOther, ColBalance})

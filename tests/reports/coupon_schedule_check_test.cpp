@@ -16,7 +16,7 @@ class CouponScheduleCheckTest : public PdfTest {
 };
 
 TEST_F(CouponScheduleCheckTest, ReadyToCutBookOfTheLoanFile) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   const CommandResult run = Run("--ready-to-cut --cut-lines");
   ASSERT_EQ(run.status, 0) << run.output;
   const BookPages pages = ReadBook(Path("c.pdf"));
@@ -35,7 +35,7 @@ TEST_F(CouponScheduleCheckTest, ReadyToCutBookOfTheLoanFile) {
 }
 
 TEST_F(CouponScheduleCheckTest, SequentialByDefaultAndInTheUsage) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   ASSERT_EQ(Run("").status, 0);
   EXPECT_EQ(SlotPayments(ReadBook(Path("c.pdf")))[1], (std::map<int, int>{{0, 5}, {1, 6}, {2, 7}, {3, 8}}));
   const CommandResult usage = RunCommand(std::string("'") + SCHEDULE_CHECK + "'");

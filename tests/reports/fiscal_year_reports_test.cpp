@@ -48,7 +48,7 @@ struct Report {
 // Monthly payments from November 2024 with a 31 December year-end: the first
 // period holds November and December 2024, the next the payments of 2025.
 TEST_F(FiscalYearReportsTest, DecemberYearEndsAreLabelledWithTheirOwnYear) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   input.options.fiscalMonth = 12;
   input.options.fiscalDay = 31;
   input.rows = MonthlyRows(Day(2024, 11, 1), 14);

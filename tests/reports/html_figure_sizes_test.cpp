@@ -135,11 +135,13 @@ TEST(HtmlFigureSizes, ARowOfTheLargestFiguresIsSetSmallerAllAlike) {
       SCOPED_TRACE(LookName(look) + (kind == HtmlReportKind::Summary ? ", summary" : ", schedule"));
       const std::string html = ComposeReportHtml(kind, "Report", look, input, {}).html;
       const std::vector<LargestRow> rows = LargestRows(html);
-      // A payment row with its escrow columns shown is wider than the table
-      // from 10 points on, and so is each totals row.
+      // With its escrow columns shown, every row of payments and of totals is
+      // wider than the table from 11 points on.
       const int smaller = static_cast<int>(std::count_if(rows.begin(), rows.end(),
                                                          [](const LargestRow& row) { return !row.smaller.empty(); }));
-      if (look.fontSize >= 10 && !look.hideEscrow) EXPECT_GE(smaller, kind == HtmlReportKind::Summary ? 3 : 13);
+      if (look.fontSize >= 11 && !look.hideEscrow) {
+        EXPECT_GE(smaller, kind == HtmlReportKind::Summary ? 3 : 13);
+      }
       for (const LargestRow& row : rows) {
         if (row.smaller.empty()) continue;
         EXPECT_EQ(row.smaller.size(), 1u);

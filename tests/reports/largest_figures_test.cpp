@@ -84,7 +84,7 @@ class LargestFiguresTest : public PdfTest {
 };
 
 TEST_F(LargestFiguresTest, ScheduleFiguresStayWholeInTheirColumns) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   struct Case {
     ReportStyle style;
     bool numbers, escrow, hideEscrow;
@@ -117,7 +117,7 @@ TEST_F(LargestFiguresTest, ScheduleFiguresStayWholeInTheirColumns) {
 }
 
 TEST_F(LargestFiguresTest, SummaryFiguresStayWholeInTheirColumns) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   input.options.style = ReportStyle::Summary;
   input.rows = LargestRows(true);
   const std::set<std::string> figures = {kLargest, "11,999,999,999.88", "12,999,999,999.87*"};

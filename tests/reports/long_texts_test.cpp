@@ -59,7 +59,7 @@ class LongTextsTest : public PdfTest {
 };
 
 TEST_F(LongTextsTest, EveryTextStaysOnThePageInItsBox) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   for (const ReportStyle style : {ReportStyle::Columnar, ReportStyle::FancyGrid, ReportStyle::Summary}) {
     for (const double size : {8.0, 11.0, 14.0}) {
       SCOPED_TRACE(std::to_string(static_cast<int>(style)) + " at " + std::to_string(size));

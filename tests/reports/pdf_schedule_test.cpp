@@ -38,7 +38,7 @@ class PdfScheduleTest : public PdfTest {
 };
 
 TEST_F(PdfScheduleTest, CalendarTotalsCloseEachYearAndTotalsAreExact) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   input.options.annualTotals = true;
   input.rows[1][ColPayment] = "100.01";
   const std::string text = Text();
@@ -52,7 +52,7 @@ TEST_F(PdfScheduleTest, CalendarTotalsCloseEachYearAndTotalsAreExact) {
 }
 
 TEST_F(PdfScheduleTest, FiscalTotalsReadFye) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   input.options.annualTotals = input.options.fiscalYear = true;
   input.options.fiscalMonth = 12;
   input.options.fiscalDay = 1;
@@ -61,7 +61,7 @@ TEST_F(PdfScheduleTest, FiscalTotalsReadFye) {
 }
 
 TEST_F(PdfScheduleTest, RateChangeRowAndCarriedInterest) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   for (std::size_t i = 2; i < input.rows.size(); ++i) input.rows[i][ColRate] = "7.250";
   input.rows[1][ColNoIntPaid] = "3.5";
   input.options.paymentNumbers = true;
@@ -74,7 +74,7 @@ TEST_F(PdfScheduleTest, RateChangeRowAndCarriedInterest) {
 }
 
 TEST_F(PdfScheduleTest, EscrowColumnsHideOnlyWhenAllAreZero) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   input.prefs.hideEscrow = true;
   EXPECT_EQ(Count(Text(), "Insur/Taxes"), 0);
   // Amounts read on the locale's decimal comma: "0,50" is no zero.
@@ -88,7 +88,7 @@ TEST_F(PdfScheduleTest, EscrowColumnsHideOnlyWhenAllAreZero) {
 }
 
 TEST_F(PdfScheduleTest, EveryCommentPrintsAlsoAfterAnEmptySlot) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   input.options.commentsOnSchedule = true;
   input.options.comments[0] = {"First remark", "1"};
   input.options.comments[2] = {"Third remark", "0"};
@@ -99,7 +99,7 @@ TEST_F(PdfScheduleTest, EveryCommentPrintsAlsoAfterAnEmptySlot) {
 }
 
 TEST_F(PdfScheduleTest, ClosingNotes) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   input.rows.back()[ColBalance] = "1,250.40";
   input.rows.back()[ColNoIntPaid] = "12.5";
   std::string text = Text();
@@ -123,7 +123,7 @@ TEST_F(PdfScheduleTest, FailedSaveReportsAndLeavesNoFile) {
 }
 
 TEST_F(PdfScheduleTest, EmptyScheduleStillPrintsItsFrame) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   input.rows.clear();
   input.options.annualTotals = true;
   const std::string text = Text();

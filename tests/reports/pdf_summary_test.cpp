@@ -32,7 +32,7 @@ class PdfSummaryTest : public PdfTest {
 };
 
 TEST_F(PdfSummaryTest, OneCalendarYearEqualsTheGrandTotals) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   input.rows = MonthlyRows(Day(2024, 2, 1), 11);
   input.rows.back()[ColBalance] = "0.00";
   const std::string text = Text();
@@ -46,7 +46,7 @@ TEST_F(PdfSummaryTest, OneCalendarYearEqualsTheGrandTotals) {
 }
 
 TEST_F(PdfSummaryTest, FiscalYearsAndRateChanges) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   input.rows = MonthlyRows(Day(2024, 8, 1), 14);
   for (std::size_t i = 4; i < input.rows.size(); ++i) input.rows[i][ColRate] = i < 8 ? "6.500" : "7.000";
   input.options.annualTotals = input.options.fiscalYear = true;
@@ -62,7 +62,7 @@ TEST_F(PdfSummaryTest, FiscalYearsAndRateChanges) {
 }
 
 TEST_F(PdfSummaryTest, LongScheduleRepeatsHeadingsOnEveryPage) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP();
+  REQUIRE_TOOL("pdftotext");
   input.rows = MonthlyRows(Day(2024, 1, 1), 12 * 40);
   input.options.commentsOnSummary = true;
   input.options.comments[1] = {"Closing remark", "0"};

@@ -52,7 +52,8 @@ std::vector<std::vector<std::string>> PdfRows(const std::string& text) {
 class ScheduleCheckPdfTest : public PdfTest {};
 
 TEST_F(ScheduleCheckPdfTest, ThirtyYearLoanPrintsEveryRowAsTheExport) {
-  if (!HaveTool("pdftotext") || !HaveTool("qpdf")) GTEST_SKIP() << "poppler-utils or qpdf missing";
+  REQUIRE_TOOL("pdftotext");
+  REQUIRE_TOOL("qpdf");
   const CommandResult exported = ScheduleCheck("E1.vnx");
   ASSERT_EQ(exported.status, 0) << exported.output;
   const CommandResult written = ScheduleCheck("E1.vnx", "--pdf-schedule '" + Path("s.pdf") + "'");
@@ -106,7 +107,7 @@ std::vector<std::vector<std::string>> HtmlRows(const std::string& html) {
 }
 
 TEST_F(ScheduleCheckPdfTest, HtmlScheduleShowsTheFiguresOfThePdfAndTheExport) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   const CommandResult exported = ScheduleCheck("E1.vnx");
   const CommandResult written =
       ScheduleCheck("E1.vnx", "--pdf-schedule '" + Path("s.pdf") + "' --html-schedule '" + Path("s.html") + "'");
@@ -140,7 +141,7 @@ long long Cents(std::string amount) {
 // totals: each year's totals row prints the sums of its payments in all five
 // amount columns, the year's "other" amounts included.
 TEST_F(ScheduleCheckPdfTest, AnnualTotalsRowsAddUpEveryAmountColumnOfTheirYear) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   const CommandResult exported = ScheduleCheck("E1_escrows.vnx");
   ASSERT_EQ(exported.status, 0) << exported.output;
   const CommandResult written = ScheduleCheck("E1_escrows.vnx", "--pdf-schedule '" + Path("s.pdf") + "'");
@@ -167,7 +168,7 @@ TEST_F(ScheduleCheckPdfTest, AnnualTotalsRowsAddUpEveryAmountColumnOfTheirYear) 
 }
 
 TEST_F(ScheduleCheckPdfTest, SummaryOfTheSameLoanTotalsEveryYear) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   const CommandResult written = ScheduleCheck("E1.vnx", "--pdf-summary '" + Path("y.pdf") + "'");
   ASSERT_EQ(written.status, 0) << written.output;
   ExpectQpdfPasses("y.pdf");
@@ -183,7 +184,7 @@ TEST_F(ScheduleCheckPdfTest, SummaryOfTheSameLoanTotalsEveryYear) {
 // by its month and day, and the summaries label each period with the year it
 // starts in.
 TEST_F(ScheduleCheckPdfTest, FiscalYearLoanNamesItsYearEndInEveryReport) {
-  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   struct YearEnd {
     const char *month, *day, *title;
     const char *firstLabel, *lastLabel;

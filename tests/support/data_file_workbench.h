@@ -15,25 +15,16 @@
 #include "loan_engine.h"
 #include "memory_form.h"
 #include "memory_workbench.h"
+#include "read_only_folder.h"
 #include "scripted_ui.h"
 #include "test_locales.h"
+#include "test_prerequisites.h"
 #include "workbench.h"
 
 class TestBench : public MemoryWorkbench<ScriptedUi, ScriptedFileDialogs> {
  public:
   TestBench() { AddLoanFormItems(form); }
 };
-
-// Makes the folder refuse new files as a read-only folder does; false when
-// this file system offers no way to.
-inline bool MakeFolderReadOnly(const std::string& folder) {
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_write |
-                                           std::filesystem::perms::group_write |
-                                           std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
-  if (::access(folder.c_str(), W_OK) != 0) return true;
-  return ::geteuid() == 0 && SetImmutable(folder, true);
-}
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class ScratchFolder {

@@ -155,7 +155,7 @@ TEST_F(PreviewWindowTest, PageSetupIsTheReportsWhileOpenAndTheUsersAfter) {
 // The margins are stored with a point whatever the locale: in German every
 // report kind prints its text, in print preview and on paper.
 TEST_F(PreviewWindowTest, EveryReportPrintsItsTextInAGermanLocale) {
-  if (!pdftest::HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  REQUIRE_TOOL("pdftotext");
   LocaleSetup(CommaLocale());
   struct Case {
     const char* param;

@@ -223,10 +223,11 @@ TEST_F(SaveDataFileTest, AnInvalidContractDateIsSavedEmpty) {
 TEST_F(SaveDataFileTest, FailedSaveLeavesTheOldFileAndTheChangesFlag) {
   WriteBytes(path, "[version]\r\nver=10.0\r\n[input]\r\nname=Old loan\r\n");
   const std::string before = ReadBytes(path);
-  if (!MakeFolderReadOnly(folder.Path())) GTEST_SKIP() << "no read-only folder possible here";
+  ReadOnlyFolder readOnly(folder.Path());
+  REQUIRE_PREREQUISITE(readOnly.Held(), "no read-only folder possible here");
   t.ui.Answer(mb::IdOk);
   EXPECT_EQ(SaveDataFile(t.bench, path), 0);
-  SetImmutable(folder.Path(), false);
+  readOnly.Release();
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_TRUE(t.session.DataModified);
   ASSERT_EQ(t.ui.Asked().size(), 1u);

@@ -70,14 +70,13 @@ TEST_F(HeaderTextSaveTest, EmptyBlocksInEachMode) {
 
 TEST_F(HeaderTextSaveTest, AFileThatCannotBeWrittenIsReportedAndKept) {
   WriteBytes(CustomFile(), "h1=Old\r\n");
-  if (!MakeFolderReadOnly(folder.Path() + "/Data")) GTEST_SKIP() << "no read-only folders here";
+  ReadOnlyFolder readOnly(folder.Path() + "/Data");
+  REQUIRE_PREREQUISITE(readOnly.Held(), "no read-only folder possible here");
   ui.Answer(mb::IdOk);
   ui.Answer(mb::IdOk);
   EXPECT_EQ(SaveHeaderFile(HeaderMode::Custom, Blocks("New"), folder.Path(), ui), HeaderSaveOutcome::Failed);
   EXPECT_EQ(SaveHeaderFile(HeaderMode::Custom, Blocks(), folder.Path(), ui), HeaderSaveOutcome::Failed);
-  SetImmutable(folder.Path() + "/Data", false);
-  std::filesystem::permissions(folder.Path() + "/Data", std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add);
+  readOnly.Release();
   EXPECT_EQ(ReadBytes(CustomFile()), "h1=Old\r\n");
   ASSERT_EQ(ui.Asked().size(), 2u);
   EXPECT_EQ(ui.Asked()[0].title, "File error");

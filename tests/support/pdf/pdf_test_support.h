@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_run.h"
+#include "test_prerequisites.h"
 #include "pdf.h"
 
 namespace pdftest {
@@ -26,9 +27,7 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline bool HaveTool(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
+using ::HaveTool;
 
 struct CommandResult {
   int status = -1;
@@ -127,7 +126,7 @@ class PdfTest : public ::testing::Test {
   }
 
   void ExpectQpdfPasses(const std::string& name) {
-    if (!HaveTool("qpdf")) GTEST_SKIP() << "qpdf is not installed";
+    REQUIRE_TOOL("qpdf");
     const CommandResult check = RunCommand("qpdf --check '" + Path(name) + "'");
     EXPECT_EQ(check.status, 0) << check.output;
     EXPECT_EQ(check.output.find("WARNING"), std::string::npos) << check.output;
