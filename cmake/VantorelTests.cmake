@@ -41,6 +41,17 @@ function(vantorel_add_tests)
   set(target ${folder}_tests)
   add_executable(${target} ${test_sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The guard that puts the program globals back after each test, for the
+  # program areas the test program links.
+  if("test_support" IN_LIST ARG_LIBS)
+    target_link_libraries(${target} PRIVATE engine_globals_guard)
+  endif()
+  foreach(area vuruza_shell pelmora_window tandrel_windows)
+    if("${area}" IN_LIST ARG_LIBS)
+      string(REGEX REPLACE "_.*" "" program "${area}")
+      target_link_libraries(${target} PRIVATE ${program}_globals_guard)
+    endif()
+  endforeach()
   target_compile_definitions(${target} PRIVATE
     TEST_FIXTURES="${ARG_FIXTURES}"
     TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
@@ -62,3 +73,8 @@ function(vantorel_add_tests)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   set(VANTOREL_TEST_TARGET ${target} PARENT_SCOPE)
 endfunction()
+
+# Every global a header of the programs declares is named to the guard that
+# puts the globals back after each test, so a new one cannot leak.
+add_test(NAME ProgramGlobalsGuard.NamesEveryGlobal
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/support/globals/check-guarded-globals ${PROJECT_SOURCE_DIR}/src)

@@ -40,12 +40,6 @@ class CouponBookCommandTest : public MenuCommandTest {
                                {GadgetBorrowerCity, "Springfield"}})
       shell_->form.SetText(field, text);
   }
-  void TearDown() override {
-    SetPdfViewerLauncher({});
-    PrefPdfViewerMode = 0;
-    PrefPdfViewerPath.clear();
-    MenuCommandTest::TearDown();
-  }
 
   // Monthly rows from 01/15/2025, each paying 1,000.00.
   void AddRows(int count) {

@@ -25,10 +25,6 @@ class HeaderOptionsTest : public TabOptionsTest {
     for (GadgetId button : {GadgetCommentsSave, GadgetCommentsCancel}) shell_->form.SetEnabled(button, false);
     Unchanged();
   }
-  void TearDown() override {
-    RunHeaderTextWindow = HeaderTextWindow;
-    TabOptionsTest::TearDown();
-  }
   // An editor that ends as the user leaves it: `saved` with a header file
   // written or removed, otherwise cancelled.
   void EditorEnds(bool saved, bool withFile) {

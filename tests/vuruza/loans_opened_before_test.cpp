@@ -38,15 +38,12 @@ class LoansOpenedBeforeWindowTest : public CellEditWindowTest, public testing::W
     fs::create_directories(Folder() + "/Data");
     Program.ProgramFolder = Folder();
     DataFolder = Folder();
-    pdfFormat_ = PrefPdfFormat;
     PrefPdfFormat = 1;
     SetPdfViewerLauncher([](const std::string&, const std::string&) { return true; });
     loop_ = std::make_unique<MainLoop>(*shell_);
   }
   void TearDown() override {
     loop_.reset();
-    SetPdfViewerLauncher({});
-    PrefPdfFormat = pdfFormat_;
     CellEditWindowTest::TearDown();
   }
 
@@ -176,7 +173,6 @@ class LoansOpenedBeforeWindowTest : public CellEditWindowTest, public testing::W
   }
 
   QTemporaryDir folder_;
-  int8_t pdfFormat_ = 0;
   std::unique_ptr<MainLoop> loop_;
   std::vector<std::string> dialogTitles_;
 };

@@ -26,12 +26,6 @@ class PdfReportCommandsTest : public MenuCommandTest {
                                                     "125.00", "0.00", "119,926.43"});
     shell_->form.SetState(GadgetUsePdf, 1);
   }
-  void TearDown() override {
-    SetPdfViewerLauncher({});
-    PrefPdfViewerMode = 0;
-    PrefPdfViewerPath.clear();
-    MenuCommandTest::TearDown();
-  }
   std::string Report() const { return File("~tmpSchd.pdf"); }
   std::string ReportBytes() const {
     std::ifstream in(Report(), std::ios::binary);

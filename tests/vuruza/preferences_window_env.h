@@ -32,11 +32,6 @@ class PreferencesWindowTest : public MenuCommandTest {
                                std::filesystem::copy_options::overwrite_existing);
     Reload();
   }
-  void TearDown() override {
-    SetPrefsFontChooser(nullptr);
-    SetPrefsFileDialogs(nullptr);
-    MenuCommandTest::TearDown();
-  }
   // A main window at another size, with the bench and program folder it needs.
   void Rebuild(int width, int height) {
     bench.reset();

@@ -25,10 +25,6 @@ class ProgramCommandsTest : public MenuCommandTest {
     setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
     RegistryKeyName = "Vantorel10";
   }
-  void TearDown() override {
-    QuitRequested = false;
-    MenuCommandTest::TearDown();
-  }
 
   // A stand-in utility that writes down how it was started.
   void InstallUtility() {

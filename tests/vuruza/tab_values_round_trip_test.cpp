@@ -27,13 +27,6 @@ class TabValuesRoundTripTest : public TabOptionsTest {
     PrefFiscalYearEnd = {2, 28};
     HeaderTextPresent = 1;
   }
-  void TearDown() override {
-    PrefYearTotals = 1;
-    PrefYearType = 0;
-    PrefFiscalYearEnd = {0, 0};
-    HeaderTextPresent = 0;
-    TabOptionsTest::TearDown();
-  }
 
   // What both tabs show, control by control, with the loan's comments.
   std::vector<std::pair<int, std::string>> Values() const {

@@ -31,7 +31,6 @@ class CopyValues : public testing::Test {
     calc.form.SetText(GadgetGridCaption, "old caption");
     calc.Enter("100,000.00", "6.0000", "599.55", "30", "0", "0");
   }
-  void TearDown() override { PrefFrequency = FreqMonthly; }
 
   // Over a loan that is saved.
   int Copy(Date64 on) {

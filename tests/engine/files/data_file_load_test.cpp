@@ -46,7 +46,6 @@ TEST_F(LoadDataFileTest, LoadThenSaveGivesBackEveryKey) {
   const std::string original = Fixture("fresh_save.vnx");
   HeaderTextPresent = 1;  // a default header is taken only when there is one
   ASSERT_EQ(LoadDataFile(t.bench, original), 1);
-  HeaderTextPresent = 0;
   EXPECT_EQ(t.form.Text(GadgetLoanName), "Jos\u00e9 Borrower");
   EXPECT_EQ(t.form.Text(GadgetLoanAmount), "120,000.00");
   EXPECT_EQ(t.form.Text(GadgetInterestRate), "7.2500");
@@ -239,8 +238,6 @@ TEST_F(LoadDataFileTest, ATickedLateFeeWithoutAmountsShowsThePreferenceDefaults)
   EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), "12.50");
   EXPECT_EQ(t.form.Text(GadgetLateFeePercent), "4.2500");
   EXPECT_TRUE(t.form.Enabled(GadgetLateFeeAmount));
-  PrefLateFeeDays = 0;
-  PrefLateFeeAmount = PrefLateFeePercent = 0;
 }
 
 TEST_F(LoadDataFileTest, AStoredLateFeeKeepsItsOneKindAgainstThePreferenceDefaults) {
@@ -261,7 +258,6 @@ TEST_F(LoadDataFileTest, AStoredLateFeeKeepsItsOneKindAgainstThePreferenceDefaul
     EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), c.amount);
     EXPECT_EQ(t.form.Text(GadgetLateFeePercent), c.percent);
   }
-  PrefLateFeeAmount = PrefLateFeePercent = 0;
 }
 
 TEST_F(LoadDataFileTest, ACustomHeaderRecreatesTheTemporaryHeaderFile) {
