@@ -24,7 +24,7 @@ class BreakevenTextsTest : public ::testing::Test {
   void SetUp() override {
     LocaleSetup(DotLocale());
     for (const GadgetId gadget : {GadgetBreakevenStep1, GadgetBreakevenStep2}) form.SetText(gadget, Own(gadget));
-    for (int gadget = 332; gadget <= 338; ++gadget) form.SetText(static_cast<GadgetId>(gadget), Own(gadget));
+    for (int k = 0; k < 7; ++k) form.SetText(BreakevenLabelOf(k), Own(BreakevenLabelOf(k)));
     for (int gadget = GadgetBreakevenCost1; gadget <= GadgetBreakevenMonths; ++gadget)
       form.SetText(static_cast<GadgetId>(gadget), std::to_string(gadget) + ".00");
   }
@@ -38,7 +38,7 @@ TEST_F(BreakevenTextsTest, EachTextComesFromItsOwnControl) {
   EXPECT_EQ(texts.step2, Own(GadgetBreakevenStep2));
   for (int k = 0; k < 7; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(texts.labels[k], Own(332 + k));
+    EXPECT_EQ(texts.labels[k], Own(BreakevenLabelOf(k)));
     EXPECT_EQ(texts.values[k], std::to_string(GadgetBreakevenCost1 + k) + ".00");
   }
   EXPECT_EQ(texts.total, "367.00");
@@ -55,10 +55,17 @@ TEST_F(BreakevenTextsTest, EachFigureStandsBesideItsCaption) {
                         FillBreakevenTexts(form, ""))
           .html;
   const std::vector<std::pair<std::string, std::string>> order = {
-      {Own(GadgetBreakevenStep1), ""}, {Own(332), "360.00"}, {Own(333), "361.00"},
-      {Own(334), "362.00"},             {Own(335), "363.00"}, {Own(336), "364.00"},
-      {"Total costs:", "367.00"},       {Own(GadgetBreakevenStep2), ""},
-      {Own(337), "365.00"},             {Own(338), "366.00"}, {"Total monthly savings:", "368.00"},
+      {Own(GadgetBreakevenStep1), ""},
+      {Own(BreakevenLabelOf(0)), "360.00"},
+      {Own(BreakevenLabelOf(1)), "361.00"},
+      {Own(BreakevenLabelOf(2)), "362.00"},
+      {Own(BreakevenLabelOf(3)), "363.00"},
+      {Own(BreakevenLabelOf(4)), "364.00"},
+      {"Total costs:", "367.00"},
+      {Own(GadgetBreakevenStep2), ""},
+      {Own(BreakevenLabelOf(5)), "365.00"},
+      {Own(BreakevenLabelOf(6)), "366.00"},
+      {"Total monthly savings:", "368.00"},
       {"Number of months to break even on the refinancing costs:", "369.00"}};
   size_t at = 0;
   for (const auto& [caption, figure] : order) {
