@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "file_name_utf8.h"
 #include "file_queries.h"
 #include "ini_file.h"
 #include "text_scan.h"
@@ -16,13 +15,8 @@ bool IsWindowsFormPath(std::string_view path) {
 }
 
 std::string ReadPathPref(const std::string& section, const std::string& key, const std::string& iniPath) {
-  const std::string value(textkit::Trim(ReadPref(section, key, iniPath)));
-  return IsWindowsFormPath(value) ? "" : PathOnDisk(value);
-}
-
-std::int32_t WritePathPref(const std::string& section, const std::string& key, const std::string& path,
-                           const std::string& iniPath) {
-  return WritePref(section, key, FileNameUtf8(path), iniPath);
+  const std::string value(textkit::Trim(ReadPrefPath(section, key, iniPath)));
+  return IsWindowsFormPath(value) ? "" : value;
 }
 
 std::string DataFolderFor(const std::string& programFolder, const std::string& iniPath) {

@@ -9,14 +9,9 @@
 
 bool IsWindowsFormPath(std::string_view path);
 
-// The key's value, trimmed; "" when it is missing, blank or a Windows path. A
-// name the file holds in Windows-1252 is the folder or file of that name on
-// this disk, whether its name there is UTF-8 or those bytes (PathOnDisk).
+// The path a key holds (ReadPrefPath), trimmed; "" when it is missing, blank
+// or a Windows path. Written with WritePrefPath.
 std::string ReadPathPref(const std::string& section, const std::string& key, const std::string& iniPath);
-// Writes a path as its characters, a name of Windows-1252 bytes as those bytes
-// (the file is Windows-1252 text). Not 0 on success.
-std::int32_t WritePathPref(const std::string& section, const std::string& key, const std::string& path,
-                           const std::string& iniPath);
 
 // The data folder, without a final "/": the main program's data-folder
 // preference (`ddir` of `Prefs`); when that is unset, programFolder + "/Data"

@@ -1,9 +1,5 @@
 #include "file_name_utf8.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
-
 #include "cp1252.h"
 #include "utf8_check.h"
 
@@ -15,11 +11,6 @@ std::size_t SequenceLength(unsigned char lead) {
   if ((lead & 0xF0) == 0xE0) return 3;
   if ((lead & 0xF8) == 0xF0) return 4;
   return 1;
-}
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -42,22 +33,3 @@ std::string FileNameUtf8(std::string_view bytes) {
   return text;
 }
 
-std::string PathOnDisk(const std::string& text) {
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii || Exists(text)) return text;
-  std::string path;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find('/', start), text.size());
-    const std::string name = text.substr(start, end - start);
-    const std::string bytes = Utf8ToCp1252(name);
-    if (!name.empty() && !Exists(path + name)) {
-      if (bytes == name || !Exists(path + bytes)) return path + text.substr(start);
-      path += bytes;
-    } else {
-      path += name;
-    }
-    if (end < text.size()) path += '/';
-    start = end + 1;
-  }
-  return path;
-}

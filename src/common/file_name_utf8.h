@@ -2,8 +2,8 @@
 // File names are bytes, not always UTF-8: a data file copied from the Windows
 // version may be named in Windows-1252 ("caf\xE9.vnx"). Programs carry such a
 // name as its bytes, so the file it names is the file they open, and show it
-// (or write it into a Windows-1252 text such as an INI file) as the characters
-// it stands for.
+// (or write it into a Windows-1252 text such as the conversion log) as the
+// characters it stands for.
 #include <string>
 #include <string_view>
 
@@ -12,8 +12,3 @@
 // among other words, it leaves the words alone.
 std::string FileNameUtf8(std::string_view bytes);
 
-// The path on this disk that a text names, a path read back from a Windows-1252
-// file: each folder or file name as the text's UTF-8 where that exists, else as
-// its Windows-1252 bytes where those exist. From the first name that exists in
-// neither form on, the path stays as the text has it.
-std::string PathOnDisk(const std::string& text);

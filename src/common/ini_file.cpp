@@ -6,12 +6,32 @@
 #include "file_queries.h"
 #include "ini_cache.h"
 #include "ini_values.h"
+#include "stored_path.h"
 
 namespace {
 
 // A name with a line break in it would reach past its own line.
 bool UsableName(std::string_view name) {
   return name.find_first_of("\r\n") == std::string_view::npos;
+}
+
+// The value as the file holds it.
+std::string FileValue(const std::string& value, bool isPath) {
+  return isPath ? StoredPathBytes(value) : Utf8ToCp1252(value);
+}
+
+std::int32_t WriteValue(const std::string& section, const std::string& key, const std::string& value, bool isPath,
+                        const std::string& path) {
+  if (!UsableName(section) || !UsableName(key)) return 0;
+  const std::string fileSection = Utf8ToCp1252(section);
+  const std::string fileKey = Utf8ToCp1252(key);
+  const bool written = EditIniFile(path, [&](IniDocument& document) {
+    if (value == "DeleteKey") return document.RemoveKey(fileSection, fileKey);
+    if (key == "DeleteSection") return document.RemoveSection(fileSection);
+    document.Set(fileSection, fileKey, FileValue(value, isPath));
+    return true;
+  });
+  return written ? 1 : 0;
 }
 
 }  // namespace
@@ -28,27 +48,30 @@ IniKeys ReadPrefSection(const std::string& section, const std::string& path) {
   return keys;
 }
 
-std::int32_t WritePref(const std::string& section, const std::string& key,
-                       const std::string& value, const std::string& path) {
-  if (!UsableName(section) || !UsableName(key)) return 0;
-  const std::string fileSection = Utf8ToCp1252(section);
-  const std::string fileKey = Utf8ToCp1252(key);
-  const bool written = EditIniFile(path, [&](IniDocument& document) {
-    if (value == "DeleteKey") return document.RemoveKey(fileSection, fileKey);
-    if (key == "DeleteSection") return document.RemoveSection(fileSection);
-    document.Set(fileSection, fileKey, Utf8ToCp1252(value));
-    return true;
-  });
-  return written ? 1 : 0;
+std::string ReadPrefPath(const std::string& section, const std::string& key, const std::string& path) {
+  std::string value;
+  ReadIniFile(path, [&](const IniDocument& document) { value = PrefPathIn(document, section, key); });
+  return value;
 }
 
-std::int32_t WritePrefKeys(const std::string& section, const IniKeys& keys, const std::string& path) {
+std::int32_t WritePref(const std::string& section, const std::string& key,
+                       const std::string& value, const std::string& path) {
+  return WriteValue(section, key, value, false, path);
+}
+
+std::int32_t WritePrefPath(const std::string& section, const std::string& key,
+                           const std::string& value, const std::string& path) {
+  return WriteValue(section, key, value, true, path);
+}
+
+std::int32_t WritePrefKeys(const std::string& section, const std::vector<PrefKey>& keys, const std::string& path) {
   if (!UsableName(section) || FileExists(path) == 0) return 0;
-  for (const auto& [key, value] : keys)
-    if (!UsableName(key)) return 0;
+  for (const PrefKey& key : keys)
+    if (!UsableName(key.name)) return 0;
   const std::string fileSection = Utf8ToCp1252(section);
   const bool written = EditIniFile(path, [&](IniDocument& document) {
-    for (const auto& [key, value] : keys) document.Set(fileSection, Utf8ToCp1252(key), Utf8ToCp1252(value));
+    for (const PrefKey& key : keys)
+      document.Set(fileSection, Utf8ToCp1252(key.name), FileValue(key.value, key.isPath));
     return true;
   });
   return written ? 1 : 0;

@@ -3,6 +3,7 @@
 // are UTF-8 here and Windows-1252 with CR LF in the file.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ini_values.h"
 
@@ -17,6 +18,21 @@ std::string ReadPref(const std::string& section, const std::string& key, const s
 std::int32_t WritePref(const std::string& section, const std::string& key,
                        const std::string& value, const std::string& path);
 
+// A key that holds a path (stored_path.h): read back as the path it names on
+// this disk, "" when the file, the section or the key is missing; written as
+// StoredPathBytes gives it, so it comes back as the same path whatever
+// characters it holds. WritePrefPath answers as WritePref.
+std::string ReadPrefPath(const std::string& section, const std::string& key, const std::string& path);
+std::int32_t WritePrefPath(const std::string& section, const std::string& key,
+                           const std::string& value, const std::string& path);
+
+// A key for WritePrefKeys: its value is text, or a path (`isPath`).
+struct PrefKey {
+  std::string name;
+  std::string value;
+  bool isPath = false;
+};
+
 // The keys of one section with their values as ReadPref gives them, in file
 // order: a section of any length in one read. Empty when the file or the
 // section is missing. A name may repeat; ReadPref answers with the first.
@@ -24,7 +40,8 @@ IniKeys ReadPrefSection(const std::string& section, const std::string& path);
 
 // Writes the keys in their order into one section of a file that exists already,
 // in one replacement of the file: every key is written, or none is. Values are
-// stored as given ("DeleteKey" too); every other line keeps its bytes. Not 0 on
-// success; 0 when the file is missing, a name is unusable or the file cannot be
-// written, which then keeps its old content.
-std::int32_t WritePrefKeys(const std::string& section, const IniKeys& keys, const std::string& path);
+// stored as WritePref and WritePrefPath store them, but "DeleteKey" as such;
+// every other line keeps its bytes. Not 0 on success; 0 when the file is
+// missing, a name is unusable or the file cannot be written, which then keeps
+// its old content.
+std::int32_t WritePrefKeys(const std::string& section, const std::vector<PrefKey>& keys, const std::string& path);

@@ -15,3 +15,6 @@ std::string PrefValueIn(const IniDocument& document, const std::string& section,
                         const std::string& key);
 // The keys of a section in file order; empty when the section is missing.
 IniKeys PrefSectionIn(const IniDocument& document, const std::string& section);
+// The value of a key that holds a path, read back as the path it names on this
+// disk (stored_path.h); "" when the section or the key is missing.
+std::string PrefPathIn(const IniDocument& document, const std::string& section, const std::string& key);

@@ -1,9 +1,6 @@
 // File names as the file system gives them, shown and logged as text.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 #include "cp1252.h"
 #include "file_name_utf8.h"
 
@@ -34,30 +31,6 @@ TEST(FileNameUtf8, KeepsUtf8AndReadsEveryOtherByteAsWindows1252) {
 TEST(FileNameUtf8, WindowsNamesComeBackAsTheirBytesInWindows1252) {
   for (const std::string name : {"caf\xE9.vnx", "r\xE9sum\xE9 \x80\x9F\xFF.vnx", "plain.vnx"})
     EXPECT_EQ(Utf8ToCp1252(FileNameUtf8(name)), name);
-}
-
-// A path read back from a Windows-1252 file finds the folder or file whose name
-// on this disk is either the text's UTF-8 or its Windows-1252 bytes.
-TEST(PathOnDisk, FindsEachNameInTheFormItHasOnThisDisk) {
-  const std::filesystem::path root =
-      std::filesystem::path(testing::TempDir()) / ("path-on-disk-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  const std::string base = root.string();
-  std::filesystem::create_directories(base + "/caf\xE9/na\u00EFve");
-  struct Case {
-    const char* what;
-    std::string text;
-    std::string path;
-  };
-  const Case cases[] = {
-      {"plain", base + "/plain/x.zip", base + "/plain/x.zip"},
-      {"a Windows-1252 folder", base + "/caf\u00E9/x.zip", base + "/caf\xE9/x.zip"},
-      {"UTF-8 below it", base + "/caf\u00E9/na\u00EFve/", base + "/caf\xE9/na\u00EFve/"},
-      {"neither form there", base + "/th\u00E9/caf\u00E9", base + "/th\u00E9/caf\u00E9"},
-      {"outside Windows-1252", base + "/\u65E5/x", base + "/\u65E5/x"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(PathOnDisk(c.text), c.path) << c.what;
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -96,6 +96,27 @@ TEST_F(PathsWindow, StartsWhereThePreviousVersionWasInstalled) {
   EXPECT_EQ(TargetDefault(), ProgramFolder() + "/");
 }
 
+// A program folder under a home folder of any name: the target tree starts at
+// its Data folder, and Okay takes it.
+TEST_F(PathsWindow, TheTargetIsTheDataFolderUnderAHomeOfAnyName) {
+  MakeOldFiles();
+  for (const char* home : {"\u0142ukasz-\u65E5\u672C", "\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B",
+                           "caf\xE9", "lender"}) {
+    const std::string program = (root_ / home / "Vantorel10").string();
+    std::filesystem::create_directories(program + "/Data");
+    ResetConverterState(program);
+    std::string target;
+    ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+    Run([&](QWidget&) {
+      target = TreePath(GadgetTargetTree);
+      SelectTreePath(GadgetOldTree, OldFolder());
+      ClickButton(GadgetWidget(GadgetOkayButton));
+    });
+    EXPECT_EQ(target, program + "/Data/") << home;
+    EXPECT_EQ(Converter.TargetFolder, program + "/Data/") << home;
+  }
+}
+
 // The user's own settings store, here one that records an earlier install, is
 // neither read nor changed by a window test: each has a store of its own.
 TEST(PathsWindowTests, KeepToASettingsStoreOfTheirOwn) {

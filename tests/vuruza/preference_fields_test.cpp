@@ -110,26 +110,27 @@ TEST_F(PreferenceFieldsTest, LenderTextTheFileCannotHoldIsRefusedAndNeverStored)
   EXPECT_EQ(ZideriInfo[1], "L\u00F3dz - ul. Z\u00F3lta 5 \u20AC");
 }
 
-// A folder whose path the file cannot hold would be stored as "?"s and name no
-// folder at the next start: it is refused when chosen.
-TEST_F(PreferenceFieldsTest, ADataFolderThePreferencesCannotHoldIsRefusedWhenChosen) {
-  const std::string documents = folder + "/\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B";
+// A folder whose name Windows-1252 cannot hold is taken when chosen, stored as
+// its own bytes and the data folder again at the next start.
+TEST_F(PreferenceFieldsTest, ADataFolderOfAnyNameIsTakenStoredAndFoundAgain) {
+  const std::string documents =
+      folder + "/\u0142ukasz-\u65E5\u672C/\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B";
   std::filesystem::create_directories(documents);
-  InSection(2, [&] {
-    const std::string shown = PrefsForm().Text(GadgetPrefPathLabel);
+  Open([&](QWidget&) {
+    ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+    SelectPrefsSection(2);
     ShowFolderInTree(documents);
     GadgetWidget(GadgetPrefFolderTree)->setFocus();
-    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
     QTest::keyClick(GadgetWidget(GadgetPrefFolderTree), Qt::Key_Return);
-    ASSERT_EQ(boxes.Asked().size(), 1u);
-    EXPECT_EQ(boxes.Asked()[0].title, "Illegal path...");
-    EXPECT_EQ(boxes.Asked()[0].text,
-              "The path of the selected folder holds characters that cannot be saved:  "
-              "\u0414 \u043E \u043A \u0443 \u043C \u0435 \u043D \u0442 \u044B\r\n\r\nPlease select another folder.");
-    EXPECT_EQ(PrefsForm().Text(GadgetPrefPathLabel), shown);
-    EXPECT_FALSE(Session.DataModified);
-    EXPECT_TRUE(GadgetWidget(GadgetPrefFolderTree)->hasFocus());
+    EXPECT_EQ(PrefsForm().Text(GadgetPrefPathLabel), documents);
+    EXPECT_TRUE(Session.DataModified);
+    Press(GadgetPrefsSave);
   });
+  EXPECT_EQ(ReadPrefPath("Prefs", "ddir", PrefsIniPath), documents);
+  DataFolder = "";
+  ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+  Reload();
+  EXPECT_EQ(DataFolder, documents);
 }
 
 TEST_F(PreferenceFieldsTest, FlatAmountAndPercentExcludeEachOther) {

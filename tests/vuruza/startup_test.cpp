@@ -7,17 +7,24 @@
 #include <algorithm>
 #include <ctime>
 
+#include <QLineEdit>
+
 #include "gadget_registry.h"
 #include "ids.h"
+#include "ini_file.h"
 #include "shared_window_ids.h"
 #include "message_box.h"
 #include "message_box_codes.h"
+#include "option_commands.h"
 #include "preferences.h"
+#include "preferences_window.h"
 #include "settings_store.h"
 #include "command_states.h"
 #include "splash_about.h"
 #include "startup.h"
 #include "startup_test_env.h"
+#include "window_helpers.h"
+#include "window_wait.h"
 
 namespace {
 
@@ -54,6 +61,42 @@ TEST_F(StartupTest, OpensTheMainWindowReadyForInput) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetLoanName));
   EXPECT_TRUE(program->lock.Held());
+}
+
+// A user who never chose a data folder, with the program folder under a home
+// folder Windows-1252 cannot name: a preferences Save of the rate alone, and
+// the next start uses the same data folder without a word.
+TEST_F(StartupTest, UnderAHomeOfAnyNameSavingPreferencesKeepsTheDataFolder) {
+  const std::string home = root_.path().toStdString() + "/\u0142ukasz-\u65E5\u672C";
+  const std::string program = home + "/.local/share/Vantorel10";
+  const std::string prefs = program + "/Data/Deviru.daz";
+  std::filesystem::create_directories(program + "/Data");
+  std::filesystem::copy_file(Prefs(), prefs);
+  ScopedEnvironment homeFolder("HOME", home);
+  std::filesystem::current_path(program);
+  {
+    ScriptedMessageBoxes none({}, Fail());
+    auto running = StartUp(OnScreen(15, 1920, 1080));
+    ASSERT_TRUE(running);
+    EXPECT_EQ(DataFolder, program + "/Data");
+    WhenActive(WindowPreferences, [](QWidget&) {
+      SelectPrefsSection(3);
+      auto* rate = qobject_cast<QLineEdit*>(GadgetWidget(GadgetPrefRate));
+      rate->setFocus();
+      rate->setText("6.5");
+      ClickButton(GadgetWidget(GadgetPrefsSave));
+    });
+    PreferencesCommand(running->shell->bench);
+  }
+  EXPECT_EQ(ReadPref("Prefs", "drate", prefs), "65000");
+  EXPECT_EQ(ReadPrefPath("Prefs", "ddir", prefs), program + "/Data");
+
+  StartWithFreshProgramState();
+  ScriptedMessageBoxes none({}, Fail());
+  auto running = StartUp(OnScreen(15, 1920, 1080));
+  ASSERT_TRUE(running);
+  EXPECT_EQ(DataFolder, program + "/Data");
+  EXPECT_EQ(ReadPrefPath("Prefs", "ddir", prefs), program + "/Data");
 }
 
 TEST_F(StartupTest, ShowsTheWindowWithin300MsApartFromTheSplash) {

@@ -27,7 +27,12 @@ class PrefsReader {
   int8_t SwitchOnWhenBlank(const std::string& key) const {
     return Blank(key) ? 1 : static_cast<int8_t>(Val(key));
   }
+  // A path as it was stored, whatever characters it holds (ReadPrefPath).
+  std::string Path(const std::string& key) const {
+    return std::string(textkit::Trim(ReadPrefPath("Prefs", key, path_)));
+  }
   void Write(const std::string& key, const std::string& value) const { WritePref("Prefs", key, value, path_); }
+  void WritePath(const std::string& key, const std::string& path) const { WritePrefPath("Prefs", key, path, path_); }
 
  private:
   const std::string& path_;
@@ -70,10 +75,7 @@ std::string SizeText(double points) {
 
 void CheckDataFolder(Workbench& bench, const PrefsReader& prefs) {
   const std::string& programFolder = bench.program.ProgramFolder;
-  // The file holds the folder's name as Windows-1252 text: a name the Windows
-  // version wrote, or one of those bytes on this disk, names the folder there.
-  const std::string shown = prefs.Trimmed("ddir");
-  const std::string stored = PathOnDisk(shown);
+  const std::string stored = prefs.Path("ddir");
   const std::string ownFolder = programFolder + "/Data";
   DataFolder = stored;
   if (stored.empty()) {
@@ -83,7 +85,7 @@ void CheckDataFolder(Workbench& bench, const PrefsReader& prefs) {
   }
   if (DirectoryExists(stored)) return;
   bench.ui.MessageBox(
-      "Unable to locate your 'default' data folder [ " + shown + " ]...\r\n\r\n" +
+      "Unable to locate your 'default' data folder [ " + FileNameUtf8(stored) + " ]...\r\n\r\n" +
           "Resetting your default data path to the application's original location [ " + ownFolder +
           " ] to prevent unexpected file access errors.  You should " +
           "select File > Preferences... from the main menu to reset your " +
@@ -94,7 +96,7 @@ void CheckDataFolder(Workbench& bench, const PrefsReader& prefs) {
   DataFolder = ownFolder;
   DataDrive = programFolder.substr(0, 2);
   prefs.Write("ddrv", DataDrive);
-  prefs.Write("ddir", FileNameUtf8(DataFolder));
+  prefs.WritePath("ddir", DataFolder);
 }
 
 }  // namespace
@@ -175,7 +177,7 @@ int LoadPreferences(Workbench& bench, const PreferenceSource& source) {
   PrefPdfViewerMode = static_cast<int8_t>(prefs.Val("dpdfopt"));
   PrefPdfViewerPath.clear();
   if (PrefPdfViewerMode == 1) {
-    PrefPdfViewerPath = prefs.Trimmed("dpdfpth");
+    PrefPdfViewerPath = prefs.Path("dpdfpth");
     if (PrefPdfViewerPath.empty()) PrefPdfViewerMode = 0;
   }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "file_name_utf8.h"
 #include "gadget_offset.h"
 #include "ini_file.h"
 #include "message_box_codes.h"
@@ -51,12 +50,13 @@ int8_t Ticked(const Form& form, GadgetId box) { return form.State(box) == 1 ? 1 
 
 class Keys {
  public:
-  void Add(const std::string& key, const std::string& value) { keys_.emplace_back(key, value); }
+  void Add(const std::string& key, const std::string& value) { keys_.push_back({key, value}); }
   void Add(const std::string& key, int64_t value) { Add(key, Text(value)); }
-  const IniKeys& All() const { return keys_; }
+  void AddPath(const std::string& key, const std::string& path) { keys_.push_back({key, path, true}); }
+  const std::vector<PrefKey>& All() const { return keys_; }
 
  private:
-  IniKeys keys_;
+  std::vector<PrefKey> keys_;
 };
 
 void TakeFrequency(const Form& form, Keys& keys) {
@@ -164,7 +164,7 @@ void TakePdfViewer(const Form& form, Keys& keys) {
   if (PrefPdfViewerMode == 1 && (shown.empty() || shown == "(n/a)")) PrefPdfViewerMode = 0;
   keys.Add("dpdfopt", PrefPdfViewerMode);
   PrefPdfViewerPath = PrefPdfViewerMode == 1 ? shown : "";
-  keys.Add("dpdfpth", PrefPdfViewerPath);
+  keys.AddPath("dpdfpth", PrefPdfViewerPath);
 }
 
 void TakeControls(const Form& form, Keys& keys) {
@@ -175,10 +175,9 @@ void TakeControls(const Form& form, Keys& keys) {
   ZideriInfo = {textkit::Trimmed(form.Text(GadgetPrefName)), textkit::Trimmed(form.Text(GadgetPrefAddress))};
   keys.Add("dname", ZideriInfo[0]);
   keys.Add("dnam2", ZideriInfo[1]);
-  // The folder's bytes, whatever its name's encoding; the file gets the
-  // characters they stand for, which the next start finds the folder by.
+  // The folder's bytes, whatever characters its name holds.
   DataFolder = textkit::Trimmed(form.Text(GadgetPrefPathLabel));
-  keys.Add("ddir", FileNameUtf8(DataFolder));
+  keys.AddPath("ddir", DataFolder);
   DataDrive = textkit::UpperAscii(DataFolder.substr(0, 2));
   keys.Add("ddrv", DataDrive);
 

@@ -14,6 +14,7 @@
 #include "browse_files.h"
 #include "file_queries.h"
 #include "handler_rules.h"
+#include "ini_file.h"
 #include "locale_settings.h"
 #include "message_box.h"
 #include "message_box_codes.h"
@@ -88,7 +89,7 @@ void RunBackupGo() {
     FocusGadget(GadgetBackupName);
     return;
   }
-  if (!Utility.PrefsIniPath.empty()) WritePathPref("System", "LstBkup", archive, Utility.PrefsIniPath);
+  if (!Utility.PrefsIniPath.empty()) WritePrefPath("System", "LstBkup", archive, Utility.PrefsIniPath);
   SetFieldText(GadgetRestoreName, archive);
   const std::string summary = ShowArchiveListing(archive);
   // Names a restore would refuse are said now, while the files are still there to rename.

@@ -5,6 +5,7 @@
 #include "archive_names.h"
 #include "folder_tree.h"
 #include "handler_rules.h"
+#include "ini_file.h"
 #include "message_box_codes.h"
 #include "text_scan.h"
 #include "utility_controls.h"
@@ -110,7 +111,7 @@ void SaveDefaults() {
   if (!path.ends_with('/')) path += '/';
   Utility.BackupDefaultPath = path + name;
   if (!Utility.PrefsIniPath.empty())
-    WritePathPref("System", "BakPath", Utility.BackupDefaultPath, Utility.PrefsIniPath);
+    WritePrefPath("System", "BakPath", Utility.BackupDefaultPath, Utility.PrefsIniPath);
   SetFieldText(GadgetBackupName, Utility.BackupDefaultPath);
   SetModified(false);
   SetCursorShape(WindowUtility, "normal");

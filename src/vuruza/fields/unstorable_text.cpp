@@ -26,13 +26,6 @@ std::string UnstorableTextMessage(std::string_view text) {
   return "These characters cannot be saved:  " + listed + "\r\n\r\nPlease replace or remove them.";
 }
 
-std::string UnstorablePathMessage(std::string_view path, std::string_view what) {
-  const std::string listed = Listed(path);
-  if (listed.empty()) return "";
-  return "The path of the selected " + std::string(what) + " holds characters that cannot be saved:  " + listed +
-         "\r\n\r\nPlease select another " + std::string(what) + ".";
-}
-
 bool StorableFieldText(GadgetId field, EntryWindow& window) {
   if (!window.form) return true;
   const std::string message = UnstorableTextMessage(window.form->Text(field));

@@ -9,9 +9,6 @@
 // The message that names the characters of `text` the files cannot hold; empty
 // when they hold every one.
 std::string UnstorableTextMessage(std::string_view text);
-// The same for the path of a chosen folder or file (`what` names which) that is
-// to be stored.
-std::string UnstorablePathMessage(std::string_view path, std::string_view what);
 
 // Event 5 of a free-text field whose text goes into a file: true when the text
 // can be stored. Otherwise the user has been told which characters cannot, the

@@ -9,7 +9,6 @@
 
 #include "event_codes.h"
 #include "file_dialogs.h"
-#include "file_name_utf8.h"
 #include "folder_tree.h"
 #include "gadget_registry.h"
 #include "main_shell.h"
@@ -21,7 +20,6 @@
 #include "preferences_window.h"
 #include "preferences_working.h"
 #include "text_scan.h"
-#include "unstorable_text.h"
 #include "window_helpers.h"
 
 namespace {
@@ -96,10 +94,6 @@ void BrowseForViewer() {
   }
   const std::string chosen(textkit::Trim(dialogs->OpenFileName(request)));
   if (chosen.empty()) return;
-  if (const std::string refusal = UnstorablePathMessage(chosen, "file"); !refusal.empty()) {
-    PrefsUi().MessageBox(refusal, "Illegal path...", mb::Ok | mb::IconExclamation);
-    return;
-  }
   // A viewer is started as a program, so it has to be one; the name tells nothing here.
   if (!IsExecutableFile(chosen) &&
       PrefsUi().MessageBox(chosen + " does not appear to be an executable application based on it's file "
@@ -136,14 +130,6 @@ int OnDataPathEvent(EventRecord& event) {
   if (event.EventCode != EventChar || event.WParam != '\r') return EventPassThrough;
   const std::string folder = AcceptedDataFolder(SelectedTreeFolder());
   if (folder.empty()) return 0;
-  // Stored with its characters turned into "?", the path would name no folder
-  // at the next start. A name that is not UTF-8 is stored as the characters it
-  // is shown as, which find it again.
-  if (const std::string refusal = UnstorablePathMessage(FileNameUtf8(folder), "folder"); !refusal.empty()) {
-    PrefsUi().MessageBox(refusal, "Illegal path...", mb::Ok | mb::IconExclamation);
-    PrefsForm().SetFocus(GadgetPrefFolderTree);
-    return 0;
-  }
   PrefsForm().SetText(GadgetPrefPathLabel, folder);
   MarkChangedIf(folder != DataFolder);
   return 0;

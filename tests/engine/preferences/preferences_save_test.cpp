@@ -141,25 +141,72 @@ TEST_F(PreferencesSaveTest, AFileThatCannotBeWrittenKeepsFileAndPreferences) {
   EXPECT_EQ(ZideriInfo[0], "");
 }
 
-// A data folder named in Windows-1252 (copied from the Windows version) or in
-// UTF-8: the file holds its characters, and the next start finds the folder by
-// them, whichever bytes its name has on this disk.
-TEST_F(PreferencesSaveTest, ADataFolderKeepsItsNameWhateverItsEncoding) {
-  for (const char* name : {"caf\xE9", "caf\u00E9"}) {
-    const std::string data = folder_.File(name);
+// The data folder and the PDF viewer under a home folder of any name: Save
+// stores each path so that the next start has the same path and finds it,
+// without a message. A name Windows-1252 holds is stored as those characters,
+// as the Windows version stored it; any other as the path's own bytes.
+TEST_F(PreferencesSaveTest, EveryStoredPathComesBackTheSameAfterARestart) {
+  struct Case {
+    const char* name;
+    std::string stored;  // the home folder's name as the file holds it
+  };
+  const Case cases[] = {
+      {"\u0142ukasz-\u65E5\u672C", "\u0142ukasz-\u65E5\u672C"},
+      {"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B",
+       "\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B"},
+      {"caf\xE9", "caf\xE9"},
+      {"caf\u00E9", "caf\xE9"},
+      {"lender", "lender"},
+  };
+  for (const Case& c : cases) {
+    const std::string home = folder_.File(c.name);
+    const std::string data = home + "/Data";
+    const std::string viewer = home + "/bin/viewer";
     fs::create_directories(data);
+    fs::create_directories(home + "/bin");
+    WriteBytes(viewer, "#!/bin/sh\n");
     Fill();
     form_.SetText(GadgetPrefPathLabel, data);
-    ASSERT_EQ(Save(), 1) << name;
-    EXPECT_EQ(Line("ddir"), folder_.Path() + "/caf\xE9") << name;
-    EXPECT_EQ(Stored("ddir"), folder_.Path() + "/caf\u00E9") << name;
+    Select(GadgetPrefPreferredViewer, GadgetPrefDefaultViewer, 2);
+    form_.SetText(GadgetPrefViewerPath, viewer);
+    ASSERT_EQ(Save(), 1) << c.name;
+    const std::string storedHome = folder_.Path() + "/" + c.stored;
+    EXPECT_EQ(Line("ddir"), storedHome + "/Data") << c.name;
+    EXPECT_EQ(Line("dpdfpth"), storedHome + "/bin/viewer") << c.name;
+
     DataFolder = "";
+    PrefPdfViewerPath = "";
     Load();
-    EXPECT_EQ(DataFolder, data) << name;
-    EXPECT_TRUE(bench_.ui.Asked().empty()) << name;
-    EXPECT_EQ(Line("ddir"), folder_.Path() + "/caf\xE9") << name;
-    fs::remove_all(data);
+    EXPECT_TRUE(bench_.ui.Asked().empty()) << c.name;
+    EXPECT_EQ(DataFolder, data) << c.name;
+    EXPECT_EQ(PrefPdfViewerPath, viewer) << c.name;
+    EXPECT_EQ(PrefPdfViewerMode, 1) << c.name;
+    EXPECT_EQ(Line("ddir"), storedHome + "/Data") << c.name;
+    fs::remove_all(home);
   }
+}
+
+// A user who never chose a data folder, with the program folder under a home
+// folder Windows-1252 cannot name: saving any preference stores the folder in
+// use, and the next start uses it without a word.
+TEST_F(PreferencesSaveTest, SavingAnyPreferenceKeepsTheDataFolderUnderAnyHome) {
+  const std::string program = folder_.File("\u0142ukasz-\u65E5\u672C/.local/share/Vantorel10");
+  fs::create_directories(program + "/Data");
+  path_ = program + "/Data/Deviru.daz";
+  fs::copy_file(Shipped(), path_);
+  bench_.program.ProgramFolder = program;
+  Load();
+  ASSERT_EQ(DataFolder, program + "/Data");
+  Fill();
+  form_.SetText(GadgetPrefRate, "6.5");
+  ASSERT_EQ(Save(), 1);
+  EXPECT_EQ(Line("ddir"), program + "/Data");
+
+  DataFolder = "";
+  Load();
+  EXPECT_TRUE(bench_.ui.Asked().empty());
+  EXPECT_EQ(DataFolder, program + "/Data");
+  EXPECT_EQ(Line("ddir"), program + "/Data");
 }
 
 struct SaveCase {
