@@ -29,7 +29,7 @@ class StoredPathsTest : public UtilityTest {
 TEST_F(StoredPathsTest, TheDataFolderTheLastBackupAndTheDefaultComeBackUnderAHomeOfAnyName) {
   for (const char* home : {"\u0142ukasz-\u65E5\u672C", "\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B",
                            "caf\xE9", "lender"}) {
-    const std::string program = Path(std::string(home) + "/Vantorel10");
+    const std::string program = Path(std::string(home) + "/.local/share/Vantorel10");
     const std::string data = program + "/Data";
     const std::string ini = data + "/Deviru.daz";
     WriteFile(data + "/adams.vnx", "adams");

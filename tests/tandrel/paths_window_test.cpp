@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "converter_test_env.h"
+#include "file_name_utf8.h"
 #include "message_box_codes.h"
 #include "paths_window.h"
 #include "scoped_environment.h"
@@ -61,19 +62,26 @@ TEST_F(PathsWindow, StartsAtTheRootAndAtTheConvertersDataFolder) {
 }
 
 // Installed in the usual place, below the hidden "~/.local" of a home folder
-// whose name is not ASCII, the target tree still starts at the Data folder.
+// of any name, the target tree still starts at the Data folder, and Okay
+// takes it.
 TEST_F(PathsWindow, TheTargetTreeStartsAtTheDataFolderBelowAHiddenFolder) {
-  const std::string program =
-      (root_ / "home" / "\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87-\xD0\xB4\xD0\xBE\xD0\xBC" / ".local/share/Vantorel10").string();
-  std::filesystem::create_directories(program + "/Data");
-  Converter.ProgramFolder = program;
-  std::string targetStart;
-  Run([&](QWidget&) {
-    targetStart = TreePath(GadgetTargetTree);
-    EXPECT_EQ(Text(GadgetTargetPathText), targetStart);
-    ClickButton(GadgetWidget(GadgetPathsCancelButton));
-  });
-  EXPECT_EQ(targetStart, program + "/Data/");
+  MakeOldFiles();
+  for (const char* home : {"\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87-\xD0\xB4\xD0\xBE\xD0\xBC", "\u0142ukasz-\u65E5\u672C",
+                           "\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B", "caf\xE9", "lender"}) {
+    const std::string program = (root_ / "home" / home / ".local/share/Vantorel10").string();
+    std::filesystem::create_directories(program + "/Data");
+    ResetConverterState(program);
+    std::string targetStart;
+    ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+    Run([&](QWidget&) {
+      targetStart = TreePath(GadgetTargetTree);
+      EXPECT_EQ(Text(GadgetTargetPathText), FileNameUtf8(targetStart)) << home;  // shown readably
+      SelectTreePath(GadgetOldTree, OldFolder());
+      ClickButton(GadgetWidget(GadgetOkayButton));
+    });
+    EXPECT_EQ(targetStart, program + "/Data/") << home;
+    EXPECT_EQ(Converter.TargetFolder, program + "/Data/") << home;
+  }
 }
 
 TEST_F(PathsWindow, StartsWhereThePreviousVersionWasInstalled) {
@@ -94,27 +102,6 @@ TEST_F(PathsWindow, StartsWhereThePreviousVersionWasInstalled) {
   EXPECT_EQ(OldPathDefault(), "/");
   std::filesystem::remove_all(DataFolder());
   EXPECT_EQ(TargetDefault(), ProgramFolder() + "/");
-}
-
-// A program folder under a home folder of any name: the target tree starts at
-// its Data folder, and Okay takes it.
-TEST_F(PathsWindow, TheTargetIsTheDataFolderUnderAHomeOfAnyName) {
-  MakeOldFiles();
-  for (const char* home : {"\u0142ukasz-\u65E5\u672C", "\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B",
-                           "caf\xE9", "lender"}) {
-    const std::string program = (root_ / home / "Vantorel10").string();
-    std::filesystem::create_directories(program + "/Data");
-    ResetConverterState(program);
-    std::string target;
-    ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
-    Run([&](QWidget&) {
-      target = TreePath(GadgetTargetTree);
-      SelectTreePath(GadgetOldTree, OldFolder());
-      ClickButton(GadgetWidget(GadgetOkayButton));
-    });
-    EXPECT_EQ(target, program + "/Data/") << home;
-    EXPECT_EQ(Converter.TargetFolder, program + "/Data/") << home;
-  }
 }
 
 // The user's own settings store, here one that records an earlier install, is
