@@ -55,7 +55,7 @@ std::string AskForExportName(Workbench& bench) {
     if (FileExists(name) != 0) {
       if (ui.MessageBox("The file: " + name + " already exists...\r\n\r\n" +
                             "Do you want to overwrite the existing file of the same name?",
-                        "File already exists...", mb::YesNo | mb::IconInformation) != mb::IdYes)
+                        "File already exists...", mb::YesNo | mb::IconInformation | mb::DefButton2) != mb::IdYes)
         continue;
       // The old file is replaced only once the new one is complete; one that
       // cannot be replaced (read-only, immutable, in a folder that takes no new

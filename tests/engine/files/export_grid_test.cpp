@@ -131,6 +131,8 @@ TEST_F(ExportGridTest, IllegalNamesAndDeclinedOverwritesAskAgain) {
   EXPECT_EQ(asked[1].text, "The file: " + folder.File("kept.txt") +
                                " already exists...\r\n\r\nDo you want to overwrite the existing "
                                "file of the same name?");
+  // Enter alone keeps the old file, as with the data file's replace question.
+  EXPECT_EQ(asked[1].flags, mb::YesNo | mb::IconInformation | mb::DefButton2);
   EXPECT_EQ(ReadBytes(folder.File("kept.txt")), "old");
   EXPECT_EQ(ReadBytes(folder.File("new.txt")), Row);
 }
