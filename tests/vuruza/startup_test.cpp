@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 
 #include <QLineEdit>
 
@@ -136,6 +137,42 @@ TEST_F(StartupTest, SecondCopyIsRefusedAndTheFirstKeepsRunning) {
   EXPECT_TRUE(first->shell->window.isVisible());
   InstanceLock other;
   EXPECT_FALSE(other.Acquire(kInstanceName));
+}
+
+// A lock file that cannot be made means a folder at fault, not another copy:
+// the user is told which folder, and nothing starts.
+TEST_F(StartupTest, AnUnwritableLockFolderIsNamedNotTakenForAnotherCopy) {
+  const std::string root = root_.path().toStdString();
+  std::ofstream(root + "/plain-file") << "x";
+  struct Case {
+    const char* what;
+    std::string runtime, home;  // "" leaves the variable empty
+    std::string named;          // the folder the message names
+  };
+  const Case cases[] = {
+      {"home folder missing", "", root + "/gone", "'" + root + "/gone/.cache'"},
+      {"home folder under a file", "", root + "/plain-file/home", "'" + root + "/plain-file/home/.cache'"},
+      {"runtime folder under a file", root + "/plain-file/run", root, "'" + root + "/plain-file/run'"},
+      {"no home folder set", "", "", "of your home ($HOME is not set)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnvironment runtime("XDG_RUNTIME_DIR", c.runtime);
+    ScopedEnvironment home("HOME", c.home);
+    ScriptedMessageBoxes boxes({mb::IdOk}, Fail());
+    EXPECT_FALSE(StartUp(OnScreen(15, 1920, 1080)));
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Terminating Vantorel");
+    EXPECT_EQ(boxes.Asked()[0].flags, mb::Ok | mb::IconStop);
+    EXPECT_EQ(boxes.Asked()[0].text,
+              "Vantorel cannot start: the folder " + c.named +
+                  " cannot be written.\r\n\r\nThe program keeps a small file there to make sure that only one "
+                  "copy of it runs at a time.  Please check that the folder exists and that you may write in it, "
+                  "then start the program again.");
+    EXPECT_EQ(Session.FormParam, "NOGO");
+    EXPECT_EQ(WindowWidget(WindowMain), nullptr);
+  }
+  EXPECT_FALSE(std::filesystem::exists(root + "/gone")) << "no home folder is made up";
 }
 
 TEST_F(StartupTest, MissingPreferencesFileEndsWithTheLockFree) {

@@ -1,5 +1,6 @@
 #include "single_instance.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -28,12 +29,23 @@ std::string InstanceLockPath(const std::string& name) {
 
 bool InstanceLock::Acquire(const std::string& name) {
   Release();
+  unwritable_.clear();
   const std::string path = InstanceLockPath(name);
-  if (path.empty()) return false;
+  if (path.empty()) {
+    unwritable_ = "$HOME";
+    return false;
+  }
+  const std::string folder = path.substr(0, path.rfind('/'));
   // Not inherited by the programs we start, and never through a planted link.
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    unwritable_ = folder;
+    return false;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Only a lock held elsewhere means another copy; a file system that
+    // takes no locks is a fault of the folder.
+    if (errno != EWOULDBLOCK) unwritable_ = folder;
     close(fd);
     return false;
   }

@@ -13,13 +13,17 @@ class InstanceLock {
   InstanceLock& operator=(const InstanceLock&) = delete;
 
   // True when this process now holds the lock; false when another copy holds it
-  // or the lock file cannot be opened.
+  // or the lock file cannot be made (see UnwritableFolder).
   bool Acquire(const std::string& name);
   void Release();
   bool Held() const { return fd_ >= 0; }
+  // After a failed Acquire: the folder that could not take the lock file
+  // ("$HOME" when no home folder is set), or "" when another copy holds it.
+  const std::string& UnwritableFolder() const { return unwritable_; }
 
  private:
   int fd_ = -1;
+  std::string unwritable_;
 };
 
 // $XDG_RUNTIME_DIR/<name>.lock, else $HOME/.cache/<name>.lock (the folder made

@@ -42,6 +42,16 @@ const char* const kAlreadyActive =
     "-OR- use your desktop's system monitor (task manager) "
     "to end the copy already active.";
 
+// The lock file that keeps a second copy from starting could not be made: no
+// copy runs, the folder is at fault.
+std::string LockFolderUnwritable(const std::string& folder) {
+  const std::string named = folder == "$HOME" ? "of your home ($HOME is not set)" : "'" + folder + "'";
+  return "Vantorel cannot start: the folder " + named +
+         " cannot be written.\r\n\r\nThe program keeps a small file there to make sure that only one copy of it "
+         "runs at a time.  Please check that the folder exists and that you may write in it, then start the "
+         "program again.";
+}
+
 // The application-starting cursor while no window of ours can carry it.
 class StartingCursor {
  public:
@@ -159,7 +169,10 @@ std::unique_ptr<RunningProgram> Startup::Run() {
 
   if (!program_->lock.Acquire(kInstanceName)) {
     cursor_.Normal();
-    ShowMessageBox(nullptr, kAlreadyActive, "PROGRAM ALREADY ACTIVE", mb::Ok | mb::IconInformation);
+    if (const std::string& folder = program_->lock.UnwritableFolder(); !folder.empty())
+      ShowMessageBox(nullptr, LockFolderUnwritable(folder), "Terminating Vantorel", mb::Ok | mb::IconStop);
+    else
+      ShowMessageBox(nullptr, kAlreadyActive, "PROGRAM ALREADY ACTIVE", mb::Ok | mb::IconInformation);
     CloseSplash();
     return Abandon();
   }
