@@ -1,6 +1,7 @@
 #include "window_helpers.h"
 
 #include "beep.h"
+#include "button_mnemonics.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
 #include "program_fonts.h"
@@ -33,6 +34,7 @@ void SendMouse(QWidget* control, QEvent::Type type) {
 void StartUiLayer() {
   SetBeepHook([] { QApplication::beep(); });
   LoadProgramFonts();
+  MakeMnemonicsClickButtons();
 }
 
 void ClickButton(QWidget* control) {

@@ -6,7 +6,8 @@
 #include <string>
 
 // Start-up of the Qt layer, before any window exists: the warning beep sounds
-// through the desktop and the program's fonts are loaded.
+// through the desktop, the program's fonts are loaded and a button's own Alt
+// key presses it as a click does.
 void StartUiLayer();
 
 // Presses a control as a mouse click would: the focus moves to it first (so the
