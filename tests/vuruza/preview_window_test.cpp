@@ -374,7 +374,7 @@ void StorePlace(const std::string& value, const std::string& text) {
 
 TEST_F(PreviewWindowTest, KeepsItsPlaceWhenTheMenuItemIsTicked) {
   Window().MenuItem(MenuRememberPreview)->setChecked(true);
-  StorePlace("PrvuLeft", "12");
+  StorePlace("PrvuLeft", "6");
   StorePlace("PrvuTop", "-40");
   StorePlace("PrvuWidth", "500");
   StorePlace("PrvuHeight", "");
@@ -386,7 +386,7 @@ TEST_F(PreviewWindowTest, KeepsItsPlaceWhenTheMenuItemIsTicked) {
     window->resize(792, 570);
   });
   // Too narrow and above the screen: the least width and the top edge.
-  EXPECT_EQ(opened, QRect(12, 0, 790, 564));
+  EXPECT_EQ(opened, QRect(6, 0, 790, 564));
   EXPECT_EQ(StoredPlace("WinposPrvu"), "1");
   EXPECT_EQ(StoredPlace("PrvuMaximized"), "0");
   EXPECT_EQ(StoredPlace("PrvuLeft"), "20");

@@ -2,6 +2,7 @@
 // defaults and lower bounds, and the round trip through an exit and a start.
 #include <QAction>
 #include <QDir>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QScreen>
 
@@ -83,15 +84,15 @@ TEST_F(PlacementTest, PlacementRoundTripsThroughExitAndStart) {
   MainWindow& first = Place();
   EXPECT_TRUE(first.MenuItem(MenuRememberMain)->isChecked());
   EXPECT_TRUE(first.MenuItem(MenuRememberPreview)->isChecked());
-  first.move(130, 70);
-  first.resize(880, 690);
+  first.move(4, 70);
+  first.resize(792, 690);
   QApplication::processEvents();
   const QRect before = first.geometry();
   const QPoint position = first.pos();
   SavePlacementOnExit(first);
   EXPECT_EQ(Stored("MainMaximized"), "0");
   EXPECT_EQ(Stored("MainLeft"), std::to_string(position.x()));
-  EXPECT_EQ(Stored("MainWidth"), "880");
+  EXPECT_EQ(Stored("MainWidth"), "792");
   EXPECT_EQ(Stored("MainHeight"), "690");
   EXPECT_EQ(Stored("MainSmlSize"), "0");
 
@@ -123,6 +124,44 @@ TEST_F(PlacementTest, RememberedSizeLaysOutTheFilenameBoxAtTheListsEdge) {
     for (int tab : {1, 0}) window.TabPanel()->setCurrentIndex(tab);
     window.grab().save(QDir::temp().filePath(QString("placement_remembered_%1.png").arg(maximized)));
     EXPECT_EQ(rightEdge(window, GadgetFileNameLabel), rightEdge(window, GadgetScheduleGrid));
+  }
+}
+
+// A place kept from a larger screen is moved, and shrunk where it must be, onto
+// the screen: the list, the Filename box, the status bar and the buttons under
+// the list can all be reached.
+TEST_F(PlacementTest, ARememberedPlaceOffTheScreenIsBroughtOntoIt) {
+  struct Case {
+    const char* what;
+    int left, top, width, height;
+    bool sizeKept;
+  };
+  const Case cases[] = {
+      {"larger than the screen", 120, 70, 1100, 1000, false},
+      {"fits, but placed past the corner", 600, 500, 790, 600, true},
+  };
+  Store("WinposMain", "1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store("MainLeft", std::to_string(c.left));
+    Store("MainTop", std::to_string(c.top));
+    Store("MainWidth", std::to_string(c.width));
+    Store("MainHeight", std::to_string(c.height));
+    MainWindow& window = Place();
+    QApplication::processEvents();
+    const QRect area = window.screen()->availableGeometry();
+    ASSERT_LT(area.width(), 1100) << "the test screen must be smaller than the place kept";
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    if (c.sizeKept) {
+      EXPECT_EQ(window.size(), QSize(c.width, c.height));
+    }
+    for (int gadget : {GadgetScheduleGrid, GadgetFileNameLabel, GadgetCalcButton, GadgetClearButton}) {
+      QWidget* control = GadgetWidget(gadget);
+      EXPECT_TRUE(area.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()))) << gadget;
+    }
+    QWidget* status = window.statusBar();
+    EXPECT_TRUE(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "main_window_sizing.h"
 #include "program_state.h"
+#include "screen_fit.h"
 #include "settings_store.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -91,6 +92,8 @@ void PlaceMainWindow(MainWindow& window) {
     if (!placement.maximized) {
       window.move(placement.left, placement.top);
       window.resize(placement.width, placement.height);
+      // A place kept from a larger screen would leave controls out of reach.
+      FitOnScreen(window);
     }
     SizeScheduleColumns();
     ReportTabLayoutPending = true;
@@ -102,8 +105,10 @@ void PlaceMainWindow(MainWindow& window) {
     window.showMaximized();
   else
     window.showNormal();
-  // The frame around the window is known once it shows; centred again with it.
+  // The frame around the window is known once it shows; centred or fitted
+  // again with it.
   if (!remembered) CentreOnScreen(window);
+  else FitOnScreen(window);
   HandlePendingEvents();
 }
 

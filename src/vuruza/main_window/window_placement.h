@@ -29,7 +29,8 @@ MainPlacement ReadMainPlacement();
 
 // At start-up, the window existing and hidden: builds RegistryKeyName, sets the
 // two "Remember" ticks (storing "0" for a missing one), applies the stored
-// placement when the main window's tick is set, then shows the window.
+// placement when the main window's tick is set (moved and shrunk onto the
+// screen where it would not fit), then shows the window.
 void PlaceMainWindow(MainWindow& window);
 
 // Stores the window's placement and the tick of the main window's item.

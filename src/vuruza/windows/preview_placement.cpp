@@ -12,6 +12,7 @@
 #include "design_geometry.h"
 #include "ids.h"
 #include "main_window.h"
+#include "screen_fit.h"
 #include "text_scan.h"
 #include "whole_number.h"
 #include "window_placement.h"
@@ -82,7 +83,11 @@ void PlacePreviewWindow(QWidget& window, const QWidget* main) {
     frame.moveCenter(main->frameGeometry().center());
     window.move(std::max(0, frame.left()), std::max(0, frame.top()));
   }
-  if (opening.moved) window.move(opening.place.topLeft());
+  if (opening.moved) {
+    window.move(opening.place.topLeft());
+    // A place kept from a larger screen would leave the window's foot out of reach.
+    FitOnScreen(window);
+  }
   if (opening.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 

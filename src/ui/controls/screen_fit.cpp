@@ -1,0 +1,71 @@
+#include "screen_fit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// What the window manager's frame adds around the client area; nothing is
+// known before the window has shown once.
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// Gives the window the frame rectangle `frame`, whose frame is `margins` wide.
+void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins) {
+  window.resize(frame.size().shrunkBy(margins));
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
+QRect FitInside(QRect frame, const QRect& area) {
+  frame.setWidth(std::min(frame.width(), area.width()));
+  frame.setHeight(std::min(frame.height(), area.height()));
+  frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+  frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+  return frame;
+}
+
+QRect AvailableAreaAt(const QRect& frame) {
+  const QScreen* screen = QGuiApplication::screenAt(frame.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : frame;
+}
+
+void FitOnScreen(QWidget& window) {
+  if (window.isMaximized() || window.isFullScreen()) return;
+  const QRect frame = window.frameGeometry();
+  const QRect area = AvailableAreaAt(frame);
+  const QRect fitted = FitInside(frame, area);
+  if (fitted == frame) return;
+  SetFrame(window, fitted, FrameMargins(window));
+  // The minimum size may have kept the window larger than the area: it then
+  // shows from the area's top-left corner on.
+  const QRect kept = window.frameGeometry();
+  if (area.contains(kept)) return;
+  const int left = std::max(area.left(), std::min(kept.left(), area.right() + 1 - kept.width()));
+  const int top = std::max(area.top(), std::min(kept.top(), area.bottom() + 1 - kept.height()));
+  window.move(left, top);
+}
+
+void PlaceBeside(QWidget& window, const QWidget& owner) {
+  const QRect by = owner.frameGeometry();
+  const QRect area = AvailableAreaAt(by);
+  // A window that has not shown yet has no frame; it will get one like the owner's.
+  const QMargins margins = window.isVisible() ? FrameMargins(window) : FrameMargins(owner);
+  QRect frame = window.geometry().marginsAdded(margins);
+  if (by.right() + 1 + frame.width() <= area.right() + 1)
+    frame.moveTopLeft({by.right() + 1, by.top()});
+  else if (by.left() - frame.width() >= area.left())
+    frame.moveTopLeft({by.left() - frame.width(), by.top()});
+  else
+    frame.moveTopLeft({by.right() + 1 - frame.width(), by.top()});
+  SetFrame(window, FitInside(frame, area), margins);
+}
