@@ -1,7 +1,13 @@
 // The help viewer over a small book written here: entries by name, pages with
-// links between them, a missing page, and pop-up texts.
+// links between them, a missing page, and pop-up texts; the window's buttons,
+// keys and place.
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include <minizip/zip.h>
 
@@ -57,6 +63,78 @@ TEST_F(HelpViewerTest, APageShowsAndItsLinksLeadIntoTheBook) {
   EXPECT_EQ(browser->documentTitle(), "Second");
 }
 
+// Closes the help window and waits until it is gone, so the next topic opens a new one.
+void CloseHelpWindow() {
+  if (!HelpBrowser()) return;
+  HelpBrowser()->window()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(HelpBrowser(), nullptr);
+}
+
+QPushButton* HelpButton(const char* caption) {
+  for (QPushButton* button : HelpBrowser()->window()->findChildren<QPushButton*>())
+    if (button->text() == caption) return button;
+  return nullptr;
+}
+
+TEST_F(HelpViewerTest, BackAndForwardButtonsWalkThePagesSeenAndEscapeCloses) {
+  CloseHelpWindow();
+  ASSERT_TRUE(ShowHelpTopic(book, "First.htm"));
+  QPushButton* back = HelpButton("< Back");
+  QPushButton* forward = HelpButton("Forward >");
+  ASSERT_TRUE(back && forward);
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
+  HelpBrowser()->setSource(QUrl("Second.htm"));
+  ASSERT_TRUE(back->isEnabled());
+  back->click();
+  EXPECT_EQ(HelpBrowser()->documentTitle(), "First");
+  EXPECT_FALSE(back->isEnabled());
+  ASSERT_TRUE(forward->isEnabled());
+  forward->click();
+  EXPECT_EQ(HelpBrowser()->documentTitle(), "Second");
+
+  QWidget* window = HelpBrowser()->window();
+  ShowAndActivate(*window);
+  QTest::keyClick(window, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(HelpBrowser(), nullptr);
+}
+
+// The window opens beside the window it was asked from, on its right when
+// there is room, else on its left, else over its right part; never off the
+// screen.
+TEST_F(HelpViewerTest, TheWindowOpensBesideTheActiveWindow) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  enum Side { Right, Left, Over };
+  struct Case {
+    const char* what;
+    QPoint at;
+    QSize size;
+    Side side;
+  };
+  const Case cases[] = {
+      {"room on the right", area.topLeft(), {150, 100}, Right},
+      {"room on the left", {area.right() - 160, area.top() + 30}, {150, 100}, Left},
+      {"room on neither side", area.topLeft(), {area.width() - 20, 200}, Over},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CloseHelpWindow();
+    QWidget owner;
+    owner.move(c.at);
+    owner.resize(c.size);
+    ShowAndActivate(owner);
+    const QRect by = owner.frameGeometry();
+    ASSERT_TRUE(ShowHelpTopic(book, "First.htm"));
+    const QRect opened = HelpBrowser()->window()->frameGeometry();
+    const int left[] = {by.right() + 1, by.left() - opened.width(), by.right() + 1 - opened.width()};
+    EXPECT_EQ(opened.topLeft(), QPoint(left[c.side], by.top()));
+    EXPECT_TRUE(area.contains(opened));
+  }
+  CloseHelpWindow();
+}
+
 TEST_F(HelpViewerTest, AMissingPageIsReportedInTheWindow) {
   EXPECT_FALSE(ShowHelpTopic(book, "Third.htm"));
   EXPECT_TRUE(HelpBrowser()->toPlainText().contains("Third.htm"));
@@ -69,6 +147,22 @@ TEST_F(HelpViewerTest, PopupTexts) {
   EXPECT_EQ(PopupTopicText(popups, 15), "");
   EXPECT_TRUE(ShowHelpPopup(book, 20, QPoint(10, 10)));
   EXPECT_FALSE(ShowHelpPopup(book, 15, QPoint(10, 10)));
+}
+
+// A pop-up stays up until the next key, which only ends it; the key after that types.
+TEST_F(HelpViewerTest, APopupGoesAtTheNextKeyAndOnlyThat) {
+  QLineEdit field;
+  ShowAndActivate(field);
+  ASSERT_TRUE(ShowHelpPopup(book, 10, field.mapToGlobal(QPoint(0, field.height()))));
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "Ten, first line\nsecond line");
+  QTest::keyClick(&field, Qt::Key_Shift);  // a modifier alone is not a key of its own
+  EXPECT_TRUE(QToolTip::isVisible());
+  QTest::keyClick(&field, Qt::Key_A);
+  EXPECT_FALSE(QToolTip::isVisible());
+  EXPECT_EQ(field.text(), "");
+  QTest::keyClick(&field, Qt::Key_B);
+  EXPECT_EQ(field.text(), "b");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "field_popup_help.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
+#include "help_viewer.h"
 #include "ini_file.h"
 #include "message_box_codes.h"
 #include "preferences_window_env.h"
@@ -279,7 +280,7 @@ TEST_F(CouponDesignWindowTest, HelpRequestsFindTheirTopics) {
     EXPECT_EQ(PopupTopicOf(GadgetDesignRow0 + 3), 410);
     EXPECT_EQ(PopupTopicOf(GadgetDesignCancel), 435);
     for (const Case& c : cases) {
-      QToolTip::hideText();
+      EndHelpPopup();
       PopupHelpOpen = 0;
       QHelpEvent request(QEvent::WhatsThis, c.pointer, window.mapToGlobal(c.pointer));
       QApplication::sendEvent(&window, &request);
@@ -291,7 +292,7 @@ TEST_F(CouponDesignWindowTest, HelpRequestsFindTheirTopics) {
       EXPECT_EQ(QToolTip::text().toStdString(), c.topicText) << c.what;
       EXPECT_EQ(HelpReturnGadget, GadgetDesignNameOnStub) << "the focus goes back there";
     }
-    QToolTip::hideText();
+    EndHelpPopup();
     // F1 asks for the focused control's topic.
     PopupHelpOpen = 0;
     QTest::keyClick(&window, Qt::Key_F1);

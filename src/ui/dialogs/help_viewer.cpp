@@ -1,6 +1,11 @@
 #include "help_viewer.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolTip>
 #include <QUrl>
@@ -10,6 +15,8 @@
 #include <minizip/unzip.h>
 
 #include <sstream>
+
+#include "screen_fit.h"
 
 namespace {
 
@@ -37,18 +44,64 @@ QPointer<BookBrowser> g_browser;
 
 BookBrowser& HelpWindow() {
   if (!g_window) {
+    // Opened from a window of ours, it goes beside that window.
+    QWidget* owner = QApplication::activeWindow();
     auto* window = new QWidget(nullptr, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle("Vantorel Help");
     window->resize(620, 520);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(4, 4, 4, 4);
+    auto* back = new QPushButton("< Back", window);
+    auto* forward = new QPushButton("Forward >", window);
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     g_browser = new BookBrowser(window);
     layout->addWidget(g_browser);
+    // The buttons do what Alt+Left and Alt+Right do in the browser.
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    QObject::connect(back, &QPushButton::clicked, g_browser, &QTextBrowser::backward);
+    QObject::connect(forward, &QPushButton::clicked, g_browser, &QTextBrowser::forward);
+    QObject::connect(g_browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    QObject::connect(g_browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    if (owner) PlaceBeside(*window, *owner);
+    else FitOnScreen(*window);
     g_window = window;
   }
   return *g_browser;
 }
+
+// A tip stays up through key presses on this desktop; a pop-up note goes at the
+// next key, which does nothing else.
+class PopupEnder : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+    if (!QToolTip::isVisible()) {
+      EndHelpPopup();  // ended by a click
+      return false;
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) return false;  // a modifier alone
+    if (type == QEvent::ShortcutOverride) {
+      event->accept();  // no shortcut acts on this key
+      return true;
+    }
+    EndHelpPopup();
+    return true;
+  }
+};
+
+QPointer<PopupEnder> g_popupEnder;
 
 std::string TrimmedWhitespace(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -115,7 +168,21 @@ bool ShowHelpPopup(const std::string& bookPath, int topic, const QPoint& at) {
   const std::string text = popups ? PopupTopicText(*popups, topic) : std::string();
   if (text.empty()) return false;
   QToolTip::showText(at, QString::fromUtf8(text.c_str()));
+  if (!g_popupEnder) {
+    g_popupEnder = new PopupEnder;
+    qApp->installEventFilter(g_popupEnder);
+  }
   return true;
+}
+
+void EndHelpPopup() {
+  // Qt's own hiding fades the tip out for a while; the note is gone now.
+  for (QWidget* tip : QApplication::topLevelWidgets())
+    if (tip->inherits("QTipLabel")) tip->close();
+  if (!g_popupEnder) return;
+  qApp->removeEventFilter(g_popupEnder);
+  g_popupEnder->deleteLater();
+  g_popupEnder = nullptr;
 }
 
 QTextBrowser* HelpBrowser() { return g_browser; }
