@@ -4,6 +4,9 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "gadget_builder.h"
 #include "gadget_registry.h"
@@ -26,10 +29,50 @@ class CompactRows : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FontChange) Fit(static_cast<QTableWidget*>(watched));
+    if (event->type() == QEvent::FontChange) {
+      auto* list = static_cast<QTableWidget*>(watched);
+      Fit(list);
+      SetScheduleColumnWidths(list);
+    }
     return false;
   }
 };
+
+// The width that shows a column's widest text whole: the item view leaves a
+// focus-frame margin on both sides of a cell's text, and the grid line takes a
+// pixel of the cell.
+int WidestCellWidth(const QTableWidget* list, int column) {
+  const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 1;
+  const QFontMetrics listMetrics(list->font());
+  int widest = 0;
+  for (int row = 0; row < list->rowCount(); ++row) {
+    const QTableWidgetItem* cell = list->item(row, column);
+    if (!cell || cell->text().isEmpty()) continue;
+    const QVariant font = cell->data(Qt::FontRole);
+    const int text = font.isValid() ? QFontMetrics(font.value<QFont>()).horizontalAdvance(cell->text())
+                                    : listMetrics.horizontalAdvance(cell->text());
+    widest = std::max(widest, text + margins);
+  }
+  return widest;
+}
+
+// Whenever the rows' texts or the list's font change, the columns are shared out
+// again once the changes are done.
+void RefitColumnsOnChange(QTableWidget* list) {
+  auto* refit = new QTimer(list);
+  refit->setSingleShot(true);
+  refit->setInterval(0);
+  QObject::connect(refit, &QTimer::timeout, list, [list] { SetScheduleColumnWidths(list); });
+  QAbstractItemModel* model = list->model();
+  const auto later = [refit] { refit->start(); };
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, refit, later);
+  QObject::connect(model, &QAbstractItemModel::rowsRemoved, refit, later);
+  QObject::connect(model, &QAbstractItemModel::modelReset, refit, later);
+  QObject::connect(model, &QAbstractItemModel::dataChanged, refit,
+                   [later](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                     if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::FontRole)) later();
+                   });
+}
 
 // Whole rows are selected, so Home and End go to the first and last payment
 // rather than to the first and last column of the same row.
@@ -80,6 +123,7 @@ QTableWidget* BuildScheduleList(GadgetBuilder& make, Design at) {
   CompactRows::Fit(list);
   list->installEventFilter(new CompactRows(list));
   SetScheduleColumnWidths(list);
+  RefitColumnsOnChange(list);
   return list;
 }
 
@@ -87,8 +131,9 @@ void SetScheduleColumnWidths(QTableWidget* list) {
   const int base = list->width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
   int used = 0;
   for (int column = 1; column <= 7; ++column) {
-    list->setColumnWidth(column, static_cast<int>(base * kColumnFractions[column - 1]));
+    const int share = static_cast<int>(base * kColumnFractions[column - 1]);
+    list->setColumnWidth(column, std::max(share, WidestCellWidth(list, column)));
   }
   for (int column = 0; column <= 7; ++column) used += list->columnWidth(column);
-  list->setColumnWidth(8, base - used);
+  list->setColumnWidth(8, std::max(base - used, WidestCellWidth(list, 8)));
 }

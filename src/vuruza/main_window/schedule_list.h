@@ -10,5 +10,7 @@ constexpr int kScheduleColumns = 9;
 
 QTableWidget* BuildScheduleList(GadgetBuilder& make, Design at);
 // Shares the list's width out among columns 1 to 7 by fixed fractions; column 8
-// takes what is left, so the columns always fill the width less the scroll bar.
+// takes what is left, so the columns fill the width less the scroll bar. A
+// column is never narrower than its widest text (the list then scrolls
+// sideways); the list does this again whenever its rows or font change.
 void SetScheduleColumnWidths(QTableWidget* list);
