@@ -2,11 +2,15 @@
 // sections, Save, Reset and Cancel, and what a save reaches afterwards.
 #include <QDir>
 #include <QGroupBox>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <set>
 
 #include "design_geometry.h"
+#include "field_popup_help.h"
+#include "help_calls.h"
+#include "help_viewer.h"
 #include "preferences_layout.h"
 #include "preferences_window_env.h"
 #include "shown_whole.h"
@@ -291,6 +295,55 @@ TEST_F(PreferencesWindowTest, AReadOnlyFileKeepsTheWindowOpenAndLosesNothing) {
   });
   EXPECT_EQ(ReadBytes(PrefsIniPath), before);
   EXPECT_EQ(PrefNameFooter, 0);
+}
+
+// A button's Alt key is a click on it: the change of the control that still has
+// the focus counts first, so Alt+C asks before it throws the change away and
+// Alt+S stores it.
+TEST_F(PreferencesWindowTest, AButtonsAltKeyCountsTheFocusedChangeFirst) {
+  const int stored = PrefGridFont;
+  const int other = stored == 1 ? 2 : 1;
+  Open([&](QWidget& window) {
+    SelectPrefsSection(1);
+    GadgetWidget(GadgetPrefGridFont)->setFocus(Qt::TabFocusReason);
+    Pick(GadgetPrefGridFont, other);
+    {
+      ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
+      QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].title, "Please confirm action...");
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(GadgetWidget(GadgetPrefsCancel)->hasFocus());
+    GadgetWidget(GadgetPrefGridFont)->setFocus(Qt::TabFocusReason);
+    ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+  });
+  EXPECT_EQ(PrefGridFont, other);
+  EXPECT_EQ(Stored("dgfnt"), std::to_string(other));
+}
+
+// F1 shows the note on the setting that has the focus, and the note stays until
+// the next key or click.
+TEST_F(PreferencesWindowTest, F1ShowsTheFocusedSettingsNote) {
+  std::filesystem::copy_file(BUILT_HELP_BOOK, File(kHelpBook));
+  const std::string note =
+      PopupTopicText(ReadHelpBookEntry(BUILT_HELP_BOOK, kHelpPopupsEntry).value_or(""), 145);
+  ASSERT_FALSE(note.empty());
+  Open([&](QWidget& window) {
+    SelectPrefsSection(3);
+    GadgetWidget(GadgetPrefFullPayLast)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+    QApplication::processEvents();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), note);
+    QTest::keyClick(&window, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(PopupHelpOpen, 0);
+    EXPECT_TRUE(GadgetWidget(GadgetPrefFullPayLast)->hasFocus());  // the key only ended the note
+    Press(GadgetPrefsCancel);
+  });
 }
 
 TEST_F(PreferencesWindowTest, CancelRightAfterAFieldPopUpOnlyEndsThePopUp) {
