@@ -1,15 +1,19 @@
 #pragma once
 // Whether a window shows every text of its labels, check boxes, options, tree
-// items and status line whole, at the font size the screen's dots per inch
+// items, status line, drop-down lists' choices and entry fields' values whole, at the font size the screen's dots per inch
 // give; and a picture of the window, named for it, the scale and the dpi.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QImage>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTreeWidget>
 
@@ -71,6 +75,33 @@ inline void TreeCuts(const QTreeWidget& tree, std::vector<std::string>& cut) {
   }
 }
 
+// Every choice of a drop-down list as the closed box shows it: the style draws
+// the text a pixel in from both sides of the box's field.
+inline void ComboCuts(const QComboBox& combo, std::vector<std::string>& cut) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  option.frame = combo.hasFrame();
+  const QRect field =
+      combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+  const QFontMetrics metrics(combo.font());
+  for (int i = 0; i < combo.count(); ++i)
+    if (metrics.horizontalAdvance(combo.itemText(i)) + 2 > field.width()) cut.push_back(Named(combo, combo.itemText(i)));
+}
+
+// An entry field's value inside the room its frame, its text margins and the
+// field's own 2-pixel margins on each side leave.
+inline bool LineEditCut(const QLineEdit& field) {
+  if (field.text().isEmpty() || field.echoMode() != QLineEdit::Normal) return false;
+  QStyleOptionFrame option;
+  option.initFrom(&field);
+  option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+  const QRect contents = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+  const QMargins margins = field.textMargins();
+  const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
+  return QFontMetrics(field.font()).horizontalAdvance(field.text()) > room;
+}
+
 inline bool StatusCut(const QStatusBar& bar) {
   const QString text = bar.currentMessage();
   // The status line paints its message 6 pixels in from the left and 12 from the right.
@@ -95,6 +126,12 @@ inline std::vector<std::string> CutTexts(const QWidget& window) {
     if (tree->isVisibleTo(&window) && !qobject_cast<const FolderTree*>(tree)) TreeCuts(*tree, cut);
   for (const QStatusBar* bar : window.findChildren<QStatusBar*>())
     if (bar->isVisibleTo(&window) && StatusCut(*bar)) cut.push_back(Named(*bar, bar->currentMessage()));
+  for (const QComboBox* combo : window.findChildren<QComboBox*>())
+    if (combo->isVisibleTo(&window)) ComboCuts(*combo, cut);
+  // An editable list's field is its own entry field.
+  for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+    if (field->isVisibleTo(&window) && !qobject_cast<const QComboBox*>(field->parentWidget()) && LineEditCut(*field))
+      cut.push_back(Named(*field, field->text()));
   return cut;
 }
 

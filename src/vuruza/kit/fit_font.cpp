@@ -1,9 +1,13 @@
 #include "fit_font.h"
 
+#include <QAbstractItemModel>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -13,20 +17,41 @@ constexpr int kMessageInset = 18;
 
 class TextFitter : public QObject {
  public:
-  TextFitter(QLabel& label) : QObject(&label), base_(label.font()) { label.installEventFilter(this); }
+  TextFitter(QLabel& label) : QObject(&label), base_(label.font()) {
+    setObjectName("TextFitter");
+    label.installEventFilter(this);
+  }
+  void Fit(QLabel& label) const {
+    label.setFont(FontToFit(base_, label.text(), label.contentsRect().width() - 2 * label.margin()));
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) {
-      auto* label = static_cast<QLabel*>(watched);
-      label->setFont(FontToFit(base_, label->text(), label->contentsRect().width() - 2 * label->margin()));
-    }
+    if (event->type() == QEvent::Resize) Fit(*static_cast<QLabel*>(watched));
     return false;
   }
 
  private:
   QFont base_;
 };
+
+// The closed box draws its text a pixel in from both sides of its field.
+int ChoiceRoom(const QComboBox& combo) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  option.frame = combo.hasFrame();
+  return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width() -
+         2;
+}
+
+void FitChoices(QComboBox& combo, const QFont& base) {
+  const QFontMetrics metrics(base);
+  QString longest;
+  for (int i = 0; i < combo.count(); ++i)
+    if (metrics.horizontalAdvance(combo.itemText(i)) > metrics.horizontalAdvance(longest)) longest = combo.itemText(i);
+  combo.setFont(FontToFit(base, longest, ChoiceRoom(combo)));
+}
 
 }  // namespace
 
@@ -48,3 +73,16 @@ void KeepMessagesWhole(QStatusBar& bar) {
 }
 
 void KeepTextWhole(QLabel& label) { new TextFitter(label); }
+
+void SetTextWhole(QLabel& label, const QString& text) {
+  label.setText(text);
+  if (QObject* fitter = label.findChild<QObject*>("TextFitter", Qt::FindDirectChildrenOnly))
+    static_cast<TextFitter*>(fitter)->Fit(label);
+}
+
+void KeepChoicesWhole(QComboBox& combo) {
+  const QFont base = combo.font();
+  FitChoices(combo, base);
+  QObject::connect(combo.model(), &QAbstractItemModel::rowsInserted, &combo,
+                   [&combo, base] { FitChoices(combo, base); });
+}

@@ -4,6 +4,7 @@
 // a cut hint loses its point. Such a text is drawn a little smaller instead.
 #include <QFont>
 
+class QComboBox;
 class QLabel;
 class QStatusBar;
 class QString;
@@ -16,3 +17,8 @@ QFont FontToFit(const QFont& base, const QString& text, int room);
 void KeepMessagesWhole(QStatusBar& bar);
 // The label's one-line text, in the size that fits its width as it changes.
 void KeepTextWhole(QLabel& label);
+// Gives such a label a new text, in the size that fits it.
+void SetTextWhole(QLabel& label, const QString& text);
+// Every choice of the list as its closed box shows it, in the size at which the
+// longest fits the box; again whenever choices are added.
+void KeepChoicesWhole(QComboBox& combo);

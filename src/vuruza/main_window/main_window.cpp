@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -9,6 +10,7 @@
 
 #include "design_geometry.h"
 #include "event_binding.h"
+#include "fit_font.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "ids.h"
@@ -85,7 +87,7 @@ QAction* MainWindow::Shortcut(int id) const {
   return it == shortcuts_.end() ? nullptr : it->second;
 }
 
-void MainWindow::SetStatusText(const QString& text) { statusField_->setText(text); }
+void MainWindow::SetStatusText(const QString& text) { SetTextWhole(*statusField_, text); }
 QString MainWindow::StatusText() const { return statusField_->text(); }
 
 void MainWindow::BuildMenu() {
@@ -133,6 +135,8 @@ void MainWindow::BuildMenu() {
 
 void MainWindow::BuildStatusBar() {
   statusField_ = new QLabel(this);
+  // A long hint in the line's width at 1.5 keeps its last words.
+  KeepTextWhole(*statusField_);
   statusBar()->addWidget(statusField_, 1);
   statusBar()->setSizeGripEnabled(true);
   SetStatusText(QString::fromUtf8("Vantorel 10  \u00B7  loan amortization schedules, reports and payment coupons"));
@@ -202,6 +206,7 @@ void MainWindow::BuildTabPanel() {
     panel_->addTab(page, QIcon(QString(":/vuruza/%1.png").arg(tab.icon)), tab.caption);
     tab.build(page);
   }
+  for (QComboBox* combo : panel_->findChildren<QComboBox*>()) KeepChoicesWhole(*combo);
 }
 
 void MainWindow::BuildShortcuts() {

@@ -1,5 +1,6 @@
 #include "preferences_layout.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -99,4 +100,5 @@ void BuildPreferencesControls(QWidget& window, bool toolTips) {
   BuildStartupSections(window);
   BuildReportSections(window);
   BuildButtons(window, toolTips);
+  for (QComboBox* combo : window.findChildren<QComboBox*>()) KeepChoicesWhole(*combo);
 }
