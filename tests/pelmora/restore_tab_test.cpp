@@ -1,6 +1,8 @@
 // The restore tab on the real window: naming the archive, its listing, and the
 // restore run to the stored paths or into a chosen folder.
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <minizip/zip.h>
 
@@ -8,6 +10,7 @@
 #include "backup_run.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
+#include "file_dialog_wait.h"
 #include "utility_test_env.h"
 
 namespace {
@@ -187,6 +190,38 @@ TEST_F(RestoreTabTest, AChosenFolderTakesEveryFileOrTheRestoreIsCancelled) {
   EXPECT_EQ(ReadFile(Path("chosen/smith.vnx")), "smith");
   EXPECT_TRUE(Box().contains("  adams.vnx ... restored\n"));
   EXPECT_TRUE(Box().contains(QString::fromUtf8("\u00B7 Number Of Files Restored:  2")));
+}
+
+// The folder typed into the real folder dialog and answered with its button,
+// before any Enter, is the one the files go into; nothing lands in the folder
+// the dialog listed first.
+TEST_F(RestoreTabTest, AFolderTypedIntoTheFolderDialogTakesTheFiles) {
+  fs::create_directories(Path("typed"));
+  Name(archive);
+  Click(GadgetOriginalPaths);
+  SetUtilityDialogs(nullptr);
+  std::string listedFirst;
+  WorkFileDialog<QFileDialog>(
+      [&] {
+        ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+        Click(GadgetRestoreGo);
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        EXPECT_EQ(boxes.Asked()[0].title, "Restore complete!") << boxes.Asked()[0].text;
+      },
+      [&](QFileDialog& dialog) {
+        listedFirst = dialog.directory().absolutePath().toStdString();
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        name->setFocus();
+        TypeKeys(*name, QString::fromStdString(Path("typed")));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+        for (QAbstractButton* button : buttons->buttons())
+          if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+      });
+  SetUtilityDialogs(&dialogs);
+  EXPECT_EQ(listedFirst, "/");
+  EXPECT_EQ(ReadFile(Path("typed/adams.vnx")), "adams");
+  EXPECT_EQ(ReadFile(Path("typed/smith.vnx")), "smith");
 }
 
 TEST_F(RestoreTabTest, OriginalPathsOutsideTheProgramAndDataFoldersNeedOneYes) {

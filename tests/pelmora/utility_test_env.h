@@ -15,6 +15,8 @@
 #include <memory>
 #include <sstream>
 
+#include <QFileDialog>
+#include <QListView>
 #include <QListWidget>
 #include <QTimer>
 
@@ -70,11 +72,11 @@ class ScriptedDialogs : public UtilityDialogs {
   std::deque<std::string> folders;
   std::vector<Asked> asked;
 
-  std::string FileName(const std::string& title, const std::string& start, const std::string&) override {
+  std::string FileName(const std::string& title, const std::string& start, const std::vector<FileType>&) override {
     asked.push_back({title, start});
     return Next(fileNames, title);
   }
-  std::vector<std::string> FileNames(const std::string& title, const std::string&) override {
+  std::vector<std::string> FileNames(const std::string& title, const std::vector<FileType>&) override {
     asked.push_back({title, ""});
     return Next(fileLists, title);
   }
@@ -96,19 +98,28 @@ class ScriptedDialogs : public UtilityDialogs {
   }
 };
 
-// Works the utility's own file dialog while `open` brings it up: `act` is
-// called on it until it says it is done (it then closes the dialog itself). A
-// dialog that stays open for a minute is cancelled, so a test fails rather
-// than waits for ever.
-inline void WorkFileChooser(const std::function<void()>& open, const std::function<bool(FileChooser&)>& act) {
+// Works the file dialog of the kind `Dialog` (the programs' own FileChooser or
+// the toolkit's QFileDialog) while `open` brings it up: `act` is called on it,
+// once it is active, until it says it is done (it then closes the dialog itself). A dialog that
+// stays open for a minute is cancelled, so a test fails rather than waits for
+// ever; one of the other kind fails the test.
+template <typename Dialog>
+void WorkFileDialog(const std::function<void()>& open, const std::function<bool(Dialog&)>& act) {
   QTimer poll;
   int waited = 0;
   bool done = false;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     waited += 20;
-    FileChooser* dialog = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* shown = dynamic_cast<FileChooser*>(widget); shown && shown->isVisible()) dialog = shown;
+    Dialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* shown = dynamic_cast<Dialog*>(widget); shown && shown->isVisible() && shown->isActiveWindow())
+        dialog = shown;
+      if (auto* other = qobject_cast<QDialog*>(widget); other && other->isVisible() && !dynamic_cast<Dialog*>(widget) &&
+                                                        other->findChild<QWidget*>("fileNameEdit")) {
+        ADD_FAILURE() << "the other file dialog came";
+        other->reject();
+      }
+    }
     if (!dialog) {
       if (done) poll.stop();
       return;
@@ -122,6 +133,20 @@ inline void WorkFileChooser(const std::function<void()>& open, const std::functi
   });
   poll.start(20);
   open();
+}
+
+inline void WorkFileChooser(const std::function<void()>& open, const std::function<bool(FileChooser&)>& act) {
+  WorkFileDialog<FileChooser>(open, act);
+}
+
+// The names the toolkit's dialog lists in the folder it shows, once it has read them.
+inline QStringList ToolkitNames(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QListView*>("listView");
+  QStringList names;
+  const QModelIndex root = view->rootIndex();
+  for (int row = 0; row < view->model()->rowCount(root); ++row)
+    names << view->model()->index(row, 0, root).data().toString();
+  return names;
 }
 
 // The names a file dialog lists, as it shows them.

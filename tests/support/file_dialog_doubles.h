@@ -12,8 +12,8 @@
 // For callers that name their files themselves: every dialog is cancelled.
 class NoFileDialogs : public FileDialogs {
  public:
-  std::string OpenFileName(const FileDialogRequest&) override { return ""; }
-  std::string SaveFileName(const FileDialogRequest&) override { return ""; }
+  FileName OpenFileName(const FileDialogRequest&) override { return {}; }
+  FileName SaveFileName(const FileDialogRequest&) override { return {}; }
 };
 
 // Answers each dialog with the next of `names` and keeps every request.
@@ -22,14 +22,14 @@ class ScriptedFileDialogs : public FileDialogs {
   std::deque<std::string> names;  // what the user picks, in order; "" cancels
   std::vector<FileDialogRequest> requests;
 
-  std::string OpenFileName(const FileDialogRequest& request) override { return Next(request); }
-  std::string SaveFileName(const FileDialogRequest& request) override { return Next(request); }
+  FileName OpenFileName(const FileDialogRequest& request) override { return Next(request); }
+  FileName SaveFileName(const FileDialogRequest& request) override { return Next(request); }
 
  private:
-  std::string Next(const FileDialogRequest& request) {
+  FileName Next(const FileDialogRequest& request) {
     requests.push_back(request);
-    if (names.empty()) return "";
-    std::string name = names.front();
+    if (names.empty()) return {};
+    FileName name(names.front());
     names.pop_front();
     return name;
   }

@@ -32,9 +32,10 @@ class FileChooserTest : public QtTest {
   void TearDown() override { fs::remove_all(folder); }
 
   // The dialog shown and active, as a user meets it.
-  std::unique_ptr<FileChooser> Shown(FileChooser::Mode mode, const std::string& name = "") {
-    auto dialog = std::make_unique<FileChooser>(nullptr, "Open", mode, "Vantorel Data (*.vnx)|*.vnx|All Files|*.*",
-                                                folder.string(), name);
+  std::unique_ptr<FileChooser> Shown(FileChoice choice, const std::string& name = "") {
+    const FileQuestion question{"Open", choice, {{"Vantorel Data (*.vnx)", {"*.vnx"}}, {"All Files", {"*.*"}}},
+                                folder.string(), name};
+    auto dialog = std::make_unique<FileChooser>(nullptr, question);
     ShowAndActivate(*dialog);
     if (const char* dir = std::getenv("VANTOREL_SCREENSHOTS"))
       dialog->grab().save(QDir(dir).filePath("file_chooser.png"));
@@ -57,7 +58,7 @@ class FileChooserTest : public QtTest {
 };
 
 TEST_F(FileChooserTest, TabAndShiftTabReachEveryControlInTurn) {
-  auto d = Shown(FileChooser::Mode::ExistingFile);
+  auto d = Shown(FileChoice::ExistingFile);
   EXPECT_EQ(QApplication::focusWidget(), &List(*d));
   std::vector<QWidget*> forward;
   for (int i = 0; i < 7; ++i) {
@@ -78,7 +79,7 @@ TEST_F(FileChooserTest, TabAndShiftTabReachEveryControlInTurn) {
 }
 
 TEST_F(FileChooserTest, FoldersOpenByEnterAndUpAndTheTypeChoosesTheFilesListed) {
-  auto d = Shown(FileChooser::Mode::ExistingFile);
+  auto d = Shown(FileChoice::ExistingFile);
   EXPECT_EQ(Listed(*d), (QStringList{"Data", "loan.vnx", "other.vnx"}));
   d->findChild<QComboBox*>("fileTypeCombo")->setCurrentIndex(1);
   EXPECT_EQ(Listed(*d), (QStringList{"Data", "loan.vnx", "notes.txt", "other.vnx"}));
@@ -98,7 +99,7 @@ TEST_F(FileChooserTest, FoldersOpenByEnterAndUpAndTheTypeChoosesTheFilesListed) 
 
 TEST_F(FileChooserTest, AClickedOrTypedNameIsChosen) {
   {
-    auto d = Shown(FileChooser::Mode::ExistingFile);
+    auto d = Shown(FileChoice::ExistingFile);
     QListWidgetItem* row = Row(*d, "other.vnx");
     ASSERT_NE(row, nullptr);
     QTest::mouseClick(List(*d).viewport(), Qt::LeftButton, {}, List(*d).visualItemRect(row).center());
@@ -108,7 +109,7 @@ TEST_F(FileChooserTest, AClickedOrTypedNameIsChosen) {
     EXPECT_EQ(d->Chosen(), std::vector<std::string>{(folder / "other.vnx").string()});
   }
   {
-    auto d = Shown(FileChooser::Mode::SaveFile, "*.vnx");
+    auto d = Shown(FileChoice::SaveFile, "*.vnx");
     EXPECT_EQ(Name(*d).text(), "");
     Name(*d).setFocus();
     QTest::keyClicks(&Name(*d), "new loan.vnx");
@@ -119,16 +120,16 @@ TEST_F(FileChooserTest, AClickedOrTypedNameIsChosen) {
 
 TEST_F(FileChooserTest, ANameThatLeadsNowhereIsSaidSoAndTheDialogStays) {
   const struct {
-    FileChooser::Mode mode;
+    FileChoice mode;
     bool inLookIn;
     std::string typed;
     std::string message;
   } cases[] = {
-      {FileChooser::Mode::ExistingFile, false, "missing.vnx",
+      {FileChoice::ExistingFile, false, "missing.vnx",
        (folder / "missing.vnx").string() + "\r\nFile not found.\r\nCheck the file name and try again."},
-      {FileChooser::Mode::SaveFile, false, "nowhere/loan.vnx",
+      {FileChoice::SaveFile, false, "nowhere/loan.vnx",
        (folder / "nowhere").string() + "\r\nThe folder does not exist.\r\nCheck the path and try again."},
-      {FileChooser::Mode::ExistingFile, true, (folder / "nowhere").string(),
+      {FileChoice::ExistingFile, true, (folder / "nowhere").string(),
        (folder / "nowhere").string() + "\r\nThe folder does not exist.\r\nCheck the path and try again."},
   };
   for (const auto& c : cases) {
@@ -152,7 +153,7 @@ TEST_F(FileChooserTest, ANameThatLeadsNowhereIsSaidSoAndTheDialogStays) {
 }
 
 TEST_F(FileChooserTest, EscapeChoosesNothing) {
-  auto d = Shown(FileChooser::Mode::ExistingFile, "loan.vnx");
+  auto d = Shown(FileChoice::ExistingFile, "loan.vnx");
   QTest::keyClick(&List(*d), Qt::Key_Escape);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(d->result(), QDialog::Rejected);

@@ -45,7 +45,7 @@ TEST_F(FolderTreeTest, ListsFoldersThenMatchingFilesByNameAndReportsTheirBytes) 
   ASSERT_TRUE(tree.SelectPath(base_ + "/"));
   EXPECT_EQ(tree.CurrentPath(), base_ + "/");
   EXPECT_EQ(Shown(tree.currentItem()),
-            (QStringList{"A", "a10", "a9", "b", QString::fromUtf8("caf\u00E9"), "d.vnx",
+            (QStringList{"A", "a9", "a10", "b", QString::fromUtf8("caf\u00E9"), "d.vnx",
                          QString::fromUtf8("r\u00E9sum\u00E9.vnx"), "x.VNX", "y.vnx"}));
 
   ASSERT_TRUE(tree.SelectPath(base_ + "/caf\xE9"));
@@ -60,7 +60,7 @@ TEST_F(FolderTreeTest, ListsFoldersThenMatchingFilesByNameAndReportsTheirBytes) 
   FolderTree folders(nullptr);
   ASSERT_TRUE(folders.SelectPath(base_));
   EXPECT_EQ(Shown(folders.currentItem()),
-            (QStringList{"A", "a10", "a9", "b", QString::fromUtf8("caf\u00E9"), "d.vnx"}));
+            (QStringList{"A", "a9", "a10", "b", QString::fromUtf8("caf\u00E9"), "d.vnx"}));
 }
 
 TEST_F(FolderTreeTest, AFolderOpenedAnewShowsWhatChangedAndKeepsWhatItHad) {

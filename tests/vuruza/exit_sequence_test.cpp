@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "file_chooser.h"
+#include "file_dialog_wait.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "main_loop.h"
@@ -80,7 +80,7 @@ TEST_F(ExitTest, UnsavedWorkRememberedPlacementAndMinimizedWindowDecideTheExit) 
     // Yes runs Save As, whose file dialog the user cancels here.
     QTimer cancelSaveAs;
     QObject::connect(&cancelSaveAs, &QTimer::timeout, [] {
-      if (auto* dialog = dynamic_cast<FileChooser*>(QApplication::activeModalWidget())) dialog->reject();
+      if (QDialog* dialog = ShownFileDialog()) dialog->reject();
     });
     cancelSaveAs.start(20);
     loop_->ExitSequence();

@@ -18,7 +18,7 @@
 
 #include "cell_edit_window_env.h"
 #include "command_steps.h"
-#include "file_chooser.h"
+#include "file_dialog_wait.h"
 #include "comment_lines.h"
 #include "main_loop.h"
 #include "main_window.h"
@@ -82,8 +82,8 @@ class LoansOpenedBeforeWindowTest : public CellEditWindowTest, public testing::W
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(poll, &QTimer::timeout, [this, poll, path, clock] {
-      auto* dialog = dynamic_cast<FileChooser*>(QApplication::activeModalWidget());
-      const bool shown = dialog && dialog->isVisible();
+      QDialog* dialog = ShownFileDialog();
+      const bool shown = dialog != nullptr;
       if (!shown && clock->elapsed() < 5000) return;
       poll->stop();
       poll->deleteLater();
@@ -92,14 +92,12 @@ class LoansOpenedBeforeWindowTest : public CellEditWindowTest, public testing::W
         return;
       }
       dialogTitles_.push_back(dialog->windowTitle().toStdString());
-      QPointer<FileChooser> answered(dialog);
+      QPointer<QDialog> answered(dialog);
       if (path.empty()) {
         dialog->reject();
       } else {
         // The whole path typed into the name field, as a file that does not exist yet is.
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        name->setText(QString::fromStdString(path));
-        QTest::keyClick(name, Qt::Key_Return);
+        TypeIntoFileDialog(*dialog, QString::fromStdString(path));
       }
       QTimer::singleShot(3000, [answered, path] {
         if (!answered || !answered->isVisible()) return;

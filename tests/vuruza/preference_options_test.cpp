@@ -167,7 +167,7 @@ TEST_F(PreferencesWindowTest, ADataFolderNamedInWindows1252IsChosenStoredAndUsed
   ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
   SaveAsCommand(*bench);
   ASSERT_EQ(dialogs.requests.size(), 1u);
-  EXPECT_EQ(dialogs.requests[0].folder, data + "/");
+  EXPECT_EQ(dialogs.requests[0].folder.Bytes(), data + "/");
   EXPECT_TRUE(std::filesystem::is_regular_file(data + "/loan.vnx"));
 }
 

@@ -2,6 +2,7 @@
 // without ever losing it.
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +10,9 @@
 #include <filesystem>
 
 #include "file_chooser.h"
+#include "file_dialog_wait.h"
+#include "file_name_utf8.h"
+#include "gadget_registry.h"
 #include "file_commands.h"
 #include "menu_command_env.h"
 #include "message_box_codes.h"
@@ -87,10 +91,12 @@ TEST_F(SaveAsTest, AcceptedNamesAreWrittenAndBecomeTheDataFile) {
   }
   ASSERT_FALSE(dialogs.requests.empty());
   EXPECT_EQ(dialogs.requests[0].title, "Save As...");
-  EXPECT_EQ(dialogs.requests[0].filterName, "Vantorel Data (*.vnx)");
-  EXPECT_EQ(dialogs.requests[0].folder, folder + "/");
+  ASSERT_EQ(dialogs.requests[0].types.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].types[0].caption, "Vantorel Data (*.vnx)");
+  EXPECT_EQ(dialogs.requests[0].types[0].patterns, std::vector<std::string>{"*.vnx"});
+  EXPECT_EQ(dialogs.requests[0].folder.Bytes(), folder + "/");
   // Once there is a data file, the dialog starts on it.
-  EXPECT_EQ(dialogs.requests.back().fileName, "deal.vnx");
+  EXPECT_EQ(dialogs.requests.back().fileName.Bytes(), "deal.vnx");
 }
 
 // The program's own dialog starts in a data folder named in Windows-1252 (the
@@ -129,6 +135,84 @@ TEST_F(SaveAsTest, TheDialogStartsInADataFolderNamedInWindows1252AndTheLoanLands
   EXPECT_EQ(shownFolder, QString::fromStdString(folder) + "/caf\u00E9");
   EXPECT_TRUE(std::filesystem::is_regular_file(data + "/loan.vnx"));
   EXPECT_EQ(Session.DataFileName, data + "/loan.vnx");
+}
+
+// The toolkit's dialog serves a data folder of UTF-8 names, with the focus
+// in its name field: a name typed at once is the one saved.
+TEST_F(SaveAsTest, TheToolkitsDialogTakesANameTypedAtOnce) {
+  Session.DataFileName = "";
+  bool toolkit = false;
+  QTimer work;
+  QObject::connect(&work, &QTimer::timeout, [&] {
+    QDialog* dialog = ShownFileDialog();
+    if (!dialog) return;
+    work.stop();
+    toolkit = qobject_cast<QFileDialog*>(dialog) != nullptr;
+    auto* typedInto = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!typedInto) {
+      ADD_FAILURE() << "the focus is not in a field";
+      dialog->reject();
+      return;
+    }
+    TypeKeys(*typedInto, "typed at once");
+    QTest::keyClick(typedInto, Qt::Key_Return);
+  });
+  work.start(20);
+  Workbench real{shell_->form, shell_->ui, shell_->extras, shell_->dialogs, shell_->engine,
+                 Program,      Session,     shell_->bench.clickButton};
+  ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+  SaveAsCommand(real);
+  EXPECT_TRUE(toolkit);
+  EXPECT_TRUE(std::filesystem::is_regular_file(File("typed at once.vnx")));
+  EXPECT_EQ(Session.DataFileName, File("typed at once.vnx"));
+}
+
+// A name that is not UTF-8 is shown as the characters it stands for, in the
+// file-name label and in the replace question, at the design size and half as
+// large again; a long path is shortened in its middle, never "Filename:".
+TEST_F(SaveAsTest, TheFileNameLabelAndTheReplaceQuestionShowANameReadably) {
+  const std::string shortPath = File("caf\xE9/r\xE9sum\xE9.vnx");
+  const std::string longPath =
+      File("caf\xE9/Folder With Spaces And A Long Name/Another Folder Inside It/k1 saved with spaces.vnx");
+  std::filesystem::create_directories(std::filesystem::path(longPath).parent_path());
+  const QString shortShown = QString::fromStdString(folder) + QString::fromUtf8("/caf\u00E9/r\u00E9sum\u00E9.vnx");
+  for (const double scale : {1.0, 1.5}) {
+    Build(static_cast<int>(790 * scale), static_cast<int>(564 * scale));
+    bench = std::make_unique<Workbench>(Workbench{shell_->form, shell_->ui, shell_->extras, dialogs, shell_->engine,
+                                                  Program, Session, shell_->bench.clickButton});
+    auto* label = qobject_cast<QLineEdit*>(GadgetWidget(GadgetFileNameLabel));
+    ASSERT_NE(label, nullptr);
+    const auto fits = [label](const QString& text) {
+      return label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width();
+    };
+    for (const std::string& path : {shortPath, longPath}) {
+      std::filesystem::remove(path);
+      Session.DataModified = true;
+      dialogs.names = {path};
+      ScriptedMessageBoxes saved({}, FailOnUnexpectedBox());
+      SaveAsCommand(*bench);
+      ASSERT_TRUE(std::filesystem::exists(path)) << scale;
+      const QString whole = "Filename:  " + QString::fromStdString(FileNameUtf8(path));
+      EXPECT_EQ(QString::fromStdString(shell_->form.Text(GadgetFileNameLabel)), whole);
+      const QString shown = label->text();
+      EXPECT_TRUE(shown.startsWith("Filename:  /")) << shown.toStdString();
+      EXPECT_TRUE(fits(shown)) << scale << " " << shown.toStdString();
+      if (fits(whole)) EXPECT_EQ(shown, whole);
+      else EXPECT_TRUE(shown.contains(QChar(0x2026)) && shown.endsWith(".vnx")) << shown.toStdString();
+      if (const char* dir = std::getenv("VANTOREL_SCREENSHOTS"))
+        Window().grab().save(QDir(dir).filePath(QString("file_name_label_%1_%2.png").arg(scale).arg(path.size())));
+    }
+
+    Session.DataModified = true;
+    dialogs.names = {shortPath, ""};
+    ScriptedMessageBoxes asked({mb::IdNo}, FailOnUnexpectedBox());
+    SaveAsCommand(*bench);
+    ASSERT_EQ(asked.Asked().size(), 1u);
+    EXPECT_EQ(QString::fromStdString(asked.Asked()[0].text),
+              "The file '" + shortShown.toUpper() + "' already exists." +
+                  "\r\n\r\nDo you want to delete the existing data file of the same name?" +
+                  "\r\n(Note: This action CANNOT be undone!)");
+  }
 }
 
 TEST_F(SaveAsTest, AWrongExtensionAsksToTryAgain) {

@@ -29,16 +29,17 @@ std::string ProgramDataFolder(const std::string& programFolder) {
 }
 
 FileDialogRequest OpenRequest(const Workbench& bench, const std::string& fileName) {
-  FileDialogRequest request{"Open a Vantorel data file", "Vantorel Data (*.vnx)", "*.vnx", "", ""};
+  std::string folder;
+  FileDialogRequest request{"Open a Vantorel data file", {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, {}, {}};
   if (!fileName.empty()) {
-    request.folder = std::string(FolderPartOf(fileName));
-    request.fileName = std::string(FilePartOf(fileName));
+    folder = std::string(FolderPartOf(fileName));
+    request.fileName = FileName(std::string(FilePartOf(fileName)));
   } else if (!DataFolder.empty()) {
-    request.folder = DataFolder;
+    folder = DataFolder;
   } else {
-    request.folder = ProgramDataFolder(bench.program.ProgramFolder);
+    folder = ProgramDataFolder(bench.program.ProgramFolder);
   }
-  request.folder = WithSlash(request.folder);
+  request.folder = FileName(WithSlash(folder));
   return request;
 }
 
@@ -47,7 +48,7 @@ std::string AskForDataFile(Workbench& bench, std::string fileName) {
   Ui& ui = bench.ui;
   while (true) {
     const std::string chosen(
-        textkit::Trim(bench.dialogs.OpenFileName(OpenRequest(bench, fileName))));
+        textkit::Trim(bench.dialogs.OpenFileName(OpenRequest(bench, fileName)).Bytes()));
     if (chosen.empty()) return "";
     fileName = WithDefaultExtension(chosen, "vnx");
 
@@ -67,7 +68,7 @@ std::string AskForDataFile(Workbench& bench, std::string fileName) {
       continue;
     }
     if (FileExists(fileName) == 0) {
-      if (ui.MessageBox("The file: " + fileName + " cannot be found...\r\n\r\n" +
+      if (ui.MessageBox("The file: " + FileName(fileName).Shown() + " cannot be found...\r\n\r\n" +
                             "If this file exists in the drive and path shown please check "
                             "that the 'Hidden' file attribute is not marked.\r\n\r\n"
                             "Do you want to try again?",
@@ -103,7 +104,7 @@ std::string OpenDataFileDialog(Workbench& bench, const std::string& path, int as
     return "";
   }
   bench.session.DataFileName = fileName;
-  bench.form.SetText(GadgetFileNameLabel, "Filename:  " + fileName);
+  bench.form.SetFileNameText(GadgetFileNameLabel, "Filename:  ", FileName(fileName));
   bench.window.ScrollToTop(GadgetInputArea);
   if (ui.PleaseWaitOpen()) {
     ui.SetPleaseWaitOnTop(false);

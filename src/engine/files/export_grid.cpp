@@ -30,14 +30,14 @@ FileDialogRequest ExportRequest(const SessionState& session) {
   std::string name(FilePartOf(session.DataFileName));
   name = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0) + ".txt";
   const std::string folder = DataFolder.empty() ? "" : DataFolder + "/";
-  return {"Enter file name to hold exported data", "Text file (*.txt)", "*.txt", folder, name};
+  return {"Enter file name to hold exported data", {{"Text file (*.txt)", {"*.txt"}}}, FileName(folder), FileName(name)};
 }
 
 // The name the user settles on; "" when they give up.
 std::string AskForExportName(Workbench& bench) {
   Ui& ui = bench.ui;
   while (true) {
-    std::string name(textkit::Trim(bench.dialogs.SaveFileName(ExportRequest(bench.session))));
+    std::string name(textkit::Trim(bench.dialogs.SaveFileName(ExportRequest(bench.session)).Bytes()));
     if (name.empty()) return "";
     name = WithDefaultExtension(name, "txt");
     if (textkit::UpperAscii(ExtensionOf(name)) != "TXT" &&
@@ -53,7 +53,7 @@ std::string AskForExportName(Workbench& bench) {
       continue;
     }
     if (FileExists(name) != 0) {
-      if (ui.MessageBox("The file: " + name + " already exists...\r\n\r\n" +
+      if (ui.MessageBox("The file: " + FileName(name).Shown() + " already exists...\r\n\r\n" +
                             "Do you want to overwrite the existing file of the same name?",
                         "File already exists...", mb::YesNo | mb::IconInformation | mb::DefButton2) != mb::IdYes)
         continue;
@@ -61,7 +61,7 @@ std::string AskForExportName(Workbench& bench) {
       // cannot be replaced (read-only, immutable, in a folder that takes no new
       // file) is refused here, as a failed delete was: the write is tried.
       if (!CanWriteFileAtomically(name)) {
-        ui.MessageBox("I was unable to delete the existing file - " + name + "\r\n\r\n" +
+        ui.MessageBox("I was unable to delete the existing file - " + FileName(name).Shown() + "\r\n\r\n" +
                           "Please investigate (ReadOnly? Hidden?) and try again.",
                       "Unable to proceed...", mb::Ok | mb::IconExclamation);
         return "";
@@ -113,7 +113,7 @@ void ExportGrid(Workbench& bench) {
   });
   if (!WriteFileAtomically(name, Utf8ToCp1252(text))) {
     ClosePleaseWait(bench);
-    ui.MessageBox("An error occurred while trying to create the file:\r\n" + name + "\r\n\r\n" +
+    ui.MessageBox("An error occurred while trying to create the file:\r\n" + FileName(name).Shown() + "\r\n\r\n" +
                       "Please investigate (such as read-protected path, etc.) and try again.",
                   "Unable to create export file", mb::Ok | mb::IconStop);
     return;
@@ -122,7 +122,7 @@ void ExportGrid(Workbench& bench) {
   ClosePleaseWait(bench);
 
   ui.MessageBox(WholeNumberText(total) + (total == 1 ? " record was " : " records were ") +
-                    "exported to the file:\r\n" + name + "\r\n\r\n" +
+                    "exported to the file:\r\n" + FileName(name).Shown() + "\r\n\r\n" +
                     "This TAB-DELIMITED file can now be opened by or imported into a "
                     "spreadsheet, word processor, or other applications.",
                 "Export complete!", mb::Ok | mb::IconInformation);

@@ -2,20 +2,23 @@
 // The platform's open-file and save-file dialogs, as the data-file and export
 // commands ask for a name.
 #include <string>
+#include <vector>
+
+#include "file_name.h"
+#include "file_type.h"
 
 struct FileDialogRequest {
   std::string title;
-  std::string filterName;  // "Vantorel Data (*.vnx)"
-  std::string pattern;     // "*.vnx"
-  std::string folder;      // starting folder, ending with "/"
-  std::string fileName;    // proposed name, may be empty
+  std::vector<FileType> types;  // the first is chosen
+  FileName folder;              // starting folder, ending with "/"
+  FileName fileName;            // proposed name, may be empty
 };
 
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
-  // The chosen full path; "" when the user cancelled. The open form lets only
-  // existing files be chosen; neither form asks about overwriting.
-  virtual std::string OpenFileName(const FileDialogRequest& request) = 0;
-  virtual std::string SaveFileName(const FileDialogRequest& request) = 0;
+  // The chosen full path; empty when the user cancelled. The open form lets
+  // only existing files be chosen; neither form asks about overwriting.
+  virtual FileName OpenFileName(const FileDialogRequest& request) = 0;
+  virtual FileName SaveFileName(const FileDialogRequest& request) = 0;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "colours.h"
+#include "file_name.h"
 #include "ids.h"
 
 class Form {
@@ -19,6 +20,10 @@ class Form {
   virtual std::string Text(GadgetId gadget) const = 0;
   virtual void SetText(GadgetId gadget, const std::string& text) = 0;
   virtual void SelectAllText(GadgetId gadget) = 0;
+  // A label that names a file: `lead` and the name as its text. Where the
+  // label is too narrow, the name is shortened in its middle, never the lead;
+  // Text() reads back the whole of both.
+  virtual void SetFileNameText(GadgetId gadget, const std::string& lead, const FileName& name) = 0;
 
   // The selected item of a combo or list (-1 for none), or the check state of a box.
   virtual int State(GadgetId gadget) const = 0;

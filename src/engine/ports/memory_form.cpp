@@ -26,6 +26,10 @@ void MemoryForm::SetText(GadgetId gadget, const std::string& text) {
   c.allSelected = false;
 }
 
+void MemoryForm::SetFileNameText(GadgetId gadget, const std::string& lead, const FileName& name) {
+  SetText(gadget, lead + name.Shown());
+}
+
 void MemoryForm::SelectAllText(GadgetId gadget) { controls_[gadget].allSelected = true; }
 
 bool MemoryForm::AllTextSelected(GadgetId gadget) const {

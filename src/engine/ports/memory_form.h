@@ -26,6 +26,7 @@ class MemoryForm : public Form {
   std::string Text(GadgetId gadget) const override;
   void SetText(GadgetId gadget, const std::string& text) override;
   void SelectAllText(GadgetId gadget) override;
+  void SetFileNameText(GadgetId gadget, const std::string& lead, const FileName& name) override;
   bool AllTextSelected(GadgetId gadget) const;
 
   int State(GadgetId gadget) const override;

@@ -31,7 +31,7 @@ void BrowseArchiveName(const std::string& path) {
   const std::string title =
       CurrentTab() == TabBackup ? "Select/enter a filename for this Backup" : "Select a Backup file to restore";
   const std::string start = textkit::Trim(path).empty() ? "*.zip" : path;
-  const std::string chosen = Dialogs().FileName(title, start, "Zip Files (*.zip)|*.zip|All Files|*.*");
+  const std::string chosen = Dialogs().FileName(title, start, {{"Zip Files (*.zip)", {"*.zip"}}, {"All Files", {"*.*"}}});
   if (chosen.empty()) return;
   const std::string named = WithExtension(chosen);
   if (textkit::UpperAscii(ExtensionOf(named)) != "ZIP") {
@@ -47,7 +47,7 @@ void BrowseArchiveName(const std::string& path) {
 void BrowseExtras() {
   auto* dataFiles = Gadget<QListWidget>(GadgetDataFileList);
   auto* extras = Gadget<QListWidget>(GadgetExtraFileList);
-  for (const std::string& file : Dialogs().FileNames("Select Additional Files To Backup", "All Files (*.*)|*.*")) {
+  for (const std::string& file : Dialogs().FileNames("Select Additional Files To Backup", {{"All Files (*.*)", {"*.*"}}})) {
     if (!Utility.PrefsIniPath.empty() && file == Utility.PrefsIniPath) {
       Tell("Your Deviru.daz file is AUTOMATICALLY included in your backups.", "Duplicate filename",
            mb::IconInformation);

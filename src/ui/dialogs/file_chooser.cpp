@@ -10,43 +10,24 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "file_name_items.h"
 #include "file_queries.h"
 #include "folder_listing.h"
 #include "message_box.h"
 #include "message_box_codes.h"
-#include "path_parts.h"
 #include "text_scan.h"
 #include "utf8_check.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kFolderRole = Qt::UserRole + 2;
 
-// Windows' "*.*" matches every name, also one without a dot.
-std::vector<std::string> PatternsOf(const std::string& patterns) {
-  std::vector<std::string> list;
-  std::size_t start = 0;
-  while (start <= patterns.size()) {
-    const std::size_t end = std::min(patterns.find(';', start), patterns.size());
-    const std::string pattern(textkit::Trim(std::string_view(patterns).substr(start, end - start)));
-    if (!pattern.empty()) list.push_back(pattern == "*.*" ? "*" : pattern);
-    start = end + 1;
-  }
-  return list;
-}
-
-std::string ParentOf(const std::string& folder) {
-  const std::string parent = fs::path(folder).parent_path().string();
-  return parent.empty() ? "/" : parent;
-}
+std::string ParentOf(const std::string& folder) { return TidiedPath(folder, ".."); }
 
 std::string Joined(const std::string& folder, const std::string& name) {
   return folder.ends_with('/') ? folder + name : folder + "/" + name;
@@ -60,15 +41,31 @@ QString NamesShown(const std::vector<std::string>& names) {
   return quoted.join(' ');
 }
 
+QString TypeCaption(const FileType& type) {
+  if (type.caption.find('(') != std::string::npos) return QString::fromStdString(type.caption);
+  QStringList patterns;
+  for (const std::string& pattern : type.patterns) patterns << QString::fromStdString(pattern);
+  return QString::fromStdString(type.caption) + " (" + patterns.join(';') + ")";
+}
+
+// Windows' "*.*" matches every name, also one without a dot.
+std::vector<std::string> MatchPatterns(const FileType& type) {
+  std::vector<std::string> patterns;
+  for (const std::string& pattern : type.patterns) {
+    const std::string trimmed(textkit::Trim(pattern));
+    if (!trimmed.empty()) patterns.push_back(trimmed == "*.*" ? "*" : trimmed);
+  }
+  return patterns;
+}
+
 }  // namespace
 
-FileChooser::FileChooser(QWidget* owner, const std::string& title, Mode mode, const std::string& filter,
-                         const std::string& folder, const std::string& name)
-    : QDialog(owner), mode_(mode) {
-  setWindowTitle(QString::fromStdString(title));
+FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog(owner), choice_(question.choice) {
+  const bool folderChoice = choice_ == FileChoice::Folder;
+  setWindowTitle(QString::fromStdString(question.title));
   setObjectName("FileChooser");
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(mode == Mode::Folder ? "Folder:" : "Look in:", this), 0, 0);
+  grid->addWidget(new QLabel(folderChoice ? "Folder:" : "Look in:", this), 0, 0);
   path_ = new QLineEdit(this);
   path_->setObjectName("lookInEdit");
   grid->addWidget(path_, 0, 1);
@@ -78,44 +75,43 @@ FileChooser::FileChooser(QWidget* owner, const std::string& title, Mode mode, co
   grid->addWidget(up, 0, 2);
   list_ = new QListWidget(this);
   list_->setObjectName("listView");
-  list_->setSelectionMode(mode == Mode::ExistingFiles ? QAbstractItemView::ExtendedSelection
-                                                      : QAbstractItemView::SingleSelection);
+  list_->setSelectionMode(choice_ == FileChoice::ExistingFiles ? QAbstractItemView::ExtendedSelection
+                                                               : QAbstractItemView::SingleSelection);
+  list_->installEventFilter(this);
   grid->addWidget(list_, 1, 0, 1, 3);
+  note_ = new QLabel(this);
+  note_->setObjectName("folderNote");
+  note_->hide();
+  grid->addWidget(note_, 2, 0, 1, 3);
   name_ = new QLineEdit(this);
   name_->setObjectName("fileNameEdit");
   types_ = new QComboBox(this);
   types_->setObjectName("fileTypeCombo");
-  if (mode != Mode::Folder) {
-    grid->addWidget(new QLabel("File name:", this), 2, 0);
-    grid->addWidget(name_, 2, 1, 1, 2);
-    grid->addWidget(new QLabel("Files of type:", this), 3, 0);
-    grid->addWidget(types_, 3, 1, 1, 2);
+  if (!folderChoice) {
+    grid->addWidget(new QLabel("File name:", this), 3, 0);
+    grid->addWidget(name_, 3, 1, 1, 2);
+    grid->addWidget(new QLabel("Files of type:", this), 4, 0);
+    grid->addWidget(types_, 4, 1, 1, 2);
   } else {
     name_->hide();
     types_->hide();
   }
   auto* buttons = new QDialogButtonBox(this);
-  const char* const caption = mode == Mode::Folder ? "&Choose" : mode == Mode::SaveFile ? "&Save" : "&Open";
+  const char* const caption = folderChoice ? "&Choose" : choice_ == FileChoice::SaveFile ? "&Save" : "&Open";
   QPushButton* ok = buttons->addButton(caption, QDialogButtonBox::AcceptRole);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   // Enter belongs to the control it is typed in (keyPressEvent).
   for (QPushButton* button : {ok, cancel}) button->setAutoDefault(false);
-  grid->addWidget(buttons, 4, 0, 1, 3);
+  grid->addWidget(buttons, 5, 0, 1, 3);
 
-  const QStringList parts = QString::fromStdString(filter).split('|');
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    types_->addItem(parts[i].contains('(') ? parts[i] : parts[i] + " (" + parts[i + 1] + ")");
-    patterns_.push_back(PatternsOf(parts[i + 1].toStdString()));
+  for (const FileType& type : question.types) {
+    types_->addItem(TypeCaption(type));
+    patterns_.push_back(MatchPatterns(type));
   }
 
-  connect(up, &QPushButton::clicked, this, [this] { ShowFolder(ParentOf(folder_)); });
-  connect(path_, &QLineEdit::returnPressed, this, [this] {
-    const std::string typed = ShownBytes(path_, path_->text());
-    if (ShowFolder(typed)) return;
-    Refuse(typed + "\r\nThe folder does not exist.\r\nCheck the path and try again.");
-    path_->setText(FileNameText(folder_));
-    KeepShownBytes(path_, folder_);
-  });
+  connect(up, &QPushButton::clicked, this, [this] { Up(); });
+  connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this), &QShortcut::activated, this, [this] { Up(); });
+  connect(path_, &QLineEdit::returnPressed, this, [this] { FollowTypedFolder(); });
   connect(types_, &QComboBox::currentIndexChanged, this, [this] { ShowFolder(folder_); });
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Open(item); });
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] { NameChosen(); });
@@ -123,15 +119,21 @@ FileChooser::FileChooser(QWidget* owner, const std::string& title, Mode mode, co
   connect(ok, &QPushButton::clicked, this, [this] { Choose(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  std::string start = folder;
-  if (start.size() > 1 && start.ends_with('/')) start.pop_back();
+  std::string start = question.folder;
   if (start.empty() || !DirectoryExists(start)) start = GetCurrentDir();
-  ShowFolder(start);
-  const std::string filled = name.find('*') == std::string::npos ? name : "";
+  ShowFolder(start.empty() ? "/" : start);
+  const std::string filled = question.name.find('*') == std::string::npos ? question.name : "";
+  resize(560, 400);
+  const bool opens = choice_ == FileChoice::ExistingFile || choice_ == FileChoice::ExistingFiles;
+  if (opens && !filled.empty()) SelectFile(filled);
+  if (opens || folderChoice) {
+    list_->setFocus();
+    return;
+  }
   name_->setText(FileNameText(filled));
   KeepShownBytes(name_, filled);
-  resize(560, 400);
-  list_->setFocus();
+  name_->selectAll();
+  name_->setFocus();
 }
 
 // Enter is the focused control's: the folder field goes to its folder, the name
@@ -144,9 +146,20 @@ void FileChooser::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+// Backspace in the list goes up a folder, as it does in the desktop's file
+// manager; in a field it stays the field's.
+bool FileChooser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
+    Up();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 bool FileChooser::Matches(const std::string& name) const {
   const int type = types_->currentIndex();
-  if (mode_ == Mode::Folder) return false;
+  if (choice_ == FileChoice::Folder) return false;
   if (type < 0 || static_cast<std::size_t>(type) >= patterns_.size()) return true;
   return std::any_of(patterns_[type].begin(), patterns_[type].end(), [&](const std::string& pattern) {
     return ::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
@@ -154,12 +167,16 @@ bool FileChooser::Matches(const std::string& name) const {
 }
 
 bool FileChooser::ShowFolder(const std::string& folder) {
-  if (!DirectoryExists(folder)) return false;
+  const std::string tidied = TidiedPath(folder_.empty() ? GetCurrentDir() : folder_, folder);
+  if (!DirectoryExists(tidied)) return false;
+  std::error_code unreadable;
   const std::vector<ListedName> listed =
-      FolderListing(folder, [this](const std::string& file) { return Matches(file); });
-  folder_ = folder;
+      FolderListing(tidied, [this](const std::string& file) { return Matches(file); }, &unreadable);
+  folder_ = tidied;
   path_->setText(FileNameText(folder_));
   KeepShownBytes(path_, folder_);
+  note_->setText(unreadable ? "This folder cannot be read: " + QString::fromStdString(unreadable.message()) : "");
+  note_->setVisible(static_cast<bool>(unreadable));
   list_->clear();
   const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
   const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
@@ -168,7 +185,25 @@ bool FileChooser::ShowFolder(const std::string& folder) {
     item->setIcon(entry.folder ? folderIcon : fileIcon);
     item->setData(kFolderRole, entry.folder);
   }
+  if (choice_ == FileChoice::ExistingFile || choice_ == FileChoice::ExistingFiles) SelectFile("");
   return true;
+}
+
+void FileChooser::Up() {
+  ShowFolder(ParentOf(folder_));
+  list_->setFocus();
+}
+
+// Selects the file listed under `name`, or the first file when it is not listed.
+void FileChooser::SelectFile(const std::string& name) {
+  QListWidgetItem* first = nullptr;
+  for (int row = 0; row < list_->count(); ++row) {
+    QListWidgetItem* item = list_->item(row);
+    if (item->data(kFolderRole).toBool()) continue;
+    if (!first) first = item;
+    if (ItemBytes(item) == name) first = item;
+  }
+  if (first) list_->setCurrentItem(first);
 }
 
 void FileChooser::Open(QListWidgetItem* item) {
@@ -182,10 +217,25 @@ void FileChooser::Open(QListWidgetItem* item) {
 void FileChooser::NameChosen() {
   std::vector<std::string> names;
   for (QListWidgetItem* item : list_->selectedItems())
-    if (!item->data(kFolderRole).toBool() || mode_ == Mode::Folder) names.push_back(ItemBytes(item));
+    if (!item->data(kFolderRole).toBool() || choice_ == FileChoice::Folder) names.push_back(ItemBytes(item));
   if (names.empty()) return;
   name_->setText(NamesShown(names));
   KeepShownBytes(name_, "");
+}
+
+// A folder typed into the folder field is gone to, also when the dialog is
+// answered before Enter was pressed there: what the field shows is where the
+// answer lies. False, with the field showing the folder listed again, when it
+// is no folder.
+bool FileChooser::FollowTypedFolder() {
+  const QString shown = path_->text();
+  if (shown == FileNameText(folder_)) return true;
+  const std::string typed = ShownBytes(path_, shown);
+  if (ShowFolder(typed)) return true;
+  Refuse(ChoiceRefusal(FileChoice::Folder, TidiedPath(folder_, typed)));
+  path_->setText(FileNameText(folder_));
+  KeepShownBytes(path_, folder_);
+  return false;
 }
 
 // The name as typed: the bytes it was filled in with while it still shows them.
@@ -195,33 +245,30 @@ std::string FileChooser::Typed() const {
 }
 
 void FileChooser::Choose() {
+  const std::string listedBefore = folder_;
+  if (!FollowTypedFolder()) return;
   std::vector<std::string> chosen;
   std::vector<std::string> selected;
   for (QListWidgetItem* item : list_->selectedItems())
-    if (!item->data(kFolderRole).toBool() || mode_ == Mode::Folder) selected.push_back(ItemBytes(item));
-  if (!selected.empty() && name_->text() == NamesShown(selected)) {
+    if (!item->data(kFolderRole).toBool() || choice_ == FileChoice::Folder) selected.push_back(ItemBytes(item));
+  if (choice_ == FileChoice::Folder && folder_ != listedBefore) {
+    chosen.push_back(folder_);
+  } else if (!selected.empty() && name_->text() == NamesShown(selected)) {
     for (const std::string& name : selected) chosen.push_back(Joined(folder_, name));
-  } else if (mode_ == Mode::Folder) {
+  } else if (choice_ == FileChoice::Folder) {
     chosen.push_back(folder_);
   } else {
     const std::string typed = Typed();
     if (typed.empty()) return;
-    const std::string path = typed.starts_with('/') ? typed : Joined(folder_, typed);
+    const std::string path = TidiedPath(folder_, typed);
     // A folder typed is opened, as a folder double-clicked.
     if (DirectoryExists(path)) {
       ShowFolder(path);
       name_->clear();
       return;
     }
-    const std::string folder = FolderPart(path).empty() ? folder_ : FolderPart(path);
-    const bool mustExist = mode_ == Mode::ExistingFile || mode_ == Mode::ExistingFiles;
-    if (!DirectoryExists(folder)) {
-      const std::string named = folder.size() > 1 && folder.ends_with('/') ? folder.substr(0, folder.size() - 1) : folder;
-      Refuse(named + "\r\nThe folder does not exist.\r\nCheck the path and try again.");
-      return;
-    }
-    if (mustExist && !FileExists(path)) {
-      Refuse(path + "\r\nFile not found.\r\nCheck the file name and try again.");
+    if (const std::string refusal = ChoiceRefusal(choice_, path); !refusal.empty()) {
+      Refuse(refusal);
       return;
     }
     chosen.push_back(path);

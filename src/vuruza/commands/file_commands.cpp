@@ -160,7 +160,7 @@ void SaveAsCommand(Workbench& bench) {
   const FileDialogRequest request = SaveAsRequest(Session.DataFileName, DataFolder, Program.ProgramFolder);
   SaveAsName name;
   while (true) {
-    const std::string chosen(textkit::Trim(bench.dialogs.SaveFileName(request)));
+    const std::string chosen(textkit::Trim(bench.dialogs.SaveFileName(request).Bytes()));
     if (chosen.empty()) {
       Session.DataModified = true;
       SetMainCursor("normal");
@@ -184,7 +184,7 @@ void SaveAsCommand(Workbench& bench) {
       continue;
     }
     if (Ask(bench,
-            "The file '" + CapitalsForMessage(name.path) + "' already exists." +
+            "The file '" + CapitalsForMessage(FileName(name.path)) + "' already exists." +
                 "\r\n\r\nDo you want to delete the existing data file of the same name?" +
                 "\r\n(Note: This action CANNOT be undone!)",
             "File Already Exists", mb::YesNo | mb::IconQuestion | mb::DefButton2) == mb::IdYes)
@@ -208,7 +208,7 @@ void SaveAsCommand(Workbench& bench) {
   }
   if (written) {
     Session.DataFileName = name.path;
-    bench.form.SetText(GadgetFileNameLabel, "Filename:  " + name.path);
+    bench.form.SetFileNameText(GadgetFileNameLabel, "Filename:  ", FileName(name.path));
     Session.DataModified = false;
     OpenedLoanName = bench.form.Text(GadgetLoanName);
   }

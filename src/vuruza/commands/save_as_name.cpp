@@ -1,6 +1,5 @@
 #include "save_as_name.h"
 
-#include "cp1252.h"
 #include "file_names.h"
 #include "file_queries.h"
 #include "text_scan.h"
@@ -15,24 +14,29 @@ SaveAsName CheckSaveAsName(const std::string& chosen) {
 
 FileDialogRequest SaveAsRequest(const std::string& dataFileName, const std::string& dataFolder,
                                 const std::string& programFolder) {
-  FileDialogRequest request{"Save As...", "Vantorel Data (*.vnx)", "*.vnx", "", ""};
+  FileDialogRequest request{"Save As...", {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, {}, {}};
   const std::string current(textkit::Trim(dataFileName));
+  std::string folder;
   if (!current.empty()) {
-    request.folder = std::string(FolderPartOf(current));
-    request.fileName = std::string(FilePartOf(current));
+    folder = std::string(FolderPartOf(current));
+    request.fileName = FileName(std::string(FilePartOf(current)));
   } else {
-    const std::string folder(textkit::Trim(dataFolder));
-    request.folder = folder.empty() ? std::string(textkit::Trim(programFolder)) : folder;
+    folder = textkit::Trim(dataFolder);
+    if (folder.empty()) folder = textkit::Trim(programFolder);
   }
-  if (!request.folder.empty() && !request.folder.ends_with('/')) request.folder += '/';
+  if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+  request.folder = FileName(folder);
   return request;
 }
 
-std::string CapitalsForMessage(const std::string& path) {
-  std::string bytes = Utf8ToCp1252(path);
-  for (char& c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b >= 'a' && b <= 'z') || b >= 224) c = static_cast<char>(b - 32);
+std::string CapitalsForMessage(const FileName& path) {
+  std::string text = path.Shown();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 'a' && b <= 'z') text[i] = static_cast<char>(b - 32);
+    // U+00E0 to U+00FF, the characters of those bytes, are 0xC3 0xA0 to 0xC3 0xBF.
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (b == 0xC3 && next >= 0xA0 && next <= 0xBF) text[++i] = static_cast<char>(next - 0x20);
   }
-  return Cp1252ToUtf8(bytes);
+  return text;
 }

@@ -25,6 +25,7 @@ SaveAsName CheckSaveAsName(const std::string& chosen);
 FileDialogRequest SaveAsRequest(const std::string& dataFileName, const std::string& dataFolder,
                                 const std::string& programFolder);
 
-// The path as the "File Already Exists" question shows it: letters raised to
-// capitals the way the Windows-1252 code page pairs them.
-std::string CapitalsForMessage(const std::string& path);
+// The path as the "File Already Exists" question shows it: its text with the
+// letters raised to capitals the way the Windows-1252 code page pairs them
+// (a to z, and the characters of bytes 224 to 255); other characters as they are.
+std::string CapitalsForMessage(const FileName& path);

@@ -13,6 +13,7 @@
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "item_colours.h"
+#include "path_field.h"
 #include "window_helpers.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool QtForm::WindowExists(WindowId window) const { return WindowWidget(window) !
 
 std::string QtForm::Text(GadgetId gadget) const {
   QWidget* w = GadgetWidget(gadget);
-  if (auto* field = qobject_cast<QLineEdit*>(w)) return S(field->text());
+  if (auto* field = qobject_cast<QLineEdit*>(w)) return S(PathFieldText(field));
   if (auto* editor = qobject_cast<QTextEdit*>(w)) return S(editor->toPlainText());
   if (auto* label = qobject_cast<QLabel*>(w)) return ShownBytes(label, label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return S(button->text());
@@ -59,6 +60,11 @@ void QtForm::SetText(GadgetId gadget, const std::string& text) {
   }
   else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Q(text));
   else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(Q(text));
+}
+
+void QtForm::SetFileNameText(GadgetId gadget, const std::string& lead, const FileName& name) {
+  if (auto* field = qobject_cast<QLineEdit*>(GadgetWidget(gadget))) ShowPathInField(field, Q(lead), Q(name.Shown()));
+  else SetText(gadget, lead + name.Shown());
 }
 
 void QtForm::SelectAllText(GadgetId gadget) { ::SelectAllText(gadget); }

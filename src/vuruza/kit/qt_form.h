@@ -11,6 +11,7 @@ class QtForm : public Form {
   std::string Text(GadgetId gadget) const override;
   void SetText(GadgetId gadget, const std::string& text) override;
   void SelectAllText(GadgetId gadget) override;
+  void SetFileNameText(GadgetId gadget, const std::string& lead, const FileName& name) override;
 
   int State(GadgetId gadget) const override;
   void SetState(GadgetId gadget, int state) override;

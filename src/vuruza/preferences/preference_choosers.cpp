@@ -86,13 +86,13 @@ void BrowseForViewer() {
   FileDialogs* dialogs = Dialogs();
   if (!dialogs) return;
   const std::string shown(textkit::Trim(PrefsForm().Text(GadgetPrefViewerPath)));
-  FileDialogRequest request{"Select a PDF viewer application", "All files (*)", "*", "/", ""};
+  FileDialogRequest request{"Select a PDF viewer application", {{"All files (*)", {"*"}}}, FileName("/"), {}};
   if (!shown.empty() && shown != "(n/a)") {
     const std::filesystem::path path(shown);
-    request.folder = path.parent_path().string() + "/";
-    request.fileName = path.filename().string();
+    request.folder = FileName(path.parent_path().string() + "/");
+    request.fileName = FileName(path.filename().string());
   }
-  const std::string chosen(textkit::Trim(dialogs->OpenFileName(request)));
+  const std::string chosen(textkit::Trim(dialogs->OpenFileName(request).Bytes()));
   if (chosen.empty()) return;
   // A viewer is started as a program, so it has to be one; the name tells nothing here.
   if (!IsExecutableFile(chosen) &&

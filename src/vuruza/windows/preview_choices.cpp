@@ -38,13 +38,12 @@ void SavePreviewDocument(Workbench& bench, const std::string& html) {
   const std::string data(textkit::Trim(Session.DataFileName));
   FileDialogRequest request;
   request.title = "Save the current document";
-  request.filterName = "HTML file (*.html; *.htm)";
-  request.pattern = "*.html *.htm";
-  request.fileName = DefaultReportFileName(data);
+  request.types = {{"HTML file (*.html; *.htm)", {"*.html", "*.htm"}}, {"All Files (*.*)", {"*.*"}}};
+  request.fileName = FileName(DefaultReportFileName(data));
   std::string folder = data.empty() ? std::string(textkit::Trim(DataFolder)) : std::filesystem::path(data).parent_path().string();
   if (folder.empty()) folder = textkit::Trim(Program.ProgramFolder);
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  request.folder = folder;
-  const std::string name(textkit::Trim(bench.dialogs.SaveFileName(request)));
+  request.folder = FileName(folder);
+  const std::string name(textkit::Trim(bench.dialogs.SaveFileName(request).Bytes()));
   if (!name.empty()) SaveReportAsHtml(bench.ui, name, html);
 }

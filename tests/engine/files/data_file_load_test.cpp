@@ -451,7 +451,9 @@ TEST_F(OpenDataFileDialogTest, AChosenNameWithoutExtensionOpensTheVnxFile) {
   EXPECT_TRUE(t.window.ScrolledToTop(GadgetInputArea));
   ASSERT_EQ(t.dialogs.requests.size(), 1u);
   EXPECT_EQ(t.dialogs.requests[0].title, "Open a Vantorel data file");
-  EXPECT_EQ(t.dialogs.requests[0].pattern, "*.vnx");
+  ASSERT_EQ(t.dialogs.requests[0].types.size(), 1u);
+  EXPECT_EQ(t.dialogs.requests[0].types[0].caption, "Vantorel Data (*.vnx)");
+  EXPECT_EQ(t.dialogs.requests[0].types[0].patterns, std::vector<std::string>{"*.vnx"});
 }
 
 TEST_F(OpenDataFileDialogTest, UnusableNamesAskAgain) {
@@ -470,9 +472,9 @@ TEST_F(OpenDataFileDialogTest, UnusableNamesAskAgain) {
                                " cannot be found...\r\n\r\nIf this file exists in the drive and "
                                "path shown please check that the 'Hidden' file attribute is not "
                                "marked.\r\n\r\nDo you want to try again?");
-  EXPECT_EQ(t.dialogs.requests[0].folder, folder.Path() + "/");  // starts from the given file
-  EXPECT_EQ(t.dialogs.requests[0].fileName, "loan.vnx");
-  EXPECT_EQ(t.dialogs.requests[1].fileName, "");  // then with the name emptied
+  EXPECT_EQ(t.dialogs.requests[0].folder.Bytes(), folder.Path() + "/");  // starts from the given file
+  EXPECT_EQ(t.dialogs.requests[0].fileName.Bytes(), "loan.vnx");
+  EXPECT_EQ(t.dialogs.requests[1].fileName.Bytes(), "");  // then with the name emptied
 }
 
 TEST_F(OpenDataFileDialogTest, ARefusedFileLeavesNoCurrentFile) {

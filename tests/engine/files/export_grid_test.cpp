@@ -108,14 +108,14 @@ TEST_F(ExportGridTest, TheDialogProposesTheDataFileNameInTheDataFolder) {
   t.dialogs.names = {""};
   ExportGrid(t.bench);
   ASSERT_EQ(t.dialogs.requests.size(), 1u);
-  EXPECT_EQ(t.dialogs.requests[0].folder, folder.Path() + "/");
-  EXPECT_EQ(t.dialogs.requests[0].fileName, "loan1.txt");
+  EXPECT_EQ(t.dialogs.requests[0].folder.Bytes(), folder.Path() + "/");
+  EXPECT_EQ(t.dialogs.requests[0].fileName.Bytes(), "loan1.txt");
   EXPECT_EQ(t.dialogs.requests[0].title, "Enter file name to hold exported data");
   EXPECT_TRUE(t.ui.Asked().empty());  // cancelled: no message
 
   t.session.DataFileName.clear();
   ExportGrid(t.bench);
-  EXPECT_EQ(t.dialogs.requests[1].fileName, ".txt");
+  EXPECT_EQ(t.dialogs.requests[1].fileName.Bytes(), ".txt");
 }
 
 TEST_F(ExportGridTest, IllegalNamesAndDeclinedOverwritesAskAgain) {

@@ -24,6 +24,8 @@ inline QApplication& TestApp() {
   static QApplication* app = [] {
     // Tests run without a display; a caller may still choose another platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The toolkit's file dialog as widgets of its own, which a test can drive.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     return new ReportingApplication(argc, argv);
   }();
   return *app;

@@ -1,0 +1,61 @@
+#include "path_field.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QVariant>
+
+namespace {
+
+constexpr const char* kLead = "pathLead";
+constexpr const char* kPath = "pathWhole";
+constexpr const char* kShown = "pathShown";
+
+bool ShowsPath(const QLineEdit* field) {
+  const QVariant shown = field->property(kShown);
+  return shown.isValid() && shown.toString() == field->text();
+}
+
+void Fit(QLineEdit* field) {
+  const QString lead = field->property(kLead).toString();
+  const QString path = field->property(kPath).toString();
+  const QFontMetrics metrics = field->fontMetrics();
+  // The field's frame and the margins it keeps inside it.
+  const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+  const int room = field->width() - 2 * frame - 8 - metrics.horizontalAdvance(lead);
+  const QString shown = lead + metrics.elidedText(path, Qt::ElideMiddle, std::max(room, 0));
+  field->setProperty(kShown, shown);
+  field->setText(shown);
+  field->setCursorPosition(0);
+}
+
+// Fits the path again whenever the field's width or font changes.
+class PathFitter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::FontChange || type == QEvent::StyleChange) {
+      auto* field = static_cast<QLineEdit*>(watched);
+      if (ShowsPath(field)) Fit(field);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void ShowPathInField(QLineEdit* field, const QString& lead, const QString& path) {
+  if (!field->findChild<PathFitter*>(QString(), Qt::FindDirectChildrenOnly))
+    field->installEventFilter(new PathFitter(field));
+  field->setProperty(kLead, lead);
+  field->setProperty(kPath, path);
+  Fit(field);
+}
+
+QString PathFieldText(const QLineEdit* field) {
+  if (!ShowsPath(field)) return field->text();
+  return field->property(kLead).toString() + field->property(kPath).toString();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What a file or folder dialog is asked, whichever dialog asks it
+// (file_dialog.h), and the rules its answer must pass. Paths are bytes.
+#include <string>
+#include <vector>
+
+#include "file_type.h"
+
+enum class FileChoice {
+  OneFile,        // one name, existing or new; its folder must exist
+  SaveFile,       // the same, to save to
+  ExistingFile,   // one existing file
+  ExistingFiles,  // several existing files at once
+  Folder,         // one existing folder
+};
+
+struct FileQuestion {
+  std::string title;
+  FileChoice choice = FileChoice::ExistingFile;
+  std::vector<FileType> types;  // none for a folder
+  std::string folder;           // where it starts; the current folder when that is none
+  std::string name;             // filled in; a pattern ("*.zip") fills in nothing
+};
+
+// The message that refuses `path` as an answer to `choice`: a folder or file
+// that should exist and does not; "" when it passes.
+std::string ChoiceRefusal(FileChoice choice, const std::string& path);
+
+// `typed` as a path: from `folder` when it is relative, without "." or ".."
+// and without a final "/" (but for the root).
+std::string TidiedPath(const std::string& folder, const std::string& typed);

@@ -1,0 +1,205 @@
+// The programs' own file dialog from the keyboard: a name to save under typed
+// at once, Enter opening the first file, going up a folder, ".." tidied away,
+// folders typed and then chosen, the natural order of names and a folder that
+// cannot be read.
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "file_chooser.h"
+#include "message_box_codes.h"
+#include "qt_test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileChooserKeysTest : public QtTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    fs::create_directories(base_ + "/Data/deep");
+    for (const char* name : {"sample_10.vnx", "sample_2.vnx", "Sample_1.vnx", "sample_02.vnx", "b.vnx"})
+      std::ofstream(base_ + "/Data/" + name) << "x";
+  }
+
+  std::unique_ptr<FileChooser> Shown(FileChoice choice, const std::string& folder, const std::string& name = "") {
+    auto dialog = std::make_unique<FileChooser>(
+        nullptr, FileQuestion{"Choose", choice, {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, folder, name});
+    ShowAndActivate(*dialog);
+    return dialog;
+  }
+  static QListWidget& List(FileChooser& d) { return *d.findChild<QListWidget*>("listView"); }
+  static QLineEdit& Name(FileChooser& d) { return *d.findChild<QLineEdit*>("fileNameEdit"); }
+  static QLineEdit& LookIn(FileChooser& d) { return *d.findChild<QLineEdit*>("lookInEdit"); }
+  static QPushButton& Button(FileChooser& d, const QString& text) {
+    for (QPushButton* button : d.findChildren<QPushButton*>())
+      if (button->text() == text) return *button;
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return *d.findChildren<QPushButton*>().front();
+  }
+  static QStringList Listed(FileChooser& d) {
+    QStringList names;
+    for (int i = 0; i < List(d).count(); ++i) names << List(d).item(i)->text();
+    return names;
+  }
+
+  QTemporaryDir dir_;
+  const std::string base_ = dir_.path().toStdString();
+};
+
+TEST_F(FileChooserKeysTest, ANameTypedAtOnceInASaveLandsInTheNameField) {
+  for (FileChoice choice : {FileChoice::SaveFile, FileChoice::OneFile}) {
+    auto d = Shown(choice, base_ + "/Data", "b.vnx");
+    EXPECT_EQ(QApplication::focusWidget(), &Name(*d));
+    QTest::keyClicks(QApplication::focusWidget(), "new loan");
+    EXPECT_EQ(Name(*d).text(), "new loan") << "the name given is typed over";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(d->Chosen(), std::vector<std::string>{base_ + "/Data/new loan"});
+  }
+}
+
+TEST_F(FileChooserKeysTest, EnterOpensTheFirstFileOrTheOneNamed) {
+  const struct {
+    std::string name;
+    std::string opened;
+  } cases[] = {{"", "b.vnx"}, {"sample_10.vnx", "sample_10.vnx"}, {"gone.vnx", "b.vnx"}};
+  for (const auto& c : cases) {
+    auto d = Shown(FileChoice::ExistingFile, base_ + "/Data", c.name);
+    EXPECT_EQ(QApplication::focusWidget(), &List(*d));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(d->result(), QDialog::Accepted) << c.name;
+    EXPECT_EQ(d->Chosen(), std::vector<std::string>{base_ + "/Data/" + c.opened});
+  }
+}
+
+TEST_F(FileChooserKeysTest, NamesAreListedInNaturalOrder) {
+  auto d = Shown(FileChoice::ExistingFile, base_ + "/Data");
+  EXPECT_EQ(Listed(*d),
+            (QStringList{"deep", "b.vnx", "Sample_1.vnx", "sample_2.vnx", "sample_02.vnx", "sample_10.vnx"}));
+}
+
+TEST_F(FileChooserKeysTest, BackspaceAndAltUpGoUpAndDotDotIsTidiedAway) {
+  auto d = Shown(FileChoice::SaveFile, base_ + "/Data/deep");
+  List(*d).setFocus();
+  QTest::keyClick(&List(*d), Qt::Key_Backspace);
+  EXPECT_EQ(d->Folder(), base_ + "/Data");
+  QTest::keyClick(&Name(*d), Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(d->Folder(), base_);
+  // Backspace in a field edits it.
+  Name(*d).setText("ab");
+  Name(*d).setFocus();
+  Name(*d).end(false);
+  QTest::keyClick(&Name(*d), Qt::Key_Backspace);
+  EXPECT_EQ(Name(*d).text(), "a");
+  EXPECT_EQ(d->Folder(), base_);
+
+  // ".." typed in either field, and a name that climbs, come out as plain paths.
+  ASSERT_TRUE(d->ShowFolder(base_ + "/Data/deep"));
+  Name(*d).setText("..");
+  QTest::keyClick(&Name(*d), Qt::Key_Return);
+  EXPECT_EQ(d->Folder(), base_ + "/Data");
+  EXPECT_EQ(LookIn(*d).text().toStdString(), base_ + "/Data");
+  LookIn(*d).setText("deep/../..");
+  QTest::keyClick(&LookIn(*d), Qt::Key_Return);
+  EXPECT_EQ(d->Folder(), base_);
+  Name(*d).setText("Data/deep/../loan.vnx");
+  QTest::keyClick(&Name(*d), Qt::Key_Return);
+  EXPECT_EQ(d->Chosen(), std::vector<std::string>{base_ + "/Data/loan.vnx"});
+}
+
+// The folder chosen is the folder typed or gone into, whichever way the
+// dialog is then answered; never the one listed before.
+TEST_F(FileChooserKeysTest, TheFolderChosenIsTheOneTypedOrGoneInto) {
+  enum Way { TypedThenChoose, TypedEnterThenChoose, DoubleClickedThenChoose, ClickedThenChoose, TypedThenEnter };
+  for (Way way : {TypedThenChoose, TypedEnterThenChoose, DoubleClickedThenChoose, ClickedThenChoose, TypedThenEnter}) {
+    auto d = Shown(FileChoice::Folder, base_);
+    const std::string target = base_ + "/Data";
+    if (way == DoubleClickedThenChoose || way == ClickedThenChoose) {
+      const QRect at = List(*d).visualItemRect(List(*d).findItems("Data", Qt::MatchExactly).front());
+      if (way == DoubleClickedThenChoose) QTest::mouseDClick(List(*d).viewport(), Qt::LeftButton, {}, at.center());
+      else QTest::mouseClick(List(*d).viewport(), Qt::LeftButton, {}, at.center());
+    } else {
+      LookIn(*d).setFocus();
+      LookIn(*d).selectAll();
+      QTest::keyClicks(&LookIn(*d), QString::fromStdString(target));
+      if (way == TypedEnterThenChoose || way == TypedThenEnter) QTest::keyClick(&LookIn(*d), Qt::Key_Return);
+    }
+    if (way != TypedThenEnter) QTest::mouseClick(&Button(*d, "&Choose"), Qt::LeftButton);
+    else QTest::keyClick(&Button(*d, "&Choose"), Qt::Key_Return);
+    EXPECT_EQ(d->result(), QDialog::Accepted) << way;
+    EXPECT_EQ(d->Chosen(), std::vector<std::string>{target}) << way;
+  }
+  // A file dialog answered with a folder typed and not yet gone to takes the name there.
+  auto d = Shown(FileChoice::SaveFile, base_);
+  LookIn(*d).setText(QString::fromStdString(base_ + "/Data/deep"));
+  Name(*d).setText("loan.vnx");
+  QTest::mouseClick(&Button(*d, "&Save"), Qt::LeftButton);
+  EXPECT_EQ(d->Chosen(), std::vector<std::string>{base_ + "/Data/deep/loan.vnx"});
+}
+
+TEST_F(FileChooserKeysTest, AFolderTypedThatDoesNotExistIsSaidSo) {
+  for (FileChoice choice : {FileChoice::Folder, FileChoice::SaveFile}) {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    auto d = Shown(choice, base_);
+    LookIn(*d).setText(QString::fromStdString(base_ + "/nowhere"));
+    if (choice == FileChoice::SaveFile) Name(*d).setText("loan.vnx");
+    QTest::mouseClick(&Button(*d, choice == FileChoice::Folder ? "&Choose" : "&Save"), Qt::LeftButton);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, base_ + "/nowhere\r\nThe folder does not exist.\r\nCheck the path and try again.");
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->Chosen().empty());
+    EXPECT_EQ(LookIn(*d).text().toStdString(), base_);
+  }
+}
+
+// The user's own right to read folders, as root too: root reads every folder
+// unless it gives up that power, which this thread does while it lives.
+class WithoutReadPower {
+ public:
+  WithoutReadPower() {
+    ::syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    ::syscall(SYS_capset, &header_, lowered);
+  }
+  ~WithoutReadPower() { ::syscall(SYS_capset, &header_, saved_); }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+};
+
+TEST_F(FileChooserKeysTest, AFolderThatCannotBeReadSaysSo) {
+  const std::string locked = base_ + "/locked";
+  fs::create_directories(locked);
+  std::ofstream(locked + "/hidden.vnx") << "x";
+  ::chmod(locked.c_str(), 0);
+  {
+    const WithoutReadPower user;
+    auto d = Shown(FileChoice::ExistingFile, base_);
+    ASSERT_TRUE(d->ShowFolder(locked));
+    auto* note = d->findChild<QLabel*>("folderNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "This folder cannot be read: Permission denied");
+    EXPECT_TRUE(Listed(*d).isEmpty());
+    QTest::keyClick(&List(*d), Qt::Key_Backspace);
+    EXPECT_EQ(d->Folder(), base_);
+    EXPECT_FALSE(note->isVisible());
+  }
+  ::chmod(locked.c_str(), 0700);
+}
+
+}  // namespace
