@@ -2,10 +2,7 @@
 // at once, Enter opening the first file, going up a folder, ".." tidied away,
 // folders typed and then chosen, the natural order of names and a folder that
 // cannot be read.
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +18,7 @@
 #include "file_chooser.h"
 #include "message_box_codes.h"
 #include "qt_test_env.h"
+#include "read_only_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -165,32 +163,16 @@ TEST_F(FileChooserKeysTest, AFolderTypedThatDoesNotExistIsSaidSo) {
   }
 }
 
-// The user's own right to read folders, as root too: root reads every folder
-// unless it gives up that power, which this thread does while it lives.
-class WithoutReadPower {
- public:
-  WithoutReadPower() {
-    ::syscall(SYS_capget, &header_, saved_);
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    ::syscall(SYS_capset, &header_, lowered);
-  }
-  ~WithoutReadPower() { ::syscall(SYS_capset, &header_, saved_); }
-
- private:
-  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct saved_[2]{};
-};
-
 TEST_F(FileChooserKeysTest, AFolderThatCannotBeReadSaysSo) {
   const std::string locked = base_ + "/locked";
   fs::create_directories(locked);
   std::ofstream(locked + "/hidden.vnx") << "x";
   ::chmod(locked.c_str(), 0);
   {
-    const WithoutReadPower user;
+    // Root reads every folder unless this thread gives up that power meanwhile.
+    EXPECT_TRUE(SetReadingPastPermissions(false));
     auto d = Shown(FileChoice::ExistingFile, base_);
-    ASSERT_TRUE(d->ShowFolder(locked));
+    EXPECT_TRUE(d->ShowFolder(locked));
     auto* note = d->findChild<QLabel*>("folderNote");
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), "This folder cannot be read: Permission denied");
@@ -199,6 +181,7 @@ TEST_F(FileChooserKeysTest, AFolderThatCannotBeReadSaysSo) {
     EXPECT_EQ(d->Folder(), base_);
     EXPECT_FALSE(note->isVisible());
   }
+  SetReadingPastPermissions(true);
   ::chmod(locked.c_str(), 0700);
 }
 

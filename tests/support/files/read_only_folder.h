@@ -10,16 +10,25 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-// Lets the calling thread write past permissions, or not: a superuser's
-// CAP_DAC_OVERRIDE, dropped from the effective set only, so it can come back.
-inline bool SetWritingPastPermissions(bool on) {
+// Gives the calling thread a superuser's power `capability`, or takes it: it
+// is dropped from the effective set only, so it can come back.
+inline bool SetThreadCapability(int capability, bool on) {
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
   if (::syscall(SYS_capget, &header, data) != 0) return false;
-  const unsigned bit = 1u << (CAP_DAC_OVERRIDE % 32);
-  auto& effective = data[CAP_DAC_OVERRIDE / 32].effective;
+  const unsigned bit = 1u << (capability % 32);
+  auto& effective = data[capability / 32].effective;
   effective = on ? (effective | bit) : (effective & ~bit);
   return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Lets the calling thread write past permissions, or not (CAP_DAC_OVERRIDE).
+inline bool SetWritingPastPermissions(bool on) { return SetThreadCapability(CAP_DAC_OVERRIDE, on); }
+
+// Lets the calling thread read folders past permissions, or not: a superuser
+// reads them with either power.
+inline bool SetReadingPastPermissions(bool on) {
+  return SetThreadCapability(CAP_DAC_OVERRIDE, on) && SetThreadCapability(CAP_DAC_READ_SEARCH, on);
 }
 
 // Removes the folder's write permission. A superuser writes past permissions,
