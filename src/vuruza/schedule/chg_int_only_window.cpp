@@ -1,10 +1,8 @@
 #include "chg_int_only_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,8 +10,7 @@
 #include <QShortcut>
 #include <QWindow>
 
-#include "beep.h"
-#include "event_binding.h"
+#include "chg_int_only_handlers.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
@@ -26,32 +23,11 @@
 #include "numbered_widgets.h"
 #include "program_fonts.h"
 #include "program_state.h"
-#include "text_scan.h"
 #include "window_helpers.h"
 
 namespace {
 
-constexpr const char* kIntOnlyHelpTopic = "Modify_Schedule.htm";
-
-int g_focus = 0;
-std::string g_amountBefore;
-std::string g_scheduled;
 ModalRun g_intOnlyRun;
-
-void EndIntOnly(const char* answer) {
-  if (answer) Session.FormParam = answer;
-  g_intOnlyRun.End();
-}
-
-QLineEdit* Amount() { return qobject_cast<QLineEdit*>(GadgetWidget(GadgetIntOnlyPaid)); }
-void FocusIntOnly(int gadget) {
-  if (QWidget* control = GadgetWidget(gadget)) control->setFocus(Qt::OtherFocusReason);
-  if (gadget == GadgetIntOnlyPaid) SelectAllText(gadget);
-}
-
-void OptionChosen(int option) {
-  if (QWidget* box = GadgetWidget(GadgetIntOnlyKeepOthers)) box->setEnabled(option == GadgetIntOnlyToPrincipal);
-}
 
 class IntOnlyWindow : public QWidget {
  public:
@@ -61,124 +37,16 @@ class IntOnlyWindow : public QWidget {
 
  protected:
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate && g_intOnlyRun.IsRunning() && g_focus) FocusIntOnly(g_focus);
+    if (event->type() == QEvent::WindowActivate && g_intOnlyRun.IsRunning() && IntOnlyFocus) FocusIntOnly(IntOnlyFocus);
     return QWidget::event(event);
   }
   void closeEvent(QCloseEvent* event) override {
     if (!g_intOnlyRun.IsRunning()) return;
     event->ignore();
-    EndIntOnly(nullptr);
+    EndIntOnlyDialog(nullptr);
   }
-  // The options' keys: Space chooses, an arrow goes to the other option, Enter moves on.
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const int option = GadgetIdOf(qobject_cast<QWidget*>(watched));
-    if (event->type() == QEvent::FocusIn) g_focus = option;
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const int other = option == GadgetIntOnlyToPrincipal ? GadgetIntOnlyToNextInterest : GadgetIntOnlyToPrincipal;
-    if (key == Qt::Key_Space) {
-      qobject_cast<QAbstractButton*>(watched)->setChecked(true);
-      OptionChosen(option);
-      return true;
-    }
-    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
-      FocusIntOnly(other);
-      return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (option == GadgetIntOnlyToPrincipal && GadgetChecked(option)) {
-        OptionChosen(option);
-        FocusIntOnly(GadgetIntOnlyKeepOthers);
-      } else {
-        SendKeys("\t");
-      }
-      return true;
-    }
-    return false;
-  }
+  bool eventFilter(QObject* watched, QEvent* event) override { return OnChgIntOnlyOption(watched, event); }
 };
-
-void LeaveAmount() {
-  if (Program.IgnoreLostFocus) {
-    Program.IgnoreLostFocus = false;
-    return;
-  }
-  if (!g_intOnlyRun.IsRunning()) return;
-  const ReceivedAmount received = InterestOnlyReceived(Amount()->text().toStdString(), g_scheduled);
-  Amount()->setText(QString::fromStdString(received.amount));
-  Shell()->form.SetText(GadgetIntOnlyDifference, received.difference);
-}
-
-int OnChgIntOnlyAmount(EventRecord& event) {
-  if (Program.SuppressEvents) return EventPassThrough;
-  QLineEdit* field = Amount();
-  switch (event.EventCode) {
-    case EventFocus:
-      g_focus = GadgetIntOnlyPaid;
-      g_amountBefore = StripThousands(field->text().toStdString());
-      field->setText(QString::fromStdString(g_amountBefore));
-      SelectAllText(GadgetIntOnlyPaid);
-      break;
-    case EventChar: {
-      const int c = event.WParam;
-      const std::string text = field->text().toStdString();
-      if (c == 13) {
-        FocusIntOnly(GadgetChecked(GadgetIntOnlyToPrincipal) ? GadgetIntOnlyToPrincipal : GadgetIntOnlyToNextInterest);
-        return 0;
-      }
-      if (c == 27) {
-        field->setText(QString::fromStdString(g_amountBefore));
-        FocusIntOnly(GadgetIntOnlyPaid);
-        return 0;
-      }
-      // Backspace, keys such as Tab that move rather than type, and digits.
-      if ((c >= 0 && c < ' ') || (c >= '0' && c <= '9')) break;
-      const bool minusFirst = c == '-' && textkit::Trim(text).empty();
-      const bool firstSeparator =
-          std::string(1, static_cast<char>(c)) == DecimalSeparator && text.find(DecimalSeparator) == std::string::npos;
-      if (minusFirst || firstSeparator) break;
-      BeepAsterisk();
-      return 0;
-    }
-    case EventLostFocus: LeaveAmount(); break;
-    case EventContextMenu: return 0;
-  }
-  return EventPassThrough;
-}
-
-// The field's own focus-in, which would select its text for a Tab arrival,
-// does not run: the focus has already gone on, and the selection would stay.
-int OnChgIntOnlyDifference(EventRecord& event) {
-  if (Program.SuppressEvents || event.EventCode != EventFocus) return EventPassThrough;
-  SendKeys("\t");
-  return 0;
-}
-
-int OnChgIntOnlyCheck(EventRecord& event) {
-  if (Program.SuppressEvents) return EventPassThrough;
-  if (event.EventCode == EventFocus) g_focus = GadgetIntOnlyKeepOthers;
-  if (event.EventCode == EventChar && event.WParam == 13) {
-    SendKeys("\t");
-    return 0;
-  }
-  return EventPassThrough;
-}
-
-int OnChgIntOnlyButton(EventRecord& event) {
-  if (Program.SuppressEvents) return EventPassThrough;
-  const int button = GadgetIdOf(event.Window);
-  if (event.EventCode == EventFocus) g_focus = button;
-  if (event.EventCode == EventChar && event.WParam == 13) {
-    ClickButton(event.Window);
-    return 0;
-  }
-  if (event.EventCode == EventClick && event.Data1 == 0) {
-    if (button == GadgetIntOnlyAccept) EndIntOnly(FormParamValue::ModeAccept);
-    if (button == GadgetIntOnlyCancel) EndIntOnly(FormParamValue::ModeCancel);
-    if (button == GadgetIntOnlyHelp) OpenHelpTopic(kIntOnlyHelpTopic);
-  }
-  return EventPassThrough;
-}
 
 QLabel* IntOnlyText(GadgetBuilder& make, int id, const std::string& text, Design at, const QFont& font) {
   QLabel* label = make.Label(id, QString::fromStdString(text), at, Qt::AlignHCenter | Qt::AlignVCenter);
@@ -223,7 +91,7 @@ void BuildIntOnly(IntOnlyWindow& window, const AmortizationGrid::Row& row) {
     GadgetBuilder::SetFont(option, FontArial9);
     GadgetWidget(option)->installEventFilter(&window);
     QObject::connect(qobject_cast<QAbstractButton*>(GadgetWidget(option)), &QAbstractButton::clicked, &window,
-                     [option] { OptionChosen(option); });
+                     [option] { IntOnlyOptionChosen(option); });
   }
   make.Label(440, "scheduled interest payment", {41, 184, 204, 18})->setFont(FontArial9);
   const char* captions[] = {"Accept", "Help", "Cancel"};
@@ -235,24 +103,13 @@ void BuildIntOnly(IntOnlyWindow& window, const AmortizationGrid::Row& row) {
   }
 }
 
-void BindIntOnly() {
-  for (int event : {EventFocus, EventLostFocus, EventChar, EventContextMenu})
-    SetEventHandler(GadgetWidget(GadgetIntOnlyPaid), event, OnChgIntOnlyAmount);
-  SetEventHandler(GadgetWidget(GadgetIntOnlyDifference), EventFocus, OnChgIntOnlyDifference);
-  for (int event : {EventFocus, EventClick, EventChar})
-    SetEventHandler(GadgetWidget(GadgetIntOnlyKeepOthers), event, OnChgIntOnlyCheck);
-  for (int button = GadgetIntOnlyAccept; button <= GadgetIntOnlyCancel; ++button)
-    for (int event : {EventFocus, EventClick, EventChar})
-      SetEventHandler(GadgetWidget(button), event, OnChgIntOnlyButton);
-}
-
 // Builds and runs the window over the disabled main window; hidden, still open, on return.
 void RunWindow(MainShell& shell) {
   const AmortizationGrid::Row& row = shell.engine.state.ScheduleGrid[Session.SelectedRow];
-  g_scheduled = row[ColPayment];
+  IntOnlyScheduled = row[ColPayment];
   // The window's activation gives the focus back to the control that last had
   // it in this opening, not to one of the window opened before.
-  g_focus = 0;
+  IntOnlyFocus = 0;
   auto* window = new IntOnlyWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(" Modify an Interest Only payment");
@@ -267,8 +124,8 @@ void RunWindow(MainShell& shell) {
   Program.SuppressEvents = true;
   BuildIntOnly(*window, row);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
-  QObject::connect(f1, &QShortcut::activated, window, [] { OpenHelpTopic(kIntOnlyHelpTopic); });
-  BindIntOnly();
+  QObject::connect(f1, &QShortcut::activated, window, [] { OpenHelpTopic(IntOnlyHelpTopic); });
+  BindIntOnlyHandlers();
   window->show();
   Program.SuppressEvents = suppressed;
   // A skip the main window left pending is no leave of this dialog's fields.
@@ -283,6 +140,13 @@ void RunWindow(MainShell& shell) {
 
 }  // namespace
 
+void EndIntOnlyDialog(const char* answer) {
+  if (answer) Session.FormParam = answer;
+  g_intOnlyRun.End();
+}
+
+bool IntOnlyDialogRunning() { return g_intOnlyRun.IsRunning(); }
+
 std::optional<InterestOnlyPaymentAnswer> ChgIntOnlyWindow() {
   MainShell* shell = Shell();
   const int row = Session.SelectedRow;
@@ -290,7 +154,7 @@ std::optional<InterestOnlyPaymentAnswer> ChgIntOnlyWindow() {
   RunWindow(*shell);
   std::optional<InterestOnlyPaymentAnswer> answer;
   if (Session.FormParam == FormParamValue::ModeAccept) {
-    answer = InterestOnlyPaymentAnswer{Amount()->text().toStdString(), GadgetChecked(GadgetIntOnlyToPrincipal),
+    answer = InterestOnlyPaymentAnswer{IntOnlyAmount()->text().toStdString(), GadgetChecked(GadgetIntOnlyToPrincipal),
                                        GadgetChecked(GadgetIntOnlyKeepOthers)};
   }
   if (QWidget* window = WindowWidget(WindowIntOnlyPayment)) window->close();

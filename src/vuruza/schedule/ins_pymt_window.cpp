@@ -13,55 +13,20 @@
 #include <iterator>
 #include <vector>
 
-#include "beep.h"
-#include "calendar_window.h"
-#include "event_binding.h"
 #include "field_popup_help.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
-#include "help_calls.h"
 #include "ids.h"
-#include "insert_payment_rules.h"
-#include "insert_payment_texts.h"
+#include "ins_pymt_handlers.h"
 #include "main_shell.h"
 #include "modal_run.h"
 #include "program_fonts.h"
 #include "program_state.h"
-#include "schedule_editing.h"
 #include "window_helpers.h"
 
 namespace {
 
-constexpr const char* kInsPymtHelpTopic = "Modify_Schedule.htm";
-
-InsertPaymentState g_state;
-// Set while the window itself moves the focus back to a refused field: the
-// control that loses it then is not checked.
-bool g_refocusing = false;
 ModalRun g_insPymtRun;
-
-void EndInsPymt(const char* answer) {
-  if (answer) Session.FormParam = answer;
-  g_insPymtRun.End();
-}
-
-void Status(const std::string& text) {
-  if (MainShell* shell = Shell()) shell->window.SetStatusText(QString::fromStdString(text));
-}
-
-void Refocus(int gadget) {
-  QWidget* control = GadgetWidget(gadget);
-  if (!control) return;
-  g_refocusing = true;
-  control->setFocus(Qt::OtherFocusReason);
-  g_refocusing = false;
-  if (qobject_cast<QLineEdit*>(control)) SelectAllText(gadget);
-}
-
-void Reactivate() {
-  QWidget* window = WindowWidget(WindowInsertPayment);
-  if (window && QApplication::activeWindow() != window) window->activateWindow();
-}
 
 class InsertWindow : public QWidget {
  public:
@@ -72,7 +37,7 @@ class InsertWindow : public QWidget {
  protected:
   bool event(QEvent* event) override {
     if (event->type() == QEvent::WindowActivate && g_insPymtRun.IsRunning()) {
-      if (g_state.focus) Refocus(g_state.focus);
+      if (InsPymtState.focus) RefocusInsPymt(InsPymtState.focus);
       PopupHelpOpen = 0;
     }
     return QWidget::event(event);
@@ -90,156 +55,9 @@ class InsertWindow : public QWidget {
       PopupHelpOpen = 0;
       return;
     }
-    EndInsPymt(nullptr);
+    EndInsPymtDialog(nullptr);
   }
 };
-
-void LeaveField(GadgetId field) {
-  if (Program.IgnoreLostFocus) {
-    Program.IgnoreLostFocus = false;
-    return;
-  }
-  if (!g_insPymtRun.IsRunning() || g_refocusing || QApplication::activeWindow() != WindowWidget(WindowInsertPayment))
-    return;
-  const int going = GadgetIdOf(QApplication::focusWidget());
-  if (going == GadgetInsHelp || going == GadgetInsCancel) return;
-  if (field == GadgetInsDate && going == GadgetInsCalendar) return;
-  MainShell& shell = *Shell();
-  const bool passed = LeaveInsPymtField(shell.bench, CurrentScheduleEdit(), g_state, field);
-  // A message box took the activation: without it back, the next field would
-  // go unchecked.
-  Reactivate();
-  if (!passed) {
-    Refocus(g_state.focus);
-    return;
-  }
-  // After the interest paid the principal is next, unless the user went elsewhere.
-  // A question answered on the way took the focus, and the control it was going
-  // to never got it: the window's activation, which may come only later, must
-  // give it to the principal, not back to the interest field left with the
-  // answer, whose next leave would ask again.
-  const int now = GadgetIdOf(QApplication::focusWidget());
-  if (field == GadgetInsInterest && (now == GadgetInsInterest || now <= 0)) {
-    g_state.focus = GadgetInsPrincipal;
-    Refocus(GadgetInsPrincipal);
-  }
-}
-
-int ValidateInsPymtField(EventRecord& event) {
-  if (Program.SuppressEvents || !Shell()) return EventPassThrough;
-  const auto field = static_cast<GadgetId>(GadgetIdOf(event.Window));
-  switch (event.EventCode) {
-    case EventFocus:
-      if (field == GadgetInsBalance) {
-        // Passed on without the field's own focus-in, which would leave its
-        // text selected once the focus has gone.
-        SendKeys("\t");
-        return 0;
-      }
-      Status(InsPymtFieldFocus(Shell()->bench, g_state, field));
-      break;
-    case EventChar: {
-      int next = 0;
-      switch (InsPymtCharacter(Shell()->bench, g_state, field, event.WParam, &next)) {
-        case InsPymtKey::Pass: return EventPassThrough;
-        case InsPymtKey::Drop: return 0;
-        case InsPymtKey::Refuse: BeepAsterisk(); return 0;
-        case InsPymtKey::Next:
-          if (next) GadgetWidget(next)->setFocus(Qt::TabFocusReason);
-          else SendKeys("\t");
-          return 0;
-      }
-      break;
-    }
-    case EventLostFocus: LeaveField(field); break;
-    case EventContextMenu: return 0;
-  }
-  return EventPassThrough;
-}
-
-int SetInsPymtCheckTips(EventRecord& event) {
-  if (Program.SuppressEvents) return EventPassThrough;
-  const int box = GadgetIdOf(event.Window);
-  if (event.EventCode == EventFocus) {
-    g_state.focus = box;
-    Status(InsertFieldHelp(box, false));
-  }
-  if (event.EventCode == EventChar && event.WParam == 13) {
-    SendKeys("\t");
-    return 0;
-  }
-  return EventPassThrough;
-}
-
-void PickInsPymtDate() {
-  QWidget* window = WindowWidget(WindowInsertPayment);
-  QWidget* field = GadgetWidget(GadgetInsDate);
-  const QPoint at = field->mapTo(window, QPoint(0, field->height()));
-  PopupPosX = window->geometry().left() + at.x() + 8;
-  PopupPosY = window->geometry().top() + at.y();
-  Status("Select a date from the calendar (or click Cancel to close)");
-  Session.FormParam = "InsPymt~" + std::to_string(static_cast<int>(GadgetInsDate));
-  CalendarWindow();
-  if (QWidget* calendar = WindowWidget(WindowCalendar)) calendar->close();
-  const std::string picked(Session.FormParam);
-  if (picked.find_first_not_of(' ') != std::string::npos) Shell()->form.SetText(GadgetInsDate, picked);
-  g_state.focus = GadgetInsDate;
-  window->setEnabled(true);
-  window->activateWindow();
-  Refocus(GadgetInsDate);
-  Session.FormParam.clear();
-}
-
-int OnInsPymtCalendar(EventRecord& event) {
-  if (Program.SuppressEvents) return EventPassThrough;
-  if (event.EventCode == EventFocus) {
-    g_state.focus = GadgetInsCalendar;
-    Status(InsertFieldHelp(GadgetInsCalendar, false));
-  } else if (event.EventCode == EventChar && event.WParam == 13) {
-    ClickButton(event.Window);
-    return 0;
-  } else if (event.EventCode == EventClick && event.Data1 == 0) {
-    PickInsPymtDate();
-  } else if (event.EventCode == EventLostFocus && GadgetIdOf(QApplication::focusWidget()) != GadgetInsDate) {
-    // Tab from the date passes the calendar button; the date is checked once
-    // the focus moves on from there.
-    LeaveField(GadgetInsDate);
-  }
-  return EventPassThrough;
-}
-
-int OnInsPymtButton(EventRecord& event) {
-  if (Program.SuppressEvents) return EventPassThrough;
-  const int button = GadgetIdOf(event.Window);
-  if (event.EventCode == EventFocus) {
-    if (button != GadgetInsHelp) g_state.focus = button;
-    Status(InsertFieldHelp(button, false));
-  } else if (event.EventCode == EventChar && event.WParam == 13) {
-    ClickButton(event.Window);
-    return 0;
-  } else if (event.EventCode == EventClick && event.Data1 == 0) {
-    // A click whose press left a field that refused its value stays with the field.
-    if (button == GadgetInsAccept && QApplication::focusWidget() != event.Window) return 0;
-    // Every check runs again: a date the user never left through its own
-    // checks (by the calendar button or its picture) or a balance driven
-    // below zero by a later field must not go in unchecked.
-    if (button == GadgetInsAccept) {
-      const bool passed = CheckInsPymtBeforeAccept(Shell()->bench, CurrentScheduleEdit(), g_state);
-      Reactivate();
-      if (!passed) {
-        Refocus(g_state.focus);
-        return 0;
-      }
-      EndInsPymt(FormParamValue::ModeAccept);
-    }
-    if (button == GadgetInsCancel) EndInsPymt(FormParamValue::ModeCancel);
-    if (button == GadgetInsHelp) {
-      OpenHelpTopic(kInsPymtHelpTopic);
-      Refocus(g_state.focus);
-    }
-  }
-  return EventPassThrough;
-}
 
 QLabel* InsPymtText(GadgetBuilder& make, int id, const QString& text, Design at, const QFont& font,
                     Qt::Alignment align = Qt::AlignRight) {
@@ -297,18 +115,6 @@ void BuildInsPymt(QWidget& window, bool tips) {
   }
 }
 
-void BindInsPymt() {
-  for (int field = GadgetInsDate; field <= GadgetInsBalance; ++field)
-    for (int event : {EventFocus, EventChar, EventLostFocus, EventContextMenu})
-      SetEventHandler(GadgetWidget(field), event, ValidateInsPymtField);
-  for (int box = GadgetInsLaterRate; box <= GadgetInsLaterOther; ++box)
-    for (int event : {EventFocus, EventChar}) SetEventHandler(GadgetWidget(box), event, SetInsPymtCheckTips);
-  for (int event : {EventFocus, EventClick, EventChar, EventLostFocus})
-    SetEventHandler(GadgetWidget(GadgetInsCalendar), event, OnInsPymtCalendar);
-  for (int button = GadgetInsAccept; button <= GadgetInsCancel; ++button)
-    for (int event : {EventFocus, EventClick, EventChar}) SetEventHandler(GadgetWidget(button), event, OnInsPymtButton);
-}
-
 // The fields' pop-up help topics in the help book.
 void FillInsPymtHelp() {
   HelpIdTable.assign(18, {0, 0});
@@ -322,6 +128,13 @@ void FillInsPymtHelp() {
 }
 
 }  // namespace
+
+void EndInsPymtDialog(const char* answer) {
+  if (answer) Session.FormParam = answer;
+  g_insPymtRun.End();
+}
+
+bool InsPymtDialogRunning() { return g_insPymtRun.IsRunning(); }
 
 int InsPymtWindow() {
   MainShell* shell = Shell();
@@ -350,8 +163,8 @@ int InsPymtWindow() {
     } unsuppress;
     Program.SuppressEvents = true;
     BuildInsPymt(*window, shell->extras.MenuItemChecked(MenuShowToolTips));
-    FillInsertPayment(shell->bench, g_state);
-    BindInsPymt();
+    FillInsertPayment(shell->bench, InsPymtState);
+    BindInsPymtHandlers();
     shell->window.setEnabled(false);
     window->show();
     window->activateWindow();

@@ -1,9 +1,7 @@
 #include "var_rate_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,112 +13,24 @@
 #include <algorithm>
 
 #include "calendar_window.h"
-#include "event_codes.h"
-#include "field_protocol.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "grow_to_text.h"
 #include "help_calls.h"
 #include "ids.h"
-#include "loan_terms.h"
 #include "main_shell.h"
 #include "modal_run.h"
-#include "message_box.h"
-#include "message_box_codes.h"
-#include "number_text.h"
 #include "program_fonts.h"
 #include "program_state.h"
-#include "qt_form.h"
-#include "text_scan.h"
-#include "var_rate_rules.h"
+#include "var_rate_handlers.h"
 #include "whole_number.h"
 #include "window_extras.h"
 #include "window_helpers.h"
 
 namespace {
 
-constexpr const char* kVarRateHelpTopic = "Variable_Rate_Loans.htm";
-
-// The dialog's fields: whole counts, then the two rates in percent.
-constexpr EntryField kVarRateFields[] = {
-    {GadgetVarFirstYears, "###0", false, false, false, ScrollRule::None, GadgetVarFirstYears},
-    {GadgetVarFirstMonths, "###0", false, false, false, ScrollRule::None, GadgetVarFirstMonths},
-    {GadgetVarEveryYears, "###0", false, false, false, ScrollRule::None, GadgetVarEveryYears},
-    {GadgetVarEveryMonths, "###0", false, false, false, ScrollRule::None, GadgetVarEveryMonths},
-    {GadgetVarCap, "#0.0000", true, false, false, ScrollRule::None, GadgetVarCap},
-    {GadgetVarMaxChange, "#0.0000", true, false, false, ScrollRule::None, GadgetVarMaxChange},
-};
-
 // The dialog's run: 1 accepted, 0 cancelled or closed.
 ModalRun g_varRateRun;
-
-QtForm g_varRateForm;
-
-int AskOverVarRate(const std::string& text, const std::string& title, int flags);
-
-// The dialog as a window of the field protocol. Its latch is set while the
-// dialog itself moves the focus or shows a message.
-EntryWindow& VarRateFields() {
-  static EntryWindow window;
-  if (!window.form) {
-    window.form = &g_varRateForm;
-    window.ask = AskOverVarRate;
-  }
-  return window;
-}
-
-const EntryField* VarRateFieldOf(int gadget) {
-  for (const EntryField& field : kVarRateFields)
-    if (field.gadget == gadget) return &field;
-  return nullptr;
-}
-
-std::string TextOf(GadgetId gadget) { return g_varRateForm.Text(gadget); }
-int64_t WholeOf(GadgetId gadget) { return LeadingWholeNumber(TextOf(gadget)); }
-QCheckBox* WorstCaseBox() { return qobject_cast<QCheckBox*>(GadgetWidget(GadgetVarWorstCase)); }
-
-int AskOverVarRate(const std::string& text, const std::string& title, int flags) {
-  *VarRateFields().latch = true;
-  const int answer = ShowMessageBox(WindowWidget(WindowVarRateOptions), text, title, flags);
-  if (QWidget* window = WindowWidget(WindowVarRateOptions)) window->activateWindow();
-  *VarRateFields().latch = false;
-  return answer;
-}
-
-int Refuse(GadgetId gadget) {
-  ReturnFocusTo(gadget, VarRateFields());
-  return 0;
-}
-
-int FoldFirstMonths() {
-  const std::optional<FoldedTerm> folded = FoldFirstAdjustmentMonths(WholeOf(GadgetVarFirstMonths));
-  if (!folded) return 1;
-  const std::string years(textkit::Trim(TextOf(GadgetVarFirstYears)));
-  if (WholeOf(GadgetVarFirstYears) > 0 &&
-      AskOverVarRate(FirstAdjustmentFoldQuestion(years, *folded), FirstAdjustmentFoldTitle,
-                     mb::YesNo | mb::IconQuestion) != mb::IdYes)
-    return Refuse(GadgetVarFirstMonths);
-  g_varRateForm.SetText(GadgetVarFirstYears, WholeNumberText(folded->years));
-  g_varRateForm.SetText(GadgetVarFirstMonths, WholeNumberText(folded->months));
-  return 1;
-}
-
-int LeaveVarRateField(const EntryField& field) {
-  if (SkipLostFocus(VarRateFields())) return 1;
-  if (!CheckLeftEntry(field, VarRateFields())) return 0;
-  return field.gadget == GadgetVarFirstMonths ? FoldFirstMonths() : 1;
-}
-
-void EnableLimits() {
-  const bool worstCase = WorstCaseBox() && WorstCaseBox()->isChecked();
-  for (int gadget : {GadgetVarCap, GadgetVarMaxChange})
-    if (QWidget* field = GadgetWidget(gadget)) field->setEnabled(worstCase);
-}
-
-// Ends the loop with its result once the entries passed the checks.
-void TryAccept() {
-  if (CheckVarRateEntries() == 1) g_varRateRun.End(1);
-}
 
 class VarRateDialog : public QWidget {
  public:
@@ -135,18 +45,7 @@ class VarRateDialog : public QWidget {
     event->ignore();
     g_varRateRun.End(0);
   }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const int gadget = GadgetIdOf(qobject_cast<QWidget*>(watched));
-    if (event->type() == QEvent::FocusIn) OnVarRateField(gadget, EventFocus);
-    if (event->type() == QEvent::FocusOut) {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      // Another window in front, or a list opening, is no move of the user's.
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-          OnVarRateField(gadget, EventLostFocus) == 0)
-        QApplication::beep();
-    }
-    return false;
-  }
+  bool eventFilter(QObject* watched, QEvent* event) override { return OnVarRateFieldEvent(watched, event); }
 };
 
 QLabel* Caption(GadgetBuilder& make, int id, const char* text, Design at, const QFont& font) {
@@ -165,12 +64,11 @@ QLineEdit* Entry(GadgetBuilder& make, VarRateDialog& dialog, int id, const std::
   return field;
 }
 
-QPushButton* VarRateButton(GadgetBuilder& make, int id, const char* caption, Design at, const char* tip, bool tips) {
+void VarRateButton(GadgetBuilder& make, int id, const char* caption, Design at, const char* tip, bool tips) {
   QPushButton* button = make.Button(id, caption, at);
   button->setFont(FontArial8Bold);
   button->setAutoDefault(false);
   if (tips) button->setToolTip(tip);
-  return button;
 }
 
 void BuildVarRate(VarRateDialog& dialog, const std::array<std::string, 7>& opts, bool tips) {
@@ -195,11 +93,10 @@ void BuildVarRate(VarRateDialog& dialog, const std::array<std::string, 7>& opts,
   Caption(make, 508, "Max rate change per adjustment:", {4, 108, 172, 15, KeepX}, FontArial8);
   Entry(make, dialog, GadgetVarMaxChange, opts[5], {178, 105, 68, 19}, false);
   Caption(make, 517, "%", {246, 108, 12, 15}, FontArial8);
-  QPushButton* accept = VarRateButton(make, GadgetVarAccept, "Accept", {13, 135, 88, 20, KeepX},
-                                      "Accept entries and close this window", tips);
-  QPushButton* help = VarRateButton(make, GadgetVarHelp, "Help", {109, 135, 53, 20}, "View Help for this window", tips);
-  QPushButton* cancel =
-      VarRateButton(make, GadgetVarCancel, "Cancel", {170, 135, 88, 20}, "Discard changes and close this window", tips);
+  VarRateButton(make, GadgetVarAccept, "Accept", {13, 135, 88, 20, KeepX}, "Accept entries and close this window",
+                tips);
+  VarRateButton(make, GadgetVarHelp, "Help", {109, 135, 53, 20}, "View Help for this window", tips);
+  VarRateButton(make, GadgetVarCancel, "Cancel", {170, 135, 88, 20}, "Discard changes and close this window", tips);
   QLabel* note = make.Label(GadgetVarNote,
                             "[ Rate adjustments are 'effective' for the payment period following the rate adjustment "
                             "date. ]",
@@ -207,23 +104,14 @@ void BuildVarRate(VarRateDialog& dialog, const std::array<std::string, 7>& opts,
   note->setFont(FontArial7);
   GadgetBuilder::SetColours(GadgetVarNote, palette::DarkRed, ColorTransparent);
   dialog.setFixedHeight(std::max(dialog.height(), GrowToText(*note) + 1));
-  EnableLimits();
+  EnableVarRateLimits();
 
-  QObject::connect(worstCase, &QCheckBox::clicked, &dialog, [] { OnVarRateField(GadgetVarWorstCase, EventClick); });
-  QObject::connect(accept, &QPushButton::clicked, &dialog, TryAccept);
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, [] { g_varRateRun.End(0); });
-  QObject::connect(help, &QPushButton::clicked, &dialog, [] { OpenHelpTopic(kVarRateHelpTopic); });
-}
-
-// Enter accepts on Accept, cancels on Cancel, and moves on everywhere else.
-void EnterPressed() {
-  const int focused = GadgetIdOf(QApplication::focusWidget());
-  if (focused == GadgetVarAccept) TryAccept();
-  else if (focused == GadgetVarCancel) g_varRateRun.End(0);
-  else SendKeys("\t");
+  BindVarRateHandlers(dialog);
 }
 
 }  // namespace
+
+void EndVarRateDialog(int result) { g_varRateRun.End(result); }
 
 int VarRateWindow() {
   MainShell* shell = Shell();
@@ -249,8 +137,8 @@ int VarRateWindow() {
   auto* enter = new QShortcut(dialog);
   enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog);
-  QObject::connect(enter, &QShortcut::activated, dialog, EnterPressed);
-  QObject::connect(f1, &QShortcut::activated, dialog, [] { OpenHelpTopic(kVarRateHelpTopic); });
+  QObject::connect(enter, &QShortcut::activated, dialog, OnVarRateEnter);
+  QObject::connect(f1, &QShortcut::activated, dialog, [] { OpenHelpTopic(VarRateHelpTopic); });
   Program.SuppressEvents = suppressed;
 
   const QPointer<QWidget> alive(dialog);
@@ -266,35 +154,4 @@ int VarRateWindow() {
   }
   shell->ui.ActivateMainWindow();
   return 0;
-}
-
-int CheckVarRateEntries() {
-  VarRateEntries entries{WholeOf(GadgetVarFirstYears), WholeOf(GadgetVarFirstMonths), WholeOf(GadgetVarEveryYears),
-                         WholeOf(GadgetVarEveryMonths), WorstCaseBox() && WorstCaseBox()->isChecked(),
-                         ValLocale(TextOf(GadgetVarMaxChange))};
-  const VarRateDoubt doubt = DoubtAbout(entries);
-  if (doubt == VarRateDoubt::None) return 1;
-  if (AskOverVarRate(VarRateDoubtQuestion(doubt), VarRateDoubtTitle, mb::YesNo | mb::IconQuestion | mb::DefButton2) !=
-      mb::IdYes) {
-    const GadgetId field = doubt == VarRateDoubt::NoFirstAdjustment    ? GadgetVarFirstYears
-                      : doubt == VarRateDoubt::NoLaterAdjustments ? GadgetVarEveryYears
-                                                                  : GadgetVarMaxChange;
-    return Refuse(field);
-  }
-  if (doubt == VarRateDoubt::NoFirstAdjustment) {
-    if (MainShell* shell = Shell()) shell->form.SetState(GadgetRateType, RateFixed);
-  } else if (doubt == VarRateDoubt::NoMaxChange && WorstCaseBox()) {
-    WorstCaseBox()->setChecked(false);
-    EnableLimits();
-  }
-  return 1;
-}
-
-int OnVarRateField(int gadget, int eventType) {
-  if (Program.SuppressEvents) return 1;
-  const EntryField* field = VarRateFieldOf(gadget);
-  if (eventType == EventFocus && field) EntryGotFocus(*field, "", VarRateFields());
-  if (eventType == EventLostFocus && field) return LeaveVarRateField(*field);
-  if (eventType == EventClick && gadget == GadgetVarWorstCase) EnableLimits();
-  return 1;
 }
