@@ -6,6 +6,9 @@
 #include <QTreeWidget>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "design_geometry.h"
 #include "field_popup_help.h"
@@ -101,6 +104,30 @@ TEST_F(PreferencesWindowTest, EveryTextAndHintShowsWholeAtBothScales) {
       Press(GadgetPrefsCancel);
     });
     EXPECT_EQ(cut, std::set<std::string>{});
+  }
+}
+
+// A flat late fee in the separators of a "," decimal locale shows whole in its
+// field, as do the days and the percent beside it, at 1.0, 1.25 and 1.5.
+TEST_F(PreferencesWindowTest, LateFeeValuesShowWholeInACommaLocaleAtEveryScale) {
+  UseLocale(",", ".");
+  for (const auto& [key, value] : std::map<std::string, std::string>{
+           {"dltfee", "1"}, {"dlfdys", "999"}, {"dlfamt", "123450"}, {"dlfpct", "0"}})
+    WritePref("Prefs", key, value, PrefsIniPath);
+  for (auto [width, height] : {std::pair{790, 564}, std::pair{988, 705}, std::pair{1185, 846}}) {
+    SCOPED_TRACE(width);
+    Rebuild(width, height);
+    Reload();
+    std::vector<std::string> cut;
+    Open([&](QWidget& window) {
+      SelectPrefsSection(11);
+      QApplication::processEvents();
+      EXPECT_EQ(PrefsForm().Text(GadgetPrefLateFeeAmount), "1.234,50");
+      cut = shown_whole::CutTexts(window);
+      shown_whole::SavePicture(window, "preferences_late_fee");
+      Press(GadgetPrefsCancel);
+    });
+    EXPECT_EQ(cut, std::vector<std::string>{});
   }
 }
 

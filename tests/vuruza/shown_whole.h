@@ -1,7 +1,8 @@
 #pragma once
 // Whether a window shows every text of its labels, check boxes, options, tree
-// items, status line, drop-down lists' choices and entry fields' values whole, at the font size the screen's dots per inch
-// give; and a picture of the window, named for it, the scale and the dpi.
+// items, status line, drop-down lists' choices and entry fields' values whole,
+// at the font size the screen's dots per inch give; and a picture of the
+// window, named for it, the scale and the dpi.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
@@ -41,7 +42,8 @@ inline std::string Named(const QWidget& widget, const QString& text) {
 // A label's text as it paints: plain text, wrapped at words when it wraps.
 inline bool LabelCut(const QLabel& label) {
   const QString text = label.text();
-  const bool rich = label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+  const bool rich = label.textFormat() == Qt::RichText ||
+                    (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
   if (text.isEmpty() || rich || !label.pixmap().isNull()) return false;
   const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
   const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
@@ -86,7 +88,8 @@ inline void ComboCuts(const QComboBox& combo, std::vector<std::string>& cut) {
       combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
   const QFontMetrics metrics(combo.font());
   for (int i = 0; i < combo.count(); ++i)
-    if (metrics.horizontalAdvance(combo.itemText(i)) + 2 > field.width()) cut.push_back(Named(combo, combo.itemText(i)));
+    if (metrics.horizontalAdvance(combo.itemText(i)) + 2 > field.width())
+      cut.push_back(Named(combo, combo.itemText(i)));
 }
 
 // An entry field's value inside the room its frame, its text margins and the

@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -53,6 +55,36 @@ void FitChoices(QComboBox& combo, const QFont& base) {
   combo.setFont(FontToFit(base, longest, ChoiceRoom(combo)));
 }
 
+// The room an entry field leaves its value: inside its frame and text margins
+// the field keeps 2 pixels clear on each side.
+int ValueRoom(const QLineEdit& field) {
+  QStyleOptionFrame option;
+  option.initFrom(&field);
+  option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+  const QRect contents = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+  const QMargins margins = field.textMargins();
+  return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+class ValueFitter : public QObject {
+ public:
+  ValueFitter(QLineEdit& field) : QObject(&field), base_(field.font()) {
+    field.installEventFilter(this);
+    connect(&field, &QLineEdit::textChanged, this, [this, &field] { Fit(field); });
+    Fit(field);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) Fit(*static_cast<QLineEdit*>(watched));
+    return false;
+  }
+
+ private:
+  void Fit(QLineEdit& field) const { field.setFont(FontToFit(base_, field.text(), ValueRoom(field))); }
+  QFont base_;
+};
+
 }  // namespace
 
 QFont FontToFit(const QFont& base, const QString& text, int room) {
@@ -86,3 +118,5 @@ void KeepChoicesWhole(QComboBox& combo) {
   QObject::connect(combo.model(), &QAbstractItemModel::rowsInserted, &combo,
                    [&combo, base] { FitChoices(combo, base); });
 }
+
+void KeepValueWhole(QLineEdit& field) { new ValueFitter(field); }

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QStatusBar;
 class QString;
 
@@ -22,3 +23,6 @@ void SetTextWhole(QLabel& label, const QString& text);
 // Every choice of the list as its closed box shows it, in the size at which the
 // longest fits the box; again whenever choices are added.
 void KeepChoicesWhole(QComboBox& combo);
+// The entry field's value, in the size that fits the field as it is typed or
+// set and as the field changes its width.
+void KeepValueWhole(QLineEdit& field);

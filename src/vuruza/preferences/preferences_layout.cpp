@@ -1,6 +1,7 @@
 #include "preferences_layout.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -101,4 +102,8 @@ void BuildPreferencesControls(QWidget& window, bool toolTips) {
   BuildReportSections(window);
   BuildButtons(window, toolTips);
   for (QComboBox* combo : window.findChildren<QComboBox*>()) KeepChoicesWhole(*combo);
+  // A value in the locale's separators, such as a flat late fee of "1.234,50",
+  // can need more than the field's design width at the screen's font size.
+  for (QLineEdit* field : window.findChildren<QLineEdit*>())
+    if (!qobject_cast<QComboBox*>(field->parentWidget())) KeepValueWhole(*field);
 }
