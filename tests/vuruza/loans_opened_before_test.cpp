@@ -3,133 +3,29 @@
 // opened, with the same expected result. Files are opened with Ctrl+O and the
 // file dialog, and the loans the cases open are copies in a folder of the
 // test's own.
-#include <QAction>
-#include <QElapsedTimer>
-#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "cell_edit_window_env.h"
 #include "command_steps.h"
-#include "file_dialog_wait.h"
 #include "comment_lines.h"
-#include "main_loop.h"
-#include "main_window.h"
+#include "loan_window_env.h"
 #include "pdf_test_support.h"
-#include "pdf_viewer.h"
-#include "preferences.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class LoansOpenedBeforeWindowTest : public CellEditWindowTest, public testing::WithParamInterface<bool> {
+class LoansOpenedBeforeWindowTest : public LoanWindowTest, public testing::WithParamInterface<bool> {
  protected:
-  void SetUp() override {
-    CellEditWindowTest::SetUp();
-    ASSERT_TRUE(folder_.isValid());
-    fs::create_directories(Folder() + "/Data");
-    Program.ProgramFolder = Folder();
-    DataFolder = Folder();
-    PrefPdfFormat = 1;
-    SetPdfViewerLauncher([](const std::string&, const std::string&) { return true; });
-    loop_ = std::make_unique<MainLoop>(*shell_);
-  }
-  void TearDown() override {
-    loop_.reset();
-    CellEditWindowTest::TearDown();
-  }
-
-  std::string Folder() const { return folder_.path().toStdString(); }
   bool AfterAnother() const { return GetParam(); }
 
-  // A copy of a schedule-check fixture in the test's folder: what the case
-  // saves can never reach the sources.
-  std::string Loan(const std::string& name) const {
-    const std::string copy = Folder() + "/" + name;
-    fs::copy_file(std::string(TEST_FIXTURES) + "/../../engine/schedule_check/fixtures/" + name, copy,
-                  fs::copy_options::overwrite_existing);
-    return copy;
-  }
-  static std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  // The value a saved data file gives `key`.
-  static std::string Stored(const std::string& path, const std::string& key) {
-    const std::string text = Bytes(path);
-    const size_t at = text.find("\n" + key + "=");
-    if (at == std::string::npos) return "<none>";
-    const size_t start = at + key.size() + 2;
-    return text.substr(start, text.find('\r', start) - start);
-  }
-
-  void Activate() {
-    Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-  }
-  // The next file dialog picks `path`, or is cancelled for "". One that does
-  // not come within five seconds, or stays open after the pick, fails the test.
-  void AnswerFileDialog(const std::string& path) {
-    auto* poll = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(poll, &QTimer::timeout, [this, poll, path, clock] {
-      QDialog* dialog = ShownFileDialog();
-      const bool shown = dialog != nullptr;
-      if (!shown && clock->elapsed() < 5000) return;
-      poll->stop();
-      poll->deleteLater();
-      if (!shown) {
-        ADD_FAILURE() << "no file dialog took " << path;
-        return;
-      }
-      dialogTitles_.push_back(dialog->windowTitle().toStdString());
-      QPointer<QDialog> answered(dialog);
-      if (path.empty()) {
-        dialog->reject();
-      } else {
-        // The whole path typed into the name field, as a file that does not exist yet is.
-        TypeIntoFileDialog(*dialog, QString::fromStdString(path));
-      }
-      QTimer::singleShot(3000, [answered, path] {
-        if (!answered || !answered->isVisible()) return;
-        ADD_FAILURE() << "the file dialog stayed open for " << path;
-        answered->reject();
-      });
-    });
-    poll->start(20);
-  }
-  void Keys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-    Activate();
-    QTest::keyClick(Focused() ? Focused() : &Window(), key, modifiers);
-  }
-  // Ctrl+O and the file picked in the dialog.
-  void Open(const std::string& path) {
-    AnswerFileDialog(path);
-    Keys(Qt::Key_O);
-    ASSERT_EQ(Session.DataFileName, path);
-    ASSERT_GT(ListRows(), 0);
-  }
   // The case's own loan, after another one when the case runs that way.
   void OpenAfter(const char* another, const std::string& loan) {
     if (AfterAnother()) Open(Loan(another));
     Open(Loan(loan));
   }
-  void SaveAs(const std::string& path) {
-    Activate();
-    ASSERT_TRUE(Window().MenuItem(MenuFileSaveAs)->isEnabled());
-    AnswerFileDialog(path);
-    Window().MenuItem(MenuFileSaveAs)->trigger();
-  }
-
   void SelectRow(int row) {
     Activate();
     List()->setFocus(Qt::OtherFocusReason);
@@ -170,9 +66,6 @@ class LoansOpenedBeforeWindowTest : public CellEditWindowTest, public testing::W
     return pdftest::RunCommand("pdftotext -layout '" + pdf + "' -").output;
   }
 
-  QTemporaryDir folder_;
-  std::unique_ptr<MainLoop> loop_;
-  std::vector<std::string> dialogTitles_;
 };
 
 // The payment inserted on 5/1/2025 into a loan saved with three interest-only

@@ -19,6 +19,7 @@
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "numeric_entry.h"
+#include "option_combo.h"
 #include "program_state.h"
 #include "text_scan.h"
 #include "window_helpers.h"
@@ -29,6 +30,8 @@ std::string OpenedLoanName;
 namespace {
 
 constexpr ColorRef kRefusedBack = palette::Red;
+
+int g_refusals = 0;
 
 void ScrollIntoView(GadgetId gadget, ScrollRule rule, GadgetId scrollArea) {
   auto* area = qobject_cast<QScrollArea*>(GadgetWidget(scrollArea));
@@ -89,6 +92,7 @@ void RetakeLoanFormSnapshots() {
   EntryWindow& window = LoanFormWindow();
   window.keepSnapshotOf = static_cast<GadgetId>(0);
   OpenedLoanName = window.form ? window.form->Text(GadgetLoanName) : std::string();
+  RetakeComboSnapshots();
 }
 
 int EntryGotFocus(const EntryField& field, const std::string& help, EntryWindow& window) {
@@ -243,6 +247,7 @@ void ShowRefusal(GadgetId field, const std::string& text, EntryWindow& window) {
 }
 
 void ReturnFocusTo(GadgetId field, EntryWindow& window) {
+  ++g_refusals;
   QWidget* widget = GadgetWidget(field);
   if (!widget) return;
   if (QApplication::focusWidget() != widget) window.keepSnapshotOf = field;
@@ -250,3 +255,5 @@ void ReturnFocusTo(GadgetId field, EntryWindow& window) {
   widget->setFocus(Qt::OtherFocusReason);
   *window.latch = false;
 }
+
+int EntryRefusals() { return g_refusals; }

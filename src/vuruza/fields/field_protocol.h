@@ -83,11 +83,11 @@ Form* LoanForm();
 // main window that exists now.
 EntryWindow& LoanFormWindow();
 std::string& Snapshot(GadgetId field, EntryWindow& window = LoanFormWindow());
-// The program has put another loan on the form (New, Open) and the focus in
-// the name field: what the form shows now is where every change is measured
-// from. The name's text becomes OpenedLoanName, and no snapshot of the loan
-// before is kept for a field's next focus; every other field takes its own
-// snapshot as it gets the focus.
+// The program has put another loan on the form (start-up, New, Open) and the
+// focus in the name field: what the form shows now is where every change is
+// measured from. The name's text becomes OpenedLoanName, the option lists take
+// their snapshots, and no snapshot of the loan before is kept for a field's
+// next focus; every other field takes its own snapshot as it gets the focus.
 void RetakeLoanFormSnapshots();
 
 // Event 4: returns the pass-through value.
@@ -126,3 +126,7 @@ void ShowRefusal(GadgetId field, const std::string& text, EntryWindow& window = 
 // The program's own move of the focus back into a field it refused: the field
 // keeps its snapshot, and no other field is checked on the way.
 void ReturnFocusTo(GadgetId field, EntryWindow& window = LoanFormWindow());
+// How many times a field was given the focus back after a refusal since the
+// program started: a caller that makes a field leave sees from it whether the
+// field refused what it holds.
+int EntryRefusals();

@@ -18,6 +18,25 @@ std::map<int, int> g_comboSnapshots;
 
 int& ComboSnapshot(GadgetId combo) { return g_comboSnapshots.try_emplace(combo, -1).first->second; }
 
+void RetakeComboSnapshots() {
+  Form* form = LoanForm();
+  if (!form) return;
+  // The loan's options on the first tab and the fiscal year end on the second.
+  for (int combo = GadgetInterestBasis; combo <= GadgetExtend; ++combo)
+    ComboSnapshot(static_cast<GadgetId>(combo)) = form->State(static_cast<GadgetId>(combo));
+  for (GadgetId combo : {GadgetFiscalMonth, GadgetFiscalDay}) ComboSnapshot(combo) = form->State(combo);
+}
+
+void RestoreComboSnapshot(GadgetId combo) {
+  const int before = ComboSnapshot(combo);
+  auto* list = qobject_cast<QComboBox*>(GadgetWidget(combo));
+  if (!list || before < 0 || before >= list->count()) return;
+  const bool suppressed = Program.SuppressEvents;
+  Program.SuppressEvents = true;
+  LoanForm()->SetState(combo, before);
+  Program.SuppressEvents = suppressed;
+}
+
 int ComboGotFocus(GadgetId combo, ScrollRule scroll, const std::string& help) {
   ComboSnapshot(combo) = LoanForm()->State(combo);
   return EntryGotFocus({combo, "", false, false, false, scroll, combo}, help);
@@ -31,7 +50,7 @@ int ComboTyped(EventRecord& event, GadgetId combo) {
       return 0;
     case 27:
       if (auto* list = qobject_cast<QComboBox*>(GadgetWidget(combo))) list->hidePopup();
-      if (ComboSnapshot(combo) >= 0) LoanForm()->SetState(combo, ComboSnapshot(combo));
+      RestoreComboSnapshot(combo);
       return 0;
     default: return EventPassThrough;
   }
@@ -45,16 +64,9 @@ bool MainWindowInFront() {
 bool SkipLeavingChecks() { return !MainWindowInFront() || SkipLostFocus(); }
 
 EntryChange ConfirmComboChange(GadgetId combo) {
-  Form& form = *LoanForm();
-  const int before = ComboSnapshot(combo);
-  if (form.State(combo) == before) return EntryChange::Unchanged;
-  return ConfirmChange([&] {
-    // Putting the old choice back is no choice of the user's.
-    const bool suppressed = Program.SuppressEvents;
-    Program.SuppressEvents = true;
-    form.SetState(combo, before);
-    Program.SuppressEvents = suppressed;
-  });
+  if (LoanForm()->State(combo) == ComboSnapshot(combo)) return EntryChange::Unchanged;
+  // Putting the old choice back is no choice of the user's.
+  return ConfirmChange([combo] { RestoreComboSnapshot(combo); });
 }
 
 int Tell(const std::string& text, const std::string& title, int flags) {

@@ -8,8 +8,15 @@
 #include "event_binding.h"
 #include "field_protocol.h"
 
-// The item selected when the list last received the focus.
+// The item selected when the list last received the focus, or when the loan
+// on screen was opened, cleared or the program started, whichever came last.
 int& ComboSnapshot(GadgetId combo);
+// Takes the snapshot of every list of the loan from what it shows now: a list
+// that has not had the focus since is measured against the loan as it came.
+void RetakeComboSnapshots();
+// Selects the snapshot again, without the list's own events; a list whose
+// snapshot is no item of it keeps what it shows (it never shows nothing).
+void RestoreComboSnapshot(GadgetId combo);
 
 // Event 4. Returns the pass-through value.
 int ComboGotFocus(GadgetId combo, ScrollRule scroll, const std::string& help);

@@ -54,7 +54,7 @@ std::array<std::string, 7> DialogOptions() {
 
 void RestoreSnapshot() {
   Program.IgnoreLostFocus = false;
-  LoanForm()->SetState(GadgetRateType, ComboSnapshot(GadgetRateType));
+  RestoreComboSnapshot(GadgetRateType);
   RecalcDeclined = true;
 }
 
@@ -148,6 +148,9 @@ int OnRateTypeEvent(EventRecord& event) {
     case EventContextMenu:
       if (ShowsVariable()) {
         if (!LoanForm()->HasFocus(GadgetRateType)) LoanForm()->SetFocus(GadgetRateType);
+        // Also when the window was not yet active and the focus event is still to
+        // come: the combo is where the user is, and where the focus returns.
+        Program.LastFocusGadget = GadgetRateType;
         VarRateRightClick = true;
         event.EventCode = EventSelectionChanged;
         OnRateTypeEvent(event);

@@ -13,6 +13,7 @@
 
 #include "command_states.h"
 #include "crash_handler.h"
+#include "field_protocol.h"
 #include "file_queries.h"
 #include "form_reset.h"
 #include "gadget_registry.h"
@@ -237,6 +238,7 @@ std::unique_ptr<RunningProgram> Startup::Run() {
 
   SubclassScheduleList();
   Program.SuppressEvents = false;
+  RetakeLoanFormSnapshots();
   SetMainToolTips(shell.bench);
 
   ShowTipAtStartup(window, Program.ProgramFolder, PrefsIniPath, Session.FormParam);
