@@ -145,7 +145,9 @@ TEST_F(CommentLinesTest, TheBoldToggleShowsTheLineBoldAndMovesOn) {
   EXPECT_TRUE(ButtonsEnabled());
   Click(BoldToggleOf(0));
   EXPECT_FALSE(ShownBold(0));
-  EXPECT_FALSE(Session.DataModified) << "only Save changes the loan's comments";
+  EXPECT_TRUE(Session.DataModified) << "a change of the loan, as a line's text is";
+  EXPECT_TRUE(SaveButtonEnabled());
+  EXPECT_EQ(Session.ScheduleComments[1][1], "0") << "only Save takes the flags in";
 }
 
 TEST_F(CommentLinesTest, SaveTakesTheLinesAndCancelPutsThemBack) {

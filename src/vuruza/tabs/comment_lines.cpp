@@ -158,7 +158,10 @@ int OnCommentBoldEvent(EventRecord& event) {
     case EventClick:
       SetBold(line, Shell()->form.State(toggle) == 1);
       SendKeys("\t");
-      if (ChoiceChanged(toggle)) EnableCommentButtons(true);
+      if (ChoiceChanged(toggle)) {
+        EnableCommentButtons(true);
+        MarkLoanChanged();
+      }
       break;
     case EventChar: return EnterMovesOn(event);
   }
