@@ -19,7 +19,7 @@ int UpdateCommandStates(Workbench& bench) {
   const int tab = session.CurrentTab;
   const bool inGrid = form.HasFocus(GadgetScheduleGrid);
 
-  const bool unsaved = session.DataModified;
+  const bool unsaved = session.DataModified || session.EditPending;
   window.SetMenuItemEnabled(MenuFileSave, unsaved);
   window.SetMenuItemEnabled(MenuFileSaveAs, unsaved);
   window.SetToolbarButtonEnabled(MenuFileSave, unsaved);

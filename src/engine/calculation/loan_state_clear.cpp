@@ -13,6 +13,7 @@ void ClearLoanState(Workbench& bench) {
   SessionState& session = bench.session;
   session.DataModified = false;
   session.DataFileName.clear();
+  session.DataFileContent = {};
   session.SelectedRow = 0;
   session.EditColumn = 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine_state.h"
+#include "file_content.h"
 #include "file_dialogs.h"
 #include "form.h"
 #include "loan_engine.h"
@@ -18,6 +19,12 @@ struct SessionState {
   bool DataModified = false;   // the form or the schedule holds unsaved changes
   std::string FormParam;       // the program's mode, or a dialog's parameter and result
   std::string DataFileName;    // full path of the current data file; "" when none
+  // What DataFileName held when the loan was read from it or last saved to it:
+  // Save asks before it writes over a file that another program has replaced.
+  FileContent DataFileContent;
+  // A field on screen holds typed text that its leaving has not yet counted;
+  // Save is offered for it as for DataModified.
+  bool EditPending = false;
   int CurrentTab = 0;          // 0 schedule, 1 report, 2 calculators, 3 borrower
   int PendingTab = 0;
   int SelectedRow = 0;

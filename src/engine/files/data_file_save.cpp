@@ -8,6 +8,7 @@
 #include "cp1252.h"
 #include "data_file_format.h"
 #include "data_file_numbers.h"
+#include "file_content.h"
 #include "file_queries.h"
 #include "header_text_file.h"
 #include "ini_cache.h"
@@ -180,10 +181,17 @@ void ShowFileError(Ui& ui, bool created, const std::string& path) {
   ui.MessageBox(text, "File error", mb::Ok | mb::IconStop);
 }
 
-}  // namespace
+// How a save treats a file that exists: keeping its other lines and keys, as
+// long as it still holds `expected` (when known), or replacing it whole.
+struct WriteRequest {
+  bool whole = false;
+  FileContent expected;
+};
 
-int SaveDataFile(Workbench& bench, const std::string& path) {
-  if (textkit::Trim(path).empty()) return 0;
+enum class WriteResult { Written, NotWritten, ChangedMeanwhile };
+
+WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const WriteRequest& request) {
+  if (textkit::Trim(path).empty()) return WriteResult::NotWritten;
   Ui& ui = bench.ui;
   ui.SetCursorShape(CursorShape::Wait);
   const bool isNew = FileExists(path) == 0;
@@ -202,7 +210,7 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
   if (!CanWriteFileAtomically(path)) {
     ui.SetCursorShape(CursorShape::Normal);
     ShowFileError(ui, isNew, path);
-    return 0;
+    return WriteResult::NotWritten;
   }
 
   bool saveRows = bench.program.SaveModifiedSchedule;
@@ -216,8 +224,16 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
 
   const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
   const int last = saveRows ? grid.HighestRow() : 0;
-  const bool written = EditIniFile(path, [&](IniDocument& document) {
-    if (isNew) document = IniDocument::Parse(DataFileSkeleton());
+  bool changedMeanwhile = false;
+  FileContent written;
+  const bool edited = EditIniFile(path, [&](IniDocument& document) {
+    // The check and the edit work on one read of the file: keys are never
+    // written into a file another program put there after the check.
+    if (!isNew && !request.whole && request.expected.known && ContentOf(document.Bytes()) != request.expected) {
+      changedMeanwhile = true;
+      return false;
+    }
+    if (isNew || request.whole) document = IniDocument::Parse(DataFileSkeleton());
     for (const KeyValue& entry : keys)
       document.Set(entry.key->section, entry.key->name, Utf8ToCp1252(entry.value));
     document.Set(datafile::LastRow.section, datafile::LastRow.name, WholeNumberText(last));
@@ -233,18 +249,58 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
     // file holds are visited, so a damaged totp cannot keep us here.
     for (const std::string& name : document.KeyNames(datafile::GridSection))
       if (IsRowKeyAbove(name, last)) document.RemoveKey(datafile::GridSection, name);
+    written = ContentOf(document.Bytes());
     return true;
   });
-  if (!written) {
+  if (changedMeanwhile) {
+    ui.SetCursorShape(CursorShape::Normal);
+    return WriteResult::ChangedMeanwhile;
+  }
+  if (!edited) {
     ui.SetCursorShape(CursorShape::Normal);
     ShowFileError(ui, isNew, path);
-    return 0;
+    return WriteResult::NotWritten;
   }
 
   bench.program.SaveModifiedSchedule = saveRows;
   bench.session.DataModified = false;
+  bench.session.DataFileContent = written;
   bench.program.GridModified = false;
   UpdateCommandStates(bench);
   ui.SetCursorShape(CursorShape::Normal);
-  return 1;
+  return WriteResult::Written;
+}
+
+// The file another program wrote is replaced only when the user says so.
+bool ReplaceChangedFile(Ui& ui, const std::string& path) {
+  return ui.MessageBox("The file '" + path + "' was changed by another program since you opened it." +
+                           "\r\n\r\nReplace it with the loan on screen?",
+                       "File changed...", mb::YesNo | mb::IconExclamation | mb::DefButton2) == mb::IdYes;
+}
+
+SaveOverResult Outcome(WriteResult result) {
+  return result == WriteResult::Written ? SaveOverResult::Written : SaveOverResult::NotWritten;
+}
+
+}  // namespace
+
+int SaveDataFile(Workbench& bench, const std::string& path) {
+  return WriteLoanFile(bench, path, {}) == WriteResult::Written ? 1 : 0;
+}
+
+SaveOverResult SaveOverDataFile(Workbench& bench) {
+  const std::string path = bench.session.DataFileName;
+  std::string bytes;
+  switch (ReadWholeFile(path, bytes)) {
+    case FileReadResult::Missing: return Outcome(WriteLoanFile(bench, path, {}));
+    // Nothing to compare; the write itself tells the user what is wrong.
+    case FileReadResult::Unreadable: return Outcome(WriteLoanFile(bench, path, {}));
+    case FileReadResult::Read: break;
+  }
+  if (ContentOf(bytes) == bench.session.DataFileContent) {
+    const WriteResult result = WriteLoanFile(bench, path, {false, ContentOf(IniDocument::Parse(bytes).Bytes())});
+    if (result != WriteResult::ChangedMeanwhile) return Outcome(result);
+  }
+  if (!ReplaceChangedFile(bench.ui, path)) return SaveOverResult::SaveElsewhere;
+  return Outcome(WriteLoanFile(bench, path, {true, {}}));
 }

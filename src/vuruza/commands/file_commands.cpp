@@ -8,6 +8,7 @@
 #include "data_file_open.h"
 #include "data_file_save.h"
 #include "date_text.h"
+#include "end_field_edit.h"
 #include "field_protocol.h"
 #include "form_values.h"
 #include "locale_settings.h"
@@ -70,6 +71,7 @@ bool LoanTextsStorable(Workbench& bench) {
 
 void NewCommand(Workbench& bench) {
   CloseVarRateWindow();
+  if (!EndFocusedEdit()) return;
   // The field that loses the focus to the button takes the flag as "skip your
   // check": the form is about to be emptied anyway.
   Program.IgnoreLostFocus = true;
@@ -80,6 +82,7 @@ void NewCommand(Workbench& bench) {
 
 void OpenCommand(Workbench& bench) {
   CloseVarRateWindow();
+  if (!EndFocusedEdit()) return;
   Program.IgnoreLostFocus = true;
   if (Session.DataModified) {
     const int answer = Ask(bench, "You have not saved your current data.\r\n\r\nDo you want to do so now?",
@@ -128,6 +131,7 @@ void OpenCommand(Workbench& bench) {
 
 void SaveCommand(Workbench& bench) {
   CloseVarRateWindow();
+  if (!EndFocusedEdit()) return;
   if (!Session.DataModified) {
     Ask(bench, "There are no changes to save ...\r\nreturning to program.", "Please note...",
         mb::Ok | mb::IconInformation);
@@ -139,15 +143,20 @@ void SaveCommand(Workbench& bench) {
     SaveAsCommand(bench);
     return;
   }
-  if (SaveDataFile(bench, Session.DataFileName) == 1) {
-    Session.DataModified = false;
-    OpenedLoanName = bench.form.Text(GadgetLoanName);
+  switch (SaveOverDataFile(bench)) {
+    case SaveOverResult::Written:
+      Session.DataModified = false;
+      OpenedLoanName = bench.form.Text(GadgetLoanName);
+      break;
+    case SaveOverResult::SaveElsewhere: SaveAsCommand(bench); return;
+    case SaveOverResult::NotWritten: break;
   }
   ActivateMainWindow();
 }
 
 void SaveAsCommand(Workbench& bench) {
   CloseVarRateWindow();
+  if (!EndFocusedEdit()) return;
   if (!LoanTextsStorable(bench)) return;
   if (!Session.DataModified && !InputLooksComplete(bench.form) &&
       Ask(bench,

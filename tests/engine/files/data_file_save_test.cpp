@@ -302,4 +302,95 @@ TEST_F(SaveDataFileTest, EveryStaleRowKeyGoesAlsoAcrossGaps) {
   }
 }
 
+// Save over the loan's own file, after another program did something to it
+// between the open (here: the last save) and the save: a file that no longer
+// holds what the loan was read from is replaced only when the user says so,
+// and then whole, never mixed with what the other program wrote.
+TEST_F(SaveDataFileTest, SaveAsksBeforeReplacingAFileAnotherProgramWrote) {
+  namespace fs = std::filesystem;
+  const std::string converted =
+      std::string(TEST_FIXTURES) + "/../../../convert/fixtures/v8_semi_monthly_saved.expected.vnx";
+  ASSERT_TRUE(fs::exists(converted));
+  // An older copy of the loan, as a backup keeps it.
+  const std::string older = folder.File("older.vnx");
+  {
+    TestBench before;
+    FillTestLoan(before);
+    before.form.SetText(GadgetLoanName, "The loan last month");
+    ASSERT_EQ(SaveDataFile(before.bench, older), 1);
+  }
+  // What the file holds when the loan on screen replaces it whole.
+  const std::string whole = folder.File("whole.vnx");
+  {
+    TestBench reference;
+    FillTestLoan(reference);
+    reference.form.SetText(GadgetLoanName, "Renamed on screen");
+    ASSERT_EQ(SaveDataFile(reference.bench, whole), 1);
+  }
+  const auto replaceWith = [this](const std::string& bytes) {
+    // As a restore or a converter writes it: a new file renamed over the old one.
+    WriteBytes(path + ".new", bytes);
+    fs::rename(path + ".new", path);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> meanwhile;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"rewritten in place", [this] { WriteBytes(path, ReadBytes(path) + "[notes]\r\nby=another program\r\n"); }, true},
+      {"replaced by a restore", [&] { replaceWith(ReadBytes(older)); }, true},
+      {"replaced by a conversion", [&] { replaceWith(ReadBytes(converted)); }, true},
+      {"deleted", [this] { fs::remove(path); }, false},
+      {"touched with the same bytes",
+       [&] {
+         replaceWith(ReadBytes(path));
+         fs::last_write_time(path, fs::last_write_time(path) + std::chrono::hours(1));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    for (const int answer : c.asks ? std::vector<int>{mb::IdNo, mb::IdYes} : std::vector<int>{0}) {
+      SCOPED_TRACE(std::string(c.name) + (answer == mb::IdNo ? ", kept" : ""));
+      TestBench loan;
+      FillTestLoan(loan);
+      ASSERT_EQ(SaveDataFile(loan.bench, path), 1);
+      loan.session.DataFileName = path;
+      c.meanwhile();
+      const std::string theirs = fs::exists(path) ? ReadBytes(path) : "";
+      loan.form.SetText(GadgetLoanName, "Renamed on screen");
+      loan.session.DataModified = true;
+      if (c.asks) loan.ui.Answer(answer);
+
+      const SaveOverResult result = SaveOverDataFile(loan.bench);
+      ASSERT_EQ(loan.ui.Asked().size(), c.asks ? 1u : 0u);
+      if (c.asks) {
+        EXPECT_EQ(loan.ui.Asked()[0].title, "File changed...");
+        EXPECT_EQ(loan.ui.Asked()[0].text, "The file '" + path +
+                                               "' was changed by another program since you opened it.\r\n\r\n"
+                                               "Replace it with the loan on screen?");
+        EXPECT_EQ(loan.ui.Asked()[0].flags, mb::YesNo | mb::IconExclamation | mb::DefButton2);
+      }
+      if (answer == mb::IdNo) {
+        EXPECT_EQ(result, SaveOverResult::SaveElsewhere);
+        EXPECT_EQ(ReadBytes(path), theirs) << "the other program's file stays";
+        EXPECT_TRUE(loan.session.DataModified);
+        continue;
+      }
+      EXPECT_EQ(result, SaveOverResult::Written);
+      EXPECT_FALSE(loan.session.DataModified);
+      if (std::string(c.name) == "touched with the same bytes") {
+        EXPECT_EQ(Key("input", "name"), "Renamed on screen");
+      } else {
+        EXPECT_EQ(ReadBytes(path), ReadBytes(whole)) << "the loan on screen, and nothing of the file before";
+      }
+      // What was written is now the file the loan came from: the next save asks nothing.
+      loan.form.SetText(GadgetLoanName, "Renamed again");
+      EXPECT_EQ(SaveOverDataFile(loan.bench), SaveOverResult::Written);
+      EXPECT_EQ(loan.ui.Asked().size(), c.asks ? 1u : 0u);
+      EXPECT_EQ(Key("input", "name"), "Renamed again");
+    }
+  }
+}
+
 }  // namespace
