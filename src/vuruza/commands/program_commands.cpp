@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "command_steps.h"
+#include "end_field_edit.h"
 #include "file_commands.h"
 #include "file_queries.h"
 #include "gadget_focus.h"
@@ -18,6 +19,8 @@
 #include "tip_of_day_command.h"
 
 void BackupRestoreCommand(Workbench& bench) {
+  // Before any question: a box in front would otherwise end the edit its own way.
+  if (!EndFocusedEdit()) return;
   Ui& ui = bench.ui;
   const std::string folder = Program.ProgramFolder;
   const std::string utility = folder + "/Pelmora";

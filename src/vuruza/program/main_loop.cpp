@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 
 #include "command_states.h"
+#include "end_field_edit.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "ids.h"
@@ -101,6 +102,10 @@ void MainLoop::Command(int id) {
 
 void MainLoop::ExitSequence() {
   SavePlacementOnExit(shell_.window);
+  if (!EndFocusedEdit()) {
+    QuitRequested = false;
+    return;
+  }
   if (!Session.DataModified) {
     QuitRequested = true;
     return;

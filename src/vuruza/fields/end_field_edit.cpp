@@ -1,0 +1,84 @@
+#include "end_field_edit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+#include "command_states.h"
+#include "field_protocol.h"
+#include "gadget_registry.h"
+#include "main_shell.h"
+#include "program_state.h"
+
+namespace {
+
+// The text fields whose text a loan's data file keeps: the loan form's entry
+// fields, the comment lines, the borrower's lines and the late-fee terms.
+bool SavedWithLoan(int gadget) {
+  return (gadget >= GadgetLoanName && gadget <= GadgetInterestOnlyCount) || (gadget >= 310 && gadget <= 314) ||
+         (gadget >= GadgetBorrowerName && gadget <= GadgetLateFeePercent);
+}
+
+QString TextOf(const QWidget* widget) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return line->text();
+  if (const auto* editor = qobject_cast<const QTextEdit*>(widget)) return editor->toPlainText();
+  return {};
+}
+
+// The focused field and its text as it got the focus.
+QPointer<QWidget> g_edited;
+QString g_textOnFocus;
+
+void SetEditPending(bool pending) {
+  MainShell* shell = Shell();
+  if (!shell || Session.EditPending == pending) return;
+  Session.EditPending = pending;
+  UpdateCommandStates(shell->bench);
+}
+
+void FocusMoved(QWidget* now) {
+  const bool watched = now && SavedWithLoan(GadgetIdOf(now)) && Shell() && now->window() == &Shell()->window;
+  g_edited = watched ? now : nullptr;
+  g_textOnFocus = watched ? TextOf(now) : QString();
+  // The field left has counted its edit or refused it; either way it is no longer pending.
+  SetEditPending(false);
+}
+
+void TextChanged(QWidget* field) {
+  // The program's own rewriting of a field that is not being edited is no typing.
+  if (field != g_edited || !field->hasFocus()) return;
+  SetEditPending(TextOf(field) != g_textOnFocus);
+}
+
+}  // namespace
+
+bool EndFocusedEdit() {
+  MainShell* shell = Shell();
+  QWidget* focused = QApplication::focusWidget();
+  if (!shell || !focused || focused->window() != &shell->window) return true;
+  const int refusals = EntryRefusals();
+  QPointer<QWidget> field = focused;
+  focused->clearFocus();
+  if (EntryRefusals() != refusals) return false;
+  // A question the field asked gives the focus back as the window comes to the front.
+  if (field && !QApplication::focusWidget() && field->isVisible() && field->isEnabled())
+    field->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void FollowTypedEdits() {
+  MainShell* shell = Shell();
+  if (!shell) return;
+  for (QLineEdit* line : shell->window.findChildren<QLineEdit*>()) {
+    if (!SavedWithLoan(GadgetIdOf(line))) continue;
+    QObject::connect(line, &QLineEdit::textChanged, line, [line] { TextChanged(line); });
+  }
+  for (QTextEdit* editor : shell->window.findChildren<QTextEdit*>()) {
+    if (!SavedWithLoan(GadgetIdOf(editor))) continue;
+    QObject::connect(editor, &QTextEdit::textChanged, editor, [editor] { TextChanged(editor); });
+  }
+  QObject::connect(qApp, &QApplication::focusChanged, &shell->window,
+                   [](QWidget*, QWidget* now) { FocusMoved(now); });
+  FocusMoved(QApplication::focusWidget());
+}

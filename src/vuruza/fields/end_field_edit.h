@@ -1,0 +1,17 @@
+#pragma once
+// What is being typed counts before a command looks at the loan: Save, Save
+// As and every command that asks about unsaved changes first end the edit of
+// the control that has the focus, as leaving it would. While a field is being
+// typed, Save is offered as soon as its text differs from what it held when it
+// got the focus.
+
+// Runs the leaving checks of the main window's focused control now, then gives
+// it the focus back (it takes a new snapshot). False when the control refused
+// what it holds: the user has been told, the focus is back in it, and the
+// command is not to go on. True when no control of the main window has the focus.
+bool EndFocusedEdit();
+
+// From now on the text fields saved with a loan keep Session.EditPending: set
+// while the focused one's text differs from what it held when it got the focus.
+// Called once the main window's handlers are bound.
+void FollowTypedEdits();

@@ -1,0 +1,101 @@
+// What is being typed counts: every command that asks about unsaved changes,
+// and Save, first end the edit of the field that has the focus, as leaving it
+// would; Save is offered as soon as the field's text differs from its
+// snapshot. On the real window, with the keys, the menu and the close box.
+#include <QCloseEvent>
+
+#include "loan_window_env.h"
+
+namespace {
+
+class TypedEditCommandsTest : public LoanWindowTest {
+ protected:
+  // The loan's name field, typed into and not left.
+  void TypeIntoName(const std::string& loan) {
+    Open(loan);
+    Activate();
+    Focus(GadgetLoanName);
+    ASSERT_FALSE(Window().ToolButton(MenuFileSave)->isEnabled());
+    Edit(GadgetLoanName)->end(false);
+    Type("!");
+    ASSERT_FALSE(Session.DataModified) << "counted only when the edit ends";
+    EXPECT_TRUE(Window().ToolButton(MenuFileSave)->isEnabled()) << "offered while typed";
+    EXPECT_TRUE(Window().MenuItem(MenuFileSave)->isEnabled());
+  }
+  void Press(Qt::Key key) { QTest::keyClick(Focused(), key, Qt::ControlModifier); }
+};
+
+TEST_F(TypedEditCommandsTest, SaveIsOfferedWhileTheTextDiffersFromItsSnapshot) {
+  TypeIntoName(Loan("E2.vnx"));
+  Key(Qt::Key_Backspace);
+  EXPECT_FALSE(Window().ToolButton(MenuFileSave)->isEnabled()) << "back as it was";
+  Focus(GadgetLoanAmount);
+  Type("7");
+  EXPECT_TRUE(Window().ToolButton(MenuFileSave)->isEnabled());
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(Window().ToolButton(MenuFileSave)->isEnabled()) << "Escape brings the snapshot back";
+  EXPECT_FALSE(Window().MenuItem(MenuFileSave)->isEnabled());
+}
+
+TEST_F(TypedEditCommandsTest, SaveTakesTheFieldBeingTyped) {
+  const std::string loan = Loan("E2.vnx");
+  TypeIntoName(loan);
+  Answers boxes;
+  Press(Qt::Key_S);
+  EXPECT_TRUE(boxes.Asked().empty()) << "not \"There are no changes to save\"";
+  EXPECT_EQ(Stored(loan, "name"), "E2 odd days!");
+  EXPECT_FALSE(Session.DataModified);
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetLoanName)) << "the field keeps the focus";
+  EXPECT_FALSE(Window().ToolButton(MenuFileSave)->isEnabled());
+}
+
+// Exit by Ctrl+X, the menu and the close box, New and Open: each asks about
+// the name typed; Cancel keeps the loan, the field and its text.
+TEST_F(TypedEditCommandsTest, CommandsThatAskAboutChangesCountTheFieldBeingTyped) {
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Ctrl+X", [this] { Press(Qt::Key_X); }},
+      {"Exit in the menu", [this] { Window().MenuItem(MenuExit)->trigger(); }},
+      {"the close box", [this] { Window().close(); }},
+      {"Ctrl+N", [this] { Press(Qt::Key_N); }},
+      {"Ctrl+O", [this] { Press(Qt::Key_O); }},
+  };
+  for (const auto& [command, run] : commands) {
+    SCOPED_TRACE(command);
+    TypeIntoName(Loan("E2.vnx"));
+    Answers boxes({mb::IdCancel});
+    QuitRequested = false;
+    run();
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "CAUTION");
+    EXPECT_FALSE(QuitRequested);
+    EXPECT_TRUE(Session.DataModified);
+    EXPECT_EQ(Text(GadgetLoanName), "E2 odd days!");
+    // Nothing more to ask: the loan is put back as it was opened.
+    Fill(GadgetLoanName, "E2 odd days");
+    Session.DataModified = false;
+  }
+}
+
+// A field that refuses what it holds stops the command: the user is told, and
+// the focus is back in the field.
+TEST_F(TypedEditCommandsTest, ARefusedEntryStopsTheCommand) {
+  const std::string loan = Loan("E2.vnx");
+  Open(loan);
+  const std::string before = Bytes(loan);
+  Activate();
+  Focus(GadgetLoanAmount);
+  Edit(GadgetLoanAmount)->setText("12.3.4");
+  for (Qt::Key key : {Qt::Key_S, Qt::Key_X, Qt::Key_N}) {
+    Answers boxes({mb::IdOk});
+    QuitRequested = false;
+    Press(key);
+    ASSERT_EQ(boxes.Asked().size(), 1u) << key;
+    EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+    EXPECT_EQ(Focused(), GadgetWidget(GadgetLoanAmount));
+    EXPECT_FALSE(QuitRequested);
+    EXPECT_EQ(Text(GadgetLoanAmount), "12.3.4");
+  }
+  EXPECT_EQ(Bytes(loan), before);
+}
+
+}  // namespace
