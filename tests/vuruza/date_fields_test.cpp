@@ -5,6 +5,7 @@
 
 #include "attention_colour.h"
 #include "beep.h"
+#include "end_field_edit.h"
 #include "first_payment_dates.h"
 #include "form_fields_env.h"
 #include "loan_terms.h"
@@ -96,6 +97,62 @@ TEST_F(DateFieldsTest, RefusedDates) {
     EXPECT_EQ(boxes.Asked()[0].flags, mb::Ok | mb::IconStop);
     EXPECT_EQ(Focused(), GadgetWidget(GadgetFirstPaymentDate));
   }
+}
+
+// A short date typed by a day-first user and left with Tab goes to the
+// calendar button unchecked, so the calendar could open on it. It is checked
+// as soon as the focus leaves the button for anything but the calendar:
+// written in the user's format, with the first payment's follow-up, and
+// refused there when it is no date. Back into the field, it is checked when
+// the field is next left.
+TEST_F(DateFieldsTest, AShortDateLeftWithTabIsCheckedWhenTheButtonIsLeft) {
+  UseLocale(",", ".");
+  LocaleSource dayFirst = ActiveLocale();
+  dayFirst.shortDatePicture = "dd.MM.yyyy";
+  dayFirst.dateSeparator = dayFirst.localeDateSeparator = ".";
+  LocaleSetup(dayFirst);
+  const std::pair<const char*, std::function<void()>> leavings[] = {
+      {"Tab", [] { Key(Qt::Key_Tab); }},
+      {"a click into another field", [] { QTest::mouseClick(GadgetWidget(GadgetLoanName), Qt::LeftButton); }},
+      {"Shift+Tab into the field, then Tab twice", [] {
+         QTest::keyClick(Focused(), Qt::Key_Backtab);
+         EXPECT_EQ(Focused(), GadgetWidget(GadgetContractDate));
+         EXPECT_EQ(Text(GadgetContractDate), "3.5.25") << "not checked on the way back";
+         Key(Qt::Key_Tab);
+         Key(Qt::Key_Tab);
+       }},
+      {"a command that ends the edit", [] { EXPECT_TRUE(EndFocusedEdit()); }},
+  };
+  for (const auto& [leaving, leave] : leavings) {
+    SCOPED_TRACE(leaving);
+    Loan(FreqMonthly, 0, "01.06.2023", "01.07.2023");
+    Focus(GadgetContractDate);
+    Edit(GadgetContractDate)->clear();
+    Type("3.5.25");
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Focused(), GadgetWidget(GadgetContractDateButton));
+    EXPECT_EQ(Text(GadgetContractDate), "3.5.25");
+    Answers boxes({mb::IdOk});
+    leave();
+    EXPECT_EQ(Text(GadgetContractDate), "03.05.2025");
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "ADJUSTMENT MADE...");
+    EXPECT_EQ(Text(GadgetFirstPaymentDate), "03.06.2025");
+    EXPECT_TRUE(Session.DataModified);
+    Session.DataModified = false;
+  }
+
+  Loan(FreqMonthly, 0, "01.06.2023", "01.07.2023");
+  Focus(GadgetContractDate);
+  Edit(GadgetContractDate)->clear();
+  Type("31.2.25");
+  Key(Qt::Key_Tab);
+  Answers boxes({mb::IdOk});
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Date Input Error...");
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetContractDate));
+  EXPECT_EQ(Text(GadgetContractDate), "31.2.25");
 }
 
 TEST_F(DateFieldsTest, KeysStepTheDate) {

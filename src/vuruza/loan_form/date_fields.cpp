@@ -33,6 +33,10 @@ bool KeepDateSnapshot = false;
 // Set when a calendar button got the focus straight from its date field: that
 // field's snapshot is then the date before the edit that goes on in the calendar.
 bool CameFromDateField = false;
+// The date field left for its calendar button without its check, so that the
+// calendar could open on what was typed; 0 when none. The check runs when the
+// focus leaves the button for anything but the calendar or the field itself.
+GadgetId UncheckedDate = static_cast<GadgetId>(0);
 
 EntryField DateField(GadgetId field) {
   const ScrollRule scroll = field == GadgetContractDate ? ScrollRule::Up : ScrollRule::Down;
@@ -61,6 +65,8 @@ bool IsDateSeparatorKey(int code) {
 }
 
 int DateGotFocus(GadgetId field) {
+  // Back in the field, it is checked when it is next left.
+  UncheckedDate = static_cast<GadgetId>(0);
   const std::string kept = Snapshot(field);
   const int result = EntryGotFocus(DateField(field), DateHelp(field));
   if (KeepDateSnapshot) {
@@ -98,9 +104,34 @@ void RefuseDate(GadgetId field, const std::string& text) {
   ReturnFocusTo(field);
 }
 
+void CheckDateField(GadgetId field);
+
 void LeaveDateField(GadgetId field) {
   if (SkipLeavingChecks()) return;
-  if (QApplication::focusWidget() == GadgetWidget(ButtonOf(field))) return;
+  if (QApplication::focusWidget() == GadgetWidget(ButtonOf(field))) {
+    UncheckedDate = field;
+    return;
+  }
+  CheckDateField(field);
+}
+
+// The button of a date field left unchecked loses the focus: the date is
+// checked now, unless the focus goes back into the field or to the calendar
+// (another window in front: still unchecked). Like every button's, its
+// leaving consumes the latch; a move the program made itself, the end of the
+// program and "Clear Values" check nothing.
+void LeaveDateButton(GadgetId button) {
+  const bool programMoved = Program.IgnoreLostFocus;
+  Program.IgnoreLostFocus = false;
+  const GadgetId field = DateFieldOf(button);
+  if (UncheckedDate != field || !MainWindowInFront()) return;
+  UncheckedDate = static_cast<GadgetId>(0);
+  QWidget* going = QApplication::focusWidget();
+  if (programMoved || QuitRequested || going == GadgetWidget(field) || going == GadgetWidget(GadgetClearButton)) return;
+  CheckDateField(field);
+}
+
+void CheckDateField(GadgetId field) {
   MainShell& shell = *Shell();
   Form& form = shell.form;
   const std::string text(textkit::Trim(form.Text(field)));
@@ -200,6 +231,10 @@ int OnDatePickButton(EventRecord& event) {
     CameFromDateField = Program.LastFocusGadget == DateFieldOf(button);
     Program.LastFocusGadget = button;
     Shell()->window.SetStatusText("Click to pick the date from a calendar");
+    return EventPassThrough;
+  }
+  if (event.EventCode == EventLostFocus) {
+    LeaveDateButton(button);
     return EventPassThrough;
   }
   int result = EventPassThrough;
