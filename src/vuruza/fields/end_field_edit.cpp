@@ -1,6 +1,7 @@
 #include "end_field_edit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -13,16 +14,21 @@
 
 namespace {
 
-// The text fields whose text a loan's data file keeps: the loan form's entry
-// fields, the comment lines, the borrower's lines and the late-fee terms.
+// The fields and lists whose value a loan's data file keeps: the loan form's
+// entry fields and option lists, the fiscal year end, the comment lines, the
+// borrower's lines and the late-fee terms.
 bool SavedWithLoan(int gadget) {
-  return (gadget >= GadgetLoanName && gadget <= GadgetInterestOnlyCount) || (gadget >= 310 && gadget <= 314) ||
+  return (gadget >= GadgetLoanName && gadget <= GadgetExtend) || gadget == GadgetFiscalMonth ||
+         gadget == GadgetFiscalDay ||
+         (gadget >= CommentEditorOf(0) && gadget <= CommentEditorOf(CommentLineCount - 1)) ||
          (gadget >= GadgetBorrowerName && gadget <= GadgetLateFeePercent);
 }
 
+// A list's value is the item chosen.
 QString TextOf(const QWidget* widget) {
   if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return line->text();
   if (const auto* editor = qobject_cast<const QTextEdit*>(widget)) return editor->toPlainText();
+  if (const auto* list = qobject_cast<const QComboBox*>(widget)) return QString::number(list->currentIndex());
   return {};
 }
 
@@ -77,6 +83,10 @@ void FollowTypedEdits() {
   for (QTextEdit* editor : shell->window.findChildren<QTextEdit*>()) {
     if (!SavedWithLoan(GadgetIdOf(editor))) continue;
     QObject::connect(editor, &QTextEdit::textChanged, editor, [editor] { TextChanged(editor); });
+  }
+  for (QComboBox* list : shell->window.findChildren<QComboBox*>()) {
+    if (!SavedWithLoan(GadgetIdOf(list))) continue;
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { TextChanged(list); });
   }
   QObject::connect(qApp, &QApplication::focusChanged, &shell->window,
                    [](QWidget*, QWidget* now) { FocusMoved(now); });

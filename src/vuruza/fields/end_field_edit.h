@@ -2,8 +2,8 @@
 // What is being typed counts before a command looks at the loan: Save, Save
 // As and every command that asks about unsaved changes first end the edit of
 // the control that has the focus, as leaving it would. While a field is being
-// typed, Save is offered as soon as its text differs from what it held when it
-// got the focus.
+// typed or a list chosen from, Save is offered as soon as its value differs
+// from what it held when it got the focus.
 
 // Runs the leaving checks of the main window's focused control now, then gives
 // it the focus back (it takes a new snapshot). False when the control refused
@@ -11,7 +11,8 @@
 // command is not to go on. True when no control of the main window has the focus.
 bool EndFocusedEdit();
 
-// From now on the text fields saved with a loan keep Session.EditPending: set
-// while the focused one's text differs from what it held when it got the focus.
+// From now on the fields and lists saved with a loan keep Session.EditPending:
+// set while the focused one's text (or chosen item) differs from what it held
+// when it got the focus.
 // Called once the main window's handlers are bound.
 void FollowTypedEdits();
