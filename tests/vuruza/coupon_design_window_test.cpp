@@ -139,6 +139,35 @@ TEST_F(CouponDesignWindowTest, EveryOptionCaptionShowsWholeInItsBoxAtBothScales)
   }
 }
 
+// Each sample's text at 1.5 stands clear of the edges of its white box: at
+// least 2 pixels of white above it and beside it.
+TEST_F(CouponDesignWindowTest, SamplesStandClearOfTheirBoxesEdgesAtOnePointFive) {
+  const auto [width, height] = shown_whole::kSizesAtBothScales[1];
+  Rebuild(width, height);
+  std::vector<std::string> touching;
+  Run([&](QWidget& window) {
+    Click(GadgetDesignNameOnStub);
+    QApplication::processEvents();
+    for (int id : {GadgetDesignStubSample, GadgetDesignCouponSample}) {
+      const QImage sample = GadgetWidget(id)->grab().toImage();
+      const double ratio = sample.devicePixelRatio();
+      int top = sample.height(), left = sample.width();
+      for (int y = 0; y < sample.height(); ++y)
+        for (int x = 0; x < sample.width(); ++x)
+          if (qGray(sample.pixel(x, y)) < 160) {
+            top = std::min(top, y);
+            left = std::min(left, x);
+          }
+      if (top < 2 * ratio || left < 2 * ratio)
+        touching.push_back(Sample(id) + " at " + std::to_string(left) + "," + std::to_string(top));
+    }
+    shown_whole::SavePicture(window, "coupon_design_samples");
+    ScriptedMessageBoxes leave({mb::IdYes}, nullptr);
+    Click(GadgetDesignCancel);
+  });
+  EXPECT_EQ(touching, std::vector<std::string>{});
+}
+
 TEST_F(CouponDesignWindowTest, SamplesAndCutLineMarksFollowTheBoxes) {
   ZideriInfo = {"  ", ""};
   Run([](QWidget&) {

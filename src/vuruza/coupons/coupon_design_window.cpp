@@ -177,9 +177,14 @@ void BuildCouponDesign(QWidget& window, bool tips) {
   FitToYellowBox(GadgetDesignCouponCaption, GadgetDesignNameOnCouponBox, true);
 
   const QFont sampleFont = ScaleX > 1 ? QFont("Arial", 6) : FontArial7;
-  CouponDesignText(make, GadgetDesignStubSample, "", Fixed(13, 57, 132, 26), sampleFont, palette::White, Qt::AlignTop);
-  CouponDesignText(make, GadgetDesignCouponSample, "", Fixed(165, 198, 299, 29), sampleFont, palette::White,
-                   Qt::AlignTop);
+  QLabel* samples[] = {
+      CouponDesignText(make, GadgetDesignStubSample, "", Fixed(13, 57, 132, 26), sampleFont, palette::White,
+                       Qt::AlignTop),
+      CouponDesignText(make, GadgetDesignCouponSample, "", Fixed(165, 198, 299, 29), sampleFont, palette::White,
+                       Qt::AlignTop)};
+  // Scaled up, the samples' text would start on the edge of their white boxes.
+  if (ScaleX > 1)
+    for (QLabel* sample : samples) sample->setMargin(2);
 
   CouponDesignButton(make, GadgetDesignSave, "&Save changes and exit", 6, 167,
                      "Save your changes and close this window", tips);
