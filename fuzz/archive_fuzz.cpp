@@ -15,23 +15,11 @@
 #include "restore_run.h"
 #include "restore_target.h"
 #include "test_locales.h"
+#include "yes_archive_ui.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Says yes to every replacement and names `folder` when asked for one.
-class YesUi : public ArchiveUi {
- public:
-  explicit YesUi(std::string folder) : folder_(std::move(folder)) {}
-  int MessageBox(const std::string&, const std::string&, int flags) override {
-    return mb::ButtonsOf(flags) == mb::YesNo ? mb::IdYes : mb::IdOk;
-  }
-  std::string ChooseFolder(const std::string&, const std::string&) override { return folder_; }
-
- private:
-  std::string folder_;
-};
 
 bool Inside(const fs::path& path, const fs::path& folder) {
   const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
@@ -56,7 +44,7 @@ void CheckRestore(const std::string& archive, const fs::path& folder, bool keepP
       if (!target.directory) lastEntry[target.path] = i;
     }
   }
-  YesUi ui(folder.string());
+  YesArchiveUi ui(folder.string());
   const RestoreOutcome outcome = RestoreFiles(archive, {keepPaths, folder.string(), {folder.string()}}, ui);
   FUZZ_CHECK(outcome.entries == ZipCountEntries(archive));
   FUZZ_CHECK(outcome.result >= 0 && outcome.skipped == 0);

@@ -6,21 +6,9 @@
 
 #include "archive_test_support.h"
 #include "restore_run.h"
+#include "yes_archive_ui.h"
 
 namespace {
-
-// Answers every question Yes and every message OK.
-class YesUi : public ArchiveUi {
- public:
-  explicit YesUi(std::string folder) : folder_(std::move(folder)) {}
-  int MessageBox(const std::string&, const std::string&, int flags) override {
-    return mb::ButtonsOf(flags) == mb::YesNo ? mb::IdYes : mb::IdOk;
-  }
-  std::string ChooseFolder(const std::string&, const std::string&) override { return folder_; }
-
- private:
-  std::string folder_;
-};
 
 // An archive of the entries, each stored as made on DOS or on Unix.
 void WriteMixedZip(const std::string& path, const std::vector<std::pair<std::string, bool>>& entries) {
@@ -71,7 +59,7 @@ TEST(RestorePropertyTest, EveryFileWrittenLiesInsideTheTargetFolderTheRunNames) 
     SCOPED_TRACE("run " + std::to_string(run) + (chosen ? ", chosen folder" : ", original paths") + described);
     WriteMixedZip(root / "random.zip", entries);
 
-    YesUi ui(root / "target");
+    YesArchiveUi ui(root / "target");
     const RestoreOutcome outcome = RestoreFiles(root / "random.zip", {!chosen, root / "target", {root / "target"}}, ui);
     ASSERT_EQ(outcome.folder, root / "target");
     EXPECT_NE(outcome.log.find("Target folder: " + outcome.folder), std::string::npos) << outcome.log;
