@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kLead = "pathLead";
 constexpr const char* kPath = "pathWhole";
 constexpr const char* kShown = "pathShown";
+constexpr const char* kFitterName = "pathFitter";
 
 bool ShowsPath(const QLineEdit* field) {
   const QVariant shown = field->property(kShown);
@@ -48,8 +49,13 @@ class PathFitter : public QObject {
 }  // namespace
 
 void ShowPathInField(QLineEdit* field, const QString& lead, const QString& path) {
-  if (!field->findChild<PathFitter*>(QString(), Qt::FindDirectChildrenOnly))
-    field->installEventFilter(new PathFitter(field));
+  // Found by its name: the field's own children are QObjects too, and the
+  // fitter has no meta-object of its own to tell it from them.
+  if (!field->findChild<QObject*>(kFitterName, Qt::FindDirectChildrenOnly)) {
+    auto* fitter = new PathFitter(field);
+    fitter->setObjectName(kFitterName);
+    field->installEventFilter(fitter);
+  }
   field->setProperty(kLead, lead);
   field->setProperty(kPath, path);
   Fit(field);
