@@ -1,14 +1,13 @@
 #include "ini_cache.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
 
 #include "atomic_file_write.h"
+#include "file_content.h"
 
 namespace {
 
@@ -58,15 +57,8 @@ IniDocument* Load(const std::string& path, Presence& presence) {
   }
   if (auto it = cache.find(path); it != cache.end() && it->second.stamp == stamp)
     return &it->second.document;
-  std::ifstream in(path, std::ios::binary);
-  // Read in blocks, not character by character: a loan with a long schedule
-  // is a file of hundreds of kilobytes.
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(std::max<off_t>(stamp.size, 0)));
-  char block[1 << 14];
-  for (std::streamsize got; (got = in.rdbuf()->sgetn(block, sizeof block)) > 0;)
-    bytes.append(block, static_cast<std::size_t>(got));
-  if (!in.good() && !in.eof()) {
+  if (ReadWholeFile(path, bytes) != FileReadResult::Read) {
     presence = Presence::Unusable;
     cache.erase(path);
     return nullptr;
