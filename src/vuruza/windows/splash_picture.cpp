@@ -37,15 +37,19 @@ bool DecodeInto(const QByteArray& bytes, QImage& image) {
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
   // A few bytes of header can claim a picture of gigabytes: what passes Qt's own
-  // readers' limit (256 MiB) is refused before anything is reserved for it.
+  // readers' limit (256 MiB) is refused before anything is reserved for it. The
+  // check comes before start_decompress, since a progressive picture's whole
+  // coefficient buffer is reserved there; libjpeg's own budget catches what the
+  // frame size does not tell (it has no disk to spill to, so it gives up).
   constexpr std::uint64_t kLargestPictureBytes = 256ull << 20;
-  if (std::uint64_t{info.output_width} * info.output_height * 3 > kLargestPictureBytes) {
+  if (std::uint64_t{info.image_width} * info.image_height * 3 > kLargestPictureBytes) {
     jpeg_destroy_decompress(&info);
     return false;
   }
+  info.mem->max_memory_to_use = static_cast<long>(4 * kLargestPictureBytes);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
   image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                  QImage::Format_RGB888);
   if (image.isNull()) {
