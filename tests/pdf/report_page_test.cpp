@@ -3,9 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 
-// jpeglib.h needs size_t and FILE declared before it.
-#include <jpeglib.h>
-
+#include "made_jpeg.h"
 #include "pdf_test_support.h"
 
 using namespace pdftest;
@@ -14,30 +12,9 @@ namespace {
 
 // A 64 x 48 JPEG of one colour.
 std::string SolidJpeg(unsigned char r, unsigned char g, unsigned char b) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = 64;
-  cinfo.image_height = 48;
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<unsigned char> row(64 * 3);
-  for (std::size_t i = 0; i < row.size(); i += 3) row[i] = r, row[i + 1] = g, row[i + 2] = b;
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  std::string jpeg(reinterpret_cast<char*>(buffer), size);
-  jpeg_destroy_compress(&cinfo);
-  std::free(buffer);
-  return jpeg;
+  return MakeJpeg(64, 48, 3, false, [=](std::size_t sample, unsigned) {
+    return sample % 3 == 0 ? r : sample % 3 == 1 ? g : b;
+  });
 }
 
 struct Pixmap {

@@ -10,13 +10,13 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
 #include <functional>
 
 #include "gadget_registry.h"
+#include "made_jpeg.h"
 #include "program_commands.h"
 #include "shell_test_env.h"
 #include "splash_about.h"
@@ -156,35 +156,6 @@ JpegHeader ReadJpegHeader(const QByteArray& bytes) {
   return header;
 }
 
-// A 16 x 16 grey picture written as a progressive JPEG.
-QByteArray SmallProgressiveJpeg() {
-  jpeg_compress_struct info;
-  jpeg_error_mgr error;
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long outSize = 0;
-  jpeg_mem_dest(&info, &out, &outSize);
-  info.image_width = 16;
-  info.image_height = 16;
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  unsigned char row[16];
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 16; ++x) row[x] = static_cast<unsigned char>(16 * x);
-    JSAMPROW rows[1] = {row};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(outSize));
-  std::free(out);
-  return bytes;
-}
-
 // Peak memory of this process so far, in KiB.
 long PeakKiB() {
   rusage usage{};
@@ -221,7 +192,8 @@ TEST(SplashPicture, IsABaselineJpegCarriedInTheProgram) {
   // A progressive picture whose frame claims 12000 x 12000 (432 MB as RGB): libjpeg
   // would reserve and clear the coefficients of the whole picture (288 MB) while
   // reading its scans, before a row comes out. It is refused from the frame header.
-  QByteArray progressive = SmallProgressiveJpeg();
+  const std::string small = pdftest::MakeJpeg(16, 16, 1, true);
+  QByteArray progressive(small.data(), static_cast<qsizetype>(small.size()));
   ASSERT_EQ(DecodeJpeg(progressive).size(), QSize(16, 16));
   const qsizetype progressiveFrame = progressive.indexOf("\xFF\xC2");
   ASSERT_GT(progressiveFrame, 0);
