@@ -9,10 +9,6 @@
 
 namespace {
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The host system of the "made by" field (its high byte).
 enum Host : std::uint32_t {
   HostMsDos = 0,

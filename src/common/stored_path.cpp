@@ -15,10 +15,6 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool Ascii(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Whether the bytes are a path's own rather than Windows-1252 characters:
 // StoredPathBytes keeps a path's bytes only when Windows-1252 cannot hold it.
 bool OwnBytes(std::string_view stored) {
@@ -33,7 +29,7 @@ std::string StoredPathBytes(std::string_view path) {
 }
 
 std::string PathFromStoredBytes(std::string_view stored) {
-  if (Ascii(stored)) return std::string(stored);
+  if (IsAscii(stored)) return std::string(stored);
   const bool own = OwnBytes(stored);
   const auto likelier = [own](std::string_view name) { return own ? std::string(name) : Cp1252ToUtf8(name); };
   const auto other = [own](std::string_view name) { return own ? Cp1252ToUtf8(name) : std::string(name); };

@@ -6,3 +6,6 @@
 // Well-formed UTF-8: no stray or missing continuation bytes, no over-long forms,
 // no surrogates, nothing beyond U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);
+
+// Every byte below 0x80: the same text read as UTF-8 or in any 8-bit code page.
+bool IsAscii(std::string_view bytes);
