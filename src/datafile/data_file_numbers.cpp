@@ -186,13 +186,9 @@ std::string StoredWholeNumber(std::string_view number, int decimals, StoredRound
   return (value->negative && !AllZeros(whole) ? "-" : "") + whole;
 }
 
-std::string CentsValue(std::string_view number, StoredRounding rounding) {
-  return StoredWholeNumber(number, 2, rounding);
-}
+std::string CentsValue(std::string_view number) { return StoredWholeNumber(number, 2); }
 
-std::string RateValue(std::string_view number, StoredRounding rounding) {
-  return StoredWholeNumber(number, 4, rounding);
-}
+std::string RateValue(std::string_view number) { return StoredWholeNumber(number, 4); }
 
 std::string PlainNumber(std::string_view fieldText) {
   const std::string separator = DecimalSeparator.empty() ? "." : DecimalSeparator;

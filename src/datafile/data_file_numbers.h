@@ -18,11 +18,12 @@ enum class StoredRounding { Cut, Nearest };
 // ("1234.567", 2) gives "123456". "0" when the text holds no number.
 std::string StoredWholeNumber(std::string_view number, int decimals,
                               StoredRounding rounding = StoredRounding::Cut);
-// The two stored kinds: an amount as whole hundredths ("1234.56" gives
-// "123456"), a percentage as whole ten-thousandths ("7.25" gives "72500"),
-// exactly, however many digits the number has.
-std::string CentsValue(std::string_view number, StoredRounding rounding = StoredRounding::Cut);
-std::string RateValue(std::string_view number, StoredRounding rounding = StoredRounding::Cut);
+// The main program's two stored kinds: an amount as whole hundredths
+// ("1234.56" gives "123456"), a percentage as whole ten-thousandths ("7.25"
+// gives "72500"), exactly, however many digits the number has; further
+// decimals are cut.
+std::string CentsValue(std::string_view number);
+std::string RateValue(std::string_view number);
 
 // A field's number text in the locale's separators, as ValLocale reads it, as
 // the plain number the encoders take: "1.234,56" in a "," locale gives "1234.56".
