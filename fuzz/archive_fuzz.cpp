@@ -11,7 +11,6 @@
 #include "archive_reader.h"
 #include "fuzz_check.h"
 #include "locale_settings.h"
-#include "message_box_codes.h"
 #include "restore_run.h"
 #include "restore_target.h"
 #include "test_locales.h"
