@@ -32,9 +32,10 @@ class ConvertCheck : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  CommandRun Convert(const std::string& old, const std::string& options = "") {
-    return RunShellCommand(std::string(CONVERT_CHECK) + " " + Quoted(old) + " " + Quoted(folder_.string()) +
-               " --now 2024-05-06@07:08:09 " + options + " 2>&1");
+  // `environment`: variable settings the tool runs with ("LANG=... ").
+  CommandRun Convert(const std::string& old, const std::string& options = "", const std::string& environment = "") {
+    return RunShellCommand(environment + std::string(CONVERT_CHECK) + " " + Quoted(old) + " " +
+                           Quoted(folder_.string()) + " --now 2024-05-06@07:08:09 " + options + " 2>&1");
   }
   static CommandRun Schedule(const std::string& file) {
     return RunShellCommand(std::string(SCHEDULE_CHECK) + " " + Quoted(file) + " 2>&1");
@@ -92,10 +93,8 @@ class ConvertedUnderLocale : public ConvertCheck, public testing::WithParamInter
 TEST_P(ConvertedUnderLocale, GivesTheSameBytes) {
   const UnderLocale& c = GetParam();
   const std::string lang = std::string(c.lang) + ".UTF-8";
-  const CommandRun conversion = RunShellCommand(
-      "LANG=" + lang + " LC_ALL=" + lang + " " + std::string(CONVERT_CHECK) + " " +
-      Quoted(std::string(TEST_FIXTURES) + "/" + c.old) + " " + Quoted(folder_.string()) +
-      " --now 2024-05-06@07:08:09 2>&1");
+  const CommandRun conversion =
+      Convert(std::string(TEST_FIXTURES) + "/" + c.old, "", "LANG=" + lang + " LC_ALL=" + lang + " ");
   ASSERT_EQ(conversion.exitCode, 0) << conversion.out;
   EXPECT_EQ(conversion.out.find("[incomplete"), std::string::npos) << conversion.out;
   EXPECT_EQ(ReadFile((folder_ / c.old).string()), ReadFile(std::string(TEST_FIXTURES) + "/" + c.expected));
