@@ -23,14 +23,29 @@ class ConvertFilesRun : public ConversionTest {
     for (const auto& file : files) checked.push_back(file.checked);
     return checked;
   }
+  // Writes each case's `content` into the old-files folder as its `name`: the files to convert.
+  template <class Cases>
+  Files OldFiles(const Cases& cases) const {
+    Files files;
+    for (const auto& c : cases) {
+      WriteBytes(OldFolder() + c.name, c.content);
+      files.push_back({OldFolder() + c.name});
+    }
+    return files;
+  }
 };
+
+// Where the text's line `lines` + 1 starts: past the first `lines` CR LF lines.
+size_t AfterLines(const std::string& text, int lines) {
+  size_t at = 0;
+  for (int line = 0; line < lines; ++line) at = text.find("\r\n", at) + 2;
+  return at;
+}
 
 TEST_F(ConvertFilesRun, AMixedRunWritesTheExpectedLogBlock) {
   // A file cut off after its first 20 lines: converted all the same, with a note.
   const std::string whole = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
-  size_t cut = 0;
-  for (int line = 0; line < 20; ++line) cut = whole.find("\r\n", cut) + 2;
-  WriteBytes(OldFolder() + "cut.vnx", whole.substr(0, cut));
+  WriteBytes(OldFolder() + "cut.vnx", whole.substr(0, AfterLines(whole, 20)));
   // An old file that lies in the target folder itself.
   std::filesystem::copy_file(Fixture("v9_interest_only.vnx"), TargetFolder() + "inplace.vnx");
   WriteBytes(OldFolder() + "old5.vnx", "5\r\nLoan\r\n");
@@ -240,9 +255,7 @@ TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
     return textkit::ReplaceAll(text, line + "\r\n", "");
   };
   // Row 5 of the v8 file (its line 44) cut after the start of its fourth field.
-  size_t rowStart = 0;
-  for (int line = 1; line < 44; ++line) rowStart = v8.find("\r\n", rowStart) + 2;
-  const std::string cutInRow = v8.substr(0, v8.find("23.90", rowStart) + 2);
+  const std::string cutInRow = v8.substr(0, v8.find("23.90", AfterLines(v8, 43)) + 2);
   const std::string rows3 = textkit::ReplaceAll(
       v9, "gsave=0\r\ntotp=\r\n",
       "gsave=1\r\ntotp=50000000\r\n0=2024,2,1|60000|500|500|0|75|50|100000|10|0,0\r\n"
@@ -269,11 +282,7 @@ TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
            std::to_string(3 + rows3Lines) + " to 50000000 left out",
        std::to_string(2 + rows3Lines)},
   };
-  Files files;
-  for (const Case& c : cases) {
-    WriteBytes(OldFolder() + c.name, c.content);
-    files.push_back({OldFolder() + c.name});
-  }
+  Files files = OldFiles(cases);
   ScriptedConverterUi ui;
   const ConversionResult result = Run(files, ui);
   EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1, 2, 3}));
@@ -312,9 +321,7 @@ TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
 // empty ones, and the last row index names the last row written.
 TEST_F(ConvertFilesRun, AVersionEightFileCutInsideItsRowsCountsTheRowsReadWhole) {
   const std::string whole = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
-  size_t cut = 0;
-  for (int line = 0; line < 51; ++line) cut = whole.find("\r\n", cut) + 2;  // rows 0 to 12 are lines 39 to 51
-  const std::string cutAfterRow12 = whole.substr(0, cut);
+  const std::string cutAfterRow12 = whole.substr(0, AfterLines(whole, 51));  // rows 0 to 12 are lines 39 to 51
   struct Case {
     const char* name;
     std::string content;
@@ -335,11 +342,7 @@ TEST_F(ConvertFilesRun, AVersionEightFileCutInsideItsRowsCountsTheRowsReadWhole)
        "as empty); 13 of 24 schedule rows read whole",
        "23"},
   };
-  Files files;
-  for (const Case& c : cases) {
-    WriteBytes(OldFolder() + c.name, c.content);
-    files.push_back({OldFolder() + c.name});
-  }
+  Files files = OldFiles(cases);
   ScriptedConverterUi ui;
   const ConversionResult result = Run(files, ui);
   EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1, 2}));
