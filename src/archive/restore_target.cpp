@@ -18,6 +18,9 @@ bool HasDriveLetter(std::string_view name) {
          ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
 }
 
+// The name without a drive letter ("C:").
+std::string_view WithoutDrive(std::string_view name) { return HasDriveLetter(name) ? name.substr(2) : name; }
+
 std::vector<std::string> PartsOf(std::string_view name) {
   std::vector<std::string> parts;
   size_t start = 0;
@@ -34,6 +37,18 @@ fs::path Resolved(const fs::path& path) {
   std::error_code error;
   fs::path resolved = fs::weakly_canonical(path, error);
   return error ? path.lexically_normal() : resolved;
+}
+
+// Why the name is refused, its parts (PartsOf, past a drive letter) given; "" when it is not.
+std::string ReasonRefused(std::string_view entryName, const std::vector<std::string>& parts) {
+  if (std::any_of(entryName.begin(), entryName.end(), IsControl)) return "control character in the name";
+  if (entryName.size() > MaxEntryNameBytes) return "name too long";
+  if (parts.empty()) return "empty name";
+  for (const std::string& part : parts) {
+    if (part == "..") return "\"..\" in the name";
+    if (part.size() > MaxEntryPartBytes) return "name too long";
+  }
+  return "";
 }
 
 RestoreTarget Refused(std::string shown, std::string reason) {
@@ -58,11 +73,7 @@ bool LiesIn(const std::string& path, const std::string& folder) {
   return true;
 }
 
-bool HasOriginalPath(std::string_view entryName) {
-  std::string name = DisplayEntryName(entryName);
-  if (HasDriveLetter(name)) name.erase(0, 2);
-  return name.starts_with('/');
-}
+bool HasOriginalPath(std::string_view entryName) { return WithoutDrive(entryName).starts_with('/'); }
 
 std::string DisplayEntryName(std::string_view entryName) {
   std::string shown(entryName);
@@ -71,26 +82,14 @@ std::string DisplayEntryName(std::string_view entryName) {
 }
 
 std::string RefusedNameReason(std::string_view entryName) {
-  if (std::any_of(entryName.begin(), entryName.end(), IsControl)) return "control character in the name";
-  if (entryName.size() > MaxEntryNameBytes) return "name too long";
-  std::string name(entryName);
-  if (HasDriveLetter(name)) name.erase(0, 2);
-  const std::vector<std::string> parts = PartsOf(name);
-  if (parts.empty()) return "empty name";
-  for (const std::string& part : parts) {
-    if (part == "..") return "\"..\" in the name";
-    if (part.size() > MaxEntryPartBytes) return "name too long";
-  }
-  return "";
+  return ReasonRefused(entryName, PartsOf(WithoutDrive(entryName)));
 }
 
 RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& folder, bool keepPaths) {
   const std::string shown = DisplayEntryName(entryName);
-  if (std::string reason = RefusedNameReason(entryName); !reason.empty()) return Refused(shown, std::move(reason));
-
-  std::string name(entryName);
-  if (HasDriveLetter(name)) name.erase(0, 2);
+  const std::string_view name = WithoutDrive(entryName);
   const std::vector<std::string> parts = PartsOf(name);
+  if (std::string reason = ReasonRefused(entryName, parts); !reason.empty()) return Refused(shown, std::move(reason));
 
   RestoreTarget target;
   target.directory = name.ends_with('/');
