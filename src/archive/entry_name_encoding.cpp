@@ -1,7 +1,6 @@
 #include "entry_name_encoding.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "code_page_437.h"
 #include "cp1252.h"
@@ -35,8 +34,7 @@ bool HasByteOutsideCp1252(std::string_view raw) {
 
 // What the Windows version of this program stored: the file's full path, drive letter first.
 bool IsFullWindowsPath(std::string_view raw) {
-  return raw.size() >= 3 && std::isalpha(static_cast<unsigned char>(raw[0])) && raw[1] == ':' &&
-         (raw[2] == '\\' || raw[2] == '/');
+  return raw.size() >= 3 && HasDriveLetter(raw) && (raw[2] == '\\' || raw[2] == '/');
 }
 
 std::string DecodeUnflagged(const std::string& raw, std::uint32_t versionMadeBy) {
@@ -46,6 +44,11 @@ std::string DecodeUnflagged(const std::string& raw, std::uint32_t versionMadeBy)
 }
 
 }  // namespace
+
+bool HasDriveLetter(std::string_view name) {
+  return name.size() >= 2 && name[1] == ':' &&
+         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
 
 std::uint32_t EntryNameFlags(std::string_view name) {
   return !IsAscii(name) && IsValidUtf8(name) ? EntryFlagUtf8Name : 0;

@@ -19,5 +19,8 @@ inline constexpr std::uint32_t EntryFlagUtf8Name = 0x0800;
 // The general-purpose flag bits a new entry of that name gets.
 std::uint32_t EntryNameFlags(std::string_view name);
 
+// The name or path begins with a drive letter ("C:"), as the Windows version's paths do.
+bool HasDriveLetter(std::string_view name);
+
 // The name as the program holds it: "/" separates its folders.
 std::string DecodeEntryName(const std::string& raw, std::uint32_t flag, std::uint32_t versionMadeBy);

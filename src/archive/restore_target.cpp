@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "entry_name_encoding.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -11,11 +13,6 @@ namespace {
 bool IsControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte < 0x20 || byte == 0x7F;
-}
-
-bool HasDriveLetter(std::string_view name) {
-  return name.size() >= 2 && name[1] == ':' &&
-         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
 }
 
 // The name without a drive letter ("C:").

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "entry_name_encoding.h"
 #include "file_queries.h"
 #include "ini_file.h"
 #include "text_scan.h"
 
 bool IsWindowsFormPath(std::string_view path) {
   const std::string_view trimmed = textkit::Trim(path);
-  const bool drive = trimmed.size() >= 2 && trimmed[1] == ':' &&
-                     ((trimmed[0] >= 'A' && trimmed[0] <= 'Z') || (trimmed[0] >= 'a' && trimmed[0] <= 'z'));
-  return drive || trimmed.find('\\') != std::string_view::npos;
+  return HasDriveLetter(trimmed) || trimmed.find('\\') != std::string_view::npos;
 }
 
 std::string ReadPathPref(const std::string& section, const std::string& key, const std::string& iniPath) {
