@@ -10,6 +10,7 @@
 #include "archive_reader.h"
 #include "backup_run.h"
 #include "entry_extract.h"
+#include "file_queries.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "restore_target.h"
@@ -152,11 +153,6 @@ std::string AbsoluteFolder(const std::string& folder) {
   return absolute;
 }
 
-bool IsFolder(const std::string& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
-}
-
 }  // namespace
 
 std::string TargetFolderLine(const RestoreOutcome& outcome, const RestorePlace& place) {
@@ -176,14 +172,14 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
       outcome.result = RunAborted;
       return outcome;
     }
-    folder = AbsoluteFolder(folder);
-    if (!IsFolder(folder)) {
-      ui.MessageBox("The folder '" + folder + "' does not exist.\r\n\r\nNo files were restored.",
-                    "Unable to proceed...", mb::Ok | mb::IconExclamation);
-      return outcome;
-    }
   }
-  outcome.folder = AbsoluteFolder(folder);
+  folder = AbsoluteFolder(folder);
+  if (!place.originalPaths && !DirectoryExists(folder)) {
+    ui.MessageBox("The folder '" + folder + "' does not exist.\r\n\r\nNo files were restored.",
+                  "Unable to proceed...", mb::Ok | mb::IconExclamation);
+    return outcome;
+  }
+  outcome.folder = folder;
 
   ArchiveReader reader(archive);
   outcome.entries = reader.Count();
