@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "cp1252.h"
+
 namespace {
 
 // Code points of the bytes 0x80-0xFF.
@@ -23,16 +25,6 @@ constexpr std::array<char16_t, 128> kCp437High = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
-void AppendCodePoint(std::string& out, char16_t cp) {
-  if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-  }
-  out += static_cast<char>(0x80 | (cp & 0x3F));
-}
-
 }  // namespace
 
 std::string Cp437ToUtf8(std::string_view bytes) {
@@ -43,7 +35,7 @@ std::string Cp437ToUtf8(std::string_view bytes) {
     if (byte < 0x80)
       text += c;
     else
-      AppendCodePoint(text, kCp437High[byte - 0x80]);
+      AppendUtf8(text, kCp437High[byte - 0x80]);
   }
   return text;
 }

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+// Appends the UTF-8 bytes of a character up to U+FFFF, as the code page
+// converters do.
+void AppendUtf8(std::string& out, char32_t cp);
 // Every byte becomes its character; the five unassigned bytes map to U+FFFD.
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters outside Windows-1252 (and malformed UTF-8 sequences) become "?".
