@@ -547,21 +547,14 @@ TEST_F(ByteNameTest, FoldersOfSuchNamesTakeTheArchiveAndTheRestoredFiles) {
   ASSERT_TRUE(GadgetWidget(GadgetRestoreGo)->isEnabled());
   Click(GadgetOriginalPaths);
   // It starts at the root, which the toolkit's dialog serves: the folder is typed there.
-  WorkFileDialog<QFileDialog>(
-      [&] {
-        ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
-        Click(GadgetRestoreGo);
-        ASSERT_EQ(boxes.Asked().size(), 1u);
-        EXPECT_EQ(boxes.Asked()[0].title, "Restore complete!") << boxes.Asked()[0].text;
-      },
-      [&](QFileDialog& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-        name->setFocus();
-        TypeKeys(*name, QString::fromStdString(Path("back \xC3\xA9")));
-        if (const char* out = std::getenv("PELMORA_SHOTS")) dialog.grab().save(QString(out) + "/byte-names-folder.png");
-        QTest::keyClick(name, Qt::Key_Return);
-        return true;
-      });
+  RestoreThroughFolderDialog([&](QFileDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    name->setFocus();
+    TypeKeys(*name, QString::fromStdString(Path("back \xC3\xA9")));
+    if (const char* out = std::getenv("PELMORA_SHOTS")) dialog.grab().save(QString(out) + "/byte-names-folder.png");
+    QTest::keyClick(name, Qt::Key_Return);
+    return true;
+  });
   EXPECT_EQ(ReadFile(Path("back \xC3\xA9/" + dataName)), "the cafe's loan");
 }
 

@@ -201,23 +201,16 @@ TEST_F(RestoreTabTest, AFolderTypedIntoTheFolderDialogTakesTheFiles) {
   Click(GadgetOriginalPaths);
   SetUtilityDialogs(nullptr);
   std::string listedFirst;
-  WorkFileDialog<QFileDialog>(
-      [&] {
-        ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
-        Click(GadgetRestoreGo);
-        ASSERT_EQ(boxes.Asked().size(), 1u);
-        EXPECT_EQ(boxes.Asked()[0].title, "Restore complete!") << boxes.Asked()[0].text;
-      },
-      [&](QFileDialog& dialog) {
-        listedFirst = dialog.directory().absolutePath().toStdString();
-        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-        name->setFocus();
-        TypeKeys(*name, QString::fromStdString(Path("typed")));
-        auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
-        for (QAbstractButton* button : buttons->buttons())
-          if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
-        return true;
-      });
+  RestoreThroughFolderDialog([&](QFileDialog& dialog) {
+    listedFirst = dialog.directory().absolutePath().toStdString();
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    name->setFocus();
+    TypeKeys(*name, QString::fromStdString(Path("typed")));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+    for (QAbstractButton* button : buttons->buttons())
+      if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+  });
   SetUtilityDialogs(&dialogs);
   EXPECT_EQ(listedFirst, "/");
   EXPECT_EQ(ReadFile(Path("typed/adams.vnx")), "adams");

@@ -28,6 +28,7 @@
 #include "message_box_codes.h"
 #include "qt_test_env.h"
 #include "utility_dialogs.h"
+#include "utility_ids.h"
 #include "utility_main.h"
 #include "utility_state.h"
 #include "utility_window.h"
@@ -207,6 +208,19 @@ class UtilityTest : public ::testing::Test {
 
   UtilityWindow& Window() { return *window_; }
   void Click(int gadget) { QTest::mouseClick(GadgetWidget(gadget), Qt::LeftButton); }
+
+  // Goes for a restore into a chosen folder, which the toolkit's folder dialog
+  // asks for and `act` works; the run's one message says the restore is complete.
+  void RestoreThroughFolderDialog(const std::function<bool(QFileDialog&)>& act) {
+    WorkFileDialog<QFileDialog>(
+        [&] {
+          ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+          Click(GadgetRestoreGo);
+          ASSERT_EQ(boxes.Asked().size(), 1u);
+          EXPECT_EQ(boxes.Asked()[0].title, "Restore complete!") << boxes.Asked()[0].text;
+        },
+        act);
+  }
 
   ScriptedDialogs dialogs;
   std::string folder_;
