@@ -1,8 +1,8 @@
 #pragma once
 // The listing of an archive for the information box: a block of totals, then a
 // table of the entries (name as listed_names.h shows it, size, date in
-// UserDateMask, time), and the short
-// summary the backup's success message shows. Lines end with "\r\n".
+// UserDateMask, time), and the short summary the backup's success message
+// shows. Lines end with "\r\n".
 #include <cstdint>
 #include <string>
 

@@ -29,9 +29,9 @@ std::string DisplayEntryName(std::string_view entryName);
 // A drive letter ("C:") is dropped, empty and "." parts are passed over. With
 // keepPaths the entry's whole path is placed under `folder`; without it only
 // its last part, directly in `folder` (a folder entry is then passed over).
-// Refused: an empty name, a ".." part, a control character,
-// a name or part over the limits, and a path whose existing folders lead out of
-// `folder` through a symbolic link.
+// Refused: an empty name, a ".." part, a control character, a name or part
+// over the limits, and a path whose existing folders lead out of `folder`
+// through a symbolic link.
 RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& folder, bool keepPaths);
 
 // Why a restore refuses the name itself, wherever it would go (an empty name,

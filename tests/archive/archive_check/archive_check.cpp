@@ -4,11 +4,10 @@
 // Runs the backup utility's backup, restore and listing without a window. A
 // backup stores the files in the order given, as the Backup tab's run does, and
 // prints the summary of its success message (and on standard error the names a
-// restore would refuse). A restore places the stored paths
-// under FOLDER, refusing names that are no full paths (or, with --chosen-folder,
-// every file straight into FOLDER, which must exist),
-// replaces existing files without a question and prints the restore log. Dates
-// are written month/day/year. Exit 1, with the messages on standard error, when
+// restore would refuse). A restore places the stored paths under FOLDER,
+// refusing names that are no full paths (or, with --chosen-folder, every file
+// straight into FOLDER, which must exist), replaces existing files without a
+// question and prints the restore log. Dates are written month/day/year. Exit 1, with the messages on standard error, when
 // the run fails or an entry is refused; 2 for a wrong command line.
 #include <iostream>
 #include <string>
