@@ -22,6 +22,11 @@ DateValue DateValueMake(const DateParts& p) {
   return static_cast<DateValue>(seconds);
 }
 
+DateValue DateValueToTheMinute(DateParts parts) {
+  parts.second = 0;
+  return DateValueMake(parts);
+}
+
 DateParts DateValueSplit(DateValue value) {
   if (value < 0) return {};
   const Date64 date = Epoch() + value;

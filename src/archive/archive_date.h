@@ -21,6 +21,9 @@ struct DateParts {
 
 // -1 for a date that does not exist or lies outside the 32-bit range.
 DateValue DateValueMake(const DateParts& parts);
+// The same with the seconds set to 0: an entry's stored time to the minute, as
+// the listing, the replace question and the restored file give it.
+DateValue DateValueToTheMinute(DateParts parts);
 // All zero for an invalid value.
 DateParts DateValueSplit(DateValue value);
 // "" for an invalid value.

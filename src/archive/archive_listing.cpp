@@ -31,9 +31,7 @@ std::string NameColumn(const std::string& name) {
 }
 
 std::string EntryLine(const ArchiveEntryInfo& info, const std::string& name) {
-  DateParts shown = info.time;
-  shown.second = 0;
-  const DateValue date = DateValueMake(shown);
+  const DateValue date = DateValueToTheMinute(info.time);
   return NameColumn(name) + RightAligned(std::to_string(info.uncompressedSize), 7) + "  " +
          FormatDateValue(UserDateMask, date) + "  " + FormatDateValue("%hh:%ii", date);
 }

@@ -88,10 +88,7 @@ ExtractResult ExtractEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, 
     ok = false;
     writeError = errno;
   }
-  // The file is dated to the minute of its stored time, its seconds set to 0.
-  DateParts time = info.time;
-  time.second = 0;
-  ok = ok && SetFileDateValue(tempPath, DateValueMake(time));
+  ok = ok && SetFileDateValue(tempPath, DateValueToTheMinute(info.time));
   if (ok && ::rename(tempPath.c_str(), target.path.c_str()) != 0) {
     ok = false;
     writeError = errno;

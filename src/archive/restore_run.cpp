@@ -67,9 +67,7 @@ std::string NameList(const std::vector<std::string>& names) {
 
 bool ReplaceConfirmed(ArchiveUi& ui, const RestoreTarget& target, const ArchiveEntryInfo& info) {
   const std::string existing = FormatDateValue(UserDateMask, GetFileDateValue(target.path));
-  DateParts stored = info.time;
-  stored.second = 0;
-  const std::string archived = FormatDateValue(UserDateMask, DateValueMake(stored));
+  const std::string archived = FormatDateValue(UserDateMask, DateValueToTheMinute(info.time));
   const std::string text = "The file '" + target.path + "' (last modified " + existing +
                            ") already exists.\r\n\r\n"
                            "Do you want to replace that file with the archived file that was last modified " +
