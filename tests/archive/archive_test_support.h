@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -104,9 +105,14 @@ class ScriptedArchiveUi : public ArchiveUi {
   std::string folder_;
 };
 
+// The "made by" field of an entry made on DOS, and on Unix (its host byte).
+inline constexpr std::uint32_t MadeOnDos = 0;
+inline constexpr std::uint32_t MadeOnUnix = 3 << 8;
+
 struct ZipEntry {
   std::string name;
   std::string data;
+  std::uint32_t madeBy = MadeOnDos;
 };
 
 // A zip file holding the entries as given, names untouched, dated 2023-06-14 14:37:40.
@@ -116,7 +122,8 @@ inline void WriteZip(const std::string& path, const std::vector<ZipEntry>& entri
   for (const ZipEntry& entry : entries) {
     zip_fileinfo info {};
     info.tmz_date = {40, 37, 14, 14, 5, 2023};
-    ASSERT_EQ(zipOpenNewFileInZip(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9),
+    ASSERT_EQ(zipOpenNewFileInZip4(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 0,
+                                   -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, entry.madeBy, 0),
               ZIP_OK);
     ASSERT_EQ(zipWriteInFileInZip(zip, entry.data.data(), static_cast<unsigned>(entry.data.size())), ZIP_OK);
     ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);

@@ -10,22 +10,6 @@
 
 namespace {
 
-// An archive of the entries, each stored as made on DOS or on Unix.
-void WriteMixedZip(const std::string& path, const std::vector<std::pair<std::string, bool>>& entries) {
-  zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-  ASSERT_NE(zip, nullptr);
-  for (const auto& [name, onUnix] : entries) {
-    zip_fileinfo info {};
-    info.tmz_date = {40, 37, 14, 14, 5, 2023};
-    ASSERT_EQ(zipOpenNewFileInZip4(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 0,
-                                   -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, onUnix ? (3 << 8) | 20 : 20, 0),
-              ZIP_OK);
-    ASSERT_EQ(zipWriteInFileInZip(zip, name.data(), static_cast<unsigned>(name.size())), ZIP_OK);
-    ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
-  }
-  ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
-}
-
 std::string RandomName(std::mt19937& random, const std::string& root) {
   static const std::vector<std::string> parts = {
       "Data", "loan.vnx", "a", "..", ".", "", "C:", "d:", "back\\slash.vnx", "..\\..", "sub\\", "link",
@@ -48,16 +32,19 @@ TEST(RestorePropertyTest, EveryFileWrittenLiesInsideTheTargetFolderTheRunNames) 
     WriteBytes(root / "outside/keep.txt", "keep");
     fs::create_directories(root / "target");
     if (run % 3 == 0) fs::create_directory_symlink(root / "outside", root / "target/link");
-    std::vector<std::pair<std::string, bool>> entries;
+    // Each entry stored as made on DOS or on Unix, its name as its data.
+    std::vector<ZipEntry> entries;
     std::string described;
     const int count = 1 + static_cast<int>(random() % 6);
     for (int i = 0; i < count; ++i) {
-      entries.emplace_back(RandomName(random, root.path()), random() % 2 == 0);
-      described += "\n  \"" + entries.back().first + "\"" + (entries.back().second ? " (Unix)" : " (DOS)");
+      const bool onUnix = random() % 2 == 0;
+      const std::string name = RandomName(random, root.path());
+      entries.push_back({name, name, onUnix ? MadeOnUnix : MadeOnDos});
+      described += "\n  \"" + name + "\"" + (onUnix ? " (Unix)" : " (DOS)");
     }
     const bool chosen = random() % 2 == 0;
     SCOPED_TRACE("run " + std::to_string(run) + (chosen ? ", chosen folder" : ", original paths") + described);
-    WriteMixedZip(root / "random.zip", entries);
+    WriteZip(root / "random.zip", entries);
 
     YesArchiveUi ui(root / "target");
     const RestoreOutcome outcome = RestoreFiles(root / "random.zip", {!chosen, root / "target", {root / "target"}}, ui);

@@ -6,16 +6,12 @@
 
 namespace {
 
-// The host systems of an entry's "made by" field.
-constexpr std::uint32_t kMadeOnDos = 0;
-constexpr std::uint32_t kMadeOnUnix = 3 << 8;
-
 struct MappingCase {
   std::string entry;  // as stored, made on DOS unless madeBy says otherwise
   bool keepPaths;
   std::string path;  // relative to the target folder; "" = refused
   std::string shown;  // with keepPaths the full path is shown (prefix "@/" for the folder)
-  std::uint32_t madeBy = kMadeOnDos;
+  std::uint32_t madeBy = MadeOnDos;
 };
 
 class RestoreTargetTest : public ::testing::Test {
@@ -50,11 +46,11 @@ TEST_F(RestoreTargetTest, MapsNamesUnderTheFolderOrRefusesThem) {
       {std::string(2100, 'a') + "/" + std::string(2100, 'b'), true, "", ""},
       // Made on Unix, a backslash is a character of the name.
       {"/home/lender/Data/back\\slash.vnx", true, "home/lender/Data/back\\slash.vnx",
-       "@/home/lender/Data/back\\slash.vnx", kMadeOnUnix},
-      {"/home/lender/Data/back\\slash.vnx", false, "back\\slash.vnx", "back\\slash.vnx", kMadeOnUnix},
-      {"..\\..\\name.vnx", false, "..\\..\\name.vnx", "..\\..\\name.vnx", kMadeOnUnix},
+       "@/home/lender/Data/back\\slash.vnx", MadeOnUnix},
+      {"/home/lender/Data/back\\slash.vnx", false, "back\\slash.vnx", "back\\slash.vnx", MadeOnUnix},
+      {"..\\..\\name.vnx", false, "..\\..\\name.vnx", "..\\..\\name.vnx", MadeOnUnix},
       {"Loans\\..\\..\\outside.vnx", false, "Loans\\..\\..\\outside.vnx", "Loans\\..\\..\\outside.vnx",
-       kMadeOnUnix},
+       MadeOnUnix},
   };
   for (const MappingCase& c : cases) {
     SCOPED_TRACE("entry \"" + c.entry.substr(0, 60) + "\" keepPaths " + std::to_string(c.keepPaths));
@@ -77,7 +73,7 @@ TEST_F(RestoreTargetTest, MapsNamesUnderTheFolderOrRefusesThem) {
 TEST_F(RestoreTargetTest, AChosenFolderPassesFolderEntriesOver) {
   for (const std::string entry : {"Data\\", "Daten/Unterordner/", "/home/lender/Data/"}) {
     SCOPED_TRACE(entry);
-    const RestoreTarget target = MapRestoreTarget(DecodeEntryName(entry, 0, kMadeOnDos), root / "target", false);
+    const RestoreTarget target = MapRestoreTarget(DecodeEntryName(entry, 0, MadeOnDos), root / "target", false);
     EXPECT_FALSE(target.refused) << target.reason;
     EXPECT_TRUE(target.passedOver);
     EXPECT_TRUE(target.directory);
@@ -87,7 +83,7 @@ TEST_F(RestoreTargetTest, AChosenFolderPassesFolderEntriesOver) {
 }
 
 TEST_F(RestoreTargetTest, RefusedNamesAreShownWithoutControlCharacters) {
-  const RestoreTarget target = MapRestoreTarget(DecodeEntryName("C:\\a\x01\x1b[2J.vnx", 0, kMadeOnDos), root.path(), true);
+  const RestoreTarget target = MapRestoreTarget(DecodeEntryName("C:\\a\x01\x1b[2J.vnx", 0, MadeOnDos), root.path(), true);
   EXPECT_TRUE(target.refused);
   EXPECT_EQ(target.shown, "C:/a??[2J.vnx");
 }
