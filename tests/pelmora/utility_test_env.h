@@ -101,9 +101,9 @@ class ScriptedDialogs : public UtilityDialogs {
 
 // Works the file dialog of the kind `Dialog` (the programs' own FileChooser or
 // the toolkit's QFileDialog) while `open` brings it up: `act` is called on it,
-// once it is active, until it says it is done (it then closes the dialog itself). A dialog that
-// stays open for a minute is cancelled, so a test fails rather than waits for
-// ever; one of the other kind fails the test.
+// once it is active, until it says it is done (it then closes the dialog
+// itself). A dialog that stays open for a minute is cancelled, so a test fails
+// rather than waits for ever; one of the other kind fails the test.
 template <typename Dialog>
 void WorkFileDialog(const std::function<void()>& open, const std::function<bool(Dialog&)>& act) {
   QTimer poll;

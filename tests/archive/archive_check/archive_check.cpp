@@ -7,8 +7,9 @@
 // restore would refuse). A restore places the stored paths under FOLDER,
 // refusing names that are no full paths (or, with --chosen-folder, every file
 // straight into FOLDER, which must exist), replaces existing files without a
-// question and prints the restore log. Dates are written month/day/year. Exit 1, with the messages on standard error, when
-// the run fails or an entry is refused; 2 for a wrong command line.
+// question and prints the restore log. Dates are written month/day/year.
+// Exit 1, with the messages on standard error, when the run fails or an entry
+// is refused; 2 for a wrong command line.
 #include <iostream>
 #include <string>
 #include <vector>
