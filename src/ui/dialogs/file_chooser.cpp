@@ -119,9 +119,7 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   connect(ok, &QPushButton::clicked, this, [this] { Choose(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  std::string start = question.folder;
-  if (start.empty() || !DirectoryExists(start)) start = GetCurrentDir();
-  ShowFolder(start.empty() ? "/" : start);
+  ShowFolder(StartFolder(question));
   const std::string filled = question.name.find('*') == std::string::npos ? question.name : "";
   resize(560, 400);
   const bool opens = choice_ == FileChoice::ExistingFile || choice_ == FileChoice::ExistingFiles;

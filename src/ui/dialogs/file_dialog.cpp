@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "file_chooser.h"
-#include "file_queries.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "toolkit_file_dialog.h"
@@ -15,12 +14,10 @@ namespace {
 // back bytes of no file: it serves a folder whose path and names are all
 // UTF-8, and a name filled in that is (a save would write beside the file).
 bool ToolkitServes(const FileQuestion& question) {
-  std::string folder = question.folder;
-  if (folder.empty() || !DirectoryExists(folder)) folder = GetCurrentDir();
+  const std::string folder = StartFolder(question);
   if (!IsValidUtf8(folder) || !IsValidUtf8(question.name)) return false;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder.empty() ? "/" : folder, error), end; !error && it != end;
-       it.increment(error))
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
     if (!IsValidUtf8(it->path().filename().string())) return false;
   return true;
 }

@@ -13,6 +13,12 @@ std::string NoFolder(const std::string& folder) {
 
 }  // namespace
 
+std::string StartFolder(const FileQuestion& question) {
+  if (DirectoryExists(question.folder)) return question.folder;
+  const std::string current = GetCurrentDir();
+  return current.empty() ? "/" : current;
+}
+
 std::string ChoiceRefusal(FileChoice choice, const std::string& path) {
   if (choice == FileChoice::Folder) return DirectoryExists(path) ? "" : NoFolder(path);
   std::string folder = FolderPart(path);

@@ -22,6 +22,10 @@ struct FileQuestion {
   std::string name;             // filled in; a pattern ("*.zip") fills in nothing
 };
 
+// The folder the dialog starts in: the question's when it exists, else the
+// current folder, else the root.
+std::string StartFolder(const FileQuestion& question);
+
 // The message that refuses `path` as an answer to `choice`: a folder or file
 // that should exist and does not; "" when it passes.
 std::string ChoiceRefusal(FileChoice choice, const std::string& path);

@@ -47,9 +47,7 @@ ToolkitFileDialog::ToolkitFileDialog(QWidget* owner, const FileQuestion& questio
   QStringList filters;
   for (const ::FileType& type : question.types) filters << NameFilter(type);
   if (!filters.isEmpty()) setNameFilters(filters);
-  const std::string folder = question.folder.empty() || !DirectoryExists(question.folder) ? GetCurrentDir()
-                                                                                           : question.folder;
-  setDirectory(Text(folder.empty() ? "/" : folder));
+  setDirectory(Text(StartFolder(question)));
   if (!question.name.empty() && question.name.find('*') == std::string::npos) selectFile(Text(question.name));
 }
 
