@@ -48,12 +48,11 @@ QString TypeCaption(const FileType& type) {
   return QString::fromStdString(type.caption) + " (" + patterns.join(';') + ")";
 }
 
-// Windows' "*.*" matches every name, also one without a dot.
 std::vector<std::string> MatchPatterns(const FileType& type) {
   std::vector<std::string> patterns;
   for (const std::string& pattern : type.patterns) {
     const std::string trimmed(textkit::Trim(pattern));
-    if (!trimmed.empty()) patterns.push_back(trimmed == "*.*" ? "*" : trimmed);
+    if (!trimmed.empty()) patterns.push_back(NamePattern(trimmed));
   }
   return patterns;
 }

@@ -19,6 +19,8 @@ std::string StartFolder(const FileQuestion& question) {
   return current.empty() ? "/" : current;
 }
 
+std::string NamePattern(const std::string& pattern) { return pattern == "*.*" ? "*" : pattern; }
+
 std::string ChoiceRefusal(FileChoice choice, const std::string& path) {
   if (choice == FileChoice::Folder) return DirectoryExists(path) ? "" : NoFolder(path);
   std::string folder = FolderPart(path);

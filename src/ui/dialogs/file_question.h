@@ -26,6 +26,10 @@ struct FileQuestion {
 // current folder, else the root.
 std::string StartFolder(const FileQuestion& question);
 
+// A file type's pattern as names are matched with: Windows' "*.*" is every
+// name, also one without a dot.
+std::string NamePattern(const std::string& pattern);
+
 // The message that refuses `path` as an answer to `choice`: a folder or file
 // that should exist and does not; "" when it passes.
 std::string ChoiceRefusal(FileChoice choice, const std::string& path);

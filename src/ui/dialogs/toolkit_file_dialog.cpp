@@ -12,12 +12,12 @@ namespace {
 QString Text(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 // "Caption (*.a *.b)": the toolkit reads a type's patterns from its parentheses,
-// apart by spaces; Windows' "*.*" is every name.
+// apart by spaces.
 QString NameFilter(const FileType& type) {
   QString caption = QString::fromStdString(type.caption);
   if (const qsizetype open = caption.indexOf('('); open >= 0) caption = caption.left(open).trimmed();
   QStringList patterns;
-  for (const std::string& pattern : type.patterns) patterns << (pattern == "*.*" ? "*" : Text(pattern));
+  for (const std::string& pattern : type.patterns) patterns << Text(NamePattern(pattern));
   return caption + " (" + patterns.join(' ') + ")";
 }
 
