@@ -211,10 +211,15 @@ void FileChooser::Open(QListWidgetItem* item) {
   Choose();
 }
 
-void FileChooser::NameChosen() {
+std::vector<std::string> FileChooser::SelectedNames() const {
   std::vector<std::string> names;
   for (QListWidgetItem* item : list_->selectedItems())
     if (!item->data(kFolderRole).toBool() || choice_ == FileChoice::Folder) names.push_back(ItemBytes(item));
+  return names;
+}
+
+void FileChooser::NameChosen() {
+  const std::vector<std::string> names = SelectedNames();
   if (names.empty()) return;
   name_->setText(NamesShown(names));
   KeepShownBytes(name_, "");
@@ -245,9 +250,7 @@ void FileChooser::Choose() {
   const std::string listedBefore = folder_;
   if (!FollowTypedFolder()) return;
   std::vector<std::string> chosen;
-  std::vector<std::string> selected;
-  for (QListWidgetItem* item : list_->selectedItems())
-    if (!item->data(kFolderRole).toBool() || choice_ == FileChoice::Folder) selected.push_back(ItemBytes(item));
+  const std::vector<std::string> selected = SelectedNames();
   if (choice_ == FileChoice::Folder && folder_ != listedBefore) {
     chosen.push_back(folder_);
   } else if (!selected.empty() && name_->text() == NamesShown(selected)) {

@@ -45,6 +45,8 @@ class FileChooser : public QDialog {
   void Up();
   void Open(QListWidgetItem* item);
   void SelectFile(const std::string& name);
+  // The names selected that can be chosen: files, or folders in a folder dialog.
+  std::vector<std::string> SelectedNames() const;
   void NameChosen();
   bool FollowTypedFolder();
   void Choose();
