@@ -78,7 +78,6 @@ void FolderTree::Read(QTreeWidgetItem* folder) {
       ItemFor(entry, folder, at, entry.folder ? folderIcon_ : fileIcon_);
     ++at;
   }
-  // A folder found empty keeps its arrow: opened again, it shows folders made in it since.
 }
 
 QTreeWidgetItem* FolderTree::Child(QTreeWidgetItem* folder, const std::string& name) {
