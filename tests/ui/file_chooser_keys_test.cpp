@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -15,16 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "file_chooser.h"
+#include "file_chooser_env.h"
 #include "message_box_codes.h"
-#include "qt_test_env.h"
 #include "read_only_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class FileChooserKeysTest : public QtTest {
+class FileChooserKeysTest : public FileChooserEnv {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
@@ -34,24 +31,13 @@ class FileChooserKeysTest : public QtTest {
   }
 
   std::unique_ptr<FileChooser> Shown(FileChoice choice, const std::string& folder, const std::string& name = "") {
-    auto dialog = std::make_unique<FileChooser>(
-        nullptr, FileQuestion{"Choose", choice, {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, folder, name});
-    ShowAndActivate(*dialog);
-    return dialog;
+    return ShownChooser({"Choose", choice, {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, folder, name});
   }
-  static QListWidget& List(FileChooser& d) { return *d.findChild<QListWidget*>("listView"); }
-  static QLineEdit& Name(FileChooser& d) { return *d.findChild<QLineEdit*>("fileNameEdit"); }
-  static QLineEdit& LookIn(FileChooser& d) { return *d.findChild<QLineEdit*>("lookInEdit"); }
   static QPushButton& Button(FileChooser& d, const QString& text) {
     for (QPushButton* button : d.findChildren<QPushButton*>())
       if (button->text() == text) return *button;
     ADD_FAILURE() << "no button " << text.toStdString();
     return *d.findChildren<QPushButton*>().front();
-  }
-  static QStringList Listed(FileChooser& d) {
-    QStringList names;
-    for (int i = 0; i < List(d).count(); ++i) names << List(d).item(i)->text();
-    return names;
   }
 
   QTemporaryDir dir_;

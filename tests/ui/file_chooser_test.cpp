@@ -1,12 +1,8 @@
 // The programs' file dialog used from the keyboard and the mouse: every control
 // reached by Tab both ways, folders opened, a name typed or clicked chosen,
 // and a name that leads nowhere said so while the dialog stays.
-#include "file_chooser.h"
-
 #include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <filesystem>
@@ -14,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "file_chooser_env.h"
 #include "message_box_codes.h"
-#include "qt_test_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class FileChooserTest : public QtTest {
+class FileChooserTest : public FileChooserEnv {
  protected:
   void SetUp() override {
     folder = fs::path(testing::TempDir()) / ("file-chooser-" + std::to_string(::getpid()));
@@ -31,23 +27,13 @@ class FileChooserTest : public QtTest {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  // The dialog shown and active, as a user meets it.
   std::unique_ptr<FileChooser> Shown(FileChoice choice, const std::string& name = "") {
     const FileQuestion question{"Open", choice, {{"Vantorel Data (*.vnx)", {"*.vnx"}}, {"All Files", {"*.*"}}},
                                 folder.string(), name};
-    auto dialog = std::make_unique<FileChooser>(nullptr, question);
-    ShowAndActivate(*dialog);
+    auto dialog = ShownChooser(question);
     if (const char* dir = std::getenv("VANTOREL_SCREENSHOTS"))
       dialog->grab().save(QDir(dir).filePath("file_chooser.png"));
     return dialog;
-  }
-  static QListWidget& List(FileChooser& d) { return *d.findChild<QListWidget*>("listView"); }
-  static QLineEdit& Name(FileChooser& d) { return *d.findChild<QLineEdit*>("fileNameEdit"); }
-  static QLineEdit& LookIn(FileChooser& d) { return *d.findChild<QLineEdit*>("lookInEdit"); }
-  static QStringList Listed(FileChooser& d) {
-    QStringList names;
-    for (int i = 0; i < List(d).count(); ++i) names << List(d).item(i)->text();
-    return names;
   }
   static QListWidgetItem* Row(FileChooser& d, const QString& text) {
     const auto found = List(d).findItems(text, Qt::MatchExactly);
