@@ -49,10 +49,7 @@ void FitOnScreen(QWidget& window) {
   // The minimum size may have kept the window larger than the area: it then
   // shows from the area's top-left corner on.
   const QRect kept = window.frameGeometry();
-  if (area.contains(kept)) return;
-  const int left = std::max(area.left(), std::min(kept.left(), area.right() + 1 - kept.width()));
-  const int top = std::max(area.top(), std::min(kept.top(), area.bottom() + 1 - kept.height()));
-  window.move(left, top);
+  if (!area.contains(kept)) window.move(FitInside(kept, area).topLeft());
 }
 
 void PlaceBeside(QWidget& window, const QWidget& owner) {
