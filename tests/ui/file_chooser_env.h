@@ -1,11 +1,13 @@
 #pragma once
 // The programs' own file dialog as its tests meet it: shown and active, its
-// controls found by their object names.
+// controls found by their object names, a folder of the test's own to list.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 
 #include "file_chooser.h"
 #include "qt_test_env.h"
@@ -27,4 +29,7 @@ class FileChooserEnv : public QtTest {
     for (int i = 0; i < List(d).count(); ++i) names << List(d).item(i)->text();
     return names;
   }
+
+  QTemporaryDir dir_;
+  const std::string base_ = dir_.path().toStdString();
 };

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -39,9 +38,6 @@ class FileChooserKeysTest : public FileChooserEnv {
     ADD_FAILURE() << "no button " << text.toStdString();
     return *d.findChildren<QPushButton*>().front();
   }
-
-  QTemporaryDir dir_;
-  const std::string base_ = dir_.path().toStdString();
 };
 
 TEST_F(FileChooserKeysTest, ANameTypedAtOnceInASaveLandsInTheNameField) {

@@ -20,12 +20,10 @@ namespace {
 class FileChooserTest : public FileChooserEnv {
  protected:
   void SetUp() override {
-    folder = fs::path(testing::TempDir()) / ("file-chooser-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    ASSERT_TRUE(dir_.isValid());
     fs::create_directories(folder / "Data");
     for (const char* name : {"loan.vnx", "other.vnx", "notes.txt"}) std::ofstream(folder / name) << "x";
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   std::unique_ptr<FileChooser> Shown(FileChoice choice, const std::string& name = "") {
     const FileQuestion question{"Open", choice, {{"Vantorel Data (*.vnx)", {"*.vnx"}}, {"All Files", {"*.*"}}},
@@ -40,7 +38,7 @@ class FileChooserTest : public FileChooserEnv {
     return found.isEmpty() ? nullptr : found.front();
   }
 
-  fs::path folder;
+  const fs::path folder = base_;
 };
 
 TEST_F(FileChooserTest, TabAndShiftTabReachEveryControlInTurn) {
