@@ -298,7 +298,8 @@ SaveOverResult SaveOverDataFile(Workbench& bench) {
     case FileReadResult::Read: break;
   }
   if (ContentOf(bytes) == bench.session.DataFileContent) {
-    const WriteResult result = WriteLoanFile(bench, path, {false, ContentOf(IniDocument::Parse(bytes).Bytes())});
+    // The document the write edits gives back the file's bytes unchanged.
+    const WriteResult result = WriteLoanFile(bench, path, {false, bench.session.DataFileContent});
     if (result != WriteResult::ChangedMeanwhile) return Outcome(result);
   }
   if (!ReplaceChangedFile(bench.ui, path)) return SaveOverResult::SaveElsewhere;
