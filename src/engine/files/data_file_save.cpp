@@ -291,12 +291,9 @@ int SaveDataFile(Workbench& bench, const std::string& path) {
 SaveOverResult SaveOverDataFile(Workbench& bench) {
   const std::string path = bench.session.DataFileName;
   std::string bytes;
-  switch (ReadWholeFile(path, bytes)) {
-    case FileReadResult::Missing: return Outcome(WriteLoanFile(bench, path, {}));
-    // Nothing to compare; the write itself tells the user what is wrong.
-    case FileReadResult::Unreadable: return Outcome(WriteLoanFile(bench, path, {}));
-    case FileReadResult::Read: break;
-  }
+  // A file deleted meanwhile is written anew; with one that cannot be read
+  // there is nothing to compare, and the write itself tells the user what is wrong.
+  if (ReadWholeFile(path, bytes) != FileReadResult::Read) return Outcome(WriteLoanFile(bench, path, {}));
   if (ContentOf(bytes) == bench.session.DataFileContent) {
     // The document the write edits gives back the file's bytes unchanged.
     const WriteResult result = WriteLoanFile(bench, path, {false, bench.session.DataFileContent});
