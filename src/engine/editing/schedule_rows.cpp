@@ -117,7 +117,6 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   form.SelectListRow(GadgetScheduleGrid, row);
   bench.program.SuppressEvents = false;
   edit.ApplyToLater[ApplyRate] = 1;
-  edit.Before.reset();
   MarkModified(bench);
   bench.ui.SetCursorShape(CursorShape::Normal);
   return true;
