@@ -28,6 +28,11 @@ std::string Figure(const std::string& text, const std::string& caption, const Ht
                     look);
 }
 
+// A total under its rule, its caption and its figure in bold.
+std::string TotalRow(const std::string& caption, const std::string& value, const HtmlLook& look) {
+  return TotalRule() + Row("<b>" + caption + "</b>", "<b>" + Figure(value, caption, look, "B") + "</b>");
+}
+
 constexpr const char* kMonthsCaption = "Number of months to break even on the refinancing costs:";
 
 std::string Caption(const HtmlLook& look, const std::string& text) {
@@ -46,14 +51,11 @@ void HtmlRefinanceBreakeven(std::string& out, const HtmlLook& look, const Breake
   out += "<hr noshade color=" + HtmlColour(palette::Black) + " size=1pt>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>";
   out += Caption(look, t.step1) + "<div align=\"center\">" + FiguresTable();
   for (int k = 0; k < 5; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], t.labels[k], look));
-  out += TotalRule() + Row("<b>Total costs:</b>", "<b>" + Figure(t.total, "Total costs:", look, "B") + "</b>") +
-         "</table></div>";
+  out += TotalRow("Total costs:", t.total, look) + "</table></div>";
   out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>" + Caption(look, t.step2) + "<div align=\"center\">" +
          FiguresTable();
   for (int k = 5; k < 7; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], t.labels[k], look));
-  out += TotalRule() +
-         Row("<b>Total monthly savings:</b>", "<b>" + Figure(t.savings, "Total monthly savings:", look, "B") + "</b>") +
-         "</table>";
+  out += TotalRow("Total monthly savings:", t.savings, look) + "</table>";
   out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>"
          "<table width='100%' border='1' cellspacing='0' cellpadding='1' bordercolor='" + HtmlColour(palette::Black) +
          "' rules='rows'><tr align='right' valign='center' " + HtmlBackground(palette::ShadeGrey) +
