@@ -118,7 +118,7 @@ class CellEdit {
       } else if (!WorstCaseOverridden(TextOverrideVariableRates)) {
         return CellEditStep::Refused;
       }
-      cells[ColRate] = FormatNumber(std::fabs(number), RateColumnMask, true);
+      cells[ColRate] = RatePercentText(std::fabs(number));
       edit_.ApplyToLater[ApplyRate] = box;
       edit_.EditValue = cells[ColRate];
       return CellEditStep::Changed;
