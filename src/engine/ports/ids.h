@@ -98,8 +98,8 @@ enum GadgetId : int {
   GadgetCalcMonths = 357,
   GadgetCalcWeeks = 358,
   GadgetCalcPayment = 359,
-  GadgetBreakevenCost1 = 360,  // the five cost fields are 360 to 364
   GadgetBreakevenLabel1 = 332,  // the captions 332 to 338 beside the fields 360 to 366: BreakevenLabelOf
+  GadgetBreakevenCost1 = 360,  // the five cost fields are 360 to 364
   GadgetBreakevenCost2 = 361,
   GadgetBreakevenCost3 = 362,
   GadgetBreakevenCost4 = 363,
