@@ -22,7 +22,8 @@ inline const std::string kCellEditRefused = "refused";
 // and presses OK. The payment of an interest-only row goes through that
 // payment's dialog instead: the text is the amount received, its difference
 // goes to the principal balance, and a trailing "+" ticks "Don't change
-// remaining interest only payment amounts". "" when applied or when the text equals the cell's (the
-// editor then closes like Cancel); kCellEditRefused when the program refused
-// with a message; otherwise why the edit cannot be made at all.
+// remaining interest only payment amounts". "" when applied or when the text
+// equals the cell's (the editor then closes like Cancel); kCellEditRefused
+// when the program refused with a message; otherwise why the edit cannot be
+// made at all.
 std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellEditCommand& command);
