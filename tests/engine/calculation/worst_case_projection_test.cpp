@@ -20,6 +20,15 @@ class WorstCaseProjection : public testing::Test {
     loan.engine.state.VarRateOpts = options;
     ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
   }
+
+  // Twelve payments, the first change after payment `after` and the next a
+  // year on: that payment is at 6 %, the one after it at 7 %.
+  static void ChangeAfter(LoanForm& loan, int after) {
+    Calculate(loan, 12, {"0", std::to_string(after), "1", "0", "0.0000", "1.0000", "1"});
+    ASSERT_EQ(loan.Rows(), 12);
+    EXPECT_EQ(loan.Row(after)[ColRate], "6.0000");
+    EXPECT_EQ(loan.Row(after + 1)[ColRate], "7.0000");
+  }
 };
 
 // First change after five years, then one a year by 1 %: a cap of 0 is no
@@ -48,18 +57,12 @@ TEST_F(WorstCaseProjection, TheRateRisesByItsStepUpToTheCapOrWithoutEndWhenThere
 // that payment's interest, not the payment.
 TEST_F(WorstCaseProjection, AChangeBeforeTheLastTwoPaymentsGivesThemANewPayment) {
   LoanForm twoLeft;
-  Calculate(twoLeft, 12, {"0", "10", "1", "0", "0.0000", "1.0000", "1"});
-  ASSERT_EQ(twoLeft.Rows(), 12);
-  EXPECT_EQ(twoLeft.Row(10)[ColRate], "6.0000");
-  EXPECT_EQ(twoLeft.Row(11)[ColRate], "7.0000");
+  ASSERT_NO_FATAL_FAILURE(ChangeAfter(twoLeft, 10));
   EXPECT_NE(twoLeft.Row(11)[ColPayment], twoLeft.Row(10)[ColPayment]);
   EXPECT_EQ(twoLeft.Row(12)[ColPayment], twoLeft.Row(11)[ColPayment]);
 
   LoanForm oneLeft;
-  Calculate(oneLeft, 12, {"0", "11", "1", "0", "0.0000", "1.0000", "1"});
-  ASSERT_EQ(oneLeft.Rows(), 12);
-  EXPECT_EQ(oneLeft.Row(11)[ColRate], "6.0000");
-  EXPECT_EQ(oneLeft.Row(12)[ColRate], "7.0000");
+  ASSERT_NO_FATAL_FAILURE(ChangeAfter(oneLeft, 11));
   EXPECT_EQ(oneLeft.Row(12)[ColPayment], oneLeft.Row(11)[ColPayment]);
   EXPECT_EQ(oneLeft.Row(11)[ColPayment], twoLeft.Row(10)[ColPayment]);
 }
