@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 #include "gadget_builder.h"
 #include "gadget_registry.h"
@@ -15,26 +16,19 @@
 
 namespace {
 constexpr double kColumnFractions[] = {0.136, 0.101, 0.125, 0.121, 0.133, 0.121, 0.102};
-// Rows as compact as the lines of a printed schedule: their height follows the
-// list's font, which the preferences may change at any time.
-class CompactRows : public QObject {
+// Whole rows are selected, so Home and End go to the first and last payment
+// rather than to the first and last column of the same row.
+class ScheduleTable : public QTableWidget {
  public:
-  using QObject::QObject;
-  static void Fit(QTableWidget* list) {
-    QHeaderView* rows = list->verticalHeader();
-    rows->setMinimumSectionSize(1);
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(list->fontMetrics().height() + 4);
-  }
+  using QTableWidget::QTableWidget;
+  // Each column's widest text as last measured: the texts and the font change
+  // far less often than the list's width, which shares these out at every resize.
+  std::array<int, kScheduleColumns> widest{};
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FontChange) {
-      auto* list = static_cast<QTableWidget*>(watched);
-      Fit(list);
-      SetScheduleColumnWidths(list);
-    }
-    return false;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableWidget::moveCursor(action, modifiers);
   }
 };
 
@@ -56,13 +50,49 @@ int WidestCellWidth(const QTableWidget* list, int column) {
   return widest;
 }
 
+// Measures the columns' widest texts again and shares the width out with them.
+void RefitColumns(QTableWidget* list) {
+  if (auto* table = dynamic_cast<ScheduleTable*>(list))
+    for (int column = 1; column < kScheduleColumns; ++column) table->widest[column] = WidestCellWidth(list, column);
+  SetScheduleColumnWidths(list);
+}
+
+// The widest text of the column as last measured; 0 for a list not built here.
+int Widest(const QTableWidget* list, int column) {
+  const auto* table = dynamic_cast<const ScheduleTable*>(list);
+  return table ? table->widest[column] : 0;
+}
+
+// Rows as compact as the lines of a printed schedule: their height follows the
+// list's font, which the preferences may change at any time.
+class CompactRows : public QObject {
+ public:
+  using QObject::QObject;
+  static void Fit(QTableWidget* list) {
+    QHeaderView* rows = list->verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(list->fontMetrics().height() + 4);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FontChange) {
+      auto* list = static_cast<QTableWidget*>(watched);
+      Fit(list);
+      RefitColumns(list);
+    }
+    return false;
+  }
+};
+
 // Whenever the rows' texts or the list's font change, the columns are shared out
 // again once the changes are done.
 void RefitColumnsOnChange(QTableWidget* list) {
   auto* refit = new QTimer(list);
   refit->setSingleShot(true);
   refit->setInterval(0);
-  QObject::connect(refit, &QTimer::timeout, list, [list] { SetScheduleColumnWidths(list); });
+  QObject::connect(refit, &QTimer::timeout, list, [list] { RefitColumns(list); });
   QAbstractItemModel* model = list->model();
   const auto later = [refit] { refit->start(); };
   QObject::connect(model, &QAbstractItemModel::rowsInserted, refit, later);
@@ -73,19 +103,6 @@ void RefitColumnsOnChange(QTableWidget* list) {
                      if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::FontRole)) later();
                    });
 }
-
-// Whole rows are selected, so Home and End go to the first and last payment
-// rather than to the first and last column of the same row.
-class ScheduleTable : public QTableWidget {
- public:
-  using QTableWidget::QTableWidget;
-
- protected:
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
-    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
-    return QTableWidget::moveCursor(action, modifiers);
-  }
-};
 
 }  // namespace
 
@@ -132,8 +149,8 @@ void SetScheduleColumnWidths(QTableWidget* list) {
   int used = 0;
   for (int column = 1; column <= 7; ++column) {
     const int share = static_cast<int>(base * kColumnFractions[column - 1]);
-    list->setColumnWidth(column, std::max(share, WidestCellWidth(list, column)));
+    list->setColumnWidth(column, std::max(share, Widest(list, column)));
   }
   for (int column = 0; column <= 7; ++column) used += list->columnWidth(column);
-  list->setColumnWidth(8, std::max(base - used, WidestCellWidth(list, 8)));
+  list->setColumnWidth(8, std::max(base - used, Widest(list, 8)));
 }

@@ -12,5 +12,6 @@ QTableWidget* BuildScheduleList(GadgetBuilder& make, Design at);
 // Shares the list's width out among columns 1 to 7 by fixed fractions; column 8
 // takes what is left, so the columns fill the width less the scroll bar. A
 // column is never narrower than its widest text (the list then scrolls
-// sideways); the list does this again whenever its rows or font change.
+// sideways), as measured when the list's rows or font last changed; the list
+// measures and does this again then.
 void SetScheduleColumnWidths(QTableWidget* list);
