@@ -21,7 +21,7 @@ class ScheduleListTest : public CellEditWindowTest {
   static std::vector<std::string> CutCells() {
     QTableWidget* list = List();
     const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 1;
-    const QFontMetrics metrics(list->font());
+    const QFontMetricsF metrics(list->font());
     std::vector<std::string> cut;
     for (int row = 0; row < list->rowCount(); ++row)
       for (int column = 1; column < list->columnCount(); ++column) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "gadget_builder.h"
 #include "gadget_registry.h"
@@ -34,20 +35,20 @@ class ScheduleTable : public QTableWidget {
 
 // The width that shows a column's widest text whole: the item view leaves a
 // focus-frame margin on both sides of a cell's text, and the grid line takes a
-// pixel of the cell.
+// pixel of the cell. The view cuts a text whose width runs a fraction of a
+// pixel over its room, so the text's width is rounded up.
 int WidestCellWidth(const QTableWidget* list, int column) {
   const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 1;
-  const QFontMetrics listMetrics(list->font());
-  int widest = 0;
+  const QFontMetricsF listMetrics(list->font());
+  double widest = 0;
   for (int row = 0; row < list->rowCount(); ++row) {
     const QTableWidgetItem* cell = list->item(row, column);
     if (!cell || cell->text().isEmpty()) continue;
     const QVariant font = cell->data(Qt::FontRole);
-    const int text = font.isValid() ? QFontMetrics(font.value<QFont>()).horizontalAdvance(cell->text())
-                                    : listMetrics.horizontalAdvance(cell->text());
-    widest = std::max(widest, text + margins);
+    widest = std::max(widest, font.isValid() ? QFontMetricsF(font.value<QFont>()).horizontalAdvance(cell->text())
+                                             : listMetrics.horizontalAdvance(cell->text()));
   }
-  return widest;
+  return widest > 0 ? static_cast<int>(std::ceil(widest)) + margins : 0;
 }
 
 // Measures the columns' widest texts again and shares the width out with them.
