@@ -1,7 +1,8 @@
 #pragma once
 // Steps the option, check box, list and button handlers of the report and
-// borrower tabs share. None of these controls feeds the schedule, so a change
-// never asks about it: it only marks the loan as changed.
+// borrower tabs share (the schedule's dialogs take Enter moving on from here
+// too). None of these controls feeds the schedule, so a change never asks
+// about it: it only marks the loan as changed.
 #include "event_binding.h"
 #include "form.h"
 

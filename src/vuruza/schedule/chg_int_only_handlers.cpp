@@ -15,6 +15,7 @@
 #include "number_text.h"
 #include "numbered_widgets.h"
 #include "program_state.h"
+#include "tab_choice_steps.h"
 #include "text_scan.h"
 #include "window_helpers.h"
 
@@ -134,10 +135,7 @@ int OnChgIntOnlyDifference(EventRecord& event) {
 int OnChgIntOnlyCheck(EventRecord& event) {
   if (Program.SuppressEvents) return EventPassThrough;
   if (event.EventCode == EventFocus) IntOnlyFocus = GadgetIntOnlyKeepOthers;
-  if (event.EventCode == EventChar && event.WParam == 13) {
-    SendKeys("\t");
-    return 0;
-  }
+  if (event.EventCode == EventChar) return EnterMovesOn(event);
   return EventPassThrough;
 }
 

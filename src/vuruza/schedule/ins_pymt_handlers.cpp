@@ -15,6 +15,7 @@
 #include "main_shell.h"
 #include "program_state.h"
 #include "schedule_editing.h"
+#include "tab_choice_steps.h"
 #include "window_helpers.h"
 
 InsertPaymentState InsPymtState;
@@ -148,10 +149,7 @@ int SetInsPymtCheckTips(EventRecord& event) {
     InsPymtState.focus = box;
     Status(InsertFieldHelp(box, false));
   }
-  if (event.EventCode == EventChar && event.WParam == 13) {
-    SendKeys("\t");
-    return 0;
-  }
+  if (event.EventCode == EventChar) return EnterMovesOn(event);
   return EventPassThrough;
 }
 
