@@ -50,8 +50,14 @@ int ChoiceRoom(const QComboBox& combo) {
 void FitChoices(QComboBox& combo, const QFont& base) {
   const QFontMetrics metrics(base);
   QString longest;
-  for (int i = 0; i < combo.count(); ++i)
-    if (metrics.horizontalAdvance(combo.itemText(i)) > metrics.horizontalAdvance(longest)) longest = combo.itemText(i);
+  int longestWidth = 0;
+  for (int i = 0; i < combo.count(); ++i) {
+    const QString text = combo.itemText(i);
+    if (const int width = metrics.horizontalAdvance(text); width > longestWidth) {
+      longest = text;
+      longestWidth = width;
+    }
+  }
   combo.setFont(FontToFit(base, longest, ChoiceRoom(combo)));
 }
 
