@@ -14,7 +14,6 @@
 #include <QPainter>
 
 #include <cstdio>
-#include <functional>
 
 #include "coupon_pack.h"
 
