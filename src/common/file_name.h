@@ -14,7 +14,6 @@ class FileName {
   // The name as UTF-8 text: a byte of no UTF-8 character shown as the
   // Windows-1252 character it stands for.
   std::string Shown() const;
-  bool Empty() const { return bytes_.empty(); }
 
   bool operator==(const FileName&) const = default;
 
