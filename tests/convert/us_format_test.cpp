@@ -6,7 +6,6 @@
 #include <regex>
 
 #include "conversion_fixture.h"
-#include "text_scan.h"
 
 namespace {
 
