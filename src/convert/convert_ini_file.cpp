@@ -145,9 +145,7 @@ void SavedSchedule(IniTranslator& in) {
     written.emplace_back(std::move(key), std::move(record));
   }
   in.Missing().Rows(whole, static_cast<int64_t>(written.size()), rows + 1);
-  // The last row index names the last row the new file holds.
-  if (static_cast<int64_t>(written.size()) <= rows) in.Write(lastRow, std::to_string(written.size() - 1));
-  in.File().WriteRows(written);
+  in.File().WriteRows(written, rows + 1);
 }
 
 }  // namespace

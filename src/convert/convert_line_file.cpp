@@ -169,10 +169,7 @@ void SavedSchedule(LineTranslator& in) {
     written.emplace_back(std::to_string(r), ScheduleRowFromLine(line, in));
   }
   in.Missing().Rows(whole, static_cast<int64_t>(written.size()), rows + 1);
-  // The last row index names the last row the new file holds.
-  if (static_cast<int64_t>(written.size()) <= rows)
-    in.Fixed(datafile::LastRow, std::to_string(written.size() - 1));
-  in.File().WriteRows(written);
+  in.File().WriteRows(written, rows + 1);
 }
 
 }  // namespace

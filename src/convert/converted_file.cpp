@@ -24,7 +24,10 @@ void ConvertedFile::Write(const DataFileKey& key, std::string_view value) {
   document_.Set(key.section, key.name, value);
 }
 
-void ConvertedFile::WriteRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+void ConvertedFile::WriteRows(const std::vector<std::pair<std::string, std::string>>& rows,
+                              std::int64_t announced) {
+  if (!rows.empty() && static_cast<std::int64_t>(rows.size()) < announced)
+    Write(datafile::LastRow, std::to_string(rows.size() - 1));
   document_.SetKeys(datafile::GridSection, rows);
 }
 

@@ -5,6 +5,7 @@
 // file is built in memory and written once, so a failed conversion never leaves
 // half a file behind.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@ class ConvertedFile {
   void Write(const DataFileKey& key, std::string_view value);
   // The saved schedule's rows, each under its number, with one look through the
   // section however many rows there are: a schedule of any length is written in one pass.
-  void WriteRows(const std::vector<std::pair<std::string, std::string>>& rows);
+  // `announced` rows were named by the old last row index; when fewer are
+  // written (the rest left out), the last row index names the last row written.
+  void WriteRows(const std::vector<std::pair<std::string, std::string>>& rows, std::int64_t announced);
   // The file's bytes: Windows-1252 text, CR LF line ends.
   std::string Bytes() const;
 
