@@ -15,6 +15,7 @@
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "text_scan.h"
+#include "utf8_check.h"
 #include "version_info.h"
 #include "whole_number.h"
 
@@ -54,8 +55,7 @@ const std::string& ProgramVersion() {
 // A row record in the file's encoding. Records are digits and separators and
 // a status, almost always plain ASCII, which both encodings write alike.
 std::string RecordBytes(std::string record) {
-  const bool ascii = std::all_of(record.begin(), record.end(), [](char c) { return (c & 0x80) == 0; });
-  return ascii ? record : Utf8ToCp1252(record);
+  return IsAscii(record) ? record : Utf8ToCp1252(record);
 }
 
 std::string TermValue(const Form& form) {
