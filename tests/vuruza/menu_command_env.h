@@ -22,12 +22,17 @@ class MenuCommandTest : public ShellTest {
     std::filesystem::create_directories(folder + "/Data");
     Program.ProgramFolder = folder;
     DataFolder = folder;
-    bench = std::make_unique<Workbench>(Workbench{shell_->form, shell_->ui, shell_->extras, dialogs, shell_->engine,
-                                                  Program, Session, shell_->bench.clickButton});
+    ScriptBench();
   }
   void TearDown() override {
     bench.reset();
     ShellTest::TearDown();
+  }
+
+  // The workbench over the shell built last, with the scripted file dialogs.
+  void ScriptBench() {
+    bench = std::make_unique<Workbench>(Workbench{shell_->form, shell_->ui, shell_->extras, dialogs, shell_->engine,
+                                                  Program, Session, shell_->bench.clickButton});
   }
 
   std::string File(const std::string& name) const { return folder + "/" + name; }

@@ -38,8 +38,7 @@ class PreferencesWindowTest : public MenuCommandTest {
     Build(width, height);
     BindMainHandlers();
     Program.ProgramFolder = folder;
-    bench = std::make_unique<Workbench>(Workbench{shell_->form, shell_->ui, shell_->extras, dialogs, shell_->engine,
-                                                  Program, Session, shell_->bench.clickButton});
+    ScriptBench();
   }
   void Reload() { ASSERT_EQ(LoadPreferences(*bench, {PrefsIniPath, true}), 1); }
   // Opens the window from the menu command and runs `act` in it once it is up.

@@ -127,10 +127,8 @@ TEST_F(SaveAsTest, TheDialogStartsInADataFolderNamedInWindows1252AndTheLoanLands
     QTest::keyClick(name, Qt::Key_Return);
   });
   work.start(20);
-  Workbench real{shell_->form, shell_->ui, shell_->extras, shell_->dialogs, shell_->engine,
-                 Program,      Session,     shell_->bench.clickButton};
   ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
-  SaveAsCommand(real);
+  SaveAsCommand(shell_->bench);
   EXPECT_EQ(startedIn, data);
   EXPECT_EQ(shownFolder, QString::fromStdString(folder) + "/caf\u00E9");
   EXPECT_TRUE(std::filesystem::is_regular_file(data + "/loan.vnx"));
@@ -158,10 +156,8 @@ TEST_F(SaveAsTest, TheToolkitsDialogTakesANameTypedAtOnce) {
     QTest::keyClick(typedInto, Qt::Key_Return);
   });
   work.start(20);
-  Workbench real{shell_->form, shell_->ui, shell_->extras, shell_->dialogs, shell_->engine,
-                 Program,      Session,     shell_->bench.clickButton};
   ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
-  SaveAsCommand(real);
+  SaveAsCommand(shell_->bench);
   EXPECT_TRUE(toolkit);
   EXPECT_TRUE(std::filesystem::is_regular_file(File("typed at once.vnx")));
   EXPECT_EQ(Session.DataFileName, File("typed at once.vnx"));
@@ -178,8 +174,7 @@ TEST_F(SaveAsTest, TheFileNameLabelAndTheReplaceQuestionShowANameReadably) {
   const QString shortShown = QString::fromStdString(folder) + QString::fromUtf8("/caf\u00E9/r\u00E9sum\u00E9.vnx");
   for (const double scale : {1.0, 1.5}) {
     Build(static_cast<int>(790 * scale), static_cast<int>(564 * scale));
-    bench = std::make_unique<Workbench>(Workbench{shell_->form, shell_->ui, shell_->extras, dialogs, shell_->engine,
-                                                  Program, Session, shell_->bench.clickButton});
+    ScriptBench();
     auto* label = qobject_cast<QLineEdit*>(GadgetWidget(GadgetFileNameLabel));
     ASSERT_NE(label, nullptr);
     const auto fits = [label](const QString& text) {
