@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field_protocol.h"
@@ -60,6 +61,17 @@ class FormFieldsTest : public ShellTest {
     Focus(id);
     Edit(id)->setText(QString::fromStdString(text));
     Leave();
+  }
+
+  // In the variable-rate options dialog: the fields given their texts as the
+  // user leaves them, then a press of `button`.
+  static void FillVarRateOptions(const std::vector<std::pair<int, const char*>>& fields, int button) {
+    for (const auto& [id, text] : fields) {
+      auto* field = qobject_cast<QLineEdit*>(GadgetWidget(id));
+      field->setFocus();
+      field->setText(text);
+    }
+    ClickButton(GadgetWidget(button));
   }
 
   // A calculated schedule of `rows` payments on screen.

@@ -95,6 +95,14 @@ class LoanWindowTest : public CellEditWindowTest {
     });
     poll->start(20);
   }
+  // A right click on the rate type as the window system delivers it (press,
+  // context menu, release), on the window as the last dialog left it: after a
+  // dialog the combo may get no focus event before its context menu.
+  static void RightClickRateType() {
+    QWidget* combo = GadgetWidget(GadgetRateType);
+    QWidget* window = combo->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, combo->mapTo(window, combo->rect().center()));
+  }
   void Keys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     Activate();
     QTest::keyClick(Focused() ? Focused() : &Window(), key, modifiers);

@@ -23,13 +23,7 @@ class OptionCombosTest : public FormFieldsTest {
   }
   // The dialog's fields as the user leaves them, then a press of its button.
   static void InDialog(std::vector<std::pair<int, const char*>> fields, int button) {
-    QTimer::singleShot(0, [fields, button] {
-      for (const auto& [id, text] : fields) {
-        VarField(id)->setFocus();
-        VarField(id)->setText(text);
-      }
-      ClickButton(GadgetWidget(button));
-    });
+    QTimer::singleShot(0, [fields, button] { FillVarRateOptions(fields, button); });
   }
   // After a dialog the main window is active again only once the platform says so.
   void Reactivate() {

@@ -10,13 +10,6 @@ namespace {
 class RateTypeWindowTest : public LoanWindowTest {
  protected:
   static QComboBox* Combo() { return qobject_cast<QComboBox*>(GadgetWidget(GadgetRateType)); }
-  // A right click as the window system delivers it (press, context menu,
-  // release), on the window as the last dialog left it: after the open dialog
-  // the combo may get no focus event before its context menu.
-  void RightClickCombo() {
-    QWidget* combo = Combo();
-    QTest::mouseClick(Window().windowHandle(), Qt::RightButton, {}, combo->mapTo(&Window(), combo->rect().center()));
-  }
   const std::array<std::string, 7>& Opts() const { return shell_->engine.state.VarRateOpts; }
 };
 
@@ -52,16 +45,12 @@ TEST_F(RateTypeWindowTest, ReviewingTheOptionsKeepsTheRateVariable) {
     bool reviewed = false;
     WhenActive(WindowVarRateOptions, [&reviewed, c](QWidget&) {
       reviewed = true;
-      if (c.everyYears) {
-        auto* every = qobject_cast<QLineEdit*>(GadgetWidget(GadgetVarEveryYears));
-        every->setFocus();
-        every->setText(c.everyYears);
-      }
-      ClickButton(GadgetWidget(c.button));
+      if (c.everyYears) FillVarRateOptions({{GadgetVarEveryYears, c.everyYears}}, c.button);
+      else ClickButton(GadgetWidget(c.button));
     });
     {
       Answers boxes(c.answers);
-      RightClickCombo();
+      RightClickRateType();
       ASSERT_TRUE(QTest::qWaitFor([] { return !WindowWidget(WindowVarRateOptions); }));
       EXPECT_TRUE(reviewed) << "the right click opens the dialog";
       EXPECT_EQ(Combo()->currentIndex(), RateVariable);

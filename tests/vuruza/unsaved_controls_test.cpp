@@ -107,12 +107,7 @@ TEST_F(UnsavedControlsTest, EveryControlSavedWithTheLoanAsksBeforeNew) {
       {"rate type", TabSchedule, {},
        [] {
          WhenActive(WindowVarRateOptions, [](QWidget&) {
-           for (const auto& [field, text] : {std::pair{GadgetVarFirstYears, "5"}, std::pair{GadgetVarEveryYears, "1"}}) {
-             auto* edit = qobject_cast<QLineEdit*>(GadgetWidget(field));
-             edit->setFocus();
-             edit->setText(text);
-           }
-           ClickButton(GadgetWidget(GadgetVarAccept));
+           FillVarRateOptions({{GadgetVarFirstYears, "5"}, {GadgetVarEveryYears, "1"}}, GadgetVarAccept);
          });
          ChooseOther(GadgetRateType);
        }},
@@ -122,15 +117,9 @@ TEST_F(UnsavedControlsTest, EveryControlSavedWithTheLoanAsksBeforeNew) {
          shell_->engine.state.VarRateOpts = {"5", "0", "1", "0", "0.0000", "0.0000", "0"};
        },
        [] {
-         WhenActive(WindowVarRateOptions, [](QWidget&) {
-           auto* every = qobject_cast<QLineEdit*>(GadgetWidget(GadgetVarEveryYears));
-           every->setFocus();
-           every->setText("2");
-           ClickButton(GadgetWidget(GadgetVarAccept));
-         });
-         QWidget* combo = GadgetWidget(GadgetRateType);
-         QTest::mouseClick(combo->window()->windowHandle(), Qt::RightButton, {},
-                           combo->mapTo(combo->window(), combo->rect().center()));
+         WhenActive(WindowVarRateOptions,
+                    [](QWidget&) { FillVarRateOptions({{GadgetVarEveryYears, "2"}}, GadgetVarAccept); });
+         RightClickRateType();
        }},
       {"report style", TabReport, {}, [] { ClickOn(GadgetStyleSummary); }, {}, true},
       {"payment numbers", TabReport, [](Form& form) { form.SetEnabled(GadgetPrintNumbers, true); },
