@@ -121,21 +121,31 @@ std::vector<PdfWord> PrintedWords(const std::string& html, QPageSize::PageSizeId
   return PdfWords(pdf);
 }
 
+// A loan of `count` monthly payments from 1/1/2024, each showing `row` with its
+// date put in, reported with payment numbers and annual totals.
+ReportInput LoanOfLikePayments(const char* name, const char* amount, int count, AmortizationGrid::Row row) {
+  ReportInput input;
+  input.loan.name = name;
+  input.loan.amount = amount;
+  input.options.annualTotals = true;
+  input.options.paymentNumbers = true;
+  Date64 due = Date64Make(2024, 1, 1, 0, 0, 0);
+  for (int i = 0; i < count; ++i, due = AddToDate(due, DateUnitMonths, 1)) {
+    row[ColDate] = DateToText(due, UserDateMask);
+    input.rows.push_back(row);
+  }
+  return input;
+}
+
 // The largest amounts in every HTML report, printed on both papers a report
 // may go to: every figure prints whole, on one line, inside the page's body.
 TEST(ReportPrintingTest, LargestFiguresPrintWholeOnBothPapers) {
   REQUIRE_TOOL("pdftotext");
   ShellTestApp();
   LocaleSetup(DotLocale());
-  ReportInput input;
-  input.loan.name = "Largest loan";
-  input.loan.amount = "999,999,999.99";
-  input.options.annualTotals = true;
-  input.options.paymentNumbers = true;
-  Date64 due = Date64Make(2024, 1, 1, 0, 0, 0);
-  for (int i = 0; i < 13; ++i, due = AddToDate(due, DateUnitMonths, 1))
-    input.rows.push_back({DateToText(due, UserDateMask), "6.0000", "999,999,999.99", "999,999,999.99",
-                          "999,999,999.99", "999,999,999.99", "999,999,999.99", "999,999,999.99", "0"});
+  ReportInput input = LoanOfLikePayments("Largest loan", "999,999,999.99", 13,
+                                         {"", "6.0000", "999,999,999.99", "999,999,999.99", "999,999,999.99",
+                                          "999,999,999.99", "999,999,999.99", "999,999,999.99", "0"});
   input.rows[2][ColNoIntPaid] = "12.00";
   BreakevenTexts breakeven;
   breakeven.values = {"999,999,999.99", "999,999,999.99", "999,999,999.99", "999,999,999.99",
@@ -179,15 +189,9 @@ TEST(ReportPrintingTest, OrdinaryFiguresPrintWholeAtTheReportSize) {
   REQUIRE_TOOL("pdftotext");
   ShellTestApp();
   LocaleSetup(DotLocale());
-  ReportInput input;
-  input.loan.name = "Ordinary loan";
-  input.loan.amount = "300,000.00";
-  input.options.annualTotals = true;
-  input.options.paymentNumbers = true;
-  Date64 due = Date64Make(2024, 1, 1, 0, 0, 0);
-  for (int i = 0; i < 12; ++i, due = AddToDate(due, DateUnitMonths, 1))
-    input.rows.push_back({DateToText(due, UserDateMask), "7.0100", "2,546.10", "1,752.50", "793.60", "150.00",
-                          "25.00", "299,206.40", "0"});
+  const ReportInput input =
+      LoanOfLikePayments("Ordinary loan", "300,000.00", 12,
+                         {"", "7.0100", "2,546.10", "1,752.50", "793.60", "150.00", "25.00", "299,206.40", "0"});
   const std::set<std::string> figures = {"2,546.10",  "1,752.50",   "793.60",     "150.00",    "25.00",
                                          "299,206.40", "$300,000.00", "30,553.20", "21,030.00", "9,523.20",
                                          "1,800.00",  "300.00",     "30,553.20*", "21,030.00*", "9,523.20*",
