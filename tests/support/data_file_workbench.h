@@ -5,9 +5,6 @@
 
 #include <filesystem>
 #include <string>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "file_dialog_doubles.h"
@@ -36,7 +33,6 @@ class ScratchFolder {
   }
   ~ScratchFolder() {
     std::error_code ignored;
-    SetImmutable(path_.string(), false);
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);

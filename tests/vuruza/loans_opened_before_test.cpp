@@ -65,7 +65,6 @@ class LoansOpenedBeforeWindowTest : public LoanWindowTest, public testing::WithP
     fs::copy_file(pdf, fs::temp_directory_path() / (name + "_" + kept + ".pdf"), fs::copy_options::overwrite_existing);
     return pdftest::RunCommand("pdftotext -layout '" + pdf + "' -").output;
   }
-
 };
 
 // The payment inserted on 5/1/2025 into a loan saved with three interest-only
