@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "command_run.h"
-#include "test_prerequisites.h"
 #include "pdf.h"
+#include "test_prerequisites.h"
 
 namespace pdftest {
 
@@ -26,8 +26,6 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
-
-using ::HaveTool;
 
 struct CommandResult {
   int status = -1;
