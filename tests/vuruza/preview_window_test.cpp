@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -98,10 +99,8 @@ class PreviewWindowTest : public MenuCommandTest {
       if (action->text() == "Preview") QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
     EXPECT_TRUE(reached);
   }
-  static std::string Shot(const std::string& name) {
-    std::filesystem::create_directories("/tmp/shots-fix36c");
-    return "/tmp/shots-fix36c/" + name;
-  }
+  // Kept in the temporary folder, where a person can look at it after the run.
+  static QString Shot(const char* name) { return QDir::temp().filePath(name); }
 };
 
 TEST_F(PreviewWindowTest, OpensWithTheReportAndRecomposesOnEachControl) {
@@ -171,7 +170,7 @@ TEST_F(PreviewWindowTest, EveryReportPrintsItsTextInAGermanLocale) {
     std::filesystem::remove(pdf);
     Preview(c.param, [&] {
       OnPrintPreview([&](QPrintPreviewDialog& page) {
-        page.grab().save(QString::fromStdString(Shot(c.shot)));
+        page.grab().save(Shot(c.shot));
         page.printer()->setOutputFormat(QPrinter::PdfFormat);
         page.printer()->setOutputFileName(QString::fromStdString(pdf));
         page.findChild<QPrintPreviewWidget*>()->print();
@@ -220,7 +219,7 @@ TEST_F(PreviewWindowTest, AltUOpensThePreviewPagesPageSetup) {
         auto* setup = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
         if (!setup || !setup->isVisible()) return;
         opened = true;
-        setup->grab().save(QString::fromStdString(Shot("page_setup_alt_u.png")));
+        setup->grab().save(Shot("page_setup_alt_u.png"));
         setup->reject();
       });
       watch.start(20);
@@ -240,7 +239,7 @@ TEST_F(PreviewWindowTest, SummaryComposesWithTheColumnarTableItShows) {
   Preview("1~Amortization Summary Report", [&] {
     html = Report();
     shown = Styles()->currentIndex();
-    WindowWidget(WindowReportPreview)->grab().save(QString::fromStdString(Shot("summary_plain_grid_pref.png")));
+    WindowWidget(WindowReportPreview)->grab().save(Shot("summary_plain_grid_pref.png"));
   });
   EXPECT_EQ(shown, 0);
   EXPECT_NE(html.find("cellpadding='1' bgcolor='#FFFFFF'><THEAD>"), std::string::npos);

@@ -201,11 +201,6 @@ TEST_F(ScheduleButtonsTest, InterestOnlyPaymentReceivedShort) {
   ExpectTableShowsGrid();
 }
 
-QString ShotPath(const char* name) {
-  QDir().mkpath("/tmp/shots-fix36a");
-  return QString("/tmp/shots-fix36a/") + name;
-}
-
 // The fields that never keep the focus pass it on without selecting their
 // text: no second selection stays on screen beside the focused control.
 TEST_F(ScheduleButtonsTest, FieldsThatPassTheFocusOnLeaveNothingSelected) {
@@ -412,7 +407,7 @@ TEST_F(ScheduleButtonsTest, ClicksHomeAndEndSelectTheRow) {
   EXPECT_EQ(Session.SelectedRow, 7);
   EXPECT_EQ(shell_->form.SelectedListRow(GadgetScheduleGrid), 7);
   EXPECT_TRUE(Window().StatusText().startsWith("{Pymt #8}")) << Window().StatusText().toStdString();
-  Window().grab().save(ShotPath("left_click_selects_row.png"));
+  Window().grab().save(QDir::temp().filePath("left_click_selects_row.png"));
   QTest::keyClick(List(), Qt::Key_End);
   EXPECT_EQ(Session.SelectedRow, 359);
   EXPECT_TRUE(Window().StatusText().startsWith("{Pymt #360}"));
@@ -437,7 +432,7 @@ TEST_F(ScheduleButtonsTest, TheEditedCellShowsItsOwnColours) {
     const QRect rect = list->visualRect(cell);
     shown = image.pixelColor(rect.left() + 3, rect.center().y());
     neighbour = image.pixelColor(list->visualRect(list->model()->index(4, 5)).left() + 3, rect.center().y());
-    Window().grab().save(ShotPath("cell_being_edited.png"));
+    Window().grab().save(QDir::temp().filePath("cell_being_edited.png"));
     QTest::keyClick(EditorField(), Qt::Key_Escape);
   });
   RightClick(4, 3);
