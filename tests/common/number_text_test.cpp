@@ -12,13 +12,7 @@
 
 namespace {
 
-// Texts are written for the "." locale; in the "," locale the two separators swap.
-std::string InLocale(std::string text) {
-  if (DecimalSeparator == ".") return text;
-  for (char& c : text) c = c == '.' ? ',' : c == ',' ? '.' : c;
-  return text;
-}
-
+// Texts are written for the "." locale (InLocale gives them in the active one).
 class NumberText : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override { LocaleSetup(GetParam() ? DotLocale() : CommaLocale()); }

@@ -48,17 +48,6 @@ inline void UseLocale(TestLocale locale) {
   LocaleSetup(locale == TestLocale::Dot ? DotLocale() : CommaLocale());
 }
 
-// "99,900.45" as the active locale writes it.
-inline std::string InLocale(const std::string& dotText) {
-  std::string out;
-  for (char c : dotText) {
-    if (c == ',') out += ThousandsSeparator;
-    else if (c == '.') out += DecimalSeparator;
-    else out += c;
-  }
-  return out;
-}
-
 inline std::string DateText(int y, int m, int d) {
   return FormatDate64Locale(Date64Make(y, m, d, 0, 0, 0));
 }

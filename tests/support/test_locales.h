@@ -1,6 +1,9 @@
 #pragma once
 // Two injectable locales for tests: "." decimals (US-like, M/d/yyyy) and ","
-// decimals (German-like, dd.MM.yyyy). Both take 5 March 2010 as today.
+// decimals (German-like, dd.MM.yyyy). Both take 5 March 2010 as today. Texts
+// written for the "." locale are turned into the active one by InLocale.
+#include <string>
+
 #include "date64.h"
 #include "locale_settings.h"
 
@@ -45,4 +48,15 @@ inline LocaleSource CommaLocale() {
   locale.currencyNegativePattern = 8;  // -1,1 €
   locale.today = Date64Make(2010, 3, 5, 0, 0, 0);
   return locale;
+}
+
+// "99,900.45" as the active locale writes it.
+inline std::string InLocale(const std::string& dotText) {
+  std::string out;
+  for (char c : dotText) {
+    if (c == ',') out += ThousandsSeparator;
+    else if (c == '.') out += DecimalSeparator;
+    else out += c;
+  }
+  return out;
 }
