@@ -302,6 +302,34 @@ TEST_F(SaveDataFileTest, EveryStaleRowKeyGoesAlsoAcrossGaps) {
   }
 }
 
+// Another program changed one digit of a saved row and kept the file's size:
+// only the bytes tell, wherever the digit stands in a file of many blocks.
+TEST_F(SaveDataFileTest, SaveAsksWhenOneDigitOfALongFileChangedAndItsSizeStayed) {
+  for (const int row : {0, 119}) {
+    SCOPED_TRACE(row);
+    TestBench loan;
+    FillTestLoan(loan);
+    ModifiedSchedule(loan, 120);
+    loan.ui.Answer(mb::IdYes);
+    ASSERT_EQ(SaveDataFile(loan.bench, path), 1);
+    loan.session.DataFileName = path;
+    std::string bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), 2u * 4096u);
+    const std::string payment = "\r\n" + WholeNumberText(row) + "=2013-06-01|72500|147067|";
+    const size_t at = bytes.find(payment);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + payment.size() - 2] = '8';  // 1,470.68
+    WriteBytes(path, bytes);
+
+    loan.session.DataModified = true;
+    loan.ui.Answer(mb::IdNo);
+    EXPECT_EQ(SaveOverDataFile(loan.bench), SaveOverResult::SaveElsewhere);
+    ASSERT_EQ(loan.ui.Asked().size(), 2u);
+    EXPECT_EQ(loan.ui.Asked()[1].title, "File changed...");
+    EXPECT_EQ(ReadBytes(path), bytes);
+  }
+}
+
 // Save over the loan's own file, after another program did something to it
 // between the open (here: the last save) and the save: a file that no longer
 // holds what the loan was read from is replaced only when the user says so,
