@@ -57,23 +57,37 @@ TEST_F(AcceptLoanInput, MonthsAreRewrittenBelowTwelve) {
 
 TEST_F(AcceptLoanInput, SemiMonthlyFirstPaymentIsCorrected) {
   struct Case {
-    int contractDay;
-    int expectedMonth, expectedDay;
+    int contract[3];
+    int expected[3];  // the first payment
+    int second[3];    // and the payment after it
   };
-  for (const Case& c : {Case{10, 3, 16}, Case{14, 4, 1}, Case{31, 4, 16}}) {
-    SCOPED_TRACE(c.contractDay);
+  const Case cases[] = {
+      {{2024, 3, 10}, {2024, 3, 16}, {2024, 4, 1}},
+      {{2024, 3, 14}, {2024, 4, 1}, {2024, 4, 16}},
+      {{2024, 3, 31}, {2024, 4, 16}, {2024, 5, 1}},
+      // From the second day of November into December, and of December into January.
+      {{2024, 11, 14}, {2024, 12, 1}, {2024, 12, 16}},
+      {{2024, 11, 20}, {2024, 12, 1}, {2024, 12, 16}},
+      {{2024, 11, 30}, {2024, 12, 16}, {2025, 1, 1}},
+      {{2024, 12, 20}, {2025, 1, 1}, {2025, 1, 16}},
+      {{2024, 12, 31}, {2025, 1, 16}, {2025, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    const std::string expected = DateText(c.expected[0], c.expected[1], c.expected[2]);
+    SCOPED_TRACE(DateText(c.contract[0], c.contract[1], c.contract[2]) + " -> " + expected);
     LoanForm loan;
     LoanTerms t;
     t.freq = FreqSemiMonthly1st16th;
     t.term = 12;
-    t.lndt[1] = 3, t.lndt[2] = c.contractDay;
-    t.pmt1[1] = 3, t.pmt1[2] = 20;
+    std::copy(std::begin(c.contract), std::end(c.contract), t.lndt);
+    t.pmt1[0] = c.contract[0], t.pmt1[1] = c.contract[1], t.pmt1[2] = 20;
     loan.Fill(t);
     loan.ui.Answer(mb::IdYes);
     ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
-    EXPECT_EQ(loan.form.Text(GadgetFirstPaymentDate), DateText(2024, c.expectedMonth, c.expectedDay));
+    EXPECT_EQ(loan.form.Text(GadgetFirstPaymentDate), expected);
     ExpectRow(loan, 1, "", "", "", "", "");
-    EXPECT_EQ(loan.Row(1)[ColDate], DateText(2024, c.expectedMonth, c.expectedDay));
+    EXPECT_EQ(loan.Row(1)[ColDate], expected);
+    EXPECT_EQ(loan.Row(2)[ColDate], DateText(c.second[0], c.second[1], c.second[2]));
     EXPECT_EQ(loan.Rows(), 24);
   }
 }

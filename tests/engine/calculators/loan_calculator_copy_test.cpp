@@ -168,6 +168,8 @@ TEST_F(CopyValues, SemiMonthlyFirstPaymentFitsThePair) {
       // early February on the 15th/30th pair: the last day of February.
       {FreqSemiMonthly15th30th, Date64Make(2010, 2, 3, 0, 0, 0), Date64Make(2010, 2, 28, 0, 0, 0)},
       {FreqSemiMonthly15th30th, Date64Make(2012, 2, 3, 0, 0, 0), Date64Make(2012, 2, 29, 0, 0, 0)},
+      // 15 days ahead is the 27th, the 16th is only four days ahead: the 1st of December.
+      {FreqSemiMonthly1st16th, Date64Make(2010, 11, 12, 0, 0, 0), Date64Make(2010, 12, 1, 0, 0, 0)},
       // 15 days ahead is the 29th, the 20th is only six days ahead: past December into January.
       {FreqSemiMonthly5th20th, Date64Make(2010, 12, 14, 0, 0, 0), Date64Make(2011, 1, 5, 0, 0, 0)},
   };

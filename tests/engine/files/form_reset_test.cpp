@@ -96,9 +96,12 @@ TEST_F(FormResetTest, SemiMonthlyFirstPaymentMovesOntoThePair) {
                {4, {2023, 2, 27}, {2023, 3, 15}, 1},
                {1, {2023, 3, 14}, {2023, 4, 1}, 1},
                {1, {2023, 3, 10}, {2023, 3, 16}, 2},
+               {1, {2023, 11, 20}, {2023, 12, 1}, 1},
+               {1, {2023, 11, 30}, {2023, 12, 16}, 2},
                {1, {2023, 12, 20}, {2024, 1, 1}, 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.contract[2]);
+    SCOPED_TRACE(std::to_string(c.contract[1]) + "/" + std::to_string(c.contract[2]) + "/" +
+                 std::to_string(c.contract[0]));
     EngineState& state = t.engine.state;
     state.SemiMonthlyDays = {static_cast<int16_t>(c.pair),
                              static_cast<int16_t>(SemiMonthlyPairs[c.pair][0]),
