@@ -105,9 +105,14 @@ class ScriptedArchiveUi : public ArchiveUi {
   std::string folder_;
 };
 
-// The "made by" field of an entry made on DOS, and on Unix (its host byte).
+// The "made by" field of an entry made on DOS, on Unix, and on Windows as the
+// format's note numbers NTFS (10), as the common zip tools do (11) and on VFAT
+// (14): the host byte.
 inline constexpr std::uint32_t MadeOnDos = 0;
 inline constexpr std::uint32_t MadeOnUnix = 3 << 8;
+inline constexpr std::uint32_t MadeOnWindowsNtfs = 10 << 8;
+inline constexpr std::uint32_t MadeOnNtfs = 11 << 8;
+inline constexpr std::uint32_t MadeOnVfat = 14 << 8;
 
 struct ZipEntry {
   std::string name;

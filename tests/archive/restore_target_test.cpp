@@ -19,8 +19,22 @@ class RestoreTargetTest : public ::testing::Test {
   TempFolder root;
 };
 
+// A name of `bytes` bytes in parts of 255 bytes, the longest part restored;
+// the last part shorter where the length asks it.
+std::string NameOfLength(std::size_t bytes) {
+  std::string name;
+  for (char letter = 'a'; name.size() < bytes; ++letter) {
+    if (!name.empty()) name += '/';
+    name += std::string(std::min<std::size_t>(255, bytes - name.size()), letter);
+  }
+  return name;
+}
+
 TEST_F(RestoreTargetTest, MapsNamesUnderTheFolderOrRefusesThem) {
   const std::string folder = root / "target";
+  const std::string longest = NameOfLength(4095);
+  ASSERT_EQ(longest.size(), 4095u);
+  const std::string longestPart(255, 'p');
   const std::vector<MappingCase> cases = {
       {"/home/lender/Data/smith.vnx", true, "home/lender/Data/smith.vnx", "@/home/lender/Data/smith.vnx"},
       {"/home/lender/Data/smith.vnx", false, "smith.vnx", "smith.vnx"},
@@ -30,6 +44,11 @@ TEST_F(RestoreTargetTest, MapsNamesUnderTheFolderOrRefusesThem) {
       {"relative/./x.vnx", true, "relative/x.vnx", "@/relative/x.vnx"},
       {"//server//share/y.vnx", true, "server/share/y.vnx", "@/server/share/y.vnx"},
       {"Data/", true, "Data", "@/Data"},
+      // The longest name and name part restored, in either mode.
+      {longest, true, longest, "@/" + longest},
+      {longest, false, longest.substr(longest.rfind('/') + 1), longest.substr(longest.rfind('/') + 1)},
+      {"dir/" + longestPart, true, "dir/" + longestPart, "@/dir/" + longestPart},
+      {"dir/" + longestPart, false, longestPart, longestPart},
       // Refused, whatever the mode.
       {"", true, "", ""},
       {"/", true, "", ""},
@@ -43,7 +62,11 @@ TEST_F(RestoreTargetTest, MapsNamesUnderTheFolderOrRefusesThem) {
       {"tab\tname.vnx", false, "", ""},
       {"del\x7Fname.vnx", true, "", ""},
       {"dir/" + std::string(256, 'n'), true, "", ""},
+      {"dir/" + std::string(256, 'n'), false, "", ""},
       {std::string(2100, 'a') + "/" + std::string(2100, 'b'), true, "", ""},
+      // A byte more than the longest, though every part is within its limit.
+      {"/" + longest, true, "", ""},
+      {"/" + longest, false, "", ""},
       // Made on Unix, a backslash is a character of the name.
       {"/home/lender/Data/back\\slash.vnx", true, "home/lender/Data/back\\slash.vnx",
        "@/home/lender/Data/back\\slash.vnx", MadeOnUnix},
@@ -51,6 +74,18 @@ TEST_F(RestoreTargetTest, MapsNamesUnderTheFolderOrRefusesThem) {
       {"..\\..\\name.vnx", false, "..\\..\\name.vnx", "..\\..\\name.vnx", MadeOnUnix},
       {"Loans\\..\\..\\outside.vnx", false, "Loans\\..\\..\\outside.vnx", "Loans\\..\\..\\outside.vnx",
        MadeOnUnix},
+      // Made on DOS or on Windows, whichever number the tool gives its system, a
+      // backslash separates folders: code page 437 on DOS, Windows-1252 elsewhere.
+      {"Daten\\K\x84ufer.vnx", true, "Daten/K\u00e4ufer.vnx", "@/Daten/K\u00e4ufer.vnx", MadeOnDos},
+      {"Daten\\K\x84ufer.vnx", false, "K\u00e4ufer.vnx", "K\u00e4ufer.vnx", MadeOnDos},
+      {"Daten\\K\xe4ufer.vnx", true, "Daten/K\u00e4ufer.vnx", "@/Daten/K\u00e4ufer.vnx", MadeOnWindowsNtfs},
+      {"Daten\\K\xe4ufer.vnx", false, "K\u00e4ufer.vnx", "K\u00e4ufer.vnx", MadeOnWindowsNtfs},
+      {"Daten\\K\xe4ufer.vnx", true, "Daten/K\u00e4ufer.vnx", "@/Daten/K\u00e4ufer.vnx", MadeOnNtfs},
+      {"Daten\\K\xe4ufer.vnx", false, "K\u00e4ufer.vnx", "K\u00e4ufer.vnx", MadeOnNtfs},
+      {"Daten\\K\xe4ufer.vnx", true, "Daten/K\u00e4ufer.vnx", "@/Daten/K\u00e4ufer.vnx", MadeOnVfat},
+      {"Daten\\K\xe4ufer.vnx", false, "K\u00e4ufer.vnx", "K\u00e4ufer.vnx", MadeOnVfat},
+      {"Daten\\..\\..\\outside.vnx", false, "", "", MadeOnVfat},
+      {"Daten\\..\\..\\outside.vnx", true, "", "", MadeOnWindowsNtfs},
   };
   for (const MappingCase& c : cases) {
     SCOPED_TRACE("entry \"" + c.entry.substr(0, 60) + "\" keepPaths " + std::to_string(c.keepPaths));
