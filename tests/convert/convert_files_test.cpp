@@ -341,12 +341,18 @@ TEST_F(ConvertFilesRun, AVersionEightFileCutInsideItsRowsCountsTheRowsReadWhole)
        "53; missing and read as empty: [grid] rows 14 to 23; row 13 cut short (1 of its 10 fields, the rest read "
        "as empty); 13 of 24 schedule rows read whole",
        "23"},
+      // Cut inside the grouped balance of row 13 ("5,087.60"): "5,0" is no number in another form either.
+      {"cutamount.vnx", whole.substr(0, whole.find("\"5,087.60\"", cutAfterRow12.size()) + 4),
+       "53; missing and read as empty: [grid] rows 14 to 23; row 13 cut short (8 of its 10 fields, the rest read "
+       "as empty); 13 of 24 schedule rows read whole",
+       "23"},
   };
   Files files = OldFiles(cases);
   ScriptedConverterUi ui;
   const ConversionResult result = Run(files, ui);
-  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1, 2}));
-  EXPECT_EQ(result.incomplete, 3u);
+  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1, 2, 3}));
+  EXPECT_EQ(result.incomplete, 4u);
+  EXPECT_EQ(result.notInUsFormat, 0u);
   const std::string log = ReadBytes(LogPath());
   const IniDocument expected = IniDocument::Parse(ReadBytes(Fixture("v8_semi_monthly_saved.expected.vnx")));
   for (const Case& c : cases) {
