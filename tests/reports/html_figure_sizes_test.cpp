@@ -1,7 +1,7 @@
 // The figures of the HTML reports stand plainly at the report size in the
 // rows the report's layout was made for; only a row of the largest loans that
 // cannot fit the printed table at that size is set smaller, every figure of it
-// alike.
+// alike, at the largest size at which the row fits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "html_figures.h"
 #include "html_look.h"
 #include "html_report.h"
+#include "html_text.h"
 #include "number_text.h"
+#include "pdf.h"
+#include "report_face.h"
 #include "report_rows.h"
 #include "test_dates.h"
 #include "test_locales.h"
+#include "text_scan.h"
 
 using namespace reporttest;
 
@@ -95,11 +100,60 @@ TEST(HtmlFigureSizes, AnOrdinaryLoansFiguresStandPlainlyAsTheRowsAreWritten) {
   }
 }
 
+// A cell of a table row as it prints: its text as it is measured (lines apart
+// at "<br>", an empty cell's blank dropped), its style, and the points of a
+// figure set smaller (0 for a cell at the report size).
+struct PrintedCell {
+  std::string text;
+  std::string style;
+  int points = 0;
+};
+
+std::vector<PrintedCell> PrintedCells(const std::string& row) {
+  std::vector<PrintedCell> cells;
+  const std::regex cell("<td[^>]*>(.*?)</td>");
+  const std::regex span("<span style='font-size: ([0-9]+)pt; white-space: nowrap;'>([^<]*)</span>");
+  for (std::sregex_iterator it(row.begin(), row.end(), cell), end; it != end; ++it) {
+    std::string content = (*it)[1];
+    PrintedCell printed;
+    printed.style = std::string(content.find("<b>") != std::string::npos ? "B" : "") +
+                    (content.find("<i>") != std::string::npos ? "I" : "");
+    if (std::smatch figure; std::regex_search(content, figure, span)) {
+      printed.points = std::stoi(figure[1]);
+      printed.text = figure[2];
+    } else {
+      for (const char* markup : {"<b>", "</b>", "<i>", "</i>", "&nbsp;", "\u00A0"})
+        content = textkit::ReplaceAll(content, markup, "");
+      printed.text = textkit::Trimmed(content);
+    }
+    cells.push_back(printed);
+  }
+  return cells;
+}
+
+// The width in points the row's cells take across the table, its figures set
+// smaller at `figurePoints` and its other cells at the report size.
+double RowWidth(const std::vector<PrintedCell>& cells, const HtmlLook& look, int figurePoints) {
+  const std::string face = PdfReportFace(look.fontName);
+  double width = 0;
+  for (const PrintedCell& cell : cells) {
+    const bool bold = look.fontWeight == "bold" || cell.style.find('B') != std::string::npos;
+    const std::string style = std::string(bold ? "B" : "") + (cell.style.find('I') != std::string::npos ? "I" : "");
+    const auto points = static_cast<float>(cell.points > 0 ? figurePoints : HtmlPoints(look.fontSize));
+    double widest = 0;
+    for (const std::string_view line : textkit::SplitAt(cell.text, "<br>"))
+      widest = std::max<double>(widest, PdfCoreTextWidth(face, style, points, line));
+    width += widest + HtmlCellAllowance;
+  }
+  return width;
+}
+
 // A table row that holds figures of the largest loan: the sizes of those set
-// smaller, and how many stand plainly beside them.
+// smaller, how many stand plainly beside them, and all its cells.
 struct LargestRow {
   std::set<int> smaller;
   int plain = 0;
+  std::vector<PrintedCell> cells;
 };
 
 std::vector<LargestRow> LargestRows(const std::string& html) {
@@ -113,6 +167,7 @@ std::vector<LargestRow> LargestRows(const std::string& html) {
     for (std::sregex_iterator it(text.begin(), text.end(), span), end; it != end; ++it)
       row.smaller.insert(std::stoi((*it)[1]));
     row.plain = static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), plain), {}));
+    row.cells = PrintedCells(text);
     if (!row.smaller.empty() || row.plain > 0) rows.push_back(row);
     at = next;
   }
@@ -145,8 +200,13 @@ TEST(HtmlFigureSizes, ARowOfTheLargestFiguresIsSetSmallerAllAlike) {
       for (const LargestRow& row : rows) {
         if (row.smaller.empty()) continue;
         EXPECT_EQ(row.smaller.size(), 1u);
-        EXPECT_LT(*row.smaller.begin(), static_cast<int>(look.fontSize + 0.5));
+        const int points = *row.smaller.begin();
+        EXPECT_LT(points, static_cast<int>(look.fontSize + 0.5));
         EXPECT_EQ(row.plain, 0);
+        // The largest size at which the figures let the row's other cells
+        // stand beside them across the table.
+        EXPECT_LE(RowWidth(row.cells, look, points), HtmlTableWidth(kind)) << points << "pt";
+        EXPECT_GT(RowWidth(row.cells, look, points + 1), HtmlTableWidth(kind)) << points + 1 << "pt";
       }
     }
   }

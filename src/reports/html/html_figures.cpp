@@ -11,9 +11,6 @@
 namespace {
 
 constexpr double kA4WidthPoints = 595.28;
-// What a cell takes beside its text: its padding and the spacing between the
-// cells, with the room the preview's renderer wants beyond a browser's.
-constexpr double kCellAllowance = 16;
 
 // The width of a cell's widest line in the report font at `points`.
 double CellWidth(const HtmlRowCell& cell, const HtmlLook& look, int points) {
@@ -28,7 +25,7 @@ double CellWidth(const HtmlRowCell& cell, const HtmlLook& look, int points) {
     if (br == std::string_view::npos) break;
     rest.remove_prefix(br + 4);
   }
-  return widest + kCellAllowance;
+  return widest + HtmlCellAllowance;
 }
 
 }  // namespace

@@ -15,6 +15,11 @@
 // page set-up.
 double HtmlTableWidth(HtmlReportKind kind);
 
+// The points a cell takes beside its text's widest line: its padding and the
+// spacing between the cells, with the room the preview's renderer wants beyond
+// a browser's.
+inline constexpr double HtmlCellAllowance = 16;
+
 // One cell of a table row as it prints: its text (lines apart at "<br>"), and
 // its own style ("B", "I", "BI" or "") in the report font.
 struct HtmlRowCell {
