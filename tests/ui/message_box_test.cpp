@@ -79,6 +79,32 @@ TEST_F(MessageBoxTest, RealBoxShowsIconButtonsAndDefaultAsFlagsSay) {
   }
 }
 
+// A box that must leave part of its owner in sight stands beside that part,
+// not centred over the owner; a script answers it like any other box.
+TEST_F(MessageBoxTest, ABoxClearOfAPartLeavesThePartInSight) {
+  owner->resize(600, 360);
+  auto* panel = new QWidget(owner.get());
+  panel->setGeometry(10, 90, 280, 174);
+  panel->show();
+  QRect boxFrame;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    boxFrame = box->frameGeometry();
+    box->defaultButton()->click();
+  });
+  EXPECT_EQ(ShowMessageBoxClearOf(owner.get(), *panel, "The file 'a.vnx' is too old to convert...", "Title",
+                                  mb::Ok | mb::IconExclamation),
+            mb::IdOk);
+  ASSERT_FALSE(boxFrame.isEmpty());
+  EXPECT_FALSE(boxFrame.intersects(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size())));
+
+  ScriptedMessageBoxes script({mb::IdNo}, FailOnUnexpectedBox());
+  EXPECT_EQ(ShowMessageBoxClearOf(owner.get(), *panel, "Overwrite?", "Title", mb::YesNo), mb::IdNo);
+  ASSERT_EQ(script.Asked().size(), 1u);
+  EXPECT_EQ(script.Asked()[0].text, "Overwrite?");
+}
+
 // A file named in Windows-1252 bytes, not UTF-8, is named in the box as the
 // lists show it, and the script records the bytes the program asked with.
 TEST_F(MessageBoxTest, AFileNameOfWindows1252BytesShowsReadably) {

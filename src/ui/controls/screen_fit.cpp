@@ -8,15 +8,6 @@
 
 namespace {
 
-// What the window manager's frame adds around the client area; nothing is
-// known before the window has shown once.
-QMargins FrameMargins(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QRect client = window.geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
-
 // Gives the window the frame rectangle `frame`, whose frame is `margins` wide.
 void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins) {
   window.resize(frame.size().shrunkBy(margins));
@@ -24,6 +15,13 @@ void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins) {
 }
 
 }  // namespace
+
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
 
 QRect FitInside(QRect frame, const QRect& area) {
   frame.setWidth(std::min(frame.width(), area.width()));
@@ -65,4 +63,32 @@ void PlaceBeside(QWidget& window, const QWidget& owner) {
   else
     frame.moveTopLeft({by.right() + 1 - frame.width(), by.top()});
   SetFrame(window, FitInside(frame, area), margins);
+}
+
+QRect PlaceClearOf(QSize size, const QRect& keepInSight) {
+  const QRect area = AvailableAreaAt(keepInSight);
+  const QPoint centre = keepInSight.center();
+  const int gap = 8;
+  const QRect places[] = {
+      QRect(QPoint(keepInSight.right() + 1 + gap, centre.y() - size.height() / 2), size),
+      QRect(QPoint(keepInSight.left() - gap - size.width(), centre.y() - size.height() / 2), size),
+      QRect(QPoint(centre.x() - size.width() / 2, keepInSight.bottom() + 1 + gap), size),
+      QRect(QPoint(centre.x() - size.width() / 2, keepInSight.top() - gap - size.height()), size),
+  };
+  const auto covered = [&keepInSight](const QRect& frame) {
+    const QRect over = frame.intersected(keepInSight);
+    return static_cast<long long>(over.width()) * over.height();
+  };
+  QRect best;
+  long long least = -1;
+  for (const QRect& place : places) {
+    const QRect fitted = FitInside(place, area);
+    const long long cover = covered(fitted);
+    if (least < 0 || cover < least) {
+      best = fitted;
+      least = cover;
+    }
+    if (cover == 0) break;
+  }
+  return best;
 }

@@ -2,9 +2,15 @@
 // Keeping a window within reach: a remembered place may come from a larger
 // screen or from a screen that is gone, and a window opened beside another may
 // find no room there.
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
+
+// What the window manager's frame adds around the client area; nothing is
+// known before the window has shown once.
+QMargins FrameMargins(const QWidget& window);
 
 // `frame` moved, and first shrunk where it is larger, so that it lies wholly
 // inside `area`; unchanged when it already does.
@@ -24,3 +30,10 @@ void FitOnScreen(QWidget& window);
 // top; over the owner's right part when neither side has room. The result is
 // fitted onto the screen.
 void PlaceBeside(QWidget& window, const QWidget& owner);
+
+// Where a window whose frame is `size` goes so that it leaves `keepInSight` (a
+// rectangle on the screen: a part of another window that shows what is going
+// on) uncovered: beside it on the right, else on the left, else below, else
+// above, centred on it along the other side, fitted onto its screen; where
+// every such place covers part of it, the place that covers the least.
+QRect PlaceClearOf(QSize size, const QRect& keepInSight);

@@ -2,6 +2,7 @@
 
 #include "file_name_items.h"
 #include "message_box_codes.h"
+#include "screen_fit.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -76,12 +77,31 @@ int ScriptedMessageBoxes::Answer(const AskedMessageBox& asked) {
   return set.dismissive;
 }
 
-int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& title, int flags) {
-  if (g_script) return g_script->Answer({title, text, flags});
+namespace {
 
+// A box that places itself once its size is known, just before it appears.
+class PlacedMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  const QWidget* keepInSight = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (keepInSight == nullptr || !keepInSight->isVisible()) return;
+    const QRect sight(keepInSight->mapToGlobal(QPoint(0, 0)), keepInSight->size());
+    // Not shown yet, the box has no frame of its own: it will get one like its owner's.
+    const QMargins frame = parentWidget() ? FrameMargins(*parentWidget()->window()) : QMargins();
+    move(PlaceClearOf(size().grownBy(frame), sight).topLeft());
+  }
+};
+
+int RealBox(QWidget* owner, const QWidget* keepInSight, const std::string& text, const std::string& title,
+            int flags) {
   const ButtonSet set = ButtonsFor(flags);
-  QMessageBox box(IconFor(flags), QString::fromStdString(title), PlainText(text), QMessageBox::NoButton,
-                  owner ? owner : QApplication::activeWindow());
+  PlacedMessageBox box(IconFor(flags), QString::fromStdString(title), PlainText(text), QMessageBox::NoButton,
+                       owner ? owner : QApplication::activeWindow());
+  box.keepInSight = keepInSight;
   box.setTextFormat(Qt::PlainText);
   std::vector<QPushButton*> shown;
   for (const auto& button : set.buttons) shown.push_back(box.addButton(button.first));
@@ -92,6 +112,19 @@ int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& t
     if (shown[i] == clicked) return set.buttons[i].second;
   // Closed without a button (Escape or the close box).
   return set.dismissive;
+}
+
+}  // namespace
+
+int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& title, int flags) {
+  if (g_script) return g_script->Answer({title, text, flags});
+  return RealBox(owner, nullptr, text, title, flags);
+}
+
+int ShowMessageBoxClearOf(QWidget* owner, const QWidget& keepInSight, const std::string& text,
+                          const std::string& title, int flags) {
+  if (g_script) return g_script->Answer({title, text, flags});
+  return RealBox(owner, &keepInSight, text, title, flags);
 }
 
 int AskOverWindow(QWidget* window, const std::string& text, const std::string& title, int flags) {

@@ -11,6 +11,12 @@
 // text may name files by their bytes (file_name_items.h shows them).
 int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& title, int flags);
 
+// As ShowMessageBox, the box placed beside `keepInSight` (a part of the owner
+// that tells the user what is going on, such as a "work in process" panel)
+// instead of over it (PlaceClearOf).
+int ShowMessageBoxClearOf(QWidget* owner, const QWidget& keepInSight, const std::string& text,
+                          const std::string& title, int flags);
+
 // As ShowMessageBox over `window`, which gets activation back afterwards while it
 // is shown: a closing box hands it to whichever window the system picks, often the
 // main window behind.
@@ -40,6 +46,7 @@ class ScriptedMessageBoxes {
 
  private:
   friend int ShowMessageBox(QWidget*, const std::string&, const std::string&, int);
+  friend int ShowMessageBoxClearOf(QWidget*, const QWidget&, const std::string&, const std::string&, int);
   int Answer(const AskedMessageBox& asked);
 
   std::vector<int> answers_;
