@@ -6,6 +6,7 @@
 
 #include "archive_date.h"
 #include "archive_reader.h"
+#include "file_name_utf8.h"
 #include "listed_names.h"
 #include "locale_settings.h"
 #include "restore_target.h"
@@ -18,21 +19,59 @@ const std::string kRule = "------------------   --------------------------------
 std::string Heading(const std::string& word, size_t width) { return word + std::string(width - word.size(), ' '); }
 
 std::string RightAligned(const std::string& digits, size_t width) {
-  if (digits.size() >= width) return digits.substr(0, width);
-  return std::string(width - digits.size(), ' ') + digits;
+  return std::string(width - std::min(width, digits.size()), ' ') + digits;
 }
 
 constexpr std::size_t kNameWidth = 50;
+constexpr std::size_t kSizeWidth = 7;
+// Lines that carry on a name too wide for its column start with these blanks.
+const std::string kNameIndent = "  ";
 
-// The name padded to the column; a wider one keeps a blank before the size.
-std::string NameColumn(const std::string& name) {
-  const std::size_t characters = CharacterCount(name);
-  return name + std::string(characters <= kNameWidth ? kNameWidth - characters : 1, ' ');
+// The first `count` characters of UTF-8 text and the rest.
+std::pair<std::string, std::string> SplitAtCharacter(const std::string& text, std::size_t count) {
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+    if (characters++ == count) return {text.substr(0, at), text.substr(at)};
+  }
+  return {text, ""};
 }
 
-std::string EntryLine(const ArchiveEntryInfo& info, const std::string& name) {
+// A name as lines that each fit the column: a name that fits is one line; a
+// wider one is broken after a folder separator in the second half of a line
+// where there is one, else at the column's edge, and goes on in lines
+// indented by two blanks. Nothing of it is lost, so every entry keeps its own name.
+std::vector<std::string> NameLines(const std::string& name) {
+  std::vector<std::string> lines;
+  std::string rest = name;
+  for (;;) {
+    const std::size_t room = lines.empty() ? kNameWidth : kNameWidth - kNameIndent.size();
+    const std::string indent = lines.empty() ? "" : kNameIndent;
+    if (CharacterCount(rest) <= room) {
+      lines.push_back(indent + rest);
+      return lines;
+    }
+    auto [line, after] = SplitAtCharacter(rest, room);
+    const std::size_t separator = line.find_last_of("/\\");
+    if (separator != std::string::npos && CharacterCount(line.substr(0, separator + 1)) > room / 2) {
+      after = line.substr(separator + 1) + after;
+      line.resize(separator + 1);
+    }
+    lines.push_back(indent + line);
+    rest = after;
+  }
+}
+
+// The entry's lines: its name, the last line of it padded to the column and
+// followed by the size (right-aligned in `sizeWidth`), the date and the time.
+std::string EntryLines(const ArchiveEntryInfo& info, const std::string& name, std::size_t sizeWidth) {
   const DateValue date = DateValueToTheMinute(info.time);
-  return NameColumn(name) + RightAligned(std::to_string(info.uncompressedSize), 7) + "  " +
+  const std::vector<std::string> lines = NameLines(name);
+  std::string text;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) text += "\r\n" + lines[i];
+  const std::string& last = lines.back();
+  return text + "\r\n" + last + std::string(kNameWidth - CharacterCount(last), ' ') +
+         RightAligned(std::to_string(info.uncompressedSize), sizeWidth) + "  " +
          FormatDateValue(UserDateMask, date) + "  " + FormatDateValue("%hh:%ii", date);
 }
 
@@ -52,21 +91,27 @@ ArchiveListing ListArchiveContents(const std::string& archive) {
   listing.entries = reader.Count();
   std::uint64_t compressed = 0;
   std::uint64_t uncompressed = 0;
-  std::string lines;
-  if (listing.entries >= 1)
-    lines = "\r\n" + Heading("FILENAME", 53) + Heading("SIZE", 8) + Heading("DATE", 10) + "TIME\r\n";
   std::vector<ArchiveEntryInfo> entries;
   std::vector<std::string> names;
   ArchiveEntryInfo info;
+  // The size column widens for a size of more digits than it holds, so every
+  // size is shown whole and the columns stay in line.
+  std::size_t sizeWidth = kSizeWidth;
   for (std::int64_t index = 0; index < listing.entries; ++index) {
     if (!reader.Entry(index, info)) continue;
     compressed += info.compressedSize;
     uncompressed += info.uncompressedSize;
-    names.push_back(DisplayEntryName(info.name));
+    sizeWidth = std::max(sizeWidth, std::to_string(info.uncompressedSize).size());
+    // A name of bytes that are no UTF-8 is counted as the characters it shows.
+    names.push_back(FileNameUtf8(DisplayEntryName(info.name)));
     entries.push_back(std::move(info));
   }
+  std::string lines;
+  if (listing.entries >= 1)
+    lines = "\r\n" + Heading("FILENAME", 53 + sizeWidth - kSizeWidth) + Heading("SIZE", 8) + Heading("DATE", 10) +
+            "TIME\r\n";
   const std::vector<std::string> shown = ListedNames(names, kNameWidth);
-  for (std::size_t i = 0; i < entries.size(); ++i) lines += "\r\n" + EntryLine(entries[i], shown[i]);
+  for (std::size_t i = 0; i < entries.size(); ++i) lines += EntryLines(entries[i], shown[i], sizeWidth);
 
   const std::string factor = std::to_string(CompressionFactor(compressed, uncompressed));
   const std::string count = listing.entries < 0 ? "0 (not a readable zip archive)" : std::to_string(listing.entries);

@@ -18,6 +18,17 @@ std::string ReplaceFirst(std::string text, const std::string& what, const std::s
   return text;
 }
 
+// Characters `from` to `from` + `count` of UTF-8 text (to its end for npos).
+std::string Columns(const std::string& text, size_t from, size_t count = std::string::npos) {
+  std::string slice;
+  size_t column = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && at > 0) ++column;
+    if (column >= from && (count == std::string::npos || column < from + count)) slice += text[at];
+  }
+  return slice;
+}
+
 class ArchiveListingTest : public ::testing::Test {
  protected:
   void SetUp() override { UseSlashDates(); }
@@ -96,6 +107,81 @@ TEST_F(ArchiveListingTest, LongNamesKeepTheirFileNamePartAndNeverReadAlike) {
       }
     }
   }
+}
+
+// The entry table in the box's fixed-width font: whatever the length of a
+// name or the size of a file, every entry's size ends, and its date and time
+// begin, in the columns of the headings. A name too wide for its column goes
+// on over lines of its own, so no entry loses what tells it from another.
+TEST_F(ArchiveListingTest, EveryEntryKeepsTheColumnsWhateverItsNameOrSize) {
+  TempFolder folder;
+  const std::string longFile = "/" + std::string(60, 'f') + ".vnx";
+  const std::string backups = "/home/lender/backups/20";
+  const std::string inData = "/first/Vantorel10/Data/smith-and-sons.vnx";
+  struct Case {
+    ZipEntry entry;
+    std::string shown;  // the name as its lines read together
+  };
+  const std::vector<Case> cases = {
+      {{"/home/lender/a.vnx", "abc", MadeOnUnix}, "/home/lender/a.vnx"},
+      {{"/home/lender" + longFile, "x", MadeOnUnix}, "..." + longFile},
+      // Names that read alike when shortened are whole, however long.
+      {{backups + "23" + inData, "yy", MadeOnUnix}, backups + "23" + inData},
+      {{backups + "24" + inData, "zz", MadeOnUnix}, backups + "24" + inData},
+      // A name of Windows-1252 bytes, one of them like a part of a UTF-8 character.
+      {{"/home/lender/\xA3" "100 \xE9t\xE9.vnx", "w", MadeOnUnix}, "/home/lender/\u00A3100 \u00E9t\u00E9.vnx"},
+      // A size of eight digits is shown whole.
+      {{"/home/lender/big.dat", std::string(12345678, '\0'), MadeOnUnix}, "/home/lender/big.dat"},
+  };
+  std::vector<ZipEntry> entries;
+  for (const Case& c : cases) entries.push_back(c.entry);
+  WriteZip(folder / "long.zip", entries);
+  const ArchiveListing listing = ListArchiveContents(folder / "long.zip");
+
+  // The table: its heading, a blank line, then each entry's lines.
+  std::vector<std::string> lines;
+  for (std::string_view rest = listing.text; !rest.empty();) {
+    const size_t end = rest.find("\r\n");
+    lines.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
+  }
+  const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("FILENAME");
+  });
+  ASSERT_NE(heading, lines.end());
+  const size_t sizeEnd = heading->find("SIZE") + 4;
+  const size_t timeAt = heading->find("TIME");
+  EXPECT_EQ(*heading, "FILENAME" + std::string(46, ' ') + "SIZE    DATE      TIME");
+
+  std::vector<std::string> shown;
+  std::vector<std::string> sizes;
+  std::string name;
+  for (auto line = heading + 2; line != lines.end() && !line->empty(); ++line) {
+    if (CharacterCount(*line) <= 50) {
+      // A line that carries the name on.
+      EXPECT_TRUE(name.empty() || line->starts_with("  ")) << *line;
+      name += name.empty() ? *line : line->substr(2);
+      continue;
+    }
+    EXPECT_EQ(CharacterCount(*line), timeAt + 5) << *line;
+    EXPECT_EQ(Columns(*line, sizeEnd + 2, 10), "06/14/2023") << *line;
+    EXPECT_EQ(Columns(*line, timeAt), "14:37") << *line;
+    EXPECT_NE(Columns(*line, sizeEnd - 1, 1), " ") << *line;
+    sizes.push_back(Columns(*line, 50, sizeEnd - 50));
+    const std::string last = Columns(*line, 0, 50);
+    name += name.empty() ? last : last.substr(2);
+    shown.push_back(name.substr(0, name.find_last_not_of(' ') + 1));
+    name.clear();
+  }
+  std::vector<std::string> expectedShown;
+  std::vector<std::string> expectedSizes;
+  for (const Case& c : cases) {
+    expectedShown.push_back(c.shown);
+    const std::string size = std::to_string(c.entry.data.size());
+    expectedSizes.push_back(std::string(8 - size.size(), ' ') + size);
+  }
+  EXPECT_EQ(shown, expectedShown);
+  EXPECT_EQ(sizes, expectedSizes);
 }
 
 TEST_F(ArchiveListingTest, CompressionFactor) {

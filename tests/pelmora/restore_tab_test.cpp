@@ -3,7 +3,11 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <minizip/zip.h>
 
 #include "archive_ui.h"
@@ -83,6 +87,45 @@ TEST_F(RestoreTabTest, LeavingTheNameListsTheArchiveOrSaysItIsMissing) {
 
   Name("  ");
   EXPECT_FALSE(GoEnabled());
+}
+
+// In the box's own font, every entry's size ends and its time begins where
+// the headings put them, however long its name or large its file; a name too
+// long for its column goes on over lines of its own.
+TEST_F(RestoreTabTest, TheListingKeepsItsColumnsInTheBoxsFont) {
+  const std::string folder = "/home/lender/backups/2024/first/Vantorel10/Data/";
+  WriteArchive(Path("long.zip"), {{folder + "smith-and-sons-of-the-first-branch.vnx", "smith"},
+                                  {"/home/lender/" + std::string(60, 'f') + ".vnx", "f"},
+                                  {"/home/lender/big.dat", std::string(12345678, 'b')},
+                                  {"/home/lender/a.vnx", "a"}});
+  Name(Path("long.zip"));
+  auto* box = Gadget<QPlainTextEdit>(GadgetArchiveInfo);
+  const QFontMetricsF metrics(box->font());
+  ASSERT_TRUE(QFontInfo(box->font()).fixedPitch()) << QFontInfo(box->font()).family().toStdString();
+  const QStringList lines = Box().split('\n');
+  const qsizetype heading = lines.indexOf(QRegularExpression("^FILENAME +SIZE +DATE +TIME$"));
+  ASSERT_GE(heading, 0) << Box().toStdString();
+  const double sizeEnd = metrics.horizontalAdvance(lines[heading].left(lines[heading].indexOf("SIZE") + 4));
+  const double timeAt = metrics.horizontalAdvance(lines[heading].left(lines[heading].indexOf("TIME")));
+  int entries = 0;
+  for (qsizetype i = heading + 1; i < lines.size(); ++i) {
+    const qsizetype time = lines[i].lastIndexOf("14:37");
+    if (time < 0) continue;
+    ++entries;
+    // The size, two blanks and a date of ten characters, two blanks, the time.
+    const qsizetype size = time - 2 - 10 - 2;
+    EXPECT_NE(lines[i][size - 1], ' ') << lines[i].toStdString();
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(lines[i].left(size)), sizeEnd) << lines[i].toStdString();
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(lines[i].left(time)), timeAt) << lines[i].toStdString();
+  }
+  EXPECT_EQ(entries, 4);
+  EXPECT_TRUE(Box().contains("12345678  "));
+  EXPECT_TRUE(Box().contains("/home/.../smith-and-sons-of-the-first-branch.vnx "));
+  // A file name longer than the column goes on in the next line.
+  EXPECT_TRUE(Box().contains(QString::fromStdString(".../" + std::string(46, 'f') + "\n  " + std::string(14, 'f') +
+                                                    ".vnx ")));
+  box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+  Window().grab().save(QString::fromStdString(testing::TempDir() + "pelmora_long_names.png"));
 }
 
 TEST_F(RestoreTabTest, GoRefusesNamesWithoutZipOrFolder) {
