@@ -1,7 +1,8 @@
-// The readers of version 6 to 9 data files: the version is told from any
-// bytes; a file they take becomes a version-10 file whose every line ends in
-// CR LF and that reads as version 10 itself, the same on every run; progress
-// stays within 0 to 100.
+// The readers of version 6 to 9 data files: the version, and whether the bytes
+// are a loan data file at all, are told from any bytes; a file they take
+// becomes a version-10 file whose every line ends in CR LF and that reads as a
+// loan data file of version 10 itself, the same on every run; progress stays
+// within 0 to 100.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const float version = OldFileVersion(content);
   FUZZ_CHECK(!std::isnan(version));
   FUZZ_CHECK(!RoundedVersionText(version).empty());
-  // What the converter passes to the readers: versions 6 to 9, text without NUL bytes.
-  if (version < 6.0f || version >= 10.0f || content.find('\0') != std::string_view::npos) return 0;
+  // What the converter passes to the readers: loan data files of versions 6 to 9, text without NUL bytes.
+  if (!IsLoanDataFile(content) || version < 6.0f || version >= 10.0f || content.find('\0') != std::string_view::npos) return 0;
 
   const Conversion first = Convert(content, version);
   const Conversion again = Convert(content, version);
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const IniDocument converted = IniDocument::Parse(first.bytes);
   FUZZ_CHECK(converted.Find("version", "ver") == std::optional<std::string_view>("10.0"));
   FUZZ_CHECK(OldFileVersion(first.bytes) >= 10.0f);
+  FUZZ_CHECK(IsLoanDataFile(first.bytes));
   FUZZ_CHECK(first.bytes.ends_with("\r\n"));
   for (std::size_t at = first.bytes.find('\n'); at != std::string::npos; at = first.bytes.find('\n', at + 1))
     FUZZ_CHECK(at > 0 && first.bytes[at - 1] == '\r');

@@ -8,6 +8,7 @@
 
 #include "cp1252.h"
 #include "file_name_utf8.h"
+#include "stored_path.h"
 
 namespace {
 
@@ -24,6 +25,21 @@ void WriteAll(int fd, std::string_view bytes) {
 }
 
 }  // namespace
+
+LogLine& LogLine::Words(std::string_view words) {
+  bytes_ += Utf8ToCp1252(FileNameUtf8(words));
+  return *this;
+}
+
+LogLine& LogLine::Path(std::string_view path) {
+  bytes_ += StoredPathBytes(path);
+  return *this;
+}
+
+LogLine& LogLine::Then(const LogLine& more) {
+  bytes_ += more.bytes_;
+  return *this;
+}
 
 ConversionLog::~ConversionLog() { Close(); }
 
@@ -44,14 +60,14 @@ bool ConversionLog::Open(const std::string& programFolder) {
     return false;
   }
   if (st.st_size > 0) {
-    Line(kSeparator);
-    Line(" ");
+    Line(LogLine(kSeparator));
+    Line(LogLine(" "));
   }
   return true;
 }
 
-void ConversionLog::Line(const std::string& text) {
-  if (fd_ >= 0) WriteAll(fd_, Utf8ToCp1252(FileNameUtf8(text)) + "\r\n");
+void ConversionLog::Line(const LogLine& line) {
+  if (fd_ >= 0) WriteAll(fd_, line.Bytes() + "\r\n");
 }
 
 void ConversionLog::Close() {

@@ -22,9 +22,9 @@ ConversionResult ConvertFiles(const ConversionSetup& setup, std::vector<Availabl
     return result;
   }
   ui.SetProgress(0);
-  log.Line("*** Procedure Started " + LogTime(setup.now()) + " ***");
-  log.Line("Title: Vantorel v10 File Conversion Utility");
-  log.Line("Target Path for converted files: " + setup.targetFolder);
+  log.Line(LogLine("*** Procedure Started " + LogTime(setup.now()) + " ***"));
+  log.Line(LogLine("Title: Vantorel v10 File Conversion Utility"));
+  log.Line(LogLine("Target Path for converted files: ").Path(setup.targetFolder));
 
   for (size_t i = 0; i < files.size(); ++i) {
     if (!files[i].checked) continue;
@@ -41,19 +41,26 @@ ConversionResult ConvertFiles(const ConversionSetup& setup, std::vector<Availabl
         break;
       case FileOutcome::NotInUsFormat:
         ++result.notInUsFormat;
-        [[fallthrough]];
+        files[i].checked = false;
+        break;
       case FileOutcome::CannotConvert:
+        ++result.skipped;
+        files[i].checked = false;
+        break;
+      case FileOutcome::NotALoanFile:
+        ++result.notLoanFiles;
         files[i].checked = false;
         break;
       case FileOutcome::Declined:
       case FileOutcome::Kept:
+        ++result.declined;
         break;
     }
   }
 
   ui.SetStatusText("");
-  log.Line("*** Procedure Finished " + LogTime(setup.now()) + " ***");
-  log.Line(" ");
+  log.Line(LogLine("*** Procedure Finished " + LogTime(setup.now()) + " ***"));
+  log.Line(LogLine(" "));
   result.ran = 1;
   return result;
 }

@@ -43,10 +43,20 @@ struct ConversionResult {
   // Files not converted since they hold numbers or dates that are not in the
   // U.S. form the old versions wrote (each named in the log); they are unchecked.
   size_t notInUsFormat = 0;
+  // Files skipped as too old or as version 10 already; they are unchecked.
+  size_t skipped = 0;
+  // Files that are no loan data files at all; they are unchecked.
+  size_t notLoanFiles = 0;
+  // Sample files the user chose not to convert, and files not written over an
+  // existing file at the user's answer; they stay checked.
+  size_t declined = 0;
+
+  // Every checked file is counted once: converted, or in one of the other counts.
+  size_t NotConverted() const { return failed + notInUsFormat + skipped + notLoanFiles + declined; }
 };
 
 // Converted and refused files (too old, already version 10, not in the U.S.
-// form) are unchecked in `files`; files declined, not overwritten or failed
-// stay checked, so a second run offers them again.
+// form, no loan data file) are unchecked in `files`; files declined, not
+// overwritten or failed stay checked, so a second run offers them again.
 ConversionResult ConvertFiles(const ConversionSetup& setup, std::vector<AvailableFile>& files,
                               ConverterUi& ui);

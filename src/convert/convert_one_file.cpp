@@ -85,26 +85,41 @@ class OneFile {
   FileOutcome Run();
 
  private:
-  FileOutcome Failed(const std::string& reason, const std::string& title, const std::string& text) {
-    log_.Line("--- CONVERSION FAILED for filename: " + name_ + " [" + reason + "]");
+  // "--- <what> <name> [<reason>]".
+  void Log(std::string_view what, const LogLine& reason) {
+    log_.Line(LogLine(what).Path(name_).Words(" [").Then(reason).Words("]"));
+  }
+  FileOutcome Failed(const LogLine& reason, const std::string& title, const std::string& text) {
+    Log("--- CONVERSION FAILED for filename: ", reason);
     ui_.MessageBox(text, title, kNotice);
     return FileOutcome::Failed;
   }
   FileOutcome CannotCreate(const std::string& target) {
-    return Failed("unable to create target file in " + setup_.targetFolder, "File write error",
+    return Failed(LogLine("unable to create target file in ").Path(setup_.targetFolder), "File write error",
                   "Unable to create '" + target + "'\r\n\r\nClick OK to continue.");
   }
   // Made, but not written whole (a full disk): nothing of it is left behind.
   FileOutcome CannotWrite(const std::string& target, int error) {
     const std::string cause = std::strerror(error);
-    return Failed("unable to write target file in " + setup_.targetFolder + ": " + cause, "File write error",
+    return Failed(LogLine("unable to write target file in ").Path(setup_.targetFolder).Words(": " + cause),
+                  "File write error",
                   "Unable to write '" + target + "' (" + cause + ")\r\n\r\nClick OK to continue.");
   }
   FileOutcome Skipped(const std::string& reason, const std::string& text,
                       FileOutcome outcome = FileOutcome::CannotConvert) {
-    log_.Line("--- CONVERSION SKIPPED for filename: " + name_ + " [" + reason + "]");
+    Log("--- CONVERSION SKIPPED for filename: ", LogLine(reason));
     ui_.MessageBox(text, "File can't be converted", kNotice);
     return outcome;
+  }
+  // A letter, a picture or an empty file in the folder of the data files has
+  // no version at all: it is named for what it is, not as a version 0 file.
+  FileOutcome NotALoanFile(bool empty) {
+    return Skipped(empty ? "not a Vantorel data file: it is empty" : "not a Vantorel data file",
+                   "The file '" + name_ + "' is not a Vantorel data file" + (empty ? " (it is empty)" : "") +
+                       "...\r\n\r\n"
+                       "This utility can only convert *.VNX data files of Vantorel versions 6 through 9.  "
+                       "Click OK to continue.",
+                   FileOutcome::NotALoanFile);
   }
   // Read in the U.S. form, a file saved under other regional settings would
   // give amounts a hundred times too large, swapped days and months: no file
@@ -129,6 +144,9 @@ class OneFile {
 };
 
 FileOutcome OneFile::Run() {
+  // Every question and notice about the file is asked under its name, not
+  // under the last file's.
+  ui_.SetStatusText("Checking " + name_ + "... please wait!");
   if (textkit::UpperAscii(name_.substr(0, 6)) == "SAMPLE" &&
       ui_.MessageBox("There is no need to convert the old 'Sample' files ... "
                      "version 10's installation included it's own Sample files.\r\n\r\n"
@@ -143,15 +161,16 @@ FileOutcome OneFile::Run() {
                          "Do you want to overwrite the existing file with the new/converted "
                          "file of the same name?",
                      "Overwrite file?", kQuestion) != mb::IdYes) {
-    log_.Line("--- NOT CONVERTED: " + name_ + " [user chose not to overwrite existing file]");
+    Log("--- NOT CONVERTED: ", LogLine("user chose not to overwrite existing file"));
     return FileOutcome::Kept;
   }
 
   const std::optional<std::string> content = ReadOldFile(path_);
   if (!content)
-    return Failed("unable to open file for reading", "File access error",
+    return Failed(LogLine("unable to open file for reading"), "File access error",
                   "Unable to open '" + path_ + "' and read it's data.\r\n\r\nClick OK to continue.");
 
+  if (!IsLoanDataFile(*content)) return NotALoanFile(content->empty());
   const float version = OldFileVersion(*content);
   const std::string shown = RoundedVersionText(version);
   if (version < 6.0f)
@@ -173,7 +192,7 @@ FileOutcome OneFile::Run() {
   const Translated translation = Translate(*content, version, converted, ui_);
   const std::string& refusal = translation.refusal;
   if (!refusal.empty())
-    return Failed("file is damaged or incomplete: " + refusal, "File can't be converted",
+    return Failed(LogLine("file is damaged or incomplete: " + refusal), "File can't be converted",
                   "The file '" + name_ + "' is damaged or incomplete (" + refusal +
                       ") and was not converted.\r\n\r\nClick OK to continue.");
   if (translation.nonUs.Any()) return NotInUsFormat(translation.nonUs);
@@ -181,9 +200,9 @@ FileOutcome OneFile::Run() {
   if (written.failed == AtomicWriteOutcome::Step::Create) return CannotCreate(target);
   if (!written.ok()) return CannotWrite(target, written.error);
 
-  log_.Line("--- Converted filename: " + name_ + " [from version: " + shown + "]");
+  Log("--- Converted filename: ", LogLine("from version: " + shown));
   // What had to be guessed, so the user knows which file to check.
-  if (!translation.note.empty()) log_.Line("[" + translation.note + "]");
+  if (!translation.note.empty()) log_.Line(LogLine("[" + translation.note + "]"));
   ui_.SetStatusText("Converting " + name_ + "... DONE!");
   return translation.note.empty() ? FileOutcome::Converted : FileOutcome::Incomplete;
 }

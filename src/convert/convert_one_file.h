@@ -13,6 +13,7 @@ enum class FileOutcome {
   Kept,            // not overwritten: offered again by the next run
   Failed,          // could not be read or written: offered again by the next run
   CannotConvert,   // too old or already version 10
+  NotALoanFile,    // no loan data file of any version (a letter, a picture, an empty file)
   NotInUsFormat,   // saved with numbers or dates not in the U.S. form: no file written
 };
 

@@ -17,6 +17,22 @@ std::string_view FirstLine(std::string_view content) {
   return content.substr(0, content.find_first_of("\r\n"));
 }
 
+// Digits, and a decimal point or comma with digits behind it.
+bool IsVersionNumber(std::string_view text) {
+  size_t pos = 0;
+  const auto digits = [&] {
+    const size_t start = pos;
+    while (pos < text.size() && textkit::IsDigit(text[pos])) ++pos;
+    return pos > start;
+  };
+  if (!digits()) return false;
+  if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
+    ++pos;
+    if (!digits()) return false;
+  }
+  return pos == text.size();
+}
+
 // Out-of-range values stay the largest float instead of leaving its range.
 float ToFloat(double value) {
   if (value > FLT_MAX) return FLT_MAX;
@@ -37,6 +53,17 @@ float OldFileVersion(std::string_view content) {
   const auto ver = document.Find(datafile::FileVersion.section, datafile::FileVersion.name);
   if (!ver) return 0.0f;
   return static_cast<float>(textkit::LeadingNumber(*ver, kDigitCap));
+}
+
+bool IsLoanDataFile(std::string_view content) {
+  const std::string_view line = textkit::Trim(FirstLine(content));
+  if (IsVersionNumber(line)) return true;
+  const std::string skeleton = DataFileSkeleton();
+  if (line == FirstLine(skeleton)) return true;
+  const IniDocument document = IniDocument::Parse(content);
+  for (const char* section : datafile::Sections)
+    if (document.HasSection(section)) return true;
+  return false;
 }
 
 std::string RoundedVersionText(float version) {

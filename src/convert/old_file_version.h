@@ -11,6 +11,15 @@
 // gives 0, the leading digits of `ver`.
 float OldFileVersion(std::string_view content);
 
+// Whether the content is a loan data file of some version, by what the data
+// files begin with: versions 6 to 8 (and those before them) with a first line
+// that holds the version number alone ("7.1"; "7,1" where the file was saved
+// under other regional settings); versions 9 and 10 as INI-style files with
+// the data file's comment line or its sections. Only the beginning counts, so
+// a loan file cut short or damaged further on is still one; a letter, a
+// picture or an empty file is not.
+bool IsLoanDataFile(std::string_view content);
+
 // The version rounded to a whole number, halves to the even neighbour, as
 // decimal digits ("7.1" gives "7", "8.5" gives "8").
 std::string RoundedVersionText(float version);

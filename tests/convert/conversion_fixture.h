@@ -38,6 +38,7 @@ struct AskedBox {
   std::string title;
   std::string text;
   int flags = 0;
+  std::string status;  // the status bar's text while the box was shown
 };
 
 // Answers the questions in order; every box is recorded, and a question
@@ -46,7 +47,7 @@ class ScriptedConverterUi : public ConverterUi {
  public:
   explicit ScriptedConverterUi(std::vector<int> answers = {}) : answers_(std::move(answers)) {}
   int MessageBox(const std::string& text, const std::string& title, int flags) override {
-    asked.push_back({title, text, flags});
+    asked.push_back({title, text, flags, status.empty() ? "" : status.back()});
     if (mb::ButtonsOf(flags) == mb::Ok) return mb::IdOk;
     if (next_ >= answers_.size()) {
       ADD_FAILURE() << "unexpected question: " << title << "\n" << text;

@@ -7,6 +7,7 @@
 
 #include "conversion_fixture.h"
 #include "file_size_limit.h"
+#include "stored_path.h"
 #include "text_scan.h"
 
 namespace {
@@ -90,6 +91,118 @@ TEST_F(ConvertFilesRun, AMixedRunWritesTheExpectedLogBlock) {
             "The version 5 file 'old5.vnx' is too old to convert...\r\n\r\nThis utility can can "
             "only convert *.VNX files from version 6 or higher.  Click OK to continue.");
   EXPECT_EQ(ui.status.back(), "");
+  // Every checked file is counted by what became of it.
+  EXPECT_EQ(result.skipped, 2u);
+  EXPECT_EQ(result.failed, 1u);
+  EXPECT_EQ(result.declined, 1u);
+  EXPECT_EQ(result.notLoanFiles, 0u);
+  EXPECT_EQ(result.converted.size() + result.NotConverted(), 6u);
+}
+
+// A letter, a picture or an empty file among the data files is named as no
+// data file, not as a data file of version 0; a damaged loan file is still
+// treated as the loan file it is. Each is counted, unchecked, and its notice
+// shown while the status bar names it, not the file before it.
+TEST_F(ConvertFilesRun, FilesThatAreNoLoanFilesAreNamedSoAndCounted) {
+  static const char kPngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02";
+  std::string damaged = ReadBytes(Fixture("v9_interest_only.vnx"));
+  damaged.replace(damaged.find("[grid]"), 6, std::string(6, '\0'));
+  struct Case {
+    std::string name;
+    std::string content;
+    std::string log;  // the file's log line after "--- "
+    std::string box;
+  };
+  const std::string notLoan = "This utility can only convert *.VNX data files of Vantorel versions 6 through 9.  "
+                              "Click OK to continue.";
+  const std::vector<Case> cases = {
+      {"letter.vnx", "Dear Mr. Smith,\r\n\r\nplease find the loan papers enclosed.\r\n",
+       "CONVERSION SKIPPED for filename: letter.vnx [not a Vantorel data file]",
+       "The file 'letter.vnx' is not a Vantorel data file...\r\n\r\n" + notLoan},
+      {"picture.vnx", std::string(kPngStart, sizeof kPngStart - 1),
+       "CONVERSION SKIPPED for filename: picture.vnx [not a Vantorel data file]",
+       "The file 'picture.vnx' is not a Vantorel data file...\r\n\r\n" + notLoan},
+      {"empty.vnx", "", "CONVERSION SKIPPED for filename: empty.vnx [not a Vantorel data file: it is empty]",
+       "The file 'empty.vnx' is not a Vantorel data file (it is empty)...\r\n\r\n" + notLoan},
+      {"damaged.vnx", damaged,
+       "CONVERSION FAILED for filename: damaged.vnx [file is damaged or incomplete: it holds bytes that are not "
+       "text]",
+       "The file 'damaged.vnx' is damaged or incomplete (it holds bytes that are not text) and was not "
+       "converted.\r\n\r\nClick OK to continue."},
+      {"old5.vnx", "5\r\nLoan\r\n", "CONVERSION SKIPPED for filename: old5.vnx [version 5 is too old]",
+       "The version 5 file 'old5.vnx' is too old to convert...\r\n\r\nThis utility can can only convert *.VNX "
+       "files from version 6 or higher.  Click OK to continue."},
+  };
+  Files files = OldFiles(cases);
+  files.insert(files.begin(), {OldFile("v6_monthly.vnx", "good.vnx")});
+  ScriptedConverterUi ui;
+  const ConversionResult result = Run(files, ui);
+
+  EXPECT_EQ(result.converted, std::vector<size_t>{0});
+  EXPECT_EQ(result.notLoanFiles, 3u);
+  EXPECT_EQ(result.failed, 1u);
+  EXPECT_EQ(result.skipped, 1u);
+  EXPECT_EQ(result.converted.size() + result.NotConverted(), files.size());
+  EXPECT_EQ(Checked(files), (std::vector<bool>{false, false, false, false, true, false}));
+  const std::string log = ReadBytes(LogPath());
+  ASSERT_EQ(ui.asked.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(log.find("\r\n--- " + c.log + "\r\n"), std::string::npos) << log;
+    EXPECT_EQ(ui.asked[i].title, "File can't be converted");
+    EXPECT_EQ(ui.asked[i].text, c.box);
+    EXPECT_NE(ui.asked[i].status.find(c.name), std::string::npos) << ui.asked[i].status;
+    EXPECT_FALSE(std::filesystem::exists(TargetFolder() + c.name));
+  }
+}
+
+// The log is Windows-1252 text. A path or file name it cannot hold in that
+// code page keeps its own bytes, as the settings files store such a path, so
+// the log names the folder instead of "?"; one it can hold is written in it.
+TEST_F(ConvertFilesRun, TheLogNamesEveryPathAsTheStoredPathsAre) {
+  struct Case {
+    std::string folder;  // of the target, under the test's root
+    std::string file;
+    std::string loggedFolder;  // as the log's bytes hold it
+    std::string loggedFile;
+  };
+  const Case cases[] = {
+      {"\u0142ukasz-\u65e5\u672c", "\u65e5\u672c.vnx", "\u0142ukasz-\u65e5\u672c", "\u65e5\u672c.vnx"},
+      {"D\u00e9j\u00e0", "r\u00e9sum\u00e9.vnx", "D\xe9j\xe0", "r\xe9sum\xe9.vnx"},
+      {"caf\xe9", "\xe9t\xe9.vnx", "caf\xe9", "\xe9t\xe9.vnx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    std::filesystem::remove(LogPath());
+    const std::string target = (root_ / c.folder).string() + "/";
+    std::filesystem::create_directories(target);
+    Files files{{OldFile("v6_monthly.vnx", c.file)}};
+    ConversionSetup setup = Setup();
+    setup.targetFolder = target;
+    ScriptedConverterUi ui;
+    ConvertFiles(setup, files, ui);
+    // The second time the target cannot be written: the folder is gone.
+    std::filesystem::remove_all(target);
+    files[0].checked = true;
+    ConvertFiles(setup, files, ui);
+
+    const std::string logged = (root_ / c.loggedFolder).string() + "/";
+    const std::string log = ReadBytes(LogPath());
+    EXPECT_NE(log.find("\r\nTarget Path for converted files: " + logged + "\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("\r\n--- Converted filename: " + c.loggedFile + " [from version: 6]\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("\r\n--- CONVERSION FAILED for filename: " + c.loggedFile +
+                       " [unable to create target file in " + logged + "]\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find('?'), std::string::npos) << log;
+    // Read back as a stored path, the log's bytes name the folder.
+    std::filesystem::create_directories(target);
+    EXPECT_EQ(PathFromStoredBytes(logged), target);
+    std::filesystem::remove(OldFolder() + c.file);
+  }
 }
 
 TEST_F(ConvertFilesRun, ATargetThatIsTheOldFileUnderAnotherNameIsNeverWritten) {
@@ -241,7 +354,7 @@ TEST_F(ConvertFilesRun, TheStatusBarTellsWhichFileIsConverted) {
   Files files{{OldFile("v9_interest_only.vnx", "a.vnx")}};
   ScriptedConverterUi ui;
   Run(files, ui);
-  EXPECT_EQ(ui.status, (std::vector<std::string>{"Converting a.vnx... please wait!",
+  EXPECT_EQ(ui.status, (std::vector<std::string>{"Checking a.vnx... please wait!", "Converting a.vnx... please wait!",
                                                  "Converting a.vnx... DONE!", ""}));
   EXPECT_EQ(ui.progress, (std::vector<int>{0, 16, 33, 50, 66, 83, 100}));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <string>
 
 #include "old_file_version.h"
 
@@ -40,6 +41,46 @@ TEST(OldFileVersion, TheDetectionTableHolds) {
     EXPECT_EQ(version, c.version) << c.content;
     EXPECT_EQ(RoundedVersionText(version), c.shown) << c.content;
   }
+}
+
+// What a loan data file of any version begins with, and what a file that only
+// lies among them (a letter, a picture, an empty file) does not: those are no
+// "version 0" files. A loan file cut short or damaged behind its beginning is
+// still one.
+TEST(OldFileVersion, LoanDataFilesAreToldFromOtherFilesByTheirBeginning) {
+  struct Case {
+    std::string content;
+    bool loanFile;
+  };
+  static const char kPngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01";
+  const std::string png(kPngStart, sizeof kPngStart - 1);
+  const Case cases[] = {
+      {"6.0\r\nname\r\n", true},
+      {"7.1\r\n", true},
+      {"  8 \r\nname", true},
+      {"8", true},
+      {"5\r\nLoan\r\n", true},               // too old, but a loan file
+      {"0\r\n", true},                         // version 0 of the line form
+      {"7,1\r\nLoan\r\n100.000,00\r\n", true},  // saved under German settings
+      {std::string("7\r\nLoan\r\n\0\0\0", 12), true},  // damaged behind its first line
+      {"; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r\n \r\n[version]\r\nver=9.0\r\n", true},
+      {"; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r\n", true},  // cut after its first line
+      {"[version]\r\nver=10.0\r\n", true},
+      {"[input]\r\nname=x\r\n", true},        // lost its version, keeps its sections
+      {" \r\n[GRID]\r\ngsave=0\r\n", true},
+      {"", false},
+      {"\r\n\r\n", false},
+      {"Dear Mr. Smith,\r\n\r\nplease find the loan papers enclosed.\r\n", false},
+      {"2 March 2024\r\nDear Mr. Smith,\r\n", false},
+      {png, false},
+      {"v8.0\r\n", false},
+      {"6.0 (beta)\r\n", false},
+      {"1e99\r\n", false},
+      {"7.\r\n", false},
+      {"[Desktop Entry]\r\nName=Loans\r\n", false},
+      {"; a comment\r\nkey=value\r\n", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsLoanDataFile(c.content), c.loanFile) << c.content;
 }
 
 TEST(OldFileVersion, ANumberBeyondFloatStaysTheLargestFloat) {
