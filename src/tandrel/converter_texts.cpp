@@ -45,18 +45,39 @@ std::string CompletedRunInstructions() {
          "of Vantorel.";
 }
 
-std::string RunWithErrorsInstructions(size_t converted, size_t failed, size_t notInUsFormat) {
-  std::string text =
-      "Errors were encountered during conversion!\r\n\r\nFiles converted: " + std::to_string(converted) + ".";
-  if (failed > 0 || notInUsFormat == 0)
-    text += "  Files that could not be converted: " + std::to_string(failed) +
-            " (still checked in the 'available' list).";
-  if (notInUsFormat > 0)
-    text += "  Files not converted, their numbers or dates not in the U.S. format (9,999.99, mm/dd/yyyy): " +
-            std::to_string(notInUsFormat) + ".";
-  return text + "\r\n\r\n"
-                "Please investigate/correct any error messages that were reported and try again.  "
-                "The log Data/Convert.log names each file and what became of it.";
+namespace {
+
+std::string RunCounts(const ConversionResult& result) {
+  std::string text = "Files converted: " + std::to_string(result.converted.size()) + ".";
+  const auto add = [&text](size_t count, const std::string& what, const std::string& after = "") {
+    if (count > 0) text += "\r\n" + what + ": " + std::to_string(count) + after + ".";
+  };
+  add(result.skipped, "Files skipped, too old to convert or already version 10");
+  add(result.notLoanFiles, "Files that are not Vantorel data files");
+  add(result.notInUsFormat,
+      "Files not converted, their numbers or dates not in the U.S. format (9,999.99, mm/dd/yyyy)");
+  add(result.failed, "Files that could not be converted", " (still checked in the 'available' list)");
+  add(result.declined, "Files not converted at your choice (Sample files, existing files not overwritten)",
+      " (still checked in the 'available' list)");
+  return text;
+}
+
+}  // namespace
+
+std::string RunWithErrorsInstructions(const ConversionResult& result) {
+  std::string text = "Errors were encountered during conversion!\r\n\r\n" + RunCounts(result) +
+                     "\r\n\r\n"
+                     "Please investigate/correct any error messages that were reported and try again.  "
+                     "The log Data/Convert.log names each file and what became of it.";
+  if (result.incomplete > 0) text += "\r\n" + IncompleteFilesNotice();
+  return text;
+}
+
+std::string CompletedRunText(const ConversionResult& result) {
+  std::string text = CompletedRunInstructions();
+  if (result.NotConverted() > 0) text += "\r\n\r\n" + RunCounts(result);
+  if (result.incomplete > 0) text += "\r\n" + IncompleteFilesNotice();
+  return text;
 }
 
 std::string IncompleteFilesNotice() {

@@ -50,8 +50,13 @@ void ShowPanel(bool shown) {
 // since the run keeps the event loop waiting until it ends.
 class WindowConverterUi : public ConverterUi {
  public:
+  // A question or notice about one file stands beside the "Conversion in
+  // process" panel, which stays in sight meanwhile.
   int MessageBox(const std::string& text, const std::string& title, int flags) override {
-    return ShowMessageBox(WindowWidget(WindowConverter), text, title, flags);
+    QWidget* window = WindowWidget(WindowConverter);
+    if (const QWidget* panel = GadgetWidget(GadgetInProcessPanel))
+      return ShowMessageBoxClearOf(window, *panel, text, title, flags);
+    return ShowMessageBox(window, text, title, flags);
   }
   void SetStatusText(const std::string& text) override { ::SetStatusText(text); }
   void SetProgress(int percent) override { ::SetProgress(percent); }
@@ -105,19 +110,17 @@ void RunConversion() {
       ConvertFiles({Converter.ProgramFolder, Converter.TargetFolder, &Date64Now}, files, ui);
   ShowRunResult(files, result);
   SetProgress(0);
-  const std::string incomplete = result.incomplete > 0 ? "\r\n" + IncompleteFilesNotice() : "";
   if (result.ran == 1 && result.failed == 0 && result.notInUsFormat == 0) {
     Converter.LogWritten = true;
     SetStatusText(result.incomplete > 0 ? "Conversion complete! Some files were incomplete: see the log."
                                         : "Conversion complete!");
-    SetInstructions(CompletedRunInstructions() + incomplete);
+    SetInstructions(CompletedRunText(result));
     if (QWidget* complete = GadgetWidget(GadgetCompleteText)) complete->show();
   } else if (result.ran == 1) {
     // Not complete: a failed or refused file must not be reported as converted.
     Converter.LogWritten = true;
     SetStatusText("Errors were encountered during conversion!");
-    SetInstructions(RunWithErrorsInstructions(result.converted.size(), result.failed, result.notInUsFormat) +
-                    incomplete);
+    SetInstructions(RunWithErrorsInstructions(result));
   } else {
     SetStatusText("Errors were encountered during conversion!");
     SetInstructions(FailedRunInstructions());

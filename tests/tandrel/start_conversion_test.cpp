@@ -1,7 +1,10 @@
 // The two-step start button: listing the chosen files, arming, the run, and
 // what the window shows afterwards.
 #include <QImage>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QProgressBar>
 #include <QListWidget>
 #include <QScreen>
@@ -12,6 +15,7 @@
 #include "message_box_codes.h"
 #include "paths_window.h"
 #include "start_conversion.h"
+#include "user_locale.h"
 
 namespace {
 
@@ -36,6 +40,15 @@ class StartButton : public ConverterWindowTest {
   }
   static std::string Shown(const std::string& text) {
     return QString::fromStdString(text).replace("\r\n", "\n").toStdString();
+  }
+  // A run's outcome by its counts.
+  static ConversionResult Counted(size_t converted, size_t failed, size_t notInUsFormat) {
+    ConversionResult result;
+    result.ran = 1;
+    result.converted.resize(converted);
+    result.failed = failed;
+    result.notInUsFormat = notInUsFormat;
+    return result;
   }
 };
 
@@ -165,6 +178,13 @@ TEST_F(StartButton, SkippedAndKeptFilesStayListed) {
   EXPECT_FALSE(GadgetWidget(GadgetConvertedList)->isEnabled());
   EXPECT_TRUE(GadgetWidget(GadgetCompleteText)->isVisible());
   EXPECT_TRUE(Converter.LogWritten);
+  // Complete, and every checked file counted by what became of it.
+  EXPECT_EQ(Text(GadgetInstructions),
+            Shown(CompletedRunInstructions()) +
+                "\n\nFiles converted: 0.\n"
+                "Files skipped, too old to convert or already version 10: 1.\n"
+                "Files not converted at your choice (Sample files, existing files not overwritten): 1 (still checked "
+                "in the 'available' list).");
 }
 
 TEST_F(StartButton, ARunInWhichFilesFailedSaysSoAndNeverComplete) {
@@ -177,7 +197,7 @@ TEST_F(StartButton, ARunInWhichFilesFailedSaysSoAndNeverComplete) {
   ASSERT_EQ(boxes.Asked().size(), 4u);
   EXPECT_EQ(boxes.Asked()[1].title, "File write error");
   EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
-  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(0, 2, 0)));
+  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(Counted(0, 2, 0))));
   EXPECT_EQ(Text(GadgetInstructions).rfind("Errors were encountered during conversion!", 0), 0u);
   EXPECT_EQ(Available(), (std::vector<std::string>{"[x] " + OldFolder() + "a.vnx", "[x] " + OldFolder() + "b.vnx"}));
   EXPECT_TRUE(Converted().empty());
@@ -190,7 +210,7 @@ TEST_F(StartButton, ARunInWhichFilesFailedSaysSoAndNeverComplete) {
   ScriptedMessageBoxes again({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
   ClickButton(GadgetWidget(GadgetStartButton));
   EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
-  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(1, 1, 0)));
+  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(Counted(1, 1, 0))));
   EXPECT_EQ(Available(), std::vector<std::string>{"[x] " + OldFolder() + "b.vnx"});
   EXPECT_EQ(Converted(), std::vector<std::string>{OldFolder() + "a.vnx"});
 }
@@ -227,15 +247,193 @@ TEST_F(StartButton, AFileNotInTheUsFormatIsNotConvertedAndTheEndTextSaysSo) {
   ASSERT_EQ(boxes.Asked().size(), 1u);
   EXPECT_EQ(boxes.Asked()[0].title, "File can't be converted");
   EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
-  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(1, 0, 1)));
+  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(Counted(1, 0, 1))));
   EXPECT_NE(Text(GadgetInstructions).find("not in the U.S. format (9,999.99, mm/dd/yyyy): 1."), std::string::npos);
   EXPECT_EQ(Available(), std::vector<std::string>{"[ ] " + OldFolder() + "german.vnx"});
   EXPECT_EQ(Converted(), std::vector<std::string>{OldFolder() + "a.vnx"});
   EXPECT_FALSE(std::filesystem::exists(DataFolder() + "german.vnx"));
   QTest::qWait(100);
-  EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(RunWithErrorsInstructions(1, 0, 1))));
+  EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(RunWithErrorsInstructions(Counted(1, 0, 1)))));
   Grab(*window_, "tandrel_not_us_format.png");
 }
+
+// A real message box of a run as the user saw it: what it said, what the
+// status bar said meanwhile, and the "Conversion in process" panel as the
+// screen showed it under the box and as the converter painted it.
+struct SeenBox {
+  std::string text;
+  std::string status;
+  QImage screen;  // the converter window with the box over it
+  QImage panelOnScreen;
+  QImage panelPainted;
+};
+
+// The offscreen screen keeps each window's picture apart: they are put
+// together where the windows stand, the later over the earlier.
+QImage ScreenOf(const std::vector<QWidget*>& windows, QRect& whole) {
+  whole = QRect();
+  for (QWidget* window : windows) whole |= window->frameGeometry();
+  QImage screen(whole.size(), QImage::Format_RGB32);
+  screen.fill(Qt::darkGray);
+  QPainter painter(&screen);
+  for (QWidget* window : windows)
+    painter.drawPixmap(window->geometry().topLeft() - whole.topLeft(),
+                       window->screen()->grabWindow(window->winId()));
+  return screen;
+}
+
+// Answers every real message box of what `act` starts with the box's default
+// button once it is up, noting each as SeenBox.
+std::vector<SeenBox> WatchBoxes(QWidget& converter, const std::function<void()>& act) {
+  std::vector<SeenBox> seen;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) return;
+    box->repaint();
+    const QWidget* panel = GadgetWidget(GadgetInProcessPanel);
+    const QRect onScreen(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    QRect whole;
+    const QImage screen = ScreenOf({&converter, box}, whole);
+    QRect alone;
+    const QImage painted = ScreenOf({&converter}, alone);
+    seen.push_back({box->text().toStdString(), StatusText(), screen, screen.copy(onScreen.translated(-whole.topLeft())),
+                    painted.copy(onScreen.translated(-alone.topLeft()))});
+    box->defaultButton()->click();
+  });
+  timer.start(10);
+  act();
+  timer.stop();
+  return seen;
+}
+
+// Pixels of the panel's maroon text in the picture.
+bool ShowsMaroonText(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.red() > 96 && pixel.green() < 48 && pixel.blue() < 48) return true;
+    }
+  return false;
+}
+
+struct RunCase {
+  const char* locale;
+  double scale;  // 1.25 lays the window out as at 120 dots per inch
+};
+
+class RunOverEveryKindOfFile : public StartButton, public testing::WithParamInterface<RunCase> {
+ protected:
+  void SetUp() override {
+    StartButton::SetUp();
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    QLocale::setDefault(locale);
+    LocaleSetup(UserLocaleSource(locale));
+    if (GetParam().scale != 1.0) {
+      const int width = static_cast<int>(kDesignWidth * GetParam().scale);
+      const int height = static_cast<int>(kDesignHeight * GetParam().scale);
+      window_.reset();
+      SetConverterScale(width, height);
+      window_.reset(BuildConverterWindow(width, height));
+      BindConverterWindow(window_.get());
+      ShowAndActivate(*window_);
+    }
+  }
+  void TearDown() override {
+    QLocale::setDefault(QLocale::c());
+    StartButton::TearDown();
+  }
+};
+
+// A run over files of every kind, answered in real message boxes: the end text
+// counts every checked file by what became of it, each box about a file is
+// shown while the status bar names that file, and beside the "Conversion in
+// process" panel, whose text stays in sight.
+TEST_P(RunOverEveryKindOfFile, TheEndTextCountsEveryFileAndTheBoxesLeaveThePanelInSight) {
+  static const char kPngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02";
+  std::string german = ReadBytes(std::string(CONVERT_FIXTURES) + "/v6_monthly.vnx");
+  german.replace(german.find("100,000.00"), 10, "100.000,00");
+  std::string damaged = ReadBytes(std::string(CONVERT_FIXTURES) + "/v9_interest_only.vnx");
+  damaged.replace(damaged.find("[grid]"), 6, std::string(6, '\0'));
+  CopyFixture("v6_monthly.vnx", OldFolder() + "first.vnx");
+  CopyFixture("v71_odd_days.vnx", OldFolder() + "second.vnx");
+  CopyFixture("v6_monthly.vnx", OldFolder() + "sample.vnx");
+  CopyFixture("v6_monthly.expected.vnx", OldFolder() + "current.vnx");
+  const std::pair<const char*, std::string> written[] = {
+      {"old5.vnx", "5\r\nLoan\r\n"},
+      {"german.vnx", german},
+      {"damaged.vnx", damaged},
+      {"letter.vnx", "Dear Mr. Smith,\r\n\r\nplease find the loan papers enclosed.\r\n"},
+      {"picture.vnx", std::string(kPngStart, sizeof kPngStart - 1)},
+      {"empty.vnx", ""},
+  };
+  for (const auto& [name, content] : written) std::ofstream(OldFolder() + name, std::ios::binary) << content;
+  const std::vector<std::string> names = {"first.vnx",  "second.vnx", "sample.vnx", "current.vnx", "old5.vnx",
+                                          "german.vnx", "damaged.vnx", "letter.vnx", "picture.vnx", "empty.vnx"};
+  ChoosePaths(OldFolder(), DataFolder());
+  ASSERT_EQ(Available().size(), names.size());
+
+  const std::vector<SeenBox> boxes =
+      WatchBoxes(*window_, [this] { ClickButton(GadgetWidget(GadgetStartButton)); });
+
+  // Every file but the two converted ones was named in a box of its own.
+  std::vector<std::string> named;
+  for (const SeenBox& box : boxes) {
+    std::vector<std::string> inBox;
+    for (const std::string& name : names)
+      if (box.text.find(name) != std::string::npos) inBox.push_back(name);
+    ASSERT_EQ(inBox.size(), 1u) << box.text;
+    named.push_back(inBox[0]);
+    SCOPED_TRACE(inBox[0]);
+    // The status bar names the file the box is about.
+    EXPECT_NE(box.status.find(inBox[0]), std::string::npos) << box.status;
+    // The whole panel as the converter painted it, its text and all, is on the screen.
+    EXPECT_TRUE(ShowsMaroonText(box.panelPainted));
+    EXPECT_TRUE(box.panelOnScreen == box.panelPainted) << "the box covers the panel";
+  }
+  const std::string suffix = std::string(GetParam().locale) + (GetParam().scale == 1.0 ? "" : "_120dpi") + ".png";
+  if (!boxes.empty()) boxes.back().screen.save(QString::fromStdString(testing::TempDir() + "tandrel_box_" + suffix));
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, (std::vector<std::string>{"current.vnx", "damaged.vnx", "empty.vnx", "german.vnx", "letter.vnx",
+                                             "old5.vnx", "picture.vnx", "sample.vnx"}));
+  for (const SeenBox& box : boxes)
+    if (box.text.find("letter.vnx") != std::string::npos || box.text.find("picture.vnx") != std::string::npos ||
+        box.text.find("empty.vnx") != std::string::npos) {
+      EXPECT_NE(box.text.find("is not a Vantorel data file"), std::string::npos) << box.text;
+      EXPECT_EQ(box.text.find("version 0"), std::string::npos) << box.text;
+    }
+
+  EXPECT_EQ(Text(GadgetInstructions),
+            "Errors were encountered during conversion!\n\n"
+            "Files converted: 2.\n"
+            "Files skipped, too old to convert or already version 10: 2.\n"
+            "Files that are not Vantorel data files: 3.\n"
+            "Files not converted, their numbers or dates not in the U.S. format (9,999.99, mm/dd/yyyy): 1.\n"
+            "Files that could not be converted: 1 (still checked in the 'available' list).\n"
+            "Files not converted at your choice (Sample files, existing files not overwritten): 1 (still checked "
+            "in the 'available' list).\n\n"
+            "Please investigate/correct any error messages that were reported and try again.  The log "
+            "Data/Convert.log names each file and what became of it.");
+  // The counts add up to the files that were checked.
+  int counted = 0;
+  const std::string end = Text(GadgetInstructions);
+  for (size_t at = end.find(": "); at != std::string::npos; at = end.find(": ", at + 1))
+    counted += std::atoi(end.c_str() + at + 2);
+  EXPECT_EQ(counted, static_cast<int>(names.size()));
+  EXPECT_EQ(Converted(), (std::vector<std::string>{OldFolder() + "first.vnx", OldFolder() + "second.vnx"}));
+  EXPECT_FALSE(GadgetWidget(GadgetInProcessPanel)->isVisible());
+  QTest::qWait(100);
+  EXPECT_TRUE(ShowsWhole(GadgetInstructions, Text(GadgetInstructions)));
+  Grab(*window_, "tandrel_counted_run_" + suffix);
+}
+
+void PrintTo(const RunCase& run, std::ostream* out) { *out << run.locale << " at " << run.scale; }
+
+INSTANTIATE_TEST_SUITE_P(Locales, RunOverEveryKindOfFile,
+                         testing::Values(RunCase{"en_US", 1.0}, RunCase{"de_DE", 1.0}, RunCase{"de_DE", 1.25}),
+                         [](const testing::TestParamInfo<RunCase>& info) {
+                           return std::string(info.param.locale) + (info.param.scale == 1.0 ? "" : "_120dpi");
+                         });
 
 // Opens the tree's current folder with the Right key and clicks the entry below
 // it that shows `shown`; false, naming what is shown, when there is none.
