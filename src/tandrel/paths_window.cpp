@@ -18,6 +18,7 @@
 #include "event_binding.h"
 #include "file_name_items.h"
 #include "file_queries.h"
+#include "folder_file_list.h"
 #include "folder_tree.h"
 #include "gadget_registry.h"
 #include "help_viewer.h"
@@ -85,12 +86,9 @@ FolderTree* PlaceFolderTree(QWidget* frame, int id, QRect at, bool withDataFiles
   return tree;
 }
 
+// A file chosen (single-file mode) lists nothing.
 void ShowOldFilesOf(const std::string& folder) {
-  auto* list = Gadget<QListWidget>(GadgetOldFilesList);
-  if (list == nullptr) return;
-  list->clear();
-  if (!folder.ends_with('/')) return;
-  for (const std::string& name : DataFilesIn(folder)) FileItem(name, list);
+  if (auto* list = Gadget<FolderFileList>(GadgetOldFilesList)) list->ShowFolder(folder.ends_with('/') ? folder : "");
 }
 
 void FollowSelection(int treeGadget, int textGadget, bool listFiles) {
@@ -145,7 +143,7 @@ QWidget* BuildPathsWindow() {
     caption->setFont(FontArial7);
     caption->setGeometry(Inside(7, 2, 16, 155, 200, 14));
     RegisterGadget(GadgetOldFilesCaption, caption);
-    auto* files = new QListWidget(oldFrame);
+    auto* files = new FolderFileList(oldFrame, DataFilesIn);
     files->setGeometry(Inside(7, 2, 16, 169, 200, 43));
     RegisterGadget(GadgetOldFilesList, files);
     // The list only shows what will be converted.

@@ -2,6 +2,7 @@
 // suffix, the file dialogs and the Go, Clear ALL buttons.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include "archive_reader.h"
 #include "date64.h"
+#include "followed_folders.h"
 #include "handler_rules.h"
 #include "immutable_folder.h"
 #include "read_only_folder.h"
@@ -83,6 +85,71 @@ TEST_F(BackupTabTest, TheCountFollowsTheCheckMarksAndTheName) {
   EXPECT_FALSE(GoEnabled());
   EXPECT_EQ(Gadget<QListWidget>(GadgetDataFileList)->count(), 2);
   EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupName));
+}
+
+// With the window open, a data file copied into the data folder is listed,
+// checked and counted, and one removed goes; the files still there keep their
+// check marks and the selection. The list is disabled while it is empty, and
+// Go backs up what it shows. In English and in German, with a name from
+// Windows.
+TEST_F(BackupTabTest, TheDataFileListFollowsTheDataFolder) {
+  struct Case {
+    const char* language;
+    QLocale locale;
+    std::string copied;
+  };
+  const Case cases[] = {
+      {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "jones.vnx"},
+      {"de_DE", QLocale(QLocale::German, QLocale::Germany), "M\xFCller.vnx"},
+  };
+  auto* list = Gadget<FolderFileList>(GadgetDataFileList);
+  Relistings read(list);
+  const auto shown = [list] {
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+      items << (list->item(row)->checkState() == Qt::Checked ? "[x] " : "[ ] ") + list->item(row)->text();
+    return items;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedUserLocale locale(c.locale);
+    ASSERT_EQ(shown(), (QStringList{"[x] adams.vnx", "[x] smith.vnx"}));
+    SetChecked(GadgetDataFileList, 1, false);
+    list->setCurrentRow(1);
+    WriteFile(Path("Data/" + c.copied), "copied");
+    fs::remove(Path("Data/adams.vnx"));
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(shown(), (QStringList{"[x] " + FileNameText(c.copied), "[ ] smith.vnx"}));
+    EXPECT_EQ(list->currentItem()->text(), "smith.vnx");
+    EXPECT_EQ(Count(), "2");
+    Window().grab().save(QDir::temp().filePath(QString("pelmora_data_files_followed_%1.png").arg(c.language)));
+    SetFieldText(GadgetBackupName, "loans.zip");
+    {
+      ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+      Click(GadgetBackupGo);
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!") << boxes.Asked()[0].text;
+    }
+    EXPECT_EQ(EntryNames(Path("Data/loans.zip")),
+              (std::vector<std::string>{Path("Data/" + c.copied), Path("Data/Deviru.daz")}));
+
+    for (const std::string& name : {c.copied, std::string("smith.vnx"), std::string("loans.zip")})
+      fs::remove(Path("Data/" + name));
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(Count(), "0");
+    EXPECT_FALSE(GoEnabled());
+
+    WriteFile(Path("Data/adams.vnx"), "adams");
+    WriteFile(Path("Data/smith.vnx"), "smith");
+    ASSERT_TRUE(read.Next());
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(Count(), "3");
+    EXPECT_TRUE(GoEnabled());
+  }
+  // Nothing is read while nothing changes.
+  EXPECT_EQ(read.After(1000), 0);
 }
 
 TEST_F(BackupTabTest, TheDateSuffixComesAndGoesWithTheBox) {

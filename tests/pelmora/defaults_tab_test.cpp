@@ -1,10 +1,12 @@
 // The backup defaults tab on the real window: the default name and folder, Save
 // defaults and Reset, and what Exit says about unsaved defaults.
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeView>
 #include "folder_tree.h"
+#include "followed_folders.h"
 #include "ini_file.h"
 #include "utility_controls.h"
 #include "utility_gadgets.h"
@@ -130,6 +132,56 @@ TEST_F(DefaultsTabTest, AFolderNamedInWindows1252BytesCanBeTheDefault) {
   EXPECT_EQ(tree->currentIndex().data().toString(), QString::fromUtf8("caf\u00E9"));
   EXPECT_EQ(PathText(), " " + shown);
   EXPECT_EQ(FieldText(GadgetBackupName), folder + "/VNX10Bkup.zip");
+}
+
+// With the window open, a folder and a subfolder made beside the data folder
+// show in the tree and are chosen by typing the name and Enter; a folder
+// removed goes; the tree's choice stays where it is still there, and passes to
+// the folder above it when it is removed. In English and in German, with a
+// name from Windows; nothing is read while nothing changes.
+TEST_F(DefaultsTabTest, TheFolderTreeFollowsTheDisk) {
+  struct Case {
+    const char* language;
+    QLocale locale;
+    std::string made, sub;
+  };
+  const Case cases[] = {
+      {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "Loan backups", "2024"},
+      {"de_DE", QLocale(QLocale::German, QLocale::Germany), "\xDC" "bersicht Sicherungen", "M\u00E4rz 2024"},
+  };
+  auto* tree = Gadget<FolderTree>(GadgetDefaultPathTree);
+  Relistings read(tree, Path(""));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedUserLocale locale(c.locale);
+    fs::create_directories(Path("gone"));
+    ASSERT_TRUE(read.Next());
+    ASSERT_EQ(tree->CurrentPath(), Path("Data/"));
+
+    fs::create_directories(Path(c.made + "/" + c.sub));
+    fs::remove(Path("gone"));
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(NamesBelow(*tree, Path("")), (QStringList{"Backups", "Data", FileNameText(c.made)}));
+    EXPECT_EQ(tree->CurrentPath(), Path("Data/"));
+
+    tree->setFocus();
+    TypeInto(*tree, FileNameText(c.made));
+    EXPECT_EQ(tree->CurrentPath(), Path(c.made + "/"));
+    QTest::keyClick(tree, Qt::Key_Right);  // opens the folder
+    EXPECT_EQ(NamesBelow(*tree, Path(c.made + "/")), QStringList{FileNameText(c.sub)});
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(PathText(), FileNameText(Path(c.made)));
+    EXPECT_TRUE(SaveEnabled());
+    Window().grab().save(QDir::temp().filePath(QString("pelmora_default_tree_followed_%1.png").arg(c.language)));
+
+    fs::remove_all(Path(c.made));
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(tree->CurrentPath(), Path(""));
+    EXPECT_TRUE(tree->currentItem()->isSelected());
+    Click(GadgetDefaultsReset);
+    EXPECT_EQ(tree->CurrentPath(), Path("Data/"));
+  }
+  EXPECT_EQ(read.After(1000), 0);
 }
 
 TEST_F(DefaultsTabTest, ResetBringsBackTheSavedDefaultAndLeavesTheBackupName) {

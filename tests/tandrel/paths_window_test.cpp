@@ -10,8 +10,11 @@
 
 #include "converter_test_env.h"
 #include "file_name_utf8.h"
+#include "folder_file_list.h"
+#include "folder_tree.h"
 #include "message_box_codes.h"
 #include "paths_window.h"
+#include "followed_folders.h"
 #include "scoped_environment.h"
 #include "settings_store.h"
 #include "starting_folders.h"
@@ -309,6 +312,107 @@ TEST_F(PathsWindow, ALongPathShowsWholeOrScrolls) {
     QTest::qWait(100);
     EXPECT_TRUE(ShowsWhole(GadgetTargetPathText, DataFolder()));
     EXPECT_TRUE(EndInSight(GadgetTargetPathText));
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+}
+
+// With the window open, a folder and a subfolder made in a file manager show
+// in both trees, and typing the folder's name reaches it; a data file copied
+// into the chosen folder shows in the list; what is removed goes; the
+// selections stay, and a folder chosen that is removed passes the choice to
+// the folder above it. In English and in German, with a name from Windows.
+TEST_F(PathsWindow, TheTreesAndTheFileListFollowTheDisk) {
+  struct Case {
+    const char* language;
+    QLocale locale;
+    std::string made, sub, gone, copied;
+  };
+  const Case cases[] = {
+      {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "Loans converted", "2024", "scratch", "late.vnx"},
+      {"de_DE", QLocale(QLocale::German, QLocale::Germany), "\xDC" "bertragung", "Gr\xFC\xDF" "e 2024", "Entw\u00FCrfe",
+       "Zins\u00E4nderung.vnx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedUserLocale locale(c.locale);
+    std::filesystem::remove_all(root_ / "old");
+    std::filesystem::create_directories(root_ / "old");
+    MakeOldFiles();
+    std::filesystem::create_directories(root_ / c.gone);
+    const std::string root = root_.string() + "/";
+    const std::string made = root + c.made + "/";
+    Run([&](QWidget& window) {
+      ASSERT_TRUE(SelectTreePath(GadgetOldTree, OldFolder()));
+      auto* oldTree = Gadget<FolderTree>(GadgetOldTree);
+      auto* targetTree = Gadget<FolderTree>(GadgetTargetTree);
+      Relistings oldRead(oldTree, root), targetRead(targetTree, root);
+      Relistings filesRead(Gadget<FolderFileList>(GadgetOldFilesList));
+      const QStringList before = NamesBelow(*targetTree, root);
+      ASSERT_TRUE(before.contains(FileNameText(c.gone)));
+
+      std::filesystem::create_directories(made + c.sub);
+      std::filesystem::remove(root + c.gone);
+      CopyFixture("v6_monthly.vnx", OldFolder() + c.copied);
+      std::filesystem::remove(OldFolder() + "a.vnx");
+      ASSERT_TRUE(oldRead.Next());
+      ASSERT_TRUE(targetRead.Next());
+      ASSERT_TRUE(filesRead.Next());
+      for (const FolderTree* tree : {oldTree, targetTree}) {
+        const QStringList names = NamesBelow(*tree, root);
+        EXPECT_TRUE(names.contains(FileNameText(c.made))) << names.join("|").toStdString();
+        EXPECT_FALSE(names.contains(FileNameText(c.gone))) << names.join("|").toStdString();
+      }
+      EXPECT_EQ(ListedFiles(), (std::vector<std::string>{"b.VNX", c.copied}));
+      EXPECT_EQ(TreePath(GadgetOldTree), OldFolder());
+      EXPECT_EQ(TreePath(GadgetTargetTree), DataFolder());
+      EXPECT_EQ(Text(GadgetTargetPathText), DataFolder());
+
+      GadgetWidget(GadgetTargetTree)->setFocus();
+      TypeInto(*GadgetWidget(GadgetTargetTree), FileNameText(c.made));
+      EXPECT_EQ(TreePath(GadgetTargetTree), made);
+      EXPECT_EQ(Text(GadgetTargetPathText), FileNameUtf8(made));
+      Gadget<QTreeWidget>(GadgetTargetTree)->currentItem()->setExpanded(true);
+      EXPECT_EQ(NamesBelow(*targetTree, made), QStringList{FileNameText(c.sub)});
+      Grab(window, std::string("tandrel_paths_window_followed_") + c.language + ".png");
+
+      // The folders chosen removed: each tree chooses the folder above, and the list follows it.
+      std::filesystem::remove_all(made);
+      std::filesystem::remove_all(OldFolder());
+      ASSERT_TRUE(targetRead.Next());
+      ASSERT_TRUE(oldRead.Next());
+      EXPECT_EQ(TreePath(GadgetTargetTree), root);
+      EXPECT_EQ(Text(GadgetTargetPathText), root);
+      EXPECT_EQ(TreePath(GadgetOldTree), root);
+      EXPECT_EQ(Text(GadgetOldPathText), root);
+      EXPECT_EQ(ListedFiles(), std::vector<std::string>{});
+      Grab(window, std::string("tandrel_paths_window_removed_") + c.language + ".png");
+      ClickButton(GadgetWidget(GadgetPathsCancelButton));
+    });
+  }
+}
+
+// Nothing is read again while nothing changes; a change is read once, and
+// reading it is no change that would be read again.
+TEST_F(PathsWindow, NothingIsReadAgainWhileNothingChanges) {
+  MakeOldFiles();
+  Run([&](QWidget&) {
+    ASSERT_TRUE(SelectTreePath(GadgetOldTree, OldFolder()));
+    const std::string root = root_.string() + "/";
+    Relistings oldRead(Gadget<FolderTree>(GadgetOldTree), root);
+    Relistings targetRead(Gadget<FolderTree>(GadgetTargetTree), root);
+    Relistings filesRead(Gadget<FolderFileList>(GadgetOldFilesList));
+    EXPECT_EQ(oldRead.After(1000), 0);
+    EXPECT_EQ(targetRead.After(0), 0);
+    EXPECT_EQ(filesRead.After(0), 0);
+
+    std::filesystem::create_directories(root_ / "made");
+    CopyFixture("v6_monthly.vnx", OldFolder() + "c.vnx");
+    ASSERT_TRUE(oldRead.Next());
+    ASSERT_TRUE(targetRead.Next());
+    ASSERT_TRUE(filesRead.Next());
+    EXPECT_EQ(oldRead.After(800), 0);
+    EXPECT_EQ(targetRead.After(0), 0);
+    EXPECT_EQ(filesRead.After(0), 0);
     ClickButton(GadgetWidget(GadgetPathsCancelButton));
   });
 }

@@ -1,14 +1,20 @@
 // The folder tree: what it lists of a folder and in which order, the paths it
-// reports by their bytes, and a folder read again when it is opened anew.
-#include <QTemporaryDir>
+// reports by their bytes, a folder read again when it is opened anew, and the
+// open folders in sight following the disk.
 #include <QApplication>
-#include <QKeyEvent>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
+#include "followed_folders.h"
 #include "folder_tree.h"
 #include "qt_test_env.h"
 
@@ -26,13 +32,21 @@ class FolderTreeTest : public QtTest {
     return shown;
   }
 
-  // Types the text into the tree as a keyboard does, letter by letter.
-  static void Type(QWidget& widget, const QString& text) {
-    for (const QChar letter : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
-      QApplication::sendEvent(&widget, &press);
-    }
+  // The names a folder item shows below it, as they are.
+  static QStringList Below(const QTreeWidgetItem* folder) {
+    QStringList shown;
+    for (int i = 0; i < folder->childCount(); ++i) shown << folder->child(i)->text(0);
+    return shown;
   }
+  // A tree on the screen, of the size a window gives it.
+  static void Show(FolderTree& tree) {
+    tree.resize(300, 240);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+  }
+
+  // The toolkit does not remove a folder whose name is not UTF-8.
+  void TearDown() override { std::filesystem::remove_all(dir_.path().toStdString()); }
 
   QTemporaryDir dir_;
   const std::string base_ = dir_.path().toStdString();
@@ -110,10 +124,9 @@ TEST_F(FolderTreeTest, OpensAtAFolderBelowAHiddenOneAndTypingReachesTheWay) {
   EXPECT_FALSE(tree.SelectPath(base_ + "/" + home + "/.cache/"));
 
   tree.setCurrentItem(homeItem->parent());
-  Type(tree, QString::fromUtf8("\u017b\u00f3\u0142"));
+  TypeInto(tree, QString::fromUtf8("\u017b\u00f3\u0142"));
   EXPECT_EQ(tree.currentItem(), homeItem);
-  QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a new search
-  Type(tree, "Dok");
+  TypeInto(tree, "Dok");
   EXPECT_EQ(tree.CurrentPath(), base_ + "/" + home + "/Dokumente/");
 }
 
@@ -131,6 +144,165 @@ TEST_F(FolderTreeTest, AFolderMadeInAnEmptyOneAppearsWhenItIsOpenedAgain) {
   QTest::keyClick(&tree, Qt::Key_Right);
   EXPECT_TRUE(empty->isExpanded());
   EXPECT_EQ(Shown(empty), QStringList{"made later"});
+}
+
+// Names made and removed in open folders in sight show by themselves; what
+// stays keeps its place: the folders opened below it, the current item and
+// the row at the top of the tree.
+TEST_F(FolderTreeTest, AnOpenFolderShowsNamesMadeAndRemovedAndKeepsItsPlace) {
+  QStringList expected;
+  for (int i = 0; i < 60; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "f%02d", i);
+    Folder(name);
+    if (i != 10) expected << name;
+    if (i == 25) expected << "f25a";
+  }
+  Folder("f30/inner");
+  FolderTree tree(nullptr);
+  Show(tree);
+  ASSERT_TRUE(tree.SelectPath(base_ + "/f30/inner/"));
+  QTreeWidgetItem* f30 = tree.currentItem()->parent();
+  QTreeWidgetItem* base = f30->parent();
+  tree.scrollToItem(base->child(20), QAbstractItemView::PositionAtTop);
+  ASSERT_EQ(tree.itemAt(0, 0)->text(0), "f20");
+  Relistings relisted(&tree, base_);
+  EXPECT_EQ(relisted.After(500), 0);  // nothing changes, nothing is read
+
+  Folder("f25a");
+  std::filesystem::remove(base_ + "/f10");
+  Folder("f30/second");
+  ASSERT_TRUE(relisted.Next());
+  EXPECT_EQ(Below(base), expected);
+  EXPECT_EQ(Below(f30), (QStringList{"inner", "second"}));
+  EXPECT_TRUE(f30->isExpanded());
+  EXPECT_EQ(tree.CurrentPath(), base_ + "/f30/inner/");
+  ASSERT_NE(tree.itemAt(0, 0), nullptr);
+  EXPECT_EQ(tree.itemAt(0, 0)->text(0), "f20");
+  // A file's contents written is no change of a name; the tree reads nothing.
+  std::ofstream(base_ + "/f30/notes.txt") << "x";
+  ASSERT_TRUE(relisted.Next());
+  std::ofstream(base_ + "/f30/notes.txt", std::ios::app) << "more";
+  EXPECT_EQ(relisted.After(600), 0);
+}
+
+// The current folder removed, with its parents or by a new name: the current
+// item passes to the nearest folder above it that is still there.
+TEST_F(FolderTreeTest, ACurrentFolderThatGoesPassesToTheNearestFolderStillThere) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& base)> change;
+    std::string current;  // below the base
+  };
+  const Case cases[] = {
+      {"removed", [](const std::string& base) { std::filesystem::remove(base + "/a/b/c"); }, "/a/b/"},
+      {"removed with its parents", [](const std::string& base) { std::filesystem::remove_all(base + "/a"); }, "/"},
+      {"its parent renamed",
+       [](const std::string& base) { std::filesystem::rename(base + "/a/b", base + "/a/renamed"); }, "/a/"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(base_ + "/a");
+    Folder("a/b/c");
+    Folder("a/b/d");  // not the folder above
+    FolderTree tree(nullptr);
+    Show(tree);
+    ASSERT_TRUE(tree.SelectPath(base_ + "/a/b/c/"));
+    Relistings relisted(&tree, base_);
+    c.change(base_);
+    ASSERT_TRUE(relisted.Next()) << c.what;
+    EXPECT_EQ(tree.CurrentPath(), base_ + c.current) << c.what;
+    ASSERT_NE(tree.currentItem(), nullptr) << c.what;
+    EXPECT_TRUE(tree.currentItem()->isSelected()) << c.what;
+  }
+}
+
+// A copy of many files is read once; a name not UTF-8 is followed as well.
+TEST_F(FolderTreeTest, ABurstOfChangesIsReadOnceInAFolderOfAnyName) {
+  const std::string folder = "Dat\xE9n";
+  Folder(folder);
+  FolderTree tree(nullptr, "*.vnx");
+  Show(tree);
+  ASSERT_TRUE(tree.SelectPath(base_ + "/" + folder + "/"));
+  tree.currentItem()->setExpanded(true);
+  Relistings relisted(&tree, base_);
+  std::vector<std::string> copied;
+  for (int i = 0; i < 500; ++i) copied.push_back(base_ + "/" + folder + "/loan" + std::to_string(1000 + i) + ".vnx");
+  const std::jthread copy = CopyMeanwhile(copied);
+  ASSERT_TRUE(relisted.Next());
+  EXPECT_EQ(relisted.After(500), 0);
+  EXPECT_EQ(tree.currentItem()->childCount(), 500);
+  Folder(folder + "/gr\xFC\xDF");
+  ASSERT_TRUE(relisted.Next());
+  EXPECT_EQ(tree.currentItem()->child(0)->text(0), QString::fromUtf8("gr\u00FC\u00DF"));
+  EXPECT_EQ(tree.CurrentPath(), base_ + "/" + folder + "/");
+}
+
+// A folder that keeps changing is still read, about once a second, and holds
+// up the reading of a change in another folder no longer than a quiet one would.
+TEST_F(FolderTreeTest, AFolderThatKeepsChangingHoldsUpNoOther) {
+  Folder("busy");
+  Folder("quiet");
+  FolderTree tree(nullptr);
+  Show(tree);
+  ASSERT_TRUE(tree.SelectPath(base_ + "/quiet/"));
+  QTreeWidgetItem* quiet = tree.currentItem();
+  quiet->setExpanded(true);
+  ASSERT_TRUE(tree.SelectPath(base_ + "/busy/"));
+  tree.currentItem()->setExpanded(true);
+  Relistings busyRead(&tree, base_ + "/busy/");
+  Relistings quietRead(&tree, base_ + "/quiet/");
+  // Another program writes a file into "busy" every 20 ms for three seconds.
+  const std::jthread writer([busy = base_ + "/busy/"] {
+    for (int i = 0; i < 150; ++i) {
+      std::ofstream(busy + std::to_string(i)) << "x";
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  // Just after "busy" was read, its next reading is furthest off.
+  ASSERT_TRUE(busyRead.Next());
+  QElapsedTimer waited;
+  waited.start();
+  Folder("quiet/made");
+  ASSERT_TRUE(quietRead.Next());
+  EXPECT_LT(waited.elapsed(), 600);
+  EXPECT_EQ(Below(quiet), QStringList{"made"});
+  EXPECT_GE(busyRead.After(1500), 1);
+}
+
+// Only the open folders in sight are watched; one that comes into sight again
+// is read then, and shows what changed while it was out of sight.
+TEST_F(FolderTreeTest, AFolderOutOfSightIsReadWhenItComesIntoSight) {
+  Folder("a/b");
+  FolderTree tree(nullptr);
+  Show(tree);
+  ASSERT_TRUE(tree.SelectPath(base_ + "/a/b/"));
+  QTreeWidgetItem* a = tree.currentItem()->parent();
+  QTreeWidgetItem* base = a->parent();
+  Relistings relisted(&tree, base_);
+  Folder("a/b/closed");  // b is not open
+  EXPECT_EQ(relisted.After(400), 0);
+  base->setExpanded(false);  // a is open, but out of sight
+  Folder("a/made");
+  EXPECT_EQ(relisted.After(400), 0);
+  EXPECT_EQ(Below(a), QStringList{"b"});
+  base->setExpanded(true);
+  EXPECT_EQ(Below(a), (QStringList{"b", "made"}));
+  EXPECT_EQ(Shown(tree.currentItem()), QStringList{"closed"});
+}
+
+// A folder made while the tree is up is reached by typing its name, as the
+// folders read before it are.
+TEST_F(FolderTreeTest, TypingTheNameOfAFolderMadeMeanwhileReachesIt) {
+  Folder("Archiv");
+  Folder("Zahlungen");
+  FolderTree tree(nullptr);
+  Show(tree);
+  ASSERT_TRUE(tree.SelectPath(base_ + "/Archiv/"));
+  Relistings relisted(&tree, base_);
+  Folder("Zielordner/2024");
+  ASSERT_TRUE(relisted.Next());
+  TypeInto(tree, "Ziel");
+  EXPECT_EQ(tree.CurrentPath(), base_ + "/Zielordner/");
 }
 
 }  // namespace

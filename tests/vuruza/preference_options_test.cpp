@@ -7,6 +7,7 @@
 
 #include "file_commands.h"
 #include "folder_tree.h"
+#include "followed_folders.h"
 #include "item_colours.h"
 #include "preferences_window_env.h"
 #include "preferences_working.h"
@@ -169,6 +170,63 @@ TEST_F(PreferencesWindowTest, ADataFolderNamedInWindows1252IsChosenStoredAndUsed
   ASSERT_EQ(dialogs.requests.size(), 1u);
   EXPECT_EQ(dialogs.requests[0].folder.Bytes(), data + "/");
   EXPECT_TRUE(std::filesystem::is_regular_file(data + "/loan.vnx"));
+}
+
+// With the window open, a folder and a subfolder made beside the data folder
+// show in the folder tree and are chosen by typing the name and Enter; a
+// folder removed goes; the tree's choice stays where it is still there, and
+// passes to the folder above it when it is removed; nothing is read while
+// nothing changes. In English at the scale 1.0 and in German at 1.5, with a
+// name from Windows.
+TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
+  struct Case {
+    const char* language;
+    QLocale locale;
+    std::pair<int, int> size;
+    std::string made, sub;
+  };
+  const Case cases[] = {
+      {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), shown_whole::kSizesAtBothScales[0], "Loans 2024",
+       "closed"},
+      {"de_DE", QLocale(QLocale::German, QLocale::Germany), shown_whole::kSizesAtBothScales[1],
+       "\xDC" "bertr\xE4" "ge", "abgeschlo\u00DFen"},
+  };
+  const std::string root = folder + "/";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedUserLocale locale(c.locale);
+    Rebuild(c.size.first, c.size.second);
+    std::filesystem::create_directories(root + "gone");
+    Open([&](QWidget& window) {
+      SelectPrefsSection(2);
+      auto* tree = qobject_cast<FolderTree*>(GadgetWidget(GadgetPrefFolderTree));
+      ShowFolderInTree(root + "Data");
+      Relistings read(tree, root);
+      std::filesystem::create_directories(root + c.made + "/" + c.sub);
+      std::filesystem::remove(root + "gone");
+      ASSERT_TRUE(read.Next());
+      EXPECT_EQ(NamesBelow(*tree, root), (QStringList{"Data", FileNameText(c.made)}));
+      EXPECT_EQ(tree->CurrentPath(), root + "Data/");
+
+      tree->setFocus();
+      TypeInto(*tree, FileNameText(c.made));
+      EXPECT_EQ(tree->CurrentPath(), root + c.made + "/");
+      QTest::keyClick(tree, Qt::Key_Right);  // opens the folder
+      EXPECT_EQ(NamesBelow(*tree, root + c.made + "/"), QStringList{FileNameText(c.sub)});
+      QTest::keyClick(tree, Qt::Key_Return);
+      EXPECT_EQ(PrefsForm().Text(GadgetPrefPathLabel), root + c.made);
+      EXPECT_TRUE(Session.DataModified);
+      shown_whole::SavePicture(window, (std::string("preferences_data_folder_followed_") + c.language).c_str());
+
+      std::filesystem::remove_all(root + c.made);
+      ASSERT_TRUE(read.Next());
+      EXPECT_EQ(tree->CurrentPath(), root);
+      EXPECT_TRUE(tree->currentItem()->isSelected());
+      EXPECT_EQ(read.After(1000), 0);
+      ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+      Press(GadgetPrefsCancel);
+    });
+  }
 }
 
 TEST_F(PreferencesWindowTest, ViewerMustBeAProgramOrConfirmed) {

@@ -63,8 +63,7 @@ QCheckBox* MakeCheck(QWidget* page, int id, const QString& caption, At at, const
   return Place(box, id, at, font);
 }
 
-QListWidget* MakeCheckList(QWidget* page, int id, At at, const QFont& font) {
-  auto* list = new QListWidget(page);
+QListWidget* MakeCheckList(QListWidget* list, int id, At at, const QFont& font) {
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);
   BoxFrame(list);

@@ -25,8 +25,9 @@ QLineEdit* MakeField(QWidget* page, int id, const QString& text, At at, const QF
 QPushButton* MakeButton(QWidget* page, int id, const QString& caption, At at, const QString& toolTip,
                         const QFont* font = nullptr);
 QCheckBox* MakeCheck(QWidget* page, int id, const QString& caption, At at, const QFont& font, bool checked);
-// A list of items with check boxes, one column, single selection, black on white.
-QListWidget* MakeCheckList(QWidget* page, int id, At at, const QFont& font);
+// Sets up a list made on a page as one of items with check boxes, one column,
+// single selection, black on white.
+QListWidget* MakeCheckList(QListWidget* list, int id, At at, const QFont& font);
 // A read-only multi-line box, black on white.
 QPlainTextEdit* MakeInfoBox(QWidget* page, int id, At at, const QFont& font);
 // The folders of the file system from its root (folder_tree.h), black on white.

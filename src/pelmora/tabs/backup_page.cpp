@@ -2,11 +2,13 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "folder_file_list.h"
 #include "gadget_colours.h"
 #include "program_fonts.h"
 #include "utility_gadgets.h"
 #include "utility_ids.h"
 #include "utility_pages.h"
+#include "utility_paths.h"
 
 void BuildBackupPage(QWidget* page) {
   MakeLabel(page, GadgetBackupNameLabel, " Backup path/file name:", {10, 8, 118, 16}, FontArial8);
@@ -19,10 +21,12 @@ void BuildBackupPage(QWidget* page) {
             {16, 45, 448, 16}, FontArial8, false);
   MakeLabel(page, GadgetDataFilesLabel, "Select the *.VNX files to include in this backup:", {10, 71, 250, 16},
             FontArial8);
-  MakeCheckList(page, GadgetDataFileList, {10, 87, 246, 115}, FontArial7Bold);  // filled in name order
+  // The data files of the data folder, each checked when it comes (FillDataFileList).
+  MakeCheckList(new FolderFileList(page, DataFileNames, [](QListWidgetItem* item) { item->setCheckState(Qt::Checked); }),
+                GadgetDataFileList, {10, 87, 246, 115}, FontArial7Bold);
   MakeLabel(page, GadgetExtraFilesLabel, "  Additional files to include in this backup:", {286, 71, 217, 16},
             FontArial8);
-  MakeCheckList(page, GadgetExtraFileList, {286, 87, 246, 115}, FontArial7Bold);
+  MakeCheckList(new QListWidget(page), GadgetExtraFileList, {286, 87, 246, 115}, FontArial7Bold);
   MakeLabel(page, GadgetQueueNote,
             "(Check/uncheck the *.VNX files && Additional Files you want included in/excluded from this backup.\r\n"
             "Your Deviru.Daz file will AUTOMATICALLY be included with the backed up files!)",

@@ -13,6 +13,7 @@
 #include "backup_run.h"
 #include "browse_files.h"
 #include "file_queries.h"
+#include "folder_file_list.h"
 #include "handler_rules.h"
 #include "ini_file.h"
 #include "locale_settings.h"
@@ -192,15 +193,11 @@ int CountBackupQueue() {
 void FillDataFileList() {
   if (Utility.PrefsIniPath.empty()) return;
   Utility.DataFolder = DataFolderFor(Utility.ProgramFolder, Utility.PrefsIniPath);
-  auto* list = Gadget<QListWidget>(GadgetDataFileList);
+  auto* list = Gadget<FolderFileList>(GadgetDataFileList);
   if (!list) return;
-  list->clear();
-  const std::vector<std::string> names = DataFileNames(Utility.DataFolder);
-  list->setEnabled(!names.empty());
-  for (const std::string& name : names) {
-    FileItem(name, list)->setCheckState(Qt::Checked);
-  }
-  ShowQueueCount(names.empty() ? 0 : names.size() + 1);
+  list->ShowFolder(Utility.DataFolder);
+  list->setEnabled(list->count() > 0);
+  ShowQueueCount(list->count() == 0 ? 0 : static_cast<std::size_t>(list->count()) + 1);
 }
 
 void BindBackupTab() {
@@ -217,6 +214,13 @@ void BindBackupTab() {
       if (!Utility.SuppressEvents) CountBackupQueue();
     });
   }
+  // A data file made or removed in the data folder while the window is up is
+  // counted in or out at once.
+  if (auto* data = Gadget<FolderFileList>(GadgetDataFileList))
+    QObject::connect(data, &FolderFileList::Relisted, data, [data] {
+      data->setEnabled(data->count() > 0);
+      CountBackupQueue();
+    });
   const EventHandler name = FieldHandler([](int) { CountBackupQueue(); });
   for (int event : {EventFocus, EventChar, EventLostFocus, EventContextMenu})
     SetEventHandler(GadgetWidget(GadgetBackupName), event, name);

@@ -12,6 +12,7 @@
 #include "file_name_items.h"
 #include "file_queries.h"
 #include "folder_listing.h"
+#include "view_place.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +36,12 @@ QTreeWidgetItem* ItemFor(const ListedName& entry, QTreeWidgetItem* folder, int a
   return item;
 }
 
+bool Within(const QTreeWidgetItem* item, const QTreeWidgetItem* folder) {
+  for (; item != nullptr; item = item->parent())
+    if (item == folder) return true;
+  return false;
+}
+
 }  // namespace
 
 FolderTree::FolderTree(QWidget* parent, std::string filePattern)
@@ -42,7 +49,8 @@ FolderTree::FolderTree(QWidget* parent, std::string filePattern)
       pattern_(std::move(filePattern)),
       // Asked once: the style takes its time for each icon it is asked for.
       folderIcon_(style()->standardIcon(QStyle::SP_DirIcon)),
-      fileIcon_(style()->standardIcon(QStyle::SP_FileIcon)) {
+      fileIcon_(style()->standardIcon(QStyle::SP_FileIcon)),
+      watch_([this](const std::set<std::string>& folders) { Relist(folders); }) {
   setColumnCount(1);
   setHeaderHidden(true);
   auto* root = new QTreeWidgetItem(this, {"/"});
@@ -50,9 +58,8 @@ FolderTree::FolderTree(QWidget* parent, std::string filePattern)
   root->setData(0, kFolderRole, true);
   root->setIcon(0, style()->standardIcon(QStyle::SP_DriveHDIcon));
   root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-  connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-    if (!opening_) Read(item);
-  });
+  connect(this, &QTreeWidget::itemExpanded, this, [this] { FollowShown(); });
+  connect(this, &QTreeWidget::itemCollapsed, this, [this] { FollowShown(); });
 }
 
 void FolderTree::Read(QTreeWidgetItem* folder) {
@@ -68,8 +75,12 @@ void FolderTree::Read(QTreeWidgetItem* folder) {
     listed.push_back(std::move(entry));
   std::set<std::pair<bool, std::string>> there;
   for (const ListedName& entry : listed) there.emplace(entry.folder, entry.name);
-  for (int i = folder->childCount() - 1; i >= 0; --i)
-    if (!there.contains({IsFolder(folder->child(i)), ItemBytes(folder->child(i))})) delete folder->takeChild(i);
+  for (int i = folder->childCount() - 1; i >= 0; --i) {
+    QTreeWidgetItem* child = folder->child(i);
+    if (there.contains({IsFolder(child), ItemBytes(child)})) continue;
+    if (Within(currentItem(), child)) setCurrentItem(folder);
+    delete folder->takeChild(i);
+  }
   // What stayed is in the listing's order already: the new names go between.
   int at = 0;
   for (const ListedName& entry : listed) {
@@ -84,6 +95,67 @@ QTreeWidgetItem* FolderTree::Child(QTreeWidgetItem* folder, const std::string& n
   for (int i = 0; i < folder->childCount(); ++i)
     if (ItemBytes(folder->child(i)) == name) return folder->child(i);
   return nullptr;
+}
+
+QTreeWidgetItem* FolderTree::ItemAt(const std::string& path) {
+  QTreeWidgetItem* item = topLevelItem(0);
+  for (const fs::path& part : fs::path(path).relative_path()) {
+    if (part.empty()) continue;
+    item = Child(item, part.string());
+    if (item == nullptr) return nullptr;
+  }
+  return item;
+}
+
+std::set<std::string> FolderTree::ShownFolders() const {
+  std::set<std::string> shown;
+  std::vector<QTreeWidgetItem*> open;
+  if (topLevelItem(0)->isExpanded()) open.push_back(topLevelItem(0));
+  while (!open.empty()) {
+    QTreeWidgetItem* folder = open.back();
+    open.pop_back();
+    shown.insert(PathOf(folder));
+    for (int i = 0; i < folder->childCount(); ++i)
+      if (folder->child(i)->isExpanded()) open.push_back(folder->child(i));
+  }
+  return shown;
+}
+
+void FolderTree::FollowShown() {
+  // Watched before they are read, so that a change in between is not lost.
+  const std::set<std::string> before = std::exchange(shown_, ShownFolders());
+  watch_.Follow(shown_);
+  // A folder that comes into sight may have changed while it was out of it.
+  // (Read may move the current item, and whoever follows that may open folders.)
+  bool read = false;
+  for (const std::string& path : std::set(shown_))
+    if (!before.contains(path) && !fresh_.contains(path))
+      if (QTreeWidgetItem* folder = ItemAt(path)) {
+        Read(folder);
+        read = true;
+      }
+  // What was read may hold fewer folders than before.
+  if (read) {
+    shown_ = ShownFolders();
+    watch_.Follow(shown_);
+  }
+}
+
+void FolderTree::Relist(const std::set<std::string>& folders) {
+  const ViewPlace place(this);
+  std::set<std::string> read;
+  // Parents come before what is below them: a folder removed with its parent is not looked for.
+  for (const std::string& path : folders) {
+    QTreeWidgetItem* folder = shown_.contains(path) ? ItemAt(path) : nullptr;
+    if (folder == nullptr) continue;
+    // A folder gone goes when the nearest folder above it that is still there is read.
+    while (folder->parent() != nullptr && !DirectoryExists(PathOf(folder))) folder = folder->parent();
+    if (!read.insert(PathOf(folder)).second) continue;
+    Read(folder);
+  }
+  FollowShown();
+  place.Restore();
+  for (const std::string& path : read) emit Relisted(path);
 }
 
 std::string FolderTree::CurrentPath() const {
@@ -101,9 +173,10 @@ bool FolderTree::SelectPath(const std::string& path) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
     if (!IsFolder(item)) return false;
-    // Read when not yet, or again for a name it did not hold then.
-    if (Child(item, name) == nullptr) Read(item);
     const std::string folder = PathOf(item);
+    // A folder in sight is followed; one out of sight, or one that does not
+    // hold the name yet (a change not yet reported), is read now.
+    if (!shown_.contains(folder) || Child(item, name) == nullptr) Read(item);
     if (Child(item, name) == nullptr && name.starts_with('.') && i + 1 < names.size() &&
         DirectoryExists(folder + name)) {
       revealed_[folder].insert(name);
@@ -113,10 +186,10 @@ bool FolderTree::SelectPath(const std::string& path) {
     item = Child(item, name);
     if (item == nullptr) return false;
   }
-  // Opening a folder reads it, and these were read just now.
-  opening_ = true;
+  // Opening a folder reads it, and these are read already.
+  for (const QTreeWidgetItem* folder : opened) fresh_.insert(PathOf(folder));
   for (QTreeWidgetItem* folder : opened) folder->setExpanded(true);
-  opening_ = false;
+  fresh_.clear();
   setCurrentItem(item);
   scrollToItem(item);
   return true;

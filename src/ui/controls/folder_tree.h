@@ -4,13 +4,20 @@
 // (file_name_items.h) and keeps its bytes, so the path the tree reports is
 // the folder that was chosen (the toolkit's file-system model drops such
 // names). A folder is read each time it is opened, so that folders made since
-// appear; an empty one keeps its arrow to be opened by.
+// appear; an empty one keeps its arrow to be opened by. While an open folder
+// is in sight, a name made, renamed or removed in it shows (folder_watch.h):
+// the tree keeps the folders opened below the names still there, its place
+// (view_place.h) and its current item; a current item removed passes to the
+// nearest folder above it that is still there. A folder out of sight is not
+// watched, and is read again when it comes into sight.
 #include <QIcon>
 #include <QTreeWidget>
 
 #include <map>
 #include <set>
 #include <string>
+
+#include "folder_watch.h"
 
 class FolderTree : public QTreeWidget {
   Q_OBJECT
@@ -32,16 +39,32 @@ class FolderTree : public QTreeWidget {
   // item.
   bool SelectPath(const std::string& path);
 
+ signals:
+  // A folder (its path, as CurrentPath gives it) was read again after a
+  // change in it on disk.
+  void Relisted(const std::string& folder);
+
  private:
   // Lists the folder an item stands for below it again; the items of names
-  // still there stay as they are, with what was read below them.
+  // still there stay as they are, with what was read below them. A current
+  // item that goes passes to the folder.
   void Read(QTreeWidgetItem* folder);
   QTreeWidgetItem* Child(QTreeWidgetItem* folder, const std::string& name);
+  // The item of a path as PathOf gives it; none when the tree does not hold it.
+  QTreeWidgetItem* ItemAt(const std::string& path);
+  // The open folders in sight: open, below open folders only.
+  std::set<std::string> ShownFolders() const;
+  // Reads the folders that came into sight and watches those in sight.
+  void FollowShown();
+  // Reads again the followed folders that changed on disk.
+  void Relist(const std::set<std::string>& folders);
 
   // The hidden folders listed all the same, by the path of their parent.
   std::map<std::string, std::set<std::string>> revealed_;
   std::string pattern_;
   QIcon folderIcon_;
   QIcon fileIcon_;
-  bool opening_ = false;  // SelectPath opens folders it has just read
+  std::set<std::string> shown_;  // the open folders in sight, watched
+  std::set<std::string> fresh_;  // folders SelectPath has just read and opens
+  FolderWatch watch_;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // What the window tests of every program share: the one application of the
-// test program, windows shown and active, and message boxes that fail a test
-// when no script expects them.
+// test program, windows shown and active, message boxes that fail a test
+// when no script expects them, and a case run in a locale of its own.
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "crash_handler.h"
+#include "locale_settings.h"
 #include "message_box.h"
+#include "user_locale.h"
 
 // A process has one application, and a test program runs the tests of a whole
 // folder: every test that needs the application gets this one. gtest_main owns
@@ -53,3 +56,21 @@ inline ScriptedMessageBoxes::UnexpectedHandler FailOnUnexpectedBox() {
     ADD_FAILURE() << "unexpected message box \"" << asked.title << "\": " << asked.text << " (" << why << ")";
   };
 }
+
+// A window test's case as a user of `locale` (de_DE, say) has it: the
+// program's separators and names from that locale, and the toolkit's own
+// locale, which is put back at the end of the scope (the globals guard puts the
+// program's values back after the test).
+class ScopedUserLocale {
+ public:
+  explicit ScopedUserLocale(const QLocale& locale) {
+    QLocale::setDefault(locale);
+    LocaleSetup(UserLocaleSource(locale));
+  }
+  ~ScopedUserLocale() { QLocale::setDefault(before_); }
+  ScopedUserLocale(const ScopedUserLocale&) = delete;
+  ScopedUserLocale& operator=(const ScopedUserLocale&) = delete;
+
+ private:
+  QLocale before_;
+};

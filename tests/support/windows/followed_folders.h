@@ -1,0 +1,91 @@
+#pragma once
+// The folder trees and file lists that follow the disk, as the window tests of
+// every program watch them: what a tree shows below a folder, and what a tree
+// or list read again after changes on disk.
+#include <QTest>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "file_name_items.h"
+#include "folder_file_list.h"
+#include "folder_tree.h"
+
+// The names a tree shows below one of its folders (a path as the tree reports
+// it), as the user sees them; none when it does not show the folder.
+inline QStringList NamesBelow(const FolderTree& tree, const std::string& folder) {
+  QTreeWidgetItem* item = tree.topLevelItem(0);
+  for (const std::filesystem::path& part : std::filesystem::path(folder).relative_path()) {
+    if (part.empty()) continue;
+    QTreeWidgetItem* next = nullptr;
+    for (int i = 0; item != nullptr && i < item->childCount() && next == nullptr; ++i)
+      if (ItemBytes(item->child(i)) == part.string()) next = item->child(i);
+    item = next;
+  }
+  QStringList names;
+  for (int i = 0; item != nullptr && i < item->childCount(); ++i) names << item->child(i)->text(0);
+  return names;
+}
+
+// Types text into a view as a keyboard does, letter by letter: its search for
+// an item that starts so, anew (what was typed before is long enough ago).
+inline void TypeInto(QWidget& view, const QString& text) {
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  for (const QChar letter : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+    QApplication::sendEvent(&view, &press);
+  }
+}
+
+// Writes the files one by one from another thread, as a file manager copies
+// them while the window is up and its events are handled; the copy is waited
+// for when the thread goes.
+[[nodiscard]] inline std::jthread CopyMeanwhile(std::vector<std::string> paths) {
+  return std::jthread([paths = std::move(paths)] {
+    for (const std::string& path : paths) {
+      std::ofstream(path) << "x";
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+}
+
+// A tree's or list's readings after changes on disk: a change made waits for
+// its reading, and a while with no change must see none. A tree counts only
+// the folders below a root of the test's own: the folders above it ("/tmp",
+// say) change as other programs work.
+class Relistings {
+ public:
+  Relistings(FolderTree* tree, std::string root) : root_(std::move(root)) {
+    QObject::connect(tree, &FolderTree::Relisted, &context_, [this](const std::string& folder) {
+      if (folder.starts_with(root_)) ++count_;
+    });
+  }
+  explicit Relistings(FolderFileList* list) {
+    QObject::connect(list, &FolderFileList::Relisted, &context_, [this] { ++count_; });
+  }
+
+  // Waits for the readings of a change, and for the views to lay out what
+  // they read, and counts them from then on anew: false when none came.
+  bool Next(int timeoutMs = 5000) {
+    if (!QTest::qWaitFor([this] { return count_ > 0; }, timeoutMs)) return false;
+    QCoreApplication::processEvents();
+    count_ = 0;
+    return true;
+  }
+  // The readings since the last Next (or since the count began), once `ms`
+  // more have passed.
+  int After(int ms) {
+    QTest::qWait(ms);
+    return count_;
+  }
+
+ private:
+  std::string root_;
+  QObject context_;
+  int count_ = 0;
+};
