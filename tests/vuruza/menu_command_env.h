@@ -27,6 +27,9 @@ class MenuCommandTest : public ShellTest {
   void TearDown() override {
     bench.reset();
     ShellTest::TearDown();
+    // The toolkit does not remove a folder whose name is not UTF-8, which tests make here.
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
   }
 
   // The workbench over the shell built last, with the scripted file dialogs.
