@@ -22,25 +22,26 @@ class CellEditWindowTest : public FormFieldsTest {
   }
 
   // 100,000.00 (or `amount`) at 6 % on the 360/360 basis, monthly for 30 years from 2/1/2024,
-  // calculated with "Calc Schedule".
+  // calculated with "Calc Schedule"; the texts in the locale's separators.
   void Calculate(int oddDays = 0, int interestOnly = 0, const char* amount = "100,000.00") {
     Form& form = shell_->form;
     Program.SuppressEvents = true;
     form.SetText(GadgetLoanAmount, amount);
-    form.SetText(GadgetInterestRate, "6.0000");
+    form.SetText(GadgetInterestRate, "6" + DecimalSeparator + "0000");
     form.SetState(GadgetInterestBasis, 0);
     form.SetState(GadgetRateType, 0);
     form.SetText(GadgetContractDate, "1/1/2024");
     form.SetState(GadgetFrequency, FreqMonthly);
     form.SetText(GadgetTermYears, "30");
     form.SetText(GadgetTermMonths, "0");
-    form.SetText(GadgetPeriodicPayment, "0.00");
+    const std::string zero = "0" + DecimalSeparator + "00";
+    form.SetText(GadgetPeriodicPayment, zero);
     form.SetState(GadgetCalcIfZero, 1);
     form.SetText(GadgetFirstPaymentDate, "2/1/2024");
     form.SetText(GadgetOddDays, std::to_string(oddDays));
     form.SetState(GadgetFixedPrincipal, 0);
     form.SetState(GadgetFullPayLast, 0);
-    for (GadgetId field : {GadgetInsuranceEscrow, GadgetTaxEscrow, GadgetOtherPayment}) form.SetText(field, "0.00");
+    for (GadgetId field : {GadgetInsuranceEscrow, GadgetTaxEscrow, GadgetOtherPayment}) form.SetText(field, zero);
     form.SetText(GadgetInterestFreeCount, "0");
     form.SetText(GadgetInterestOnlyCount, std::to_string(interestOnly));
     Program.SuppressEvents = false;

@@ -16,6 +16,8 @@
 #include "beep.h"
 #include "cell_edit_command.h"
 #include "cell_edit_window_env.h"
+#include "change_scheduled_payment.h"
+#include "schedule_edit.h"
 #include "insert_payment_texts.h"
 #include "memory_workbench.h"
 #include "answering_ui.h"
@@ -29,6 +31,7 @@
 #include "schedule_editing.h"
 #include "schedule_rows.h"
 #include "shown_whole.h"
+#include "test_locales.h"
 
 namespace {
 
@@ -199,6 +202,55 @@ TEST_F(ScheduleButtonsTest, InterestOnlyPaymentReceivedShort) {
   EXPECT_EQ(Grid()[0][ColPayment], "800.00");
   EXPECT_EQ(Grid()[0][ColPrincipal], "-75.40");
   ExpectTableShowsGrid();
+}
+
+// An amount received for an interest-only payment never takes the balance
+// below zero: to the principal balance, more than the payoff is taken as the
+// payoff and the schedule ends with the row; carried on, an overage the next
+// payment's interest cannot take is refused and the schedule stays as it was.
+// In both separators' locales, at 96 and 120 dots per inch.
+TEST_F(ScheduleButtonsTest, InterestOnlyAmountBeyondTheBalance) {
+  struct Case {
+    bool comma;
+    int width, height;
+    const char* typed;
+    bool carry;
+  } cases[] = {{false, 790, 564, "10050", false}, {true, 988, 705, "20000", false},
+               {false, 790, 564, "20000", true}, {true, 988, 705, "10050", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.carry ? " carried" : "") + (c.comma ? " comma" : ""));
+    c.comma ? UseLocale(",", ".") : UseLocale(".", ",");
+    Build(c.width, c.height);
+    BindMainHandlers();
+    SubclassScheduleList();
+    Calculate(0, 2, InLocale("10,000.00").c_str());
+    ASSERT_EQ(Grid()[0][ColPayment], InLocale("50.00"));
+    const AmortizationGrid before = Grid();
+    WhenActive(WindowIntOnlyPayment, [&](QWidget& dialog) {
+      Type(GadgetIntOnlyPaid, c.typed);
+      if (c.carry) QTest::mouseClick(GadgetWidget(GadgetIntOnlyToNextInterest), Qt::LeftButton);
+      dialog.grab().save(QDir::temp().filePath(c.carry ? "interest_only_overage_carried.png"
+                                                       : "interest_only_beyond_payoff.png"));
+      QTest::mouseClick(GadgetWidget(GadgetIntOnlyAccept), Qt::LeftButton);
+    });
+    Answers boxes(c.carry ? std::vector<int>{mb::IdYes, mb::IdOk} : std::vector<int>{mb::IdYes});
+    RightClick(0, 3);
+    EXPECT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowIntOnlyPayment) == nullptr; }));
+    if (c.carry) {
+      ASSERT_EQ(boxes.Asked().size(), 2u);
+      EXPECT_EQ(boxes.Asked()[1].title, TitleOverageBeyondInterest);
+      ASSERT_EQ(Grid().RowCount(), before.RowCount());
+      for (int r = 0; r <= before.HighestRow(); ++r) ASSERT_EQ(Grid()[r], before[r]) << r;
+    } else {
+      ASSERT_EQ(Grid().RowCount(), 1);
+      EXPECT_EQ(Grid()[0][ColPayment], InLocale("10,050.00"));
+      EXPECT_EQ(Grid()[0][ColPrincipal], InLocale("10,000.00"));
+      EXPECT_EQ(Grid()[0][ColBalance], InLocale("0.00"));
+      Window().grab().save(QDir::temp().filePath(c.comma ? "schedule_interest_only_paid_off_comma.png"
+                                                         : "schedule_interest_only_paid_off.png"));
+    }
+    ExpectTableShowsGrid();
+  }
 }
 
 // The fields that never keep the focus pass it on without selecting their

@@ -245,6 +245,12 @@ class CellEdit {
       const RowReaccrual reaccrual = RecalcRowInterest(bench_, edit_, column_, previousDate);
       recomputed = reaccrual == RowReaccrual::Recomputed;
       if (reaccrual == RowReaccrual::BeyondAmountRange) beyondRange = row_;
+      if (reaccrual == RowReaccrual::OverageBeyondInterest) {
+        const std::string overage = StandardText(-CellNumber(grid_[row_ - 1][ColNoIntPaid]));
+        StopScheduleEdit(bench_, *edit_.Before, OverageBeyondInterestText(Cells()[ColDate], overage),
+                         TitleOverageBeyondInterest, mb::IconExclamation);
+        return false;
+      }
     }
     if (beyondRange >= 0) {
       StopAmountsBeyondRange(bench_, *edit_.Before, beyondRange + 1);

@@ -4,13 +4,53 @@
 #include "form_values.h"
 #include "interest_only_received.h"
 #include "message_box_codes.h"
+#include "money_rounding.h"
 #include "number_text.h"
 #include "recalc_schedule.h"
 #include "row_money.h"
 #include "schedule_snapshot.h"
 
-void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
-                            const InterestOnlyPaymentDialog& dialog) {
+namespace {
+
+// What an interest-only row shows once the amount received is taken.
+struct RowTaken {
+  double payment = 0;
+  double principal = 0;
+  double balance = 0;
+  // Interest the row leaves unpaid for the next payment; below 0, an overage
+  // the next payment's interest is reduced by.
+  double carried = 0;
+};
+
+// The difference goes to the principal balance, which it may raise (a
+// shortage) or pay off, never take below zero: an amount beyond the payoff is
+// taken as the payoff, as a payment typed into a row is. The interest is paid
+// in full.
+RowTaken ToPrincipal(double received, double interest, double before) {
+  RowTaken taken{received, CentsHalfAway(received - interest), 0, 0};
+  if (taken.principal >= before) {
+    taken.principal = before;
+    taken.payment = CentsHalfAway(before + interest);
+  }
+  taken.balance = CentsHalfAway(before - taken.principal);
+  return taken;
+}
+
+// The principal stays as the row has it; what the payment leaves of the
+// interest, or pays beyond it, is carried to the next payment.
+RowTaken CarriedOn(double received, double interest, double principal) {
+  return {received, principal, 0, CentsHalfAway(interest + principal - received)};
+}
+
+}  // namespace
+
+std::string NoPaymentToCarryToText(const std::string& overage) {
+  return "No payment follows this one to deduct the overage of " + overage + " from ...\r\n\r\n" +
+         "Please apply the difference to the Principal Balance instead.";
+}
+
+PaymentChange ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
+                                     const InterestOnlyPaymentDialog& dialog) {
   Form& form = bench.form;
   Ui& ui = bench.ui;
   ProgramState& program = bench.program;
@@ -26,39 +66,53 @@ void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
     session.FormParam.clear();
     ui.SetCursorShape(CursorShape::Normal);
     ui.ActivateMainWindow();
-    return;
+    return PaymentChange::Unchanged;
   }
 
   auto& row = grid[r];
   const ReceivedAmount taken = InterestOnlyReceived(answer->received, row[ColPayment]);
   const double received = ValLocale(StripThousands(taken.amount));
-  if (received == ValLocale(StripThousands(row[ColPayment]))) {
+  const double interest = CellNumber(row[ColInterest]);
+  // The row is settled from the balance before it and its own interest, not
+  // from its present figures: a row changed before would otherwise count its
+  // earlier change twice.
+  RowTaken settled;
+  if (answer->toPrincipal) {
+    const double before = r == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(grid[r - 1][ColBalance]);
+    settled = ToPrincipal(received, interest, before);
+  } else {
+    settled = CarriedOn(received, interest, CellNumber(row[ColPrincipal]));
+  }
+
+  PaymentChange change = PaymentChange::Unchanged;
+  if (settled.payment == ValLocale(StripThousands(row[ColPayment]))) {
     ui.MessageBox("The 'changed' Payment amount is the same as the existing Payment amount.",
                   "Nothing to modify...", mb::Ok | mb::IconInformation);
+  } else if (settled.carried < 0 && r == grid.HighestRow()) {
+    // Interest left unpaid at the end stays on the last row, where the reports
+    // note it; an overage there would be lost.
+    ui.MessageBox(NoPaymentToCarryToText(StandardText(-settled.carried)), TitleNoPaymentToCarryTo,
+                  mb::Ok | mb::IconExclamation);
+    change = PaymentChange::Refused;
   } else {
     edit.Before = TakeScheduleSnapshot(bench);
     program.SuppressEvents = true;
-    row[ColPayment] = taken.amount;
+    row[ColPayment] = StandardText(settled.payment);
     form.SetListCell(GadgetScheduleGrid, r, ColPayment + 1, row[ColPayment]);
-    const double difference = ValLocale(taken.difference);
     session.FormParam = FormParamValue::ModeChange;
     edit.ApplyToLater = {};
-
     if (answer->toPrincipal) {
-      const double base = r == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(row[ColBalance]);
-      row[ColPrincipal] = StandardText(difference);
-      row[ColBalance] = StandardText(base - difference);
+      row[ColPrincipal] = StandardText(settled.principal);
+      row[ColBalance] = StandardText(settled.balance);
       form.SetListCell(GadgetScheduleGrid, r, ColPrincipal + 1, row[ColPrincipal]);
       form.SetListCell(GadgetScheduleGrid, r, ColBalance + 1, row[ColBalance]);
-    } else {
-      // A shortage adds to the interest the previous payment left unpaid.
-      const double carried = (r == 0 ? 0 : CellNumber(grid[r - 1][ColNoIntPaid])) - difference;
-      row[ColNoIntPaid] = carried > 0 ? StandardText(carried) : "0";
     }
+    row[ColNoIntPaid] = settled.carried != 0 ? StandardText(settled.carried) : "0";
     program.SuppressEvents = false;
     // What the row now holds has to fit its columns before anything follows from it.
     if (!RowAmountsWithinRange(row)) {
       StopAmountsBeyondRange(bench, *edit.Before, r + 1);
+      change = PaymentChange::Refused;
     } else {
       program.GridModified = true;
       program.SaveModifiedSchedule = true;
@@ -72,7 +126,8 @@ void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
         ShowRowStatusAfresh(form, grid, r);
       }
 
-      RecalcSchedule(bench, edit, r + 1, answer->toPrincipal && answer->keepOtherInterestOnly);
+      const bool keep = answer->toPrincipal && answer->keepOtherInterestOnly;
+      change = RecalcSchedule(bench, edit, r + 1, keep) == 0 ? PaymentChange::Changed : PaymentChange::Refused;
     }
     edit.Before.reset();
   }
@@ -83,4 +138,5 @@ void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
   program.SuppressEvents = false;
   form.SetFocus(GadgetScheduleGrid);
   ui.SetCursorShape(CursorShape::Normal);
+  return change;
 }

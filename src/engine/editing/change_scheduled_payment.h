@@ -19,10 +19,24 @@ struct InterestOnlyPaymentAnswer {
 using InterestOnlyPaymentDialog = std::function<std::optional<InterestOnlyPaymentAnswer>()>;
 
 // Row SelectedRow is an interest-only payment: asks what was received, records
-// it in the row (the difference to principal, or carried as unpaid interest;
-// both the payment and the difference from the amount without its sign),
-// marks the payment cell as edited and recalculates the rows after it. When an
-// amount of the row would pass LargestAmount, the user is told and the
-// schedule stays as it was.
-void ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
-                            const InterestOnlyPaymentDialog& dialog);
+// it in the row and recalculates the rows after it. The amount is taken
+// without its sign. To the principal balance: the row pays its interest and the
+// rest goes to principal, the balance before the row at most (an amount beyond
+// the payoff is taken as the payoff, and the schedule ends with the row).
+// Carried on: the principal stays, and what the amount leaves of the interest
+// is added to the next payment's interest, what it pays beyond it deducted
+// from it. The payment cell is marked as edited. When an amount of the row
+// would pass LargestAmount, or when an overage has no next payment or is more
+// than its interest, the user is told and the schedule stays as it was.
+enum class PaymentChange {
+  Changed,
+  Unchanged,  // the dialog was not accepted, or the amount is the one scheduled
+  Refused,    // the user was told why, and the schedule is as it was
+};
+PaymentChange ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
+                                     const InterestOnlyPaymentDialog& dialog);
+
+// An overage to carry on from the last payment of the schedule, where no
+// payment follows to take it; `overage` as the row shows amounts.
+std::string NoPaymentToCarryToText(const std::string& overage);
+inline constexpr const char* TitleNoPaymentToCarryTo = "Unable to carry forward...";

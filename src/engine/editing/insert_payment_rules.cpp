@@ -295,10 +295,8 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentSta
   double interest = 0;
   if (in.ratePercent > 0) {
     double accrued = InsertedPaymentInterest(in, &s.PeriodsPerYear);
-    if (row > 0) {
-      const double carried = CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]);
-      if (carried > 0) accrued += carried;
-    }
+    // Interest the payment before left unpaid, or an overage it received.
+    if (row > 0) accrued += CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]);
     interest = ReconcileInterest(bench, state, accrued);
   } else {
     in.ratePercent = 0;

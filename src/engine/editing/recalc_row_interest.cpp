@@ -73,11 +73,9 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   }
   interest = CentsHalfAway(interest);
 
-  // 3. Interest the previous row left unpaid.
-  if (row > 0) {
-    const double carried = CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]);
-    if (carried > 0) interest += carried;
-  }
+  // 3. Interest the previous row left unpaid, or an overage it received.
+  const double carriedIn = row > 0 ? CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]) : 0;
+  interest += carriedIn;
 
   // 4. The odd days before the first payment.
   double odd = 0;
@@ -99,6 +97,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   } else if (rowRate == 0) {
     carried = "0";
   }
+  if (carriedIn < 0 && CentsHalfAway(interest) < 0) return RowReaccrual::OverageBeyondInterest;
 
   // 6.
   const double escrow = CellNumber(cells[ColEscrow]);

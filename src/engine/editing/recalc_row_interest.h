@@ -16,6 +16,9 @@ enum class RowReaccrual {
   Recomputed,
   DateUnreadable,     // a date cannot be read: the row is unchanged
   BeyondAmountRange,  // an amount of the row would pass LargestAmount: the row is unchanged
+  // The overage the row before received is more than this row's interest,
+  // which it would be deducted from: the row is unchanged.
+  OverageBeyondInterest,
 };
 RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
                                const std::string& previousDate);

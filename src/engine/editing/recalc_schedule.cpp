@@ -58,7 +58,10 @@ class Recalculation {
     Prepare();
     if (StartPointReadable()) {
       TakeRunValues();
-      for (int r = start_; r <= last_; ++r) {
+      // A row before the start that paid the loan off ends the schedule: no
+      // payment follows a balance of zero.
+      if (start_ > 0 && balance_ <= 0) endedAt_ = start_ - 1;
+      for (int r = start_; r <= last_ && endedAt_ < 0; ++r) {
         const RowEnd end = Row(r);
         if (end == RowEnd::Stopped) return Stop(edit_.Before ? *edit_.Before : found);
         if (ui_.PleaseWaitOpen())
@@ -265,13 +268,18 @@ class Recalculation {
     }
     interest = CentsHalfAway(interest);
 
-    // 3. and 4. Unpaid interest moves on to the next row.
-    if (r >= 1) {
-      const double carried = carriedNumber_.Of(grid_[r - 1][ColNoIntPaid]);
-      if (carried > 0) interest += carried;
-    }
+    // 3. and 4. Unpaid interest moves on to the next row, and an overage
+    // received with the row before is deducted from this row's interest.
+    const double carried = r >= 1 ? carriedNumber_.Of(grid_[r - 1][ColNoIntPaid]) : 0;
+    interest += carried;
     const bool unpaid =
         r < highest_ && (CellNumber(row[ColInterest]) == 0 || (rate_ == 0 && interest > 0));
+    if (carried < 0 && !unpaid && CentsHalfAway(interest) < 0) {
+      stopText_ = OverageBeyondInterestText(row[ColDate], StandardText(-carried));
+      stopTitle_ = TitleOverageBeyondInterest;
+      stopIcon_ = mb::IconExclamation;
+      return RowEnd::Stopped;
+    }
     // The interest carried on is one of the row's amounts too.
     const bool carriedFits = !unpaid || AmountWithinRange(interest);
     row[ColNoIntPaid] = unpaid ? StandardText(interest) : std::string("0");

@@ -39,6 +39,12 @@ std::string PaymentBelowInterestText(const std::string& dueDate, const std::stri
          "Do you want me to adjust the payment amount " + "to cover the accrued interest?";
 }
 
+std::string OverageBeyondInterestText(const std::string& dueDate, const std::string& overage) {
+  return "The overage of " + overage + " carried to the " + dueDate +
+         " payment is more than that payment's interest ... it cannot be deducted from it.\r\n\r\n" +
+         "Please apply the difference to the Principal Balance instead.";
+}
+
 int AskOverPleaseWait(Ui& ui, const std::string& text, const std::string& title, int flags) {
   const bool waiting = ui.PleaseWaitOpen();
   if (waiting) ui.SetPleaseWaitOnTop(false);

@@ -61,6 +61,11 @@ std::string PaymentBelowInterestText(const std::string& dueDate, const std::stri
                                      const std::string& interest);
 inline constexpr const char* TitlePaymentBelowInterest = "Please note...";
 
+// An overage received with a payment is deducted from the next payment's
+// interest, never beyond it. `dueDate` is that payment's date text.
+std::string OverageBeyondInterestText(const std::string& dueDate, const std::string& overage);
+inline constexpr const char* TitleOverageBeyondInterest = "Unable to deduct overage...";
+
 // A message box over the please-wait window: the window steps out of the top
 // layer while the box is up.
 int AskOverPleaseWait(Ui& ui, const std::string& text, const std::string& title, int flags);

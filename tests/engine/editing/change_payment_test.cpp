@@ -49,12 +49,13 @@ TEST_F(ChangePayment, KeptInterestOnlyPaymentsPayTheirExcessToPrincipal) {
   ExpectRow(b, 2, "", "600.00", "499.25", "100.75", "99,749.25");
 }
 
+// A shortage is added to the next payment's interest, an overage deducted from it.
 TEST_F(ChangePayment, CarriedDifferenceBecomesUnpaidInterestOfTheNextPayment) {
   struct Case {
     const char* received;
     const char* carried;
     const char* nextInterest;
-  } cases[] = {{"650.00", "0", "500.00"}, {"400.00", "100.00", "600.00"}};
+  } cases[] = {{"650.00", "-150.00", "350.00"}, {"400.00", "100.00", "600.00"}, {"1,000.00", "-500.00", "0.00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.received);
     SetUp();
@@ -100,6 +101,120 @@ TEST_F(ChangePayment, ANegativeAmountReceivedIsTakenWithoutItsSign) {
   ASSERT_EQ(b.ui.Asked().size(), 1u);
   EXPECT_EQ(b.ui.Asked()[0].title, "Nothing to modify...");
   EXPECT_FALSE(b.program.GridModified);
+}
+
+// Every row: payment = interest + principal + escrows less what the row
+// carries on (an overage carried is below zero), the balance before it less
+// its principal is its balance, never below zero, and no row follows a
+// balance of zero.
+void ExpectRowsHold(EditBench& b) {
+  const AmortizationGrid& grid = b.Grid();
+  long long before = CellCents(b.form.Text(GadgetLoanAmount));
+  for (int r = 0; r <= grid.HighestRow(); ++r) {
+    const auto& row = grid[r];
+    SCOPED_TRACE("row " + std::to_string(r + 1) + " " + row[ColDate]);
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(CellCents(row[ColPayment]), CellCents(row[ColInterest]) + CellCents(row[ColPrincipal]) +
+                                              CellCents(row[ColEscrow]) + CellCents(row[ColOther]) -
+                                              CellCents(row[ColNoIntPaid]));
+    EXPECT_EQ(before - CellCents(row[ColPrincipal]), CellCents(row[ColBalance]));
+    EXPECT_GE(CellCents(row[ColInterest]), 0);
+    before = CellCents(row[ColBalance]);
+    EXPECT_GE(before, 0);
+  }
+  ExpectListMirrorsGrid(b);
+}
+
+// The balance never goes below zero: an amount beyond the payoff is taken as
+// the payoff, as a payment typed into a row is, and the loan ends with the row.
+TEST_F(ChangePayment, AmountBeyondThePayoffIsTakenAsThePayoffAndEndsTheSchedule) {
+  struct Case {
+    int row;
+    const char* received;
+    bool keepOthers;
+  } cases[] = {{0, "100,600.00", false}, {0, "200,000.00", true}, {0, "100,500.00", false},
+               {1, "100,506.25", false}, {2, "999,999,999.99", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.received);
+    SetUp();
+    Change(c.row, Received(c.received, true, c.keepOthers));
+    ASSERT_EQ(b.Grid().RowCount(), c.row + 1);
+    ExpectRow(b, c.row + 1, "", "100,500.00", "500.00", "100,000.00", "0.00");
+    ExpectRowsHold(b);
+    EXPECT_TRUE(b.program.GridModified);
+  }
+}
+
+// A row changed a second time is settled from the balance before it and its
+// own interest: its earlier change is not counted twice.
+TEST_F(ChangePayment, ARowChangedAgainIsSettledAfresh) {
+  struct Step {
+    const char* received;
+    bool toPrincipal;
+  };
+  struct Case {
+    std::vector<Step> steps;
+    const char* principal;
+    const char* balance;
+    const char* carried;
+  } cases[] = {
+      {{{"650.00", true}, {"700.00", true}}, "200.00", "99,800.00", "0"},
+      {{{"400.00", false}, {"700.00", true}}, "200.00", "99,800.00", "0"},
+      {{{"400.00", false}, {"450.00", false}}, "0.00", "100,000.00", "50.00"},
+      {{{"650.00", true}, {"600.00", false}}, "150.00", "99,850.00", "50.00"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (const Step& step : c.steps) Change(1, Received(step.received, step.toPrincipal));
+    SCOPED_TRACE(c.steps.back().received);
+    EXPECT_EQ(b.Grid()[1][ColPayment], c.steps.back().received);
+    EXPECT_EQ(b.Grid()[1][ColPrincipal], c.principal);
+    EXPECT_EQ(b.Grid()[1][ColBalance], c.balance);
+    EXPECT_EQ(b.Grid()[1][ColNoIntPaid], c.carried);
+    ExpectRowsHold(b);
+  }
+}
+
+// An overage is deducted from the next payment's interest, never beyond it,
+// and never lost: more than that interest, or on the last payment, it is
+// refused and the schedule stays as it was. A shortage on the last payment
+// stays there as interest still unpaid.
+TEST_F(ChangePayment, AnOverageThatCannotBeDeductedIsRefused) {
+  struct Case {
+    int intonly;
+    int term;
+    int row;
+    const char* received;
+    const char* title;  // nullptr: taken
+  } cases[] = {{3, 360, 0, "1,000.01", TitleOverageBeyondInterest},
+               {3, 360, 0, "100,600.00", TitleOverageBeyondInterest},
+               {3, 360, 2, "600.00", nullptr},  // the next payment amortizes
+               {3, 360, 2, "1,000.01", TitleOverageBeyondInterest},
+               {3, 3, 2, "500.01", TitleNoPaymentToCarryTo},
+               {3, 3, 2, "400.00", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.received);
+    UseLocale(TestLocale::Dot);
+    LoanTerms t;
+    t.intonly = c.intonly;
+    t.term = c.term;
+    t.xtnd = 0;
+    b.Calculate(t);
+    const AmortizationGrid built = b.Grid();
+    b.ui = ScriptedUi({mb::IdOk});
+    Change(c.row, Received(c.received, false));
+    if (c.title) {
+      ASSERT_EQ(b.ui.Asked().size(), 1u);
+      EXPECT_EQ(b.ui.Asked()[0].title, c.title);
+      ASSERT_EQ(b.Grid().RowCount(), built.RowCount());
+      for (int r = 0; r <= built.HighestRow(); ++r) ASSERT_EQ(b.Grid()[r], built[r]) << r;
+      EXPECT_FALSE(b.program.GridModified);
+    } else {
+      EXPECT_TRUE(b.ui.Asked().empty());
+      EXPECT_EQ(b.Grid()[c.row][ColPayment], c.received);
+    }
+    ExpectRowsHold(b);
+  }
 }
 
 // A rate-change row is marked as a payment edit and keeps its magenta date;

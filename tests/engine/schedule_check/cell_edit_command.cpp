@@ -17,9 +17,12 @@ std::optional<CellEditCommand> ParseCellEditCommand(const std::string& argument)
   const std::optional<int> row = whole(argument.substr(0, colon));
   const std::optional<int> column = whole(argument.substr(colon + 1, equals - colon - 1));
   if (!row || !column || *row < 1 || *column < 1 || *column > 8) return std::nullopt;
-  CellEditCommand command{*row, *column, argument.substr(equals + 1), false};
+  CellEditCommand command{*row, *column, argument.substr(equals + 1)};
   if (command.text.ends_with('+')) {
     command.applyToAll = true;
+    command.text.pop_back();
+  } else if (command.text.ends_with('~')) {
+    command.carryForward = true;
     command.text.pop_back();
   }
   return command;
@@ -37,12 +40,12 @@ std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellE
   bench.session.SelectedRow = row;
   const RightClickOutcome outcome = AskAboutCellEdit(bench.ui, CellEditAccessFor(form, row, command.column));
   if (outcome == RightClickOutcome::ChangeInterestOnlyPayment) {
-    // The interest-only payment dialog, the amount typed and the difference
-    // applied to the principal balance.
-    const InterestOnlyPaymentAnswer answer{command.text, true, command.applyToAll};
-    ChangeScheduledPayment(bench, edit, [&answer] { return std::optional(answer); });
-    return "";
+    // The interest-only payment dialog, the amount typed and the option chosen.
+    const InterestOnlyPaymentAnswer answer{command.text, !command.carryForward, command.applyToAll};
+    const PaymentChange change = ChangeScheduledPayment(bench, edit, [&answer] { return std::optional(answer); });
+    return change == PaymentChange::Refused ? kCellEditRefused : "";
   }
+  if (command.carryForward) return "only the payment of an interest-only row carries a difference forward";
   if (outcome != RightClickOutcome::OpenEditor) return kCellEditRefused;
 
   if (command.text == form.ListCell(GadgetScheduleGrid, row, command.column)) return "";

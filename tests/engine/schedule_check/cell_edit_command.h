@@ -11,6 +11,9 @@ struct CellEditCommand {
   int column = 0;  // the list column, 1 to 8
   std::string text;
   bool applyToAll = false;  // a trailing "+"
+  // A trailing "~": an interest-only payment's difference is carried to the
+  // next scheduled interest payment instead of the principal balance.
+  bool carryForward = false;
 };
 
 // Nothing for text of another shape or a column outside 1 to 8.
@@ -22,7 +25,8 @@ inline const std::string kCellEditRefused = "refused";
 // and presses OK. The payment of an interest-only row goes through that
 // payment's dialog instead: the text is the amount received, its difference
 // goes to the principal balance, and a trailing "+" ticks "Don't change
-// remaining interest only payment amounts". "" when applied or when the text
+// remaining interest only payment amounts"; with a trailing "~" the
+// difference is carried to the next scheduled interest payment. "" when applied or when the text
 // equals the cell's (the editor then closes like Cancel); kCellEditRefused
 // when the program refused with a message; otherwise why the edit cannot be
 // made at all.

@@ -219,6 +219,8 @@ void ExpectPrintedRowsAddUp(const std::string& out, long long loanCents) {
   ASSERT_FALSE(lines.empty());
   long long before = loanCents;
   for (const std::string& line : lines) {
+    // The balance never goes below zero, and no payment follows a balance of zero.
+    ASSERT_GT(before, 0) << line;
     const auto cells = Split(line, "\t");
     ASSERT_EQ(cells.size(), 8u) << line;
     EXPECT_FALSE(cells[0].empty()) << line;
@@ -229,6 +231,7 @@ void ExpectPrintedRowsAddUp(const std::string& out, long long loanCents) {
     for (const std::string& cell : cells) EXPECT_NE(cell, "-0.00") << line;
     before = ShownCents(cells[7]);
   }
+  EXPECT_GE(before, 0);
 }
 
 // The loan amount a data file holds, in cents.
@@ -329,6 +332,48 @@ TEST(ScheduleCheckTool, LargeLoansAddUpToTheCentOrStop) {
     }
     ASSERT_EQ(run.exitCode, 0);
     ExpectPrintedRowsAddUp(run.out, LoanCents(path));
+  }
+}
+
+// An interest-only amount received to the principal balance is taken up to
+// the payoff, where the schedule ends, as a payment typed into a row is; an
+// exact payoff inserted ends it too. Carried to the next interest payment,
+// an overage that payment's interest cannot take is refused, also when an
+// edit of that payment later shrinks its interest.
+TEST(ScheduleCheckTool, AmountsBeyondTheBalanceEndTheScheduleOrAreRefused) {
+  const auto overage = [](const std::string& date, const std::string& amount) {
+    return "Unable to deduct overage...\nThe overage of " + amount + " carried to the " + date +
+           " payment is more than that payment's interest ... it cannot be deducted from it.";
+  };
+  const struct {
+    const char* fixture;
+    const char* options;
+    size_t rows;
+    std::string message;  // "": the rows must add up
+  } cases[] = {
+      {"S1_interest_only_saved.vnx", "--edit 1:3=10050", 1, ""},
+      {"S1_interest_only_saved.vnx", "--edit 1:3=20000", 1, ""},
+      {"S1_interest_only_saved.vnx", "--edit 1:3=10043.75", 1, ""},
+      {"S1_interest_only_saved.vnx", "--edit 1:3=20000+", 1, ""},
+      {"S1_interest_only_saved.vnx", "--edit 2:3=20000", 2, ""},
+      {"S1_interest_only_saved.vnx", "--edit 1:3=10050~", 0, overage("02/15/2025", "10,006.25")},
+      {"S1_interest_only_saved.vnx", "--edit 1:3=20000~", 0, overage("02/15/2025", "19,956.25")},
+      {"S1_interest_only_saved.vnx", "--edit 1:3=10043.75~", 0, overage("02/15/2025", "10,000.00")},
+      {"S1_interest_only_saved.vnx", "--edit 3:3=60~ --edit 4:1=03/20/2025", 0, overage("03/20/2025", "20.87")},
+      {"E1.vnx", "--insert 01/15/2024=100233.33", 1, ""},
+      {"E1.vnx", "--edit 1:3=100500", 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + c.options);
+    const CommandRun run = RunScheduleCheck(Fixture(c.fixture) + " " + c.options, !c.message.empty());
+    if (!c.message.empty()) {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_TRUE(run.out.starts_with(c.message)) << run.out;
+      continue;
+    }
+    ASSERT_EQ(run.exitCode, 0);
+    ExpectPrintedRowsAddUp(run.out, LoanCents(Fixture(c.fixture)));
+    EXPECT_EQ(Split(run.out, "\r\n").size(), c.rows + 1) << run.out;
   }
 }
 
