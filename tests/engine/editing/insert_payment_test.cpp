@@ -209,6 +209,32 @@ TEST_F(InsertPaymentTest, InterestPaidIsReconciledWithWhatAccrued) {
   EXPECT_EQ(state.focus, GadgetInsPrincipal);
 }
 
+// What the payment before carries on reaches the inserted payment's interest:
+// interest it left unpaid is added, an overage it received deducted, and an
+// overage the interest cannot take is refused on Accept, never lost.
+TEST_F(InsertPaymentTest, InterestTakesWhatThePaymentBeforeCarriesOn) {
+  const struct {
+    const char* carried;
+    const char* interest;
+    bool accepted;
+  } cases[] = {{"0", "249.75", true}, {"100.00", "349.75", true}, {"-100.00", "149.75", true},
+               {"-300.00", "-50.25", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.carried);
+    b.Grid()[0][ColNoIntPaid] = c.carried;
+    Open(1);
+    ASSERT_TRUE(Type(GadgetInsDate, "2/16/2024"));
+    EXPECT_EQ(Text(GadgetInsInterest), c.interest);
+    EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
+    b.ui = ScriptedUi({mb::IdOk});
+    state.focus = GadgetInsAccept;
+    EXPECT_EQ(CheckInsPymtBeforeAccept(b.bench, b.edit, state), c.accepted);
+    if (!c.accepted) {
+      EXPECT_EQ(b.ui.Asked().at(0).text, TextNegativeInterest);
+    }
+  }
+}
+
 // A Yes to either question keeps the amount: leaving the field again with the
 // same amount asks nothing and carries the same interest; another amount, or
 // coming back to one confirmed before it, is asked about afresh.
