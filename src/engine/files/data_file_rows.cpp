@@ -1,6 +1,7 @@
 #include "data_file_rows.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "data_file_format.h"
@@ -23,15 +24,23 @@ int64_t RowOfKey(std::string_view name) {
 
 SavedRows ReadSavedRows(const IniSnapshot& file) {
   SavedRows rows;
-  const auto number = [&file](const DataFileKey& key) {
-    return LeadingWholeNumber(file.Text(key.section, key.name));
-  };
-  rows.saved = static_cast<int>(number(datafile::RowsSaved));
-  const int64_t lastRow = number(datafile::LastRow);
-  if (rows.saved != 1 || lastRow < 0) return rows;
+  const auto text = [&file](const DataFileKey& key) { return file.Text(key.section, key.name); };
+  rows.saved = static_cast<int>(LeadingWholeNumber(text(datafile::RowsSaved)));
+  if (rows.saved != 1) return rows;
   // Every row's record in one read of the section, the first key of a row
   // counting as for a single read. A file cannot hold more rows than keys.
   const IniKeys section = file.Section(datafile::GridSection);
+  // A count that cannot be read, or rows saved past the count (which no save
+  // writes), leave the schedule in doubt: it is dropped as a whole, as for a
+  // row that cannot be read, rather than cut short without a word.
+  const std::optional<int64_t> count = WholeNumberAtStart(text(datafile::LastRow));
+  if (!count || std::any_of(section.begin(), section.end(),
+                            [&count](const auto& key) { return RowOfKey(key.first) > *count; })) {
+    rows.unreadable = true;
+    return rows;
+  }
+  const int64_t lastRow = *count;
+  if (lastRow < 0) return rows;
   // A schedule of one row is saved with totp 0; without its row the flag alone
   // holds no schedule.
   if (lastRow == 0 && std::none_of(section.begin(), section.end(),

@@ -132,6 +132,7 @@ TEST_F(LoadDataFileTest, FilesBeforeVersionTenAreRefusedUntouched) {
                {"[version]\r\nver=9.5\r\n", false},
                {"[version]\r\nver=\r\n", false},
                {"[version]\r\nver=10.0\r\n", true},
+               {"[version]\r\nver=+10.0\r\n", true},  // a whole number may carry its sign
                {"[version]\r\nver=10.9\r\n", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);
@@ -297,10 +298,9 @@ TEST_F(LoadDataFileTest, SavedRowsReturnWithTheirColours) {
       "[grid]\r\ngsave=1\r\ntotp=2\r\n"
       "0=2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|0,0\r\n"
       "1=2013-07-01|72500|147067|59812|74755|12500|000|11850490|0|8,255\r\n"
-      "2=2013-08-01|72500|147067|59812|74755|12500|000|11775735|0|9993,16711680\r\n"
-      "3=2013-09-01|72500|1|1|1|1|1|1|0|0,0\r\n");
+      "2=2013-08-01|72500|147067|59812|74755|12500|000|11775735|0|9993,16711680\r\n");
   ASSERT_EQ(LoadDataFile(t.bench, path), 1);
-  ASSERT_EQ(t.form.ListRowCount(GadgetScheduleGrid), 3);  // rows above totp are ignored
+  ASSERT_EQ(t.form.ListRowCount(GadgetScheduleGrid), 3);
   EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, 1, 8), "118,504.90");
   EXPECT_EQ(t.form.ListCell(GadgetScheduleGrid, 0, 1), DateText(2013, 6, 1));
   EXPECT_EQ(t.form.ListRowColour(GadgetScheduleGrid, 1), (MemoryForm::ColourPair{255, palette::White}));
@@ -369,6 +369,48 @@ TEST_F(LoadDataFileTest, AnUnreadableRowDropsTheSavedSchedule) {
     EXPECT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), 0);
     EXPECT_EQ(fresh.engine.state.ScheduleGrid.RowCount(), 1);
     EXPECT_TRUE(fresh.program.SaveModifiedSchedule);
+  }
+}
+
+// The count of saved rows is read as every whole number of the file is, an
+// optional sign and the digits: a count that cannot be read, or saved rows
+// past the count, make the saved schedule unreadable as a damaged row does,
+// instead of cutting it short without a word for the next Save to write. Saved
+// again, the loan keeps every row it came back with.
+TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
+  std::string rows;
+  for (int r = 0; r < 25; ++r) {
+    const int month = r % 12 + 1, year = 2025 + r / 12;
+    rows += WholeNumberText(r) + "=" + WholeNumberText(year) + (month < 10 ? "-0" : "-") + WholeNumberText(month) +
+            "-15|52500|4375|4375|000|000|000|1000000|000|0,0\r\n";
+  }
+  const struct {
+    const char* totp;
+    int rows;  // 0: the saved rows are dropped with the message
+  } cases[] = {{"24", 25}, {"+24", 25}, {" +24 ", 25}, {"24x", 25}, {"", 0},   {"abc", 0},
+               {"+", 0},   {"5", 0},    {"-1", 0},     {"0", 0},   {"23", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("totp=") + c.totp);
+    TestBench fresh;
+    fresh.program.ProgramFolder = folder.Path();
+    if (c.rows == 0) fresh.ui.Answer(mb::IdOk);
+    const std::string path = WriteFile(std::string("[grid]\r\ngsave=1\r\ntotp=") + c.totp + "\r\n" + rows);
+    ASSERT_EQ(LoadDataFile(fresh.bench, path), 1);
+    if (c.rows == 0) {
+      EXPECT_EQ(fresh.ui.Asked().size(), 1u);
+      EXPECT_EQ(fresh.ui.Asked().empty() ? "" : fresh.ui.Asked()[0].title, "Data error...");
+      EXPECT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), 0);
+      EXPECT_EQ(fresh.engine.state.ScheduleGrid.RowCount(), 1);
+      continue;
+    }
+    EXPECT_TRUE(fresh.ui.Asked().empty());
+    EXPECT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), c.rows);
+    if (fresh.form.ListRowCount(GadgetScheduleGrid) != c.rows) continue;
+    fresh.ui.Answer(mb::IdYes);  // keep the modified schedule
+    const std::string resaved = folder.File("resaved.vnx");
+    ASSERT_EQ(SaveDataFile(fresh.bench, resaved), 1);
+    EXPECT_EQ(ReadPref("grid", "totp", resaved), WholeNumberText(c.rows - 1));
+    EXPECT_EQ(ReadPref("grid", WholeNumberText(c.rows - 1), resaved), ReadPref("grid", "24", path));
   }
 }
 

@@ -501,6 +501,24 @@ TEST(ScheduleCheckTool, ADamagedSavedRowGivesTheCalculatedSchedule) {
   }
 }
 
+// The count of saved rows with a sign is the count; one that cannot be read,
+// or fewer rows than the file holds, is damage: the loan is calculated from
+// its terms, as for a damaged row, instead of showing its first rows alone.
+TEST(ScheduleCheckTool, ADamagedCountOfSavedRowsGivesTheCalculatedSchedule) {
+  const Scratch scratch;
+  const CommandRun calculated =
+      RunScheduleCheck("'" + scratch.FixtureWith("S1_interest_only_saved.vnx", "fresh.vnx", {{"gsave", "0"}}) + "'");
+  const CommandRun saved = RunScheduleCheck(Fixture("S1_interest_only_saved.vnx"));
+  ASSERT_EQ(saved.exitCode, 0);
+  for (const auto& [totp, whole] : {std::pair{"+24", true}, {"", false}, {"abc", false}, {"5", false}}) {
+    SCOPED_TRACE(totp);
+    const std::string path = scratch.FixtureWith("S1_interest_only_saved.vnx", "count.vnx", {{"totp", totp}});
+    const CommandRun run = RunScheduleCheck("'" + path + "'");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, whole ? saved.out : calculated.out);
+  }
+}
+
 // Rates wider than the rate column are refused, never written with their
 // leading digits cut (1000 % as 0.0000 %).
 TEST(ScheduleCheckTool, ARateWiderThanItsColumnIsRefused) {
