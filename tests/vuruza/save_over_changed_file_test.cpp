@@ -19,7 +19,7 @@ TEST_F(SaveOverChangedFileTest, SaveAsksBeforeReplacingTheFileAndNoLeadsToSaveAs
   std::filesystem::rename(Loan("E1.vnx"), loan);
 
   const std::string question = "The file '" + loan +
-                               "' was changed by another program since you opened it.\r\n\r\n"
+                               "' was changed by another program since it was opened or last saved.\r\n\r\n"
                                "Replace it with the loan on screen?";
   {
     Answers boxes({mb::IdNo});

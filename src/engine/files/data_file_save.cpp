@@ -213,7 +213,11 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
     return WriteResult::NotWritten;
   }
 
-  bool saveRows = bench.program.SaveModifiedSchedule;
+  // A schedule left without rows (its saved rows could not be read, and no
+  // calculation followed) is no schedule to save: its blank row would make a
+  // file that reports a data error at every opening.
+  const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
+  bool saveRows = bench.program.SaveModifiedSchedule && !grid.IsEmpty();
   if (saveRows &&
       ui.MessageBox("Would you like to save the values from your Modified Amortization Schedule?"
                     "\r\n\r\n(This will increase the size of your saved file "
@@ -222,7 +226,6 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
     saveRows = false;
   keys.push_back({&datafile::RowsSaved, saveRows ? "1" : "0"});
 
-  const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
   const int last = saveRows ? grid.HighestRow() : 0;
   bool changedMeanwhile = false;
   FileContent written;
@@ -273,7 +276,7 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
 
 // The file another program wrote is replaced only when the user says so.
 bool ReplaceChangedFile(Ui& ui, const std::string& path) {
-  return ui.MessageBox("The file '" + path + "' was changed by another program since you opened it." +
+  return ui.MessageBox("The file '" + path + "' was changed by another program since it was opened or last saved." +
                            "\r\n\r\nReplace it with the loan on screen?",
                        "File changed...", mb::YesNo | mb::IconExclamation | mb::DefButton2) == mb::IdYes;
 }

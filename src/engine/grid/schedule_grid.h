@@ -51,6 +51,8 @@ class AmortizationGrid {
   // Highest row index: the number of rows less one (0 for an empty grid).
   int HighestRow() const { return static_cast<int>(rows_.size()) - 1; }
   int RowCount() const { return static_cast<int>(rows_.size()); }
+  // No payment: the one row of an empty grid, without a due date.
+  bool IsEmpty() const { return rows_.size() == 1 && rows_[0][ColDate].empty(); }
   // Grows or shrinks to `rows` rows (at least one), keeping the rows that remain.
   void Resize(int rows);
   // Declares the grid anew: `rows` rows of empty texts.

@@ -414,6 +414,39 @@ TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
   }
 }
 
+// A loan whose saved rows could not be read, and whose schedule was not
+// calculated afresh, has no rows to save: Save and Save As ask nothing about
+// them and write none, and the file they write opens again without an error.
+TEST_F(LoadDataFileTest, ALoanWhoseSavedRowsWereDroppedSavesNoRows) {
+  const std::string row = "|72500|147067|59812|74755|12500|000|11925245|000|0,0\r\n";
+  const std::string damaged =
+      "[grid]\r\ngsave=1\r\ntotp=2\r\n0=2013-06-01" + row + "1=" + row + "2=2013-08-01" + row;
+  for (const bool sameFile : {false, true}) {
+    SCOPED_TRACE(sameFile ? "Save" : "Save As");
+    TestBench fresh;
+    fresh.program.ProgramFolder = folder.Path();
+    const std::string path = WriteFile(damaged);
+    fresh.ui.Answer(mb::IdOk);
+    ASSERT_EQ(LoadDataFile(fresh.bench, path), 1);
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    ASSERT_EQ(fresh.ui.Asked()[0].title, "Data error...");
+    ASSERT_TRUE(fresh.program.SaveModifiedSchedule);
+
+    const std::string saved = sameFile ? path : folder.File("saved as.vnx");
+    ASSERT_EQ(SaveDataFile(fresh.bench, saved), 1);
+    EXPECT_EQ(fresh.ui.Asked().size(), 1u) << fresh.ui.Asked().back().text;
+    EXPECT_EQ(ReadPref("grid", "gsave", saved), "0");
+    EXPECT_EQ(ReadPref("grid", "totp", saved), "0");
+    for (const char* key : {"1", "2"}) EXPECT_EQ(ReadPref("grid", key, saved), "") << key;
+    EXPECT_FALSE(fresh.program.SaveModifiedSchedule);
+
+    TestBench reopened;
+    reopened.program.ProgramFolder = folder.Path();
+    ASSERT_EQ(LoadDataFile(reopened.bench, saved), 1);
+    EXPECT_TRUE(reopened.ui.Asked().empty());
+  }
+}
+
 // A payment of 0 that is to be calculated (as files converted from older
 // versions store it) shows, beside the saved rows, the payment a calculation
 // of the terms gives; the rows stay as saved and the loan is not changed.

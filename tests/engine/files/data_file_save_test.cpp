@@ -395,7 +395,7 @@ TEST_F(SaveDataFileTest, SaveAsksBeforeReplacingAFileAnotherProgramWrote) {
       if (c.asks) {
         EXPECT_EQ(loan.ui.Asked()[0].title, "File changed...");
         EXPECT_EQ(loan.ui.Asked()[0].text, "The file '" + path +
-                                               "' was changed by another program since you opened it.\r\n\r\n"
+                                               "' was changed by another program since it was opened or last saved.\r\n\r\n"
                                                "Replace it with the loan on screen?");
         EXPECT_EQ(loan.ui.Asked()[0].flags, mb::YesNo | mb::IconExclamation | mb::DefButton2);
       }
