@@ -10,6 +10,11 @@ namespace {
 // a file that keeps failing for another reason is not waited on for long.
 constexpr int kReadTries = 50;
 
+std::function<void(const std::string&)>& SnapshotReadHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -19,10 +24,18 @@ bool IsRegularFile(const std::string& path) {
 
 IniSnapshot::IniSnapshot(const std::string& path) {
   for (int tries = 0; tries < kReadTries; ++tries) {
-    if (ReadIniFile(path, [this](const IniDocument& document) { document_ = document; })) return;
+    if (SnapshotReadHook()) SnapshotReadHook()(path);
+    // The bytes the document was parsed from, which it gives back unchanged.
+    if (ReadIniFile(path, [this](const IniDocument& document) {
+          document_ = document;
+          content_ = ContentOf(document_.Bytes());
+        }))
+      return;
     if (!IsRegularFile(path)) return;
   }
 }
+
+void SetIniSnapshotReadHook(std::function<void(const std::string& path)> hook) { SnapshotReadHook() = std::move(hook); }
 
 std::string IniSnapshot::Text(const std::string& section, const std::string& key) const {
   return PrefValueIn(document_, section, key);

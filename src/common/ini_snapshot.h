@@ -2,8 +2,10 @@
 // One look at an INI file: every key read from it comes from the same content,
 // even while another program saves the file again between two keys. A reader
 // that decodes many keys into one whole (a loan) must never mix two saves.
+#include <functional>
 #include <string>
 
+#include "file_content.h"
 #include "ini_document.h"
 #include "ini_values.h"
 
@@ -16,7 +18,16 @@ class IniSnapshot {
   // As ReadPref and ReadPrefSection give them, from this snapshot.
   std::string Text(const std::string& section, const std::string& key) const;
   IniKeys Section(const std::string& section) const;
+  // What the keys come from, to tell later whether the file still holds it;
+  // not known for a file that could not be read.
+  const FileContent& Content() const { return content_; }
 
  private:
   IniDocument document_;
+  FileContent content_;
 };
+
+// Called with the path before each read of a snapshot: a test changes the
+// file there as another program would while it is being opened. Empty (the
+// default) does nothing.
+void SetIniSnapshotReadHook(std::function<void(const std::string& path)> hook);

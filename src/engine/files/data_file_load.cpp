@@ -349,6 +349,9 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
   SetScheduleCommands(bench);
 
   bench.program.SaveModifiedSchedule = saved != 0;
+  // From the very bytes the loan came from: a file another program changes
+  // while it is opened, even back again, counts as changed since.
+  bench.session.DataFileContent = file.Snapshot().Content();
   bench.session.CurrentTab = 0;
   bench.session.DataModified = false;
   bench.program.SuppressEvents = false;

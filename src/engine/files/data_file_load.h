@@ -5,6 +5,7 @@
 
 #include "workbench.h"
 
-// 1 when the file was loaded; 0 for an empty path or a file older than format
-// version 10 (after the "Unable to open file..." message, with the form untouched).
+// 1 when the file was loaded, and DataFileContent records what the loan was
+// read from; 0 for an empty path or a file older than format version 10 (after
+// the "Unable to open file..." message, with the form untouched).
 int LoadDataFile(Workbench& bench, const std::string& path);

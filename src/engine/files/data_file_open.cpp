@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "data_file_load.h"
-#include "file_content.h"
 #include "file_names.h"
 #include "file_queries.h"
 #include "message_box_codes.h"
@@ -96,11 +95,6 @@ std::string OpenDataFileDialog(Workbench& bench, const std::string& path, int as
   ui.SetPleaseWaitProgressVisible(false);  // a load has no measure of its progress
   ui.SetPleaseWaitText("\r\n...Loading Data...");
 
-  // Taken before the loan is read, so that a file another program writes while
-  // we read it counts as written since: Save then asks before it replaces it.
-  std::string bytes;
-  const FileContent content =
-      ReadWholeFile(fileName, bytes) == FileReadResult::Read ? ContentOf(bytes) : FileContent{};
   if (LoadDataFile(bench, fileName) == 0) {
     bench.form.SetText(GadgetFileNameLabel, "Filename:  (error during file open)");
     bench.session.DataFileName.clear();
@@ -111,7 +105,6 @@ std::string OpenDataFileDialog(Workbench& bench, const std::string& path, int as
     return "";
   }
   bench.session.DataFileName = fileName;
-  bench.session.DataFileContent = content;
   bench.form.SetFileNameText(GadgetFileNameLabel, "Filename:  ", FileName(fileName));
   bench.window.ScrollToTop(GadgetInputArea);
   if (ui.PleaseWaitOpen()) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "atomic_file_write.h"
@@ -12,6 +13,7 @@
 #include "data_file_save.h"
 #include "data_file_workbench.h"
 #include "header_text_file.h"
+#include "ini_snapshot.h"
 #include "ini_file.h"
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"
@@ -514,6 +516,39 @@ TEST_F(LoadDataFileTest, SavedRowsAreFoundByTheirFirstKeyInAnyOrder) {
 }
 
 class OpenDataFileDialogTest : public LoadDataFileTest {};
+
+// Another program puts a second loan over the file while it is being opened
+// and the first one back after: the loan on screen came from the second, so
+// the file it was opened from is not the file on disk, and Save asks before
+// it replaces it. The first loan stays when the user keeps it.
+TEST_F(OpenDataFileDialogTest, AFileChangedAndBackWhileItOpensCountsAsChanged) {
+  namespace fs = std::filesystem;
+  const std::string first = ReadBytes(WriteFile("[input]\r\nname=First loan\r\n", "first.vnx"));
+  const std::string second = ReadBytes(WriteFile("[input]\r\nname=Second loan\r\n", "second.vnx"));
+  const std::string path = folder.File("shared.vnx");
+  WriteBytes(path, first);
+  // As the other program writes: a new file renamed over the old one.
+  const auto putOver = [&path](const std::string& bytes) {
+    WriteBytes(path + ".new", bytes);
+    fs::rename(path + ".new", path);
+  };
+  int reads = 0;
+  SetIniSnapshotReadHook([&](const std::string& read) {
+    if (read == path && reads++ == 0) putOver(second);
+  });
+  ASSERT_EQ(OpenDataFileDialog(t.bench, path, 0), path);
+  SetIniSnapshotReadHook(nullptr);
+  ASSERT_EQ(t.form.Text(GadgetLoanName), "Second loan");
+  putOver(first);
+
+  t.form.SetText(GadgetLoanName, "Renamed on screen");
+  t.session.DataModified = true;
+  t.ui.Answer(mb::IdNo);
+  EXPECT_EQ(SaveOverDataFile(t.bench), SaveOverResult::SaveElsewhere);
+  ASSERT_EQ(t.ui.Asked().size(), 1u);
+  EXPECT_EQ(t.ui.Asked()[0].title, "File changed...");
+  EXPECT_EQ(ReadBytes(path), first);
+}
 
 TEST_F(OpenDataFileDialogTest, AChosenNameWithoutExtensionOpensTheVnxFile) {
   const std::string path = WriteFile("[input]\r\nname=Opened\r\n");

@@ -1,4 +1,6 @@
-// The locale's program-wide values, put back after each test.
+// The locale's program-wide values and the hook the tests set on INI
+// snapshot reads, put back after each test.
+#include "ini_snapshot.h"
 #include "locale_settings.h"
 #include "program_globals_guard.h"
 
@@ -10,5 +12,6 @@ const bool kCommonLocaleKept = ProgramGlobalsGuard::KeepThrough(ActiveLocale, Lo
                                ProgramGlobalsGuard::Keep(ThousandsSeparator, DecimalSeparator, DateSeparator,
                                                          ShortDateFormat, ShortDateFixed, DateFormatWarning,
                                                          DateFormatHint, UserDateMask, StorageDateMask);
+const bool kCommonHooksReset = ProgramGlobalsGuard::ResetAfterEachTest([] { SetIniSnapshotReadHook(nullptr); });
 
 }  // namespace
