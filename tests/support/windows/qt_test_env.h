@@ -4,6 +4,7 @@
 // when no script expects them, and a case run in a locale of its own.
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -27,6 +28,10 @@ inline QApplication& TestApp() {
   static QApplication* app = [] {
     // Tests run without a display; a caller may still choose another platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A settings store of the test program's own, which a test may change for
+    // one of its own: what windows keep there never reaches the user's own store.
+    static QTemporaryDir store;
+    setenv("XDG_CONFIG_HOME", store.path().toLocal8Bit().constData(), 1);
     // The toolkit's file dialog as widgets of its own, which a test can drive.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     return new ReportingApplication(argc, argv);
