@@ -420,10 +420,9 @@ TEST_F(BackupTabTest, AllFilesOffersFilesWithoutADot) {
   SetUtilityDialogs(nullptr);  // the real dialog
   QStringList listed;
   QString type;
-  WorkFileDialog<QFileDialog>([&] { Click(GadgetAddFiles); },
-                  [&](QFileDialog& dialog) {
-                    listed = ToolkitNames(dialog);
-                    if (!listed.contains("notes.txt")) return false;  // still reading the folder
+  WorkFileChooser([&] { Click(GadgetAddFiles); },
+                  [&](FileChooser& dialog) {
+                    listed = ChooserNames(dialog);
                     if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo")) type = types->currentText();
                     if (const char* out = std::getenv("PELMORA_SHOTS")) dialog.grab().save(QString(out) + "/all-files.png");
                     // The name typed into the name field, as a user does.
@@ -434,7 +433,7 @@ TEST_F(BackupTabTest, AllFilesOffersFilesWithoutADot) {
                     QTest::keyClick(name, Qt::Key_Return);
                     return true;
                   });
-  EXPECT_EQ(type, "All Files (*)");
+  EXPECT_EQ(type, "All Files (*.*)");
   EXPECT_TRUE(listed.contains("README")) << listed.join(", ").toStdString();
   auto* extras = Gadget<QListWidget>(GadgetExtraFileList);
   ASSERT_EQ(extras->count(), 1);
@@ -504,7 +503,7 @@ TEST_F(ByteNameTest, ANameThatIsNotUtf8KeepsItsBytesFromTheListToTheArchive) {
   WorkFileChooser([&] { Click(GadgetAddFiles); },
                   [&](FileChooser& dialog) {
                     listed = ChooserNames(dialog);
-                    auto* list = dialog.findChild<QListWidget*>("listView");
+                    auto* list = dialog.findChild<QTreeWidget*>("listView");
                     const auto found = list->findItems(QString::fromUtf8("r\u00E9sum\u00E9 \u20AC.txt"), Qt::MatchExactly);
                     if (found.isEmpty()) return false;
                     const QRect at = list->visualItemRect(found.first());
@@ -537,24 +536,6 @@ TEST_F(ByteNameTest, ANameThatIsNotUtf8KeepsItsBytesFromTheListToTheArchive) {
   }
   EXPECT_EQ(UnzipNames(archive), Path("Data/adams.vnx") + "\n" + Path("Data/" + dataName) + "\n" +
                                      Path(extraName) + "\n" + Path("Data/Deviru.daz") + "\ngood");
-}
-
-// Types a folder into the dialog's folder field and goes there.
-void LookIn(FileChooser& dialog, const std::string& folder) {
-  auto* look = dialog.findChild<QLineEdit*>("lookInEdit");
-  look->setFocus();
-  look->selectAll();
-  QTest::keyClicks(look, QString::fromStdString(folder));
-  QTest::keyClick(look, Qt::Key_Return);
-}
-
-// Opens the item of the dialog's list that shows `shown` by a double click.
-bool DoubleClickItem(FileChooser& dialog, const QString& shown) {
-  auto* list = dialog.findChild<QListWidget*>("listView");
-  const auto found = list->findItems(shown, Qt::MatchExactly);
-  if (found.isEmpty()) return false;
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-  return true;
 }
 
 TEST_F(ByteNameTest, FoldersOfSuchNamesTakeTheArchiveAndTheRestoredFiles) {
@@ -613,13 +594,14 @@ TEST_F(ByteNameTest, FoldersOfSuchNamesTakeTheArchiveAndTheRestoredFiles) {
   GadgetWidget(GadgetArchiveInfo)->setFocus();
   ASSERT_TRUE(GadgetWidget(GadgetRestoreGo)->isEnabled());
   Click(GadgetOriginalPaths);
-  // It starts at the root, which the toolkit's dialog serves: the folder is typed there.
-  RestoreThroughFolderDialog([&](QFileDialog& dialog) {
-    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-    name->setFocus();
-    TypeKeys(*name, QString::fromStdString(Path("back \xC3\xA9")));
+  // It starts at the root: the folder is typed there and chosen.
+  RestoreThroughFolderDialog([&](FileChooser& dialog) {
+    auto* look = dialog.findChild<QLineEdit*>("lookInEdit");
+    look->setFocus();
+    look->selectAll();
+    TypeKeys(*look, QString::fromStdString(Path("back \xC3\xA9")));
     if (const char* out = std::getenv("PELMORA_SHOTS")) dialog.grab().save(QString(out) + "/byte-names-folder.png");
-    QTest::keyClick(name, Qt::Key_Return);
+    ClickAnswer(dialog);
     return true;
   });
   EXPECT_EQ(ReadFile(Path("back \xC3\xA9/" + dataName)), "the cafe's loan");

@@ -1,7 +1,6 @@
 // The restore tab on the real window: naming the archive, its listing, and the
 // restore run to the stored paths or into a chosen folder.
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -244,20 +243,79 @@ TEST_F(RestoreTabTest, AFolderTypedIntoTheFolderDialogTakesTheFiles) {
   Click(GadgetOriginalPaths);
   SetUtilityDialogs(nullptr);
   std::string listedFirst;
-  RestoreThroughFolderDialog([&](QFileDialog& dialog) {
-    listedFirst = dialog.directory().absolutePath().toStdString();
-    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-    name->setFocus();
-    TypeKeys(*name, QString::fromStdString(Path("typed")));
-    auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
-    for (QAbstractButton* button : buttons->buttons())
-      if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
+  RestoreThroughFolderDialog([&](FileChooser& dialog) {
+    listedFirst = dialog.Folder();
+    auto* look = dialog.findChild<QLineEdit*>("lookInEdit");
+    look->setFocus();
+    look->selectAll();
+    TypeKeys(*look, QString::fromStdString(Path("typed")));
+    ClickAnswer(dialog);
     return true;
   });
   SetUtilityDialogs(&dialogs);
   EXPECT_EQ(listedFirst, "/");
   EXPECT_EQ(ReadFile(Path("typed/adams.vnx")), "adams");
   EXPECT_EQ(ReadFile(Path("typed/smith.vnx")), "smith");
+}
+
+// A folder copied from Windows, its name in Windows-1252, beside the archive
+// the name field holds: Browse goes into it and takes one of its two archives,
+// and the restore goes into it through the folder dialog, which starts at the
+// root; under an American and a German desktop.
+TEST_F(RestoreTabTest, AFolderNotNamedInUtf8IsBrowsedIntoForTheArchiveAndTheRestore) {
+  const std::string copied = Path("Sicherung_\xE4");
+  const QString copiedShown = QString::fromUtf8("Sicherung_\u00E4");
+  fs::create_directories(copied);
+  fs::copy_file(archive, copied + "/erste.zip");
+  fs::copy_file(archive, copied + "/zweite.zip");
+  fs::copy_file(archive, Path("other.zip"));
+  SetUtilityDialogs(nullptr);
+  const auto shot = [](FileChooser& dialog, const QString& name) {
+    if (const char* out = std::getenv("PELMORA_SHOTS")) dialog.grab().save(QString("%1/%2.png").arg(out, name));
+  };
+  for (const QLocale& locale : {QLocale("en_US"), QLocale("de_DE")}) {
+    const ScopedUserLocale user(locale);
+    const std::string where = locale.name().toStdString();
+    Name(Path("other.zip"));
+    QStringList besideOther, inCopied;
+    WorkFileChooser([&] { Click(GadgetRestoreBrowse); },
+                    [&](FileChooser& dialog) {
+                      if (dialog.Folder() == folder_) {
+                        besideOther = ChooserNames(dialog);
+                        DoubleClickItem(dialog, copiedShown);
+                      }
+                      if (dialog.Folder() != copied) return false;
+                      inCopied = ChooserNames(dialog);
+                      ClickItem(dialog, "zweite.zip");
+                      shot(dialog, "restore-browse-" + locale.name());
+                      ClickAnswer(dialog);
+                      return true;
+                    });
+    EXPECT_TRUE(besideOther.contains(copiedShown)) << where << ": " << besideOther.join(", ").toStdString();
+    EXPECT_EQ(inCopied, (QStringList{"erste.zip", "zweite.zip"})) << where;
+    EXPECT_EQ(FieldText(GadgetRestoreName), copied + "/zweite.zip") << where;
+    EXPECT_EQ(Gadget<QLineEdit>(GadgetRestoreName)->text(),
+              QString::fromStdString(folder_ + "/") + copiedShown + "/zweite.zip");
+    EXPECT_TRUE(Box().contains("Number Of Files    : 2")) << where;
+    ASSERT_TRUE(GoEnabled()) << where;
+
+    // Into a folder of the user's choice.
+    if (Gadget<QCheckBox>(GadgetOriginalPaths)->isChecked()) Click(GadgetOriginalPaths);
+    Activate();
+    std::string startedIn;
+    RestoreThroughFolderDialog([&](FileChooser& dialog) {
+      if (startedIn.empty()) startedIn = dialog.Folder();
+      if (!StepDownTo(dialog, copied)) return false;
+      shot(dialog, "restore-folder-" + locale.name());
+      ClickAnswer(dialog);
+      return true;
+    });
+    EXPECT_EQ(startedIn, "/") << where;
+    EXPECT_EQ(ReadFile(copied + "/adams.vnx"), "adams") << where;
+    EXPECT_EQ(ReadFile(copied + "/smith.vnx"), "smith") << where;
+    for (const char* restored : {"/adams.vnx", "/smith.vnx"}) fs::remove(copied + restored);
+    Activate();
+  }
 }
 
 TEST_F(RestoreTabTest, OriginalPathsOutsideTheProgramAndDataFoldersNeedOneYes) {

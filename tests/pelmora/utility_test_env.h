@@ -15,14 +15,12 @@
 #include <memory>
 #include <sstream>
 
-#include <QFileDialog>
-#include <QListView>
 #include <QListWidget>
 #include <QTimer>
 
 #include <functional>
 
-#include "file_chooser.h"
+#include "file_dialog_wait.h"
 #include "message_box.h"
 #include "gadget_registry.h"
 #include "message_box_codes.h"
@@ -99,65 +97,6 @@ class ScriptedDialogs : public UtilityDialogs {
   }
 };
 
-// Works the file dialog of the kind `Dialog` (the programs' own FileChooser or
-// the toolkit's QFileDialog) while `open` brings it up: `act` is called on it,
-// once it is active, until it says it is done (it then closes the dialog
-// itself). A dialog that stays open for a minute is cancelled, so a test fails
-// rather than waits for ever; one of the other kind fails the test.
-template <typename Dialog>
-void WorkFileDialog(const std::function<void()>& open, const std::function<bool(Dialog&)>& act) {
-  QTimer poll;
-  int waited = 0;
-  bool done = false;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    waited += 20;
-    Dialog* dialog = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* shown = dynamic_cast<Dialog*>(widget); shown && shown->isVisible() && shown->isActiveWindow())
-        dialog = shown;
-      if (auto* other = qobject_cast<QDialog*>(widget); other && other->isVisible() && !dynamic_cast<Dialog*>(widget) &&
-                                                        other->findChild<QWidget*>("fileNameEdit")) {
-        ADD_FAILURE() << "the other file dialog came";
-        other->reject();
-      }
-    }
-    if (!dialog) {
-      if (done) poll.stop();
-      return;
-    }
-    if (waited > 60000) {
-      ADD_FAILURE() << "the file dialog stayed open";
-      dialog->reject();
-      return;
-    }
-    if (!done) done = act(*dialog);
-  });
-  poll.start(20);
-  open();
-}
-
-inline void WorkFileChooser(const std::function<void()>& open, const std::function<bool(FileChooser&)>& act) {
-  WorkFileDialog<FileChooser>(open, act);
-}
-
-// The names the toolkit's dialog lists in the folder it shows, once it has read them.
-inline QStringList ToolkitNames(QFileDialog& dialog) {
-  auto* view = dialog.findChild<QListView*>("listView");
-  QStringList names;
-  const QModelIndex root = view->rootIndex();
-  for (int row = 0; row < view->model()->rowCount(root); ++row)
-    names << view->model()->index(row, 0, root).data().toString();
-  return names;
-}
-
-// The names a file dialog lists, as it shows them.
-inline QStringList ChooserNames(FileChooser& dialog) {
-  QStringList names;
-  auto* list = dialog.findChild<QListWidget*>("listView");
-  for (int row = 0; list && row < list->count(); ++row) names << list->item(row)->text();
-  return names;
-}
-
 // A program folder with Data/Deviru.daz and data files, the current directory
 // while the test runs.
 class UtilityTest : public ::testing::Test {
@@ -209,10 +148,10 @@ class UtilityTest : public ::testing::Test {
   UtilityWindow& Window() { return *window_; }
   void Click(int gadget) { QTest::mouseClick(GadgetWidget(gadget), Qt::LeftButton); }
 
-  // Goes for a restore into a chosen folder, which the toolkit's folder dialog
-  // asks for and `act` works; the run's one message says the restore is complete.
-  void RestoreThroughFolderDialog(const std::function<bool(QFileDialog&)>& act) {
-    WorkFileDialog<QFileDialog>(
+  // Goes for a restore into a chosen folder, which the folder dialog asks for
+  // and `act` works; the run's one message says the restore is complete.
+  void RestoreThroughFolderDialog(const std::function<bool(FileChooser&)>& act) {
+    WorkFileChooser(
         [&] {
           ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
           Click(GadgetRestoreGo);

@@ -47,7 +47,7 @@ TEST_F(FileChooserKeysTest, ANameTypedAtOnceInASaveLandsInTheNameField) {
     QTest::keyClicks(QApplication::focusWidget(), "new loan");
     EXPECT_EQ(Name(*d).text(), "new loan") << "the name given is typed over";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(d->Chosen(), std::vector<std::string>{base_ + "/Data/new loan"});
+    EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Data/new loan"});
   }
 }
 
@@ -61,7 +61,7 @@ TEST_F(FileChooserKeysTest, EnterOpensTheFirstFileOrTheOneNamed) {
     EXPECT_EQ(QApplication::focusWidget(), &List(*d));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(d->result(), QDialog::Accepted) << c.name;
-    EXPECT_EQ(d->Chosen(), std::vector<std::string>{base_ + "/Data/" + c.opened});
+    EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Data/" + c.opened});
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(FileChooserKeysTest, BackspaceAndAltUpGoUpAndDotDotIsTidiedAway) {
   EXPECT_EQ(d->Folder(), base_);
   Name(*d).setText("Data/deep/../loan.vnx");
   QTest::keyClick(&Name(*d), Qt::Key_Return);
-  EXPECT_EQ(d->Chosen(), std::vector<std::string>{base_ + "/Data/loan.vnx"});
+  EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Data/loan.vnx"});
 }
 
 // The folder chosen is the folder typed or gone into, whichever way the
@@ -108,9 +108,8 @@ TEST_F(FileChooserKeysTest, TheFolderChosenIsTheOneTypedOrGoneInto) {
     auto d = Shown(FileChoice::Folder, base_);
     const std::string target = base_ + "/Data";
     if (way == DoubleClickedThenChoose || way == ClickedThenChoose) {
-      const QRect at = List(*d).visualItemRect(List(*d).findItems("Data", Qt::MatchExactly).front());
-      if (way == DoubleClickedThenChoose) QTest::mouseDClick(List(*d).viewport(), Qt::LeftButton, {}, at.center());
-      else QTest::mouseClick(List(*d).viewport(), Qt::LeftButton, {}, at.center());
+      ASSERT_TRUE(ClickItem(*d, "Data", way == DoubleClickedThenChoose));
+      EXPECT_EQ(d->Folder(), way == DoubleClickedThenChoose ? target : base_);
     } else {
       LookIn(*d).setFocus();
       LookIn(*d).selectAll();
@@ -120,14 +119,14 @@ TEST_F(FileChooserKeysTest, TheFolderChosenIsTheOneTypedOrGoneInto) {
     if (way != TypedThenEnter) QTest::mouseClick(&Button(*d, "&Choose"), Qt::LeftButton);
     else QTest::keyClick(&Button(*d, "&Choose"), Qt::Key_Return);
     EXPECT_EQ(d->result(), QDialog::Accepted) << way;
-    EXPECT_EQ(d->Chosen(), std::vector<std::string>{target}) << way;
+    EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{target}) << way;
   }
   // A file dialog answered with a folder typed and not yet gone to takes the name there.
   auto d = Shown(FileChoice::SaveFile, base_);
   LookIn(*d).setText(QString::fromStdString(base_ + "/Data/deep"));
   Name(*d).setText("loan.vnx");
   QTest::mouseClick(&Button(*d, "&Save"), Qt::LeftButton);
-  EXPECT_EQ(d->Chosen(), std::vector<std::string>{base_ + "/Data/deep/loan.vnx"});
+  EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Data/deep/loan.vnx"});
 }
 
 TEST_F(FileChooserKeysTest, AFolderTypedThatDoesNotExistIsSaidSo) {

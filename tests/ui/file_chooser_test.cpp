@@ -33,11 +33,6 @@ class FileChooserTest : public FileChooserEnv {
       dialog->grab().save(QDir(dir).filePath("file_chooser.png"));
     return dialog;
   }
-  static QListWidgetItem* Row(FileChooser& d, const QString& text) {
-    const auto found = List(d).findItems(text, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.front();
-  }
-
   const fs::path folder = base_;
 };
 
@@ -84,13 +79,13 @@ TEST_F(FileChooserTest, FoldersOpenByEnterAndUpAndTheTypeChoosesTheFilesListed) 
 TEST_F(FileChooserTest, AClickedOrTypedNameIsChosen) {
   {
     auto d = Shown(FileChoice::ExistingFile);
-    QListWidgetItem* row = Row(*d, "other.vnx");
+    QTreeWidgetItem* row = Row(*d, "other.vnx");
     ASSERT_NE(row, nullptr);
     QTest::mouseClick(List(*d).viewport(), Qt::LeftButton, {}, List(*d).visualItemRect(row).center());
     EXPECT_EQ(Name(*d).text(), "other.vnx");
     QTest::keyClick(&List(*d), Qt::Key_Return);
     EXPECT_EQ(d->result(), QDialog::Accepted);
-    EXPECT_EQ(d->Chosen(), std::vector<std::string>{(folder / "other.vnx").string()});
+    EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{(folder / "other.vnx").string()});
   }
   {
     auto d = Shown(FileChoice::SaveFile, "*.vnx");
@@ -98,7 +93,7 @@ TEST_F(FileChooserTest, AClickedOrTypedNameIsChosen) {
     Name(*d).setFocus();
     QTest::keyClicks(&Name(*d), "new loan.vnx");
     QTest::keyClick(&Name(*d), Qt::Key_Return);
-    EXPECT_EQ(d->Chosen(), std::vector<std::string>{(folder / "new loan.vnx").string()});
+    EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{(folder / "new loan.vnx").string()});
   }
 }
 

@@ -1,132 +1,360 @@
-// The file dialog the programs ask with: the toolkit's where its folder is
-// UTF-8 through and through, the programs' own where it is not; and the
-// toolkit's answering as the programs' rules want.
-#include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QLineEdit>
+// The file dialog the programs ask with, from wherever it starts: a folder whose
+// name is not UTF-8 gone into and what it holds chosen, its name typed as it is
+// shown; the size, type and date of each file shown whole at the size the
+// dialog opens at, in English and in German; the size the user gives it kept
+// for the next; a new folder made; and the programs' own rules for what is
+// chosen.
+#include <QDir>
+#include <QInputDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "file_chooser.h"
+#include "file_chooser_env.h"
 #include "file_dialog.h"
 #include "file_dialog_wait.h"
 #include "message_box_codes.h"
-#include "qt_test_env.h"
+#include "scoped_environment.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class FileDialogTest : public QtTest {
+// "Sicherung_ä" as a folder copied from Windows names it: in Windows-1252.
+constexpr const char* kCopied = "Sicherung_\xE4";
+const QString kCopiedShown = QString::fromUtf8("Sicherung_\u00E4");
+
+class FileDialogTest : public FileChooserEnv {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     fs::create_directories(base_ + "/Data");
     std::ofstream(base_ + "/Data/loan.vnx") << "x";
+    fs::create_directories(Copied());
+    std::ofstream(Copied() + "/a.zip") << std::string(809, 'a');
+    std::ofstream(Copied() + "/b.zip") << std::string(3000, 'b');
   }
 
-  // Asks `question` while `act` works the dialog that comes; the answer.
-  std::vector<std::string> Ask(const FileQuestion& question, const std::function<void(QDialog&)>& act) {
+  std::string Copied() const { return base_ + "/" + kCopied; }
+
+  // Asks `question` while `act` works the dialog that comes; the paths chosen, as bytes.
+  static std::vector<std::string> Ask(const FileQuestion& question, const std::function<void(FileChooser&)>& act) {
     QTimer poll;
     bool acted = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       QDialog* dialog = ShownFileDialog();
       if (!dialog || acted) return;
       acted = true;
-      act(*dialog);
+      if (auto* chooser = dynamic_cast<FileChooser*>(dialog)) act(*chooser);
+      else ADD_FAILURE() << "another dialog came";
       // One the action left open is closed, so the test ends.
       QTimer::singleShot(2000, dialog, [dialog] {
         if (dialog->isVisible()) dialog->reject();
       });
     });
     poll.start(20);
-    const std::vector<std::string> chosen = AskFileQuestion(nullptr, question);
+    std::vector<std::string> chosen;
+    for (const FileName& name : AskFileQuestion(nullptr, question)) chosen.push_back(name.Bytes());
     EXPECT_TRUE(acted) << "no dialog came";
     return chosen;
   }
-  static QLineEdit& Name(QDialog& d) { return *d.findChild<QLineEdit*>("fileNameEdit"); }
-  static QPushButton* Accept(QDialog& d) {
-    auto* box = d.findChild<QDialogButtonBox*>("buttonBox");
-    for (QAbstractButton* button : box->buttons())
-      if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) return qobject_cast<QPushButton*>(button);
-    return nullptr;
-  }
 
-  QTemporaryDir dir_;
-  const std::string base_ = dir_.path().toStdString();
+  // A settings store of the test's own, which keeps no size yet.
+  QTemporaryDir store_;
+  ScopedEnvironment storeHome_{"XDG_CONFIG_HOME", store_.path().toStdString()};
 };
 
-TEST_F(FileDialogTest, TheToolkitsDialogWhereEveryNameIsUtf8AndTheProgramsOwnWhereOneIsNot) {
+TEST_F(FileDialogTest, EveryQuestionIsAskedInTheProgramsOwnDialogWhereItStarts) {
   fs::create_directories(base_ + "/caf\xE9");
-  fs::create_directories(base_ + "/copied");
-  std::ofstream(base_ + "/copied/r\xE9sum\xE9.vnx") << "x";
   const struct {
+    FileChoice choice;
     std::string folder;
     std::string name;
-    bool toolkit;
   } cases[] = {
-      {base_ + "/Data", "loan.vnx", true},
-      {base_ + "/caf\xE9", "", false},           // a folder named in Windows-1252
-      {base_ + "/copied", "", false},            // one holding such a name
-      {base_ + "/Data", "r\xE9sum\xE9.vnx", false},  // such a name to save under
+      {FileChoice::SaveFile, base_ + "/Data", "loan.vnx"},
+      {FileChoice::SaveFile, base_ + "/caf\xE9", ""},               // a folder named in Windows-1252
+      {FileChoice::ExistingFile, base_, ""},                        // one holding such a name
+      {FileChoice::SaveFile, base_ + "/Data", "r\xE9sum\xE9.vnx"},  // such a name to save under
+      {FileChoice::Folder, "/", ""},
+      {FileChoice::ExistingFiles, base_ + "/Data", ""},
   };
   for (const auto& c : cases) {
-    bool toolkit = false;
     std::string startedIn;
-    Ask({"Save As...", FileChoice::SaveFile, {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, c.folder, c.name},
-        [&](QDialog& dialog) {
-          if (auto* own = dynamic_cast<FileChooser*>(&dialog)) startedIn = own->Folder();
-          if (auto* theirs = qobject_cast<QFileDialog*>(&dialog)) {
-            toolkit = true;
-            startedIn = QFile::encodeName(theirs->directory().absolutePath()).toStdString();
-          }
+    Ask({"Save As...", c.choice, {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, c.folder, c.name},
+        [&](FileChooser& dialog) {
+          startedIn = dialog.Folder();
           dialog.reject();
         });
-    EXPECT_EQ(toolkit, c.toolkit) << c.folder << " " << c.name;
-    EXPECT_EQ(startedIn, c.folder);
+    EXPECT_EQ(startedIn, c.folder) << c.name;
   }
+}
+
+// From a folder whose names are all UTF-8 but one, every kind of question goes
+// into that one and takes what is in it, by the bytes of its name.
+TEST_F(FileDialogTest, AFolderNotNamedInUtf8BelowTheStartIsGoneIntoAndWhatItHoldsChosen) {
+  const std::vector<FileType> zips = {{"Zip Files (*.zip)", {"*.zip"}}, {"All Files", {"*.*"}}};
+  const struct {
+    FileChoice choice;
+    std::function<void(FileChooser&)> pick;  // in the folder gone into
+    std::vector<std::string> chosen;         // in that folder
+  } cases[] = {
+      {FileChoice::ExistingFile, [](FileChooser& d) { ClickItem(d, "b.zip", true); }, {"b.zip"}},
+      {FileChoice::OneFile,
+       [](FileChooser& d) {
+         ClickItem(d, "a.zip");
+         ClickAnswer(d);
+       },
+       {"a.zip"}},
+      {FileChoice::SaveFile,
+       [](FileChooser& d) {
+         Name(d).setFocus();
+         Name(d).selectAll();
+         QTest::keyClicks(&Name(d), "neu.zip");
+         QTest::keyClick(&Name(d), Qt::Key_Return);
+       },
+       {"neu.zip"}},
+      {FileChoice::ExistingFiles,
+       [](FileChooser& d) {
+         List(d).selectAll();
+         ClickAnswer(d);
+       },
+       {"a.zip", "b.zip"}},
+      {FileChoice::Folder, [](FileChooser& d) { ClickAnswer(d); }, {""}},
+  };
+  for (const auto& c : cases) {
+    QStringList listed;
+    const auto chosen = Ask({"Choose", c.choice, zips, base_, "other.zip"}, [&](FileChooser& d) {
+      listed = Listed(d);
+      ASSERT_TRUE(ClickItem(d, kCopiedShown, true));
+      EXPECT_EQ(d.Folder(), Copied());
+      EXPECT_EQ(LookIn(d).text(), QString::fromStdString(base_ + "/") + kCopiedShown);
+      c.pick(d);
+    });
+    EXPECT_TRUE(listed.contains(kCopiedShown)) << listed.join(", ").toStdString();
+    std::vector<std::string> expected;
+    for (const std::string& name : c.chosen) expected.push_back(name.empty() ? Copied() : Copied() + "/" + name);
+    EXPECT_EQ(chosen, expected) << static_cast<int>(c.choice);
+  }
+}
+
+// The name is typed as the dialog shows it, in the name field or the folder
+// field, alone or in a path; a name no entry shows stays as typed.
+TEST_F(FileDialogTest, ANameNotInUtf8IsTypedAsItIsShown) {
+  const QString shownPath = QString::fromStdString(base_ + "/") + kCopiedShown;
+  const struct {
+    FileChoice choice;
+    bool inLookIn;
+    QString typed;
+    std::string chosen;
+  } cases[] = {
+      {FileChoice::ExistingFile, false, kCopiedShown + "/b.zip", Copied() + "/b.zip"},
+      {FileChoice::ExistingFile, false, shownPath + "/a.zip", Copied() + "/a.zip"},
+      {FileChoice::SaveFile, false, kCopiedShown + "/neu.zip", Copied() + "/neu.zip"},
+      {FileChoice::Folder, true, shownPath, Copied()},
+  };
+  for (const auto& c : cases) {
+    const auto chosen = Ask({"Choose", c.choice, {{"All Files", {"*.*"}}}, base_, ""}, [&](FileChooser& d) {
+      QLineEdit& field = c.inLookIn ? LookIn(d) : Name(d);
+      field.setFocus();
+      field.selectAll();
+      TypeKeys(field, c.typed);
+      ClickAnswer(d);
+    });
+    EXPECT_EQ(chosen, std::vector<std::string>{c.chosen}) << c.typed.toStdString();
+  }
+  // The folder's name alone goes into it, as a folder double-clicked.
+  Ask({"Choose", FileChoice::ExistingFile, {{"All Files", {"*.*"}}}, base_, ""}, [&](FileChooser& d) {
+    Name(d).setFocus();
+    TypeKeys(Name(d), kCopiedShown);
+    QTest::keyClick(&Name(d), Qt::Key_Return);
+    EXPECT_EQ(d.Folder(), Copied());
+    EXPECT_EQ(Listed(d), (QStringList{"a.zip", "b.zip"}));
+    d.reject();
+  });
+}
+
+// The room each column's text takes in the list: the text and the style's
+// margins on both sides, and in the name column its icon.
+int Needed(const QTreeWidget& list, const QString& text, bool withIcon) {
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const int icon = withIcon ? list.iconSize().width() + 2 * margin : 0;
+  return list.fontMetrics().horizontalAdvance(text) + 2 * margin + icon;
+}
+
+// At the size it opens at the dialog shows every size, type and date and the
+// column captions whole, and the names of the folder; in English and German,
+// on the screen the test runs on (the test below runs it scaled).
+TEST_F(FileDialogTest, TheColumnsShowWholeAtTheSizeTheDialogOpensAt) {
+  const QLocale locales[] = {QLocale("en_US"), QLocale("de_DE")};
+  for (const QLocale& locale : locales) {
+    const ScopedUserLocale user(locale);
+    for (FileChoice choice : {FileChoice::ExistingFile, FileChoice::Folder}) {
+      auto d = ShownChooser({"Open", choice, {{"Zip Files (*.zip)", {"*.zip"}}}, Copied(), ""});
+      if (choice == FileChoice::Folder) d->ShowFolder(base_);
+      QApplication::processEvents();
+      const QTreeWidget& list = List(*d);
+      const std::string where = locale.name().toStdString() + (choice == FileChoice::Folder ? " folders" : " files");
+      ASSERT_GT(list.topLevelItemCount(), 1) << where;
+      const QRect area = d->screen()->availableGeometry();
+      EXPECT_TRUE(area.contains(d->frameGeometry())) << where;
+      int columnsRight = 0;
+      for (int column = 0; column < list.columnCount(); ++column) {
+        if (list.isColumnHidden(column)) continue;
+        const int width = list.columnWidth(column);
+        columnsRight += width;
+        EXPECT_GE(width, Needed(list, list.headerItem()->text(column), false)) << where << " column " << column;
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+          const QString text = list.topLevelItem(row)->text(column);
+          EXPECT_GE(width, Needed(list, text, column == 0)) << where << " " << text.toStdString();
+        }
+      }
+      EXPECT_LE(columnsRight, list.viewport()->width()) << where << ": no column is out of sight";
+      // Opened on a folder of no files, it is as wide as for one of files: a
+      // name of forty characters keeps its room beside their details.
+      if (d->width() < area.width()) {
+        EXPECT_GE(list.columnWidth(0), 40 * list.fontMetrics().averageCharWidth()) << where;
+      }
+      // The details are the user's: a German date has its points, a size its "KB".
+      const QString modified = list.topLevelItem(0)->text(3);
+      EXPECT_EQ(modified.count('.'), locale.language() == QLocale::German ? 2 : 0) << modified.toStdString();
+      if (choice == FileChoice::ExistingFile) {
+        EXPECT_EQ(list.topLevelItem(0)->text(1), "1 KB");
+        EXPECT_EQ(list.topLevelItem(1)->text(1), "3 KB");
+        EXPECT_EQ(list.topLevelItem(1)->text(2), "ZIP File");
+      }
+      if (const char* out = std::getenv("VANTOREL_SCREENSHOTS"))
+        d->grab().save(QDir(out).filePath(QString("file_dialog_%1_%2_at_%3.png")
+                                              .arg(locale.name(), choice == FileChoice::Folder ? "folders" : "files")
+                                              .arg(d->devicePixelRatioF())));
+    }
+  }
+}
+
+// The same on a screen of 120 dots per inch, which the toolkit scales by 1.25:
+// this test program runs that test again on such a screen.
+TEST(FileDialogScaledTest, TheColumnsShowWholeAtOneAndAQuarter) {
+  const std::string command = "QT_SCALE_FACTOR=1.25 /proc/" + std::to_string(::getpid()) +
+                              "/exe --gtest_filter=FileDialogTest.TheColumnsShowWholeAtTheSizeTheDialogOpensAt "
+                              ">/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST_F(FileDialogTest, TheSizeTheUserGivesIsTheSizeTheNextOneOpensAt) {
+  QSize given;
+  Ask({"Open", FileChoice::ExistingFile, {}, base_, ""}, [&](FileChooser& d) {
+    EXPECT_EQ(d.size(), d.FittingSize().boundedTo(d.screen()->availableGeometry().size())) << "nothing kept yet";
+    given = d.size() - QSize(90, 60);
+    d.resize(given);
+    d.reject();
+  });
+  // Kept whichever way the dialog ended, for every kind of question.
+  Ask({"Save", FileChoice::SaveFile, {}, base_, ""}, [&](FileChooser& d) {
+    EXPECT_EQ(d.size(), given);
+    given += QSize(40, 20);
+    d.resize(given);
+    Name(d).setText("new.vnx");
+    QTest::keyClick(&Name(d), Qt::Key_Return);
+  });
+  Ask({"Folder", FileChoice::Folder, {}, base_, ""}, [&](FileChooser& d) {
+    EXPECT_EQ(d.size(), given);
+    // Larger than the screen, as kept from a larger one.
+    d.resize(4000, 3000);
+    d.reject();
+  });
+  Ask({"Open", FileChoice::ExistingFile, {}, base_, ""}, [&](FileChooser& d) {
+    EXPECT_EQ(d.size(), d.screen()->availableGeometry().size());
+    d.reject();
+  });
+}
+
+// The folder dialog and a save make a folder in the folder shown, which is
+// then selected, and chosen by the button; a name that is taken is said so.
+TEST_F(FileDialogTest, ANewFolderIsMadeAndSelected) {
+  const auto newFolder = [](FileChooser& d, const QString& name) {
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!input) return;
+      answer.stop();
+      input->setTextValue(name);
+      input->accept();
+    });
+    answer.start(20);
+    QTest::mouseClick(d.findChild<QPushButton*>("newFolderButton"), Qt::LeftButton);
+  };
+  const QString name = QString::fromUtf8("Neu \u00E4");
+  const auto chosen = Ask({"Folder", FileChoice::Folder, {}, base_, ""}, [&](FileChooser& d) {
+    newFolder(d, name);
+    ASSERT_NE(List(d).currentItem(), nullptr);
+    EXPECT_EQ(List(d).currentItem()->text(0), name);
+    ClickAnswer(d);
+  });
+  EXPECT_EQ(chosen, std::vector<std::string>{base_ + "/" + name.toStdString()});
+  EXPECT_TRUE(fs::is_directory(base_ + "/" + name.toStdString()));
+
+  ScriptedMessageBoxes boxes({mb::IdOk, mb::IdOk}, FailOnUnexpectedBox());
+  Ask({"Save As...", FileChoice::SaveFile, {}, base_, ""}, [&](FileChooser& d) {
+    newFolder(d, "Data");
+    newFolder(d, "a/b");
+    EXPECT_TRUE(d.isVisible());
+    d.reject();
+  });
+  ASSERT_EQ(boxes.Asked().size(), 2u);
+  EXPECT_EQ(boxes.Asked()[0].text, "There is already a file or folder named 'Data' here.");
+  EXPECT_EQ(boxes.Asked()[1].text,
+            "'a/b' cannot be a folder's name.\r\nA name of a folder cannot hold '/' nor be '.' or '..'.");
+  EXPECT_FALSE(fs::exists(base_ + "/a"));
+  // An open makes no folder.
+  Ask({"Open", FileChoice::ExistingFile, {}, base_, ""}, [&](FileChooser& d) {
+    EXPECT_FALSE(d.findChild<QPushButton*>("newFolderButton")->isVisible());
+    d.reject();
+  });
 }
 
 // The folder a folder dialog hands back is the one typed into it, ".." tidied
 // away, also when the button answers before Enter was pressed; one that does
 // not exist cannot be chosen.
-TEST_F(FileDialogTest, TheToolkitsFolderDialogHandsBackTheFolderTyped) {
+TEST_F(FileDialogTest, TheFolderDialogHandsBackTheFolderTyped) {
   const std::string target = base_ + "/Data";
   ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
-  const auto chosen = Ask({"Select path", FileChoice::Folder, {}, base_, ""}, [&](QDialog& dialog) {
-    TypeKeys(Name(dialog), QString::fromStdString(base_ + "/nowhere"));
-    if (Accept(dialog)->isEnabled()) QTest::mouseClick(Accept(dialog), Qt::LeftButton);
-    EXPECT_TRUE(dialog.isVisible());
-    Name(dialog).clear();
-    TypeKeys(Name(dialog), QString::fromStdString(target + "/../Data"));
-    QTest::mouseClick(Accept(dialog), Qt::LeftButton);
+  const auto chosen = Ask({"Select path", FileChoice::Folder, {}, base_, ""}, [&](FileChooser& d) {
+    LookIn(d).setFocus();
+    LookIn(d).selectAll();
+    TypeKeys(LookIn(d), QString::fromStdString(base_ + "/nowhere"));
+    ClickAnswer(d);
+    EXPECT_TRUE(d.isVisible());
+    LookIn(d).selectAll();
+    TypeKeys(LookIn(d), QString::fromStdString(target + "/../Data"));
+    ClickAnswer(d);
   });
   EXPECT_EQ(chosen, std::vector<std::string>{target});
-  // Said so where the toolkit lets the button answer at all.
-  for (const AskedMessageBox& asked : boxes.Asked())
-    EXPECT_EQ(asked.text, base_ + "/nowhere\r\nThe folder does not exist.\r\nCheck the path and try again.");
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].text, base_ + "/nowhere\r\nThe folder does not exist.\r\nCheck the path and try again.");
 }
 
-TEST_F(FileDialogTest, TheToolkitsSaveDialogAsksNothingOfItsOwnAndRefusesAMissingFolder) {
+TEST_F(FileDialogTest, TheSaveDialogAsksNothingOfItsOwnAndRefusesAMissingFolder) {
   std::vector<std::string> chosen;
   {
     ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
     chosen = Ask({"Save As...", FileChoice::SaveFile, {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, base_ + "/Data", ""},
-                 [&](QDialog& dialog) {
-                   EXPECT_EQ(QApplication::focusWidget(), &Name(dialog)) << "a name typed at once lands there";
-                   TypeKeys(Name(dialog), "nowhere/loan.vnx");
-                   QTest::keyClick(&Name(dialog), Qt::Key_Return);
-                   EXPECT_TRUE(dialog.isVisible());
-                   // The file there already is chosen without the toolkit's overwrite question.
-                   Name(dialog).setText("loan.vnx");
-                   QTest::keyClick(&Name(dialog), Qt::Key_Return);
+                 [&](FileChooser& d) {
+                   EXPECT_EQ(QApplication::focusWidget(), &Name(d)) << "a name typed at once lands there";
+                   TypeKeys(Name(d), "nowhere/loan.vnx");
+                   QTest::keyClick(&Name(d), Qt::Key_Return);
+                   EXPECT_TRUE(d.isVisible());
+                   // The file there already is chosen without an overwrite question of the dialog's.
+                   Name(d).setText("loan.vnx");
+                   QTest::keyClick(&Name(d), Qt::Key_Return);
                  });
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(boxes.Asked()[0].text,
@@ -134,6 +362,42 @@ TEST_F(FileDialogTest, TheToolkitsSaveDialogAsksNothingOfItsOwnAndRefusesAMissin
     EXPECT_EQ(boxes.Asked()[0].title, "Save As...");
   }
   EXPECT_EQ(chosen, std::vector<std::string>{base_ + "/Data/loan.vnx"});
+}
+
+// A path that leads nowhere is named in the message as the dialog shows it.
+TEST_F(FileDialogTest, AMissingFileInAFolderNotNamedInUtf8IsNamedReadably) {
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Ask({"Open", FileChoice::ExistingFile, {}, Copied(), ""}, [&](FileChooser& d) {
+    Name(d).setText("gone.zip");
+    QTest::keyClick(&Name(d), Qt::Key_Return);
+    d.reject();
+  });
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(QString::fromStdString(boxes.Asked()[0].text),
+            QString::fromStdString(base_ + "/") + kCopiedShown +
+                "/gone.zip\r\nFile not found.\r\nCheck the file name and try again.");
+}
+
+TEST(TypedPathTest, APartTypedAsItIsShownNamesTheEntryOfThoseBytes) {
+  QTemporaryDir dir;
+  const std::string base = dir.path().toStdString();
+  fs::create_directories(base + "/caf\xE9/deep");
+  fs::create_directories(base + "/caf\xC3\xA9 utf8");
+  fs::create_directories(base + "/plain");
+  const struct {
+    std::string typed;
+    std::string path;
+  } cases[] = {
+      {"caf\xC3\xA9", base + "/caf\xE9"},                                // typed as shown
+      {"caf\xC3\xA9/deep/new.vnx", base + "/caf\xE9/deep/new.vnx"},      // a part on the way, a new name
+      {base + "/plain/../caf\xC3\xA9/deep", base + "/caf\xE9/deep"},     // tidied first
+      {"caf\xC3\xA9 utf8", base + "/caf\xC3\xA9 utf8"},                  // a name of those bytes is itself
+      {"caf\xE9", base + "/caf\xE9"},                                    // the bytes themselves
+      {"nowhere/caf\xC3\xA9", base + "/nowhere/caf\xC3\xA9"},            // nothing to look in
+      {"plain/caf\xC3\xA9", base + "/plain/caf\xC3\xA9"},                // no entry shows so
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypedPath(base, c.typed), c.path) << c.typed;
+  fs::remove_all(base);
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ class LoanWindowTest : public CellEditWindowTest {
       if (path.empty()) {
         dialog->reject();
       } else {
-        // The whole path typed into the name field, as a file that does not exist yet is.
-        TypeIntoFileDialog(*dialog, QString::fromStdString(path));
+        // The whole path typed into the name field as it is shown, as a file that does not exist yet is.
+        TypeIntoFileDialog(*dialog, FileNameText(path));
       }
       QTimer::singleShot(3000, [answered, path] {
         if (!answered || !answered->isVisible()) return;

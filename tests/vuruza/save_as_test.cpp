@@ -2,7 +2,6 @@
 // without ever losing it.
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -99,8 +98,8 @@ TEST_F(SaveAsTest, AcceptedNamesAreWrittenAndBecomeTheDataFile) {
   EXPECT_EQ(dialogs.requests.back().fileName.Bytes(), "deal.vnx");
 }
 
-// The program's own dialog starts in a data folder named in Windows-1252 (the
-// toolkit's cannot), shows its name readably, and the loan lands in it.
+// The dialog starts in a data folder named in Windows-1252, shows its name
+// readably, and the loan lands in it.
 TEST_F(SaveAsTest, TheDialogStartsInADataFolderNamedInWindows1252AndTheLoanLandsThere) {
   const std::string data = File("caf\xE9");
   std::filesystem::create_directories(data);
@@ -115,7 +114,7 @@ TEST_F(SaveAsTest, TheDialogStartsInADataFolderNamedInWindows1252AndTheLoanLands
     work.stop();
     auto* chooser = dynamic_cast<FileChooser*>(modal);
     if (!chooser) {
-      ADD_FAILURE() << "the toolkit's dialog came";
+      ADD_FAILURE() << "another dialog came";
       static_cast<QDialog*>(modal)->reject();
       return;
     }
@@ -135,17 +134,17 @@ TEST_F(SaveAsTest, TheDialogStartsInADataFolderNamedInWindows1252AndTheLoanLands
   EXPECT_EQ(Session.DataFileName, data + "/loan.vnx");
 }
 
-// The toolkit's dialog serves a data folder of UTF-8 names, with the focus
-// in its name field: a name typed at once is the one saved.
-TEST_F(SaveAsTest, TheToolkitsDialogTakesANameTypedAtOnce) {
+// The dialog opens on a data folder of UTF-8 names with the focus in its name
+// field: a name typed at once is the one saved.
+TEST_F(SaveAsTest, TheDialogTakesANameTypedAtOnce) {
   Session.DataFileName = "";
-  bool toolkit = false;
+  bool ours = false;
   QTimer work;
   QObject::connect(&work, &QTimer::timeout, [&] {
     QDialog* dialog = ShownFileDialog();
     if (!dialog) return;
     work.stop();
-    toolkit = qobject_cast<QFileDialog*>(dialog) != nullptr;
+    ours = dynamic_cast<FileChooser*>(dialog) != nullptr;
     auto* typedInto = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!typedInto) {
       ADD_FAILURE() << "the focus is not in a field";
@@ -158,7 +157,7 @@ TEST_F(SaveAsTest, TheToolkitsDialogTakesANameTypedAtOnce) {
   work.start(20);
   ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
   SaveAsCommand(shell_->bench);
-  EXPECT_TRUE(toolkit);
+  EXPECT_TRUE(ours);
   EXPECT_TRUE(std::filesystem::is_regular_file(File("typed at once.vnx")));
   EXPECT_EQ(Session.DataFileName, File("typed at once.vnx"));
 }

@@ -12,8 +12,12 @@ namespace {
 std::vector<std::string> Ask(const std::string& title, FileChoice choice, const std::vector<FileType>& types,
                              const std::string& start) {
   const bool folder = DirectoryExists(start);
-  return AskFileQuestion(WindowWidget(WindowUtility),
-                         {title, choice, types, folder ? start : FolderPart(start), folder ? "" : FilePart(start)});
+  std::vector<std::string> paths;
+  for (const ::FileName& chosen : AskFileQuestion(
+           WindowWidget(WindowUtility),
+           {title, choice, types, folder ? start : FolderPart(start), folder ? "" : FilePart(start)}))
+    paths.push_back(chosen.Bytes());
+  return paths;
 }
 
 std::string First(const std::vector<std::string>& chosen) { return chosen.empty() ? "" : chosen.front(); }

@@ -5,25 +5,35 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "file_details.h"
+#include "file_dialog_size.h"
 #include "file_name_items.h"
 #include "file_queries.h"
 #include "folder_listing.h"
 #include "message_box.h"
 #include "message_box_codes.h"
+#include "screen_fit.h"
 #include "text_scan.h"
 #include "utf8_check.h"
 
 namespace {
+
+enum Column { kName, kSize, kType, kModified, kColumns };
 
 constexpr int kFolderRole = Qt::UserRole + 2;
 
@@ -57,6 +67,34 @@ std::vector<std::string> MatchPatterns(const FileType& type) {
   return patterns;
 }
 
+// The room between one column's text and the next one's, beside the style's
+// margins: texts that touch read as one.
+int ColumnSpacing(const QFontMetrics& metrics) { return 2 * metrics.averageCharWidth(); }
+
+class SpacedCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(ColumnSpacing(option.fontMetrics), 0);
+  }
+};
+
+void ShowDetails(QTreeWidgetItem* item, const FileDetails& details) {
+  item->setText(kSize, details.size);
+  item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
+  item->setText(kType, details.type);
+  item->setText(kModified, details.modified);
+}
+
+// Refuses a name that could not be a folder's: empty, "." and "..", or one
+// that holds a "/".
+std::string FolderNameRefusal(const QString& name) {
+  if (name.isEmpty() || name == "." || name == ".." || name.contains('/'))
+    return "'" + name.toStdString() + "' cannot be a folder's name.\r\nA name of a folder cannot hold '/' "
+           "nor be '.' or '..'.";
+  return "";
+}
+
 }  // namespace
 
 FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog(owner), choice_(question.choice) {
@@ -69,39 +107,66 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   path_->setObjectName("lookInEdit");
   grid->addWidget(path_, 0, 1);
   auto* up = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogToParent), "", this);
+  up->setObjectName("upButton");
   up->setToolTip("Up one level");
   up->setAutoDefault(false);
   grid->addWidget(up, 0, 2);
-  list_ = new QListWidget(this);
+  // A name to save under or a folder to choose may be meant for a folder still to be made.
+  const bool makesFolders = choice_ == FileChoice::OneFile || choice_ == FileChoice::SaveFile || folderChoice;
+  auto* newFolder = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogNewFolder), "", this);
+  newFolder->setObjectName("newFolderButton");
+  newFolder->setToolTip("Create New Folder");
+  newFolder->setAutoDefault(false);
+  newFolder->setVisible(makesFolders);
+  grid->addWidget(newFolder, 0, 3);
+
+  list_ = new QTreeWidget(this);
   list_->setObjectName("listView");
+  list_->setColumnCount(kColumns);
+  list_->setHeaderLabels({"Name", "Size", "Type", "Date Modified"});
+  list_->headerItem()->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
+  list_->setItemDelegate(new SpacedCells(list_));
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setAllColumnsShowFocus(true);
+  // A long name keeps its start and its extension.
+  list_->setTextElideMode(Qt::ElideMiddle);
+  // The size, type and date always show whole; the name has the rest.
+  QHeaderView* header = list_->header();
+  header->setStretchLastSection(false);
+  header->setSectionsMovable(false);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(kName, QHeaderView::Stretch);
+  list_->setColumnHidden(kSize, folderChoice);
   list_->setSelectionMode(choice_ == FileChoice::ExistingFiles ? QAbstractItemView::ExtendedSelection
                                                                : QAbstractItemView::SingleSelection);
   list_->installEventFilter(this);
-  grid->addWidget(list_, 1, 0, 1, 3);
+  grid->addWidget(list_, 1, 0, 1, 4);
   note_ = new QLabel(this);
   note_->setObjectName("folderNote");
   note_->hide();
-  grid->addWidget(note_, 2, 0, 1, 3);
+  grid->addWidget(note_, 2, 0, 1, 4);
   name_ = new QLineEdit(this);
   name_->setObjectName("fileNameEdit");
   types_ = new QComboBox(this);
   types_->setObjectName("fileTypeCombo");
   if (!folderChoice) {
     grid->addWidget(new QLabel("File name:", this), 3, 0);
-    grid->addWidget(name_, 3, 1, 1, 2);
+    grid->addWidget(name_, 3, 1, 1, 3);
     grid->addWidget(new QLabel("Files of type:", this), 4, 0);
-    grid->addWidget(types_, 4, 1, 1, 2);
+    grid->addWidget(types_, 4, 1, 1, 3);
   } else {
     name_->hide();
     types_->hide();
   }
   auto* buttons = new QDialogButtonBox(this);
+  buttons->setObjectName("buttonBox");
   const char* const caption = folderChoice ? "&Choose" : choice_ == FileChoice::SaveFile ? "&Save" : "&Open";
   QPushButton* ok = buttons->addButton(caption, QDialogButtonBox::AcceptRole);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   // Enter belongs to the control it is typed in (keyPressEvent).
   for (QPushButton* button : {ok, cancel}) button->setAutoDefault(false);
-  grid->addWidget(buttons, 5, 0, 1, 3);
+  grid->addWidget(buttons, 5, 0, 1, 4);
 
   for (const FileType& type : question.types) {
     types_->addItem(TypeCaption(type));
@@ -110,17 +175,20 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
 
   connect(up, &QPushButton::clicked, this, [this] { Up(); });
   connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this), &QShortcut::activated, this, [this] { Up(); });
+  connect(newFolder, &QPushButton::clicked, this, [this] { NewFolder(); });
   connect(path_, &QLineEdit::returnPressed, this, [this] { FollowTypedFolder(); });
   connect(types_, &QComboBox::currentIndexChanged, this, [this] { ShowFolder(folder_); });
-  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Open(item); });
-  connect(list_, &QListWidget::itemSelectionChanged, this, [this] { NameChosen(); });
+  connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { Open(item); });
+  connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { NameChosen(); });
   connect(name_, &QLineEdit::returnPressed, this, [this] { Choose(); });
   connect(ok, &QPushButton::clicked, this, [this] { Choose(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   ShowFolder(StartFolder(question));
+  // A size kept from a larger screen would leave the buttons out of reach.
+  const QRect area = AvailableAreaAt(owner ? owner->frameGeometry() : QRect());
+  resize(KeptFileDialogSize(FittingSize()).boundedTo(area.size()));
   const std::string filled = question.name.find('*') == std::string::npos ? question.name : "";
-  resize(560, 400);
   const bool opens = choice_ == FileChoice::ExistingFile || choice_ == FileChoice::ExistingFiles;
   if (opens && !filled.empty()) SelectFile(filled);
   if (opens || folderChoice) {
@@ -131,6 +199,36 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   KeepShownBytes(name_, filled);
   name_->selectAll();
   name_->setFocus();
+}
+
+QSize FileChooser::FittingSize() const {
+  const FileDetails wide = WideDetails();
+  const QString samples[kColumns] = {"", wide.size, wide.type, wide.modified};
+  const QFontMetrics metrics = list_->fontMetrics();
+  // The room a cell needs beside its text: the style's margins on both sides and the spacing.
+  const int margins =
+      2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1) + ColumnSpacing(metrics);
+  // The tree hides what a list view tells of its columns' contents.
+  const QAbstractItemView& view = *list_;
+  int columns = 40 * metrics.averageCharWidth();
+  for (int column = kSize; column < kColumns; ++column) {
+    if (list_->isColumnHidden(column)) continue;
+    columns += std::max({list_->header()->sectionSizeHint(column), view.sizeHintForColumn(column),
+                         metrics.horizontalAdvance(samples[column]) + margins});
+  }
+  // An empty folder's rows are as high as its files' would be.
+  const int rowHeight = std::max(
+      {view.sizeHintForRow(0), metrics.height(), style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list_)});
+  const QSize listSize(columns + 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width(),
+                       15 * rowHeight + list_->header()->sizeHint().height() + 2 * list_->frameWidth());
+  // The rest of the dialog as its layout wants it, the list apart.
+  const QSize rest = sizeHint() - list_->sizeHint();
+  return (rest + listSize).expandedTo(minimumSizeHint());
+}
+
+void FileChooser::done(int result) {
+  KeepFileDialogSize(size());
+  QDialog::done(result);
 }
 
 // Enter is the focused control's: the folder field goes to its folder, the name
@@ -164,7 +262,7 @@ bool FileChooser::Matches(const std::string& name) const {
 }
 
 bool FileChooser::ShowFolder(const std::string& folder) {
-  const std::string tidied = TidiedPath(folder_.empty() ? GetCurrentDir() : folder_, folder);
+  const std::string tidied = TypedPath(folder_.empty() ? GetCurrentDir() : folder_, folder);
   if (!DirectoryExists(tidied)) return false;
   std::error_code unreadable;
   const std::vector<ListedName> listed =
@@ -178,9 +276,10 @@ bool FileChooser::ShowFolder(const std::string& folder) {
   const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
   const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
   for (const ListedName& entry : listed) {
-    QListWidgetItem* item = FileItem(entry.name, list_);
-    item->setIcon(entry.folder ? folderIcon : fileIcon);
-    item->setData(kFolderRole, entry.folder);
+    QTreeWidgetItem* item = FileItem(entry.name, list_);
+    item->setIcon(kName, entry.folder ? folderIcon : fileIcon);
+    item->setData(kName, kFolderRole, entry.folder);
+    ShowDetails(item, DetailsOf(Joined(folder_, entry.name), entry.folder));
   }
   if (choice_ == FileChoice::ExistingFile || choice_ == FileChoice::ExistingFiles) SelectFile("");
   return true;
@@ -193,18 +292,18 @@ void FileChooser::Up() {
 
 // Selects the file listed under `name`, or the first file when it is not listed.
 void FileChooser::SelectFile(const std::string& name) {
-  QListWidgetItem* first = nullptr;
-  for (int row = 0; row < list_->count(); ++row) {
-    QListWidgetItem* item = list_->item(row);
-    if (item->data(kFolderRole).toBool()) continue;
+  QTreeWidgetItem* first = nullptr;
+  for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = list_->topLevelItem(row);
+    if (item->data(kName, kFolderRole).toBool()) continue;
     if (!first) first = item;
     if (ItemBytes(item) == name) first = item;
   }
   if (first) list_->setCurrentItem(first);
 }
 
-void FileChooser::Open(QListWidgetItem* item) {
-  if (item->data(kFolderRole).toBool()) {
+void FileChooser::Open(QTreeWidgetItem* item) {
+  if (item->data(kName, kFolderRole).toBool()) {
     ShowFolder(Joined(folder_, ItemBytes(item)));
     return;
   }
@@ -213,8 +312,8 @@ void FileChooser::Open(QListWidgetItem* item) {
 
 std::vector<std::string> FileChooser::SelectedNames() const {
   std::vector<std::string> names;
-  for (QListWidgetItem* item : list_->selectedItems())
-    if (!item->data(kFolderRole).toBool() || choice_ == FileChoice::Folder) names.push_back(ItemBytes(item));
+  for (QTreeWidgetItem* item : list_->selectedItems())
+    if (!item->data(kName, kFolderRole).toBool() || choice_ == FileChoice::Folder) names.push_back(ItemBytes(item));
   return names;
 }
 
@@ -234,7 +333,7 @@ bool FileChooser::FollowTypedFolder() {
   if (shown == FileNameText(folder_)) return true;
   const std::string typed = ShownBytes(path_, shown);
   if (ShowFolder(typed)) return true;
-  Refuse(ChoiceRefusal(FileChoice::Folder, TidiedPath(folder_, typed)));
+  Refuse(ChoiceRefusal(FileChoice::Folder, TypedPath(folder_, typed)));
   path_->setText(FileNameText(folder_));
   KeepShownBytes(path_, folder_);
   return false;
@@ -249,18 +348,18 @@ std::string FileChooser::Typed() const {
 void FileChooser::Choose() {
   const std::string listedBefore = folder_;
   if (!FollowTypedFolder()) return;
-  std::vector<std::string> chosen;
+  std::vector<FileName> chosen;
   const std::vector<std::string> selected = SelectedNames();
   if (choice_ == FileChoice::Folder && folder_ != listedBefore) {
-    chosen.push_back(folder_);
+    chosen.emplace_back(folder_);
   } else if (!selected.empty() && name_->text() == NamesShown(selected)) {
-    for (const std::string& name : selected) chosen.push_back(Joined(folder_, name));
+    for (const std::string& name : selected) chosen.emplace_back(Joined(folder_, name));
   } else if (choice_ == FileChoice::Folder) {
-    chosen.push_back(folder_);
+    chosen.emplace_back(folder_);
   } else {
     const std::string typed = Typed();
     if (typed.empty()) return;
-    const std::string path = TidiedPath(folder_, typed);
+    const std::string path = TypedPath(folder_, typed);
     // A folder typed is opened, as a folder double-clicked.
     if (DirectoryExists(path)) {
       ShowFolder(path);
@@ -271,10 +370,39 @@ void FileChooser::Choose() {
       Refuse(refusal);
       return;
     }
-    chosen.push_back(path);
+    chosen.emplace_back(path);
   }
   chosen_ = chosen;
   accept();
+}
+
+// The folder is made in the folder shown and selected there, ready to be gone
+// into or chosen.
+void FileChooser::NewFolder() {
+  bool given = false;
+  const QString name = QInputDialog::getText(this, "Create New Folder", "Name of the new folder:", QLineEdit::Normal,
+                                             "New Folder", &given)
+                           .trimmed();
+  if (!given) return;
+  if (const std::string refusal = FolderNameRefusal(name); !refusal.empty()) {
+    Refuse(refusal);
+    return;
+  }
+  const std::string bytes = name.toStdString();
+  const std::string path = Joined(folder_, bytes);
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    Refuse("There is already a file or folder named '" + bytes + "' here.");
+    return;
+  }
+  if (!std::filesystem::create_directory(path, error)) {
+    Refuse("The folder '" + bytes + "' could not be made:\r\n" + error.message());
+    return;
+  }
+  ShowFolder(folder_);
+  for (int row = 0; row < list_->topLevelItemCount(); ++row)
+    if (ItemBytes(list_->topLevelItem(row)) == bytes) list_->setCurrentItem(list_->topLevelItem(row));
+  list_->setFocus();
 }
 
 // A name that leads nowhere is said so, and the dialog stays for another.

@@ -1,20 +1,23 @@
 #pragma once
-// The programs' own file and folder dialog, for a folder the toolkit's dialog
-// cannot serve (file_dialog.h). It lists a folder from the file system's own
-// names and hands back the bytes of what was chosen, so a file or folder whose
-// name is not UTF-8 can be listed, opened and chosen like any other.
+// The programs' file and folder dialog (file_dialog.h). It lists a folder from
+// the file system's own names, each with its size, type and date, and hands
+// back the bytes of what was chosen, so a file or folder whose name is not
+// UTF-8 (copied from the Windows version) is listed, gone into, opened and
+// chosen like any other, wherever the dialog starts; such a name is also typed
+// as the characters it is shown as. It opens at the size the user last gave it.
 #include <QDialog>
 
 #include <string>
 #include <vector>
 
+#include "file_name.h"
 #include "file_question.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 class FileChooser : public QDialog {
  public:
@@ -24,26 +27,33 @@ class FileChooser : public QDialog {
   // first file, selected in the list.
   FileChooser(QWidget* owner, const FileQuestion& question);
 
-  // The full paths chosen, as bytes; none when cancelled.
-  std::vector<std::string> Chosen() const { return chosen_; }
+  // The full paths chosen; none when cancelled.
+  const std::vector<FileName>& Chosen() const { return chosen_; }
 
   // The folder shown (no final "/" but for the root).
   const std::string& Folder() const { return folder_; }
-  // Lists `folder` (relative to the folder shown, "." and ".." tidied away):
-  // its folders first, then its files of the chosen type, in natural order;
-  // names starting with "." are left out; a folder that cannot be read is
-  // shown empty with a note that says so. False, with nothing changed, when it
-  // is no folder.
+  // Lists `folder` (relative to the folder shown, "." and ".." tidied away,
+  // a name typed as it is shown taken as the name shown so): its folders
+  // first, then its files of the chosen type, in natural order; names starting
+  // with "." are left out; a folder that cannot be read is shown empty with a
+  // note that says so. False, with nothing changed, when it is no folder.
   bool ShowFolder(const std::string& folder);
 
+  // Wide enough for a name of forty characters and the size, type and date
+  // of the files listed, or of files as they commonly are, and high enough
+  // for fifteen of them: the size the dialog opens at, on a screen large
+  // enough, until the user gives it another.
+  QSize FittingSize() const;
+
  protected:
+  void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool Matches(const std::string& name) const;
   void Up();
-  void Open(QListWidgetItem* item);
+  void Open(QTreeWidgetItem* item);
   void SelectFile(const std::string& name);
   // The names selected that can be chosen: files, or folders in a folder dialog.
   std::vector<std::string> SelectedNames() const;
@@ -51,14 +61,15 @@ class FileChooser : public QDialog {
   bool FollowTypedFolder();
   void Choose();
   std::string Typed() const;
+  void NewFolder();
   void Refuse(const std::string& text);
 
   FileChoice choice_;
   std::string folder_;
   std::vector<std::vector<std::string>> patterns_;  // per file type
-  std::vector<std::string> chosen_;
+  std::vector<FileName> chosen_;
   QLineEdit* path_ = nullptr;
-  QListWidget* list_ = nullptr;
+  QTreeWidget* list_ = nullptr;
   QLabel* note_ = nullptr;
   QLineEdit* name_ = nullptr;
   QComboBox* types_ = nullptr;

@@ -2,13 +2,32 @@
 
 #include <filesystem>
 
+#include "file_name_utf8.h"
 #include "file_queries.h"
 #include "path_parts.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+}
+
+// The name of the entry of `folder` that shows as `shown`; `shown` when none does.
+std::string EntryShownAs(const fs::path& folder, const std::string& shown) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end; it.increment(error)) {
+    std::string name = it->path().filename().string();
+    if (FileNameUtf8(name) == shown) return name;
+  }
+  return shown;
+}
+
+// A path in a message is shown as its characters, as the dialog shows it.
 std::string NoFolder(const std::string& folder) {
-  return folder + "\r\nThe folder does not exist.\r\nCheck the path and try again.";
+  return FileNameUtf8(folder) + "\r\nThe folder does not exist.\r\nCheck the path and try again.";
 }
 
 }  // namespace
@@ -27,14 +46,25 @@ std::string ChoiceRefusal(FileChoice choice, const std::string& path) {
   if (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
   if (!folder.empty() && !DirectoryExists(folder)) return NoFolder(folder);
   const bool mustExist = choice == FileChoice::ExistingFile || choice == FileChoice::ExistingFiles;
-  if (mustExist && !FileExists(path)) return path + "\r\nFile not found.\r\nCheck the file name and try again.";
+  if (mustExist && !FileExists(path))
+    return FileNameUtf8(path) + "\r\nFile not found.\r\nCheck the file name and try again.";
   return "";
 }
 
 std::string TidiedPath(const std::string& folder, const std::string& typed) {
-  const std::filesystem::path path = typed.starts_with('/') ? std::filesystem::path(typed)
-                                                            : std::filesystem::path(folder) / typed;
+  const fs::path path = typed.starts_with('/') ? fs::path(typed) : fs::path(folder) / typed;
   std::string tidied = path.lexically_normal().string();
   while (tidied.size() > 1 && tidied.ends_with('/')) tidied.pop_back();
   return tidied;
+}
+
+std::string TypedPath(const std::string& folder, const std::string& typed) {
+  const fs::path tidied = TidiedPath(folder, typed);
+  if (Exists(tidied)) return tidied.string();
+  fs::path path = tidied.root_path();
+  for (const fs::path& part : tidied.relative_path()) {
+    const fs::path next = path / part;
+    path = Exists(next) ? next : path / EntryShownAs(path, part.string());
+  }
+  return path.string();
 }

@@ -37,3 +37,9 @@ std::string ChoiceRefusal(FileChoice choice, const std::string& path);
 // `typed` as a path: from `folder` when it is relative, without "." or ".."
 // and without a final "/" (but for the root).
 std::string TidiedPath(const std::string& folder, const std::string& typed);
+
+// `typed` as the path it names: tidied, and each part that names nothing by
+// its bytes taken as the entry of its folder whose name shows as that part
+// (file_name_utf8.h), so that a name of Windows-1252 bytes is typed as the
+// characters the dialog shows for it. A part that no entry shows stays as typed.
+std::string TypedPath(const std::string& folder, const std::string& typed);

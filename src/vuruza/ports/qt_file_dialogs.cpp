@@ -7,9 +7,9 @@
 namespace {
 
 FileName Ask(const FileDialogRequest& r, FileChoice choice) {
-  const std::vector<std::string> chosen = AskFileQuestion(
+  const std::vector<FileName> chosen = AskFileQuestion(
       WindowWidget(WindowMain), {r.title, choice, r.types, r.folder.Bytes(), r.fileName.Bytes()});
-  return chosen.empty() ? FileName() : FileName(chosen.front());
+  return chosen.empty() ? FileName() : chosen.front();
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ inline QApplication& TestApp() {
     // one of its own: what windows keep there never reaches the user's own store.
     static QTemporaryDir store;
     setenv("XDG_CONFIG_HOME", store.path().toLocal8Bit().constData(), 1);
-    // The toolkit's file dialog as widgets of its own, which a test can drive.
+    // The toolkit's dialogs (the font dialog) as widgets of its own, which a test can drive.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     return new ReportingApplication(argc, argv);
   }();
