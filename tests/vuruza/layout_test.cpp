@@ -1,5 +1,6 @@
 // Where the main window's controls stand at the start-up scales, how they follow
 // a resize, and the smallest size the window takes.
+#include <QComboBox>
 #include <QDir>
 #include <set>
 #include <QGroupBox>
@@ -173,6 +174,30 @@ TEST_F(LayoutTest, EveryFrameOnTheTabsShowsAllFourSides) {
       QApplication::processEvents();
       EXPECT_EQ(shown_whole::HiddenFrameLines(*panel->widget(tab)), std::vector<std::string>{})
           << "tab " << tab << " at " << width;
+    }
+  }
+}
+
+// Every drop-down list on the tabs shows each of its choices whole in its
+// closed box ("360/360 (Equal 30 day mos)" in a box of 88 design units
+// included), at the scales of 96, 120 and 144 dots per inch and in a "." and a
+// "," locale.
+TEST_F(LayoutTest, EveryChoiceShowsWholeInItsClosedBox) {
+  const std::pair<const char*, const char*> locales[] = {{".", ","}, {",", "."}};
+  for (const auto& [decimal, thousands] : locales) {
+    UseLocale(decimal, thousands);
+    for (auto [width, height] : {std::pair{790, 564}, std::pair{988, 705}, std::pair{1185, 846}}) {
+      SCOPED_TRACE(std::string(decimal) + " at " + std::to_string(width));
+      Build(width, height);
+      std::vector<std::string> cut;
+      QTabWidget* panel = Window().TabPanel();
+      for (int tab = 0; tab < panel->count(); ++tab) {
+        panel->setCurrentIndex(tab);
+        QApplication::processEvents();
+        for (QComboBox* combo : panel->widget(tab)->findChildren<QComboBox*>()) shown_whole::ComboCuts(*combo, cut);
+        if (tab == TabSchedule) shown_whole::SavePicture(Window(), decimal[0] == '.' ? "choices" : "choices_comma");
+      }
+      EXPECT_EQ(cut, std::vector<std::string>{});
     }
   }
 }

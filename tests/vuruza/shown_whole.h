@@ -15,9 +15,13 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QPaintEngine>
+#include <QSignalBlocker>
 #include <QTextDocument>
+#include <QTextItem>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -77,19 +81,96 @@ inline void TreeCuts(const QTreeWidget& tree, std::vector<std::string>& cut) {
   }
 }
 
-// Every choice of a drop-down list as the closed box shows it: the style draws
-// the text a pixel in from both sides of the box's field.
-inline void ComboCuts(const QComboBox& combo, std::vector<std::string>& cut) {
+// The texts a widget paints, each with where its letters stand in the widget:
+// a paint device that records the painter's text instead of drawing it.
+class PaintedTexts : public QPaintDevice {
+ public:
+  struct Run {
+    QString text;
+    QRectF ink;       // the letters' tight bounds
+    qreal baseline;
+  };
+  explicit PaintedTexts(const QWidget& widget) : size_(widget.size()) { const_cast<QWidget&>(widget).render(this); }
+  const std::vector<Run>& Runs() const { return engine_.runs; }
+  // The runs of one row joined, the rows top to bottom joined by a blank.
+  QString Joined() const {
+    std::vector<Run> runs = engine_.runs;
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+      return a.baseline != b.baseline ? a.baseline < b.baseline : a.ink.left() < b.ink.left();
+    });
+    QString joined;
+    for (size_t i = 0; i < runs.size(); ++i)
+      joined += (i > 0 && runs[i].baseline != runs[i - 1].baseline ? " " : "") + runs[i].text;
+    return joined;
+  }
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmWidthMM: return size_.width() * 254 / 960;
+      case PdmHeightMM: return size_.height() * 254 / 960;
+      case PdmNumColors: return 0x7FFFFFFF;
+      case PdmDepth: return 32;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY: return 96;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  class Recorder : public QPaintEngine {
+   public:
+    Recorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+      if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+      const QRectF ink = QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(at);
+      runs.push_back({item.text(), transform_.mapRect(ink), transform_.map(at).y()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+    std::vector<Run> runs;
+
+   private:
+    QTransform transform_;
+  };
+  QSize size_;
+  mutable Recorder engine_;
+};
+
+// Every choice of a drop-down list as the closed box shows it: the whole text,
+// its letters inside the box's field and within the box's frame.
+inline void ComboCuts(const QComboBox& shown, std::vector<std::string>& cut) {
+  auto& combo = const_cast<QComboBox&>(shown);
   QStyleOptionComboBox option;
   option.initFrom(&combo);
   option.editable = combo.isEditable();
   option.frame = combo.hasFrame();
   const QRect field =
       combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
-  const QFontMetrics metrics(combo.font());
-  for (int i = 0; i < combo.count(); ++i)
-    if (metrics.horizontalAdvance(combo.itemText(i)) + 2 > field.width())
-      cut.push_back(Named(combo, combo.itemText(i)));
+  const int frame = combo.style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, &option, &combo);
+  const QRectF room(field.left(), frame, field.width(), combo.height() - 2 * frame);
+  // Each choice chosen in turn, unheard by the handlers, then the one chosen before.
+  const QSignalBlocker quiet(combo);
+  const int chosen = combo.currentIndex();
+  for (int i = 0; i < combo.count(); ++i) {
+    combo.setCurrentIndex(i);
+    const PaintedTexts painted(combo);
+    bool whole = painted.Joined() == combo.itemText(i);
+    for (const PaintedTexts::Run& run : painted.Runs()) whole = whole && room.contains(run.ink);
+    if (!whole) cut.push_back(Named(combo, combo.itemText(i)));
+  }
+  combo.setCurrentIndex(chosen);
 }
 
 // An entry field's value inside the room its frame, its text margins and the

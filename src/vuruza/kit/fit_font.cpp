@@ -11,9 +11,10 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
+#include "two_line_choice.h"
+
 namespace {
 
-constexpr double kSmallestPoints = 6;
 // The status line paints its message 6 pixels in from the left and 12 from the right.
 constexpr int kMessageInset = 18;
 
@@ -95,11 +96,11 @@ class ValueFitter : public QObject {
 
 QFont FontToFit(const QFont& base, const QString& text, int room) {
   QFont font = base;
-  for (double points = base.pointSizeF(); points > kSmallestPoints; points -= 0.5) {
+  for (double points = base.pointSizeF(); points > kSmallestTextPoints; points -= 0.5) {
     font.setPointSizeF(points);
     if (QFontMetrics(font).horizontalAdvance(text) <= room) return font;
   }
-  font.setPointSizeF(kSmallestPoints);
+  font.setPointSizeF(kSmallestTextPoints);
   return font;
 }
 
@@ -119,6 +120,7 @@ void SetTextWhole(QLabel& label, const QString& text) {
 }
 
 void KeepChoicesWhole(QComboBox& combo) {
+  DrawLongChoicesOnTwoLines(combo);
   const QFont base = combo.font();
   FitChoices(combo, base);
   QObject::connect(combo.model(), &QAbstractItemModel::rowsInserted, &combo,
