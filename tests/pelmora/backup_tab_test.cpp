@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "archive_reader.h"
+#include "beep.h"
 #include "date64.h"
 #include "followed_folders.h"
 #include "handler_rules.h"
@@ -150,6 +151,20 @@ TEST_F(BackupTabTest, TheDataFileListFollowsTheDataFolder) {
   }
   // Nothing is read while nothing changes.
   EXPECT_EQ(read.After(1000), 0);
+}
+
+// Alt and a key is a menu key: where no button takes it, the name field types
+// nothing from it and answers with the warning sound.
+TEST_F(BackupTabTest, TheNameFieldTypesNothingFromAMenuKey) {
+  auto* name = Gadget<QLineEdit>(GadgetBackupName);
+  name->setFocus();
+  name->setText("loans");
+  const int64_t beeps = BeepCount();
+  for (char key : {'q', 'k', '5'}) QTest::keyClick(name, key, Qt::AltModifier);
+  EXPECT_EQ(name->text().toStdString(), "loans");
+  EXPECT_EQ(BeepCount() - beeps, 3);
+  QTest::keyClick(name, '2');
+  EXPECT_EQ(name->text().toStdString(), "loans2") << "a plain key still types";
 }
 
 TEST_F(BackupTabTest, TheDateSuffixComesAndGoesWithTheBox) {

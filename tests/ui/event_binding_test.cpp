@@ -1,3 +1,4 @@
+#include "beep.h"
 #include "event_binding.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -199,6 +201,34 @@ TEST_F(EventBindingTest, RewrittenKeyDownReachesTheControl) {
   first->setCursorPosition(1);
   QTest::keyClick(first, Qt::Key_Home);
   EXPECT_EQ(first->cursorPosition(), 3);
+}
+
+// Alt and a key that no button or menu takes types nothing into a control whose
+// characters are filtered, reaches no character handler and sounds the warning;
+// a button's Alt key still clicks it.
+TEST_F(EventBindingTest, AMenuKeyTypesNothingWhereCharactersAreFiltered) {
+  Recorder typed, chosen;
+  SetEventHandler(first, EventChar, typed.Handler());
+  SetEventHandler(listCombo, EventChar, chosen.Handler());
+  button->setText("&Go");
+  QSignalSpy clicks(button, &QPushButton::clicked);
+  first->setText("3,8750");
+  first->setFocus();
+  first->end(false);
+  const int64_t beeps = BeepCount();
+  for (char key : {'q', 'k', '5', ','}) QTest::keyClick(first, key, Qt::AltModifier);
+  EXPECT_EQ(first->text().toStdString(), "3,8750");
+  EXPECT_TRUE(typed.calls.empty());
+  listCombo->setFocus();
+  QTest::keyClick(listCombo, 't', Qt::AltModifier);  // plainly typed, "t" would choose "two"
+  EXPECT_EQ(listCombo->currentIndex(), 0);
+  EXPECT_TRUE(chosen.calls.empty());
+  EXPECT_EQ(BeepCount() - beeps, 5);
+  first->setFocus();
+  QTest::keyClick(first, 'g', Qt::AltModifier);
+  if (clicks.isEmpty()) clicks.wait(1000);
+  EXPECT_EQ(clicks.size(), 1);
+  EXPECT_EQ(BeepCount() - beeps, 5);
 }
 
 TEST_F(EventBindingTest, EnterRewrittenToTabMovesFocusOnce) {

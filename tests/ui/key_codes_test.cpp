@@ -81,4 +81,28 @@ TEST(KeyCodes, TypedCharactersHoldShiftWhereTheKeyboardNeedsIt) {
   EXPECT_FALSE(TypedKeyEvent(0xE9, QEvent::KeyPress));  // no key of the US keyboard types it
 }
 
+TEST(KeyCodes, AMenuKeyIsAltWithAKeyThatCarriesACharacter) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+    bool menuKey;
+  };
+  const Case cases[] = {
+      {Qt::Key_Q, Qt::AltModifier, "q", true},
+      {Qt::Key_K, Qt::AltModifier | Qt::ShiftModifier, "K", true},
+      {Qt::Key_5, Qt::AltModifier, "5", true},
+      {Qt::Key_Comma, Qt::AltModifier, ",", true},
+      {Qt::Key_Q, Qt::NoModifier, "q", false},
+      {Qt::Key_Q, Qt::AltModifier | Qt::ControlModifier, "@", false},  // AltGr types
+      {Qt::Key_Down, Qt::AltModifier, "", false},                       // a list opens
+      {Qt::Key_Backspace, Qt::AltModifier, "\b", false},
+      {Qt::Key_F4, Qt::AltModifier, "", false},
+  };
+  for (const Case& c : cases) {
+    const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, QString::fromUtf8(c.text));
+    EXPECT_EQ(IsMenuKey(e), c.menuKey) << c.key << " " << c.text;
+  }
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 #include <QTest>
 
 #include <filesystem>
+#include <tuple>
+
+#include "beep.h"
 
 #include "preferences_window_env.h"
 
@@ -179,6 +182,34 @@ TEST_F(PreferenceFieldsTest, NameFields) {
     GadgetWidget(GadgetPrefAddress)->setFocus();
     EXPECT_TRUE(Session.DataModified);
   });
+}
+
+// Alt and a key is a menu key: where no button takes it, it types nothing into
+// a field, in a "," locale's number fields as in the lender's name.
+TEST_F(PreferenceFieldsTest, MenuKeysTypeNothing) {
+  UseLocale(",", ".");
+  const std::tuple<int, GadgetId, const char*> cases[] = {
+      {3, GadgetPrefRate, "4,7500"},
+      {11, GadgetPrefLateFeeDays, "10"},
+      {11, GadgetPrefLateFeeAmount, "25,00"},
+      {11, GadgetPrefLateFeePercent, "1,5000"},
+      {1, GadgetPrefName, "Acme"},
+  };
+  for (const auto& [section, field, text] : cases) {
+    SCOPED_TRACE(field);
+    InSection(section, [&] {
+      if (section == 11) ClickButton(GadgetWidget(GadgetPrefLateFee));
+      Field(field)->setFocus();
+      Field(field)->setText(text);
+      const int64_t beeps = BeepCount();
+      for (char key : {'q', 'k', '5', ','}) QTest::keyClick(Field(field), key, Qt::AltModifier);
+      EXPECT_EQ(Text(field), text);
+      EXPECT_EQ(BeepCount() - beeps, 4);
+      QTest::keyClick(Field(field), '1');
+      EXPECT_EQ(Text(field), std::string(text) + "1") << "a plain key still types";
+      GadgetWidget(GadgetPrefsTree)->setFocus();  // the field's change counted before the helper cancels
+    });
+  }
 }
 
 }  // namespace

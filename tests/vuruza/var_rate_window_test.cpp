@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "beep.h"
+
 #include "calendar_window.h"
 #include "form_fields_env.h"
 #include "help_calls.h"
@@ -189,6 +191,23 @@ TEST_F(VarRateWindowTest, EveryTextShowsWholeAtBothScales) {
     });
     EXPECT_EQ(cut, std::vector<std::string>{});
   }
+}
+
+// Alt and a key is a menu key: where no button takes it, it types nothing into
+// the dialog's fields, a digit no more than a letter.
+TEST_F(VarRateWindowTest, MenuKeysTypeNothing) {
+  Run(kFiveYearsThenYearly, [](QWidget& window) {
+    for (GadgetId field : {GadgetVarFirstYears, GadgetVarEveryMonths, GadgetVarCap, GadgetVarMaxChange}) {
+      SCOPED_TRACE(field);
+      Field(field)->setFocus();
+      const std::string before = Text(field);
+      const int64_t beeps = BeepCount();
+      for (char key : {'q', 'k', '5', '.'}) QTest::keyClick(Field(field), key, Qt::AltModifier);
+      EXPECT_EQ(Text(field), before);
+      EXPECT_EQ(BeepCount() - beeps, 4);
+    }
+    Cancel(window);
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "event_binding.h"
 
+#include "beep.h"
 #include "drag_image.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
@@ -438,6 +439,12 @@ class Binder : public QObject {
       if (Has(EventKeyDown) && FireKey(obj, ev, EventKeyDown, wm::KeyDown, VirtualKeyOf(*ev))) return true;
       const int ch = CharCodeOf(*ev);
       if (Has(EventChar) && ch >= 0 && FireKey(obj, ev, EventChar, wm::Char, ch)) return true;
+      // A control that filters what is typed takes no character from a menu key
+      // no menu or button took: the key is refused as any other character is.
+      if (Has(EventChar) && IsMenuKey(*ev)) {
+        BeepAsterisk();
+        return true;
+      }
     } else if (Has(EventKeyUp) && FireKey(obj, ev, EventKeyUp, wm::KeyUp, VirtualKeyOf(*ev))) {
       return true;
     }

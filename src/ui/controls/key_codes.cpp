@@ -92,6 +92,12 @@ QString CharText(int code) {
   return QString::fromStdString(Cp1252ToUtf8(std::string_view(&byte, 1)));
 }
 
+// Alt without Ctrl: Ctrl with Alt is how AltGr reaches a program.
+bool AltHeld(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier);
+}
+
 }  // namespace
 
 int VirtualKeyOf(const QKeyEvent& event) {
@@ -111,11 +117,16 @@ int VirtualKeyOf(const QKeyEvent& event) {
   return 0;
 }
 
+bool IsMenuKey(const QKeyEvent& event) {
+  const QString text = event.text();
+  return AltHeld(event) && !text.isEmpty() && text.at(0).isPrint();
+}
+
 int CharCodeOf(const QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers();
   const int key = event.key();
   // Alt combinations are menu keys, not typing.
-  if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) return -1;
+  if (AltHeld(event)) return -1;
   if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) return key - Qt::Key_A + 1;
   switch (key) {
     case Qt::Key_Return:

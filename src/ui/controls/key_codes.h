@@ -33,6 +33,10 @@ int VirtualKeyOf(const QKeyEvent& event);
 // The Windows-1252 character code the key types, as a Windows edit control would
 // receive it (Ctrl+letter gives 1-26); -1 when the key types no character.
 int CharCodeOf(const QKeyEvent& event);
+// Alt (without Ctrl, which with Alt makes AltGr) and a key that carries a
+// character: a menu key, which types nothing into a control. Qt's own fields
+// would type its character when no menu or button takes the key.
+bool IsMenuKey(const QKeyEvent& event);
 // The key event that a key-down, key-up or character message (wm::KeyDown,
 // wm::KeyUp, wm::Char) with the given code stands for; null for other messages
 // or codes that name no key.

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
+#include "beep.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "ids.h"
+#include "key_codes.h"
 #include "loan_terms.h"
 #include "main_shell.h"
 #include "message_box.h"
@@ -150,6 +153,11 @@ int OnVarRateField(int gadget, int eventType) {
 }
 
 bool OnVarRateFieldEvent(QObject* watched, QEvent* event) {
+  // A menu key no button took types nothing here, as in every other field.
+  if (event->type() == QEvent::KeyPress && IsMenuKey(*static_cast<QKeyEvent*>(event))) {
+    BeepAsterisk();
+    return true;
+  }
   const int gadget = GadgetIdOf(qobject_cast<QWidget*>(watched));
   if (event->type() == QEvent::FocusIn) OnVarRateField(gadget, EventFocus);
   if (event->type() == QEvent::FocusOut) {
