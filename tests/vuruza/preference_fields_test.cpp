@@ -14,13 +14,17 @@ namespace {
 
 class PreferenceFieldsTest : public PreferencesWindowTest {
  protected:
-  // Runs `act` in the open window on the section of tree item `item`, then cancels without a question.
+  // Runs `act` in the open window on the section of tree item `item`, then
+  // cancels, throwing away what the case changed or left typed.
   void InSection(int item, const std::function<void()>& act) {
     Open([&](QWidget&) {
-      ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
-      SelectPrefsSection(item);
-      act();
-      Session.DataModified = false;
+      {
+        ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+        SelectPrefsSection(item);
+        act();
+      }
+      // A value left in the focused field is a change Cancel asks about.
+      ScriptedMessageBoxes discard({mb::IdYes}, FailOnUnexpectedBox());
       Press(GadgetPrefsCancel);
     });
   }
@@ -207,7 +211,6 @@ TEST_F(PreferenceFieldsTest, MenuKeysTypeNothing) {
       EXPECT_EQ(BeepCount() - beeps, 4);
       QTest::keyClick(Field(field), '1');
       EXPECT_EQ(Text(field), std::string(text) + "1") << "a plain key still types";
-      GadgetWidget(GadgetPrefsTree)->setFocus();  // the field's change counted before the helper cancels
     });
   }
 }

@@ -1,6 +1,7 @@
 // The preferences window on the real widgets: how it opens and lays out its
 // sections, Save, Reset and Cancel, and what a save reaches afterwards.
 #include <QDir>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -348,6 +349,74 @@ TEST_F(PreferencesWindowTest, AButtonsAltKeyCountsTheFocusedChangeFirst) {
   });
   EXPECT_EQ(PrefGridFont, other);
   EXPECT_EQ(Stored("dgfnt"), std::to_string(other));
+}
+
+// A value being typed is a change for Cancel's question, whichever way Cancel
+// comes (Alt+C, a click on the button, the close box) and in every kind of
+// field the window has; No keeps the window and what was typed, and nothing
+// is stored.
+TEST_F(PreferencesWindowTest, AValueBeingTypedIsAChangeCancelAsksAbout) {
+  const std::string before = ReadBytes(PrefsIniPath);
+  ASSERT_EQ(PrefInterestBasis, 0);
+  struct Case {
+    const char* what;
+    int section;
+    int control;
+    std::vector<std::string> typed;  // one for each way of cancelling; none for a list or an option
+  };
+  const Case cases[] = {
+      {"default rate", 3, GadgetPrefRate, {"4.75", "0.5", "12"}},
+      {"late-fee days", 11, GadgetPrefLateFeeDays, {"15", "7", "30"}},
+      {"late-fee amount", 11, GadgetPrefLateFeeAmount, {"12.50", "3", "1250"}},
+      {"late-fee percent", 11, GadgetPrefLateFeePercent, {"1.5", "2", "0.25"}},
+      {"lender's name", 1, GadgetPrefName, {"Acme", "Best Loans", "Z"}},
+      {"lender's address", 1, GadgetPrefAddress, {"1 Main St", "PO Box 7", "Springfield"}},
+      {"grid font", 1, GadgetPrefGridFont, {}},
+      {"interest basis", 3, GadgetPrefBasis360x360, {}},
+  };
+  const std::pair<const char*, std::function<void(QWidget&)>> ways[] = {
+      {"Alt+C", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier); }},
+      {"the Cancel button", [](QWidget&) { QTest::mouseClick(GadgetWidget(GadgetPrefsCancel), Qt::LeftButton); }},
+      {"the close box", [](QWidget& window) { window.close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open([&](QWidget& window) {
+      SelectPrefsSection(c.section);
+      if (c.section == 11) Press(GadgetPrefLateFee);
+      for (size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(ways[way].first);
+        Session.DataModified = false;  // nothing counted yet
+        QWidget* control = GadgetWidget(c.control);
+        control->setFocus(Qt::TabFocusReason);
+        if (!c.typed.empty()) {
+          qobject_cast<QLineEdit*>(control)->selectAll();
+          QTest::keyClicks(control, QString::fromStdString(c.typed[way]));
+        } else if (c.control == GadgetPrefGridFont) {
+          Pick(c.control, (PrefGridFont + 1 + static_cast<int>(way)) % Combo(c.control)->count());
+        } else {
+          // The arrow keys move the choice among the options: 365/365, 365/360, back to 365/365.
+          int chosen = 0;
+          while (!Checked(GadgetPrefBasis360x360 + chosen)) ++chosen;
+          GadgetWidget(GadgetPrefBasis360x360 + chosen)->setFocus(Qt::TabFocusReason);
+          QTest::keyClick(QApplication::focusWidget(), way == 2 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
+        ways[way].second(window);
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        EXPECT_EQ(boxes.Asked()[0].title, "Please confirm action...");
+        EXPECT_EQ(boxes.Asked()[0].text,
+                  "Your changes have not yet been saved...\r\n\r\nDo you want to continue (and discard any changes)?");
+        EXPECT_TRUE(window.isVisible());
+        if (!c.typed.empty()) {
+          EXPECT_EQ(qobject_cast<QLineEdit*>(control)->text().toStdString(), c.typed[way]) << "kept as typed";
+        }
+      }
+      ScriptedMessageBoxes yes({mb::IdYes}, FailOnUnexpectedBox());
+      Press(GadgetPrefsCancel);
+    });
+  }
+  EXPECT_EQ(ReadBytes(PrefsIniPath), before);
 }
 
 // F1 shows the note on the setting that has the focus, and the note stays until

@@ -10,6 +10,7 @@
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 #include "preference_handler_kit.h"
 #include "preference_handlers.h"
 #include "preferences.h"
@@ -37,8 +38,7 @@ constexpr EntryField kLateFees[] = {
 constexpr const char* kPlaceholderName = "(your name goes here)";
 
 // The window as a window of the field protocol: its latch is IgnoreLostFocus,
-// its help goes to its status bar, its boxes are its own, and leaving for
-// Cancel checks nothing.
+// its help goes to its status bar and its boxes are its own.
 EntryWindow& Fields() {
   static EntryWindow window;
   if (!window.form) {
@@ -51,21 +51,42 @@ EntryWindow& Fields() {
       Program.IgnoreLostFocus = false;
       return answer;
     };
-    window.leaveUnchecked = GadgetPrefsCancel;
   }
   return window;
 }
 
 const EntryField& LateFeeField(GadgetId gadget) { return kLateFees[gadget - GadgetPrefLateFeeDays]; }
 
-// The first steps of leaving a rate or late-fee field: true when it is not to be
-// checked, because the window is not the active one or is ending, the program
-// moved the focus, or the user went to Cancel or Reset.
-bool LeaveUnchecked() {
-  if (QApplication::activeWindow() != WindowWidget(WindowPreferences)) return true;
-  if (SkipLostFocus(Fields()) || PrefsWindowDone == 1) return true;
+enum class Leaving { Checked, Counted, Ignored };
+
+// How a rate or late-fee field is left. Ignored when the window is not the
+// active one or is ending, or the program moved the focus. Counted when the
+// user went to Cancel or Reset: the field is not checked, so a bad entry never
+// blocks them, but a value other than the saved one is a change that Cancel
+// asks about before it is thrown away. Checked otherwise.
+Leaving HowLeft() {
+  if (QApplication::activeWindow() != WindowWidget(WindowPreferences)) return Leaving::Ignored;
+  if (SkipLostFocus(Fields()) || PrefsWindowDone == 1) return Leaving::Ignored;
   QWidget* going = QApplication::focusWidget();
-  return going && going == GadgetWidget(GadgetPrefsReset);
+  const bool toButton = going && (going == GadgetWidget(GadgetPrefsCancel) || going == GadgetWidget(GadgetPrefsReset));
+  return toButton ? Leaving::Counted : Leaving::Checked;
+}
+
+// The saved default rate against a rate text as leaving the field shows it;
+// a text that is no rate differs from every saved one.
+bool RateDiffers(const std::string& text) {
+  const NumberEntry entry = CheckNumberEntry(StripThousands(text), kRate.mask, true);
+  return entry.fault != NumberEntryFault::None || StripThousands(entry.text) != PrefDefaultRate;
+}
+
+// The saved late-fee term against the text typed into its field.
+bool LateFeeDiffers(GadgetId gadget, std::string_view text) {
+  const std::string typed(textkit::Trim(text));
+  switch (gadget) {
+    case GadgetPrefLateFeeDays: return LeadingWholeNumber(StripThousands(typed)) != PrefLateFeeDays;
+    case GadgetPrefLateFeeAmount: return ValLocale(typed) != PrefLateFeeAmount;
+    default: return ValLocale(typed) != PrefLateFeePercent;
+  }
 }
 
 // Thousands separators are welcome in a typed or pasted value; the text left
@@ -85,11 +106,7 @@ void LeaveLateFee(GadgetId gadget) {
     form.SetText(GadgetPrefLateFeePercent, FormatNumber(0, "#0.0000", true));
   if (gadget == GadgetPrefLateFeePercent && value > 0)
     form.SetText(GadgetPrefLateFeeAmount, FormatNumber(0, "#0.00", true));
-  switch (gadget) {
-    case GadgetPrefLateFeeDays: MarkChangedIf(LeadingWholeNumber(StripThousands(typed)) != PrefLateFeeDays); break;
-    case GadgetPrefLateFeeAmount: MarkChangedIf(ValLocale(typed) != PrefLateFeeAmount); break;
-    default: MarkChangedIf(ValLocale(typed) != PrefLateFeePercent); break;
-  }
+  MarkChangedIf(LateFeeDiffers(gadget, typed));
 }
 
 int NameTyped(const EventRecord& event, const EntryField& field) {
@@ -145,8 +162,13 @@ int OnDefaultRateEvent(EventRecord& event) {
     case EventChar: return EntryTyped(event, kRate, static_cast<GadgetId>(0), Fields());
     case EventContextMenu: return 0;
     case EventLostFocus:
-      if (LeaveUnchecked() || !CheckWithoutThousands(kRate)) break;
-      MarkChangedIf(StripThousands(PrefsForm().Text(GadgetPrefRate)) != PrefDefaultRate);
+      switch (HowLeft()) {
+        case Leaving::Checked:
+          if (CheckWithoutThousands(kRate)) MarkChangedIf(RateDiffers(PrefsForm().Text(GadgetPrefRate)));
+          break;
+        case Leaving::Counted: MarkChangedIf(RateDiffers(PrefsForm().Text(GadgetPrefRate))); break;
+        case Leaving::Ignored: break;
+      }
       break;
   }
   return EventPassThrough;
@@ -186,7 +208,11 @@ int OnLateFeeEntry(EventRecord& event) {
     case EventChar: return EntryTyped(event, LateFeeField(gadget), static_cast<GadgetId>(0), Fields());
     case EventContextMenu: return 0;
     case EventLostFocus:
-      if (!LeaveUnchecked()) LeaveLateFee(gadget);
+      switch (HowLeft()) {
+        case Leaving::Checked: LeaveLateFee(gadget); break;
+        case Leaving::Counted: MarkChangedIf(LateFeeDiffers(gadget, PrefsForm().Text(gadget))); break;
+        case Leaving::Ignored: break;
+      }
       break;
   }
   return EventPassThrough;
