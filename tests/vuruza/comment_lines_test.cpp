@@ -5,6 +5,7 @@
 
 #include "comment_lines.h"
 #include "program_fonts.h"
+#include "shown_comments.h"
 #include "tab_options_env.h"
 #include "window_helpers.h"
 

@@ -11,6 +11,7 @@
 #include "file_chooser.h"
 #include "file_dialog_wait.h"
 #include "file_name_utf8.h"
+#include "form_reset.h"
 #include "gadget_registry.h"
 #include "file_commands.h"
 #include "menu_command_env.h"
@@ -254,7 +255,11 @@ TEST_F(SaveAsTest, AnIllegalCharacterBringsTheDialogBack) {
 }
 
 TEST_F(SaveAsTest, AnIncompleteUnchangedFormAsksFirst) {
-  Session.DataModified = false;  // the fresh form's loan amount is 0
+  // The form as start-up leaves it, its loan amount 0.
+  Program.SuppressEvents = true;
+  ResetLoanForm(*bench);
+  Program.SuppressEvents = false;
+  Session.DataModified = false;
   ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
   SaveAsCommand(*bench);
   ASSERT_EQ(boxes.Asked().size(), 1u);

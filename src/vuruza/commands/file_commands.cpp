@@ -19,6 +19,7 @@
 #include "program_state.h"
 #include "safe_replace.h"
 #include "save_as_name.h"
+#include "shown_comments.h"
 #include "text_scan.h"
 #include "unstorable_text.h"
 #include "whole_number.h"
@@ -63,6 +64,18 @@ bool LoanTextsStorable(Workbench& bench) {
     bench.form.SetFocus(field);
     Program.IgnoreLostFocus = false;
     return false;
+  }
+  return true;
+}
+
+// The comment lines and Bold toggles on screen are the loan's comments as the
+// user sees them: a save takes them in first, as "Save changes to Comments"
+// does. False when a line was refused; it has the focus.
+bool TakeCommentsOnScreen() {
+  switch (TakeShownComments()) {
+    case CommentsTaken::Refused: return false;
+    case CommentsTaken::Changed: Session.DataModified = true; break;
+    case CommentsTaken::Unchanged: break;
   }
   return true;
 }
@@ -131,7 +144,7 @@ void OpenCommand(Workbench& bench) {
 
 void SaveCommand(Workbench& bench) {
   CloseVarRateWindow();
-  if (!EndFocusedEdit()) return;
+  if (!EndFocusedEdit() || !TakeCommentsOnScreen()) return;
   if (!Session.DataModified) {
     Ask(bench, "There are no changes to save ...\r\nreturning to program.", "Please note...",
         mb::Ok | mb::IconInformation);
@@ -156,7 +169,7 @@ void SaveCommand(Workbench& bench) {
 
 void SaveAsCommand(Workbench& bench) {
   CloseVarRateWindow();
-  if (!EndFocusedEdit()) return;
+  if (!EndFocusedEdit() || !TakeCommentsOnScreen()) return;
   if (!LoanTextsStorable(bench)) return;
   if (!Session.DataModified && !InputLooksComplete(bench.form) &&
       Ask(bench,

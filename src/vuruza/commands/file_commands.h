@@ -15,6 +15,9 @@ void NewCommand(Workbench& bench);
 // Offers to save first, empties the form, asks for a data file and loads it; a
 // file without a saved schedule is calculated once.
 void OpenCommand(Workbench& bench);
+// Both saves first end the edit of the focused control and take the comment
+// lines on screen into the loan's comments (shown_comments.h), so that the file
+// holds the loan as it is shown; a refusal of either stops the save.
 // Writes the current data file; without one, Save As.
 void SaveCommand(Workbench& bench);
 // Asks for a name until one passes the rules of save_as_name.h, then writes the

@@ -1,13 +1,12 @@
 // Whether the reports print the comments, and the two buttons that take the
 // edited lines into the loan's comments or put the loan's comments back.
-#include "comment_line.h"
 #include "comment_lines.h"
 #include "field_protocol.h"
 #include "main_shell.h"
 #include "program_state.h"
+#include "shown_comments.h"
 #include "tab_choice_steps.h"
 #include "tab_handlers.h"
-#include "unstorable_text.h"
 
 namespace {
 
@@ -23,23 +22,9 @@ void FocusChosenStyle() {
 
 // False when a line was refused and keeps the focus.
 bool SaveComments() {
-  MainShell& shell = *Shell();
-  Form& form = shell.form;
-  for (int line = 0; line < 5; ++line)
-    if (!StorableFieldText(CommentEditorOf(line))) return false;
-  bool anyText = false;
-  for (int line = 0; line < 5; ++line) {
-    auto& comment = Session.ScheduleComments[line];
-    comment[0] = LeftCommentText(form.Text(CommentEditorOf(line)));
-    comment[1].assign(1, form.State(BoldToggleOf(line)) == 1 ? '1' : '0');
-    anyText = anyText || !comment[0].empty();
-  }
-  // Without a line there is nothing to include; the ticks stay for later lines.
-  form.SetEnabled(GadgetCommentsOnSchedule, anyText);
-  form.SetEnabled(GadgetCommentsOnSummary, anyText);
-  EnableCommentButtons(false);
+  if (TakeShownComments() == CommentsTaken::Refused) return false;
   Session.DataModified = true;
-  shell.engine.updateCommandStates();
+  Shell()->engine.updateCommandStates();
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "gadget_registry.h"
 #include "main_shell.h"
 #include "program_state.h"
+#include "shown_comments.h"
 #include "tab_choice_steps.h"
 #include "tab_handlers.h"
 #include "unstorable_text.h"
@@ -125,12 +126,6 @@ void ShowCommentLine(int line, const std::string& text, bool bold) {
   Shell()->form.SetText(CommentEditorOf(line), text);
   SetBold(line, bold);
   ApplyToggleRule(line);
-}
-
-void EnableCommentButtons(bool enabled) {
-  Form& form = Shell()->form;
-  form.SetEnabled(GadgetCommentsSave, enabled);
-  form.SetEnabled(GadgetCommentsCancel, enabled);
 }
 
 int OnCommentTextEvent(EventRecord& event) {

@@ -9,7 +9,3 @@
 // Arial 8 bold or Arial 8 to match. An empty line's toggle is released and
 // disabled; a line with text has it enabled.
 void ShowCommentLine(int line, const std::string& text, bool bold);
-
-// "Save changes to Comments" and "Cancel changes to Comments" together: enabled
-// while the lines on screen may differ from the loan's comments.
-void EnableCommentButtons(bool enabled);

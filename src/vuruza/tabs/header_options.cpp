@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include "command_steps.h"
-#include "comment_lines.h"
 #include "data_file_format.h"
 #include "field_protocol.h"
 #include "file_queries.h"
@@ -17,6 +16,7 @@
 #include "option_combo.h"
 #include "preferences.h"
 #include "program_state.h"
+#include "shown_comments.h"
 #include "tab_choice_steps.h"
 #include "tab_handlers.h"
 
