@@ -9,15 +9,17 @@
 #include "beep.h"
 #include "form_fields_env.h"
 #include "main_window.h"
+#include "shown_whole.h"
 
 namespace {
 
 class MenuKeysTest : public FormFieldsTest {
  protected:
   void SetUp() override {
-    UseLocale(",", ".");
     FormFieldsTest::SetUp();
     UseLocale(",", ".");
+    Build();  // the fields made in the locale
+    BindMainHandlers();
   }
   // The keys of the report: Alt+Q and Alt+K, and Alt with a digit and with the
   // decimal separator, which the field would take typed plainly.
@@ -54,6 +56,7 @@ TEST_F(MenuKeysTest, FieldsOfTheMainWindowTypeNothingFromAMenuKey) {
     PressMenuKeys();
     EXPECT_EQ(Text(c.field), c.text);
     EXPECT_EQ(BeepCount() - beeps, 4);
+    if (c.field == GadgetInterestRate) shown_whole::SavePicture(Window(), "menu_keys_rate");
     Type("1");
     EXPECT_EQ(Text(c.field), std::string(c.text) + "1") << "a plain key still types";
     Key(Qt::Key_Escape);  // the field as it got the focus, which leaves it without a check's box

@@ -411,6 +411,7 @@ TEST_F(PreferencesWindowTest, AValueBeingTypedIsAChangeCancelAsksAbout) {
         if (!c.typed.empty()) {
           EXPECT_EQ(qobject_cast<QLineEdit*>(control)->text().toStdString(), c.typed[way]) << "kept as typed";
         }
+        if (way == 0) shown_whole::SavePicture(window, ("preferences_kept_" + std::to_string(c.control)).c_str());
       }
       ScriptedMessageBoxes yes({mb::IdYes}, FailOnUnexpectedBox());
       Press(GadgetPrefsCancel);

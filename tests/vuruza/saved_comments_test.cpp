@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "loan_window_env.h"
+#include "shown_whole.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST_F(SavedCommentsTest, WhatTheLinesShowIsSavedAndNothingIsLeftToAsk) {
     EXPECT_EQ(shell_->form.State(BoldToggleOf(c.line)), value.back() == '1' ? 1 : 0);
     EXPECT_EQ(Line(c.line)->font().bold(), value.back() == '1');
     EXPECT_FALSE(SaveOffered());
+    shown_whole::SavePicture(Window(), ("saved_comments_" + std::to_string(c.line)).c_str());
   }
 }
 
