@@ -7,6 +7,7 @@
 #include "money_text.h"
 #include "number_text.h"
 #include "schedule_limits.h"
+#include "schedule_list_colours.h"
 
 // ValLocale drops the thousands separators itself.
 double CellNumber(const std::string& text) { return ValLocale(text); }

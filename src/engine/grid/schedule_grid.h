@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form.h"
+#include "colours.h"
 
 enum GridColumn : int {
   ColDate = 0,
@@ -73,5 +73,3 @@ bool IsFlaggedRow(std::string_view status);
 
 // The list row of grid row `row`: an empty hidden first column, then columns 0 to 7.
 std::vector<std::string> ListCells(const AmortizationGrid::Row& row);
-// Colours list row `row` of the schedule list by its status code.
-void ShowRowStatus(Form& form, const AmortizationGrid& grid, int row);

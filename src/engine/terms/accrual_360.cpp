@@ -9,7 +9,6 @@
 #include "date_text.h"
 #include "due_date_steps.h"
 #include "loan_terms.h"
-#include "locale_settings.h"
 
 namespace {
 
