@@ -1,9 +1,8 @@
 #pragma once
 // The whole numbers a data file stores (hundredths of amounts, ten-thousandths
-// of rates) to and from the fields' text, digit by digit. No value passes
-// through a double on its way, so none loses a cent however large it is, and a
-// value too long for its field is reported, never cut.
-#include <optional>
+// of rates) to and from plain decimal numbers, digit by digit. No value passes
+// through a double on its way, so none loses a cent however large it is. The
+// locale's text of the fields is the engine's (stored_field_text.h).
 #include <string>
 #include <string_view>
 
@@ -25,36 +24,18 @@ std::string StoredWholeNumber(std::string_view number, int decimals,
 std::string CentsValue(std::string_view number);
 std::string RateValue(std::string_view number);
 
-// A field's number text in the locale's separators, as ValLocale reads it, as
-// the plain number the encoders take: "1.234,56" in a "," locale gives "1234.56".
-std::string PlainNumber(std::string_view fieldText);
-
 // --- Reading -------------------------------------------------------------
-// How a field shows a stored number: the stored value is in units of
-// 10^-storedDecimals; the field shows `shownDecimals` decimals, cut (amounts,
-// as their keyword mask has it) or rounded half up (rates), with the whole
-// digits grouped by thousands or not, and holds at most `wholeDigits` of them.
-struct FieldShape {
-  int storedDecimals;
-  int shownDecimals;
-  bool rounded;
-  bool grouped;
-  size_t wholeDigits;
-};
-// Hundredths shown as "###,###,##0.00".
-inline constexpr FieldShape AmountField{2, 2, false, true, 9};
-// Ten-thousandths of a percent shown as "#0.0000".
-inline constexpr FieldShape RateField{4, 4, true, false, 2};
-// Ten-thousandths shown as "##0.0000": the variable-rate options and the schedule's rates.
-inline constexpr FieldShape WideRateField{4, 4, true, false, 3};
-// A saved schedule row written with a decimal point holds plain amounts.
-inline constexpr FieldShape PlainAmountField{0, 2, false, true, 9};
-
 // The stored value (a decimal number with "." as the data file's decimal read
-// takes it; none reads as 0) as the field shows it, in the locale's separators:
-// "124902489" as an amount gives "1,249,024.89". Nothing when the field cannot
-// hold it.
-std::optional<std::string> StoredValueText(std::string_view stored, const FieldShape& shape);
+// takes it; none reads as 0) in units of 10^-decimals, exactly, however many
+// digits it has: "-124902489" of hundredths gives "-", "1249024" and "89".
+struct StoredDigits {
+  bool negative = false;
+  std::string whole;     // no leading zeros, "0" for none
+  std::string fraction;  // every decimal the value has
+  // No digit but 0, whichever sign: what a negative value shows without its "-".
+  bool IsZero() const;
+};
+StoredDigits StoredValueDigits(std::string_view stored, int decimals);
 
 // Whether the stored text, blanks around it aside, is one number as the decimal
 // read takes it and nothing more: "-12.5" is, "", "abc", "nan" and "12x" are not.

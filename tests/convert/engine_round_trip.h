@@ -34,7 +34,6 @@
 #include "answering_ui.h"
 #include "data_file_format.h"
 #include "data_file_keys.h"
-#include "data_file_numbers.h"
 #include "data_file_rows.h"
 #include "data_file_save.h"
 #include "file_dialog_doubles.h"
@@ -44,6 +43,7 @@
 #include "locale_settings.h"
 #include "memory_workbench.h"
 #include "open_loan.h"
+#include "stored_field_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
 

@@ -1,13 +1,10 @@
-// The stored whole numbers of a data file, both ways: a field's text or a plain
-// number to whole hundredths or ten-thousandths (cut, or rounded as the
-// converter writes them), and a stored value back to the text a field shows,
-// in both test locales.
+// The stored whole numbers of a data file, both ways: a plain number to whole
+// hundredths or ten-thousandths (cut, or rounded as the converter writes them),
+// and a stored value back to its exact digits, the same in both test locales.
 #include "data_file_numbers.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <regex>
 #include <string>
 
 #include "test_locales.h"
@@ -67,60 +64,38 @@ TEST_P(StoredNumbers, APlainNumberBecomesWholeUnitsCutOrRoundedHalfAwayFromZero)
   EXPECT_EQ(RateValue("99.9999"), "999999");
 }
 
-TEST_P(StoredNumbers, AFieldsTextLosesItsGroupingAndTakesAPoint) {
-  const struct {
-    const char* field;  // as the "." locale shows it
-    const char* plain;
-  } cases[] = {{"1,234,567.89", "1234567.89"}, {"-0.50", "-0.50"}, {"12", "12"},
-               {"999,999,999.99", "999999999.99"}, {"", ""}};
-  for (const auto& c : cases) EXPECT_EQ(PlainNumber(InLocale(c.field)), c.plain) << c.field;
-}
-
-// Two ways lead from a stored value to its text: the usual whole number of at
-// most 18 digits, and every other form. The same value reads alike both ways.
-TEST_P(StoredNumbers, AStoredValueShowsAsItsFieldDoesWhicheverWayItIsRead) {
-  // Ten-thousandths shown as rounded hundredths, grouped; and room for 18 digits.
-  constexpr FieldShape RoundedToCents{4, 2, true, true, 12};
-  constexpr FieldShape Wide{2, 2, false, true, 30};
+// A stored value's digits, exactly, whatever its form and however many digits
+// it has: the field text a loan shows is made from them.
+TEST_P(StoredNumbers, AStoredValueSplitsIntoItsExactDigits) {
   const struct {
     const char* stored;
-    const FieldShape& shape;
-    std::optional<std::string> shown;  // as the "." locale shows it; nothing: too large for the field
+    int decimals;
+    bool negative;
+    const char* whole;
+    const char* fraction;
+    bool zero;
   } cases[] = {
-      {"124902489", AmountField, "1,249,024.89"},
-      {"-124902489", AmountField, "-1,249,024.89"},
-      {"5", AmountField, "0.05"},
-      {"-0", AmountField, "0.00"},
-      {"99999999999", AmountField, "999,999,999.99"},
-      {"100000000000", AmountField, std::nullopt},
-      {"72500", RateField, "7.2500"},
-      {"999999", RateField, "99.9999"},
-      {"1000000", RateField, std::nullopt},
-      {"9999999", WideRateField, "999.9999"},
-      {"10000000", WideRateField, std::nullopt},
-      {"1234567", PlainAmountField, "1,234,567.00"},
-      {"1234567890", PlainAmountField, std::nullopt},
-      {"12345", RoundedToCents, "1.23"},
-      {"12350", RoundedToCents, "1.24"},
-      {"-12350", RoundedToCents, "-1.24"},
-      {"99950", RoundedToCents, "10.00"},
-      {"-49", RoundedToCents, "0.00"},
-      {"999999999999950", RoundedToCents, "100,000,000,000.00"},
-      {"9999999999999950", RoundedToCents, std::nullopt},
-      {"123456789012345678", Wide, "1,234,567,890,123,456.78"},
-      {"-123456789012345678", Wide, "-1,234,567,890,123,456.78"},
+      {"124902489", 2, false, "1249024", "89", false},
+      {"-124902489", 2, true, "1249024", "89", false},
+      {"5", 2, false, "0", "05", false},
+      {"-0", 2, true, "0", "00", true},
+      {"000123", 4, false, "0", "0123", false},
+      {"12.5", 2, false, "0", "125", false},
+      {"1e2", 2, false, "1", "", false},
+      {"-1.5e-3", 0, true, "0", "0015", false},
+      {"1234567", 0, false, "1234567", "", false},
+      {"123456789012345678901234567890", 2, false, "1234567890123456789012345678", "90", false},
+      {"  +7x", 1, false, "0", "7", false},
+      {"", 2, false, "0", "00", true},
+      {"abc", 4, false, "0", "0000", true},
   };
-  const std::regex wholeNumber("[+-]?[0-9]+");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    const std::optional<std::string> shown = c.shown ? std::optional(InLocale(*c.shown)) : std::nullopt;
-    EXPECT_EQ(StoredValueText(c.stored, c.shape), shown);
-    // The same value with a point, and with a leading zero past 18 digits.
-    ASSERT_TRUE(std::regex_match(c.stored, wholeNumber));
-    EXPECT_EQ(StoredValueText(std::string(c.stored) + ".0", c.shape), shown);
-    std::string zeros = c.stored;
-    zeros.insert(zeros.find_first_of("0123456789"), std::string(19, '0'));
-    EXPECT_EQ(StoredValueText(zeros, c.shape), shown);
+    const StoredDigits digits = StoredValueDigits(c.stored, c.decimals);
+    EXPECT_EQ(digits.negative, c.negative);
+    EXPECT_EQ(digits.whole, c.whole);
+    EXPECT_EQ(digits.fraction, c.fraction);
+    EXPECT_EQ(digits.IsZero(), c.zero);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "data_file_format.h"
 #include "data_file_numbers.h"
 #include "ini_snapshot.h"
+#include "stored_field_text.h"
 #include "whole_number.h"
 
 namespace {

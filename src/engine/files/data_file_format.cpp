@@ -8,6 +8,7 @@
 #include "decimal_text.h"
 #include "locale_settings.h"
 #include "number_text.h"
+#include "stored_field_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The text forms of the loan data file's values (its sections and keys are
-// the table of data_file_keys.h, its numbers those of data_file_numbers.h).
+// the table of data_file_keys.h, its numbers those of data_file_numbers.h as
+// stored_field_text.h shows them).
 // The program's writer and reader share these, so a value saved here reads
 // back the same wherever it is read.
 #include <cstdint>

@@ -22,6 +22,7 @@
 #include "option_group.h"
 #include "preferences.h"
 #include "program_modes.h"
+#include "stored_field_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
 

@@ -14,6 +14,7 @@
 #include "ini_cache.h"
 #include "message_box_codes.h"
 #include "number_text.h"
+#include "stored_field_text.h"
 #include "text_scan.h"
 #include "utf8_check.h"
 #include "version_info.h"

@@ -1,6 +1,7 @@
 // The text forms of the data file's values, in both test locales.
 #include "data_file_format.h"
 #include "data_file_numbers.h"
+#include "stored_field_text.h"
 
 #include "loan_form_fixture.h"
 #include "text_scan.h"

@@ -9,6 +9,7 @@
 #include "ini_file.h"
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"
+#include "stored_field_text.h"
 #include "whole_number.h"
 
 namespace {
