@@ -94,9 +94,6 @@ TEST(FirstPaymentRules, BasisCorrections) {
     EXPECT_EQ(correction.message.empty(), *c.start == '\0');
     EXPECT_EQ(correction.basis, c.corrected) << c.frequency;
   }
-  EXPECT_EQ(BasisConflictOf(FreqBiWeekly, Basis360x360), BasisConflict::NeedsExactDays);
-  EXPECT_EQ(BasisConflictOf(FreqSemiMonthly1st16th, Basis365x365), BasisConflict::NeedsEqualMonths);
-  EXPECT_EQ(BasisConflictOf(FreqBiWeeklyCdn, Basis360x360), BasisConflict::None);
 }
 
 }  // namespace

@@ -84,6 +84,19 @@ TEST_F(FrequencyBasisFieldsTest, WeeklyOnEqualMonthsAsksForExactDays) {
   EXPECT_EQ(shell_->engine.state.PeriodsPerYear, 52);
 }
 
+// A Canadian mortgage on exact days is no conflict when the frequency changes:
+// the basis list and the calculation put its basis right with a note.
+TEST_F(FrequencyBasisFieldsTest, CanadianFrequencyAsksNothingOfTheBasis) {
+  Loan(FreqMonthly, Basis365x365, "3/1/2024", "4/1/2024");
+  Fill(GadgetTermYears, "5");
+  Answers boxes({mb::IdOk});
+  ChooseFrequency(FreqMonthlyCdn);
+  for (const auto& box : boxes.Asked()) EXPECT_NE(box.title, "Conflicting Options...") << box.text;
+  EXPECT_EQ(shell_->form.State(GadgetFrequency), FreqMonthlyCdn);
+  EXPECT_EQ(shell_->form.State(GadgetInterestBasis), Basis365x365);
+  EXPECT_EQ(BeepCount(), 0);
+}
+
 TEST_F(FrequencyBasisFieldsTest, WeeklyFirstPaymentIsRecomputed) {
   Loan(FreqMonthly, Basis365x365, "3/1/2024", "4/1/2024");
   Fill(GadgetTermYears, "5");

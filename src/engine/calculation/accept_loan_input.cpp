@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "basis_conflict.h"
 #include "canadian_solver.h"
 #include "date_text.h"
 #include "form_values.h"
@@ -47,8 +48,10 @@ int LoanEngine::AcceptLoanInput() {
   s.PeriodsPerYear = p;
   const bool canadian = IsCanadian(frequency);
 
-  // 5. to 7. Interest basis against the frequency.
-  if (canadian && s.ExactDays) {
+  // 5. to 7. Interest basis against the frequency: a Canadian mortgage's is put
+  // right with a note, any other conflict stops the calculation.
+  const BasisConflict conflict = BasisConflictOf(canadian, p, form_.State(GadgetInterestBasis));
+  if (conflict == BasisConflict::CanadianNeedsEqualMonths) {
     Show("ALL Canadian Mortgage loans are computed using 360/360 interest calculations (Equal 30 "
          "day months).\r\n\r\nThe 'Calc interest using' field will be changed to an 'Equal 30 Day "
          "Months' basis.",
@@ -59,12 +62,12 @@ int LoanEngine::AcceptLoanInput() {
     s.ExactDays = false;
     program_.SuppressEvents = false;
   }
-  if (!canadian && IsWeeklyType(p) && !s.ExactDays)
+  if (conflict == BasisConflict::NeedsExactDays)
     return StopWith(GadgetInterestBasis,
                     "Weekly and Bi-weekly payment schedules REQUIRE that interest be calculated "
                     "using exact number of days.  (Enter loan funding date also.)",
                     TitleConflict, mb::IconStop, false);
-  if (p == 24 && s.ExactDays)
+  if (conflict == BasisConflict::NeedsEqualMonths)
     return StopWith(GadgetInterestBasis,
                     "The Semi-monthly payment schedule REQUIRES that interest be calculated using "
                     "the 360/360 interest calculation (Equal 30 day months).",

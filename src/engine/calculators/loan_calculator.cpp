@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis_conflict.h"
 #include "loan_calculator_messages.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"
@@ -29,30 +30,21 @@ int StopAt(Workbench& bench, GadgetId focus, const std::string& text, const std:
   return 0;
 }
 
-// Weekly-type codes need exact days, semi-monthly needs 360/360, Canadian loans
-// are always 360/360. False when the user keeps the conflicting option.
+// The basis the frequency needs: a Canadian loan's is put right with a note,
+// any other conflict asked about. False when the user keeps the conflicting option.
 bool SettleBasis(Workbench& bench, const CalculatorShell& shell, bool canadian, int code) {
   Form& form = bench.form;
-  const int basis = CalculatorBasis(form);
-  if (canadian) {
-    if (basis != 0) {
-      Tell(bench, CalcMsgCanadian360, TitlePleaseNote, kInformation);
-      ChooseCalculatorBasis(form, 0);
-    }
+  const BasisConflict conflict = BasisConflictOf(canadian, code, CalculatorBasis(form));
+  if (conflict == BasisConflict::None) return true;
+  if (conflict == BasisConflict::CanadianNeedsEqualMonths) {
+    Tell(bench, CalcMsgCanadian360, TitlePleaseNote, kInformation);
+    ChooseCalculatorBasis(form, Basis360x360);
     return true;
   }
-  const char* question = nullptr;
-  int wanted = basis;
-  if (IsWeeklyType(code) && basis == 0) {
-    question = CalcMsgWeeklyNeedsExactDays;
-    wanted = 1;
-  } else if (code == 24 && basis != 0) {
-    question = CalcMsgSemiMonthlyNeeds360;
-    wanted = 0;
-  }
-  if (!question) return true;
-  if (Tell(bench, question, TitleConflict, kQuestion) == mb::IdYes) {
-    ChooseCalculatorBasis(form, wanted);
+  const bool exactDays = conflict == BasisConflict::NeedsExactDays;
+  if (Tell(bench, exactDays ? CalcMsgWeeklyNeedsExactDays : CalcMsgSemiMonthlyNeeds360, TitleConflict, kQuestion) ==
+      mb::IdYes) {
+    ChooseCalculatorBasis(form, exactDays ? Basis365x365 : Basis360x360);
     return true;
   }
   bench.program.IgnoreLostFocus = true;

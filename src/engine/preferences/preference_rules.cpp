@@ -3,57 +3,48 @@
 #include <cmath>
 #include <filesystem>
 
+#include "loan_terms.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
 namespace {
-
-constexpr int kBiWeeklyItem = 1;
-constexpr int kWeeklyItem = 9;
-constexpr int kFirstSemiMonthlyItem = 5;
-constexpr int kLastSemiMonthlyItem = 8;
-constexpr int kSemiMonthlyCode = 24;
 
 std::string WholePoints(double points) { return WholeNumberText(static_cast<int64_t>(points)); }
 
 }  // namespace
 
 AccrualChoice AccrualForFrequency(bool canadian, int item, int selectedBasis, int storedBasis) {
-  if (canadian || (item >= kFirstSemiMonthlyItem && item <= kLastSemiMonthlyItem))
-    return {{true, false, false}, 0};
-  if (item == kBiWeeklyItem || item == kWeeklyItem) {
-    const bool keepStored = selectedBasis == 0 && (storedBasis == 1 || storedBasis == 2);
-    return {{false, true, true}, keepStored ? storedBasis : 1};
+  AccrualChoice choice{{}, selectedBasis};
+  for (int basis = Basis360x360; basis <= Basis365x360; ++basis)
+    choice.enabled[basis] = BasisConflictOf(canadian, PeriodsCodeOf(item), basis) == BasisConflict::None;
+  if (!choice.enabled[Basis365x365]) {
+    choice.selected = Basis360x360;
+  } else if (!choice.enabled[Basis360x360]) {
+    const bool storedExact = storedBasis == Basis365x365 || storedBasis == Basis365x360;
+    choice.selected = selectedBasis == Basis360x360 && storedExact ? storedBasis : Basis365x365;
   }
-  return {{true, true, true}, selectedBasis};
+  return choice;
 }
 
 int ShownPrefFrequency(int stored) {
   return stored < 0 || stored > 17 || stored == 10 ? 2 : stored;
 }
 
-FrequencyConflict CheckFrequencyBasis(bool canadian, int periodsCode, bool equalMonthsSelected) {
-  if (canadian) return equalMonthsSelected ? FrequencyConflict::None : FrequencyConflict::CanadianEqualMonths;
-  if (periodsCode > kSemiMonthlyCode && equalMonthsSelected) return FrequencyConflict::NeedsExactDays;
-  if (periodsCode == kSemiMonthlyCode && !equalMonthsSelected) return FrequencyConflict::NeedsEqualMonths;
-  return FrequencyConflict::None;
-}
-
-std::string FrequencyConflictText(FrequencyConflict conflict) {
+std::string FrequencyConflictText(BasisConflict conflict) {
   switch (conflict) {
-    case FrequencyConflict::NeedsExactDays:
+    case BasisConflict::NeedsExactDays:
       return std::string("Bi-weekly and Weekly payment schedules REQUIRE ") +
              "that interest be calculated using exact number " + "of days.\r\n\r\nDo you want to reset the calculation method " +
              "to 'Exact Days' (365/365) now?";
-    case FrequencyConflict::NeedsEqualMonths:
+    case BasisConflict::NeedsEqualMonths:
       return std::string("Semi-monthly payment schedules REQUIRE ") +
              "that interest be calculated using 360/360 interest calculations " +
              "(equal 30 day months).\r\n\r\nDo you want to reset the calculation method " + "to 'Equal 30 Day Months' now?";
-    case FrequencyConflict::CanadianEqualMonths:
+    case BasisConflict::CanadianNeedsEqualMonths:
       return std::string("ALL Canadian Mortgage loans are computed ") + "using 360/360 interest calculations " +
              "(equal 30 day months).\r\n\r\nThe interest accrual " +
              "option will be changed to an 'Equal 30 Day Months' basis.";
-    case FrequencyConflict::None: break;
+    case BasisConflict::None: break;
   }
   return "";
 }

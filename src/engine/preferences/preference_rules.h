@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "basis_conflict.h"
+
 // Frequency items of the window: the ordinary list 0-9 (PaymentFrequency
 // order), the Canadian list 0-6, stored as 11-17.
 inline constexpr int kCanadianFrequencyBase = 11;
@@ -15,21 +17,20 @@ struct AccrualChoice {
   std::array<bool, 3> enabled;
   int selected;
 };
-// `selectedBasis` is the basis selected now (-1 for none), `storedBasis` the
-// saved preference: a weekly or bi-weekly frequency moves off 360/360 to the
-// saved exact-day basis when there is one, else to 365/365; a semi-monthly or
-// Canadian one allows 360/360 only; the others allow all three and keep the selection.
+// `item` is the ordinary list's item (a Canadian frequency allows 360/360
+// whatever its item); `selectedBasis` is the basis selected now (-1 for none),
+// `storedBasis` the saved preference. The bases open are those the frequency
+// allows; a weekly or bi-weekly frequency moves off 360/360 to the saved
+// exact-day basis when there is one, else to 365/365; a semi-monthly or
+// Canadian one selects 360/360; the others keep the selection.
 AccrualChoice AccrualForFrequency(bool canadian, int item, int selectedBasis, int storedBasis);
 
 // A saved frequency outside the lists (below 0, 10, above 17) shows as Monthly.
 int ShownPrefFrequency(int stored);
 
-// What Save must settle before it stores: `periodsCode` is the PeriodsCode of
-// the chosen item (24 semi-monthly, 26 bi-weekly, 52 weekly).
-enum class FrequencyConflict { None, NeedsExactDays, NeedsEqualMonths, CanadianEqualMonths };
-FrequencyConflict CheckFrequencyBasis(bool canadian, int periodsCode, bool equalMonthsSelected);
-// The question (or, for a Canadian loan, the note) Save shows for a conflict.
-std::string FrequencyConflictText(FrequencyConflict conflict);
+// The question (or, for a Canadian loan, the note) Save shows when the chosen
+// frequency needs another basis than the one chosen.
+std::string FrequencyConflictText(BasisConflict conflict);
 inline constexpr const char* kFrequencyConflictTitle = "Conflicting Options...";
 
 // The HTML report font as the window shows it after filling or Reset

@@ -70,6 +70,12 @@ inline constexpr std::array<const char*, 5> SemiMonthlyLabels{
     "", "1st & 16th", "5th & 20th", "10th & 25th", "15th & 30th"};
 
 constexpr bool IsCanadian(int frequencyIndex) { return frequencyIndex > 9; }
+// The PeriodsCode of a frequency item; 0 for an index outside the list.
+constexpr int PeriodsCodeOf(int frequencyIndex) {
+  return frequencyIndex >= 0 && frequencyIndex < static_cast<int>(FrequencyItems.size())
+             ? FrequencyItems[frequencyIndex].periodsCode
+             : 0;
+}
 // Codes 26, 52, 260 and 520 take the term in weeks.
 constexpr bool IsWeeklyType(int periodsCode) { return periodsCode > 24; }
 // The accelerated codes 260 and 520 stand for 26 and 52 payments a year.

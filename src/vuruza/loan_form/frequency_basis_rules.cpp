@@ -13,14 +13,6 @@ PeriodValues PeriodValuesOf(int periodsCode) {
   return {periodsCode == 520 ? 52 : periodsCode, step.unit, step.amount};
 }
 
-BasisConflict BasisConflictOf(int frequencyIndex, int basis) {
-  if ((frequencyIndex == FreqBiWeekly || frequencyIndex == FreqWeekly) && basis == Basis360x360)
-    return BasisConflict::NeedsExactDays;
-  if (frequencyIndex >= FreqSemiMonthly1st16th && frequencyIndex <= FreqSemiMonthly15th30th && basis != Basis360x360)
-    return BasisConflict::NeedsEqualMonths;
-  return BasisConflict::None;
-}
-
 std::string BasisConflictQuestion(BasisConflict conflict) {
   if (conflict == BasisConflict::NeedsExactDays)
     return "Bi-weekly and Weekly payment schedules REQUIRE that interest be calculated using exact number "
@@ -31,23 +23,26 @@ std::string BasisConflictQuestion(BasisConflict conflict) {
 
 BasisCorrection CorrectBasis(int frequencyIndex, const std::string& frequencyText, int basis, int basisBefore) {
   const std::string selection = "Your current 'Pymt frequency' selection is:  " + frequencyText + "...\r\n";
-  if (IsCanadian(frequencyIndex) && basis != Basis360x360)
-    return {"ALL Canadian Mortgage loans are computed using 360/360 interest calculations "
-            "(Equal 30 day months).\r\n\r\nThe 'Calc interest using' "
-            "field must be changed to an 'Equal 30 Day Months' basis.",
-            Basis360x360, true};
-  if (frequencyIndex >= FreqSemiMonthly1st16th && frequencyIndex <= FreqSemiMonthly15th30th && basis != Basis360x360)
-    return {selection +
-                "ALL Semi-monthly loans must be computed using 360/360 interest calculations "
-                "(Equal 30 day months).\r\n\r\nThe 'Calc interest using' "
-                "field must be changed back to an 'Equal 30 Day Months' basis.",
-            Basis360x360, false};
-  if ((frequencyIndex == FreqBiWeekly || frequencyIndex == FreqWeekly) && basis == Basis360x360)
-    return {selection +
-                "ALL Bi-Weekly and Weekly payment loans must be computed "
-                "using an 'exact number of days' interest calculation.\r\n\r\nThe 'Calc interest using' "
-                "field must be changed back to an 'Exact number of days' basis.",
-            basisBefore == Basis365x365 || basisBefore == Basis365x360 ? basisBefore : Basis365x365, false};
+  switch (BasisConflictOf(IsCanadian(frequencyIndex), PeriodsCodeOf(frequencyIndex), basis)) {
+    case BasisConflict::CanadianNeedsEqualMonths:
+      return {"ALL Canadian Mortgage loans are computed using 360/360 interest calculations "
+              "(Equal 30 day months).\r\n\r\nThe 'Calc interest using' "
+              "field must be changed to an 'Equal 30 Day Months' basis.",
+              Basis360x360, true};
+    case BasisConflict::NeedsEqualMonths:
+      return {selection +
+                  "ALL Semi-monthly loans must be computed using 360/360 interest calculations "
+                  "(Equal 30 day months).\r\n\r\nThe 'Calc interest using' "
+                  "field must be changed back to an 'Equal 30 Day Months' basis.",
+              Basis360x360, false};
+    case BasisConflict::NeedsExactDays:
+      return {selection +
+                  "ALL Bi-Weekly and Weekly payment loans must be computed "
+                  "using an 'exact number of days' interest calculation.\r\n\r\nThe 'Calc interest using' "
+                  "field must be changed back to an 'Exact number of days' basis.",
+              basisBefore == Basis365x365 || basisBefore == Basis365x360 ? basisBefore : Basis365x365, false};
+    case BasisConflict::None: break;
+  }
   return {"", basis, false};
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The rules between the payment frequency, the interest basis and the term:
-// weekly and bi-weekly loans accrue exact days, semi-monthly and Canadian loans
-// 360/360; weekly-type loans take their term in weeks, all others in years and
-// months.
+// The loan form's side of the rules between the payment frequency, the interest
+// basis and the term: what it says when the basis a frequency needs
+// (basis_conflict.h) is not the one chosen, and the term in weeks for
+// weekly-type loans, in years and months for all others.
 #include <string>
+
+#include "basis_conflict.h"
 
 enum class FrequencyClass { WeeklyType, SemiMonthly, MonthlyType };
 FrequencyClass FrequencyClassOf(int periodsCode);
@@ -17,9 +19,7 @@ struct PeriodValues {
 };
 PeriodValues PeriodValuesOf(int periodsCode);
 
-// What a frequency chosen on the other basis needs.
-enum class BasisConflict { None, NeedsExactDays, NeedsEqualMonths };
-BasisConflict BasisConflictOf(int frequencyIndex, int basis);
+// The question when a new frequency needs exact days or equal months.
 inline constexpr const char* ConflictTitle = "Conflicting Options...";
 std::string BasisConflictQuestion(BasisConflict conflict);
 
@@ -29,7 +29,8 @@ inline constexpr const char* SeparatorRefusal =
     "Please select a frequency option BELOW this 'separator title' for a Canadian mortgage.";
 
 // A basis chosen against the frequency and put right at once: the message and
-// the basis that replaces the choice. `message` is "" when the choice stands.
+// the basis that replaces the choice (exact days: the basis before the choice
+// when it was one, else 365/365). `message` is "" when the choice stands.
 struct BasisCorrection {
   std::string message;
   int basis = 0;

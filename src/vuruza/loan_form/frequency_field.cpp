@@ -73,12 +73,14 @@ bool FillYearsAndMonths(const YearsAndMonths& term, std::string& pending) {
 }
 
 // A frequency on the wrong basis: the basis follows, or the frequency goes back
-// to the preferred one. False when the frequency was put back.
-bool SettleBasis(int frequency) {
+// to the preferred one. False when the frequency was put back. A Canadian
+// mortgage's basis is left to the basis list and the calculation, which put it
+// right with a note instead of a question.
+bool SettleBasis(int frequency, int periodsCode) {
   MainShell& shell = *Shell();
   Form& form = shell.form;
-  const BasisConflict conflict = BasisConflictOf(frequency, form.State(GadgetInterestBasis));
-  if (conflict == BasisConflict::None) return true;
+  const BasisConflict conflict = BasisConflictOf(IsCanadian(frequency), periodsCode, form.State(GadgetInterestBasis));
+  if (conflict == BasisConflict::None || conflict == BasisConflict::CanadianNeedsEqualMonths) return true;
   BeepAsterisk();
   if (Tell(BasisConflictQuestion(conflict), ConflictTitle, mb::YesNo | mb::IconQuestion) != mb::IdYes) {
     form.SetState(GadgetFrequency, PrefFrequency);
@@ -240,9 +242,9 @@ void LeaveFrequency() {
     state.SemiMonthlyDays[0] = static_cast<int16_t>(frequency - 4);
   if (frequency == ComboSnapshot(GadgetFrequency)) return;
   if (ConfirmComboChange(GadgetFrequency) == EntryChange::Refused) return;
-  if (!SettleBasis(frequency)) return;
-
   const int periodsCode = form.ItemData(GadgetFrequency, frequency);
+  if (!SettleBasis(frequency, periodsCode)) return;
+
   const PeriodValues period = PeriodValuesOf(periodsCode);
   state.PeriodsPerYear = period.periodsPerYear;
   state.DateStepUnit = period.dateStepUnit;

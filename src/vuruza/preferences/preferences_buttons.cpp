@@ -82,19 +82,19 @@ bool SettleFrequencyAndBasis() {
   const bool canadian = form.State(GadgetPrefCdn) == 1;
   const GadgetId list = canadian ? GadgetPrefFrequencyCdn : GadgetPrefFrequency;
   const int code = form.ItemData(list, form.State(list));
-  const FrequencyConflict conflict = CheckFrequencyBasis(canadian, code, form.State(GadgetPrefBasis360x360) == 1);
+  const BasisConflict conflict = BasisConflictOf(canadian, code, SelectedBasis(form));
   switch (conflict) {
-    case FrequencyConflict::None: return true;
-    case FrequencyConflict::CanadianEqualMonths:
+    case BasisConflict::None: return true;
+    case BasisConflict::CanadianNeedsEqualMonths:
       TellPrefs(FrequencyConflictText(conflict), "Please note...", mb::Ok | mb::IconInformation);
       SelectBasis(0);
       return true;
-    case FrequencyConflict::NeedsExactDays:
-    case FrequencyConflict::NeedsEqualMonths: break;
+    case BasisConflict::NeedsExactDays:
+    case BasisConflict::NeedsEqualMonths: break;
   }
   PrefsUi().Beep();
   if (TellPrefs(FrequencyConflictText(conflict), kFrequencyConflictTitle, mb::YesNo | mb::IconQuestion) == mb::IdYes) {
-    SelectBasis(conflict == FrequencyConflict::NeedsExactDays ? 1 : 0);
+    SelectBasis(conflict == BasisConflict::NeedsExactDays ? 1 : 0);
     return true;
   }
   PrefsWindowDone = 0;

@@ -42,30 +42,19 @@ TEST(PreferenceRulesTest, FrequencyDecidesTheInterestBases) {
   }
 }
 
-TEST(PreferenceRulesTest, SaveSettlesFrequencyAgainstBasis) {
-  struct Case {
-    bool canadian;
-    int code;
-    bool equalMonths;
-    FrequencyConflict expected;
-  } cases[] = {
-      {false, 52, true, FrequencyConflict::NeedsExactDays},
-      {false, 26, true, FrequencyConflict::NeedsExactDays},
-      {false, 26, false, FrequencyConflict::None},  // bi-weekly on 365/360
-      {false, 24, false, FrequencyConflict::NeedsEqualMonths},
-      {false, 24, true, FrequencyConflict::None},
-      {false, 12, false, FrequencyConflict::None},
-      {false, 1, true, FrequencyConflict::None},
-      {true, 12, false, FrequencyConflict::CanadianEqualMonths},
-      {true, 520, false, FrequencyConflict::CanadianEqualMonths},
-      {true, 52, true, FrequencyConflict::None},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(CheckFrequencyBasis(c.canadian, c.code, c.equalMonths), c.expected) << c.canadian << " " << c.code;
-  EXPECT_EQ(FrequencyConflictText(FrequencyConflict::NeedsExactDays),
+// Which frequency needs which basis is the loan terms' rule (its table test
+// covers every pair); Save tells each conflict in its own words.
+TEST(PreferenceRulesTest, SaveTellsEachConflictInItsOwnWords) {
+  EXPECT_EQ(FrequencyConflictText(BasisConflict::NeedsExactDays),
             "Bi-weekly and Weekly payment schedules REQUIRE that interest be calculated using exact number of "
             "days.\r\n\r\nDo you want to reset the calculation method to 'Exact Days' (365/365) now?");
-  EXPECT_EQ(FrequencyConflictText(FrequencyConflict::None), "");
+  EXPECT_EQ(FrequencyConflictText(BasisConflict::NeedsEqualMonths),
+            "Semi-monthly payment schedules REQUIRE that interest be calculated using 360/360 interest calculations "
+            "(equal 30 day months).\r\n\r\nDo you want to reset the calculation method to 'Equal 30 Day Months' now?");
+  EXPECT_EQ(FrequencyConflictText(BasisConflict::CanadianNeedsEqualMonths),
+            "ALL Canadian Mortgage loans are computed using 360/360 interest calculations (equal 30 day months)."
+            "\r\n\r\nThe interest accrual option will be changed to an 'Equal 30 Day Months' basis.");
+  EXPECT_EQ(FrequencyConflictText(BasisConflict::None), "");
 }
 
 TEST(PreferenceRulesTest, SavedFrequencyOutsideTheListsShowsMonthly) {
