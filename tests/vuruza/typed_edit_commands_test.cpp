@@ -77,7 +77,8 @@ TEST_F(TypedEditCommandsTest, CommandsThatAskAboutChangesCountTheFieldBeingTyped
 }
 
 // A field that refuses what it holds stops the command: the user is told, and
-// the focus is back in the field.
+// the focus is back in the field. New does not check what it would clear, but
+// the save its question offers does.
 TEST_F(TypedEditCommandsTest, ARefusedEntryStopsTheCommand) {
   const std::string loan = Loan("E2.vnx");
   Open(loan);
@@ -85,12 +86,23 @@ TEST_F(TypedEditCommandsTest, ARefusedEntryStopsTheCommand) {
   Activate();
   Focus(GadgetLoanAmount);
   Edit(GadgetLoanAmount)->setText("12.3.4");
-  for (Qt::Key key : {Qt::Key_S, Qt::Key_X, Qt::Key_N}) {
-    Answers boxes({mb::IdOk});
+  struct Case {
+    Qt::Key key;
+    std::vector<int> answers;
+    std::vector<std::string> titles;
+  };
+  const Case cases[] = {
+      {Qt::Key_S, {mb::IdOk}, {"Illegal entry..."}},
+      {Qt::Key_X, {mb::IdOk}, {"Illegal entry..."}},
+      {Qt::Key_N, {mb::IdYes, mb::IdOk}, {"CAUTION", "Illegal entry..."}},
+  };
+  for (const Case& c : cases) {
+    Answers boxes(c.answers);
     QuitRequested = false;
-    Press(key);
-    ASSERT_EQ(boxes.Asked().size(), 1u) << key;
-    EXPECT_EQ(boxes.Asked()[0].title, "Illegal entry...");
+    Press(c.key);
+    std::vector<std::string> titles;
+    for (const AskedMessageBox& asked : boxes.Asked()) titles.push_back(asked.title);
+    EXPECT_EQ(titles, c.titles) << c.key;
     EXPECT_EQ(Focused(), GadgetWidget(GadgetLoanAmount));
     EXPECT_FALSE(QuitRequested);
     EXPECT_EQ(Text(GadgetLoanAmount), "12.3.4");

@@ -61,7 +61,6 @@ TEST_F(UnsavedControlsTest, EveryControlSavedWithTheLoanAsksBeforeNew) {
     int tab;
     std::function<void(Form&)> prepare;  // may be empty
     std::function<void()> change;
-    std::vector<int> answers{};  // to the boxes the change brings as its edit ends
     // Check boxes and options count their change as they are left; fields,
     // lists and Bold toggles offer Save at once.
     bool countedOnLeaving = false;
@@ -83,7 +82,7 @@ TEST_F(UnsavedControlsTest, EveryControlSavedWithTheLoanAsksBeforeNew) {
       {"interest-free count", TabSchedule, rateAndCounts, [] { Retype(GadgetInterestFreeCount, "2"); }},
       {"interest-only count", TabSchedule, rateAndCounts, [] { Retype(GadgetInterestOnlyCount, "2"); }},
       {"interest basis", TabSchedule, {}, [] { ChooseOther(GadgetInterestBasis); }},
-      {"frequency", TabSchedule, {}, [] { ChooseOther(GadgetFrequency); }, {mb::IdOk}},
+      {"frequency", TabSchedule, {}, [] { ChooseOther(GadgetFrequency); }},
       {"calc pymt if zero", TabSchedule, {}, [] { ChooseOther(GadgetCalcIfZero); }},
       {"fixed principal", TabSchedule, {}, [] { ChooseOther(GadgetFixedPrincipal); }},
       {"full pay last", TabSchedule, {}, [] { ChooseOther(GadgetFullPayLast); }},
@@ -121,40 +120,40 @@ TEST_F(UnsavedControlsTest, EveryControlSavedWithTheLoanAsksBeforeNew) {
                     [](QWidget&) { FillVarRateOptions({{GadgetVarEveryYears, "2"}}, GadgetVarAccept); });
          RightClickRateType();
        }},
-      {"report style", TabReport, {}, [] { ClickOn(GadgetStyleSummary); }, {}, true},
+      {"report style", TabReport, {}, [] { ClickOn(GadgetStyleSummary); }, true},
       {"payment numbers", TabReport, [](Form& form) { form.SetEnabled(GadgetPrintNumbers, true); },
-       [] { ClickOn(GadgetPrintNumbers); }, {}, true},
+       [] { ClickOn(GadgetPrintNumbers); }, true},
       {"annual totals", TabReport, [](Form& form) { form.SetEnabled(GadgetAnnualTotals, true); },
-       [] { ClickOn(GadgetAnnualTotals); }, {}, true},
+       [] { ClickOn(GadgetAnnualTotals); }, true},
       {"fiscal year", TabReport,
        [](Form& form) {
          form.SetState(GadgetCalendarYear, 1);
          form.SetState(GadgetFiscalYear, 0);
          for (GadgetId option : {GadgetCalendarYear, GadgetFiscalYear}) form.SetEnabled(option, true);
        },
-       [] { ClickOn(GadgetFiscalYear); }, {}, true},
+       [] { ClickOn(GadgetFiscalYear); }, true},
       {"fiscal month", TabReport, [](Form& form) { form.SetEnabled(GadgetFiscalMonth, true); },
        [] { ChooseOther(GadgetFiscalMonth); }},
       {"fiscal day", TabReport, [](Form& form) { form.SetEnabled(GadgetFiscalDay, true); },
        [] { ChooseOther(GadgetFiscalDay); }},
       {"comments on schedules", TabReport, [](Form& form) { form.SetEnabled(GadgetCommentsOnSchedule, true); },
-       [] { ClickOn(GadgetCommentsOnSchedule); }, {}, true},
+       [] { ClickOn(GadgetCommentsOnSchedule); }, true},
       {"comments on summaries", TabReport, [](Form& form) { form.SetEnabled(GadgetCommentsOnSummary, true); },
-       [] { ClickOn(GadgetCommentsOnSummary); }, {}, true},
+       [] { ClickOn(GadgetCommentsOnSummary); }, true},
       {"default header", TabReport,
        [](Form& form) {
          HeaderTextPresent = 1;
          form.SetState(GadgetDefaultHeader, 0);
          form.SetEnabled(GadgetDefaultHeader, true);
        },
-       [] { ClickOn(GadgetDefaultHeader); }, {}, true},
+       [] { ClickOn(GadgetDefaultHeader); }, true},
       {"custom header", TabReport,
        [this](Form& form) {
          std::ofstream(Folder() + "/Data/~tmpHdr.hdr") << "h1=Lender~Arial~12~1~0~0~1\r\nh2=\r\nh3=\r\nh4=\r\n";
          form.SetState(GadgetCustomHeader, 0);
          form.SetEnabled(GadgetCustomHeader, true);
        },
-       [] { ClickOn(GadgetCustomHeader); }, {}, true},
+       [] { ClickOn(GadgetCustomHeader); }, true},
       {"comment line", TabReport, {}, [] {
          Focus(CommentEditorOf(1));
          Type("More.");
@@ -166,7 +165,7 @@ TEST_F(UnsavedControlsTest, EveryControlSavedWithTheLoanAsksBeforeNew) {
       {"address 2", TabBorrower, {}, [] { Retype(GadgetBorrowerAddress2, "Suite 2"); }},
       {"city", TabBorrower, {}, [] { Retype(GadgetBorrowerCity, "Springfield"); }},
       {"account number", TabBorrower, {}, [] { Retype(GadgetAccountNumber, "A-7"); }},
-      {"late fee", TabBorrower, {}, [] { ClickOn(GadgetLateFee); }, {}, true},
+      {"late fee", TabBorrower, {}, [] { ClickOn(GadgetLateFee); }, true},
       {"late fee days", TabBorrower, [](Form& form) { form.SetEnabled(GadgetLateFeeDays, true); },
        [] { Retype(GadgetLateFeeDays, "7"); }},
       {"late fee amount", TabBorrower, [](Form& form) { form.SetEnabled(GadgetLateFeeAmount, true); },
@@ -185,9 +184,7 @@ TEST_F(UnsavedControlsTest, EveryControlSavedWithTheLoanAsksBeforeNew) {
     SelectTab(c.tab);
     Activate();
     if (c.prepare) Prepared(c.prepare);
-    std::vector<int> answers = c.answers;
-    answers.push_back(mb::IdNo);
-    Answers boxes(answers);
+    Answers boxes({mb::IdNo});
     c.change();
     if (!c.countedOnLeaving) {
       EXPECT_TRUE(Window().ToolButton(MenuFileSave)->isEnabled()) << "Save offered at once";

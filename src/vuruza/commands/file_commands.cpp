@@ -84,7 +84,7 @@ bool TakeCommentsOnScreen() {
 
 void NewCommand(Workbench& bench) {
   CloseVarRateWindow();
-  if (!EndFocusedEdit()) return;
+  LeaveEditForClearing();
   // The field that loses the focus to the button takes the flag as "skip your
   // check": the form is about to be emptied anyway.
   Program.IgnoreLostFocus = true;
@@ -95,7 +95,7 @@ void NewCommand(Workbench& bench) {
 
 void OpenCommand(Workbench& bench) {
   CloseVarRateWindow();
-  if (!EndFocusedEdit()) return;
+  LeaveEditForClearing();
   Program.IgnoreLostFocus = true;
   if (Session.DataModified) {
     const int answer = Ask(bench, "You have not saved your current data.\r\n\r\nDo you want to do so now?",
@@ -103,6 +103,8 @@ void OpenCommand(Workbench& bench) {
     if (answer == mb::IdYes) SaveAsCommand(bench);
     if (answer != mb::IdNo) {
       Program.IgnoreLostFocus = false;
+      // The field left for the question goes on with what it holds.
+      if (answer == mb::IdCancel) ReturnFocus();
       return;
     }
   }

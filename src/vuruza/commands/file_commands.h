@@ -10,6 +10,8 @@ extern bool ClearCancelled;
 // command, even when no field took the skip flag New set before it.
 extern bool ClearClickFromNew;
 
+// Both first leave the field being typed as "Clear Values" does: unchecked,
+// what it holds counting as a change (end_field_edit.h).
 // Empties the form through "Clear &Values", which asks about unsaved changes itself.
 void NewCommand(Workbench& bench);
 // Offers to save first, empties the form, asks for a data file and loads it; a

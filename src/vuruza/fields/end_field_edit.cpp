@@ -57,12 +57,9 @@ void TextChanged(QWidget* field) {
   SetEditPending(TextOf(field) != g_textOnFocus);
 }
 
-}  // namespace
-
-bool EndFocusedEdit() {
-  MainShell* shell = Shell();
-  QWidget* focused = QApplication::focusWidget();
-  if (!shell || !focused || focused->window() != &shell->window) return true;
+// Runs the leaving checks of `focused`, a control of the main window that has
+// the focus, and gives it the focus back; false when it refused what it holds.
+bool EndEditOf(QWidget* focused) {
   const int refusals = EntryRefusals();
   QPointer<QWidget> field = focused;
   focused->clearFocus();
@@ -71,6 +68,31 @@ bool EndFocusedEdit() {
   if (field && !QApplication::focusWidget() && field->isVisible() && field->isEnabled())
     field->setFocus(Qt::OtherFocusReason);
   return true;
+}
+
+}  // namespace
+
+bool EndFocusedEdit() {
+  MainShell* shell = Shell();
+  if (!shell) return true;
+  QWidget* focused = QApplication::focusWidget();
+  if (focused && focused->window() == &shell->window && !EndEditOf(focused)) return false;
+  // A field left for "Clear Values", or for a command's question, holds what
+  // the user typed unchecked: it is checked as the user would leave it.
+  QWidget* open = GadgetWidget(LoanFormWindow().keepSnapshotOf);
+  if (!open || open->window() != &shell->window || !open->isEnabled()) return true;
+  ResumeEdit(LoanFormWindow().keepSnapshotOf);
+  return QApplication::focusWidget() != open || EndEditOf(open);
+}
+
+void LeaveEditForClearing() {
+  MainShell* shell = Shell();
+  QWidget* focused = QApplication::focusWidget();
+  if (!shell || !focused || focused->window() != &shell->window) return;
+  EntryWindow& window = LoanFormWindow();
+  window.clearing = true;
+  focused->clearFocus();
+  window.clearing = false;
 }
 
 void FollowTypedEdits() {

@@ -1,6 +1,7 @@
 #include "field_protocol.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -108,8 +109,9 @@ int EntryGotFocus(const EntryField& field, const std::string& help, EntryWindow&
     }
     if (plain != form.Text(field.gadget)) form.SetText(field.gadget, plain);
   }
-  if (window.keepSnapshotOf != field.gadget) Snapshot(field.snapshotOf, window) = form.Text(field.gadget);
-  window.keepSnapshotOf = static_cast<GadgetId>(0);
+  if (window.keepSnapshotOf == field.gadget) window.keepSnapshotOf = static_cast<GadgetId>(0);
+  else Snapshot(field.snapshotOf, window) = form.Text(field.gadget);
+  window.focused = field;
   ScrollIntoView(field.gadget, field.scroll, window.scrollArea);
   if (window.showHelp) window.showHelp(help);
   form.SelectAllText(field.gadget);
@@ -159,15 +161,44 @@ int EntryTyped(EventRecord& event, const EntryField& field, GadgetId enterTo, En
   return 0;
 }
 
+bool LeftForClearing(EntryWindow& window) {
+  if (window.clearing) return true;
+  if (window.leaveUnchecked == 0) return false;
+  QWidget* going = QApplication::focusWidget();
+  return going && going == GadgetWidget(window.leaveUnchecked);
+}
+
+void KeepEditOpen(GadgetId field, bool typed, EntryWindow& window) {
+  if (!typed) return;
+  window.keepSnapshotOf = field;
+  Session.DataModified = true;
+}
+
+bool FocusedEntryDiffers(EntryWindow& window) {
+  const EntryField& field = window.focused;
+  if (field.gadget == 0 || !window.form) return false;
+  const Form& form = *window.form;
+  if (qobject_cast<QComboBox*>(GadgetWidget(field.gadget)))
+    return form.State(field.gadget) != ComboSnapshot(field.gadget);
+  const std::string text = form.Text(field.gadget);
+  const std::string& snapshot = Snapshot(field.snapshotOf, window);
+  return field.plainOnFocus ? StripThousands(text) != StripThousands(snapshot) : text != snapshot;
+}
+
 bool SkipLostFocus(EntryWindow& window) {
+  // Before the latch: New's own click on "Clear Values" comes with it set.
+  if (LeftForClearing(window)) {
+    *window.latch = false;
+    // Only the field that takes the focus through this protocol is known here.
+    if (*window.lastFocus == window.focused.gadget)
+      KeepEditOpen(window.focused.gadget, FocusedEntryDiffers(window), window);
+    return true;
+  }
   if (*window.latch) {
     *window.latch = false;
     return true;
   }
-  if (QuitRequested) return true;
-  if (window.leaveUnchecked == 0) return false;
-  QWidget* going = QApplication::focusWidget();
-  return going && going == GadgetWidget(window.leaveUnchecked);
+  return QuitRequested;
 }
 
 bool CheckLeftEntry(const EntryField& field, EntryWindow& window) {
@@ -248,6 +279,10 @@ void ShowRefusal(GadgetId field, const std::string& text, EntryWindow& window) {
 
 void ReturnFocusTo(GadgetId field, EntryWindow& window) {
   ++g_refusals;
+  ResumeEdit(field, window);
+}
+
+void ResumeEdit(GadgetId field, EntryWindow& window) {
   QWidget* widget = GadgetWidget(field);
   if (!widget) return;
   if (QApplication::focusWidget() != widget) window.keepSnapshotOf = field;

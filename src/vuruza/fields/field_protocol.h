@@ -69,9 +69,17 @@ struct EntryWindow {
   GadgetId leaveUnchecked = static_cast<GadgetId>(0);  // going to this control checks nothing; 0 none
   // The text of each field as it got the focus, by EntryField::snapshotOf.
   std::map<int, std::string> snapshots;
-  // The field the program is putting the focus back into after a refusal: its
-  // next focus keeps the snapshot of the edit that is being corrected.
+  // The field whose edit goes on without the focus: one the program puts the
+  // focus back into after a refusal, or one left with its typed value
+  // unchecked (KeepEditOpen). Its next focus keeps the snapshot of that edit;
+  // another field's focus leaves it as it is.
   GadgetId keepSnapshotOf = static_cast<GadgetId>(0);
+  // The field that had the focus last among those of this window that take
+  // it through EntryGotFocus.
+  EntryField focused{};
+  // Set while a command leaves the focused field to throw the loan away
+  // unless the user saves it first (LeaveEditForClearing).
+  bool clearing = false;
   bool ownLatch = false;
   int ownLastFocus = 0;
 };
@@ -95,9 +103,25 @@ int EntryGotFocus(const EntryField& field, const std::string& help, EntryWindow&
 // Event 26. `enterTo` is where Enter sends the focus; 0 sends a Tab keystroke.
 int EntryTyped(EventRecord& event, const EntryField& field, GadgetId enterTo, EntryWindow& window = LoanFormWindow());
 
+// Whether the field that loses the focus is left for clearing: the focus goes
+// to the window's `leaveUnchecked` control, or a command left it so
+// (LeaveEditForClearing). A bad entry must not stand in the way then, and a
+// typed value must not go without the question about unsaved changes.
+bool LeftForClearing(EntryWindow& window = LoanFormWindow());
+// A field left without its checks while `typed` (it holds a value other than
+// its snapshot): the value counts as a change of the loan (DataModified), and
+// the field's edit stays open: its next focus keeps its snapshot, and a save
+// checks it first (end_field_edit.h).
+void KeepEditOpen(GadgetId field, bool typed, EntryWindow& window = LoanFormWindow());
+// Whether the field that had the focus last (EntryWindow::focused) holds a
+// value other than its snapshot: a text (without thousands separators where
+// the field is edited without them) or, for an option list, the item chosen.
+bool FocusedEntryDiffers(EntryWindow& window = LoanFormWindow());
+
 // Event 5, first steps: true when the field is not to be checked now, because
-// the program itself moved the focus (the latch is consumed), the program is
-// ending, or the focus goes to the window's `leaveUnchecked` control.
+// it is left for clearing (its typed value then counts, KeepEditOpen), the
+// program itself moved the focus (the latch is consumed), or the program is
+// ending.
 bool SkipLostFocus(EntryWindow& window = LoanFormWindow());
 // Trims and checks the text; false when it was refused (the user has been
 // told and the focus is back in the field). Empty text becomes the zero text.
@@ -123,8 +147,10 @@ bool ButtonClicked(const EventRecord& event, int& result, EntryWindow& window = 
 int AskUser(const std::string& text, const std::string& title, int flags);
 // Red behind the field while the refusal is shown, then its own colours back.
 void ShowRefusal(GadgetId field, const std::string& text, EntryWindow& window = LoanFormWindow());
-// The program's own move of the focus back into a field it refused: the field
-// keeps its snapshot, and no other field is checked on the way.
+// The program's own move of the focus back into a field whose edit goes on:
+// the field keeps its snapshot, and no other field is checked on the way.
+void ResumeEdit(GadgetId field, EntryWindow& window = LoanFormWindow());
+// ResumeEdit for a field the program refused.
 void ReturnFocusTo(GadgetId field, EntryWindow& window = LoanFormWindow());
 // How many times a field was given the focus back after a refusal since the
 // program started: a caller that makes a field leave sees from it whether the

@@ -38,7 +38,7 @@ void RestoreComboSnapshot(GadgetId combo) {
 }
 
 int ComboGotFocus(GadgetId combo, ScrollRule scroll, const std::string& help) {
-  ComboSnapshot(combo) = LoanForm()->State(combo);
+  if (LoanFormWindow().keepSnapshotOf != combo) ComboSnapshot(combo) = LoanForm()->State(combo);
   return EntryGotFocus({combo, "", false, false, false, scroll, combo}, help);
 }
 
@@ -61,7 +61,16 @@ bool MainWindowInFront() {
   return shell && QApplication::activeWindow() == &shell->window;
 }
 
-bool SkipLeavingChecks() { return !MainWindowInFront() || SkipLostFocus(); }
+bool SkipLeavingChecks() {
+  if (MainWindowInFront()) return SkipLostFocus();
+  // Another window in front (another program, a dialog): what is typed is
+  // checked when the control is left in the main window, against the value
+  // it had before, however often the user went away meanwhile.
+  EntryWindow& window = LoanFormWindow();
+  if (*window.lastFocus == window.focused.gadget && FocusedEntryDiffers(window))
+    window.keepSnapshotOf = window.focused.gadget;
+  return true;
+}
 
 EntryChange ConfirmComboChange(GadgetId combo) {
   if (LoanForm()->State(combo) == ComboSnapshot(combo)) return EntryChange::Unchanged;

@@ -26,7 +26,9 @@ int ComboTyped(EventRecord& event, GadgetId combo);
 
 // Event 5, first steps, for the lists and the date and odd-days fields: true
 // when the control is not to be checked now (another window is in front, or the
-// reasons of SkipLostFocus).
+// reasons of SkipLostFocus). A value chosen or typed that another window
+// interrupts is still measured against the snapshot before it when the
+// control is left later.
 bool SkipLeavingChecks();
 // A selection that differs from the snapshot is confirmed. Refused: the
 // snapshot is selected again and RecalcDeclined is set. Accepted: DataModified

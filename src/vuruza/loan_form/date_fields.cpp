@@ -116,18 +116,26 @@ void LeaveDateField(GadgetId field) {
 }
 
 // The button of a date field left unchecked loses the focus: the date is
-// checked now, unless the focus goes back into the field or to the calendar
-// (another window in front: still unchecked). Like every button's, its
-// leaving consumes the latch; a move the program made itself, the end of the
-// program and "Clear Values" check nothing.
+// checked now, unless the focus goes back into the field, whose edit goes on,
+// or to the calendar (another window in front: still unchecked). Like every
+// button's, its leaving consumes the latch; a move the program made itself and
+// the end of the program check nothing, and neither does leaving for
+// clearing, where a typed date counts as a change.
 void LeaveDateButton(GadgetId button) {
   const bool programMoved = Program.IgnoreLostFocus;
   Program.IgnoreLostFocus = false;
   const GadgetId field = DateFieldOf(button);
   if (UncheckedDate != field || !MainWindowInFront()) return;
   UncheckedDate = static_cast<GadgetId>(0);
-  QWidget* going = QApplication::focusWidget();
-  if (programMoved || QuitRequested || going == GadgetWidget(field) || going == GadgetWidget(GadgetClearButton)) return;
+  if (LeftForClearing()) {
+    KeepEditOpen(field, LoanForm()->Text(field) != Snapshot(field));
+    return;
+  }
+  if (QApplication::focusWidget() == GadgetWidget(field)) {
+    LoanFormWindow().keepSnapshotOf = field;
+    return;
+  }
+  if (programMoved || QuitRequested) return;
   CheckDateField(field);
 }
 

@@ -37,11 +37,15 @@ int OnBorrowerNameEvent(EventRecord& event) {
       break;
     case EventContextMenu: return 0;
     case EventLostFocus: {
-      if (Program.IgnoreLostFocus) {
+      // Left for clearing, the name is only compared: a character the data
+      // file cannot hold is refused when the loan is saved.
+      const bool clearing = LeftForClearing();
+      if (Program.IgnoreLostFocus && !clearing) {
         Program.IgnoreLostFocus = false;
         break;
       }
-      if (QuitRequested || !StorableFieldText(GadgetLoanName)) break;
+      Program.IgnoreLostFocus = false;
+      if (QuitRequested || (!clearing && !StorableFieldText(GadgetLoanName))) break;
       const std::string name = form.Text(GadgetLoanName);
       if (name != OpenedLoanName) {
         Session.DataModified = true;

@@ -23,6 +23,10 @@ namespace {
 
 const EntryField kOddDays{GadgetOddDays, "##0", false, true, false, ScrollRule::Down, GadgetOddDays};
 
+// Set while the odd days are left for their button without their check: the
+// check runs when the button is left for anything but the field itself.
+bool g_oddDaysUnchecked = false;
+
 bool OnEqualMonths() { return LoanForm()->State(GadgetInterestBasis) == Basis360x360; }
 
 // Off the 360/360 basis there are no odd days.
@@ -54,14 +58,15 @@ int OddDaysGotFocus() {
     DisableOddDays();
     return EventPassThrough;
   }
+  g_oddDaysUnchecked = false;
   const std::string plain = StripThousands(form.Text(GadgetOddDays));
   if (textkit::Trim(plain).empty() || LeadingWholeNumber(plain) == 0) form.SetText(GadgetOddDays, "0");
   return EntryGotFocus(kOddDays, OddDaysHelp());
 }
 
-void LeaveOddDays() {
-  if (SkipLeavingChecks()) return;
-  if (QApplication::focusWidget() == GadgetWidget(GadgetOddDaysButton)) return;
+// The check of the odd days as they are left: every digit and the sign, then
+// the change test.
+void TakeOddDays() {
   Form& form = *LoanForm();
   const std::string text(textkit::Trim(form.Text(GadgetOddDays)));
   // Every digit and the sign: odd days have no range, and a three-digit mask
@@ -69,6 +74,34 @@ void LeaveOddDays() {
   form.SetText(GadgetOddDays, WholeNumberText(LeadingWholeNumber(text)));
   ConfirmEntryChange(kOddDays);
   ClearAttention(GadgetOddDays);
+}
+
+void LeaveOddDays() {
+  if (SkipLeavingChecks()) return;
+  if (QApplication::focusWidget() == GadgetWidget(GadgetOddDaysButton)) {
+    g_oddDaysUnchecked = true;
+    return;
+  }
+  TakeOddDays();
+}
+
+// The button loses the focus while the odd days are left unchecked: as the
+// calendar buttons do for their dates.
+void LeaveOddDaysButton() {
+  const bool programMoved = Program.IgnoreLostFocus;
+  Program.IgnoreLostFocus = false;
+  if (!g_oddDaysUnchecked || !MainWindowInFront()) return;
+  g_oddDaysUnchecked = false;
+  if (LeftForClearing()) {
+    KeepEditOpen(GadgetOddDays, StripThousands(LoanForm()->Text(GadgetOddDays)) != Snapshot(GadgetOddDays));
+    return;
+  }
+  if (QApplication::focusWidget() == GadgetWidget(GadgetOddDays)) {
+    LoanFormWindow().keepSnapshotOf = GadgetOddDays;
+    return;
+  }
+  if (programMoved || QuitRequested) return;
+  TakeOddDays();
 }
 
 bool HoldsDate(GadgetId field) {
@@ -106,6 +139,10 @@ void ComputeOddDays() {
     form.SetFocus(GadgetOddDays);
     return;
   }
+  // The days put in are a change of the field like typed ones: checked as the
+  // button is left, against what the field held before.
+  if (!g_oddDaysUnchecked) Snapshot(GadgetOddDays) = StripThousands(form.Text(GadgetOddDays));
+  g_oddDaysUnchecked = true;
   form.SetText(GadgetOddDays, WholeNumberText(oddDays));
   form.SetFocus(GadgetFixedPrincipal);
   ClearAttention(GadgetOddDays);
@@ -138,6 +175,10 @@ int OnOddDaysButton(EventRecord& event) {
     }
     Program.LastFocusGadget = GadgetOddDaysButton;
     Shell()->window.SetStatusText("Click to have the program calculate the 'Odd Days to 1st payment' for you");
+    return EventPassThrough;
+  }
+  if (event.EventCode == EventLostFocus) {
+    LeaveOddDaysButton();
     return EventPassThrough;
   }
   int result = EventPassThrough;

@@ -63,8 +63,8 @@ int OnBorrowerInfoEvent(EventRecord& event) {
   switch (event.EventCode) {
     case EventFocus: {
       EntryWindow& window = LoanFormWindow();
-      if (window.keepSnapshotOf != field) g_textSnapshots[field] = Shell()->form.Text(field);
-      window.keepSnapshotOf = static_cast<GadgetId>(0);
+      if (window.keepSnapshotOf == field) window.keepSnapshotOf = static_cast<GadgetId>(0);
+      else g_textSnapshots[field] = Shell()->form.Text(field);
       ControlGotFocus(field, BorrowerHelp(field));
       Shell()->form.SelectAllText(field);
       break;

@@ -69,9 +69,10 @@ int CommentGotFocus(int line) {
   ControlGotFocus(CommentEditorOf(line), "Enter a comment/disclaimer (250 characters maximum)");
   QTextEdit* editor = EditorWidget(line);
   // Back after a refusal, the line keeps the text it had before the edit.
-  if (LoanFormWindow().keepSnapshotOf != CommentEditorOf(line))
+  if (LoanFormWindow().keepSnapshotOf == CommentEditorOf(line))
+    LoanFormWindow().keepSnapshotOf = static_cast<GadgetId>(0);
+  else
     g_lineSnapshots[line] = editor->toPlainText().toStdString();
-  LoanFormWindow().keepSnapshotOf = static_cast<GadgetId>(0);
   QTextCursor cursor = editor->textCursor();
   cursor.clearSelection();
   editor->setTextCursor(cursor);
