@@ -20,12 +20,6 @@ bool SameLetters(std::string_view text, std::string_view upper) {
   return true;
 }
 
-std::string_view ExpandKeyword(std::string_view mask) {
-  if (SameLetters(mask, "FIXED")) return "#########.##";
-  if (SameLetters(mask, "STANDARD")) return "###,###,##0.00";
-  return mask;
-}
-
 // The text is built from its right end: each piece is appended reversed and
 // the whole turned round once at the end.
 void AppendReversed(std::string& reversed, std::string_view piece) {
@@ -80,6 +74,12 @@ bool EndsWithReversed(const std::string& reversed, size_t skip, std::string_view
 
 }  // namespace
 
+std::string_view ExpandedMask(std::string_view mask) {
+  if (SameLetters(mask, "FIXED")) return "#########.##";
+  if (SameLetters(mask, "STANDARD")) return "###,###,##0.00";
+  return mask;
+}
+
 std::string FormatNumber(double value, std::string_view maskText, bool rounding) {
   // The rounding decision reads the mask as passed: keyword masks hold no ".".
   const size_t passedPoint = maskText.find('.');
@@ -89,7 +89,7 @@ std::string FormatNumber(double value, std::string_view maskText, bool rounding)
                  : kPlainDecimals);
   const std::string_view number = digits.Text();
   if (textkit::Trim(maskText).empty()) return "";
-  const std::string_view mask = ExpandKeyword(maskText);
+  const std::string_view mask = ExpandedMask(maskText);
 
   std::string reversed;
   const size_t maskPoint = mask.find('.');

@@ -9,6 +9,8 @@
 // are rounded (halves away from zero) only when `rounding` is set and the mask
 // has a "."; otherwise the value's ten-decimal text is cut.
 std::string FormatNumber(double value, std::string_view mask, bool rounding);
+// The mask a keyword mask stands for; any other mask as it is.
+std::string_view ExpandedMask(std::string_view mask);
 
 // Reads locale number text ("1,234.56" / "1.234,56"); 0.0 when there is no number.
 double ValLocale(std::string_view text);

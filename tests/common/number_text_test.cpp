@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "currency_format.h"
 #include "locale_settings.h"
@@ -81,6 +82,19 @@ TEST_P(NumberText, FormatNumberRoundsExactTiesAwayFromZero) {
   for (const auto& c : cases)
     EXPECT_EQ(FormatNumber(c.value, c.mask, c.rounding), InLocale(c.expected))
         << c.value << " " << c.mask;
+}
+
+// Only a whole mask that is a keyword's letters, in any case, is one.
+TEST(NumberMasks, AKeywordStandsForItsMaskInAnyLetterCase) {
+  const struct {
+    const char* mask;
+    std::string_view expanded;
+  } cases[] = {
+      {"Standard", "###,###,##0.00"}, {"STANDARD", "###,###,##0.00"}, {"standard", "###,###,##0.00"},
+      {"Fixed", "#########.##"},      {"FIXED", "#########.##"},      {"##0.0000", "##0.0000"},
+      {"Standard ", "Standard "},     {"Standards", "Standards"},     {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExpandedMask(c.mask), c.expanded) << '"' << c.mask << '"';
 }
 
 TEST_P(NumberText, FormatNumberOddValues) {

@@ -35,6 +35,7 @@ TEST(NumericEntryTest, DotLocale) {
       {"   ", "#0.0000", true, Fault::None, "0"},
       {" 1234 ", "STANDARD", true, Fault::None, "1,234.00"},
       {"1234.567", "STANDARD", true, Fault::None, "1,234.56"},  // keyword masks cut
+      {"1234.567", "Standard", true, Fault::None, "1,234.56"},  // in any letter case
       {"8.12345", "#0.0000", true, Fault::None, "8.1235"},
       {"8.5", "#0.0000", true, Fault::None, "8.5000"},
       {"99.99", "#0.0000", true, Fault::None, "99.9900"},
@@ -54,6 +55,7 @@ TEST(NumericEntryTest, DotLocale) {
       {"125", "#0.0000", true, Fault::TooManyDigits, ""},
       {"99.99999", "#0.0000", true, Fault::TooManyDigits, ""},  // rounds up to 100
       {"1234567890.12", "STANDARD", true, Fault::TooManyDigits, ""},
+      {"1234567890.12", "Standard", true, Fault::TooManyDigits, ""},
       {"10000", "###0", false, Fault::TooManyDigits, ""},
       {"-100", "##0", false, Fault::TooManyDigits, ""},  // the sign takes a digit's place
   };

@@ -11,6 +11,7 @@
 #include "message_box_codes.h"
 #include "money_rounding.h"
 #include "money_text.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -290,8 +291,8 @@ int LoanEngine::AcceptLoanInput() {
 
 void LoanEngine::ShowTermMonths(int months) {
   const bool whole = months >= 12;
-  form_.SetText(GadgetTermYears, FormatNumber(whole ? months / 12 : 0, "##0", false));
-  form_.SetText(GadgetTermMonths, FormatNumber(whole ? months % 12 : months, "##0", false));
+  form_.SetText(GadgetTermYears, FormatNumber(whole ? months / 12 : 0, TermYearsMonthsMask, false));
+  form_.SetText(GadgetTermMonths, FormatNumber(whole ? months % 12 : months, TermYearsMonthsMask, false));
 }
 
 void LoanEngine::ShowPayment(double payment) {

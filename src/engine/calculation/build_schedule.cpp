@@ -12,6 +12,7 @@
 #include "message_box_codes.h"
 #include "money_rounding.h"
 #include "money_text.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "row_money.h"
 #include "schedule_limits.h"
@@ -87,7 +88,7 @@ int LoanEngine::BuildSchedule() {
   ui_.SetCursorShape(CursorShape::Wait);
   if (!ui_.PleaseWaitOpen()) ui_.ShowPleaseWait();
   // Wide enough for every digit: weekly schedules run to thousands of payments.
-  ui_.SetPleaseWaitText("Calculating " + FormatNumber(n, "#########0", false) + " payments ...");
+  ui_.SetPleaseWaitText("Calculating " + FormatNumber(n, PleaseWaitCountMask, false) + " payments ...");
   ui_.SetPleaseWaitProgress(0);
   const double progressStep = 100.0 / n;
 

@@ -1,5 +1,7 @@
 #include "loan_state_clear.h"
 
+#include "number_masks.h"
+#include "numeric_entry.h"
 #include "schedule_grid.h"
 
 void ClearLoanState(Workbench& bench) {
@@ -16,4 +18,9 @@ void ClearLoanState(Workbench& bench) {
   session.DataFileContent = {};
   session.SelectedRow = 0;
   session.EditColumn = 0;
+}
+
+std::array<std::string, 7> FixedRateOptions() {
+  const std::string zeroRate = ZeroEntryText(VarRateLimitMask);
+  return {"0", "0", "0", "0", zeroRate, zeroRate, "0"};
 }

@@ -10,6 +10,7 @@
 #include "message_box_codes.h"
 #include "money_rounding.h"
 #include "money_text.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "periodic_payment.h"
 #include "row_money.h"
@@ -39,7 +40,7 @@ bool LoanEngine::DeriveFixedPrincipalTerm(int p) {
   if (IsWeeklyType(p)) {
     const int weeks = static_cast<int>(CentsHalfUp(n * (52.0 / p)));
     s.PaymentCount = weeks;
-    form_.SetText(GadgetTermWeeks, FormatNumber(weeks, "#########0", false));
+    form_.SetText(GadgetTermWeeks, FormatNumber(weeks, DerivedWeeksMask, false));
     if (weeks > MaxTermWeeks) {
       StopWith(GadgetTermWeeks, MsgMaxTermWeeks, TitleError, mb::IconStop, true);
       return false;
@@ -187,7 +188,7 @@ bool LoanEngine::ConfirmPayoffTime(int p, bool canadian) {
   if (p > 52) {
     std::string extra;
     if (count > 52) {
-      extra = "(" + FormatNumber(n / 52, "##0.00", true) + " years";
+      extra = "(" + FormatNumber(n / 52, PayoutYearsMask, true) + " years";
       if (p == 260) extra += " / " + WholeNumberText(count / 2) + " payments";
       extra += ") ";
     }

@@ -4,6 +4,7 @@
 
 #include "locale_settings.h"
 #include "money_text.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "text_scan.h"
 
@@ -16,8 +17,6 @@ double Amount(const Form& form, GadgetId field) { return ValLocale(StripThousand
 
 // Five costs of up to 999,999,999.99 each: every whole digit of the total is kept.
 std::string Standard(double value) { return MoneyText(value); }
-// "Fixed" with room for the most months the costs and a saving of a cent can take.
-constexpr const char* kMonthsMask = "###############.##";
 
 bool IsCost(GadgetId field) { return field >= GadgetBreakevenCost1 && field <= GadgetBreakevenCost5; }
 
@@ -77,7 +76,7 @@ bool CalculateBreakeven(Form& form) {
   form.SetText(GadgetBreakevenMonths, "");
   const double months =
       BreakevenMonths(Amount(form, GadgetBreakevenTotal), Amount(form, GadgetBreakevenSavings));
-  form.SetText(GadgetBreakevenMonths, FormatNumber(months, kMonthsMask, true));
+  form.SetText(GadgetBreakevenMonths, FormatNumber(months, BreakevenMonthsMask, true));
   form.SetEnabled(GadgetBreakevenPrint, months > 0);
   return true;
 }

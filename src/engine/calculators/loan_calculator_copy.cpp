@@ -8,12 +8,14 @@
 #include "loan_terms.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 #include "preferences.h"
 
 namespace {
 
-std::string ZeroMoney() { return FormatNumber(0, "Standard", true); }
+std::string ZeroMoney() { return ZeroEntryText(MoneyMask); }
 
 // The value of a well-formed number text; nothing for any other text.
 bool WellFormed(const std::string& text, double& value) {
@@ -41,7 +43,7 @@ void CopyTerms(Form& form, const std::string& amountText) {
   if (!rateText.empty() && rateText.back() == '%') rateText.pop_back();
   double rate = 0;
   if (!WellFormed(rateText, rate) || rate < 0) rate = 0;
-  form.SetText(GadgetInterestRate, FormatNumber(rate, "##0.0000", true));
+  form.SetText(GadgetInterestRate, FormatNumber(rate, CalcRateMask, true));
 }
 
 void ShowTermKind(Form& form, int index) {
@@ -66,8 +68,7 @@ void CopyFrequencyAndBasis(Workbench& bench, const CopiedFrequency& frequency) {
   bench.window.SetToolTip(GadgetInterestBasis, form.ItemText(GadgetInterestBasis, basis));
   form.SetState(GadgetRateType, RateFixed);
   bench.window.SetToolTip(GadgetRateType, "");
-  const std::string zeroRate = FormatNumber(0, "#0.0000", true);
-  bench.engine.state.VarRateOpts = {"0", "0", "0", "0", zeroRate, zeroRate, "0"};
+  bench.engine.state.VarRateOpts = FixedRateOptions();
 }
 
 void CopyDates(Workbench& bench, Date64 today) {

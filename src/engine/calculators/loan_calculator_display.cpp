@@ -7,6 +7,7 @@
 #include "loan_terms.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
+#include "number_masks.h"
 #include "number_text.h"
 
 namespace {
@@ -15,12 +16,12 @@ double FourDecimalsHalfUp(double x) { return static_cast<double>(static_cast<int
 
 void WriteTerm(CalculatorOutcome& out, int code, double termShown) {
   if (IsWeeklyType(code)) {
-    out.writes.emplace_back(GadgetCalcWeeks, FormatNumber(termShown, "###0", false));
+    out.writes.emplace_back(GadgetCalcWeeks, FormatNumber(termShown, CalcWeeksMask, false));
     return;
   }
   const double years = std::floor(termShown / 12);
-  out.writes.emplace_back(GadgetCalcYears, FormatNumber(years, "##0", false));
-  out.writes.emplace_back(GadgetCalcMonths, FormatNumber(termShown - years * 12, "#0", false));
+  out.writes.emplace_back(GadgetCalcYears, FormatNumber(years, TermYearsMonthsMask, false));
+  out.writes.emplace_back(GadgetCalcMonths, FormatNumber(termShown - years * 12, MonthsBeyondYearsMask, false));
 }
 
 bool Showable(double value) { return std::isfinite(value) && value >= 0; }
@@ -58,10 +59,10 @@ CalculatorOutcome ShowStandardSolve(const CalculatorSolve& s, CalcUnknown sought
 
   CalculatorOutcome out;
   out.solved = sought;
-  out.writes.emplace_back(GadgetCalcAmount, FormatNumber(found.amount, "Standard", true));
+  out.writes.emplace_back(GadgetCalcAmount, FormatNumber(found.amount, MoneyMask, true));
   WriteTerm(out, t.code, term);
-  out.writes.emplace_back(GadgetCalcPayment, FormatNumber(payment, "Standard", true));
-  out.writes.emplace_back(GadgetCalcRate, FormatNumber(rate, "##0.0000", true));
+  out.writes.emplace_back(GadgetCalcPayment, FormatNumber(payment, MoneyMask, true));
+  out.writes.emplace_back(GadgetCalcRate, FormatNumber(rate, CalcRateMask, true));
   return out;
 }
 
@@ -70,9 +71,9 @@ CalculatorOutcome ShowCanadianSolve(const CalculatorSolve& s, CalcUnknown solved
   CalculatorOutcome out;
   out.solved = solved;
   switch (solved) {
-    case CalcUnknown::Amount: out.writes.emplace_back(GadgetCalcAmount, FormatNumber(result, "Standard", true)); break;
-    case CalcUnknown::Payment: out.writes.emplace_back(GadgetCalcPayment, FormatNumber(result, "Standard", true)); break;
-    case CalcUnknown::Rate: out.writes.emplace_back(GadgetCalcRate, FormatNumber(result, "##0.0000", true)); break;
+    case CalcUnknown::Amount: out.writes.emplace_back(GadgetCalcAmount, FormatNumber(result, MoneyMask, true)); break;
+    case CalcUnknown::Payment: out.writes.emplace_back(GadgetCalcPayment, FormatNumber(result, MoneyMask, true)); break;
+    case CalcUnknown::Rate: out.writes.emplace_back(GadgetCalcRate, FormatNumber(result, CalcRateMask, true)); break;
     case CalcUnknown::Term: {
       // An accelerated loan is not paid off until the payment after a fraction.
       const double payments = code > 52 ? std::ceil(result) : std::floor(result + 0.5);

@@ -7,6 +7,7 @@
 #include "loan_terms.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "periodic_payment.h"
 
@@ -41,7 +42,7 @@ double StandardPayment(const CalculatorSolve& s) {
 }
 
 std::string AtLeast(double payment) {
-  return std::string(CalcMsgPaymentAtLeast) + FormatNumber(payment, "Standard", true) + ")";
+  return std::string(CalcMsgPaymentAtLeast) + FormatNumber(payment, MoneyMask, true) + ")";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "loan_calculator_messages.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 
 namespace {
@@ -33,7 +34,7 @@ void Verify(Ui& ui, const char* text) {
 void ConvertTerm(Form& form, Ui& ui, bool toWeeks, const EnteredTerms& old, const char* yearsMessage) {
   if (toWeeks) {
     if (old.weeks != 0) return;
-    form.SetText(GadgetCalcWeeks, FormatNumber((old.years * 12 + old.months) / 12.0 * 52, "####0", false));
+    form.SetText(GadgetCalcWeeks, FormatNumber((old.years * 12 + old.months) / 12.0 * 52, WeeksOfMonthsMask, false));
     form.SetText(GadgetCalcYears, "0");
     form.SetText(GadgetCalcMonths, "0");
     Verify(ui, CalcMsgVerifyWeeks);
@@ -41,8 +42,8 @@ void ConvertTerm(Form& form, Ui& ui, bool toWeeks, const EnteredTerms& old, cons
     return;
   }
   if (old.years + old.months != 0 || old.weeks <= 0) return;
-  form.SetText(GadgetCalcYears, FormatNumber(old.weeks / 52, "##0", false));
-  form.SetText(GadgetCalcMonths, FormatNumber((old.weeks % 52) / 52.0 * 12, "#0", false));
+  form.SetText(GadgetCalcYears, FormatNumber(old.weeks / 52, TermYearsMonthsMask, false));
+  form.SetText(GadgetCalcMonths, FormatNumber((old.weeks % 52) / 52.0 * 12, MonthsBeyondYearsMask, false));
   form.SetText(GadgetCalcWeeks, "0");
   Verify(ui, yearsMessage);
 }

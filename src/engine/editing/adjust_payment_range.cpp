@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "number_masks.h"
 #include "number_text.h"
 #include "row_money.h"
 #include "schedule_edit.h"
@@ -25,8 +26,8 @@ int AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmoun
     last = grid.HighestRow();
     if (!ui.PleaseWaitOpen()) ui.ShowPleaseWait();
     // Wide enough for every row number of a weekly schedule.
-    ui.SetPleaseWaitText("Adjusting payments " + FormatNumber(first, "#########0", false) +
-                         " thru " + FormatNumber(last, "#########0", false) +
+    ui.SetPleaseWaitText("Adjusting payments " + FormatNumber(first, PleaseWaitCountMask, false) +
+                         " thru " + FormatNumber(last, PleaseWaitCountMask, false) +
                          "...\r\n\r\n\r\n* DO NOT INTERRUPT *");
     ui.SetPleaseWaitProgress(0);
     ui.SetPleaseWaitOnTop(true);

@@ -11,6 +11,7 @@
 #include "loan_terms.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "recalc_row_interest.h"

@@ -9,6 +9,7 @@
 #include "loan_terms.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "row_money.h"

@@ -2,14 +2,10 @@
 // The " Modify an Interest Only payment" dialog's one piece of arithmetic.
 #include <string>
 
-// Two decimals always, no thousands separators: how the dialog shows the
-// scheduled payment, and the difference alike.
-inline constexpr const char* PlainAmountMask = "########0.00";
-
 // Both keep every digit and the sign, however large the amount typed: the
 // masks would drop what lies beyond nine digits.
 struct ReceivedAmount {
-  std::string amount;      // as the field shows it, "###,###,##0.00"
+  std::string amount;      // as the field shows it: thousands grouped, two decimals
   std::string difference;  // received less scheduled, two decimals without thousands separators
 };
 

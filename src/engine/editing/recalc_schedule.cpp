@@ -14,6 +14,7 @@
 #include "message_box_codes.h"
 #include "money_rounding.h"
 #include "money_text.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "row_money.h"
 #include "schedule_limits.h"
@@ -117,8 +118,8 @@ class Recalculation {
                         "Conflicting data detected...", mb::Ok | mb::IconExclamation);
 
     if (!ui_.PleaseWaitOpen()) ui_.ShowPleaseWait();
-    ui_.SetPleaseWaitText("Recalculating payments " + FormatNumber(start_ + 1, "###0", false) +
-                          " thru " + FormatNumber(last_ + 1, "###0", false) + "...");
+    ui_.SetPleaseWaitText("Recalculating payments " + FormatNumber(start_ + 1, RecalcPleaseWaitMask, false) +
+                          " thru " + FormatNumber(last_ + 1, RecalcPleaseWaitMask, false) + "...");
     ui_.SetPleaseWaitProgress(0);
     const int count = last_ - start_ + 1;
     progressStep_ = count > 0 ? 100.0 / count : 100;

@@ -14,10 +14,10 @@
 #include "fiscal_year_days.h"
 #include "form_values.h"
 #include "header_text_file.h"
-#include "late_fee_masks.h"
 #include "ini_snapshot.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "option_group.h"
 #include "preferences.h"
@@ -46,7 +46,7 @@ class DataFileReader {
   IniSnapshot file_;
 };
 
-std::string Money(double amount) { return FormatNumber(amount, "Standard", true); }
+std::string Money(double amount) { return FormatNumber(amount, MoneyMask, true); }
 
 // A stored number as its field shows it; the file was checked to fit before
 // anything was loaded.

@@ -10,10 +10,12 @@
 #include "file_queries.h"
 #include "fiscal_year_days.h"
 #include "header_text_file.h"
-#include "late_fee_masks.h"
+#include "loan_state_clear.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
+#include "number_masks.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 #include "option_group.h"
 #include "preferences.h"
 #include "text_scan.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-std::string ZeroMoney() { return FormatNumber(0, "Standard", true); }
+std::string ZeroMoney() { return ZeroEntryText(MoneyMask); }
 
 ProgramFont GridFont(int preference) {
   switch (preference) {
@@ -89,12 +91,12 @@ void ResetLateFee(Form& form) {
   if (on) {
     // A narrower mask would drop leading digits, and the loan would be saved without them.
     form.SetText(GadgetLateFeeDays, FormatNumber(PrefLateFeeDays, LateFeeDaysMask, false));
-    form.SetText(GadgetLateFeeAmount, FormatNumber(PrefLateFeeAmount, "Standard", true));
+    form.SetText(GadgetLateFeeAmount, FormatNumber(PrefLateFeeAmount, MoneyMask, true));
     form.SetText(GadgetLateFeePercent, FormatNumber(PrefLateFeePercent, LateFeePercentMask, true));
   } else {
     form.SetText(GadgetLateFeeDays, "0");
     form.SetText(GadgetLateFeeAmount, ZeroMoney());
-    form.SetText(GadgetLateFeePercent, FormatNumber(0, "0.0000", true));
+    form.SetText(GadgetLateFeePercent, ZeroEntryText(LateFeePercentMask));
   }
   for (GadgetId field : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent})
     form.SetEnabled(field, on);
@@ -136,7 +138,7 @@ int ResetLoanForm(Workbench& bench) {
                PrefNameFooter == 0 ? std::string(textkit::Trim(ZideriInfo[0])) : std::string());
   if (PrefGridFont >= 0) bench.window.SetFont(GadgetScheduleGrid, GridFont(PrefGridFont));
   form.SetText(GadgetLoanAmount, ZeroMoney());
-  if (textkit::Trim(PrefDefaultRate).empty()) PrefDefaultRate = FormatNumber(0, "##0.0000", true);
+  if (textkit::Trim(PrefDefaultRate).empty()) PrefDefaultRate = ZeroEntryText(DefaultRateMask);
   form.SetText(GadgetInterestRate, std::string(textkit::Trim(PrefDefaultRate)));
   for (GadgetId term : {GadgetTermYears, GadgetTermMonths, GadgetTermWeeks}) form.SetText(term, "0");
   const Date64 today = Date64Now();
@@ -185,8 +187,7 @@ int ResetLoanForm(Workbench& bench) {
 
   form.SetState(GadgetRateType, RateFixed);
   bench.window.SetToolTip(GadgetRateType, "");
-  const std::string zeroRate = FormatNumber(0, "#0.0000", true);
-  state.VarRateOpts = {"0", "0", "0", "0", zeroRate, zeroRate, "0"};
+  state.VarRateOpts = FixedRateOptions();
 
   form.SetState(GadgetCalcIfZero, 1);
   for (GadgetId escrow : {GadgetInsuranceEscrow, GadgetTaxEscrow, GadgetOtherPayment})
@@ -229,7 +230,7 @@ int ResetLoanCalculator(Workbench& bench) {
   for (GadgetId term : {GadgetCalcYears, GadgetCalcMonths, GadgetCalcWeeks}) form.SetText(term, "0");
   form.SetText(GadgetCalcPayment, ZeroMoney());
   form.SetText(GadgetCalcRate, std::string(textkit::Trim(PrefDefaultRate)));
-  if (form.Text(GadgetCalcRate).empty()) form.SetText(GadgetCalcRate, FormatNumber(0, "0.0000", true));
+  if (form.Text(GadgetCalcRate).empty()) form.SetText(GadgetCalcRate, ZeroEntryText(CalcRateMask));
 
   if (PrefFrequency < 0 || PrefFrequency > 17 || PrefFrequency == FreqCanadianSeparator)
     PrefFrequency = FreqMonthly;

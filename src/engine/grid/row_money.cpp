@@ -8,7 +8,9 @@
 #include "date_text.h"
 #include "money_rounding.h"
 #include "money_text.h"
+#include "number_masks.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 #include "text_scan.h"
 
 double ExactDaysInterest(double balance, double annualRate, double days, bool basis365x360) {
@@ -88,7 +90,7 @@ RowMoney SettleRowMoney(Currency64 balanceBefore, double interest, double paymen
   if (payOffRemainder && m.balance != 0) {
     m.payment = Bounded(m.payment + balance, out);
     m.principal = m.payment - m.interest;
-    m.balanceText = FormatNumber(0, "Standard", true);
+    m.balanceText = ZeroEntryText(MoneyMask);
     m.balance = 0;
     m.balanceNumber = 0;
   }

@@ -96,8 +96,6 @@ class RepeatedAmountText {
   std::string text_;
 };
 
-// How the rate column shows a rate in percent, rounded: at most 999.9999.
-inline constexpr const char* RateColumnMask = "##0.0000";
 // A rate in percent as the rate column shows it.
 std::string RatePercentText(double percent);
 

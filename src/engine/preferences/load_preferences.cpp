@@ -8,6 +8,7 @@
 #include "ini_file.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "preferences.h"
 #include "report_font.h"
@@ -42,7 +43,7 @@ std::string DefaultRate(const std::string& stored) {
   double value = 0;
   const bool wellFormed = ValidateNumberText(stored, DecimalSeparator, ThousandsSeparator, &value) != 0;
   const double rate = wellFormed ? ValLocale(stored) : 0;
-  return FormatNumber(rate > 0 ? rate / 10000 : 0, "#0.0000", true);
+  return FormatNumber(rate > 0 ? rate / 10000 : 0, DefaultRateMask, true);
 }
 
 // Line i of the default comments: the text without its last character, trimmed,

@@ -2,7 +2,9 @@
 
 #include "file_queries.h"
 #include "gadget_offset.h"
+#include "number_masks.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 #include "preferences.h"
 #include "preferences_working.h"
 #include "text_scan.h"
@@ -103,9 +105,9 @@ void ShowLateFee(Form& form) {
   }
   // The masks leave room for every digit a stored value can have: a narrow mask
   // drops the leading ones, and the next save would store what is left.
-  form.SetText(GadgetPrefLateFeeDays, FormatNumber(PrefLateFeeDays, "##########0", false));
-  form.SetText(GadgetPrefLateFeeAmount, FormatNumber(PrefLateFeeAmount, "Standard", true));
-  form.SetText(GadgetPrefLateFeePercent, FormatNumber(PrefLateFeePercent, "##############0.0000", true));
+  form.SetText(GadgetPrefLateFeeDays, FormatNumber(PrefLateFeeDays, PrefLateFeeDaysShownMask, false));
+  form.SetText(GadgetPrefLateFeeAmount, FormatNumber(PrefLateFeeAmount, PrefLateFeeAmountShownMask, true));
+  form.SetText(GadgetPrefLateFeePercent, FormatNumber(PrefLateFeePercent, PrefLateFeePercentShownMask, true));
   EnableAll(form, {GadgetPrefLateFeeDays, GadgetPrefLateFeeAmount, GadgetPrefLateFeePercent}, true);
 }
 
@@ -140,8 +142,8 @@ void ShadeRowSample(Form& form, Colour alternate) {
 
 void ZeroLateFeeFields(Form& form) {
   form.SetText(GadgetPrefLateFeeDays, "0");
-  form.SetText(GadgetPrefLateFeeAmount, FormatNumber(0, "Standard", true));
-  form.SetText(GadgetPrefLateFeePercent, FormatNumber(0, "0.0000", true));
+  form.SetText(GadgetPrefLateFeeAmount, ZeroEntryText(PrefLateFeeAmountShownMask));
+  form.SetText(GadgetPrefLateFeePercent, ZeroEntryText(PrefLateFeePercentShownMask));
   EnableAll(form, {GadgetPrefLateFeeDays, GadgetPrefLateFeeAmount, GadgetPrefLateFeePercent}, false);
 }
 
@@ -188,7 +190,7 @@ void ResetPreferencesForm(Form& form, const std::string& programFolder) {
   const std::string folder = DirectoryExists(ownData) ? ownData : programFolder;
   form.SetText(GadgetPrefFolderTree, folder + "/");
   form.SetText(GadgetPrefPathLabel, folder);
-  form.SetText(GadgetPrefRate, FormatNumber(0, "#0.0000", true));
+  form.SetText(GadgetPrefRate, ZeroEntryText(DefaultRateMask));
 
   SelectOption(form, GadgetPrefNonCdn, 2, 0);
   form.SetState(GadgetPrefFrequency, 2);

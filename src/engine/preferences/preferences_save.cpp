@@ -6,6 +6,7 @@
 #include "gadget_offset.h"
 #include "ini_file.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "preferences.h"
 #include "preferences_form.h"
@@ -95,7 +96,7 @@ void TakeReportFonts(const Form& form, Keys& keys) {
     PrefReportWeight = "Normal";
     PrefReportSize = 11;
   }
-  SavedReportFont = {PrefReportFont, FormatNumber(PrefReportSize, "##0.00", true), PrefReportWeight};
+  SavedReportFont = {PrefReportFont, FormatNumber(PrefReportSize, ReportFontSizeMask, true), PrefReportWeight};
 
   const int face = form.State(GadgetPrefPdfFont);
   PrefPdfFont = face >= 0 ? form.ItemText(GadgetPrefPdfFont, face) : "";
@@ -182,7 +183,7 @@ void TakeControls(const Form& form, Keys& keys) {
   keys.Add("ddrv", DataDrive);
 
   const std::string rate = form.Text(GadgetPrefRate);
-  PrefDefaultRate = FormatNumber(ValLocale(rate), "#0.0000", true);
+  PrefDefaultRate = FormatNumber(ValLocale(rate), DefaultRateMask, true);
   keys.Add("drate", Scaled(ValLocale(StripThousands(rate)), 10000));
   TakeFrequency(form, keys);
   PrefFixedPrincipal = Ticked(form, GadgetPrefFixedPrincipal);

@@ -10,9 +10,8 @@
 namespace {
 
 // Decimals the mask shows (keyword masks included).
-int MaskDecimals(std::string_view mask) {
-  const std::string upper = textkit::UpperAscii(mask);
-  if (upper == "FIXED" || upper == "STANDARD") return 2;
+int MaskDecimals(std::string_view keywordOrMask) {
+  const std::string_view mask = ExpandedMask(keywordOrMask);
   const size_t point = mask.find('.');
   return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
 }

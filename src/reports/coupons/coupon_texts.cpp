@@ -4,6 +4,7 @@
 #include "locale_settings.h"
 #include "money_rounding.h"
 #include "money_text.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -11,9 +12,6 @@
 namespace {
 
 constexpr int kBlank = -99;
-// "Fixed" with room for every whole digit a coupon can owe: a payment and a
-// flat fee of up to 999,999,999.99 each and up to 999.9999 % of both.
-constexpr const char* kAmountDueMask = "###############.##";
 constexpr int kBalanceBefore = -1;
 
 double Amount(const std::string& text) { return ValLocale(StripThousands(text)); }
@@ -80,6 +78,6 @@ CouponLateTerms CouponLateFeeTerms(const CouponLateFee& fee, const AmortizationG
   if (flat > 0) amount += flat;
   const double percent = Amount(fee.percent);
   if (percent > 0) amount += CentsHalfUp(amount * percent / 100);
-  terms.amountDue = FormatCurrencyLocale(FormatNumber(amount, kAmountDueMask, true));
+  terms.amountDue = FormatCurrencyLocale(FormatNumber(amount, CouponAmountDueMask, true));
   return terms;
 }

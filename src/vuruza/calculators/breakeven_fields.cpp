@@ -6,6 +6,7 @@
 #include "field_protocol.h"
 #include "gadget_registry.h"
 #include "main_shell.h"
+#include "number_masks.h"
 #include "program_state.h"
 #include "window_helpers.h"
 
@@ -26,7 +27,7 @@ const RefiField kFields[] = {
     {GadgetBreakevenPaymentNew, "Enter the actual (or estimated) monthly payment for NEW loan"},
 };
 
-EntryField MoneyField(GadgetId gadget) { return {gadget, "STANDARD", true, true, true, ScrollRule::None, gadget}; }
+EntryField MoneyField(GadgetId gadget) { return {gadget, MoneyMask, true, true, true, ScrollRule::None, gadget}; }
 
 const RefiField* FieldOf(int gadget) {
   for (const RefiField& field : kFields)

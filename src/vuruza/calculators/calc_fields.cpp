@@ -8,6 +8,7 @@
 #include "field_protocol.h"
 #include "gadget_registry.h"
 #include "main_shell.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "program_state.h"
@@ -24,17 +25,17 @@ struct CalcField {
 
 constexpr ScrollRule kStay = ScrollRule::None;
 const CalcField kCalcFields[] = {
-    {{GadgetCalcAmount, "Standard", true, false, false, kStay, GadgetCalcAmount}, true,
+    {{GadgetCalcAmount, MoneyMask, true, false, false, kStay, GadgetCalcAmount}, true,
      "Enter the amount of the loan proceeds (or zero to calculate)"},
-    {{GadgetCalcRate, "##0.0000", true, false, false, kStay, GadgetCalcRate}, true,
+    {{GadgetCalcRate, CalcRateMask, true, false, false, kStay, GadgetCalcRate}, true,
      "Enter the annual interest rate (nominal rate) or zero to calculate"},
-    {{GadgetCalcYears, "####0", false, false, false, kStay, GadgetCalcYears}, false,
+    {{GadgetCalcYears, CalcTermMask, false, false, false, kStay, GadgetCalcYears}, false,
      "Enter loan term in years and/or months (or zero to calculate)"},
-    {{GadgetCalcMonths, "####0", false, false, false, kStay, GadgetCalcMonths}, false,
+    {{GadgetCalcMonths, CalcTermMask, false, false, false, kStay, GadgetCalcMonths}, false,
      "Enter loan term in years and/or months (or zero to calculate)"},
-    {{GadgetCalcWeeks, "####0", false, false, false, kStay, GadgetCalcWeeks}, false,
+    {{GadgetCalcWeeks, CalcTermMask, false, false, false, kStay, GadgetCalcWeeks}, false,
      "Enter loan term in weeks (for Bi-Weekly or Weekly payment frequency only!)"},
-    {{GadgetCalcPayment, "Standard", true, false, false, kStay, GadgetCalcPayment}, true,
+    {{GadgetCalcPayment, MoneyMask, true, false, false, kStay, GadgetCalcPayment}, true,
      "Enter the amount of scheduled payments (or zero to calculate)"},
 };
 

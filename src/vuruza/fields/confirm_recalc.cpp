@@ -4,6 +4,7 @@
 #include "gadget_colours.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "program_state.h"
@@ -45,7 +46,7 @@ int ConfirmRecalc() {
       ValLocale(StripThousands(payment)) != 0) {
     Program.IgnoreLostFocus = true;
     if (AskUser(RecalcPaymentQuestion(payment), RecalcPaymentTitle, kQuestion) == mb::IdYes)
-      form.SetText(GadgetPeriodicPayment, ZeroEntryText("STANDARD"));
+      form.SetText(GadgetPeriodicPayment, ZeroEntryText(MoneyMask));
   }
   return 0;
 }

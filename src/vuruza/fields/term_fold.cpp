@@ -1,5 +1,6 @@
 #include "term_fold.h"
 
+#include "number_masks.h"
 #include "number_text.h"
 #include "whole_number.h"
 
@@ -9,7 +10,7 @@ std::optional<FoldedTerm> FoldMonths(int64_t months) {
 }
 
 std::string TermFoldQuestion(std::string_view yearsText, FoldedTerm folded) {
-  const auto count = [](int64_t n) { return FormatNumber(static_cast<double>(n), "##0", false); };
+  const auto count = [](int64_t n) { return FormatNumber(static_cast<double>(n), TermYearsMonthsMask, false); };
   std::string text = "You have already entered '" + std::string(yearsText) +
                      "' in the Years field ... your current 'Months' entry would equate to " + count(folded.years) +
                      (folded.years == 1 ? " year" : " years") + " and " + count(folded.months) + " months.\r\n\r\n";

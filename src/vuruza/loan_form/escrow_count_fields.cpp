@@ -5,18 +5,19 @@
 #include "gadget_registry.h"
 #include "loan_form_handlers.h"
 #include "main_shell.h"
+#include "number_masks.h"
 #include "program_state.h"
 
 namespace {
 
 EntryField EscrowField(GadgetId gadget) {
   const ScrollRule scroll = gadget == GadgetOtherPayment ? ScrollRule::Down : ScrollRule::None;
-  return {gadget, "STANDARD", true, true, true, scroll, gadget};
+  return {gadget, MoneyMask, true, true, true, scroll, gadget};
 }
 
-const EntryField kInterestFree{GadgetInterestFreeCount, "###,##0", false, true, true, ScrollRule::Down,
+const EntryField kInterestFree{GadgetInterestFreeCount, PaymentCountMask, false, true, true, ScrollRule::Down,
                                GadgetInterestFreeCount};
-const EntryField kInterestOnly{GadgetInterestOnlyCount, "###,##0", false, true, true, ScrollRule::Down,
+const EntryField kInterestOnly{GadgetInterestOnlyCount, PaymentCountMask, false, true, true, ScrollRule::Down,
                                GadgetInterestOnlyCount};
 
 const char* EscrowHelp(GadgetId gadget) {

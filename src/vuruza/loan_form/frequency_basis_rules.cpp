@@ -1,6 +1,7 @@
 #include "frequency_basis_rules.h"
 
 #include "loan_terms.h"
+#include "number_masks.h"
 #include "number_text.h"
 
 FrequencyClass FrequencyClassOf(int periodsCode) {
@@ -47,10 +48,11 @@ BasisCorrection CorrectBasis(int frequencyIndex, const std::string& frequencyTex
 }
 
 std::string WeeksForMonths(int months) {
-  return FormatNumber(months / 12.0 * 52.0, "####0", false);
+  return FormatNumber(months / 12.0 * 52.0, WeeksOfMonthsMask, false);
 }
 
 YearsAndMonths YearsAndMonthsForWeeks(int weeks) {
   if (weeks <= 0) return {"0", "0", false};
-  return {FormatNumber(weeks / 52, "##0", false), FormatNumber((weeks % 52) / 52.0 * 12.0, "#0", false), true};
+  return {FormatNumber(weeks / 52, TermYearsMonthsMask, false),
+          FormatNumber((weeks % 52) / 52.0 * 12.0, MonthsBeyondYearsMask, false), true};
 }

@@ -5,15 +5,17 @@
 #include "loan_form_handlers.h"
 #include "locale_settings.h"
 #include "main_shell.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "program_state.h"
 #include "window_helpers.h"
 
 namespace {
 
-const EntryField kLoanAmount{GadgetLoanAmount, "STANDARD", true, true, false, ScrollRule::Top, GadgetLoanAmount};
-const EntryField kInterestRate{GadgetInterestRate, "#0.0000", true, true, false, ScrollRule::Up, GadgetInterestRate};
-const EntryField kPayment{GadgetPeriodicPayment, "STANDARD", true, true, false, ScrollRule::Up,
+const EntryField kLoanAmount{GadgetLoanAmount, MoneyMask, true, true, false, ScrollRule::Top, GadgetLoanAmount};
+const EntryField kInterestRate{GadgetInterestRate, InterestRateMask, true, true, false, ScrollRule::Up,
+                               GadgetInterestRate};
+const EntryField kPayment{GadgetPeriodicPayment, MoneyMask, true, true, false, ScrollRule::Up,
                           GadgetPeriodicPayment};
 
 std::string RateHelp() {

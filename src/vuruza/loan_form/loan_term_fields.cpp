@@ -5,6 +5,7 @@
 #include "loan_form_handlers.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "program_state.h"
 #include "term_fold.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Only one of the three holds the focus at a time: they share one snapshot.
 EntryField TermField(GadgetId gadget) {
-  return {gadget, "###0", false, false, false, ScrollRule::None, GadgetTermYears};
+  return {gadget, LoanTermMask, false, false, false, ScrollRule::None, GadgetTermYears};
 }
 
 const char* TermHelp(GadgetId gadget) {
@@ -48,8 +49,8 @@ bool FoldTerm(Form& form, std::string& yearsBefore) {
     }
     Program.IgnoreLostFocus = false;
   }
-  form.SetText(GadgetTermYears, FormatNumber(static_cast<double>(folded->years), "##0", false));
-  form.SetText(GadgetTermMonths, FormatNumber(static_cast<double>(folded->months), "##0", false));
+  form.SetText(GadgetTermYears, FormatNumber(static_cast<double>(folded->years), TermYearsMonthsMask, false));
+  form.SetText(GadgetTermMonths, FormatNumber(static_cast<double>(folded->months), TermYearsMonthsMask, false));
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "locale_settings.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "odd_days.h"
 #include "option_combo.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-const EntryField kOddDays{GadgetOddDays, "##0", false, true, false, ScrollRule::Down, GadgetOddDays};
+const EntryField kOddDays{GadgetOddDays, OddDaysMask, false, true, false, ScrollRule::Down, GadgetOddDays};
 
 // Set while the odd days are left for their button without their check: the
 // check runs when the button is left for anything but the field itself.

@@ -11,6 +11,7 @@
 #include "confirm_recalc.h"
 #include "gadget_registry.h"
 #include "loan_form_handlers.h"
+#include "loan_state_clear.h"
 #include "loan_terms.h"
 #include "main_shell.h"
 #include "number_text.h"
@@ -28,10 +29,7 @@ bool VarRateRightClick = false;
 
 bool ShowsVariable() { return LoanForm()->State(GadgetRateType) == RateVariable; }
 
-void ZeroVarRateOpts() {
-  const std::string zeroRate = FormatNumber(0, "##0.0000", true);
-  Shell()->engine.state.VarRateOpts = {"0", "0", "0", "0", zeroRate, zeroRate, "0"};
-}
+void ZeroVarRateOpts() { Shell()->engine.state.VarRateOpts = FixedRateOptions(); }
 
 void ShowRateTypeTip() {
   Shell()->extras.SetToolTip(GadgetRateType, ShowsVariable() ? "Right-click to see Variable Rate options" : "");

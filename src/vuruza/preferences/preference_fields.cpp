@@ -9,6 +9,7 @@
 #include "gadget_registry.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "preference_handler_kit.h"
@@ -25,15 +26,15 @@ namespace {
 
 // The late-fee masks show every integer digit: a fee of 150.00 or 120 days is
 // shown whole, never cut to the two digits of a narrow mask.
-constexpr EntryField kRate{GadgetPrefRate, "#0.0000", true, false, false, ScrollRule::None, GadgetPrefRate};
+constexpr EntryField kRate{GadgetPrefRate, DefaultRateMask, true, false, false, ScrollRule::None, GadgetPrefRate};
 constexpr EntryField kNames[] = {
     {GadgetPrefName, "", false, false, false, ScrollRule::None, GadgetPrefName},
     {GadgetPrefAddress, "", false, false, false, ScrollRule::None, GadgetPrefName},
 };
 constexpr EntryField kLateFees[] = {
-    {GadgetPrefLateFeeDays, "########0", false, false, false, ScrollRule::None, GadgetPrefLateFeeDays},
-    {GadgetPrefLateFeeAmount, "########0.00", true, false, false, ScrollRule::None, GadgetPrefLateFeeDays},
-    {GadgetPrefLateFeePercent, "########0.0000", true, false, false, ScrollRule::None, GadgetPrefLateFeeDays},
+    {GadgetPrefLateFeeDays, PrefLateFeeDaysMask, false, false, false, ScrollRule::None, GadgetPrefLateFeeDays},
+    {GadgetPrefLateFeeAmount, PrefLateFeeAmountMask, true, false, false, ScrollRule::None, GadgetPrefLateFeeDays},
+    {GadgetPrefLateFeePercent, PrefLateFeePercentMask, true, false, false, ScrollRule::None, GadgetPrefLateFeeDays},
 };
 constexpr const char* kPlaceholderName = "(your name goes here)";
 
@@ -103,9 +104,9 @@ void LeaveLateFee(GadgetId gadget) {
   // At most one of the flat amount and the percent stays above zero.
   const double value = ValLocale(form.Text(gadget));
   if (gadget == GadgetPrefLateFeeAmount && value > 0)
-    form.SetText(GadgetPrefLateFeePercent, FormatNumber(0, "#0.0000", true));
+    form.SetText(GadgetPrefLateFeePercent, ZeroEntryText(PrefLateFeePercentMask));
   if (gadget == GadgetPrefLateFeePercent && value > 0)
-    form.SetText(GadgetPrefLateFeeAmount, FormatNumber(0, "#0.00", true));
+    form.SetText(GadgetPrefLateFeeAmount, ZeroEntryText(PrefLateFeeAmountMask));
   MarkChangedIf(LateFeeDiffers(gadget, typed));
 }
 

@@ -19,6 +19,7 @@
 #include "locale_settings.h"
 #include "main_shell.h"
 #include "modal_run.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "numbered_widgets.h"
 #include "program_fonts.h"
@@ -67,9 +68,9 @@ void BuildIntOnly(IntOnlyWindow& window, const AmortizationGrid::Row& row) {
   GadgetBuilder::SetColours(GadgetIntOnlyPrompt, palette::MutedTeal, ColorTransparent);
   IntOnlyText(make, 432, "Amount Paid (received):", {25, 59, 102, 30}, FontArial8);
   IntOnlyText(make, 433, "Difference in payment received:", {250, 59, 102, 30}, FontArial8);
-  QLineEdit* paid = make.Field(GadgetIntOnlyPaid, QString::fromStdString(FormatNumber(
-                                                      ValLocale(StripThousands(row[ColPayment])), PlainAmountMask, true)),
-                               {25, 89, 102, 20}, Qt::AlignHCenter);
+  const std::string paidText = FormatNumber(ValLocale(StripThousands(row[ColPayment])), IntOnlyPaidMask, true);
+  QLineEdit* paid =
+      make.Field(GadgetIntOnlyPaid, QString::fromStdString(paidText), {25, 89, 102, 20}, Qt::AlignHCenter);
   paid->setFont(FontArial9Bold);
   GadgetBuilder::SetColours(GadgetIntOnlyPaid, palette::Black, palette::White);
   QLineEdit* difference =

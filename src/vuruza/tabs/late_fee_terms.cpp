@@ -6,9 +6,9 @@
 #include <string>
 
 #include "field_protocol.h"
-#include "late_fee_masks.h"
 #include "locale_settings.h"
 #include "main_shell.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "program_state.h"
@@ -19,7 +19,7 @@
 namespace {
 
 const EntryField kDays{GadgetLateFeeDays, LateFeeDaysMask, false, false, false, ScrollRule::None, GadgetLateFeeDays};
-const EntryField kAmount{GadgetLateFeeAmount, "Standard", true, false, false, ScrollRule::None,
+const EntryField kAmount{GadgetLateFeeAmount, MoneyMask, true, false, false, ScrollRule::None,
                          GadgetLateFeeAmount};
 const EntryField kPercent{GadgetLateFeePercent, LateFeePercentMask, true, false, false, ScrollRule::None,
                           GadgetLateFeePercent};

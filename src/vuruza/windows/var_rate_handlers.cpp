@@ -17,6 +17,7 @@
 #include "main_shell.h"
 #include "message_box.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "program_state.h"
 #include "qt_form.h"
@@ -29,12 +30,12 @@ namespace {
 
 // The dialog's fields: whole counts, then the two rates in percent.
 constexpr EntryField kVarRateFields[] = {
-    {GadgetVarFirstYears, "###0", false, false, false, ScrollRule::None, GadgetVarFirstYears},
-    {GadgetVarFirstMonths, "###0", false, false, false, ScrollRule::None, GadgetVarFirstMonths},
-    {GadgetVarEveryYears, "###0", false, false, false, ScrollRule::None, GadgetVarEveryYears},
-    {GadgetVarEveryMonths, "###0", false, false, false, ScrollRule::None, GadgetVarEveryMonths},
-    {GadgetVarCap, "#0.0000", true, false, false, ScrollRule::None, GadgetVarCap},
-    {GadgetVarMaxChange, "#0.0000", true, false, false, ScrollRule::None, GadgetVarMaxChange},
+    {GadgetVarFirstYears, VarRateTermMask, false, false, false, ScrollRule::None, GadgetVarFirstYears},
+    {GadgetVarFirstMonths, VarRateTermMask, false, false, false, ScrollRule::None, GadgetVarFirstMonths},
+    {GadgetVarEveryYears, VarRateTermMask, false, false, false, ScrollRule::None, GadgetVarEveryYears},
+    {GadgetVarEveryMonths, VarRateTermMask, false, false, false, ScrollRule::None, GadgetVarEveryMonths},
+    {GadgetVarCap, VarRateLimitMask, true, false, false, ScrollRule::None, GadgetVarCap},
+    {GadgetVarMaxChange, VarRateLimitMask, true, false, false, ScrollRule::None, GadgetVarMaxChange},
 };
 
 QtForm g_varRateForm;

@@ -1,5 +1,6 @@
 #include "var_rate_rules.h"
 
+#include "number_masks.h"
 #include "number_text.h"
 #include "whole_number.h"
 
@@ -12,8 +13,9 @@ std::string FirstAdjustmentFoldQuestion(std::string_view yearsText, FoldedTerm f
   const int64_t years = LeadingWholeNumber(yearsText);
   return "You have already entered '" + std::string(yearsText) +
          "' in the Years field ... your current 'Months' entry would equate to " +
-         FormatNumber(static_cast<double>(folded.years), "##0", false) + (folded.years == 1 ? " year" : " years") +
-         " and " + FormatNumber(static_cast<double>(folded.months), "##0", false) +
+         FormatNumber(static_cast<double>(folded.years), TermYearsMonthsMask, false) +
+         (folded.years == 1 ? " year" : " years") +
+         " and " + FormatNumber(static_cast<double>(folded.months), TermYearsMonthsMask, false) +
          (folded.months <= 1 ? " month." : " months.") + "\r\n\r\n" +
          (folded.years == years ? "Is this what you want as the First Rate Adjustment period?"
                                 : "Do you want to replace the existing Years entry?");
