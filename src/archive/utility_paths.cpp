@@ -1,8 +1,5 @@
 #include "utility_paths.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "entry_name_encoding.h"
 #include "file_queries.h"
 #include "ini_file.h"
@@ -24,19 +21,4 @@ std::string DataFolderFor(const std::string& programFolder, const std::string& i
   if (!folder.empty()) return folder;
   const std::string data = programFolder + "/Data";
   return DirectoryExists(data) ? data : programFolder;
-}
-
-std::vector<std::string> DataFileNames(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() > 4 && textkit::LowerAscii(name.substr(name.size() - 4)) == ".vnx" &&
-        it->is_regular_file(error))
-      names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return textkit::LowerAscii(a) < textkit::LowerAscii(b);
-  });
-  return names;
 }

@@ -1,11 +1,10 @@
 #pragma once
-// The paths the backup utility takes from the main program's INI file, and the
-// data files it offers. The Windows version stored Windows paths ("C:\...",
-// "\\server\..."), which name nothing here: such a value counts as unset.
+// The paths the backup utility takes from the main program's INI file. The
+// Windows version stored Windows paths ("C:\...", "\\server\..."), which name
+// nothing here: such a value counts as unset.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 bool IsWindowsFormPath(std::string_view path);
 
@@ -17,7 +16,3 @@ std::string ReadPathPref(const std::string& section, const std::string& key, con
 // preference (`ddir` of `Prefs`); when that is unset, programFolder + "/Data"
 // when that folder exists, else the program folder.
 std::string DataFolderFor(const std::string& programFolder, const std::string& iniPath);
-
-// The names of the data files (".vnx" in any letter case) of the folder, sorted
-// by name without regard to letter case; none for a missing folder.
-std::vector<std::string> DataFileNames(const std::string& folder);

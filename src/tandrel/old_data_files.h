@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// The names of the data files (*.VNX in any letter case) of a folder, in name
-// order without regard to case; folders are not listed. Empty when the folder
-// cannot be listed.
-std::vector<std::string> DataFilesIn(const std::string& folder);
+// The names of the data files (*.VNX in any letter case) of a folder in the
+// order the older versions' file system gave them: by name, the letters in
+// upper case. Every entry but a folder, so that a file the run cannot read is
+// reported; empty when the folder cannot be listed.
+std::vector<std::string> OldDataFilesIn(const std::string& folder);

@@ -35,7 +35,7 @@ bool ListOldDataFiles() {
   if (Converter.TargetFolder.empty()) return false;
   std::error_code error;
   if (!std::filesystem::is_directory(Converter.OldPath, error)) return false;
-  for (const std::string& name : DataFilesIn(Converter.OldPath)) AddChecked(list, Converter.OldPath + name);
+  for (const std::string& name : OldDataFilesIn(Converter.OldPath)) AddChecked(list, Converter.OldPath + name);
   if (list->topLevelItemCount() > 0) return true;
   ShowMessageBox(WindowWidget(WindowConverter),
                  "No Vantorel *.VNX data files were found in the '" + Converter.OldPath +

@@ -143,7 +143,7 @@ QWidget* BuildPathsWindow() {
     caption->setFont(FontArial7);
     caption->setGeometry(Inside(7, 2, 16, 155, 200, 14));
     RegisterGadget(GadgetOldFilesCaption, caption);
-    auto* files = new FolderFileList(oldFrame, DataFilesIn);
+    auto* files = new FolderFileList(oldFrame, OldDataFilesIn);
     files->setGeometry(Inside(7, 2, 16, 169, 200, 43));
     RegisterGadget(GadgetOldFilesList, files);
     // The list only shows what will be converted.

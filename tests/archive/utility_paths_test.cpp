@@ -1,4 +1,4 @@
-// The paths the utility takes from the INI file and the data files it offers.
+// The paths the utility takes from the INI file.
 #include "utility_paths.h"
 
 #include "archive_test_support.h"
@@ -57,15 +57,6 @@ TEST(UtilityPathsTest, ADataFolderStoredAsItsCharactersIsFoundOnDisk) {
     EXPECT_EQ(DataFolderFor(program.path(), ini), data) << name;
     std::filesystem::remove_all(data);
   }
-}
-
-TEST(UtilityPathsTest, DataFilesAreTheVnxFilesByName) {
-  TempFolder folder;
-  for (const char* name : {"smith.vnx", "Adams.VNX", "jones.Vnx", "notes.txt", "vnx", ".vnx", "b.vnx.bak"})
-    WriteBytes(folder / name, "x");
-  fs::create_directories(folder / "folder.vnx");
-  EXPECT_EQ(DataFileNames(folder.path()), (std::vector<std::string>{"Adams.VNX", "jones.Vnx", "smith.vnx"}));
-  EXPECT_TRUE(DataFileNames(folder / "missing").empty());
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "data_file_names.h"
 #include "folder_file_list.h"
 #include "gadget_colours.h"
 #include "program_fonts.h"
 #include "utility_gadgets.h"
 #include "utility_ids.h"
 #include "utility_pages.h"
-#include "utility_paths.h"
 
 void BuildBackupPage(QWidget* page) {
   MakeLabel(page, GadgetBackupNameLabel, " Backup path/file name:", {10, 8, 118, 16}, FontArial8);
@@ -21,8 +21,12 @@ void BuildBackupPage(QWidget* page) {
             {16, 45, 448, 16}, FontArial8, false);
   MakeLabel(page, GadgetDataFilesLabel, "Select the *.VNX files to include in this backup:", {10, 71, 250, 16},
             FontArial8);
-  // The data files of the data folder, each checked when it comes (FillDataFileList).
-  MakeCheckList(new FolderFileList(page, DataFileNames, [](QListWidgetItem* item) { item->setCheckState(Qt::Checked); }),
+  // The data files of the data folder, in the order of a sorted list, each
+  // checked when it comes (FillDataFileList).
+  const auto dataFiles = [](const std::string& folder) {
+    return DataFilesIn(folder, DataFileKinds::RegularFiles, DataFileOrder::LowerCaseNames);
+  };
+  MakeCheckList(new FolderFileList(page, dataFiles, [](QListWidgetItem* item) { item->setCheckState(Qt::Checked); }),
                 GadgetDataFileList, {10, 87, 246, 115}, FontArial7Bold);
   MakeLabel(page, GadgetExtraFilesLabel, "  Additional files to include in this backup:", {286, 71, 217, 16},
             FontArial8);
