@@ -44,7 +44,6 @@ CouponBookInput SixHundredPayments() {
 void WriteBook(benchmark::State& state, CouponOrder order) {
   LocaleSetup(DotLocale());
   PdfInit();
-  PdfAddonInit();
   std::string folder = (std::filesystem::temp_directory_path() / "coupon-bench-XXXXXX").string();
   if (!mkdtemp(folder.data())) {
     state.SkipWithError("no scratch folder");

@@ -81,7 +81,7 @@ void LoadSavedRows(benchmark::State& state) {
   SaveDataFile(loan.bench, loan.path);
   const int64_t count = state.range(0);
   std::string text = "[grid]\r\ngsave=1\r\ntotp=" + std::to_string(count - 1) + "\r\n";
-  const IniKeys saved = ReadPrefSection("grid", loan.path);
+  const IniKeys saved = IniSnapshot(loan.path).Section("grid");
   std::vector<std::string> records;
   for (const auto& [name, value] : saved)
     if (name != "gsave" && name != "totp") records.push_back(value);

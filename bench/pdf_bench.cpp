@@ -16,7 +16,6 @@ std::string TempFile(const char* name) {
 
 void BM_Table_OurWriter(benchmark::State& state) {
   PdfInit();
-  PdfAddonInit();
   const std::string path = TempFile("pdf_bench_ours.pdf");
   Table();
   int pages = 0;

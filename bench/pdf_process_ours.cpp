@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   PdfInit();
-  PdfAddonInit();
   WriteWithOurWriter(argv[1]);
   return PdfLastErrorCode() == 0 ? 0 : 1;
 }

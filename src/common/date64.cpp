@@ -72,8 +72,6 @@ std::string FourDigits(int64_t value) {
 
 }  // namespace
 
-void Date64Init() {}
-
 Date64 Date64Make(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
                   int32_t second) {
   if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1 ||

@@ -31,8 +31,6 @@ enum DateUnit : uint8_t {
   DateUnitSeconds = 6,
 };
 
-// Nothing to prepare; kept so start-up can call every library's initialiser.
-void Date64Init();
 Date64 Date64Make(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
                   int32_t second);
 Date64 Date64Now();

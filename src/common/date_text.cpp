@@ -92,10 +92,6 @@ std::string CompleteYear(std::string_view yearField, bool& completed) {
   return year;
 }
 
-int32_t FieldValue(std::string_view field) {
-  return static_cast<int32_t>(textkit::LeadingNumber(field, kTypedFieldCap));
-}
-
 std::string FormatCalendarDay(int32_t year, int32_t month, int32_t day) {
   if (year < kFirstFormattableYear || year > 9999) return "";
   std::string text = FormatDatePicture(ShortDateFormat, year, month, day, ActiveLocale());
@@ -191,11 +187,6 @@ std::string FormatDate64Locale(Date64 date) {
   return FormatCalendarDay(parts.year, parts.month, parts.day);
 }
 
-std::string FormatDateLocale(int32_t localSeconds) {
-  const Date64 epoch = Date64Make(1970, 1, 1, 0, 0, 0);
-  return FormatDate64Locale(epoch + localSeconds);
-}
-
 Date64 AddToDate(Date64 date, int32_t unit, int32_t amount, uint8_t /*flag*/) {
   if (date <= 0) {
     BeepAsterisk();
@@ -215,20 +206,6 @@ Date64 AddToDate(Date64 date, int32_t unit, int32_t amount, uint8_t /*flag*/) {
   }
   if (result == Date64Invalid) BeepAsterisk();
   return result;
-}
-
-int32_t DaysInMonth(std::string_view text, std::string_view maskText) {
-  const std::string_view mask = EffectiveMask(maskText);
-  const FieldPositions positions = PositionsInMask(mask);
-  const DateFields fields = SplitDate(text);
-  const int32_t month = FieldValue(FieldAt(fields, positions.month));
-  bool completed = false;
-  const int32_t year = FieldValue(CompleteYear(FieldAt(fields, positions.year), completed));
-  if (Date64Make(year, month, 1, 0, 0, 0) == Date64Invalid) {
-    BeepAsterisk();
-    return -9;
-  }
-  return Date64DaysInMonth(year, month);
 }
 
 int64_t DateDiff(std::string_view first, std::string_view firstMask, std::string_view second,

@@ -28,14 +28,10 @@ std::string NormaliseDateText(std::string_view text, std::string_view mask);
 std::string DateToText(Date64 date, std::string_view mask);
 // In ShortDateFormat; "" for an invalid date or a year before 1601.
 std::string FormatDate64Locale(Date64 date);
-// The same for a 32-bit count of seconds since 1970-01-01 00:00:00 local time.
-std::string FormatDateLocale(int32_t localSeconds);
 // A month or year step onto a day the target month lacks lands on its last
 // day. -1 with a beep for a value of 0 or below or a step out of the years
 // 1-9999. `flag` is reserved: callers pass 0.
 Date64 AddToDate(Date64 date, int32_t unit, int32_t amount, uint8_t flag = 0);
-// 28-31; -9 with a beep when the month and year of the text form no date.
-int32_t DaysInMonth(std::string_view text, std::string_view mask);
 // Years for unit 0, whole months for unit 1, days otherwise. 0 with a beep
 // (parts untouched) for blank or invalid dates; 0 and zero parts when the
 // first date is after the second. `parts` may be null.

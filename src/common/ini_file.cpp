@@ -42,12 +42,6 @@ std::string ReadPref(const std::string& section, const std::string& key, const s
   return value;
 }
 
-IniKeys ReadPrefSection(const std::string& section, const std::string& path) {
-  IniKeys keys;
-  ReadIniFile(path, [&](const IniDocument& document) { keys = PrefSectionIn(document, section); });
-  return keys;
-}
-
 std::string ReadPrefPath(const std::string& section, const std::string& key, const std::string& path) {
   std::string value;
   ReadIniFile(path, [&](const IniDocument& document) { value = PrefPathIn(document, section, key); });

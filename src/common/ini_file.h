@@ -33,11 +33,6 @@ struct PrefKey {
   bool isPath = false;
 };
 
-// The keys of one section with their values as ReadPref gives them, in file
-// order: a section of any length in one read. Empty when the file or the
-// section is missing. A name may repeat; ReadPref answers with the first.
-IniKeys ReadPrefSection(const std::string& section, const std::string& path);
-
 // Writes the keys in their order into one section of a file that exists already,
 // in one replacement of the file: every key is written, or none is. Values are
 // stored as WritePref and WritePrefPath store them, but "DeleteKey" as such;

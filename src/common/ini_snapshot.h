@@ -15,7 +15,8 @@ class IniSnapshot {
   // A missing or unreadable file gives an empty snapshot.
   explicit IniSnapshot(const std::string& path);
 
-  // As ReadPref and ReadPrefSection give them, from this snapshot.
+  // A key's value as ReadPref gives it, and a section's keys as PrefSectionIn
+  // gives them, from this snapshot.
   std::string Text(const std::string& section, const std::string& key) const;
   IniKeys Section(const std::string& section) const;
   // What the keys come from, to tell later whether the file still holds it;

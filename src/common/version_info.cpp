@@ -5,7 +5,6 @@
 #include <fstream>
 #include <optional>
 #include <string_view>
-#include <sys/utsname.h>
 #include <utility>
 
 #define VANTOREL_TEXT_(x) #x
@@ -88,27 +87,6 @@ bool IsFourPartVersion(std::string_view text) {
   }
 }
 
-// The kernel's "major.minor" from its release text such as "6.1.0-18-amd64".
-std::string MajorMinor(std::string_view release) {
-  std::string out;
-  int dots = 0;
-  for (char c : release) {
-    if (c == '.' && ++dots == 2) break;
-    if (c != '.' && (c < '0' || c > '9')) break;
-    out += c;
-  }
-  return dots >= 1 && !out.ends_with('.') && !out.starts_with('.') ? out : "";
-}
-
-// The processor type numbers Windows reports for the machines uname names.
-int ProcessorType(std::string_view machine) {
-  constexpr std::array<std::pair<std::string_view, int>, 5> kTypes = {{
-      {"x86_64", 8664}, {"i386", 386}, {"i486", 486}, {"i586", 586}, {"i686", 586}}};
-  for (const auto& [name, type] : kTypes)
-    if (machine == name) return type;
-  return 0;
-}
-
 }  // namespace
 
 std::string VersionKeyName(std::int32_t bit) {
@@ -136,21 +114,6 @@ std::string GetVersionInfoText(const std::string& path, std::int32_t flags,
     firstLine = false;
     if (withKeyNames != 0) text.append(kKeyNames[i]).append(":\t");
     text.append(*value);
-  }
-  return text;
-}
-
-std::string GetOSVersionText(std::int32_t withVersion, std::int32_t withProcessor) {
-  struct utsname system {};
-  const bool known = ::uname(&system) == 0;
-  std::string text = "WV+";
-  if (withVersion != 0) {
-    const std::string version = known ? MajorMinor(system.release) : "";
-    text += "|" + (version.empty() ? std::string("---") : version);
-  }
-  if (withProcessor != 0) {
-    const int type = known ? ProcessorType(system.machine) : 0;
-    text += "|" + (type == 0 ? std::string("---") : std::to_string(type));
   }
   return text;
 }

@@ -18,8 +18,3 @@ std::string GetFileVersion(const std::string& path);
 // no line; a file without a block gives "".
 std::string GetVersionInfoText(const std::string& path, std::int32_t flags,
                                std::int32_t withKeyNames);
-
-// The system's code, "WV+" on this platform, then with `withVersion` "|" and the
-// kernel's major.minor version, then with `withProcessor` "|" and the processor
-// type number; "|---" for a part that cannot be told.
-std::string GetOSVersionText(std::int32_t withVersion, std::int32_t withProcessor);

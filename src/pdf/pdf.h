@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
-// Header, footer and page-end procedures; the writer calls them at page changes.
+// Header and footer procedures; the writer calls them at page changes.
 using PdfProc = std::function<void()>;
 
-// Start-up and end of the program.
+// A fresh writer, as the program starts with: for tests and tools that write
+// documents one after another and must not see what an earlier one left.
 void PdfInit();
-void PdfAddonInit();
-void PdfEnd();
 
 // Document and pages. Empty arguments of PdfCreate mean "P", "mm" and A4
 // ("595.28,841.89", width and height in points).

@@ -48,10 +48,7 @@ void BeginPage() {
   d.activeFamily.clear();
 }
 
-void EndPage() {
-  for (const PdfProc& proc : document.pageEndProcs) proc();
-  document.docState = 1;
-}
+void EndPage() { document.docState = 1; }
 
 void AppendPenWidth() {
   std::string line;
@@ -81,11 +78,6 @@ void PdfRecyclePages() {
 }
 
 void PdfInit() { document = PdfDocument{}; }
-
-void PdfEnd() {
-  std::string().swap(document.documentBuffer);
-  std::vector<std::string>().swap(document.spareBuffers);
-}
 
 void PdfCreate(std::string_view orientation, std::string_view unit, std::string_view format) {
   PdfDocument& d = document;
@@ -168,8 +160,6 @@ void PdfUsePageTotalAlias() { document.pageCountAlias = "{nb}"; }
 int PdfPageNumber() { return document.pageCount; }
 int PdfLastErrorCode() { return document.lastErrorCode; }
 const std::string& PdfLastErrorText() { return document.lastErrorText; }
-float PdfGetScale() { return document.scale; }
-void PdfAddPageEndHook(PdfProc proc) { document.pageEndProcs.push_back(std::move(proc)); }
 void PdfAddPageDefault() { PdfAddPage(); }
 
 void PdfAddPage() {

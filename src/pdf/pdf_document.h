@@ -98,7 +98,6 @@ struct PdfDocument {
   std::vector<PdfImageEntry> imageList;
 
   PdfProc headerProc, footerProc;
-  std::vector<PdfProc> pageEndProcs;
 
   std::string title, subject, author, creator;  // Windows-1252
   std::string pageCountAlias;
@@ -121,13 +120,11 @@ void PdfWriteStream(std::string_view bytes);
 void PdfWriteStreamSpliced(std::string_view bytes);
 std::string PdfStringLiteral(std::string_view text);
 void PdfEscapeText(std::string& out, std::string_view text);
-float PdfGetScale();
 void PdfAddPage();
 // Empties the page list and the splices into it, keeping the content
 // buffers for later pages.
 void PdfRecyclePages();
 void PdfClose();
-void PdfAddPageEndHook(PdfProc proc);
 
 // Page text as the writer encodes it; ASCII passes through without a copy.
 class PdfText {

@@ -236,7 +236,7 @@ void PdfSave(const std::string& path) {
     d.lastErrorCode = 15;
     d.lastErrorText = "Can't create the file.";
   }
-  // The buffers keep their memory for the next document; PdfEnd releases it.
+  // The buffers keep their memory for the next document.
   d.documentBuffer.clear();
   PdfRecyclePages();
 }

@@ -1,4 +1,4 @@
-// Colours, line width, lines, dash patterns and the add-on's page-end hook.
+// Colours, line width, lines and dash patterns.
 #include "pdf_document.h"
 #include "pdf_number.h"
 
@@ -33,13 +33,7 @@ void UpdateTextColorWrap() {
   if (d.fillColorOp != d.textColorOp) d.textColorWrap = true;
 }
 
-// The add-on opens no graphics state that outlives a page (it draws no
-// rotated content), so at a page end it has nothing to close.
-void AddonPageEnd() {}
-
 }  // namespace
-
-void PdfAddonInit() { PdfAddPageEndHook(AddonPageEnd); }
 
 void PdfSetDrawGray(float level) {
   Pdf().strokeColorOp = ColorOperator(level, -1, -1, "G", "RG");

@@ -78,9 +78,6 @@ TEST_P(DateText, DateToTextAndLocaleFormats) {
   EXPECT_EQ(FormatDate64Locale(Day(1601, 1, 1)), GetParam() ? "1/1/1601" : "01.01.1601");
   EXPECT_EQ(FormatDate64Locale(Day(1600, 12, 31)), "");
   EXPECT_EQ(FormatDate64Locale(-1), "");
-  EXPECT_EQ(FormatDateLocale(0), GetParam() ? "1/1/1970" : "01.01.1970");
-  EXPECT_EQ(FormatDateLocale(1267747200), GetParam() ? "3/5/2010" : "05.03.2010");
-  EXPECT_EQ(FormatDateLocale(-86400), GetParam() ? "12/31/1969" : "31.12.1969");
   EXPECT_EQ(BeepCount(), 0);
   EXPECT_EQ(DateToText(-1, ""), "");
   EXPECT_EQ(DateToText(0, StorageDateMask), "");
@@ -122,23 +119,6 @@ TEST_P(DateText, AddToDateFailsWithABeepAndEnds) {
   EXPECT_EQ(AddToDate(Day(1, 1, 31), 1, -1, 0), -1);
   EXPECT_EQ(AddToDate(Day(2010, 1, 31), 1, 2147483647, 0), -1);
   EXPECT_EQ(BeepCount(), 6);
-}
-
-TEST_P(DateText, DaysInMonthOfTheMonthField) {
-  const struct {
-    const char* text;
-    int32_t expected;
-  } cases[] = {
-      {"2/10/2012", 29}, {"2/10/2100", 28}, {"4/1/2010", 30}, {"12/1/2010", 31},
-      {"2/1/12", 29},    {"2/1/00", 29},    {"2/1/70", 28},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(DaysInMonth(DateInLocale(c.text), ""), c.expected) << c.text;
-  EXPECT_EQ(DaysInMonth(DateInLocale("4/1"), ""), 30);
-  EXPECT_EQ(BeepCount(), 0);
-  EXPECT_EQ(DaysInMonth(DateInLocale("13/1/2010"), ""), -9);
-  EXPECT_EQ(DaysInMonth(DateInLocale("2/1/99999999999999"), ""), -9);
-  EXPECT_EQ(BeepCount(), 2);
 }
 
 TEST_P(DateText, DateDiffCountsMonthAnniversaries) {
@@ -215,8 +195,6 @@ TEST(DateTextTwoCharacterSeparator, FieldsSplitAtTheWholeSeparator) {
   for (const auto& c : cases) EXPECT_EQ(TextToDate(c.text, ""), c.expected) << c.text;
   EXPECT_EQ(NormaliseDateText("10. 3. 5.", ""), "2010. 3. 5.");
   EXPECT_EQ(NormaliseDateText("2010. 3. 5.", ""), "2010. 3. 5.");
-  EXPECT_EQ(DaysInMonth("2024. 2. 1.", ""), 29);
-  EXPECT_EQ(DaysInMonth("23. 2.", ""), 28);
   EXPECT_EQ(BeepCount(), 0);
 }
 

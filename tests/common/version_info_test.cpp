@@ -54,12 +54,4 @@ TEST(VersionInfo, KeyNamesByBit) {
   for (const auto& c : cases) EXPECT_EQ(VersionKeyName(c.bit), c.name) << c.bit;
 }
 
-TEST(VersionInfo, SystemText) {
-  EXPECT_EQ(GetOSVersionText(0, 0), "WV+");
-  EXPECT_NE(GetOSVersionText(0, 0).substr(0, 2), "W7");
-  EXPECT_TRUE(std::regex_match(GetOSVersionText(1, 1), std::regex(R"(WV\+\|(\d+\.\d+|---)\|(\d+|---))")))
-      << GetOSVersionText(1, 1);
-  EXPECT_TRUE(std::regex_match(GetOSVersionText(0, 1), std::regex(R"(WV\+\|(\d+|---))")));
-}
-
 }  // namespace

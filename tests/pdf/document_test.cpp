@@ -207,17 +207,15 @@ TEST_F(DocumentTest, AbandonedDocumentLeavesNothingToTheNext) {
   ExpectQpdfPasses("next.pdf");
 }
 
-TEST_F(DocumentTest, PageEndProceduresRunAtEveryPageEndInOrder) {
+TEST_F(DocumentTest, TheFooterRunsAtEveryPageEnd) {
   std::string calls;
-  PdfAddPageEndHook([&] { calls += 'a'; });
-  PdfAddPageEndHook([&] { calls += 'b'; });
   PdfCreate("", "", "");
   PdfSetFooterProc([&] { calls += 'F'; });
   PdfAddPageDefault();
   PdfAddPageDefault();
   PdfAddPageDefault();
   PdfSave(Path("hooks.pdf"));
-  EXPECT_EQ(calls, "FabFabFab");
+  EXPECT_EQ(calls, "FFF");
   EXPECT_EQ(PdfPageNumber(), 3);
 }
 

@@ -8,11 +8,11 @@ namespace {
 class AnchoredResize : public QtTest {
  protected:
   void SetUp() override {
-    ResizeLibInit();
+    ForgetAnchoredControls();
     window_.resize(790, 564);
     ShowAndActivate(window_);
   }
-  void TearDown() override { ResizeLibEnd(); }
+  void TearDown() override { ForgetAnchoredControls(); }
 
   QWidget* Control(int gadget, QRect rect, QWidget* parent = nullptr) {
     auto* w = new QWidget(parent ? parent : &window_);
@@ -92,8 +92,8 @@ TEST_F(AnchoredResize, UnknownControlsAndScalingWithoutAnchor) {
   EXPECT_EQ(ResizeSetScaling(3400, 1, 1), 1);
   EXPECT_EQ(ResizeSetScaling(987654, 1, 1), 2);
   EXPECT_EQ(ResizeSetGadget(987654, 1, 1, 1, 1), 2);
-  EXPECT_EQ(ResizeSetGadget(static_cast<QWidget*>(nullptr), 1, 1, 1, 1), 2);
-  EXPECT_EQ(ResizeSetGadget(&window_, 1, 1, 1, 1), 2);
+  RegisterGadget(3401, &window_);
+  EXPECT_EQ(ResizeSetGadget(3401, 1, 1, 1, 1), 2);
 }
 
 TEST_F(AnchoredResize, ControlInsideAContainerFollowsTheWindow) {
@@ -101,7 +101,8 @@ TEST_F(AnchoredResize, ControlInsideAContainerFollowsTheWindow) {
   auto* inner = new QWidget(panel);
   inner->setGeometry(300, 20, 80, 20);
   ResizeSetGadget(3500, 1, 1, 1, 1);
-  EXPECT_EQ(ResizeSetGadget(inner, 0, 1, 0, 0), 1);
+  RegisterGadget(3501, inner);
+  EXPECT_EQ(ResizeSetGadget(3501, 0, 1, 0, 0), 1);
   ResizeTo(890, 564);
   EXPECT_EQ(panel->geometry(), QRect(10, 10, 500, 300));
   EXPECT_EQ(inner->geometry(), QRect(400, 20, 80, 20));
@@ -140,8 +141,9 @@ TEST_F(AnchoredResize, WindowWithoutSizeTakesNoScaling) {
   auto* w = new QWidget(&empty);
   w->setGeometry(0, 0, 10, 10);
   empty.resize(0, 0);
-  ResizeSetGadget(w, 1, 1, 1, 1);
-  ResizeSetScaling(w, 1, 1);  // would divide by the zero size
+  RegisterGadget(3700, w);
+  ResizeSetGadget(3700, 1, 1, 1, 1);
+  ResizeSetScaling(3700, 1, 1);  // would divide by the zero size
   empty.resize(100, 100);
   empty.show();
   QApplication::processEvents();

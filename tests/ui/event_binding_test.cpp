@@ -74,15 +74,6 @@ TEST_F(EventBindingTest, BindingAgainReplacesTheHandler) {
   EXPECT_EQ(later.calls[0].EventCode, EventFocus);
 }
 
-TEST_F(EventBindingTest, RemovedHandlerNoLongerFires) {
-  Recorder r;
-  SetEventHandler(first, EventFocus, r.Handler());
-  EXPECT_EQ(RemoveEventHandler(first, EventFocus), 0);
-  second->setFocus();
-  first->setFocus();
-  EXPECT_TRUE(r.calls.empty());
-}
-
 TEST_F(EventBindingTest, CommandIdsOfOneWindowFireTheirOwnHandlers) {
   auto* open = new QAction("Open", window.get());
   auto* save = new QAction("Save", window.get());

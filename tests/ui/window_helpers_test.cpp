@@ -66,13 +66,6 @@ TEST_F(WindowHelpersTest, CursorShapesByName) {
   SetCursorShape(77, "wait");  // no such window
 }
 
-TEST_F(WindowHelpersTest, EditorWrapFollowsTheFlag) {
-  SetEditorWrap(310, 1);
-  EXPECT_EQ(editor->lineWrapMode(), QTextEdit::WidgetWidth);
-  SetEditorWrap(310, 2);
-  EXPECT_EQ(editor->lineWrapMode(), QTextEdit::NoWrap);
-}
-
 TEST_F(WindowHelpersTest, ProgramFontsResolveToTheirMetricTwins) {
   StartUiLayer();
   struct Case {

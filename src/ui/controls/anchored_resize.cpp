@@ -14,7 +14,7 @@ namespace {
 
 struct AnchorRecord {
   QPointer<QWidget> top;
-  int gadgetNumber = -1;  // -1: anchored by widget
+  int gadgetNumber = 0;
   QPointer<QWidget> control;
   int distLeft = 0, distTop = 0, distRight = 0, distBottom = 0;
   int lockLeft = 0, lockTop = 0, lockRight = 0, lockBottom = 0;
@@ -95,15 +95,15 @@ void Relayout(QWidget* top) {
   AnchorLib().busy.erase(top);
 }
 
-AnchorRecord* Find(QWidget* control, int gadgetNumber) {
+AnchorRecord* Find(int gadgetNumber) {
   for (AnchorRecord& a : AnchorLib().anchors)
-    if (a.gadgetNumber == gadgetNumber && (gadgetNumber != -1 || a.control == control)) return &a;
+    if (a.gadgetNumber == gadgetNumber) return &a;
   return nullptr;
 }
 
 int Anchor(QWidget* control, int gadgetNumber, int lockLeft, int lockTop, int lockRight, int lockBottom) {
   if (!control || control->isWindow()) return 2;
-  AnchorRecord* a = Find(control, gadgetNumber);
+  AnchorRecord* a = Find(gadgetNumber);
   if (!a) a = &AnchorLib().anchors.emplace_back();
   a->gadgetNumber = gadgetNumber;
   a->control = control;
@@ -128,7 +128,7 @@ int Anchor(QWidget* control, int gadgetNumber, int lockLeft, int lockTop, int lo
 int Scale(QWidget* control, int gadgetNumber, int proportionalX, int proportionalY, int keepWidth,
           int keepHeight) {
   if (!control || control->isWindow()) return 2;
-  AnchorRecord* a = Find(control, gadgetNumber);
+  AnchorRecord* a = Find(gadgetNumber);
   if (!a) return 1;
   // A ratio against a window that had no size would divide by zero.
   if (a->originalClient.height() != 0) a->proportionalY = proportionalY;
@@ -140,39 +140,19 @@ int Scale(QWidget* control, int gadgetNumber, int proportionalX, int proportiona
 
 }  // namespace
 
-int ResizeLibInit() {
+void ForgetAnchoredControls() {
   AnchorLib().anchors.clear();
   AnchorLib().laidOutFor.clear();
-  return 0;
-}
-
-int ResizeLibEnd() {
-  AnchorLib().anchors.clear();
-  AnchorLib().laidOutFor.clear();
-  return 0;
 }
 
 int ResizeSetGadget(int gadget, int lockLeft, int lockTop, int lockRight, int lockBottom) {
   return Anchor(GadgetWidget(gadget), gadget, lockLeft, lockTop, lockRight, lockBottom);
 }
 
-int ResizeSetGadget(QWidget* control, int lockLeft, int lockTop, int lockRight, int lockBottom) {
-  return Anchor(control, -1, lockLeft, lockTop, lockRight, lockBottom);
-}
-
 int ResizeSetScaling(int gadget, int proportionalX, int proportionalY) {
   return Scale(GadgetWidget(gadget), gadget, proportionalX, proportionalY, 0, 0);
 }
 
-int ResizeSetScaling(QWidget* control, int proportionalX, int proportionalY) {
-  return Scale(control, -1, proportionalX, proportionalY, 0, 0);
-}
-
 int ResizeSetScalingEx(int gadget, int proportionalX, int proportionalY, int keepWidth, int keepHeight) {
   return Scale(GadgetWidget(gadget), gadget, proportionalX, proportionalY, keepWidth, keepHeight);
-}
-
-int ResizeSetScalingEx(QWidget* control, int proportionalX, int proportionalY, int keepWidth,
-                       int keepHeight) {
-  return Scale(control, -1, proportionalX, proportionalY, keepWidth, keepHeight);
 }

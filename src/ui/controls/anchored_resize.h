@@ -15,15 +15,13 @@
 // ratio, in directions where an edge flag is set.
 #include <QWidget>
 
-int ResizeLibInit();
-int ResizeLibEnd();
 // 1 anchored (again: the record is renewed); 2 when the number names no control,
 // the widget is null, or the widget is a window of its own.
 int ResizeSetGadget(int gadget, int lockLeft, int lockTop, int lockRight, int lockBottom);
-int ResizeSetGadget(QWidget* control, int lockLeft, int lockTop, int lockRight, int lockBottom);
 // 1, also for a control never anchored (then nothing changes); 2 as above.
 int ResizeSetScaling(int gadget, int proportionalX, int proportionalY);
-int ResizeSetScaling(QWidget* control, int proportionalX, int proportionalY);
 int ResizeSetScalingEx(int gadget, int proportionalX, int proportionalY, int keepWidth, int keepHeight);
-int ResizeSetScalingEx(QWidget* control, int proportionalX, int proportionalY, int keepWidth,
-                       int keepHeight);
+
+// Forgets every anchored control, as a new program run starts (tests: the
+// controls of one test are gone in the next).
+void ForgetAnchoredControls();

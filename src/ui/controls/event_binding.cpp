@@ -126,7 +126,6 @@ class Binder : public QObject {
     handlers_[{code, subId}] = std::move(handler);
     if (wired_.insert(code).second) Wire(code);
   }
-  void Unbind(int code, int subId) { handlers_.erase({code, subId}); }
   bool Has(int code, int subId = -1) const { return handlers_.count({code, subId}) != 0; }
 
   EventRecord Record(int code, int message) const {
@@ -659,13 +658,6 @@ int SetEventHandler(QWidget* window, int event, EventHandler handler, int subId)
   if (!target) return 0;
   EnsureBinder(target).Bind(event, event == EventCommand ? subId : -1, std::move(handler));
   return 1;
-}
-
-int RemoveEventHandler(QWidget* window, int event, int subId) {
-  if (!window) return 0;
-  QWidget* target = BindingTarget(window, event, subId);
-  if (Binder* b = target ? BinderOf(target) : nullptr) b->Unbind(event, event == EventCommand ? subId : -1);
-  return 0;
 }
 
 void SetCommandId(QAction* action, int commandId) {

@@ -82,8 +82,6 @@ struct MinMaxInfo {
 // 0 when the widget is null, the code unknown or the widget's kind does not fit.
 // A binding lives as long as its widget.
 int SetEventHandler(QWidget* window, int event, EventHandler handler, int subId = -1);
-// Undoes a binding made with the same arguments; always 0.
-int RemoveEventHandler(QWidget* window, int event, int subId = -1);
 
 // Gives a menu or toolbar action its command id. When triggered it fires
 // EventCommand on the window of the action's parent widget.

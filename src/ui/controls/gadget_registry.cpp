@@ -41,4 +41,3 @@ QWidget* WindowWidget(int windowId) { return Windows().Get(windowId); }
 QWidget* GadgetWidget(int gadgetId) { return Gadgets().Get(gadgetId); }
 int GadgetIdOf(const QWidget* control) { return Gadgets().IdOf(control); }
 int WindowIdOf(const QWidget* window) { return Windows().IdOf(window); }
-bool IsGadget(int gadgetId) { return GadgetWidget(gadgetId) != nullptr; }

@@ -11,4 +11,3 @@ QWidget* GadgetWidget(int gadgetId);
 // -1 when the widget carries no number.
 int GadgetIdOf(const QWidget* control);
 int WindowIdOf(const QWidget* window);
-bool IsGadget(int gadgetId);

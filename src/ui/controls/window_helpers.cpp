@@ -88,14 +88,6 @@ void SetCursorShape(int windowId, const std::string& shape) {
   window->setCursor(cursor);
 }
 
-void SetEditorWrap(int gadgetId, int wrap) {
-  QWidget* w = GadgetWidget(gadgetId);
-  if (auto* text = qobject_cast<QTextEdit*>(w))
-    text->setLineWrapMode(wrap == 1 ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-  else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-    plain->setLineWrapMode(wrap == 1 ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-}
-
 int TwipsPerPixel() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;

@@ -24,7 +24,5 @@ void SelectAllText(int gadgetId);
 // "normal", "hand", "help", "no", "startup", "wait" in any letter case; anything
 // else is "normal". Nothing when no such window.
 void SetCursorShape(int windowId, const std::string& shape);
-// wrap 1 wraps an editor's lines at its edge; anything else turns wrapping off.
-void SetEditorWrap(int gadgetId, int wrap);
 // 1440 over the screen's horizontal dots per inch, truncated: 15 at 96 dpi.
 int TwipsPerPixel();

@@ -19,12 +19,12 @@ int EventOfLetter(char letter) {
   return 0;
 }
 
-void BindRows(const BindingRow* rows, size_t count, std::vector<BindingRecord>& made) {
+void BindRows(const BindingRow* rows, size_t count, std::vector<BindingRecord>* made) {
   for (const BindingRow& row : std::span(rows, count))
     for (int gadget = row.first; gadget <= row.last; ++gadget)
       for (const char* e = row.events; *e; ++e) {
         const int event = EventOfLetter(*e);
         const int result = SetEventHandler(GadgetWidget(gadget), event, row.proc);
-        made.push_back({row.name, row.proc, false, gadget, event, -1, result});
+        if (made) made->push_back({row.name, row.proc, false, gadget, event, -1, result});
       }
 }

@@ -31,8 +31,9 @@ struct BindingRow {
 };
 #define BINDING_HANDLER(name) #name, name
 
-// Binds each row's gadgets and events in order and appends what was made to `made`.
-void BindRows(const BindingRow* rows, size_t count, std::vector<BindingRecord>& made);
+// Binds each row's gadgets and events in order and appends what was made to
+// `made` when there is one.
+void BindRows(const BindingRow* rows, size_t count, std::vector<BindingRecord>* made = nullptr);
 
 // The event code of a binding-table letter: F focus, L lost focus, G selection
 // changing, S selection changed, R context menu, K key down, C character,

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "binding_table.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
 #include "ids.h"
@@ -9,8 +10,6 @@
 #include "preferences_window.h"
 
 namespace {
-
-std::vector<BindingRecord> g_prefsBindings;
 
 #define HANDLER BINDING_HANDLER
 
@@ -56,9 +55,4 @@ const BindingRow kPrefsRows[] = {
 
 }  // namespace
 
-void BindPreferencesHandlers() {
-  g_prefsBindings.clear();
-  BindRows(kPrefsRows, std::size(kPrefsRows), g_prefsBindings);
-}
-
-const std::vector<BindingRecord>& PreferencesBindings() { return g_prefsBindings; }
+void BindPreferencesHandlers() { BindRows(kPrefsRows, std::size(kPrefsRows)); }

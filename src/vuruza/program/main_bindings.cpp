@@ -92,7 +92,7 @@ void BindMainHandlers() {
     Bind("OnMenuCommand", OnMenuCommand, true, WindowMain, EventCommand, id);
   }
   Bind("OnMainWindowSizing", OnMainWindowSizing, true, WindowMain, EventMinMaxInfo, -1);
-  BindRows(kRows, std::size(kRows), g_bindings);
+  BindRows(kRows, std::size(kRows), &g_bindings);
   FollowTypedEdits();
 }
 

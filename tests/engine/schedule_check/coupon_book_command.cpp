@@ -20,7 +20,6 @@ int WriteCouponBook(const Form& form, const CouponBookCommand& command) {
   paths.picture = scratch + "/VN4up0.jpg";
   paths.pdf = command.out;
   PdfInit();
-  PdfAddonInit();
   const CouponRunResult result =
       RunCouponBook(FillCouponBookInput(form),
                     {command.readyToCut ? CouponOrderReadyToCut : CouponOrderSequential, command.cutLines}, paths);

@@ -97,7 +97,6 @@ int WriteReport(const ReportInput& input, const std::string& out,
                 std::string (*write)(const ReportInput&, const std::string&, const ReportProgress&)) {
   if (out.empty()) return 0;
   PdfInit();
-  PdfAddonInit();
   const std::string message = write(input, out, {});
   if (message.empty()) return 0;
   std::cerr << message << "\n";

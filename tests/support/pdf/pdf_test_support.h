@@ -111,7 +111,6 @@ class PdfTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     PdfInit();
-    PdfAddonInit();
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
