@@ -22,7 +22,9 @@ struct FileStamp {
 
 struct Entry {
   FileStamp stamp;
-  IniDocument document;
+  // Shared with the readers that hold it; an edit makes a copy of its own first.
+  std::shared_ptr<IniDocument> document;
+  FileContent content;
 };
 
 // Enough for the preferences file and the loans of a session; beyond it we start over.
@@ -42,13 +44,14 @@ Presence StampOf(const std::string& path, FileStamp& stamp) {
   return Presence::Present;
 }
 
-void Remember(const std::string& path, const FileStamp& stamp, IniDocument document) {
+Entry& Remember(const std::string& path, const FileStamp& stamp, IniDocument document, const FileContent& content) {
   if (cache.size() >= kMaxEntries && !cache.contains(path)) cache.clear();
-  cache.insert_or_assign(path, Entry{stamp, std::move(document)});
+  return cache.insert_or_assign(path, Entry{stamp, std::make_shared<IniDocument>(std::move(document)), content})
+      .first->second;
 }
 
-// The cached or freshly read document; nothing when the file is missing or unusable.
-IniDocument* Load(const std::string& path, Presence& presence) {
+// The cached or freshly read entry; nothing when the file is missing or unusable.
+Entry* Load(const std::string& path, Presence& presence) {
   FileStamp stamp{};
   presence = StampOf(path, stamp);
   if (presence != Presence::Present) {
@@ -56,7 +59,7 @@ IniDocument* Load(const std::string& path, Presence& presence) {
     return nullptr;
   }
   if (auto it = cache.find(path); it != cache.end() && it->second.stamp == stamp)
-    return &it->second.document;
+    return &it->second;
   std::string bytes;
   if (ReadWholeFile(path, bytes) != FileReadResult::Read) {
     presence = Presence::Unusable;
@@ -69,38 +72,52 @@ IniDocument* Load(const std::string& path, Presence& presence) {
     presence = Presence::Unusable;
     return nullptr;
   }
-  Remember(path, stamp, IniDocument::Parse(bytes));
-  return &cache.at(path).document;
+  return &Remember(path, stamp, IniDocument::Parse(bytes), ContentOf(bytes));
 }
 
 }  // namespace
 
-bool ReadIniFile(const std::string& path, const std::function<void(const IniDocument&)>& read) {
+IniFileRead ReadIniFileShared(const std::string& path) {
   std::lock_guard lock(cacheMutex);
   Presence presence;
-  const IniDocument* document = Load(path, presence);
-  if (document == nullptr) return false;
-  read(*document);
+  const Entry* entry = Load(path, presence);
+  if (entry == nullptr) return {};
+  return {entry->document, entry->content};
+}
+
+bool ReadIniFile(const std::string& path, const std::function<void(const IniDocument&)>& read) {
+  const IniFileRead file = ReadIniFileShared(path);
+  if (!file.document) return false;
+  read(*file.document);
   return true;
 }
 
-bool EditIniFile(const std::string& path, const std::function<bool(IniDocument&)>& edit) {
+bool EditIniFile(const std::string& path, const std::function<bool(IniDocument&)>& edit, FileContent* written) {
   std::lock_guard lock(cacheMutex);
   Presence presence;
-  IniDocument* cached = Load(path, presence);
+  Entry* cached = Load(path, presence);
   if (presence == Presence::Unusable) return false;
+  // A reader that holds the document keeps it as it was read. Only a holder
+  // can give up its share meanwhile, and none takes one without the lock.
+  if (cached != nullptr && cached->document.use_count() > 1)
+    cached->document = std::make_shared<IniDocument>(*cached->document);
   IniDocument fresh;
-  IniDocument& document = cached != nullptr ? *cached : fresh;
+  IniDocument& document = cached != nullptr ? *cached->document : fresh;
   if (!edit(document)) return true;
   // The cached copy is edited in place: when the write fails it no longer matches
   // the file, so it is dropped and the next read takes the file again.
-  const bool written = WriteFileAtomically(path, document.Bytes());
+  const std::string bytes = document.Bytes();
+  const bool done = WriteFileAtomically(path, bytes);
+  const FileContent content = done ? ContentOf(bytes) : FileContent{};
+  if (done && written != nullptr) *written = content;
   FileStamp stamp{};
-  if (!written || StampOf(path, stamp) != Presence::Present)
+  if (!done || StampOf(path, stamp) != Presence::Present) {
     cache.erase(path);
-  else if (cached != nullptr)
-    cache.at(path).stamp = stamp;
-  else
-    Remember(path, stamp, std::move(fresh));
-  return written;
+  } else if (cached != nullptr) {
+    cached->stamp = stamp;
+    cached->content = content;
+  } else {
+    Remember(path, stamp, std::move(fresh), content);
+  }
+  return done;
 }

@@ -20,17 +20,22 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+const std::shared_ptr<const IniDocument>& EmptyDocument() {
+  static const auto empty = std::make_shared<const IniDocument>();
+  return empty;
+}
+
 }  // namespace
 
-IniSnapshot::IniSnapshot(const std::string& path) {
+IniSnapshot::IniSnapshot(const std::string& path) : document_(EmptyDocument()) {
   for (int tries = 0; tries < kReadTries; ++tries) {
     if (SnapshotReadHook()) SnapshotReadHook()(path);
-    // The bytes the document was parsed from, which it gives back unchanged.
-    if (ReadIniFile(path, [this](const IniDocument& document) {
-          document_ = document;
-          content_ = ContentOf(document_.Bytes());
-        }))
+    // The content of the very bytes the document was parsed from.
+    if (IniFileRead file = ReadIniFileShared(path); file.document) {
+      document_ = std::move(file.document);
+      content_ = file.content;
       return;
+    }
     if (!IsRegularFile(path)) return;
   }
 }
@@ -38,9 +43,9 @@ IniSnapshot::IniSnapshot(const std::string& path) {
 void SetIniSnapshotReadHook(std::function<void(const std::string& path)> hook) { SnapshotReadHook() = std::move(hook); }
 
 std::string IniSnapshot::Text(const std::string& section, const std::string& key) const {
-  return PrefValueIn(document_, section, key);
+  return PrefValueIn(*document_, section, key);
 }
 
 IniKeys IniSnapshot::Section(const std::string& section) const {
-  return PrefSectionIn(document_, section);
+  return PrefSectionIn(*document_, section);
 }

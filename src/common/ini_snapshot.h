@@ -3,6 +3,7 @@
 // even while another program saves the file again between two keys. A reader
 // that decodes many keys into one whole (a loan) must never mix two saves.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "file_content.h"
@@ -24,7 +25,9 @@ class IniSnapshot {
   const FileContent& Content() const { return content_; }
 
  private:
-  IniDocument document_;
+  // Shared with the INI cache, whose edits change a copy of their own; an
+  // empty document when the file could not be read.
+  std::shared_ptr<const IniDocument> document_;
   FileContent content_;
 };
 

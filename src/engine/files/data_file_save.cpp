@@ -253,9 +253,8 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
     // file holds are visited, so a damaged totp cannot keep us here.
     for (const std::string& name : document.KeyNames(datafile::GridSection))
       if (IsRowKeyAbove(name, last)) document.RemoveKey(datafile::GridSection, name);
-    written = ContentOf(document.Bytes());
     return true;
-  });
+  }, &written);
   if (changedMeanwhile) {
     ui.SetCursorShape(CursorShape::Normal);
     return WriteResult::ChangedMeanwhile;
