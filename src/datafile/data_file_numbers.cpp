@@ -20,35 +20,61 @@ struct ExactDecimal {
 // digits all fall below the last decimal shown), so larger ones change nothing.
 constexpr int64_t kExponentBound = 400;
 
-// The number the text begins with, as the data file's decimal read takes it:
-// blanks, a sign, digits, "." and digits, an exponent. Nothing when no digit
-// stands there. `end`, when given, is where the number ends.
-std::optional<ExactDecimal> ReadDecimal(std::string_view text, size_t* end = nullptr) {
+// Where the number the text begins with lies, as the data file's decimal read
+// takes it: blanks, a sign, digits, "." and digits, an exponent. Nothing when
+// no digit stands there. Only positions: checking that a field is a number as
+// a whole needs no copy of its digits.
+struct DecimalSpan {
+  bool negative = false;
+  std::string_view whole;     // the digits before the point
+  std::string_view decimals;  // the digits after it
+  int64_t shift = 0;          // the exponent, at most kExponentBound either way
+  size_t end = 0;             // where the number ends
+};
+
+std::optional<DecimalSpan> ScanDecimal(std::string_view text) {
+  const auto digitsFrom = [&text](size_t pos) {
+    size_t end = pos;
+    while (end < text.size() && textkit::IsDigit(text[end])) ++end;
+    return end;
+  };
   size_t pos = 0;
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-  ExactDecimal value;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) value.negative = text[pos++] == '-';
-  while (pos < text.size() && textkit::IsDigit(text[pos])) value.digits += text[pos++];
+  DecimalSpan span;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) span.negative = text[pos++] == '-';
+  size_t end = digitsFrom(pos);
+  span.whole = text.substr(pos, end - pos);
+  pos = end;
   if (pos < text.size() && text[pos] == '.') {
-    ++pos;
-    while (pos < text.size() && textkit::IsDigit(text[pos])) {
-      value.digits += text[pos++];
-      --value.exponent;
-    }
+    end = digitsFrom(++pos);
+    span.decimals = text.substr(pos, end - pos);
+    pos = end;
   }
-  if (value.digits.empty()) return std::nullopt;
+  if (span.whole.empty() && span.decimals.empty()) return std::nullopt;
   if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
     size_t at = pos + 1;
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
     if (at < text.size() && textkit::IsDigit(text[at])) {
       const int64_t shift = textkit::ReadDigitRun(text, at, kExponentBound);
-      value.exponent += negative ? -shift : shift;
+      span.shift = negative ? -shift : shift;
       pos = at;
     }
   }
-  if (end) *end = pos;
-  value.exponent = std::clamp(value.exponent, -2 * kExponentBound, kExponentBound);
+  span.end = pos;
+  return span;
+}
+
+// The number the text begins with (ScanDecimal) as its digits and exponent.
+std::optional<ExactDecimal> ReadDecimal(std::string_view text) {
+  const std::optional<DecimalSpan> span = ScanDecimal(text);
+  if (!span) return std::nullopt;
+  ExactDecimal value;
+  value.negative = span->negative;
+  value.digits.reserve(span->whole.size() + span->decimals.size());
+  value.digits.append(span->whole).append(span->decimals);
+  value.exponent = std::clamp(span->shift - static_cast<int64_t>(span->decimals.size()), -2 * kExponentBound,
+                              kExponentBound);
   return value;
 }
 
@@ -103,8 +129,8 @@ bool StoredDigits::IsZero() const { return AllZeros(whole) && AllZeros(fraction)
 
 bool IsStoredNumber(std::string_view stored) {
   const std::string_view text = textkit::Trim(stored);
-  size_t end = 0;
-  return ReadDecimal(text, &end).has_value() && end == text.size();
+  const std::optional<DecimalSpan> span = ScanDecimal(text);
+  return span && span->end == text.size();
 }
 
 int StoredValueSign(std::string_view stored) {
