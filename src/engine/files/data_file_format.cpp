@@ -120,13 +120,17 @@ CommentLine DecodeComment(std::string_view value) {
 bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   // Exactly the ten fields between "|" a save writes: a record with fewer or
   // more is not one of ours, and which of its fields is which cannot be told.
-  if (std::count(record.begin(), record.end(), '|') != GridColumns - 1) return false;
+  // Each field ends at its bar; the last, at the record's end, holds none.
   std::array<std::string_view, GridColumns> fields;
-  for (size_t index = 0, start = 0; index < fields.size(); ++index) {
+  size_t start = 0;
+  for (size_t index = 0; index + 1 < fields.size(); ++index) {
     const size_t bar = record.find('|', start);
-    fields[index] = record.substr(start, bar == std::string_view::npos ? bar : bar - start);
+    if (bar == std::string_view::npos) return false;
+    fields[index] = record.substr(start, bar - start);
     start = bar + 1;
   }
+  fields.back() = record.substr(start);
+  if (fields.back().find('|') != std::string_view::npos) return false;
   std::string due = StoredDateShown(fields[0]);
   if (due.empty()) return false;
 

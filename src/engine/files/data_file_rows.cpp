@@ -7,6 +7,7 @@
 #include "data_file_format.h"
 #include "ini_snapshot.h"
 #include "program_modes.h"
+#include "text_scan.h"
 #include "whole_number.h"
 
 namespace {
@@ -14,10 +15,14 @@ namespace {
 // The row a key names when it is a key a save writes ("0", "1", ... without
 // leading zeros); -1 for any other key.
 int64_t RowOfKey(std::string_view name) {
-  if (name.empty() || name.size() > 18 || (name.size() > 1 && name[0] == '0') ||
-      name.find_first_not_of("0123456789") != std::string_view::npos)
-    return -1;
-  return LeadingWholeNumber(name);
+  if (name.empty() || name.size() > 18 || (name.size() > 1 && name[0] == '0')) return -1;
+  // At most 18 digits: no overflow.
+  int64_t row = 0;
+  for (const char c : name) {
+    if (!textkit::IsDigit(c)) return -1;
+    row = row * 10 + (c - '0');
+  }
+  return row;
 }
 
 }  // namespace
@@ -54,17 +59,14 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
   int64_t present = 0;
   while (present < held && records[present] != nullptr) ++present;
   rows.grid.Reset(static_cast<int>(std::max<int64_t>(present, 1)));
-  // A missing row reads as an empty record, which has no usable due date.
-  static const std::string missing;
+  // Each row is decoded in place; one missing, or one that cannot be read,
+  // drops them all.
   for (int64_t row = 0; row <= lastRow; ++row) {
-    const std::string& record = row < present ? *records[row] : missing;
-    AmortizationGrid::Row cells;
-    if (!DecodeGridRow(record, cells)) {
+    if (row >= present || !DecodeGridRow(*records[row], rows.grid[static_cast<int>(row)])) {
       rows.unreadable = true;
       rows.grid.Reset(1);
       return rows;
     }
-    rows.grid[static_cast<int>(row)] = std::move(cells);
   }
   rows.restored = true;
   return rows;
