@@ -74,8 +74,21 @@ void EraseEvery(std::string& text, std::size_t from, std::string_view what) {
 // "1,234.56" gives "123456". A currency pattern may leave a blank beside the
 // amount; records hold none.
 void AppendShownDigits(std::string& record, std::string_view cell) {
+  const std::string_view shown = textkit::Trim(cell);
   const std::size_t start = record.size();
-  record.append(textkit::Trim(cell));
+  if (ThousandsSeparator.size() == 1 && DecimalSeparator.size() == 1) {
+    // Separators of one byte, as most locales have, are left out as the
+    // digits are copied, in one pass.
+    const char thousands = ThousandsSeparator[0];
+    const char point = DecimalSeparator[0];
+    record.resize(start + shown.size());
+    char* out = record.data() + start;
+    for (const char c : shown)
+      if (c != thousands && c != point) *out++ = c;
+    record.resize(static_cast<std::size_t>(out - record.data()));
+    return;
+  }
+  record.append(shown);
   EraseEvery(record, start, ThousandsSeparator);
   EraseEvery(record, start, DecimalSeparator);
 }

@@ -25,6 +25,7 @@ namespace {
 struct KeyValue {
   const DataFileKey* key;
   std::string value;
+  size_t order = 0;  // the key's place in the table, once the keys are sorted
 };
 
 std::string TrimmedText(const Form& form, GadgetId gadget) {
@@ -164,13 +165,11 @@ void AddHeaderKeys(const std::string& headerPath, std::vector<KeyValue>& keys) {
   if (anyText) keys.insert(keys.end(), header.begin(), header.end());
 }
 
-// A row key ("0", "1", ... without leading zeros) of a row after `last`,
-// compared digit by digit so no length of key can overflow.
-bool IsRowKeyAbove(const std::string& name, int last) {
-  if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos ||
-      (name.size() > 1 && name[0] == '0'))
+// A row key ("0", "1", ... without leading zeros) of a row after the one
+// `lastKey` names, compared digit by digit so no length of key can overflow.
+bool IsRowKeyAbove(const std::string& name, const std::string& lastKey) {
+  if (name.empty() || !std::all_of(name.begin(), name.end(), textkit::IsDigit) || (name.size() > 1 && name[0] == '0'))
     return false;
-  const std::string lastKey = WholeNumberText(last);
   return name.size() != lastKey.size() ? name.size() > lastKey.size() : name > lastKey;
 }
 
@@ -202,9 +201,8 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
   AddLoanKeys(bench, keys);
   AddHeaderKeys(TempHeaderPath(bench.program.ProgramFolder), keys);
   // A new key lands at the end of its section: the table says where.
-  std::stable_sort(keys.begin(), keys.end(), [](const KeyValue& a, const KeyValue& b) {
-    return DataFileKeyOrder(*a.key) < DataFileKeyOrder(*b.key);
-  });
+  for (KeyValue& entry : keys) entry.order = DataFileKeyOrder(*entry.key);
+  std::stable_sort(keys.begin(), keys.end(), [](const KeyValue& a, const KeyValue& b) { return a.order < b.order; });
 
   // Asked only of a file we can write: a question answered for nothing, and
   // then a failure, would leave the user unsure what was kept.
@@ -240,7 +238,8 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
     if (isNew || request.whole) document = IniDocument::Parse(DataFileSkeleton());
     for (const KeyValue& entry : keys)
       document.Set(entry.key->section, entry.key->name, Utf8ToCp1252(entry.value));
-    document.Set(datafile::LastRow.section, datafile::LastRow.name, WholeNumberText(last));
+    const std::string lastKey = WholeNumberText(last);
+    document.Set(datafile::LastRow.section, datafile::LastRow.name, lastKey);
     if (saveRows) {
       std::vector<std::pair<std::string, std::string>> records;
       records.reserve(last + 1);
@@ -252,7 +251,7 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
     // 0 stays, and readers ignore it when no rows are saved. Only the keys the
     // file holds are visited, so a damaged totp cannot keep us here.
     for (const std::string& name : document.KeyNames(datafile::GridSection))
-      if (IsRowKeyAbove(name, last)) document.RemoveKey(datafile::GridSection, name);
+      if (IsRowKeyAbove(name, lastKey)) document.RemoveKey(datafile::GridSection, name);
     return true;
   }, &written);
   if (changedMeanwhile) {

@@ -61,6 +61,26 @@ TEST_P(DataFileFormat, TheSpecimenRowIsWrittenExactly) {
   EXPECT_EQ(back[ColStatus], "0,0");
 }
 
+// French and Swiss locales group thousands with a no-break space, two or
+// three bytes in UTF-8, or an apostrophe: every amount is stored as its
+// digits, and reads back as it was shown.
+TEST_P(DataFileFormat, AmountsGroupedByAnySeparatorAreStoredAsTheirDigits) {
+  for (const char* thousands : {"\u00A0", "\u202F", "'"}) {
+    LocaleSource locale = GetParam() == TestLocale::Dot ? DotLocale() : CommaLocale();
+    locale.thousandsSeparator = thousands;
+    LocaleSetup(locale);
+    SCOPED_TRACE(thousands);
+    const AmortizationGrid::Row row{DateText(2013, 6, 1), InLocale("7.2500"),     InLocale("1,470.67"),
+                                    InLocale("598.12"),   InLocale("747.55"),     InLocale("125.00"),
+                                    InLocale("0.00"),     InLocale("119,252.45"), InLocale("1,234,567.00"),
+                                    "0,0"};
+    EXPECT_EQ(GridRowRecord(row), "2013-06-01|72500|147067|59812|74755|12500|000|11925245|123456700|0,0");
+    AmortizationGrid::Row back;
+    ASSERT_TRUE(DecodeGridRow(GridRowRecord(row), back));
+    EXPECT_EQ(back, row);
+  }
+}
+
 TEST_P(DataFileFormat, AmountsBesideACurrencyBlankAreStoredWithoutIt) {
   AmortizationGrid::Row row{DateText(2013, 6, 1), InLocale("7.2500"), InLocale("1,470.67") + " "};
   EXPECT_EQ(textkit::SplitAt(GridRowRecord(row), "|")[2], "147067");
