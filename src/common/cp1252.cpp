@@ -1,8 +1,9 @@
 #include "cp1252.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "utf8_check.h"
 
 namespace {
 
@@ -65,11 +66,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   // Plain ASCII, as nearly every value of our files is, stays as it is:
   // copied whole, not byte by byte.
-  const auto high = std::find_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
-  std::string out(bytes.begin(), high);
-  if (high == bytes.end()) return out;
+  const std::size_t ascii = AsciiPrefixLength(bytes);
+  std::string out(bytes.substr(0, ascii));
+  if (ascii == bytes.size()) return out;
   out.reserve(bytes.size());
-  for (unsigned char b : bytes.substr(static_cast<std::size_t>(high - bytes.begin()))) {
+  for (unsigned char b : bytes.substr(ascii)) {
     if (b < 0x80) {
       out += static_cast<char>(b);
     } else if (b < 0xA0) {

@@ -1,6 +1,7 @@
 #include "utf8_check.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t i = 0;
@@ -33,6 +34,17 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-bool IsAscii(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+bool IsAscii(std::string_view bytes) { return AsciiPrefixLength(bytes) == bytes.size(); }
+
+std::size_t AsciiPrefixLength(std::string_view bytes) {
+  // Eight bytes at a time: the records of a long schedule are ASCII, and a
+  // load and a save look at each of them.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+  std::size_t length = 0;
+  for (std::uint64_t eight = 0; length + 8 <= bytes.size(); length += 8) {
+    std::memcpy(&eight, bytes.data() + length, 8);
+    if ((eight & kHighBits) != 0) break;
+  }
+  while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 0x80) ++length;
+  return length;
 }

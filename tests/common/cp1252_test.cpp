@@ -2,11 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(Cp1252, RoundTripsEveryAssignedByte) {
   for (int b = 1; b < 256; ++b) {
     if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;
     const std::string one(1, static_cast<char>(b));
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(one)), one) << "byte " << b;
+  }
+}
+
+// Plain ASCII is copied as it stands up to the first byte that is not: that
+// byte is converted wherever it stands in the text.
+TEST(Cp1252, AByteAboveAsciiIsConvertedWhereverItStands) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string bytes(length, 'x');
+      bytes[at] = '\xE9';
+      const std::string expected = std::string(at, 'x') + "\u00E9" + std::string(length - at - 1, 'x');
+      EXPECT_EQ(Cp1252ToUtf8(bytes), expected) << "length " << length << ", byte " << at;
+    }
   }
 }
 
