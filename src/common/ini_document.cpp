@@ -1,6 +1,5 @@
 #include "ini_document.h"
 
-#include <algorithm>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
@@ -12,10 +11,14 @@ constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kValueBlanks = " \t\r";
 constexpr std::string_view kNewLine = "\r\n";
 
+// Looked at from each end byte by byte: a load trims every line of the file.
 std::string_view Trim(std::string_view s, std::string_view blanks = kBlanks) {
-  const auto first = s.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+  const auto blank = [blanks](char c) { return blanks.find(c) != std::string_view::npos; };
+  std::size_t first = 0;
+  std::size_t last = s.size();
+  while (first < last && blank(s[first])) ++first;
+  while (last > first && blank(s[last - 1])) --last;
+  return s.substr(first, last - first);
 }
 
 // Upper and lower case of the Windows-1252 letters, which is how Windows compares names.
@@ -41,6 +44,9 @@ std::string FoldedName(std::string_view name) {
 // CR and LF in a value become blanks, so a value can never add lines of its own.
 std::string CleanValue(std::string_view value) {
   std::string clean(value);
+  // Nearly every value holds neither, which two searches tell quickest: a
+  // save sets a value for every row of a long schedule.
+  if (value.find('\r') == std::string_view::npos && value.find('\n') == std::string_view::npos) return clean;
   for (char& c : clean)
     if (c == '\r' || c == '\n') c = ' ';
   return clean;
@@ -76,7 +82,10 @@ IniDocument::Line IniDocument::MakeLine(std::string text, std::string end) {
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
-  doc.lines_.reserve(std::count(bytes.begin(), bytes.end(), '\n') + 1);
+  // Room for every line, counted as the line ends are found.
+  std::size_t lines = 1;
+  for (auto lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n', lf + 1)) ++lines;
+  doc.lines_.reserve(lines);
   while (!bytes.empty()) {
     const auto lf = bytes.find('\n');
     if (lf == std::string_view::npos) {
