@@ -2,7 +2,7 @@
 
 #include "entry_name_encoding.h"
 #include "file_queries.h"
-#include "ini_file.h"
+#include "settings_access.h"
 #include "text_scan.h"
 
 bool IsWindowsFormPath(std::string_view path) {
@@ -10,13 +10,13 @@ bool IsWindowsFormPath(std::string_view path) {
   return HasDriveLetter(trimmed) || trimmed.find('\\') != std::string_view::npos;
 }
 
-std::string ReadPathPref(const std::string& section, const std::string& key, const std::string& iniPath) {
-  const std::string value(textkit::Trim(ReadPrefPath(section, key, iniPath)));
+std::string ReadPathPref(const SettingsKey& key, const std::string& iniPath) {
+  const std::string value(textkit::Trim(ReadSetting(key, iniPath)));
   return IsWindowsFormPath(value) ? "" : value;
 }
 
 std::string DataFolderFor(const std::string& programFolder, const std::string& iniPath) {
-  std::string folder = ReadPathPref("Prefs", "ddir", iniPath);
+  std::string folder = ReadPathPref(settings::DataFolder, iniPath);
   while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
   if (!folder.empty()) return folder;
   const std::string data = programFolder + "/Data";

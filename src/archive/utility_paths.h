@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "settings_keys.h"
+
 bool IsWindowsFormPath(std::string_view path);
 
-// The path a key holds (ReadPrefPath), trimmed; "" when it is missing, blank
-// or a Windows path. Written with WritePrefPath.
-std::string ReadPathPref(const std::string& section, const std::string& key, const std::string& iniPath);
+// The path a path key holds (ReadSetting), trimmed; "" when it is missing,
+// blank or a Windows path. Written with WriteSetting.
+std::string ReadPathPref(const SettingsKey& key, const std::string& iniPath);
 
 // The data folder, without a final "/": the main program's data-folder
-// preference (`ddir` of `Prefs`); when that is unset, programFolder + "/Data"
+// preference (settings::DataFolder); when that is unset, programFolder + "/Data"
 // when that folder exists, else the program folder.
 std::string DataFolderFor(const std::string& programFolder, const std::string& iniPath);

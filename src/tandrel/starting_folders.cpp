@@ -2,7 +2,7 @@
 
 #include "converter_state.h"
 #include "file_queries.h"
-#include "settings_store.h"
+#include "settings_access.h"
 #include "text_scan.h"
 
 namespace {
@@ -19,7 +19,7 @@ std::string OldPathDefault() {
     return DirectoryExists(Converter.OldFolder) ? WithSlash(Converter.OldFolder) : "/";
   if (DirectoryExists(kPreviousDataFolder)) return WithSlash(kPreviousDataFolder);
   const std::string installed(textkit::Trim(
-      RegReadString(RegistryRoot::CurrentUser, kPreviousInstallKey, kPreviousInstallValue)));
+      ReadStored(settings::PreviousInstallFolder)));
   if (installed.empty() || !DirectoryExists(installed)) return "/";
   const std::string folder = WithSlash(installed);
   return DirectoryExists(folder + "Data") ? folder + "Data/" : folder;

@@ -11,8 +11,6 @@ std::string OldPathDefault();
 // when there is one, else that folder itself; ending with "/".
 std::string TargetDefault();
 
-// The previous version's usual data folder and its installer's record.
+// The previous version's usual data folder; its installer's record is
+// settings::PreviousInstallFolder.
 inline constexpr const char* kPreviousDataFolder = "/Ravodu9/Data";
-inline constexpr const char* kPreviousInstallKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vantorel9_is1";
-inline constexpr const char* kPreviousInstallValue = "Inno Setup: App Path";

@@ -22,10 +22,10 @@ TEST(UtilityPathsTest, WindowsPathsInTheIniFileCountAsUnset) {
   WriteBytes(ini,
              "[System]\r\nBakPath=C:\\Radiro10\\Data\\VNX10Bkup.zip\r\nLstBkup=  /home/lender/old.zip  \r\n"
              "[Prefs]\r\nddir=\\\\server\\loans\r\n");
-  EXPECT_EQ(ReadPathPref("System", "BakPath", ini), "");
-  EXPECT_EQ(ReadPathPref("System", "LstBkup", ini), "/home/lender/old.zip");
-  EXPECT_EQ(ReadPathPref("Prefs", "ddir", ini), "");
-  EXPECT_EQ(ReadPathPref("Prefs", "missing", ini), "");
+  EXPECT_EQ(ReadPathPref(settings::BackupFolder, ini), "");
+  EXPECT_EQ(ReadPathPref(settings::LastBackup, ini), "/home/lender/old.zip");
+  EXPECT_EQ(ReadPathPref(settings::DataFolder, ini), "");
+  EXPECT_EQ(ReadPathPref({"Prefs", "missing", SettingForm::Path}, ini), "");
 }
 
 TEST(UtilityPathsTest, DataFolderComesFromThePreferenceOrTheProgramFolder) {

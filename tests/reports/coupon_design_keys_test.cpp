@@ -1,9 +1,12 @@
 // The coupon design in the preferences file: the seven keys, written together
-// or not at all, and the preferences in memory following the file.
+// or not at all, the preferences in memory following the file, and the next
+// start reading the design back.
 #include <sys/stat.h>
 
 #include "coupon_design_keys.h"
+#include "data_file_workbench.h"
 #include "ini_file.h"
+#include "load_preferences.h"
 #include "pdf_test_support.h"
 #include "preferences.h"
 
@@ -43,6 +46,20 @@ TEST_F(CouponDesignKeysTest, SavedKeysKeepTheRestOfTheFile) {
   EXPECT_EQ(ReadPref("Prefs", "dcdesc2", ini), "0,-99");
   EXPECT_EQ(ReadPref("Prefs", "dcdesc3", ini), "6,7");
   EXPECT_EQ(Count(ReadFile(ini), "dcdesc0"), 1);
+  EXPECT_EQ(CouponOptions, (std::array<int32_t, 3>{1, 0, 1}));
+  EXPECT_EQ(CouponFields[0], (std::array<int32_t, 4>{7, 4, 0, 6}));
+  EXPECT_EQ(CouponFields[1], (std::array<int32_t, 4>{2, 1, -99, 7}));
+}
+
+TEST_F(CouponDesignKeysTest, ASavedDesignIsTheOneTheNextStartLoads) {
+  TestBench bench;
+  bench.program.ProgramFolder = Path("program");
+  const std::string ini = Path("Deviru.daz");
+  WriteFile(ini, ReadFile(std::string(TEST_DATA_DIR) + "/Data/Deviru.daz"));
+  ASSERT_TRUE(SaveCouponDesign({{1, 0, 1}, {7, 4, 0, 6}}, ini));
+  CouponOptions = {};
+  CouponFields = {};
+  ASSERT_EQ(LoadPreferences(bench.bench, {ini, true}), 1);
   EXPECT_EQ(CouponOptions, (std::array<int32_t, 3>{1, 0, 1}));
   EXPECT_EQ(CouponFields[0], (std::array<int32_t, 4>{7, 4, 0, 6}));
   EXPECT_EQ(CouponFields[1], (std::array<int32_t, 4>{2, 1, -99, 7}));

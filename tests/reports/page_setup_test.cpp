@@ -59,7 +59,7 @@ TEST_F(BrowserPageSetupTest, UsersValuesComeBackAfterEachPreview) {
   SetBrowserPageSetup(0);
   EXPECT_EQ(ReadPageSetup(), user);
   // A second preview in the same run reads nothing: a change made meanwhile is lost.
-  RegWriteString(RegistryRoot::CurrentUser, kPageSetupKey, "margin_top", "2.0");
+  RegWriteString(RegistryRoot::CurrentUser, "Software\\Vantorel\\ReportBrowser\\PageSetup", "margin_top", "2.0");
   SetBrowserPageSetup(1, report);
   SetBrowserPageSetup(0);
   EXPECT_EQ(ReadPageSetup(), user);

@@ -21,6 +21,10 @@
 
 namespace {
 
+// Where the previous version's installer recorded its folder.
+constexpr const char* kPreviousInstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vantorel9_is1";
+constexpr const char* kPreviousInstallValue = "Inno Setup: App Path";
+
 class PathsWindow : public ConverterWindowTest {
  protected:
   // Runs the window; `act` works on it once it is up.

@@ -42,6 +42,10 @@
 
 namespace {
 
+// Where the report printer's choices have always been kept.
+constexpr const char* kPageSetupKey = "Software\\Vantorel\\ReportBrowser\\PageSetup";
+constexpr const char* kBrowserMainKey = "Software\\Vantorel\\ReportBrowser\\Main";
+
 class PreviewWindowTest : public MenuCommandTest {
  protected:
   void SetUp() override {
@@ -365,10 +369,10 @@ TEST_F(PreviewWindowTest, BreakevenLeavesTheTotalsOptionsAsTheyWere) {
 }
 
 std::string StoredPlace(const std::string& value) {
-  return RegReadString(RegistryRoot::CurrentUser, PlacementKeyPath(), value);
+  return RegReadString(RegistryRoot::CurrentUser, StoreKeyPath(StoreKey::Program, RegistryKeyName), value);
 }
 void StorePlace(const std::string& value, const std::string& text) {
-  RegWriteString(RegistryRoot::CurrentUser, PlacementKeyPath(), value, text);
+  RegWriteString(RegistryRoot::CurrentUser, StoreKeyPath(StoreKey::Program, RegistryKeyName), value, text);
 }
 
 TEST_F(PreviewWindowTest, KeepsItsPlaceWhenTheMenuItemIsTicked) {

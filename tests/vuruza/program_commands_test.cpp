@@ -46,7 +46,7 @@ class ProgramCommandsTest : public MenuCommandTest {
   }
   bool Ticked(int item) { return Window().MenuItem(item)->isChecked(); }
   std::string Stored(const char* value) {
-    return RegReadString(RegistryRoot::CurrentUser, PlacementKeyPath(), value);
+    return RegReadString(RegistryRoot::CurrentUser, "Software\\Vantorel10\\Settings", value);
   }
 };
 
@@ -123,7 +123,7 @@ TEST_F(ProgramCommandsTest, RememberMainWindowTicksAndRestoresTheDefault) {
     EXPECT_EQ(boxes.Asked()[0].title, "Please confirm action...");
   }
   EXPECT_TRUE(Ticked(MenuRememberMain));
-  RegWriteString(RegistryRoot::CurrentUser, PlacementKeyPath(), "MainLeft", "40");
+  RegWriteString(RegistryRoot::CurrentUser, "Software\\Vantorel10\\Settings", "MainLeft", "40");
   Window().resize(900, 700);
   {
     ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());

@@ -37,12 +37,6 @@ class PlacementTest : public ProgramFolderTest {
   std::unique_ptr<MainShell> shell_;
 };
 
-TEST(RegistryKeyName, TakesTheFirstTwoCharactersOfTheVersion) {
-  EXPECT_EQ(MakeRegistryKeyName("10.0.0.0"), "Vantorel10");
-  EXPECT_EQ(MakeRegistryKeyName("9.1.0.0"), "Vantorel9.");
-  EXPECT_EQ(MakeRegistryKeyName("-"), "Vantorel-");
-}
-
 TEST_F(PlacementTest, StoredValuesTakeTheirDefaultsAndLowerBounds) {
   struct Case {
     std::vector<std::pair<std::string, std::string>> stored;

@@ -4,9 +4,9 @@
 
 #include "file_queries.h"
 #include "ids.h"
-#include "ini_file.h"
 #include "message_box_codes.h"
 #include "preferences.h"
+#include "settings_access.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ void RecordDefaultHeader(bool hasText, Form& mainForm, Form* prefsForm, const st
     if (prefsForm) prefsForm->SetState(GadgetPrefIncludeHeader, 0);
     PrefIncludeHeader = 0;
   }
-  WritePref("Prefs", "dhdrtxt", hasText ? "1" : "0", prefsIniPath);
-  if (!hasText) WritePref("Prefs", "dinclh", "0", prefsIniPath);
+  WriteSetting(settings::HeaderTextSaved, hasText ? "1" : "0", prefsIniPath);
+  if (!hasText) WriteSetting(settings::IncludeHeader, "0", prefsIniPath);
 }
 
 HeaderSavedNote HeaderSavedMessage(HeaderMode mode, bool hasText) {

@@ -5,35 +5,31 @@
 
 #include "file_name_utf8.h"
 #include "file_queries.h"
-#include "ini_file.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "number_text.h"
 #include "preferences.h"
 #include "report_font.h"
+#include "settings_access.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
 namespace {
 
+// A path key reads back as the path it was stored as, whatever characters it holds.
 class PrefsReader {
  public:
   explicit PrefsReader(const std::string& path) : path_(path) {}
-  std::string Text(const std::string& key) const { return ReadPref("Prefs", key, path_); }
-  std::string Trimmed(const std::string& key) const { return std::string(textkit::Trim(Text(key))); }
-  bool Blank(const std::string& key) const { return Trimmed(key).empty(); }
-  int64_t Val(const std::string& key) const { return LeadingWholeNumber(Text(key)); }
+  std::string Text(const SettingsKey& key) const { return ReadSetting(key, path_); }
+  std::string Trimmed(const SettingsKey& key) const { return std::string(textkit::Trim(Text(key))); }
+  bool Blank(const SettingsKey& key) const { return Trimmed(key).empty(); }
+  int64_t Val(const SettingsKey& key) const { return LeadingWholeNumber(Text(key)); }
   // "1"/"0" switches that count as on when blank.
-  int8_t SwitchOnWhenBlank(const std::string& key) const {
+  int8_t SwitchOnWhenBlank(const SettingsKey& key) const {
     return Blank(key) ? 1 : static_cast<int8_t>(Val(key));
   }
-  // A path as it was stored, whatever characters it holds (ReadPrefPath).
-  std::string Path(const std::string& key) const {
-    return std::string(textkit::Trim(ReadPrefPath("Prefs", key, path_)));
-  }
-  void Write(const std::string& key, const std::string& value) const { WritePref("Prefs", key, value, path_); }
-  void WritePath(const std::string& key, const std::string& path) const { WritePrefPath("Prefs", key, path, path_); }
+  void Write(const SettingsKey& key, const std::string& value) const { WriteSetting(key, value, path_); }
 
  private:
   const std::string& path_;
@@ -56,7 +52,7 @@ std::array<std::string, 2> CommentLine(const std::string& stored) {
 
 void LoadCouponRow(const PrefsReader& prefs, int row) {
   static const char* const kFactory[] = {"5,4", "3,3", "2,5", "7,2"};
-  std::string value = prefs.Text("dcdesc" + std::to_string(row));
+  std::string value = prefs.Text(settings::CouponRows[row]);
   if (textkit::Trim(value).empty() || value.find(',') == std::string::npos) value = kFactory[row];
   const size_t comma = value.find(',');
   const std::string afterComma = value.substr(comma + 1);
@@ -76,7 +72,7 @@ std::string SizeText(double points) {
 
 void CheckDataFolder(Workbench& bench, const PrefsReader& prefs) {
   const std::string& programFolder = bench.program.ProgramFolder;
-  const std::string stored = prefs.Path("ddir");
+  const std::string stored = prefs.Trimmed(settings::DataFolder);
   const std::string ownFolder = programFolder + "/Data";
   DataFolder = stored;
   if (stored.empty()) {
@@ -96,8 +92,8 @@ void CheckDataFolder(Workbench& bench, const PrefsReader& prefs) {
   std::filesystem::create_directories(ownFolder, ignored);
   DataFolder = ownFolder;
   DataDrive = programFolder.substr(0, 2);
-  prefs.Write("ddrv", DataDrive);
-  prefs.WritePath("ddir", DataFolder);
+  prefs.Write(settings::DataDrive, DataDrive);
+  prefs.Write(settings::DataFolder, DataFolder);
 }
 
 }  // namespace
@@ -106,79 +102,79 @@ int LoadPreferences(Workbench& bench, const PreferenceSource& source) {
   const PrefsReader prefs(source.prefsIniPath);
   auto& semiMonthly = bench.engine.state.SemiMonthlyDays;
 
-  prefs.Text("dver");
-  PrefDefaultRate = DefaultRate(prefs.Text("drate"));
-  PrefFrequency = prefs.Blank("dfreq") ? 2 : static_cast<int32_t>(prefs.Val("dfreq"));
-  PrefSemiMonthly = static_cast<int32_t>(prefs.Val("dsmdt"));
+  prefs.Text(settings::ProgramVersion);
+  PrefDefaultRate = DefaultRate(prefs.Text(settings::DefaultRate));
+  PrefFrequency = prefs.Blank(settings::Frequency) ? 2 : static_cast<int32_t>(prefs.Val(settings::Frequency));
+  PrefSemiMonthly = static_cast<int32_t>(prefs.Val(settings::SemiMonthlyDays));
   semiMonthly[0] = static_cast<int16_t>(PrefSemiMonthly);
-  PrefFixedPrincipal = prefs.SwitchOnWhenBlank("dfix");
-  PrefFullPayLast = prefs.SwitchOnWhenBlank("dfull");
-  PrefInterestBasis = static_cast<int16_t>(prefs.Val("dcalc"));
-  PrefToolTips = prefs.SwitchOnWhenBlank("dtips");
-  PrefGridFont = static_cast<int8_t>(prefs.Val("dgfnt"));
+  PrefFixedPrincipal = prefs.SwitchOnWhenBlank(settings::FixedPrincipal);
+  PrefFullPayLast = prefs.SwitchOnWhenBlank(settings::FullPayLast);
+  PrefInterestBasis = static_cast<int16_t>(prefs.Val(settings::InterestBasis));
+  PrefToolTips = prefs.SwitchOnWhenBlank(settings::ToolTips);
+  PrefGridFont = static_cast<int8_t>(prefs.Val(settings::GridFont));
   if (PrefGridFont < 0) {
     PrefGridFont = source.gadgetFontIsDialogFont ? 0 : 1;
-    prefs.Write("dgfnt", WholeNumberText(PrefGridFont));
+    prefs.Write(settings::GridFont, WholeNumberText(PrefGridFont));
   }
-  ZideriInfo[0] = prefs.Text("dname");
-  ZideriInfo[1] = prefs.Text("dnam2");
-  PrefNameFooter = prefs.SwitchOnWhenBlank("dftr");
-  PrefLateFee = static_cast<int8_t>(prefs.Val("dltfee"));
+  ZideriInfo[0] = prefs.Text(settings::LenderName);
+  ZideriInfo[1] = prefs.Text(settings::LenderAddress);
+  PrefNameFooter = prefs.SwitchOnWhenBlank(settings::NameFooter);
+  PrefLateFee = static_cast<int8_t>(prefs.Val(settings::LateFee));
   PrefLateFeeDays = 0;
   PrefLateFeeAmount = 0;
   PrefLateFeePercent = 0;
   if (PrefLateFee == 1) {
-    PrefLateFeeDays = static_cast<int32_t>(prefs.Val("dlfdys"));
-    PrefLateFeeAmount = ValLocale(prefs.Text("dlfamt"));
+    PrefLateFeeDays = static_cast<int32_t>(prefs.Val(settings::LateFeeDays));
+    PrefLateFeeAmount = ValLocale(prefs.Text(settings::LateFeeAmount));
     if (PrefLateFeeAmount > 0) PrefLateFeeAmount /= 100;
-    PrefLateFeePercent = ValLocale(prefs.Text("dlfpct"));
+    PrefLateFeePercent = ValLocale(prefs.Text(settings::LateFeePercent));
     if (PrefLateFeePercent > 0) PrefLateFeePercent /= 10000;
   }
 
   // The face goes into the HTML report's style sheet.
-  PrefReportFont = ReportFontNameOf(prefs.Text("dfont"));
-  PrefReportWeight = prefs.Text("dbold");
-  if (prefs.Blank("dsize")) {
+  PrefReportFont = ReportFontNameOf(prefs.Text(settings::ReportFont));
+  PrefReportWeight = prefs.Text(settings::ReportWeight);
+  if (prefs.Blank(settings::ReportSize)) {
     PrefReportFont = "Arial";
     PrefReportWeight = "Normal";
     PrefReportSize = 11;
   } else {
-    PrefReportSize = prefs.Val("dsize") < 800 ? 11 : ReportFontSizeOf(ValLocale(prefs.Text("dsize")) / 100);
+    PrefReportSize = prefs.Val(settings::ReportSize) < 800 ? 11 : ReportFontSizeOf(ValLocale(prefs.Text(settings::ReportSize)) / 100);
   }
   SavedReportFont = {PrefReportFont, SizeText(PrefReportSize), PrefReportWeight};
 
   CheckDataFolder(bench, prefs);
 
-  const int64_t style = prefs.Val("dstyl");
+  const int64_t style = prefs.Val(settings::ReportStyle);
   PrefReportStyle = style < 0 || style > 3 ? 0 : static_cast<int32_t>(style);
-  PrefUseColor = static_cast<int16_t>(prefs.Val("dcolr"));
-  const int64_t shade = prefs.Val("drclr");
+  PrefUseColor = static_cast<int16_t>(prefs.Val(settings::UseColour));
+  const int64_t shade = prefs.Val(settings::RowColour);
   PrefRowColor = shade < 0 || shade > 2 ? 0 : static_cast<int16_t>(shade);
-  PrefPaymentNumbers = static_cast<int8_t>(prefs.Val("dnbr"));
-  for (int i = 0; i < 2; ++i) PrefCommentOptions[i] = static_cast<int16_t>(prefs.Val("dprtc" + std::to_string(i)));
+  PrefPaymentNumbers = static_cast<int8_t>(prefs.Val(settings::PaymentNumbers));
+  for (int i = 0; i < 2; ++i) PrefCommentOptions[i] = static_cast<int16_t>(prefs.Val(settings::CommentOptions[i]));
   for (int i = 0; i < 5; ++i) {
-    DefaultComments[i] = CommentLine(prefs.Text("dcmt" + std::to_string(i)));
+    DefaultComments[i] = CommentLine(prefs.Text(settings::DefaultComments[i]));
     bench.session.ScheduleComments[i] = DefaultComments[i];
   }
-  PrefPdfFormat = static_cast<int8_t>(prefs.Val("dpfmt"));
-  PrefPdfFont = prefs.Text("dpdfnt");
-  PrefPdfSize = static_cast<double>(prefs.Val("dpdfsz"));
-  PrefPdfWeight = prefs.Text("dpdfbld");
-  for (int i = 0; i < 3; ++i) CouponOptions[i] = static_cast<int32_t>(prefs.Val("dccomp" + std::to_string(i)));
+  PrefPdfFormat = static_cast<int8_t>(prefs.Val(settings::ReportFormat));
+  PrefPdfFont = prefs.Text(settings::PdfFont);
+  PrefPdfSize = static_cast<double>(prefs.Val(settings::PdfSize));
+  PrefPdfWeight = prefs.Text(settings::PdfWeight);
+  for (int i = 0; i < 3; ++i) CouponOptions[i] = static_cast<int32_t>(prefs.Val(settings::CouponOptions[i]));
   for (int row = 0; row < 4; ++row) LoadCouponRow(prefs, row);
-  PrefIncludeHeader = static_cast<int8_t>(prefs.Val("dinclh"));
-  HeaderTextPresent = static_cast<int8_t>(prefs.Val("dhdrtxt"));
-  PrefHideEscrow = static_cast<int8_t>(prefs.Val("dhidesc"));
-  PrefYearTotals = static_cast<int8_t>(prefs.Val("dyrtots"));
-  PrefYearType = static_cast<int8_t>(prefs.Val("dyrtype"));
+  PrefIncludeHeader = static_cast<int8_t>(prefs.Val(settings::IncludeHeader));
+  HeaderTextPresent = static_cast<int8_t>(prefs.Val(settings::HeaderTextSaved));
+  PrefHideEscrow = static_cast<int8_t>(prefs.Val(settings::HideEscrow));
+  PrefYearTotals = static_cast<int8_t>(prefs.Val(settings::YearTotals));
+  PrefYearType = static_cast<int8_t>(prefs.Val(settings::YearType));
   for (int i = 0; i < 2; ++i) {
-    const int64_t value = prefs.Val("dyrfisc" + std::to_string(i));
+    const int64_t value = prefs.Val(settings::FiscalYearEnd[i]);
     PrefFiscalYearEnd[i] = value < 0 ? 0 : static_cast<int32_t>(value);
   }
-  PrefPdfViewerMode = static_cast<int8_t>(prefs.Val("dpdfopt"));
+  PrefPdfViewerMode = static_cast<int8_t>(prefs.Val(settings::PdfViewerMode));
   PrefPdfViewerPath.clear();
   if (PrefPdfViewerMode == 1) {
-    PrefPdfViewerPath = prefs.Path("dpdfpth");
+    PrefPdfViewerPath = prefs.Trimmed(settings::PdfViewerPath);
     if (PrefPdfViewerPath.empty()) PrefPdfViewerMode = 0;
   }
 

@@ -4,13 +4,13 @@
 #include <tuple>
 
 #include "gadget_offset.h"
-#include "ini_file.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "number_text.h"
 #include "preferences.h"
 #include "preferences_form.h"
 #include "preferences_working.h"
+#include "settings_access.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
@@ -49,11 +49,11 @@ void TakeOption(const Form& form, GadgetId first, int count, T& global) {
 
 int8_t Ticked(const Form& form, GadgetId box) { return form.State(box) == 1 ? 1 : 0; }
 
+// A path key is stored so that it comes back as the same path.
 class Keys {
  public:
-  void Add(const std::string& key, const std::string& value) { keys_.push_back({key, value}); }
-  void Add(const std::string& key, int64_t value) { Add(key, Text(value)); }
-  void AddPath(const std::string& key, const std::string& path) { keys_.push_back({key, path, true}); }
+  void Add(const SettingsKey& key, const std::string& value) { keys_.push_back(PrefKeyOf(key, value)); }
+  void Add(const SettingsKey& key, int64_t value) { Add(key, Text(value)); }
   const std::vector<PrefKey>& All() const { return keys_; }
 
  private:
@@ -70,26 +70,26 @@ void TakeFrequency(const Form& form, Keys& keys) {
     frequency = form.State(GadgetPrefFrequencyCdn) + kCanadianFrequencyBase;
   }
   PrefFrequency = frequency;
-  keys.Add("dfreq", PrefFrequency);
-  keys.Add("dsmdt", PrefSemiMonthly);
+  keys.Add(settings::Frequency, PrefFrequency);
+  keys.Add(settings::SemiMonthlyDays, PrefSemiMonthly);
   TakeOption(form, GadgetPrefBasis360x360, 3, PrefInterestBasis);
-  keys.Add("dcalc", PrefInterestBasis);
+  keys.Add(settings::InterestBasis, PrefInterestBasis);
 }
 
 void TakeReportFonts(const Form& form, Keys& keys) {
   PrefReportFont = ReportFontName;
   PrefReportSize = ReportFontSize;
-  keys.Add("dfont", PrefReportFont);
+  keys.Add(settings::ReportFont, PrefReportFont);
   if (PrefReportSize <= 0) {
-    keys.Add("dsize", "0");
+    keys.Add(settings::ReportSize, "0");
   } else if (PrefReportSize < 8) {
-    keys.Add("dsize", "1100");
+    keys.Add(settings::ReportSize, "1100");
     PrefReportSize = 11;
   } else {
-    keys.Add("dsize", Scaled(PrefReportSize, 100));
+    keys.Add(settings::ReportSize, Scaled(PrefReportSize, 100));
   }
   PrefReportWeight = ReportFontWeight;
-  keys.Add("dbold", PrefReportWeight);
+  keys.Add(settings::ReportWeight, PrefReportWeight);
   // The keys keep an empty face as it was; the reports need one.
   if (textkit::Trim(PrefReportFont).empty()) {
     PrefReportFont = "Arial";
@@ -109,96 +109,96 @@ void TakeReportFonts(const Form& form, Keys& keys) {
     const int weight = form.State(GadgetPrefPdfWeight);
     PrefPdfWeight = weight >= 0 ? form.ItemText(GadgetPrefPdfWeight, weight) : "";
   }
-  keys.Add("dpdfnt", PrefPdfFont);
-  keys.Add("dpdfsz", std::llround(PrefPdfSize));
-  keys.Add("dpdfbld", PrefPdfWeight);
+  keys.Add(settings::PdfFont, PrefPdfFont);
+  keys.Add(settings::PdfSize, std::llround(PrefPdfSize));
+  keys.Add(settings::PdfWeight, PrefPdfWeight);
 }
 
 void TakeComments(const Form& form, Keys& keys) {
   if (HeaderTextPresent == 0) PrefIncludeHeader = 0;
   else PrefIncludeHeader = Ticked(form, GadgetPrefIncludeHeader);
-  keys.Add("dinclh", PrefIncludeHeader);
+  keys.Add(settings::IncludeHeader, PrefIncludeHeader);
   DefaultComments = WorkingComments;
   for (int i = 0; i < 5; ++i) {
     const auto& [text, flag] = DefaultComments[i];
-    keys.Add("dcmt" + Text(i), (text.empty() ? " " : text) + flag);
+    keys.Add(settings::DefaultComments[i], (text.empty() ? " " : text) + flag);
   }
   for (int j = 0; j < 2; ++j) {
     PrefCommentOptions[j] = Ticked(form, G(GadgetPrefCommentsOnSchedule + j));
-    keys.Add("dprtc" + Text(j), PrefCommentOptions[j]);
+    keys.Add(settings::CommentOptions[j], PrefCommentOptions[j]);
   }
 }
 
 void TakeYearTotals(const Form& form, Keys& keys) {
   PrefNameFooter = Ticked(form, GadgetPrefNameFooter);
-  keys.Add("dftr", PrefNameFooter);
+  keys.Add(settings::NameFooter, PrefNameFooter);
   PrefPaymentNumbers = Ticked(form, GadgetPrefPaymentNumbers);
-  keys.Add("dnbr", PrefPaymentNumbers);
+  keys.Add(settings::PaymentNumbers, PrefPaymentNumbers);
   PrefYearTotals = Ticked(form, GadgetPrefAnnualTotals);
-  keys.Add("dyrtots", PrefYearTotals);
+  keys.Add(settings::YearTotals, PrefYearTotals);
   TakeOption(form, GadgetPrefCalendarYear, 2, PrefYearType);
-  keys.Add("dyrtype", PrefYearType);
+  keys.Add(settings::YearType, PrefYearType);
   for (int j = 0; j < 2; ++j) {
     PrefFiscalYearEnd[j] = PrefYearType == 1 ? form.State(G(GadgetPrefFiscalMonth + j)) : 0;
-    keys.Add("dyrfisc" + Text(j), PrefFiscalYearEnd[j]);
+    keys.Add(settings::FiscalYearEnd[j], PrefFiscalYearEnd[j]);
   }
   PrefHideEscrow = Ticked(form, GadgetPrefHideEscrow);
-  keys.Add("dhidesc", PrefHideEscrow);
+  keys.Add(settings::HideEscrow, PrefHideEscrow);
 }
 
 // Without a late fee the three values are stored as zero whatever the fields hold.
 void TakeLateFee(const Form& form, Keys& keys) {
   PrefLateFee = Ticked(form, GadgetPrefLateFee);
-  keys.Add("dltfee", PrefLateFee);
+  keys.Add(settings::LateFee, PrefLateFee);
   const bool on = PrefLateFee == 1;
   PrefLateFeeDays = on ? static_cast<int32_t>(LeadingWholeNumber(form.Text(GadgetPrefLateFeeDays))) : 0;
   PrefLateFeeAmount = on ? ValLocale(form.Text(GadgetPrefLateFeeAmount)) : 0;
   PrefLateFeePercent = on ? ValLocale(form.Text(GadgetPrefLateFeePercent)) : 0;
-  keys.Add("dlfdys", PrefLateFeeDays);
-  keys.Add("dlfamt", Scaled(PrefLateFeeAmount, 100));
-  keys.Add("dlfpct", Scaled(PrefLateFeePercent, 10000));
+  keys.Add(settings::LateFeeDays, PrefLateFeeDays);
+  keys.Add(settings::LateFeeAmount, Scaled(PrefLateFeeAmount, 100));
+  keys.Add(settings::LateFeePercent, Scaled(PrefLateFeePercent, 10000));
 }
 
 void TakePdfViewer(const Form& form, Keys& keys) {
   TakeOption(form, GadgetPrefDefaultViewer, 2, PrefPdfViewerMode);
   const std::string shown = textkit::Trimmed(form.Text(GadgetPrefViewerPath));
   if (PrefPdfViewerMode == 1 && (shown.empty() || shown == "(n/a)")) PrefPdfViewerMode = 0;
-  keys.Add("dpdfopt", PrefPdfViewerMode);
+  keys.Add(settings::PdfViewerMode, PrefPdfViewerMode);
   PrefPdfViewerPath = PrefPdfViewerMode == 1 ? shown : "";
-  keys.AddPath("dpdfpth", PrefPdfViewerPath);
+  keys.Add(settings::PdfViewerPath, PrefPdfViewerPath);
 }
 
 void TakeControls(const Form& form, Keys& keys) {
   PrefToolTips = Ticked(form, GadgetPrefToolTips);
-  keys.Add("dtips", PrefToolTips);
+  keys.Add(settings::ToolTips, PrefToolTips);
   PrefGridFont = static_cast<int8_t>(std::max(form.State(GadgetPrefGridFont), 0));
-  keys.Add("dgfnt", PrefGridFont);
+  keys.Add(settings::GridFont, PrefGridFont);
   ZideriInfo = {textkit::Trimmed(form.Text(GadgetPrefName)), textkit::Trimmed(form.Text(GadgetPrefAddress))};
-  keys.Add("dname", ZideriInfo[0]);
-  keys.Add("dnam2", ZideriInfo[1]);
+  keys.Add(settings::LenderName, ZideriInfo[0]);
+  keys.Add(settings::LenderAddress, ZideriInfo[1]);
   // The folder's bytes, whatever characters its name holds.
   DataFolder = textkit::Trimmed(form.Text(GadgetPrefPathLabel));
-  keys.AddPath("ddir", DataFolder);
+  keys.Add(settings::DataFolder, DataFolder);
   DataDrive = textkit::UpperAscii(DataFolder.substr(0, 2));
-  keys.Add("ddrv", DataDrive);
+  keys.Add(settings::DataDrive, DataDrive);
 
   const std::string rate = form.Text(GadgetPrefRate);
   PrefDefaultRate = FormatNumber(ValLocale(rate), DefaultRateMask, true);
-  keys.Add("drate", Scaled(ValLocale(StripThousands(rate)), 10000));
+  keys.Add(settings::DefaultRate, Scaled(ValLocale(StripThousands(rate)), 10000));
   TakeFrequency(form, keys);
   PrefFixedPrincipal = Ticked(form, GadgetPrefFixedPrincipal);
-  keys.Add("dfix", PrefFixedPrincipal);
+  keys.Add(settings::FixedPrincipal, PrefFixedPrincipal);
   PrefFullPayLast = Ticked(form, GadgetPrefFullPayLast);
-  keys.Add("dfull", PrefFullPayLast);
+  keys.Add(settings::FullPayLast, PrefFullPayLast);
   TakeOption(form, GadgetPrefHtmlFormat, 2, PrefPdfFormat);
-  keys.Add("dpfmt", PrefPdfFormat);
+  keys.Add(settings::ReportFormat, PrefPdfFormat);
   TakeReportFonts(form, keys);
   TakeOption(form, GadgetPrefStyleColumnar, 3, PrefReportStyle);
-  keys.Add("dstyl", PrefReportStyle);
+  keys.Add(settings::ReportStyle, PrefReportStyle);
   PrefUseColor = Ticked(form, GadgetPrefUseColor);
-  keys.Add("dcolr", PrefUseColor);
+  keys.Add(settings::UseColour, PrefUseColor);
   TakeOption(form, GadgetPrefLightBlue, 3, PrefRowColor);
-  keys.Add("drclr", PrefRowColor);
+  keys.Add(settings::RowColour, PrefRowColor);
   TakeComments(form, keys);
   TakeYearTotals(form, keys);
   TakeLateFee(form, keys);
@@ -210,9 +210,9 @@ void TakeControls(const Form& form, Keys& keys) {
 int SavePreferences(Form& form, Ui& ui, const std::string& prefsIniPath, const std::string& programVersion) {
   const auto before = std::apply([](const auto&... value) { return std::make_tuple(value...); }, SavedGlobals());
   Keys keys;
-  keys.Add("dver", programVersion.substr(0, 6));
+  keys.Add(settings::ProgramVersion, programVersion.substr(0, 6));
   TakeControls(form, keys);
-  if (WritePrefKeys("Prefs", keys.All(), prefsIniPath) == 0) {
+  if (WritePrefKeys(settings::PrefsSection, keys.All(), prefsIniPath) == 0) {
     SavedGlobals() = before;
     ui.SetCursorShape(CursorShape::Normal);
     ui.MessageBox(std::string("Unable to write data to the file...\r\n\r\n") +

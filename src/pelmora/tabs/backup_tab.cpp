@@ -15,11 +15,11 @@
 #include "file_queries.h"
 #include "folder_file_list.h"
 #include "handler_rules.h"
-#include "ini_file.h"
 #include "locale_settings.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "qt_archive_ui.h"
+#include "settings_access.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_message.h"
@@ -90,7 +90,7 @@ void RunBackupGo() {
     FocusGadget(GadgetBackupName);
     return;
   }
-  if (!Utility.PrefsIniPath.empty()) WritePrefPath("System", "LstBkup", archive, Utility.PrefsIniPath);
+  if (!Utility.PrefsIniPath.empty()) WriteSetting(settings::LastBackup, archive, Utility.PrefsIniPath);
   SetFieldText(GadgetRestoreName, archive);
   const std::string summary = ShowArchiveListing(archive);
   // Names a restore would refuse are said now, while the files are still there to rename.

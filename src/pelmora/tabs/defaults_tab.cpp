@@ -5,8 +5,8 @@
 #include "archive_names.h"
 #include "folder_tree.h"
 #include "handler_rules.h"
-#include "ini_file.h"
 #include "message_box_codes.h"
+#include "settings_access.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_gadgets.h"
@@ -111,7 +111,7 @@ void SaveDefaults() {
   if (!path.ends_with('/')) path += '/';
   Utility.BackupDefaultPath = path + name;
   if (!Utility.PrefsIniPath.empty())
-    WritePrefPath("System", "BakPath", Utility.BackupDefaultPath, Utility.PrefsIniPath);
+    WriteSetting(settings::BackupFolder, Utility.BackupDefaultPath, Utility.PrefsIniPath);
   SetFieldText(GadgetBackupName, Utility.BackupDefaultPath);
   SetModified(false);
   SetCursorShape(WindowUtility, "normal");

@@ -32,7 +32,7 @@ std::string DataFolderOrProgramFolder() {
 }
 
 void FillBackupName() {
-  const std::string saved = Utility.PrefsIniPath.empty() ? "" : ReadPathPref("System", "BakPath", Utility.PrefsIniPath);
+  const std::string saved = Utility.PrefsIniPath.empty() ? "" : ReadPathPref(settings::BackupFolder, Utility.PrefsIniPath);
   if (!saved.empty()) {
     Utility.BackupDefaultPath = saved;
     SetFieldText(GadgetBackupName, saved);
@@ -44,7 +44,7 @@ void FillBackupName() {
 
 void FillLastBackup() {
   SetFieldText(GadgetRestoreName, "");
-  std::string last = Utility.PrefsIniPath.empty() ? "" : ReadPathPref("System", "LstBkup", Utility.PrefsIniPath);
+  std::string last = Utility.PrefsIniPath.empty() ? "" : ReadPathPref(settings::LastBackup, Utility.PrefsIniPath);
   if (!EndsWithZip(last)) last.clear();
   if (last.empty() || !FileExists(last)) {
     EnableGadget(GadgetRestoreGo, false);

@@ -3,6 +3,7 @@
 #include "coupon_texts.h"
 #include "ini_cache.h"
 #include "preferences.h"
+#include "settings_keys.h"
 
 namespace {
 
@@ -21,16 +22,16 @@ CouponDesignChoice SavedCouponDesign() {
 
 std::vector<std::pair<std::string, std::string>> CouponDesignKeys(const CouponDesignChoice& design) {
   std::vector<std::pair<std::string, std::string>> keys;
-  for (int k = 0; k < 3; ++k) keys.emplace_back("dccomp" + std::to_string(k), std::to_string(design.options[k]));
+  for (int k = 0; k < 3; ++k) keys.emplace_back(settings::CouponOptions[k].name, std::to_string(design.options[k]));
   for (int i = 0; i < 4; ++i)
-    keys.emplace_back("dcdesc" + std::to_string(i),
+    keys.emplace_back(settings::CouponRows[i].name,
                       std::to_string(design.rowIndex[i]) + "," + std::to_string(CodeOf(design.rowIndex[i])));
   return keys;
 }
 
 bool SaveCouponDesign(const CouponDesignChoice& design, const std::string& iniPath) {
   const bool written = EditIniFile(iniPath, [&](IniDocument& file) {
-    for (const auto& [key, value] : CouponDesignKeys(design)) file.Set("Prefs", key, value);
+    for (const auto& [key, value] : CouponDesignKeys(design)) file.Set(settings::PrefsSection, key, value);
     return true;
   });
   if (!written) return false;

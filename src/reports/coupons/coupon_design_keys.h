@@ -1,8 +1,7 @@
 #pragma once
-// The coupon design as the preferences file keeps it, in section "Prefs": the
-// three options under "dccomp0" to "dccomp2" (0 or 1 each) and the four
-// information rows under "dcdesc0" to "dcdesc3" (list index, "," and the
-// choice's code).
+// The coupon design as the preferences file keeps it: the three options
+// (settings::CouponOptions, 0 or 1 each) and the four information rows
+// (settings::CouponRows: list index, "," and the choice's code).
 #include <array>
 #include <string>
 #include <utility>

@@ -1,14 +1,9 @@
 #include "page_setup.h"
 
-#include "settings_store.h"
+#include "settings_access.h"
 #include "text_scan.h"
 
 namespace {
-
-constexpr const char* kNames[7] = {"header",     "footer",        "margin_left",     "margin_right",
-                                   "margin_top", "margin_bottom", "Print_Background"};
-
-const char* KeyOf(int i) { return i == 6 ? kBrowserMainKey : kPageSetupKey; }
 
 struct Saved {
   bool read = false;
@@ -21,7 +16,7 @@ Saved& Kept() {
 }
 
 void Write(const PageSetupValues& values) {
-  for (int i = 0; i < 7; ++i) RegWriteString(RegistryRoot::CurrentUser, KeyOf(i), kNames[i], values[i]);
+  for (int i = 0; i < 7; ++i) WriteStored(settings::PageSetup[i], values[i]);
 }
 
 }  // namespace
@@ -47,7 +42,7 @@ PageSetupValues ReportPageSetup(HtmlReportKind kind, const std::string& loanName
 
 PageSetupValues ReadPageSetup() {
   PageSetupValues values;
-  for (int i = 0; i < 7; ++i) values[i] = RegReadString(RegistryRoot::CurrentUser, KeyOf(i), kNames[i]);
+  for (int i = 0; i < 7; ++i) values[i] = ReadStored(settings::PageSetup[i]);
   return values;
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 // The report printer's page set-up: header, footer (with the codes "&w" title,
 // "&p" page, "&P" pages, "&d" date, "&b" right-hand part), margins in inches
-// and background printing, kept in the settings store. While a report preview
-// is open the report's own values stand there; the user's come back when it
-// closes.
+// and background printing, kept in the settings store (settings::PageSetup).
+// While a report preview is open the report's own values stand there; the
+// user's come back when it closes.
 #include <array>
 #include <string>
 
 #include "html_report.h"
-
-inline constexpr const char* kPageSetupKey = "Software\\Vantorel\\ReportBrowser\\PageSetup";
-inline constexpr const char* kBrowserMainKey = "Software\\Vantorel\\ReportBrowser\\Main";
 
 // header, footer, margin_left, margin_right, margin_top, margin_bottom, Print_Background.
 using PageSetupValues = std::array<std::string, 7>;

@@ -4,30 +4,26 @@
 
 #include <string>
 
-#include "settings_store.h"
+#include "settings_access.h"
 
 namespace {
 
-constexpr const char* kKeyPath = "Software\\Vantorel\\FileDialog";
-
-int Kept(const char* value) {
+int Kept(const StoreValue& value) {
   bool read = false;
-  const int number = QByteArray::fromStdString(RegReadString(RegistryRoot::CurrentUser, kKeyPath, value)).toInt(&read);
+  const int number = QByteArray::fromStdString(ReadStored(value)).toInt(&read);
   return read ? number : 0;
 }
 
-void Keep(const char* value, int number) {
-  RegWriteString(RegistryRoot::CurrentUser, kKeyPath, value, std::to_string(number));
-}
+void Keep(const StoreValue& value, int number) { WriteStored(value, std::to_string(number)); }
 
 }  // namespace
 
 QSize KeptFileDialogSize(QSize fallback) {
-  const QSize kept(Kept("Width"), Kept("Height"));
+  const QSize kept(Kept(settings::FileDialogWidth), Kept(settings::FileDialogHeight));
   return kept.width() > 0 && kept.height() > 0 ? kept : fallback;
 }
 
 void KeepFileDialogSize(QSize size) {
-  Keep("Width", size.width());
-  Keep("Height", size.height());
+  Keep(settings::FileDialogWidth, size.width());
+  Keep(settings::FileDialogHeight, size.height());
 }

@@ -19,8 +19,8 @@
 #include "cp1252.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
-#include "ini_file.h"
 #include "program_fonts.h"
+#include "settings_access.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void ShowCurrentTip() {
 int OnShowTipsToggled(EventRecord& record) {
   auto* box = qobject_cast<QCheckBox*>(record.Window);
   if (box && record.EventCode == EventClick && record.Data1 == 0)
-    WritePref("Prefs", "dstod", box->isChecked() ? "1" : "0", State().prefsIniPath);
+    WriteSetting(settings::TipsAtStartup, box->isChecked() ? "1" : "0", State().prefsIniPath);
   return EventPassThrough;
 }
 
@@ -145,7 +145,7 @@ int TipOfDayWindow(int owner, const std::string& programFolder, const std::strin
                         {10, 159, 137, 20}, FontArial8);
 
   s.firstShow = true;
-  std::string show = Trimmed(ReadPref("Prefs", "dstod", prefsIniPath));
+  std::string show = Trimmed(ReadSetting(settings::TipsAtStartup, prefsIniPath));
   if (show.empty()) show = "1";
   startup->setChecked(std::strtol(show.c_str(), nullptr, 10) != 0);
 

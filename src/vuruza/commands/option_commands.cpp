@@ -16,7 +16,6 @@
 #include "preferences.h"
 #include "preferences_window.h"
 #include "program_state.h"
-#include "settings_store.h"
 #include "window_placement.h"
 
 namespace {
@@ -34,12 +33,6 @@ bool MenuTicked(int item) {
   QAction* action = window ? window->MenuItem(item) : nullptr;
   return action && action->isChecked();
 }
-
-void Write(const std::string& value, const std::string& text) {
-  RegWriteString(RegistryRoot::CurrentUser, PlacementKeyPath(), value, text);
-}
-
-void Remove(const std::string& value) { RegRemoveValue(RegistryRoot::CurrentUser, PlacementKeyPath(), value); }
 
 int AskOverMainWindow(const std::string& text, const std::string& title, int flags) {
   return ShowMessageBox(TheMainWindow(), text, title, flags);
@@ -102,7 +95,7 @@ void PreferencesCommand(Workbench& bench) {
 
 void RememberMainWindowCommand(bool wasTicked) {
   if (!wasTicked) {
-    Write("WinposMain", "1");
+    WritePlacementValue(settings::RememberMain, "1");
     AskOverMainWindow(
         "Your main window postition and size settings will be saved "
         "when you exit the program and restored at next startup.\r\n\r\n"
@@ -121,9 +114,10 @@ void RememberMainWindowCommand(bool wasTicked) {
     return;
   }
   SetMainCursor("wait");
-  Write("WinposMain", "0");
-  Write("MainMaximized", "0");
-  for (const char* value : {"MainLeft", "MainTop", "MainWidth", "MainHeight"}) Remove(value);
+  WritePlacementValue(settings::RememberMain, "0");
+  WritePlacementValue(settings::MainMaximized, "0");
+  for (const StoreValue& value : {settings::MainLeft, settings::MainTop, settings::MainWidth, settings::MainHeight})
+    RemovePlacementValue(value);
   if (MainWindow* window = TheMainWindow()) RestoreDefaultPlacement(*window);
   SetMainCursor("normal");
   SetMenuTick(MenuRememberMain, false);
@@ -141,12 +135,12 @@ void RememberPreviewWindowCommand(bool wasTicked) {
     SetMainCursor("wait");
     const MainWindow* window = TheMainWindow();
     const QPoint at = window ? window->frameGeometry().topLeft() : QPoint();
-    Write("WinposPrvu", "1");
-    Write("PrvuMaximized", "0");
-    Write("PrvuLeft", std::to_string(at.x()));
-    Write("PrvuTop", std::to_string(at.y()));
-    Write("PrvuWidth", std::to_string(kDesignWidth));
-    Write("PrvuHeight", std::to_string(kDesignHeight));
+    WritePlacementValue(settings::RememberPreview, "1");
+    WritePlacementValue(settings::PreviewMaximized, "0");
+    WritePlacementValue(settings::PreviewLeft, std::to_string(at.x()));
+    WritePlacementValue(settings::PreviewTop, std::to_string(at.y()));
+    WritePlacementValue(settings::PreviewWidth, std::to_string(kDesignWidth));
+    WritePlacementValue(settings::PreviewHeight, std::to_string(kDesignHeight));
     SetMainCursor("normal");
     SetMenuTick(MenuRememberPreview, true);
     return;
@@ -159,9 +153,11 @@ void RememberPreviewWindowCommand(bool wasTicked) {
     return;
   }
   SetMainCursor("wait");
-  Write("WinposPrvu", "0");
-  Write("PrvuMaximized", "0");
-  for (const char* value : {"PrvuLeft", "PrvuTop", "PrvuWidth", "PrvuHeight"}) Remove(value);
+  WritePlacementValue(settings::RememberPreview, "0");
+  WritePlacementValue(settings::PreviewMaximized, "0");
+  for (const StoreValue& value :
+       {settings::PreviewLeft, settings::PreviewTop, settings::PreviewWidth, settings::PreviewHeight})
+    RemovePlacementValue(value);
   SetMainCursor("normal");
   SetMenuTick(MenuRememberPreview, false);
 }

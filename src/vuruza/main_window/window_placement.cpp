@@ -13,20 +13,18 @@
 #include "main_window_sizing.h"
 #include "program_state.h"
 #include "screen_fit.h"
-#include "settings_store.h"
+#include "settings_access.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
 namespace {
 
 // The tick of a "Remember" item; a missing value is stored as "0".
-bool ReadRememberTick(const std::string& value) {
-  std::string text = ReadPlacementValue(value);
-  if (textkit::Trim(text).empty()) {
-    text = "0";
-    WritePlacementValue(value, text);
-  }
-  return LeadingWholeNumber(text) != 0;
+bool ReadRememberTick(const StoreValue& value) {
+  const std::string text = ReadPlacementValue(value);
+  if (!textkit::Trim(text).empty()) return LeadingWholeNumber(text) != 0;
+  WritePlacementValue(value, "0");
+  return false;
 }
 
 void SetTick(MainWindow& window, int item, bool ticked) {
@@ -51,19 +49,15 @@ void HandlePendingEvents() {
 
 }  // namespace
 
-std::string MakeRegistryKeyName(const std::string& versionText) { return "Vantorel" + versionText.substr(0, 2); }
+std::string ReadPlacementValue(const StoreValue& value) { return ReadStored(value, RegistryKeyName); }
 
-std::string PlacementKeyPath() { return "Software\\" + RegistryKeyName + "\\Settings"; }
-
-std::string ReadPlacementValue(const std::string& value) {
-  return RegReadString(RegistryRoot::CurrentUser, PlacementKeyPath(), value);
+void WritePlacementValue(const StoreValue& value, const std::string& text) {
+  WriteStored(value, text, RegistryKeyName);
 }
 
-void WritePlacementValue(const std::string& value, const std::string& text) {
-  RegWriteString(RegistryRoot::CurrentUser, PlacementKeyPath(), value, text);
-}
+void RemovePlacementValue(const StoreValue& value) { RemoveStored(value, RegistryKeyName); }
 
-int ReadPlacementNumber(const std::string& value, int whenEmpty, int lowest) {
+int ReadPlacementNumber(const StoreValue& value, int whenEmpty, int lowest) {
   const std::string text = ReadPlacementValue(value);
   if (textkit::Trim(text).empty()) return whenEmpty;
   const int64_t number = LeadingWholeNumber(text);
@@ -72,17 +66,17 @@ int ReadPlacementNumber(const std::string& value, int whenEmpty, int lowest) {
 
 MainPlacement ReadMainPlacement() {
   MainPlacement placement;
-  placement.maximized = LeadingWholeNumber(ReadPlacementValue("MainMaximized")) != 0;
-  placement.left = ReadPlacementNumber("MainLeft", 0, 0);
-  placement.top = ReadPlacementNumber("MainTop", 0, 0);
-  placement.width = ReadPlacementNumber("MainWidth", 790, 790);
-  placement.height = ReadPlacementNumber("MainHeight", 564, 564);
+  placement.maximized = LeadingWholeNumber(ReadPlacementValue(settings::MainMaximized)) != 0;
+  placement.left = ReadPlacementNumber(settings::MainLeft, 0, 0);
+  placement.top = ReadPlacementNumber(settings::MainTop, 0, 0);
+  placement.width = ReadPlacementNumber(settings::MainWidth, 790, 790);
+  placement.height = ReadPlacementNumber(settings::MainHeight, 564, 564);
   return placement;
 }
 
 void PlaceMainWindow(MainWindow& window) {
-  SetTick(window, MenuRememberMain, ReadRememberTick("WinposMain"));
-  SetTick(window, MenuRememberPreview, ReadRememberTick("WinposPrvu"));
+  SetTick(window, MenuRememberMain, ReadRememberTick(settings::RememberMain));
+  SetTick(window, MenuRememberPreview, ReadRememberTick(settings::RememberPreview));
   const bool remembered = window.MenuItem(MenuRememberMain)->isChecked();
   MainPlacement placement;
   if (remembered) {
@@ -113,26 +107,26 @@ void PlaceMainWindow(MainWindow& window) {
 }
 
 void SaveMainWindowPos(const MainWindow& window) {
-  WritePlacementValue("WinposMain", "1");
+  WritePlacementValue(settings::RememberMain, "1");
   if (window.isMaximized()) {
-    WritePlacementValue("MainMaximized", "1");
-    WritePlacementValue("MainLeft", "0");
-    WritePlacementValue("MainTop", "0");
-    WritePlacementValue("MainWidth", "790");
-    WritePlacementValue("MainHeight", "564");
+    WritePlacementValue(settings::MainMaximized, "1");
+    WritePlacementValue(settings::MainLeft, "0");
+    WritePlacementValue(settings::MainTop, "0");
+    WritePlacementValue(settings::MainWidth, "790");
+    WritePlacementValue(settings::MainHeight, "564");
   } else {
-    WritePlacementValue("MainMaximized", "0");
-    WritePlacementValue("MainLeft", std::to_string(window.x()));
-    WritePlacementValue("MainTop", std::to_string(window.y()));
-    WritePlacementValue("MainWidth", std::to_string(window.width()));
-    WritePlacementValue("MainHeight", std::to_string(window.height()));
+    WritePlacementValue(settings::MainMaximized, "0");
+    WritePlacementValue(settings::MainLeft, std::to_string(window.x()));
+    WritePlacementValue(settings::MainTop, std::to_string(window.y()));
+    WritePlacementValue(settings::MainWidth, std::to_string(window.width()));
+    WritePlacementValue(settings::MainHeight, std::to_string(window.height()));
   }
-  WritePlacementValue("MainSmlSize", "0");
+  WritePlacementValue(settings::MainSmallSize, "0");
 }
 
 void SavePlacementOnExit(const MainWindow& window) {
   if (!window.MenuItem(MenuRememberMain)->isChecked()) {
-    WritePlacementValue("WinposMain", "0");
+    WritePlacementValue(settings::RememberMain, "0");
     return;
   }
   if (!window.isMinimized()) SaveMainWindowPos(window);

@@ -4,18 +4,17 @@
 // position/size"), under a key named after the program's major version.
 #include <string>
 
+#include "settings_keys.h"
+
 class MainWindow;
 
-// "Vantorel" and the first two characters of the version text: "10.0.0.0"
-// gives "Vantorel10", "9.1.0.0" "Vantorel9." and "-" (no version) "Vantorel-".
-std::string MakeRegistryKeyName(const std::string& versionText);
-// "Software\<RegistryKeyName>\Settings".
-std::string PlacementKeyPath();
-// A value under that key ("" when missing), and writing one.
-std::string ReadPlacementValue(const std::string& value);
-void WritePlacementValue(const std::string& value, const std::string& text);
+// A value of the store under the program's key named RegistryKeyName ("" when
+// missing), writing one and removing one.
+std::string ReadPlacementValue(const StoreValue& value);
+void WritePlacementValue(const StoreValue& value, const std::string& text);
+void RemovePlacementValue(const StoreValue& value);
 // A stored number: `whenEmpty` when the value is empty, else at least `lowest`.
-int ReadPlacementNumber(const std::string& value, int whenEmpty, int lowest);
+int ReadPlacementNumber(const StoreValue& value, int whenEmpty, int lowest);
 
 // The stored placement with its defaults and lower bounds applied.
 struct MainPlacement {

@@ -18,7 +18,6 @@
 #include "form_reset.h"
 #include "gadget_registry.h"
 #include "ids.h"
-#include "ini_file.h"
 #include "load_preferences.h"
 #include "main_bindings.h"
 #include "message_box.h"
@@ -28,6 +27,7 @@
 #include "run_time_errors.h"
 #include "schedule_grid_proc.h"
 #include "screen_size.h"
+#include "settings_keys.h"
 #include "text_scan.h"
 #include "tip_at_startup.h"
 #include "user_locale.h"
@@ -206,7 +206,7 @@ std::unique_ptr<RunningProgram> Startup::Run() {
   Session.FormParam = FormParamValue::ModeStart;
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-  RegistryKeyName = MakeRegistryKeyName(ProgramFileVersion());
+  RegistryKeyName = ProgramKeyName(ProgramFileVersion());
   PlaceMainWindow(window);
   KeepSplashOnTop();
 

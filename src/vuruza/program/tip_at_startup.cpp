@@ -1,9 +1,9 @@
 #include "tip_at_startup.h"
 
 #include "gadget_registry.h"
-#include "ini_file.h"
 #include "main_window.h"
 #include "program_state.h"
+#include "settings_access.h"
 #include "text_scan.h"
 #include "tip_of_day.h"
 #include "whole_number.h"
@@ -11,10 +11,10 @@
 
 void ShowTipAtStartup(MainWindow& window, const std::string& programFolder, const std::string& prefsIniPath,
                       std::string& formParam) {
-  std::string show = ReadPref("Prefs", "dstod", prefsIniPath);
+  std::string show = ReadSetting(settings::TipsAtStartup, prefsIniPath);
   if (textkit::Trim(show).empty()) {
     show = "1";
-    WritePref("Prefs", "dstod", show, prefsIniPath);
+    WriteSetting(settings::TipsAtStartup, show, prefsIniPath);
   }
   if (LeadingWholeNumber(show) != 1) return;
   const int mainWindow = WindowIdOf(&window);

@@ -40,14 +40,14 @@ bool TitleBarReachable(const QRect& place, const std::vector<QRect>& workAreas) 
 
 PreviewPlacement ReadPreviewPlacement() {
   PreviewPlacement placement;
-  const std::string maximized = ReadPlacementValue("PrvuMaximized");
-  if (textkit::Trim(maximized).empty()) WritePlacementValue("PrvuMaximized", "0");
+  const std::string maximized = ReadPlacementValue(settings::PreviewMaximized);
+  if (textkit::Trim(maximized).empty()) WritePlacementValue(settings::PreviewMaximized, "0");
   placement.maximized = LeadingWholeNumber(maximized) != 0;
   if (placement.maximized) return placement;
-  placement.left = ReadPlacementNumber("PrvuLeft", 0, 0);
-  placement.top = ReadPlacementNumber("PrvuTop", 0, 0);
-  placement.width = ReadPlacementNumber("PrvuWidth", kDefaultWidth, kDefaultWidth);
-  placement.height = ReadPlacementNumber("PrvuHeight", kDefaultHeight, kDefaultHeight);
+  placement.left = ReadPlacementNumber(settings::PreviewLeft, 0, 0);
+  placement.top = ReadPlacementNumber(settings::PreviewTop, 0, 0);
+  placement.width = ReadPlacementNumber(settings::PreviewWidth, kDefaultWidth, kDefaultWidth);
+  placement.height = ReadPlacementNumber(settings::PreviewHeight, kDefaultHeight, kDefaultHeight);
   return placement;
 }
 
@@ -93,11 +93,11 @@ void PlacePreviewWindow(QWidget& window, const QWidget* main) {
 
 void SavePreviewPlacement(const QWidget& window) {
   if (window.isMinimized()) return;
-  WritePlacementValue("WinposPrvu", "1");
+  WritePlacementValue(settings::RememberPreview, "1");
   const bool maximized = window.isMaximized();
-  WritePlacementValue("PrvuMaximized", maximized ? "1" : "0");
-  WritePlacementValue("PrvuLeft", maximized ? "0" : WholeNumberText(window.x()));
-  WritePlacementValue("PrvuTop", maximized ? "0" : WholeNumberText(window.y()));
-  WritePlacementValue("PrvuWidth", WholeNumberText(maximized ? kDefaultWidth : window.width()));
-  WritePlacementValue("PrvuHeight", WholeNumberText(maximized ? kDefaultHeight : window.height()));
+  WritePlacementValue(settings::PreviewMaximized, maximized ? "1" : "0");
+  WritePlacementValue(settings::PreviewLeft, maximized ? "0" : WholeNumberText(window.x()));
+  WritePlacementValue(settings::PreviewTop, maximized ? "0" : WholeNumberText(window.y()));
+  WritePlacementValue(settings::PreviewWidth, WholeNumberText(maximized ? kDefaultWidth : window.width()));
+  WritePlacementValue(settings::PreviewHeight, WholeNumberText(maximized ? kDefaultHeight : window.height()));
 }

@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "data_file_workbench.h"
+#include "header_text_save.h"
 #include "ini_file.h"
 #include "load_preferences.h"
 #include "message_box_codes.h"
+#include "number_text.h"
 #include "preference_items.h"
 #include "preferences.h"
 #include "preferences_form.h"
@@ -341,6 +344,81 @@ TEST_F(PreferencesSaveTest, SaveUpdatesTheGlobalsAsTheNextStartReadsThem) {
             saved);
   EXPECT_EQ(PrefDefaultRate, "7.1250");
   EXPECT_EQ(bench_.session.ScheduleComments[4][0], "Fifth");
+}
+
+// Every preference the window saves, and the default header's flag its editor
+// records, comes back from the file at the next start as it was saved: a save
+// and a load that named or scaled a key differently would bring back another
+// value or the factory one.
+TEST_F(PreferencesSaveTest, EveryPreferenceStoredComesBackTheSameAtTheNextStart) {
+  const auto globals = [] {
+    return std::tie(PrefToolTips, PrefGridFont, ZideriInfo, DataFolder, PrefDefaultRate, PrefFrequency,
+                    PrefSemiMonthly, PrefInterestBasis, PrefFixedPrincipal, PrefFullPayLast, PrefPdfFormat,
+                    PrefReportFont, PrefReportSize, PrefReportWeight, PrefPdfFont, PrefPdfSize, PrefPdfWeight,
+                    PrefReportStyle, PrefUseColor, PrefRowColor, PrefIncludeHeader, HeaderTextPresent,
+                    DefaultComments, PrefCommentOptions, PrefNameFooter, PrefPaymentNumbers, PrefYearTotals,
+                    PrefYearType, PrefFiscalYearEnd, PrefHideEscrow, PrefLateFee, PrefLateFeeDays,
+                    PrefLateFeeAmount, PrefLateFeePercent, PrefPdfViewerMode, PrefPdfViewerPath);
+  };
+  const std::string data = folder_.File("loans");
+  fs::create_directories(data);
+  TestBench main;
+  RecordDefaultHeader(true, main.form, nullptr, path_);
+  Fill();
+  form_.SetState(GadgetPrefToolTips, 0);
+  form_.SetState(GadgetPrefGridFont, 3);
+  form_.SetText(GadgetPrefName, "Acme Lending");
+  form_.SetText(GadgetPrefAddress, "1 Main Street");
+  form_.SetText(GadgetPrefPathLabel, data);
+  form_.SetText(GadgetPrefRate, "7.125");
+  form_.SetState(GadgetPrefFrequency, 7);
+  Select(GadgetPrefBasis365x360, GadgetPrefBasis360x360, 3);
+  form_.SetState(GadgetPrefFixedPrincipal, 1);
+  form_.SetState(GadgetPrefFullPayLast, 0);
+  Select(GadgetPrefPdfFormat, GadgetPrefHtmlFormat, 2);
+  ReportFontName = "Tahoma";
+  ReportFontSize = 9;
+  ReportFontWeight = "Bold";
+  form_.SetState(GadgetPrefPdfFont, 2);
+  form_.SetState(GadgetPrefPdfSize, 1);
+  form_.SetState(GadgetPrefPdfWeight, 1);
+  Select(GadgetPrefStyleFancyGrid, GadgetPrefStyleColumnar, 3);
+  form_.SetState(GadgetPrefUseColor, 0);
+  Select(GadgetPrefGoldenrod, GadgetPrefLightBlue, 3);
+  form_.SetState(GadgetPrefIncludeHeader, 1);
+  WorkingComments = {{{"First", "1"}, {"", "0"}, {"Third", "0"}, {"", "1"}, {"Fifth", "1"}}};
+  form_.SetState(GadgetPrefCommentsOnSchedule, 0);
+  form_.SetState(GadgetPrefCommentsOnSummary, 1);
+  form_.SetState(GadgetPrefNameFooter, 1);
+  form_.SetState(GadgetPrefPaymentNumbers, 1);
+  form_.SetState(GadgetPrefAnnualTotals, 0);
+  Select(GadgetPrefFiscalYear, GadgetPrefCalendarYear, 2);
+  form_.SetState(GadgetPrefFiscalMonth, 3);
+  form_.SetState(GadgetPrefFiscalDay, 15);
+  form_.SetState(GadgetPrefHideEscrow, 1);
+  form_.SetState(GadgetPrefLateFee, 1);
+  form_.SetText(GadgetPrefLateFeeDays, "15");
+  form_.SetText(GadgetPrefLateFeeAmount, "25.50");
+  form_.SetText(GadgetPrefLateFeePercent, "1.5000");
+  Select(GadgetPrefPreferredViewer, GadgetPrefDefaultViewer, 2);
+  form_.SetText(GadgetPrefViewerPath, "/usr/bin/viewer");
+  ASSERT_EQ(Save(), 1);
+  const auto saved = std::apply([](const auto&... value) { return std::make_tuple(value...); }, globals());
+  const std::array<std::string, 3> savedFont = SavedReportFont;
+
+  globals() = decltype(saved){};
+  SavedReportFont = {};
+  Load();
+  EXPECT_EQ(globals(), saved);
+  EXPECT_TRUE(bench_.ui.Asked().empty());
+  // The size's text differs in its decimals ("9.00" saved, "9.000" loaded); both read as 9 points.
+  EXPECT_EQ(SavedReportFont[0], savedFont[0]);
+  EXPECT_EQ(SavedReportFont[2], savedFont[2]);
+  EXPECT_EQ(ValLocale(SavedReportFont[1]), ValLocale(savedFont[1]));
+  // Each preference stood apart from the factory setting, so none came back by chance.
+  EXPECT_EQ(std::make_tuple(PrefToolTips, PrefGridFont, PrefFrequency, PrefSemiMonthly, PrefInterestBasis,
+                            PrefReportStyle, PrefRowColor, PrefYearType, PrefLateFeeDays, PrefPdfViewerMode),
+            std::make_tuple(int8_t{0}, int8_t{3}, 7, 3, int16_t{2}, 2, int16_t{2}, int8_t{1}, 15, int8_t{1}));
 }
 
 TEST_F(PreferencesSaveTest, RateIsReadOnTheLocaleSeparators) {
