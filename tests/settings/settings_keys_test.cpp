@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ini_file.h"
+#include "ini_snapshot.h"
 #include "settings_access.h"
 
 namespace fs = std::filesystem;
@@ -91,7 +92,7 @@ TEST_F(SettingsKeysTest, EveryValueOfTheSettingsStoreReadsBackWhatWasWrittenToIt
 // A file kept from any earlier version holds these keys: a key the table
 // spelled otherwise would be read as missing and written beside the old one.
 TEST(SettingsKeys, NameTheShippedPreferencesInTheirOrder) {
-  const IniKeys shipped = ReadPrefSection(settings::PrefsSection, std::string(TEST_DATA_DIR) + "/Data/Deviru.daz");
+  const IniKeys shipped = IniSnapshot(std::string(TEST_DATA_DIR) + "/Data/Deviru.daz").Section(settings::PrefsSection);
   std::vector<std::string> tableNames;
   for (const SettingsKey& key : PreferencesFileKeys)
     if (std::string(key.section) == settings::PrefsSection) tableNames.push_back(key.name);
