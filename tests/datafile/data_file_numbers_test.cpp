@@ -7,17 +7,13 @@
 
 #include <string>
 
-#include "test_locales.h"
+#include "both_locales.h"
 
 namespace {
 
-class StoredNumbers : public testing::TestWithParam<bool> {
- protected:
-  void SetUp() override { LocaleSetup(GetParam() ? DotLocale() : CommaLocale()); }
-};
+class StoredNumbers : public InBothLocales {};
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, StoredNumbers, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Dot" : "Comma"; });
+INSTANTIATE_TEST_SUITE_P(BothLocales, StoredNumbers, testing::Bool(), LocaleCaseName);
 
 TEST_P(StoredNumbers, APlainNumberBecomesWholeUnitsCutOrRoundedHalfAwayFromZero) {
   constexpr StoredRounding Cut = StoredRounding::Cut;

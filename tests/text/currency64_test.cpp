@@ -6,13 +6,12 @@
 #include <string>
 
 #include "locale_settings.h"
-#include "test_locales.h"
+#include "both_locales.h"
 
 namespace {
 
-class Currency : public testing::TestWithParam<bool> {
+class Currency : public InBothLocales {
  protected:
-  void SetUp() override { LocaleSetup(GetParam() ? DotLocale() : CommaLocale()); }
   // Entry text uses the locale's decimal separator; "." always works too.
   static std::string Entry(std::string text) {
     for (char& c : text)
@@ -21,8 +20,7 @@ class Currency : public testing::TestWithParam<bool> {
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, Currency, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Dot" : "Comma"; });
+INSTANTIATE_TEST_SUITE_P(BothLocales, Currency, testing::Bool(), LocaleCaseName);
 
 TEST_P(Currency, TextToCurrencyRoundsAtTheFifthDecimal) {
   const struct {

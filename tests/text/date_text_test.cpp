@@ -7,7 +7,7 @@
 #include "beep.h"
 #include "locale_settings.h"
 #include "test_dates.h"
-#include "test_locales.h"
+#include "both_locales.h"
 
 namespace {
 
@@ -24,16 +24,15 @@ std::string DateInLocale(const std::string& text) {
   return day + "." + month + (second == std::string::npos ? "" : "." + text.substr(second + 1));
 }
 
-class DateText : public testing::TestWithParam<bool> {
+class DateText : public InBothLocales {
  protected:
   void SetUp() override {
-    LocaleSetup(GetParam() ? DotLocale() : CommaLocale());
+    InBothLocales::SetUp();
     ResetBeepCount();
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, DateText, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Dot" : "Comma"; });
+INSTANTIATE_TEST_SUITE_P(BothLocales, DateText, testing::Bool(), LocaleCaseName);
 
 TEST_P(DateText, TextToDateCompletesYears) {
   const struct {

@@ -9,18 +9,14 @@
 
 #include "currency_format.h"
 #include "locale_settings.h"
-#include "test_locales.h"
+#include "both_locales.h"
 
 namespace {
 
 // Texts are written for the "." locale (InLocale gives them in the active one).
-class NumberText : public testing::TestWithParam<bool> {
- protected:
-  void SetUp() override { LocaleSetup(GetParam() ? DotLocale() : CommaLocale()); }
-};
+class NumberText : public InBothLocales {};
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, NumberText, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Dot" : "Comma"; });
+INSTANTIATE_TEST_SUITE_P(BothLocales, NumberText, testing::Bool(), LocaleCaseName);
 
 struct FormatCase {
   double value;

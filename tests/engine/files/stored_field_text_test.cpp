@@ -8,17 +8,13 @@
 #include <regex>
 #include <string>
 
-#include "test_locales.h"
+#include "both_locales.h"
 
 namespace {
 
-class StoredFieldText : public testing::TestWithParam<bool> {
- protected:
-  void SetUp() override { LocaleSetup(GetParam() ? DotLocale() : CommaLocale()); }
-};
+class StoredFieldText : public InBothLocales {};
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, StoredFieldText, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Dot" : "Comma"; });
+INSTANTIATE_TEST_SUITE_P(BothLocales, StoredFieldText, testing::Bool(), LocaleCaseName);
 
 TEST_P(StoredFieldText, AFieldsTextLosesItsGroupingAndTakesAPoint) {
   const struct {
