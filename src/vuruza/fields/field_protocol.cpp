@@ -174,15 +174,30 @@ void KeepEditOpen(GadgetId field, bool typed, EntryWindow& window) {
   Session.DataModified = true;
 }
 
-bool FocusedEntryDiffers(EntryWindow& window) {
-  const EntryField& field = window.focused;
-  if (field.gadget == 0 || !window.form) return false;
+bool EntryDiffers(const EntryField& field, EntryWindow& window) {
+  if (!window.form) return false;
   const Form& form = *window.form;
   if (qobject_cast<QComboBox*>(GadgetWidget(field.gadget)))
     return form.State(field.gadget) != ComboSnapshot(field.gadget);
   const std::string text = form.Text(field.gadget);
   const std::string& snapshot = Snapshot(field.snapshotOf, window);
   return field.plainOnFocus ? StripThousands(text) != StripThousands(snapshot) : text != snapshot;
+}
+
+bool FocusedEntryDiffers(EntryWindow& window) {
+  return window.focused.gadget != 0 && EntryDiffers(window.focused, window);
+}
+
+bool FieldDueAsButtonLeft(const EntryField& field, bool programMoved, EntryWindow& window) {
+  if (LeftForClearing(window)) {
+    KeepEditOpen(field.gadget, EntryDiffers(field, window), window);
+    return false;
+  }
+  if (QApplication::focusWidget() == GadgetWidget(field.gadget)) {
+    window.keepSnapshotOf = field.gadget;
+    return false;
+  }
+  return !programMoved && !QuitRequested;
 }
 
 bool SkipLostFocus(EntryWindow& window) {

@@ -113,10 +113,19 @@ bool LeftForClearing(EntryWindow& window = LoanFormWindow());
 // the field's edit stays open: its next focus keeps its snapshot, and a save
 // checks it first (end_field_edit.h).
 void KeepEditOpen(GadgetId field, bool typed, EntryWindow& window = LoanFormWindow());
-// Whether the field that had the focus last (EntryWindow::focused) holds a
-// value other than its snapshot: a text (without thousands separators where
-// the field is edited without them) or, for an option list, the item chosen.
+// Whether the field holds a value other than its snapshot: a text (without
+// thousands separators where the field is edited without them) or, for an
+// option list, the item chosen.
+bool EntryDiffers(const EntryField& field, EntryWindow& window = LoanFormWindow());
+// EntryDiffers of the field that had the focus last (EntryWindow::focused).
 bool FocusedEntryDiffers(EntryWindow& window = LoanFormWindow());
+// The button beside a field that was left for it without its checks (a date's
+// calendar button, the odd days' button) loses the focus: true when the field
+// is to be checked now. Not when it is left for clearing (a typed value then
+// counts, KeepEditOpen), nor when the focus goes back into the field, whose
+// edit goes on, nor after a move the program made itself (`programMoved`) or
+// at the end of the program.
+bool FieldDueAsButtonLeft(const EntryField& field, bool programMoved, EntryWindow& window = LoanFormWindow());
 
 // Event 5, first steps: true when the field is not to be checked now, because
 // it is left for clearing (its typed value then counts, KeepEditOpen), the

@@ -127,16 +127,7 @@ void LeaveDateButton(GadgetId button) {
   const GadgetId field = DateFieldOf(button);
   if (UncheckedDate != field || !MainWindowInFront()) return;
   UncheckedDate = static_cast<GadgetId>(0);
-  if (LeftForClearing()) {
-    KeepEditOpen(field, LoanForm()->Text(field) != Snapshot(field));
-    return;
-  }
-  if (QApplication::focusWidget() == GadgetWidget(field)) {
-    LoanFormWindow().keepSnapshotOf = field;
-    return;
-  }
-  if (programMoved || QuitRequested) return;
-  CheckDateField(field);
+  if (FieldDueAsButtonLeft(DateField(field), programMoved)) CheckDateField(field);
 }
 
 void CheckDateField(GadgetId field) {

@@ -93,16 +93,7 @@ void LeaveOddDaysButton() {
   Program.IgnoreLostFocus = false;
   if (!g_oddDaysUnchecked || !MainWindowInFront()) return;
   g_oddDaysUnchecked = false;
-  if (LeftForClearing()) {
-    KeepEditOpen(GadgetOddDays, StripThousands(LoanForm()->Text(GadgetOddDays)) != Snapshot(GadgetOddDays));
-    return;
-  }
-  if (QApplication::focusWidget() == GadgetWidget(GadgetOddDays)) {
-    LoanFormWindow().keepSnapshotOf = GadgetOddDays;
-    return;
-  }
-  if (programMoved || QuitRequested) return;
-  TakeOddDays();
+  if (FieldDueAsButtonLeft(kOddDays, programMoved)) TakeOddDays();
 }
 
 bool HoldsDate(GadgetId field) {
