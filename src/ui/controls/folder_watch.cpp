@@ -140,7 +140,10 @@ void FolderWatch::Follow(const std::set<std::string>& folders) {
 void FolderWatch::Note(const std::string& folder) {
   const qint64 now = clock_.elapsed();
   if (const auto [pending, added] = pending_.try_emplace(folder, Pending{now, now}); !added) pending->second.last = now;
-  Schedule();
+  // A timer already set is due no later than this change's report: a change
+  // only puts off the report of its folder, and a new folder's comes a whole
+  // settling time from now. Report sets it again for what is not due yet.
+  if (!due_.isActive()) Schedule();
 }
 
 void FolderWatch::Schedule() {
