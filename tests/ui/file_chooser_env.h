@@ -2,7 +2,6 @@
 // The programs' own file dialog as its tests meet it: shown and active, its
 // controls found by their object names, a folder of the test's own to list.
 #include <QLineEdit>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -32,12 +31,6 @@ class FileChooserEnv : public QtTest {
   static QTreeWidget& List(FileChooser& d) { return *d.findChild<QTreeWidget*>("listView"); }
   static QLineEdit& Name(FileChooser& d) { return *d.findChild<QLineEdit*>("fileNameEdit"); }
   static QLineEdit& LookIn(FileChooser& d) { return *d.findChild<QLineEdit*>("lookInEdit"); }
-  // The names the list shows, in its order.
-  static QStringList Listed(FileChooser& d) {
-    QStringList names;
-    for (int i = 0; i < List(d).topLevelItemCount(); ++i) names << List(d).topLevelItem(i)->text(0);
-    return names;
-  }
   // The row that shows `shown`; null when none does.
   static QTreeWidgetItem* Row(FileChooser& d, const QString& shown) {
     const auto found = List(d).findItems(shown, Qt::MatchExactly);

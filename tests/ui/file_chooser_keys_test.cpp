@@ -67,7 +67,7 @@ TEST_F(FileChooserKeysTest, EnterOpensTheFirstFileOrTheOneNamed) {
 
 TEST_F(FileChooserKeysTest, NamesAreListedInNaturalOrder) {
   auto d = Shown(FileChoice::ExistingFile, base_ + "/Data");
-  EXPECT_EQ(Listed(*d),
+  EXPECT_EQ(ChooserNames(*d),
             (QStringList{"deep", "b.vnx", "Sample_1.vnx", "sample_2.vnx", "sample_02.vnx", "sample_10.vnx"}));
 }
 
@@ -157,7 +157,7 @@ TEST_F(FileChooserKeysTest, AFolderThatCannotBeReadSaysSo) {
     auto* note = d->findChild<QLabel*>("folderNote");
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), "This folder cannot be read: Permission denied");
-    EXPECT_TRUE(Listed(*d).isEmpty());
+    EXPECT_TRUE(ChooserNames(*d).isEmpty());
     QTest::keyClick(&List(*d), Qt::Key_Backspace);
     EXPECT_EQ(d->Folder(), base_);
     EXPECT_FALSE(note->isVisible());

@@ -59,14 +59,14 @@ TEST_F(FileChooserTest, TabAndShiftTabReachEveryControlInTurn) {
 
 TEST_F(FileChooserTest, FoldersOpenByEnterAndUpAndTheTypeChoosesTheFilesListed) {
   auto d = Shown(FileChoice::ExistingFile);
-  EXPECT_EQ(Listed(*d), (QStringList{"Data", "loan.vnx", "other.vnx"}));
+  EXPECT_EQ(ChooserNames(*d), (QStringList{"Data", "loan.vnx", "other.vnx"}));
   d->findChild<QComboBox*>("fileTypeCombo")->setCurrentIndex(1);
-  EXPECT_EQ(Listed(*d), (QStringList{"Data", "loan.vnx", "notes.txt", "other.vnx"}));
+  EXPECT_EQ(ChooserNames(*d), (QStringList{"Data", "loan.vnx", "notes.txt", "other.vnx"}));
 
   List(*d).setCurrentItem(Row(*d, "Data"));
   QTest::keyClick(&List(*d), Qt::Key_Return);
   EXPECT_EQ(d->Folder(), (folder / "Data").string());
-  EXPECT_TRUE(Listed(*d).isEmpty());
+  EXPECT_TRUE(ChooserNames(*d).isEmpty());
   EXPECT_TRUE(d->isVisible());
   QPushButton* up = nullptr;
   for (QPushButton* b : d->findChildren<QPushButton*>())

@@ -134,7 +134,7 @@ TEST_F(FileDialogTest, AFolderNotNamedInUtf8BelowTheStartIsGoneIntoAndWhatItHold
   for (const auto& c : cases) {
     QStringList listed;
     const auto chosen = Ask({"Choose", c.choice, zips, base_, "other.zip"}, [&](FileChooser& d) {
-      listed = Listed(d);
+      listed = ChooserNames(d);
       ASSERT_TRUE(ClickItem(d, kCopiedShown, true));
       EXPECT_EQ(d.Folder(), Copied());
       EXPECT_EQ(LookIn(d).text(), QString::fromStdString(base_ + "/") + kCopiedShown);
@@ -178,7 +178,7 @@ TEST_F(FileDialogTest, ANameNotInUtf8IsTypedAsItIsShown) {
     TypeKeys(Name(d), kCopiedShown);
     QTest::keyClick(&Name(d), Qt::Key_Return);
     EXPECT_EQ(d.Folder(), Copied());
-    EXPECT_EQ(Listed(d), (QStringList{"a.zip", "b.zip"}));
+    EXPECT_EQ(ChooserNames(d), (QStringList{"a.zip", "b.zip"}));
     d.reject();
   });
 }
