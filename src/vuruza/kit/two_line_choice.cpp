@@ -10,6 +10,9 @@
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "fit_font.h"
 
@@ -82,8 +85,7 @@ class TwoLineChoiceStyle : public QProxyStyle {
       return QProxyStyle::drawControl(element, option, painter, widget);
     const int frame = pixelMetric(PM_ComboBoxFrameWidth, box, widget);
     const QRect room(field.left(), box->rect.top() + frame, field.width(), box->rect.height() - 2 * frame);
-    const TwoRows rows = BreakInTwo(widget->font(), box->currentText, room.size());
-    const RowPlacement place = Place(rows, room.height());
+    const auto& [rows, place] = LaidOut(widget->font(), box->currentText, room.size());
     const int baseline = room.top() + std::max(0, (room.height() - place.height) / 2) + place.firstBaseline;
     painter->save();
     painter->setClipRect(room);
@@ -93,6 +95,22 @@ class TwoLineChoiceStyle : public QProxyStyle {
     painter->drawText(QPoint(room.left(), baseline + place.pitch), rows.second);
     painter->restore();
   }
+
+ private:
+  // A box is painted again and again with the same choice: each text is broken
+  // and placed once for each font and room it is drawn in.
+  using Laid = std::pair<TwoRows, RowPlacement>;
+  const Laid& LaidOut(const QFont& font, const QString& text, const QSize& room) const {
+    const auto key = std::make_tuple(font, text, room.width(), room.height());
+    auto laid = laid_.find(key);
+    if (laid == laid_.end()) {
+      TwoRows rows = BreakInTwo(font, text, room);
+      const RowPlacement place = Place(rows, room.height());
+      laid = laid_.emplace(key, Laid{std::move(rows), place}).first;
+    }
+    return laid->second;
+  }
+  mutable std::map<std::tuple<QFont, QString, int, int>, Laid> laid_;
 };
 
 }  // namespace
