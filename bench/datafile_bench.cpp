@@ -56,6 +56,17 @@ void SaveInPlace(benchmark::State& state) {
 }
 BENCHMARK(SaveInPlace)->Unit(benchmark::kMillisecond);
 
+// Save of the loan opened from its own file: what the file holds is checked
+// against what was read or last written before the loan goes over it.
+void SaveOver(benchmark::State& state) {
+  Loan loan;
+  SaveDataFile(loan.bench, loan.path);
+  loan.session.DataFileName = loan.path;
+  for (auto _ : state)
+    if (SaveOverDataFile(loan.bench) != SaveOverResult::Written) state.SkipWithError("not saved");
+}
+BENCHMARK(SaveOver)->Unit(benchmark::kMillisecond);
+
 // Each round reads the file from disk: a new modification time makes it a
 // file the program has not read before.
 void LoadFromDisk(benchmark::State& state) {
