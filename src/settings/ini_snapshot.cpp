@@ -49,3 +49,7 @@ std::string IniSnapshot::Text(const std::string& section, const std::string& key
 IniKeys IniSnapshot::Section(const std::string& section) const {
   return PrefSectionIn(*document_, section);
 }
+
+IniEntries IniSnapshot::SectionBytes(const std::string& section) const {
+  return PrefSectionBytesIn(*document_, section);
+}

@@ -20,6 +20,9 @@ class IniSnapshot {
   // gives them, from this snapshot.
   std::string Text(const std::string& section, const std::string& key) const;
   IniKeys Section(const std::string& section) const;
+  // The section's keys as PrefSectionBytesIn gives them: views of this
+  // snapshot's bytes, valid while the snapshot lives.
+  IniEntries SectionBytes(const std::string& section) const;
   // What the keys come from, to tell later whether the file still holds it;
   // not known for a file that could not be read.
   const FileContent& Content() const { return content_; }

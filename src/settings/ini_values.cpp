@@ -24,11 +24,16 @@ std::string PrefPathIn(const IniDocument& document, const std::string& section, 
   return PathFromStoredBytes(FileValueIn(document, section, key));
 }
 
+IniEntries PrefSectionBytesIn(const IniDocument& document, const std::string& section) {
+  IniEntries entries = document.Entries(Utf8ToCp1252(section));
+  for (auto& entry : entries) entry.second = entry.second.substr(0, kMaxValueLength);
+  return entries;
+}
+
 IniKeys PrefSectionIn(const IniDocument& document, const std::string& section) {
   IniKeys keys;
-  const auto entries = document.Entries(Utf8ToCp1252(section));
+  const IniEntries entries = PrefSectionBytesIn(document, section);
   keys.reserve(entries.size());
-  for (const auto& [name, value] : entries)
-    keys.emplace_back(Cp1252ToUtf8(name), Cp1252ToUtf8(value.substr(0, kMaxValueLength)));
+  for (const auto& [name, value] : entries) keys.emplace_back(Cp1252ToUtf8(name), Cp1252ToUtf8(value));
   return keys;
 }

@@ -3,18 +3,24 @@
 // and values, trimmed, one pair of outer quotes removed, cut to 1,023
 // characters. Both the file readers and a snapshot of one file read by these.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ini_document.h"
 
 using IniKeys = std::vector<std::pair<std::string, std::string>>;
+// Names and values as the file holds them, in Windows-1252.
+using IniEntries = std::vector<std::pair<std::string_view, std::string_view>>;
 
 // The value of a key; "" when the section or the key is missing.
 std::string PrefValueIn(const IniDocument& document, const std::string& section,
                         const std::string& key);
 // The keys of a section in file order; empty when the section is missing.
 IniKeys PrefSectionIn(const IniDocument& document, const std::string& section);
+// The same keys as views of the document's own bytes, values cut alike: an
+// ASCII name or value is already the text PrefSectionIn gives, with no copy.
+IniEntries PrefSectionBytesIn(const IniDocument& document, const std::string& section);
 // The value of a key that holds a path, read back as the path it names on this
 // disk (stored_path.h); "" when the section or the key is missing.
 std::string PrefPathIn(const IniDocument& document, const std::string& section, const std::string& key);

@@ -4,10 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "cp1252.h"
 #include "data_file_format.h"
 #include "ini_snapshot.h"
 #include "program_modes.h"
 #include "text_scan.h"
+#include "utf8_check.h"
 #include "whole_number.h"
 
 namespace {
@@ -34,7 +36,9 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
   if (rows.saved != 1) return rows;
   // Every row's record in one read of the section, the first key of a row
   // counting as for a single read. A file cannot hold more rows than keys.
-  const IniKeys section = file.Section(datafile::GridSection);
+  // Views of the file's bytes: a row key is digits, and a record's text is its
+  // bytes unless it holds other than ASCII, so only such a record is converted.
+  const IniEntries section = file.SectionBytes(datafile::GridSection);
   // A count that cannot be read, or rows saved past the count (which no save
   // writes), leave the schedule in doubt: it is dropped as a whole, as for a
   // row that cannot be read, rather than cut short without a word.
@@ -52,7 +56,7 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
                                    [](const auto& key) { return key.first == "0"; }))
     return rows;
   const auto held = static_cast<int64_t>(std::min<uint64_t>(lastRow + 1, section.size()));
-  std::vector<const std::string*> records(held, nullptr);
+  std::vector<const std::string_view*> records(held, nullptr);
   for (const auto& [name, value] : section)
     if (const int64_t row = RowOfKey(name); row >= 0 && row < held && !records[row])
       records[row] = &value;
@@ -61,8 +65,11 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
   rows.grid.Reset(static_cast<int>(std::max<int64_t>(present, 1)));
   // Each row is decoded in place; one missing, or one that cannot be read,
   // drops them all.
+  std::string converted;
   for (int64_t row = 0; row <= lastRow; ++row) {
-    if (row >= present || !DecodeGridRow(*records[row], rows.grid[static_cast<int>(row)])) {
+    std::string_view record = row < present ? *records[row] : std::string_view();
+    if (!IsAscii(record)) record = converted = Cp1252ToUtf8(record);
+    if (row >= present || !DecodeGridRow(record, rows.grid[static_cast<int>(row)])) {
       rows.unreadable = true;
       rows.grid.Reset(1);
       return rows;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "atomic_file_write.h"
+#include "cp1252.h"
 #include "data_file_format.h"
 #include "data_file_open.h"
 #include "data_file_save.h"
@@ -317,6 +318,32 @@ TEST_F(LoadDataFileTest, SavedRowsReturnWithTheirColours) {
   EXPECT_FALSE(t.form.Enabled(GadgetInsertButton));
   EXPECT_EQ(t.session.FormParam, "");
   EXPECT_TRUE(clicked.empty());
+}
+
+// A record is Windows-1252 like every value of the file: a byte of another
+// program's beside ASCII rows comes back as its character, and a save writes
+// the very bytes again.
+TEST_F(LoadDataFileTest, SavedRowsKeepTheirWindows1252Characters) {
+  const std::string records[] = {"2013-06-01|72500|147067|59812|74755|12500|000|11925245|000|0,0",
+                                 "2013-07-01|72500|147067|59812|74755|12500|000|11850490|000|8,255\xE9",
+                                 "2013-08-01|72500|147067|59812|74755|12500|000|11775735|000|0,0"};
+  const std::string path = WriteFile("[grid]\r\ngsave=1\r\ntotp=2\r\n0=" + records[0] + "\r\n1=" + records[1] +
+                                     "\r\n2=" + records[2] + "\r\n");
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  const AmortizationGrid& grid = t.engine.state.ScheduleGrid;
+  ASSERT_EQ(grid.RowCount(), 3);
+  EXPECT_EQ(grid[0][ColStatus], "0,0");
+  EXPECT_EQ(grid[1][ColStatus], "8,255\u00e9");
+  EXPECT_EQ(grid[2][ColStatus], "0,0");
+  EXPECT_EQ(grid[2][ColBalance], "117,757.35");
+  EXPECT_EQ(t.form.ListRowColour(GadgetScheduleGrid, 1), (MemoryForm::ColourPair{255, palette::White}));
+
+  const std::string resaved = folder.File("resaved.vnx");
+  t.ui.Answer(mb::IdYes);  // keep the modified schedule
+  ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
+  const IniSnapshot file(resaved);
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(Utf8ToCp1252(file.Text("grid", WholeNumberText(row))), records[row]) << row;
 }
 
 TEST_F(LoadDataFileTest, SavedScheduleFlagWithoutRowsRestoresNoRows) {
