@@ -92,7 +92,8 @@ bool ReadIniFile(const std::string& path, const std::function<void(const IniDocu
   return true;
 }
 
-bool EditIniFile(const std::string& path, const std::function<bool(IniDocument&)>& edit, FileContent* written) {
+bool EditIniFile(const std::string& path, const std::function<bool(IniDocument&)>& edit, FileContent* written,
+                 FileContent* held) {
   std::lock_guard lock(cacheMutex);
   Presence presence;
   Entry* cached = Load(path, presence);
@@ -103,6 +104,7 @@ bool EditIniFile(const std::string& path, const std::function<bool(IniDocument&)
     cached->document = std::make_shared<IniDocument>(*cached->document);
   IniDocument fresh;
   IniDocument& document = cached != nullptr ? *cached->document : fresh;
+  if (held != nullptr) *held = cached != nullptr ? cached->content : ContentOf("");
   if (!edit(document)) return true;
   // The cached copy is edited in place: when the write fails it no longer matches
   // the file, so it is dropped and the next read takes the file again.

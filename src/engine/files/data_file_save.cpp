@@ -228,10 +228,11 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
   const int last = saveRows ? grid.HighestRow() : 0;
   bool changedMeanwhile = false;
   FileContent written;
+  FileContent held;
   const bool edited = EditIniFile(path, [&](IniDocument& document) {
     // The check and the edit work on one read of the file: keys are never
     // written into a file another program put there after the check.
-    if (!isNew && !request.whole && request.expected.known && ContentOf(document.Bytes()) != request.expected) {
+    if (!isNew && !request.whole && request.expected.known && held != request.expected) {
       changedMeanwhile = true;
       return false;
     }
@@ -253,7 +254,7 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
     for (const std::string& name : document.KeyNames(datafile::GridSection))
       if (IsRowKeyAbove(name, lastKey)) document.RemoveKey(datafile::GridSection, name);
     return true;
-  }, &written);
+  }, &written, &held);
   if (changedMeanwhile) {
     ui.SetCursorShape(CursorShape::Normal);
     return WriteResult::ChangedMeanwhile;
