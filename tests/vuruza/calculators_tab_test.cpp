@@ -355,6 +355,19 @@ TEST_F(CalculatorsTabTest, ResultsPassTheFocusOn) {
   EXPECT_EQ(Focused(), GadgetWidget(GadgetBreakevenCost1));
   Focus(GadgetBreakevenTotal);
   EXPECT_NE(Focused(), GadgetWidget(GadgetBreakevenTotal));
+  // Tab and Shift+Tab pass over the total and the savings both ways.
+  const struct {
+    GadgetId from;
+    Qt::Key key;
+    GadgetId to;
+  } steps[] = {{GadgetBreakevenCost5, Qt::Key_Tab, GadgetBreakevenPaymentNow},
+               {GadgetBreakevenPaymentNow, Qt::Key_Backtab, GadgetBreakevenCost5},
+               {GadgetBreakevenPaymentNew, Qt::Key_Backtab, GadgetBreakevenPaymentNow}};
+  for (const auto& step : steps) {
+    Focus(step.from);
+    Key(step.key);
+    EXPECT_EQ(Focused(), GadgetWidget(step.to)) << step.from << " " << step.key;
+  }
 }
 
 }  // namespace

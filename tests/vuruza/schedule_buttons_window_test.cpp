@@ -12,6 +12,9 @@
 #include <QToolTip>
 
 #include <filesystem>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "beep.h"
 #include "cell_edit_command.h"
@@ -297,6 +300,50 @@ TEST_F(ScheduleButtonsTest, FieldsThatPassTheFocusOnLeaveNothingSelected) {
   QTest::keyClick(GadgetWidget(GadgetLoanName), Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), GadgetWidget(GadgetFileNameLabel));
   EXPECT_FALSE(Field(GadgetFileNameLabel)->hasSelectedText());
+}
+
+// Shift+Tab goes back through the payment dialogs' stops as Tab goes forward
+// through them: a figure that only shows a result is passed over both ways,
+// instead of sending a Shift+Tab forward again and keeping the focus at the
+// control after it.
+TEST_F(ScheduleButtonsTest, ShiftTabGoesBackThroughEveryStopOfThePaymentDialogs) {
+  Calculate(0, 2, "175,080.00");
+  // The focus as each of `count` Tabs, then as each of as many Shift+Tabs, leaves it.
+  const auto stops = [](int count) {
+    std::vector<int> forward, back;
+    for (int i = 0; i < count; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      forward.push_back(GadgetIdOf(QApplication::focusWidget()));
+    }
+    for (int i = 0; i < count; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      back.push_back(GadgetIdOf(QApplication::focusWidget()));
+    }
+    return std::pair(forward, back);
+  };
+  std::vector<int> forward, back;
+  WhenActive(WindowIntOnlyPayment, [&](QWidget&) {
+    QTest::qWait(50);
+    std::tie(forward, back) = stops(5);
+    QTest::mouseClick(GadgetWidget(GadgetIntOnlyCancel), Qt::LeftButton);
+  });
+  {
+    Answers boxes({mb::IdYes});
+    RightClick(0, 3);
+  }
+  EXPECT_EQ(forward, (std::vector<int>{GadgetIntOnlyToPrincipal, GadgetIntOnlyKeepOthers, GadgetIntOnlyAccept,
+                                       GadgetIntOnlyHelp, GadgetIntOnlyCancel}));
+  EXPECT_EQ(back, (std::vector<int>{GadgetIntOnlyHelp, GadgetIntOnlyAccept, GadgetIntOnlyKeepOthers,
+                                    GadgetIntOnlyToPrincipal, GadgetIntOnlyPaid}));
+
+  Insert(3, [&](QWidget&) {
+    Type(GadgetInsDate, "4/15/2024");
+    GadgetWidget(GadgetInsOther)->setFocus(Qt::TabFocusReason);
+    std::tie(forward, back) = stops(2);
+    QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);
+  });
+  EXPECT_EQ(forward, (std::vector<int>{GadgetInsLaterRate, GadgetInsLaterPayment}));
+  EXPECT_EQ(back, (std::vector<int>{GadgetInsLaterRate, GadgetInsOther}));
 }
 
 // The payment dialogs show every caption whole at both scales.

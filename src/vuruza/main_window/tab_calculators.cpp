@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "gadget_builder.h"
+#include "gadget_registry.h"
 #include "ids.h"
 #include "loan_calculator.h"
 #include "program_fonts.h"
@@ -145,4 +146,7 @@ void BuildCalculatorsTab(QWidget* page) {
     GadgetBuilder::SetFont(id, FontGadgetBold);
     GadgetBuilder::SetColours(id, palette::Black, palette::LightGrey);
   }
+  // Tab and Shift+Tab pass over the sums, which only show results; a click on
+  // one passes the focus on (breakeven_fields.cpp).
+  for (int id : {GadgetBreakevenTotal, GadgetBreakevenSavings}) GadgetWidget(id)->setFocusPolicy(Qt::ClickFocus);
 }

@@ -78,6 +78,9 @@ void BuildIntOnly(IntOnlyWindow& window, const AmortizationGrid::Row& row) {
                  Qt::AlignHCenter);
   difference->setFont(FontArial9Bold);
   difference->setReadOnly(true);
+  // Tab and Shift+Tab pass over a figure that only shows a result; a click on
+  // it passes the focus on (chg_int_only_handlers.cpp).
+  difference->setFocusPolicy(Qt::ClickFocus);
   GadgetBuilder::SetColours(GadgetIntOnlyDifference, palette::Black, palette::LightGrey);
   make.Rule(436, {5, 117, 369, 4}, false);
   auto* options = new QButtonGroup(&window);

@@ -84,6 +84,9 @@ void BuildInsPymt(QWidget& window, bool tips) {
   }
   GadgetBuilder::SetColours(GadgetInsDate, palette::Black, palette::White);
   qobject_cast<QLineEdit*>(GadgetWidget(GadgetInsBalance))->setReadOnly(true);
+  // Tab and Shift+Tab pass over a figure that only shows a result; a click on
+  // it passes the focus on (ins_pymt_handlers.cpp).
+  GadgetWidget(GadgetInsBalance)->setFocusPolicy(Qt::ClickFocus);
   make.Container(470, {201, 57, 85, 141});
   make.SetParent(&window);
   const int boxY[] = {70, 92, 133, 154, 175};
