@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,3 +32,5 @@ std::string GetCurrentDir() {
   if (dir.ends_with('/')) dir.pop_back();
   return dir;
 }
+
+bool SetCurrentDir(const std::string& path) { return !path.empty() && ::chdir(path.c_str()) == 0; }

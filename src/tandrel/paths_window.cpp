@@ -1,6 +1,5 @@
 #include "paths_window.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,6 +11,7 @@
 #include <QShortcut>
 
 #include "converter_controls.h"
+#include "converter_help.h"
 #include "converter_geometry.h"
 #include "converter_ids.h"
 #include "converter_state.h"
@@ -21,7 +21,6 @@
 #include "folder_file_list.h"
 #include "folder_tree.h"
 #include "gadget_registry.h"
-#include "help_viewer.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "modal_run.h"
@@ -176,10 +175,7 @@ QWidget* BuildPathsWindow() {
   RegisterGadget(GadgetPathsCancelButton, cancel);
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
-  QObject::connect(help, &QShortcut::activated, [] {
-    if (!Converter.ProgramFolder.empty()) QDir::setCurrent(QString::fromStdString(Converter.ProgramFolder));
-    ShowHelpTopic("Rodada.dar", "CnvrtUtil.htm");
-  });
+  QObject::connect(help, &QShortcut::activated, [] { OpenConverterHelp(); });
   return window;
 }
 

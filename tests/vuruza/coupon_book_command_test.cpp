@@ -156,6 +156,45 @@ TEST_F(CouponBookCommandTest, WritesTheBookAndStartsTheViewerProgramWithIt) {
   EXPECT_TRUE(!wait || !wait->isVisible()) << "the command closes it";
 }
 
+// A program folder and a viewer's folder named in Windows-1252: the preferred
+// viewer, and with none the desktop's opener, is started and handed the book's
+// real path, its bytes as they are.
+TEST_F(CouponBookCommandTest, AViewerInAFolderNamedInWindows1252GetsTheBooksPathAsItsBytes) {
+  AddRows(1);
+  const std::string programFolder = File("Progr\xE4mme alt");
+  fs::create_directories(programFolder + "/Data");
+  fs::copy_file(File("Vuruza.vnp"), programFolder + "/Vuruza.vnp");
+  Program.ProgramFolder = programFolder;
+  const std::string record = File("started.out");
+  const auto recorder = [&record](const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record << ".part'\nmv '" << record
+                        << ".part' '" << record << "'\n";
+    fs::permissions(path, fs::perms::owner_all);
+  };
+  const std::string viewer = File("Daten/\xC4rger/caf\xE9 alt/viewer.sh");
+  recorder(viewer);
+  recorder(File("desktop/xdg-open"));
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (File("desktop") + ":" + path).c_str(), 1);
+  for (const int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    PrefPdfViewerMode = mode;
+    PrefPdfViewerPath = mode == 1 ? viewer : "";
+    fs::remove(record);
+    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+    Run(true);
+    QElapsedTimer clock;
+    clock.start();
+    while (!fs::exists(record) && clock.elapsed() < 10000) QTest::qWait(20);
+    std::ifstream in(record);
+    const std::string started((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(started, "1\n" + programFolder + "/~tmpCoupons.pdf\n");
+    EXPECT_TRUE(fs::is_regular_file(programFolder + "/~tmpCoupons.pdf"));
+  }
+  setenv("PATH", path.c_str(), 1);
+}
+
 TEST_F(CouponBookCommandTest, EachFailureIsToldOverAWaitWindowThatNoLongerStaysOnTop) {
   AddRows(5);
   struct Case {
