@@ -50,7 +50,7 @@ std::string FieldValue(const Form& form, const DataFileKey& key, GadgetId gadget
 
 // The running program carries the version it was built with.
 const std::string& ProgramVersion() {
-  static const std::string version = GetFileVersion("/proc/self/exe");
+  static const std::string version = GetFileVersion(kOwnProgramFile);
   return version;
 }
 

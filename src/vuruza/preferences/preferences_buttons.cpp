@@ -189,7 +189,7 @@ int OnPrefsSave(EventRecord& event) {
   }
   if (!LenderTextStorable() || !SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
   PrefsUi().SetCursorShape(CursorShape::Wait);
-  const int saved = SavePreferences(PrefsForm(), PrefsUi(), PrefsIniPath, GetFileVersion("/proc/self/exe"));
+  const int saved = SavePreferences(PrefsForm(), PrefsUi(), PrefsIniPath, GetFileVersion(kOwnProgramFile));
   if (saved == 1) ApplyGridFont();
   PrefsUi().SetCursorShape(CursorShape::Normal);
   SetPrefsWindowDone(saved == 1 ? 1 : 0);
