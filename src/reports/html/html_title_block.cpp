@@ -1,4 +1,6 @@
 // The HTML reports' title block, header texts, comments and closing notes.
+#include <utility>
+
 #include "header_text_file.h"
 #include "html_parts.h"
 #include "html_text.h"
@@ -66,13 +68,13 @@ void HtmlComments(std::string& out, const ReportInput& in, char padding) {
          "><td width=100% align='center'><b>*** ADDITIONAL INFORMATION ***</b>" + block + "</td></tr></table>";
 }
 
-void HtmlNotes(std::string& out, const ReportInput& in, int size, bool legend) {
+void HtmlNotes(std::string& out, const ReportInput& in, int size, const CarriedMarksShown& marks) {
   const std::string points = std::to_string(size);
   std::string rows;
-  if (legend)
-    rows += "<tr><td width=100% align='left' style='font-size: 8pt;'>"
-            "Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment</td></tr>"
-            "<tr><td width=100% align='left' style='font-size: " + points + "pt;'> </td></tr>";
+  for (const auto& [shown, legend] : {std::pair{marks.unpaid, LegendUnpaidInterest}, {marks.overage, LegendInterestOverage}})
+    if (shown) rows += "<tr><td width=100% align='left' style='font-size: 8pt;'>" + std::string(legend) + "</td></tr>";
+  if (marks.unpaid || marks.overage)
+    rows += "<tr><td width=100% align='left' style='font-size: " + points + "pt;'> </td></tr>";
   const auto note = [&](const std::string& text) {
     rows += "<tr><td width=100% align='center' style='font-size: " + points + "pt;'>" + text + "</td></tr>";
   };

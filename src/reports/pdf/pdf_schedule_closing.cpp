@@ -1,5 +1,7 @@
 #include "pdf_schedule_closing.h"
 
+#include <utility>
+
 #include "number_text.h"
 #include "paid_off_before_term.h"
 #include "pdf.h"
@@ -7,12 +9,12 @@
 void WriteScheduleClosing(PdfReport& report, const ScheduleClosing& closing) {
   const ReportInput& in = report.Input();
   PdfReportState& s = report.State();
-  if (closing.carriedInterest) {
+  for (const auto& [shown, legend] :
+       {std::pair{closing.marks.unpaid, LegendUnpaidInterest}, {closing.marks.overage, LegendInterestOverage}}) {
+    if (!shown) continue;
     PdfSetFont(s.fontFace, s.fontStyle, 8);
     report.SetRowHeight(s.fontSize);
-    PdfTextCell(s.bodyWidth, s.rowHeight,
-                "Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment",
-                0, 0, "L");
+    PdfTextCell(s.bodyWidth, s.rowHeight, legend, 0, 0, "L");
     report.BodyFont();
     PdfLineFeed(s.rowHeight);
   }
