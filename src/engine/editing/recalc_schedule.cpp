@@ -168,9 +168,10 @@ class Recalculation {
   }
 
   // The row after the schedule's last, due one period on, holding what an
-  // appended row pays: the loan's periodic payment with the escrows of the
-  // row before, or the loan's own after an interest-only row, which collects
-  // none. False when its date would fall after the last the program holds.
+  // appended row pays: the loan's periodic payment (the fixed principal of a
+  // fixed-principal loan) with the escrows of the row before, or the loan's
+  // own after an interest-only row, which collects none. False when its date
+  // would fall after the last the program holds.
   bool AppendStartRow() {
     const int before = start_ - 1;
     if (!MoveToRowAfter(before)) return false;
@@ -182,7 +183,9 @@ class Recalculation {
       other = AmountOf(form_, GadgetOtherPayment);
     }
     auto& row = grid_[start_];
-    row[ColPayment] = StandardText(AmountOf(form_, GadgetPeriodicPayment) + escrow + other);
+    const double periodic = AmountOf(form_, GadgetPeriodicPayment);
+    row[ColPayment] = StandardText(periodic + escrow + other);
+    if (s_.FixedPrincipal) row[ColPrincipal] = StandardText(periodic);
     row[ColEscrow] = StandardText(escrow);
     row[ColOther] = StandardText(other);
     return true;

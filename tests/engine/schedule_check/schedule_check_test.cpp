@@ -395,10 +395,13 @@ TEST(ScheduleCheckTool, AmountsBeyondTheBalanceEndTheScheduleOrAreRefused) {
   }
 }
 
-// The row of payment `payment` (from 1) of printed rows, as its eight cells.
+// The row of payment `payment` (from 1) of printed rows, as its eight cells;
+// eight empty ones when it was not printed.
 std::vector<std::string> PrintedRow(const std::string& out, size_t payment) {
   const std::vector<std::string> lines = Split(out, "\r\n");
-  return payment < lines.size() ? Split(lines[payment - 1], "\t") : std::vector<std::string>{};
+  std::vector<std::string> cells = payment < lines.size() ? Split(lines[payment - 1], "\t") : std::vector<std::string>{};
+  cells.resize(8);
+  return cells;
 }
 
 // The number of payments printed.
@@ -408,49 +411,45 @@ size_t PrintedRows(const std::string& out) { return Split(out, "\r\n").size() - 
 // other row does: a balance it leaves owed before the term is paid by rows
 // appended after it, on the loan's due dates.
 TEST(ScheduleCheckTool, AChangeOfTheLastRowGoesOnWhileABalanceIsOwed) {
-  const std::string s1 = Fixture("S1_interest_only_saved.vnx");
-  {
-    // Paid off early with payment 197; its payment lowered.
-    const std::string loan = Fixture("E1_larger_payment.vnx");
-    const CommandRun run = RunScheduleCheck(loan + " --edit 197:3=100");
+  const struct {
+    const char* fixture;
+    const char* options;
+    size_t term;                     // payments
+    size_t changed;                  // the payment changed, from 1
+    const char* balance;             // its balance after the change
+    std::vector<std::string> next;   // the payment appended after it
+    size_t rows;
+  } cases[] = {
+      // Paid off early with payment 197; its payment lowered.
+      {"E1_larger_payment.vnx", "--edit 197:3=100", 360, 197, "425.10",
+       {"07/01/2040", "6.0000", "427.23", "2.13", "425.10", "0.00", "0.00", "0.00"}, 198},
+      // A payoff received for an interest-only payment, then less.
+      {"S1_interest_only_saved.vnx", "--edit 3:3=8982.88 --edit 3:3=1000", 27, 3, "7,982.88",
+       {"04/15/2025", "5.2500", "439.83", "34.93", "404.90", "0.00", "0.00", "7,577.98"}, 22},
+      // An inserted payoff changed: the next payment is due on the loan's
+      // day, the 15th, not a month after the inserted one.
+      {"S1_interest_only_saved.vnx", "--insert 04/25/2025=8555.51 --edit 5:3=100", 27, 5, "8,455.51",
+       {"05/15/2025", "5.2500", "439.83", "24.66", "415.17", "0.00", "0.00", "8,040.34"}, 26},
+      // A fixed-principal loan paid off with its fifth principal, then less:
+      // the payments after it repay the fixed principal again.
+      {"E10.vnx", "--edit 5:5=200000 --edit 5:5=500", 33, 5, "8,300.00",
+       {"07/01/2024", "6.0000", "341.50", "41.50", "300.00", "0.00", "0.00", "8,000.00"}, 33},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + c.options);
+    const CommandRun run = RunScheduleCheck(Fixture(c.fixture) + " " + c.options);
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(BalanceFault(run.out, LoanCents(loan), 360), "");
-    ASSERT_EQ(PrintedRows(run.out), 198u);
-    EXPECT_EQ(PrintedRow(run.out, 197)[7], "425.10");
-    EXPECT_EQ(PrintedRow(run.out, 198),
-              (std::vector<std::string>{"07/01/2040", "6.0000", "427.23", "2.13", "425.10", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(BalanceFault(run.out, LoanCents(Fixture(c.fixture)), c.term), "");
+    EXPECT_EQ(PrintedRow(run.out, c.changed)[7], c.balance);
+    EXPECT_EQ(PrintedRow(run.out, c.changed + 1), c.next);
+    EXPECT_EQ(PrintedRows(run.out), c.rows);
   }
-  {
-    // A payoff received for an interest-only payment, then less.
-    const CommandRun run = RunScheduleCheck(s1 + " --edit 3:3=8982.88 --edit 3:3=1000");
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(BalanceFault(run.out, LoanCents(s1), 27), "");
-    EXPECT_EQ(PrintedRow(run.out, 3)[7], "7,982.88");
-    EXPECT_EQ(PrintedRow(run.out, 4),
-              (std::vector<std::string>{"04/15/2025", "5.2500", "439.83", "34.93", "404.90", "0.00", "0.00",
-                                        "7,577.98"}));
-    EXPECT_EQ(PrintedRows(run.out), 22u);
-  }
-  {
-    // A payoff typed into a payment, then the scheduled payment again: the
-    // schedule the loan had.
-    const std::string loan = Fixture("E1.vnx");
-    const CommandRun run = RunScheduleCheck(loan + " --edit 11:3=99476.71 --edit 11:3=599.55");
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, RunScheduleCheck(loan).out);
-  }
-  {
-    // An inserted payoff changed: the next payment is due on the loan's day,
-    // the 15th, not a month after the inserted one.
-    const CommandRun run = RunScheduleCheck(s1 + " --insert 04/25/2025=8555.51 --edit 5:3=100");
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(BalanceFault(run.out, LoanCents(s1), 27), "");
-    EXPECT_EQ(PrintedRow(run.out, 5)[7], "8,455.51");
-    EXPECT_EQ(PrintedRow(run.out, 6),
-              (std::vector<std::string>{"05/15/2025", "5.2500", "439.83", "24.66", "415.17", "0.00", "0.00",
-                                        "8,040.34"}));
-    EXPECT_EQ(PrintedRow(run.out, 7)[0], "06/15/2025");
-  }
+  // A payoff typed into a payment, then the scheduled payment again: the
+  // schedule the loan had.
+  const std::string loan = Fixture("E1.vnx");
+  const CommandRun run = RunScheduleCheck(loan + " --edit 11:3=99476.71 --edit 11:3=599.55");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, RunScheduleCheck(loan).out);
 }
 
 // E11 with 24 payments, every one interest-only, the last paying the loan off.
@@ -524,6 +523,7 @@ TEST(ScheduleCheckTool, RandomChangesOfOnePaymentRefuseOrHold) {
       {Fixture("S1_interest_only_saved.vnx"), 27, 3, {1, 2, 3, 10, 25}},
       {EveryPaymentInterestOnly(scratch), 24, 24, {1, 12, 23, 24}},
       {Fixture("E11.vnx"), 362, 2, {1, 2, 100}},
+      {Fixture("E10.vnx"), 33, 0, {1, 5, 32, 33}},  // fixed principal
   };
   std::mt19937 random(20700);
   const auto uniform = [&random](double to) { return std::uniform_real_distribution<double>(0, to)(random); };
