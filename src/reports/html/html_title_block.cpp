@@ -1,6 +1,4 @@
 // The HTML reports' title block, header texts, comments and closing notes.
-#include <utility>
-
 #include "header_text_file.h"
 #include "html_parts.h"
 #include "html_text.h"
@@ -71,10 +69,10 @@ void HtmlComments(std::string& out, const ReportInput& in, char padding) {
 void HtmlNotes(std::string& out, const ReportInput& in, int size, const CarriedMarksShown& marks) {
   const std::string points = std::to_string(size);
   std::string rows;
-  for (const auto& [shown, legend] : {std::pair{marks.unpaid, LegendUnpaidInterest}, {marks.overage, LegendInterestOverage}})
-    if (shown) rows += "<tr><td width=100% align='left' style='font-size: 8pt;'>" + std::string(legend) + "</td></tr>";
-  if (marks.unpaid || marks.overage)
-    rows += "<tr><td width=100% align='left' style='font-size: " + points + "pt;'> </td></tr>";
+  const std::vector<const char*> legend = marks.LegendLines();
+  for (const char* line : legend)
+    rows += "<tr><td width=100% align='left' style='font-size: 8pt;'>" + std::string(line) + "</td></tr>";
+  if (!legend.empty()) rows += "<tr><td width=100% align='left' style='font-size: " + points + "pt;'> </td></tr>";
   const auto note = [&](const std::string& text) {
     rows += "<tr><td width=100% align='center' style='font-size: " + points + "pt;'>" + text + "</td></tr>";
   };

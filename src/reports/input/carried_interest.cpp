@@ -14,3 +14,12 @@ std::string CarriedMarksShown::Marked(const AmortizationGrid::Row& row, const st
   }
   return interest;
 }
+
+std::vector<const char*> CarriedMarksShown::LegendLines() const {
+  std::vector<const char*> lines;
+  if (unpaid) lines.push_back("Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment");
+  if (overage)
+    lines.push_back(
+        "Legend:  [-] = Interest paid beyond the accrued interest due has been deducted from the next payment");
+  return lines;
+}

@@ -5,13 +5,9 @@
 // payment's; "[-]" for interest it paid beyond its own, deducted from the
 // next payment's.
 #include <string>
+#include <vector>
 
 #include "schedule_grid.h"
-
-inline constexpr const char* LegendUnpaidInterest =
-    "Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment";
-inline constexpr const char* LegendInterestOverage =
-    "Legend:  [-] = Interest paid beyond the accrued interest due has been deducted from the next payment";
 
 // Which marks a schedule printed, for its legend lines.
 struct CarriedMarksShown {
@@ -20,4 +16,6 @@ struct CarriedMarksShown {
   // `interest`, the row's interest text, with the row's mark before it; the
   // mark is noted as shown.
   std::string Marked(const AmortizationGrid::Row& row, const std::string& interest);
+  // The legend's line for each mark shown, "[+]" first; none without a mark.
+  std::vector<const char*> LegendLines() const;
 };

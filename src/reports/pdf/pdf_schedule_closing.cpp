@@ -1,7 +1,5 @@
 #include "pdf_schedule_closing.h"
 
-#include <utility>
-
 #include "number_text.h"
 #include "paid_off_before_term.h"
 #include "pdf.h"
@@ -9,9 +7,7 @@
 void WriteScheduleClosing(PdfReport& report, const ScheduleClosing& closing) {
   const ReportInput& in = report.Input();
   PdfReportState& s = report.State();
-  for (const auto& [shown, legend] :
-       {std::pair{closing.marks.unpaid, LegendUnpaidInterest}, {closing.marks.overage, LegendInterestOverage}}) {
-    if (!shown) continue;
+  for (const char* legend : closing.marks.LegendLines()) {
     PdfSetFont(s.fontFace, s.fontStyle, 8);
     report.SetRowHeight(s.fontSize);
     PdfTextCell(s.bodyWidth, s.rowHeight, legend, 0, 0, "L");
