@@ -553,9 +553,12 @@ TEST(ScheduleCheckTool, RandomChangesOfOnePaymentRefuseOrHold) {
                  (interestOnly && random() % 2 == 0 ? "~" : "");
     }
     const CommandRun run = RunScheduleCheck("'" + loan.path + "'" + options, true);
-    if (run.exitCode == 1 && !run.out.empty() && !run.out.starts_with("schedule-check:")) {
+    // Refused with the message of an overage that cannot be deducted or of a
+    // difference that cannot be carried forward; any other stop is a fault.
+    const std::string title = run.out.substr(0, run.out.find('\n'));
+    if (run.exitCode == 1 && (title == "Unable to deduct overage..." || title == "Unable to carry forward...")) {
       ++refused;
-      ++refusals[run.out.substr(0, run.out.find('\n'))];
+      ++refusals[title];
       continue;
     }
     ++printed;
