@@ -198,7 +198,8 @@ bool ValidatePaths() {
   const std::string old = TreePath(GadgetOldTree);
   if (SingleFileMode()) {
     const std::string tail = old.size() >= 4 ? old.substr(old.size() - 4) : old;
-    if (QString::fromStdString(tail).toUpper() != ".VNX") {
+    // A file chosen and then removed is no file to convert.
+    if (QString::fromStdString(tail).toUpper() != ".VNX" || FileExists(old) == 0) {
       Tell("No Vantorel *.VNX data file was selected in the '" + old + "' folder." + kTryAgain,
            "Valid filename not selected...", mb::IconExclamation);
       Focus(GadgetOldTree);

@@ -173,6 +173,62 @@ TEST_F(PathsWindow, AFolderWithoutDataFilesKeepsTheWindowOpen) {
   EXPECT_EQ(Converter.TargetFolder, "");
 }
 
+// A target folder chosen and then removed from a shell stays chosen and is
+// named as gone; Okay refuses it and never takes the folder above it; made
+// again, it is the one Okay takes. A data file chosen in single-file mode and
+// then removed is refused alike.
+TEST_F(PathsWindow, AChosenFolderRemovedIsRefusedAndNeverExchangedForItsParent) {
+  ScopedUserLocale locale(QLocale(QLocale::German, QLocale::Germany));
+  MakeOldFiles();
+  const std::string target = DataFolder() + "Ziel_\xE9/";
+  std::filesystem::create_directories(target);
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Run([&](QWidget& window) {
+    SelectTreePath(GadgetOldTree, OldFolder());
+    auto* tree = Gadget<FolderTree>(GadgetTargetTree);
+    ASSERT_TRUE(SelectTreePath(GadgetTargetTree, target));
+    Relistings read(tree, DataFolder());
+    std::filesystem::remove(target);
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(TreePath(GadgetTargetTree), target);
+    EXPECT_EQ(Text(GadgetTargetPathText), FileNameUtf8(target));
+    EXPECT_EQ(tree->currentItem()->text(0), QString::fromUtf8("Ziel_\u00E9  (no longer exists)"));
+    Grab(window, "tandrel_paths_window_target_gone.png");
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Converter.TargetFolder, "");
+    EXPECT_TRUE(tree->hasFocus());
+    EXPECT_EQ(TreePath(GadgetTargetTree), target);
+
+    std::filesystem::create_directories(target);
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(tree->currentItem()->text(0), QString::fromUtf8("Ziel_\u00E9"));
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+  });
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Invalid folder selected...");
+  EXPECT_EQ(boxes.Asked()[0].text, "The target folder for the new/converted file is invalid (does not exist)."
+                                   "\r\n\r\nPlease try again (or click Cancel to close this window).");
+  EXPECT_EQ(Converter.OldPath, OldFolder());
+  EXPECT_EQ(Converter.TargetFolder, target);
+
+  ClickButton(GadgetWidget(GadgetSingleFileOption));
+  ScriptedMessageBoxes single({mb::IdOk}, FailOnUnexpectedBox());
+  Run([&](QWidget& window) {
+    auto* tree = Gadget<FolderTree>(GadgetOldTree);
+    ASSERT_TRUE(SelectTreePath(GadgetOldTree, OldFolder() + "a.vnx"));
+    Relistings read(tree, OldFolder());
+    std::filesystem::remove(OldFolder() + "a.vnx");
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(TreePath(GadgetOldTree), OldFolder() + "a.vnx");
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(window.isVisible());
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+  ASSERT_EQ(single.Asked().size(), 1u);
+  EXPECT_EQ(single.Asked()[0].title, "Valid filename not selected...");
+}
+
 TEST_F(PathsWindow, ATargetTreeWithoutSelectionIsRefused) {
   MakeOldFiles();
   ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
@@ -323,8 +379,8 @@ TEST_F(PathsWindow, ALongPathShowsWholeOrScrolls) {
 // With the window open, a folder and a subfolder made in a file manager show
 // in both trees, and typing the folder's name reaches it; a data file copied
 // into the chosen folder shows in the list; what is removed goes; the
-// selections stay, and a folder chosen that is removed passes the choice to
-// the folder above it. In English and in German, with a name from Windows.
+// selections stay, and a folder chosen that is removed stays chosen, named as
+// gone, and passes the choice to nothing else (below). In English and in German, with a name from Windows.
 TEST_F(PathsWindow, TheTreesAndTheFileListFollowTheDisk) {
   struct Case {
     const char* language;
@@ -379,15 +435,17 @@ TEST_F(PathsWindow, TheTreesAndTheFileListFollowTheDisk) {
       EXPECT_EQ(NamesBelow(*targetTree, made), QStringList{FileNameText(c.sub)});
       Grab(window, std::string("tandrel_paths_window_followed_") + c.language + ".png");
 
-      // The folders chosen removed: each tree chooses the folder above, and the list follows it.
+      // The folders chosen removed: each tree keeps its choice, named as gone,
+      // and the list follows the folder chosen.
       std::filesystem::remove_all(made);
       std::filesystem::remove_all(OldFolder());
       ASSERT_TRUE(targetRead.Next());
       ASSERT_TRUE(oldRead.Next());
-      EXPECT_EQ(TreePath(GadgetTargetTree), root);
-      EXPECT_EQ(Text(GadgetTargetPathText), root);
-      EXPECT_EQ(TreePath(GadgetOldTree), root);
-      EXPECT_EQ(Text(GadgetOldPathText), root);
+      EXPECT_EQ(TreePath(GadgetTargetTree), made);
+      EXPECT_EQ(Text(GadgetTargetPathText), FileNameUtf8(made));
+      EXPECT_EQ(TreePath(GadgetOldTree), OldFolder());
+      EXPECT_EQ(Text(GadgetOldPathText), OldFolder());
+      EXPECT_EQ(Gadget<QTreeWidget>(GadgetOldTree)->currentItem()->text(0), "old  (no longer exists)");
       EXPECT_EQ(ListedFiles(), std::vector<std::string>{});
       Grab(window, std::string("tandrel_paths_window_removed_") + c.language + ".png");
       ClickButton(GadgetWidget(GadgetPathsCancelButton));

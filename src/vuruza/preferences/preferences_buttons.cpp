@@ -6,6 +6,8 @@
 #include "coupon_design_window.h"
 #include "default_comments_window.h"
 #include "event_codes.h"
+#include "file_name_utf8.h"
+#include "file_queries.h"
 #include "gadget_registry.h"
 #include "header_text_window.h"
 #include "ids.h"
@@ -32,6 +34,7 @@ namespace {
 constexpr int kStartupSection = 578;
 constexpr int kEntrySection = 580;
 constexpr int kOptionsSection = 586;
+constexpr int kDataFolderItem = 2;
 constexpr int kEditorTextFirst = 530;
 constexpr int kEditorBoldFirst = 535;
 
@@ -135,6 +138,20 @@ bool LenderTextStorable() {
   return true;
 }
 
+// False when the data folder shown is no longer there: the user is told, and
+// the folder tree has the focus to choose another.
+bool DataFolderThere() {
+  const std::string folder = PrefsForm().Text(GadgetPrefPathLabel);
+  if (DirectoryExists(folder)) return true;
+  PrefsWindowDone = 0;
+  TellPrefs("Unable to locate your 'default' data folder [ " + FileNameUtf8(folder) + " ]...\r\n\r\n" +
+                "Please select an existing folder for your saved data files and PRESS ENTER to accept your "
+                "selection (or click the Cancel button to keep your previous settings).",
+            "Illegal path...", mb::Ok | mb::IconExclamation);
+  ShowSectionAndFocus(GadgetPrefsFirstSection + kDataFolderItem, kDataFolderItem, GadgetPrefFolderTree);
+  return false;
+}
+
 // The saved grid font reaches the schedule list at once.
 void ApplyGridFont() {
   const int item = PrefsForm().State(GadgetPrefGridFont);
@@ -188,6 +205,7 @@ int OnPrefsSave(EventRecord& event) {
     return result;
   }
   if (!LenderTextStorable() || !SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
+  if (!DataFolderThere()) return result;
   PrefsUi().SetCursorShape(CursorShape::Wait);
   const int saved = SavePreferences(PrefsForm(), PrefsUi(), PrefsIniPath, GetFileVersion(kOwnProgramFile));
   if (saved == 1) ApplyGridFont();
