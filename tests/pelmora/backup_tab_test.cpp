@@ -153,6 +153,62 @@ TEST_F(BackupTabTest, TheDataFileListFollowsTheDataFolder) {
   EXPECT_EQ(read.After(1000), 0);
 }
 
+// The data folder, named as on Windows, moved away from a shell while the
+// window lists it: its files go, the count is 0 and Go disabled; moved back,
+// they come back checked. Removed and made again with four loans: the four are
+// listed and counted, and the folder is still followed afterwards.
+TEST_F(UtilityTest, TheDataFileListFollowsItsFolderMovedAwayOrMadeAgain) {
+  ScopedUserLocale locale(QLocale(QLocale::German, QLocale::Germany));
+  const std::string data = Path("Daten/Sicherung_\xE4/Kunden_\xFC");
+  WriteFile(data + "/adams.vnx", "adams");
+  WriteFile(data + "/smith.vnx", "smith");
+  WriteIni("[Prefs]\r\nddir=\r\n");
+  ASSERT_NE(WritePrefPath("Prefs", "ddir", data, Path("Data/Deviru.daz")), 0);
+  Start();
+  ShowTab(TabBackup);
+  auto* list = Gadget<FolderFileList>(GadgetDataFileList);
+  const auto shown = [list] {
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+      items << (list->item(row)->checkState() == Qt::Checked ? "[x] " : "[ ] ") + list->item(row)->text();
+    return items;
+  };
+  const auto count = [] { return Gadget<QLabel>(GadgetQueueCount)->text(); };
+  const auto go = [] { return GadgetWidget(GadgetBackupGo)->isEnabled(); };
+  ASSERT_EQ(shown(), (QStringList{"[x] adams.vnx", "[x] smith.vnx"}));
+  Relistings read(list);
+
+  fs::rename(data, data + ".alt");
+  ASSERT_TRUE(read.Next());
+  EXPECT_EQ(shown(), QStringList{});
+  EXPECT_EQ(count(), "0");
+  EXPECT_FALSE(go());
+  EXPECT_FALSE(list->isEnabled());
+  Window().grab().save(QDir::temp().filePath("pelmora_data_folder_moved_away_de_DE.png"));
+  fs::rename(data + ".alt", data);
+  ASSERT_TRUE(read.Next());
+  EXPECT_EQ(shown(), (QStringList{"[x] adams.vnx", "[x] smith.vnx"}));
+  EXPECT_EQ(count(), "3");
+  EXPECT_TRUE(go());
+
+  fs::remove_all(data);
+  ASSERT_TRUE(read.Next());
+  EXPECT_EQ(count(), "0");
+  for (const char* loan : {"bauer.vnx", "m\xFCller.vnx", "schmidt.vnx", "weber.vnx"})
+    WriteFile(data + "/" + loan, loan);
+  ASSERT_TRUE(read.Next());
+  read.After(300);
+  EXPECT_EQ(shown(), (QStringList{"[x] bauer.vnx", QString::fromUtf8("[x] m\u00FCller.vnx"), "[x] schmidt.vnx",
+                                  "[x] weber.vnx"}));
+  EXPECT_EQ(count(), "5");
+  EXPECT_TRUE(go());
+  EXPECT_TRUE(list->isEnabled());
+  Window().grab().save(QDir::temp().filePath("pelmora_data_folder_made_again_de_DE.png"));
+  fs::remove(data + "/weber.vnx");
+  ASSERT_TRUE(read.Next());
+  EXPECT_EQ(count(), "4");
+}
+
 // Alt and a key is a menu key: where no button takes it, the name field types
 // nothing from it and answers with the warning sound.
 TEST_F(BackupTabTest, TheNameFieldTypesNothingFromAMenuKey) {
