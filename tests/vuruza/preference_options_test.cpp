@@ -236,7 +236,7 @@ TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
 // a blank is stored so that the next start finds it.
 TEST_F(PreferencesWindowTest, ADataFolderAcceptedAndThenRemovedIsNeverSavedWithoutAWord) {
   ScopedUserLocale locale(QLocale(QLocale::German, QLocale::Germany));
-  Rebuild(shown_whole::kSizesAtBothScales[1].first, shown_whole::kSizesAtBothScales[1].second);
+  Rebuild(988, 705);  // laid out at 1.25
   const std::string chosen = folder + "/Kunden_\xFC";
   const std::string shown = folder + "/Kunden_\u00FC";
   std::filesystem::create_directories(chosen);
