@@ -107,9 +107,11 @@ void FolderTree::Read(QTreeWidgetItem* folder) {
       for (; kept != folder; kept = kept->parent()) {
         ShowGone(kept, true);
         QTreeWidgetItem* above = kept->parent();
-        for (int j = above->childCount() - 1; j >= 0 && above != folder; --j)
+        if (above == folder) break;
+        for (int j = above->childCount() - 1; j >= 0; --j)
           if (above->child(j) != kept) delete above->takeChild(j);
       }
+      gone_ = true;
       continue;
     }
     delete folder->takeChild(i);
@@ -193,6 +195,8 @@ void FolderTree::Relist(const std::set<std::string>& folders) {
 }
 
 void FolderTree::DropGone() {
+  if (!gone_) return;
+  gone_ = false;
   bool dropped = false;
   std::vector<QTreeWidgetItem*> open{topLevelItem(0)};
   while (!open.empty()) {
@@ -201,6 +205,7 @@ void FolderTree::DropGone() {
     for (int i = folder->childCount() - 1; i >= 0; --i) {
       QTreeWidgetItem* child = folder->child(i);
       if (!IsGone(child) || Within(currentItem(), child)) {
+        gone_ = gone_ || IsGone(child);
         if (child->childCount() > 0) open.push_back(child);
         continue;
       }

@@ -70,5 +70,6 @@ class FolderTree : public QTreeWidget {
   QIcon fileIcon_;
   std::set<std::string> shown_;  // the open folders in sight, watched
   std::set<std::string> fresh_;  // folders SelectPath has just read and opens
+  bool gone_ = false;            // an item of a name gone may be in the tree
   FolderWatch watch_;
 };
