@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
 
 #include "converter_controls.h"
@@ -64,14 +63,10 @@ void ShowPath(int id, const std::string& path) {
 }
 
 // The selected folder or file in sight: centred, so the horizontal scroll bar a
-// long name brings keeps it in view, and scrolled across to where its name
-// starts, however deep it lies.
+// long name brings keeps it in view (the tree scrolls across to its name).
 void ShowSelection(QTreeView* tree) {
   const QModelIndex current = tree->currentIndex();
-  if (!current.isValid()) return;
-  tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
-  QScrollBar* across = tree->horizontalScrollBar();
-  across->setValue(across->value() + tree->visualRect(current).left() - tree->indentation());
+  if (current.isValid()) tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
 }
 
 // The data files (any letter case) are listed in single-file mode.

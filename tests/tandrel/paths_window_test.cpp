@@ -15,6 +15,7 @@
 #include "message_box_codes.h"
 #include "paths_window.h"
 #include "followed_folders.h"
+#include "scaled_run.h"
 #include "scoped_environment.h"
 #include "settings_store.h"
 #include "starting_folders.h"
@@ -339,6 +340,54 @@ TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
     Grab(window, "tandrel_paths_window_deep.png");
     ClickButton(GadgetWidget(GadgetPathsCancelButton));
   });
+}
+
+// The name of a tree's current item (its icon and text) lies wholly in sight.
+testing::AssertionResult CurrentNameInView(int id) {
+  const auto* tree = Gadget<QTreeView>(id);
+  const QModelIndex current = tree->currentIndex();
+  const QRect name(tree->visualRect(current).topLeft(), tree->sizeHintForIndex(current));
+  if (tree->viewport()->rect().contains(name)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << current.data().toString().toStdString() << " at " << name.x() << ","
+                                     << name.y() << " (" << name.width() << " wide) in " << tree->viewport()->width()
+                                     << "x" << tree->viewport()->height();
+}
+
+// Folders copied from Windows lie deep below where the trees start: as the
+// keys go down to them and to their files, the name chosen stays in sight in
+// both trees, however deep it lies (the test below runs this at 1.25 too).
+TEST_F(PathsWindow, TheNameChosenByKeysStaysInSightHoweverDeep) {
+  const std::string deep = OldFolder() + "Daten/Sicherung_\xE4/Kunden_\xFC/";
+  std::filesystem::create_directories(deep);
+  for (int i = 1; i <= 14; ++i) CopyFixture("v6_monthly.vnx", deep + "Darlehen_" + std::to_string(i) + ".vnx");
+  std::filesystem::create_directories(DataFolder() + "Ziel_\xE9/2024/Kunden");
+  Converter.OldFolder = deep;
+  ClickButton(GadgetWidget(GadgetSingleFileOption));
+  Run([&](QWidget& window) {
+    QTest::qWait(300);
+    EXPECT_TRUE(CurrentNameInView(GadgetOldTree));
+    QWidget* oldTree = GadgetWidget(GadgetOldTree);
+    QTest::keyClick(oldTree, Qt::Key_Right);
+    for (int step = 0; step < 3; ++step) {
+      QTest::keyClick(oldTree, Qt::Key_Down);
+      EXPECT_TRUE(CurrentNameInView(GadgetOldTree)) << "step " << step;
+    }
+    EXPECT_EQ(TreePath(GadgetOldTree), deep + "Darlehen_3.vnx");
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    QWidget* targetTree = GadgetWidget(GadgetTargetTree);
+    for (int step = 0; step < 3; ++step) {
+      QTest::keyClick(targetTree, Qt::Key_Right);
+      QTest::keyClick(targetTree, Qt::Key_Down);
+      EXPECT_TRUE(CurrentNameInView(GadgetTargetTree)) << "step " << step;
+    }
+    EXPECT_EQ(TreePath(GadgetTargetTree), DataFolder() + "Ziel_\xE9/2024/Kunden/");
+    Grab(window, "tandrel_paths_window_keys_deep.png");
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+}
+
+TEST(PathsWindowScaled, TheNameChosenByKeysStaysInSightAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "PathsWindow.TheNameChosenByKeysStaysInSightHoweverDeep"), 0);
 }
 
 // The end of a path box's text, the folder or file chosen, is in sight.

@@ -12,8 +12,6 @@
 #include <QStyle>
 #include <QTimer>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +23,7 @@
 #include "file_dialog.h"
 #include "file_dialog_wait.h"
 #include "message_box_codes.h"
+#include "scaled_run.h"
 #include "scoped_environment.h"
 
 namespace fs = std::filesystem;
@@ -323,10 +322,7 @@ TEST_F(FileDialogTest, TheColumnsShowWholeAtTheSizeTheDialogOpensAt) {
 // The same on a screen of 120 dots per inch, which the toolkit scales by 1.25:
 // this test program runs that test again on such a screen.
 TEST(FileDialogScaledTest, TheColumnsShowWholeAtOneAndAQuarter) {
-  const std::string command = "QT_SCALE_FACTOR=1.25 /proc/" + std::to_string(::getpid()) +
-                              "/exe --gtest_filter=FileDialogTest.TheColumnsShowWholeAtTheSizeTheDialogOpensAt "
-                              ">/dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(RunScaled("1.25", "FileDialogTest.TheColumnsShowWholeAtTheSizeTheDialogOpensAt"), 0);
 }
 
 TEST_F(FileDialogTest, TheSizeTheUserGivesIsTheSizeTheNextOneOpensAt) {

@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -251,4 +252,14 @@ bool FolderTree::SelectPath(const std::string& path) {
   setCurrentItem(item);
   scrollToItem(item);
   return true;
+}
+
+void FolderTree::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTreeWidget::scrollTo(index, hint);
+  if (!index.isValid()) return;
+  const QRect item = visualRect(index);
+  if (item.left() >= 0 && item.left() + sizeHintForIndex(index).width() <= viewport()->width()) return;
+  // Its arrow in sight too.
+  QScrollBar* across = horizontalScrollBar();
+  across->setValue(across->value() + item.left() - indentation());
 }

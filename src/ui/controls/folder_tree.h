@@ -41,6 +41,11 @@ class FolderTree : public QTreeWidget {
   // item.
   bool SelectPath(const std::string& path);
 
+  // As the tree's own, and then across to where the item's name starts when
+  // the name is not in sight: the tree alone goes back to its column's start,
+  // which leaves a deep item's name out of sight.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
  signals:
   // A folder (its path, as CurrentPath gives it) was read again after a
   // change in it on disk.

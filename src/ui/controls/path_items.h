@@ -1,0 +1,26 @@
+#pragma once
+// Lists whose items are whole paths (a converter's files to convert) show each
+// so that the file's name is whole: the path shortened in its middle to the
+// room the item has (path_field.h), never cut at its end, where files of one
+// folder would all look alike. The item's text stays the whole path.
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+
+class ShortenedPathItems : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  // The text the item at `index` shows, laid out as `option` has it.
+  QString ShownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+ protected:
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  // The option as the item is painted, its text as it shows.
+  QStyleOptionViewItem Shown(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+};
+
+// Makes `view` show its items so.
+void ShowPathsShortened(QAbstractItemView* view);
