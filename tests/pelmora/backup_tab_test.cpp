@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -22,6 +23,8 @@
 #include "immutable_folder.h"
 #include "read_only_folder.h"
 #include "ini_file.h"
+#include "scaled_run.h"
+#include "shown_paths.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
@@ -258,6 +261,39 @@ TEST_F(BackupTabTest, AdditionalFilesAreListedOnceAndNeverTheIniFile) {
                                        "' has already been listed in your 'Additional files' listing...\r\n\r\n"
                                        "It cannot be included more than once in the backup queue.");
   for (const AskedMessageBox& asked : boxes.Asked()) EXPECT_EQ(asked.title, "Duplicate filename");
+}
+
+// Additional files from one deep folder each show their name whole in the
+// list, their paths shortened in the middle, with nothing out of sight to the
+// right; the whole path is the item's tip (the test below runs this at 1.25).
+TEST_F(BackupTabTest, EachAdditionalFileShowsItsNameWhole) {
+  const ScopedUserLocale german(QLocale("de_DE"));
+  const std::string deep = Path("extra/Daten/Sicherung_2024/Kunden_Nord/");
+  std::vector<std::string> files;
+  for (const char* name : {"Darlehen_Mueller_2019.vnx", "Darlehen_Mueller_2020.vnx", "Darlehen_Schmidt_2019.vnx"}) {
+    WriteFile(deep + name, "x");
+    files.push_back(deep + name);
+  }
+  dialogs.fileLists.push_back(files);
+  Click(GadgetAddFiles);
+  auto* extras = Gadget<QListWidget>(GadgetExtraFileList);
+  ASSERT_EQ(extras->count(), 3);
+  QApplication::processEvents();
+  EXPECT_EQ(extras->horizontalScrollBar()->maximum(), 0);
+  for (int row = 0; row < extras->count(); ++row) {
+    const QString text = ShownPathText(*extras, extras->model()->index(row, 0));
+    const QString name = QString::fromStdString(files[row].substr(deep.size()));
+    EXPECT_TRUE(text.endsWith("/" + name)) << text.toStdString();
+    EXPECT_LE(extras->fontMetrics().horizontalAdvance(text), extras->viewport()->width()) << text.toStdString();
+    EXPECT_EQ(extras->item(row)->text().toStdString(), files[row]);
+    EXPECT_EQ(extras->item(row)->toolTip().toStdString(), files[row]);
+  }
+  Window().grab().save(QString::fromStdString(testing::TempDir()) + "pelmora_additional_files_at_" +
+                       QString::number(Window().devicePixelRatioF()) + ".png");
+}
+
+TEST(BackupTabScaledTest, EachAdditionalFileShowsItsNameWholeAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "BackupTabTest.EachAdditionalFileShowsItsNameWhole"), 0);
 }
 
 TEST_F(BackupTabTest, TheArchiveDialogTakesZipNamesOnly) {

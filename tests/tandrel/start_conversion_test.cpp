@@ -14,9 +14,9 @@
 #include "converter_texts.h"
 #include "message_box_codes.h"
 #include "file_name_items.h"
-#include "path_items.h"
 #include "paths_window.h"
 #include "scaled_run.h"
+#include "shown_paths.h"
 #include "start_conversion.h"
 #include "user_locale.h"
 
@@ -122,21 +122,14 @@ TEST_F(StartButton, EachAvailableFileShowsItsNameWhole) {
   ChoosePaths(deep, DataFolder());
   auto* list = Gadget<QTreeWidget>(GadgetAvailableList);
   ASSERT_EQ(list->topLevelItemCount(), 14);
-  auto* items = dynamic_cast<ShortenedPathItems*>(list->itemDelegate());
-  ASSERT_NE(items, nullptr);
   QStringList shown;
   for (int row = 0; row < list->topLevelItemCount(); ++row) {
     const QModelIndex index = list->model()->index(row, 0);
-    list->scrollTo(index);
-    QStyleOptionViewItem option;
-    option.initFrom(list->viewport());
-    option.widget = list;
-    option.rect = list->visualRect(index);
-    const QString text = items->ShownText(option, index);
+    const QString text = ShownPathText(*list, index);
     const QString path = FileNameText(deep) + FileNameText(ItemBytes(list->topLevelItem(row)).substr(deep.size()));
     EXPECT_TRUE(text.endsWith("/" + names[row])) << text.toStdString();
     EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
-    EXPECT_LE(list->fontMetrics().horizontalAdvance(text), option.rect.width()) << text.toStdString();
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(text), list->visualRect(index).width()) << text.toStdString();
     EXPECT_EQ(list->topLevelItem(row)->text(0), path);
     EXPECT_EQ(list->topLevelItem(row)->toolTip(0), path);
     shown << text;

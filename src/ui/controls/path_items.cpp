@@ -2,8 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QListView>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
 
 #include "path_field.h"
 
@@ -30,4 +33,15 @@ void ShortenedPathItems::paint(QPainter* painter, const QStyleOptionViewItem& op
   style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
 }
 
-void ShowPathsShortened(QAbstractItemView* view) { view->setItemDelegate(new ShortenedPathItems(view)); }
+QSize ShortenedPathItems::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QSize size = QStyledItemDelegate::sizeHint(option, index);
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+    size.setWidth(std::min(size.width(), view->viewport()->width()));
+  return size;
+}
+
+void ShowPathsShortened(QAbstractItemView* view) {
+  view->setItemDelegate(new ShortenedPathItems(view));
+  // A list lays its items out again as it is resized, each as wide as it then shows.
+  if (auto* list = qobject_cast<QListView*>(view)) list->setResizeMode(QListView::Adjust);
+}

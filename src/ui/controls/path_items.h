@@ -1,8 +1,9 @@
 #pragma once
-// Lists whose items are whole paths (a converter's files to convert) show each
-// so that the file's name is whole: the path shortened in its middle to the
-// room the item has (path_field.h), never cut at its end, where files of one
-// folder would all look alike. The item's text stays the whole path.
+// Lists whose items are whole paths (a converter's files to convert, a
+// backup's additional files) show each so that the file's name is whole: the
+// path shortened in its middle to the room the item has (path_field.h), never
+// cut at its end or run out of sight, where files of one folder would all look
+// alike. The item's text stays the whole path.
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
@@ -16,6 +17,8 @@ class ShortenedPathItems : public QStyledItemDelegate {
 
  protected:
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // No wider than the view shows: a list lays its items out so, and scrolls no path out of sight.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
   // The option as the item is painted, its text as it shows.
