@@ -357,6 +357,7 @@ testing::AssertionResult CurrentNameInView(int id) {
 // keys go down to them and to their files, the name chosen stays in sight in
 // both trees, however deep it lies (the test below runs this at 1.25 too).
 TEST_F(PathsWindow, TheNameChosenByKeysStaysInSightHoweverDeep) {
+  const ScopedUserLocale german(QLocale("de_DE"));
   const std::string deep = OldFolder() + "Daten/Sicherung_\xE4/Kunden_\xFC/";
   std::filesystem::create_directories(deep);
   for (int i = 1; i <= 14; ++i) CopyFixture("v6_monthly.vnx", deep + "Darlehen_" + std::to_string(i) + ".vnx");
