@@ -404,8 +404,10 @@ TEST_F(LoadDataFileTest, AnUnreadableRowDropsTheSavedSchedule) {
 // The count of saved rows is read as every whole number of the file is, an
 // optional sign and the digits: a count that cannot be read, or saved rows
 // past the count, make the saved schedule unreadable as a damaged row does,
-// instead of cutting it short without a word for the next Save to write. Saved
-// again, the loan keeps every row it came back with.
+// instead of cutting it short without a word for the next Save to write. So
+// does a flag of saved rows other than 0 and 1 beside rows, instead of
+// dropping them without a word. Saved again, the loan keeps every row it came
+// back with.
 TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
   std::string rows;
   for (int r = 0; r < 25; ++r) {
@@ -413,31 +415,47 @@ TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
     rows += WholeNumberText(r) + "=" + WholeNumberText(year) + (month < 10 ? "-0" : "-") + WholeNumberText(month) +
             "-15|52500|4375|4375|000|000|000|1000000|000|0,0\r\n";
   }
+  const std::string rowZero = rows.substr(0, rows.find("\r\n") + 2);
+  constexpr int kDropped = -1;  // the saved rows are dropped with the message
   const struct {
+    const char* gsave;
     const char* totp;
-    int rows;  // 0: the saved rows are dropped with the message
-  } cases[] = {{"24", 25}, {"+24", 25}, {" +24 ", 25}, {"24x", 25}, {"", 0},   {"abc", 0},
-               {"+", 0},   {"5", 0},    {"-1", 0},     {"0", 0},   {"23", 0}};
+    bool rowZeroAlone;
+    int rows;  // rows restored
+  } cases[] = {{"1", "24", false, 25}, {"1", "+24", false, 25}, {"1", " +24 ", false, 25},
+               {"1", "24x", false, 25}, {"1", "", false, kDropped}, {"1", "abc", false, kDropped},
+               {"1", "+", false, kDropped}, {"1", "5", false, kDropped}, {"1", "-1", false, kDropped},
+               {"1", "0", false, kDropped}, {"1", "23", false, kDropped},
+               {"1", "", true, kDropped},
+               {"2", "24", false, kDropped}, {"-1", "24", false, kDropped}, {"abc", "24", false, kDropped},
+               {"", "24", false, kDropped}, {"+1", "24", false, 25},
+               // No rows saved: the rows a save leaves behind are not read.
+               {"0", "24", false, 0}, {"0", "0", true, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("totp=") + c.totp);
+    SCOPED_TRACE(std::string("gsave=") + c.gsave + " totp=" + c.totp + (c.rowZeroAlone ? " row 0 alone" : ""));
     TestBench fresh;
     fresh.program.ProgramFolder = folder.Path();
-    if (c.rows == 0) fresh.ui.Answer(mb::IdOk);
-    const std::string path = WriteFile(std::string("[grid]\r\ngsave=1\r\ntotp=") + c.totp + "\r\n" + rows);
+    if (c.rows == kDropped) fresh.ui.Answer(mb::IdOk);
+    const std::string path = WriteFile(std::string("[grid]\r\ngsave=") + c.gsave + "\r\ntotp=" + c.totp + "\r\n" +
+                                       (c.rowZeroAlone ? rowZero : rows));
     ASSERT_EQ(LoadDataFile(fresh.bench, path), 1);
-    if (c.rows == 0) {
+    if (c.rows == kDropped) {
       EXPECT_EQ(fresh.ui.Asked().size(), 1u);
       EXPECT_EQ(fresh.ui.Asked().empty() ? "" : fresh.ui.Asked()[0].title, "Data error...");
       EXPECT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), 0);
       EXPECT_EQ(fresh.engine.state.ScheduleGrid.RowCount(), 1);
+      // As for any saved schedule the loader drops: the calculation that
+      // follows first asks whether to clear the modifications.
+      EXPECT_TRUE(fresh.program.SaveModifiedSchedule);
       continue;
     }
     EXPECT_TRUE(fresh.ui.Asked().empty());
     EXPECT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), c.rows);
-    if (fresh.form.ListRowCount(GadgetScheduleGrid) != c.rows) continue;
+    if (c.rows == 0 || fresh.form.ListRowCount(GadgetScheduleGrid) != c.rows) continue;
     fresh.ui.Answer(mb::IdYes);  // keep the modified schedule
     const std::string resaved = folder.File("resaved.vnx");
     ASSERT_EQ(SaveDataFile(fresh.bench, resaved), 1);
+    EXPECT_EQ(ReadPref("grid", "gsave", resaved), "1");
     EXPECT_EQ(ReadPref("grid", "totp", resaved), WholeNumberText(c.rows - 1));
     EXPECT_EQ(ReadPref("grid", WholeNumberText(c.rows - 1), resaved), ReadPref("grid", "24", path));
   }

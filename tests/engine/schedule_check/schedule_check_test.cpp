@@ -186,7 +186,7 @@ TEST(ScheduleCheckTool, LoansBeyondTheRangesStopWithAMessage) {
        "Unable to open file...\nThe file you selected:"},
       {"rate of 123 %", {{"lnrt", "1230000"}}, "Unable to open file...\nThe file you selected:"},
       {"rate of 9999 %", {{"lnrt", "99999999"}}, "Unable to open file...\nThe file you selected:"},
-      {"interest-free count", {{"noint", "1360"}}, "Unable to open file...\nThe file you selected:"},
+      {"interest-free count", {{"noint", "1000000"}}, "Unable to open file...\nThe file you selected:"},
       {"first payment on the last date", {{"pmt1", "9999-12-31"}},
        "Check Dates Entered...\nThe due date of payment 2 falls after 12/31/9999"},
   };
@@ -698,20 +698,31 @@ TEST(ScheduleCheckTool, ADamagedSavedRowGivesTheCalculatedSchedule) {
 }
 
 // The count of saved rows with a sign is the count; one that cannot be read,
-// or fewer rows than the file holds, is damage: the loan is calculated from
-// its terms, as for a damaged row, instead of showing its first rows alone.
+// or fewer rows than the file holds, is damage, and so is a flag of saved rows
+// other than 0 and 1: the loan is calculated from its terms, as for a damaged
+// row, with the message the window shows, instead of showing its first rows
+// alone or dropping them without a word.
 TEST(ScheduleCheckTool, ADamagedCountOfSavedRowsGivesTheCalculatedSchedule) {
   const Scratch scratch;
   const CommandRun calculated =
       RunScheduleCheck("'" + scratch.FixtureWith("S1_interest_only_saved.vnx", "fresh.vnx", {{"gsave", "0"}}) + "'");
   const CommandRun saved = RunScheduleCheck(Fixture("S1_interest_only_saved.vnx"));
   ASSERT_EQ(saved.exitCode, 0);
-  for (const auto& [totp, whole] : {std::pair{"+24", true}, {"", false}, {"abc", false}, {"5", false}}) {
-    SCOPED_TRACE(totp);
-    const std::string path = scratch.FixtureWith("S1_interest_only_saved.vnx", "count.vnx", {{"totp", totp}});
-    const CommandRun run = RunScheduleCheck("'" + path + "'");
+  const std::string dataError =
+      "Data error...\nError reported while reading in the old Modified Amortization Schedule data ... these values  "
+      "will be unavailable.\n";
+  const struct {
+    const char* key;
+    const char* value;
+    bool whole;
+  } cases[] = {{"totp", "+24", true}, {"totp", "", false},  {"totp", "abc", false}, {"totp", "5", false},
+               {"gsave", "2", false}, {"gsave", "-1", false}, {"gsave", "abc", false}, {"gsave", "", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    const std::string path = scratch.FixtureWith("S1_interest_only_saved.vnx", "count.vnx", {{c.key, c.value}});
+    const CommandRun run = RunScheduleCheck("'" + path + "'", true);
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, whole ? saved.out : calculated.out);
+    EXPECT_EQ(run.out, c.whole ? saved.out : dataError + calculated.out);
   }
 }
 
