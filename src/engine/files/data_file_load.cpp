@@ -265,6 +265,8 @@ void LoadHeader(Workbench& bench, const DataFileReader& file) {
     WriteHeaderLines(headerPath, lines);
     form.SetEnabled(GadgetCustomHeader, true);
   } else {
+    // The header of a loan opened before is not this one's, for its reports or its next save.
+    RemoveTempHeader(bench.program.ProgramFolder);
     form.SetState(GadgetCustomHeader, 0);
     form.SetEnabled(GadgetCustomHeader, false);
   }

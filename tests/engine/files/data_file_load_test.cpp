@@ -18,6 +18,7 @@
 #include "ini_file.h"
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"
+#include "open_loan.h"
 #include "preferences.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -273,6 +274,36 @@ TEST_F(LoadDataFileTest, ACustomHeaderRecreatesTheTemporaryHeaderFile) {
   EXPECT_EQ(t.form.State(GadgetCustomHeader), 1);
   EXPECT_TRUE(t.form.Enabled(GadgetCustomHeader));
   EXPECT_EQ(t.form.State(GadgetDefaultHeader), 0);
+}
+
+// Loans opened one after the other without a window, as the tools do, each
+// saved: a loan without a custom header leaves none behind it, so the next
+// save writes no header lines of the loan before, whichever way it says it
+// has no custom header.
+TEST_F(LoadDataFileTest, ALoanWithoutACustomHeaderTakesNoneFromTheLoanBefore) {
+  std::filesystem::create_directory(folder.File("Data"));
+  const std::string terms =
+      "[input]\r\nprin=10000000\r\nlnrt=60000\r\nfreq=2\r\nterm=360\r\nclcpmt=1\r\nlndt=2024-01-01\r\npmt1=2024-02-01\r\n";
+  const std::string withHeader = WriteFile(
+      terms + "[header]\r\nhdr=1\r\nh1=First Bank~Arial~12~1~0~0~1\r\nh2=Branch 7\r\n", "with header.vnx");
+  for (const char* header : {"", "[header]\r\nhdr=-99\r\n", "[header]\r\nhdr=0\r\n"}) {
+    SCOPED_TRACE(header);
+    const std::string without = WriteFile(terms + header, "without.vnx");
+    TestBench loans;
+    loans.program.ProgramFolder = folder.Path();
+    for (const std::string& path : {withHeader, without}) {
+      ASSERT_NE(OpenAsTheOpenCommand(loans.bench, path), OpenedLoan::Refused);
+      const std::string saved = folder.File("saved.vnx");
+      std::filesystem::remove(saved);
+      ASSERT_EQ(SaveDataFile(loans.bench, saved), 1);
+      const bool first = path == withHeader;
+      EXPECT_EQ(ReadPref("header", "hdr", saved), first ? "1" : "-99");
+      EXPECT_EQ(ReadPref("header", "h1", saved), first ? "First Bank~Arial~12~1~0~0~1" : "");
+      EXPECT_EQ(ReadPref("header", "h2", saved), first ? "Branch 7" : "");
+      EXPECT_EQ(std::filesystem::exists(TempHeaderPath(folder.Path())), first);
+      EXPECT_EQ(loans.form.State(GadgetCustomHeader), first ? 1 : 0);
+    }
+  }
 }
 
 TEST_F(LoadDataFileTest, CommentsWithACarriageReturnSaveTheSameTwice) {
