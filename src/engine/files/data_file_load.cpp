@@ -32,9 +32,11 @@ namespace {
 
 // Every key of the loan comes from one read of the file: a file that another
 // program saves while we load it gives one of its loans, never a mix of two.
+// Each value is read whole: a save writes every value whole (a comment line
+// of more than 1,023 characters too), and one cut here would be saved cut.
 class DataFileReader {
  public:
-  explicit DataFileReader(const std::string& path) : file_(path) {}
+  explicit DataFileReader(const std::string& path) : file_(path, IniWholeValues) {}
   const IniSnapshot& Snapshot() const { return file_; }
   std::string Text(const DataFileKey& key) const { return file_.Text(key.section, key.name); }
   // A number beyond the range of int reads as the nearest end of it, not wrapped around.

@@ -306,6 +306,29 @@ TEST_F(LoadDataFileTest, ALoanWithoutACustomHeaderTakesNoneFromTheLoanBefore) {
   }
 }
 
+// A save writes every value whole; the load reads it so, however long (the
+// system's INI reader would cut it to 1,023 characters), and the next save
+// writes it whole again.
+TEST_F(LoadDataFileTest, LongValuesComeBackWholeAndAreSavedWhole) {
+  std::string comment;
+  while (comment.size() < 1279) comment += "Payments are applied first to late fees. ";
+  comment.resize(1279);
+  const std::string name(1100, 'N');
+  const std::string path = WriteFile("[input]\r\nname=" + name + "\r\n[comments]\r\ncmnt3=" + comment + "1\r\n");
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  EXPECT_EQ(t.form.Text(GadgetLoanName), name);
+  EXPECT_EQ(t.session.ScheduleComments[3][0], comment);
+  EXPECT_EQ(t.form.Text(CommentEditorOf(3)), comment);
+  const std::string resaved = folder.File("resaved.vnx");
+  ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
+  const IniSnapshot saved(resaved, IniWholeValues);
+  EXPECT_EQ(saved.Text("comments", "cmnt3"), comment + "1");
+  EXPECT_EQ(saved.Text("input", "name"), name);
+  TestBench reopened;
+  ASSERT_EQ(LoadDataFile(reopened.bench, resaved), 1);
+  EXPECT_EQ(reopened.session.ScheduleComments[3][0], comment);
+}
+
 TEST_F(LoadDataFileTest, CommentsWithACarriageReturnSaveTheSameTwice) {
   // Lines as a damaged or hand-edited file may hold them; the program writes none of these.
   const std::string comments =
