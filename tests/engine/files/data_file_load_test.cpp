@@ -321,9 +321,9 @@ TEST_F(LoadDataFileTest, LongValuesComeBackWholeAndAreSavedWhole) {
   EXPECT_EQ(t.form.Text(CommentEditorOf(3)), comment);
   const std::string resaved = folder.File("resaved.vnx");
   ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
-  const IniSnapshot saved(resaved, IniWholeValues);
-  EXPECT_EQ(saved.Text("comments", "cmnt3"), comment + "1");
-  EXPECT_EQ(saved.Text("input", "name"), name);
+  const std::string saved = ReadBytes(resaved);
+  EXPECT_NE(saved.find("\r\ncmnt3=" + comment + "1\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\r\nname=" + name + "\r\n"), std::string::npos);
   TestBench reopened;
   ASSERT_EQ(LoadDataFile(reopened.bench, resaved), 1);
   EXPECT_EQ(reopened.session.ScheduleComments[3][0], comment);
