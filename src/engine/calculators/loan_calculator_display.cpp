@@ -68,7 +68,8 @@ CalculatorOutcome ShowStandardSolve(const CalculatorSolve& s, CalcUnknown sought
   CalculatorOutcome out;
   out.solved = sought;
   if (!WriteField(out, GadgetCalcAmount, found.amount, MoneyMask, true) || !WriteTerm(out, t.code, term) ||
-      !WriteField(out, GadgetCalcPayment, payment, MoneyMask, true) || !WriteField(out, GadgetCalcRate, rate, CalcRateMask, true))
+      !WriteField(out, GadgetCalcPayment, payment, MoneyMask, true) ||
+      !WriteField(out, GadgetCalcRate, rate, CalcRateMask, true))
     return CalculatorRefusal(sought, "", CalcTitleUnable);
   return out;
 }

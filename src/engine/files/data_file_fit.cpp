@@ -23,7 +23,7 @@ enum class Shown {
 struct StoredKey {
   const DataFileKey* key;
   Shown when;
-  const FieldShape* shape;      // nullptr for a count
+  const FieldShape* shape;          // nullptr for a count
   const char* countMask = nullptr;  // a count's field: the largest count it shows
 };
 

@@ -210,8 +210,10 @@ void MainWindow::BuildTabPanel() {
   for (QComboBox* combo : panel_->findChildren<QComboBox*>()) KeepChoicesWhole(*combo);
   // A number as wide as its field takes, such as a flat late fee of
   // 999,999,999.99 in the late fee's narrow field, is shown whole.
-  for (QLineEdit* field : panel_->findChildren<QLineEdit*>())
-    if (!qobject_cast<QComboBox*>(field->parentWidget()) && (field->alignment() & Qt::AlignRight)) KeepValueWhole(*field);
+  for (QLineEdit* field : panel_->findChildren<QLineEdit*>()) {
+    const bool number = (field->alignment() & Qt::AlignRight) != 0;
+    if (number && !qobject_cast<QComboBox*>(field->parentWidget())) KeepValueWhole(*field);
+  }
 }
 
 void MainWindow::BuildShortcuts() {

@@ -283,7 +283,8 @@ TEST_F(LoadDataFileTest, ACustomHeaderRecreatesTheTemporaryHeaderFile) {
 TEST_F(LoadDataFileTest, ALoanWithoutACustomHeaderTakesNoneFromTheLoanBefore) {
   std::filesystem::create_directory(folder.File("Data"));
   const std::string terms =
-      "[input]\r\nprin=10000000\r\nlnrt=60000\r\nfreq=2\r\nterm=360\r\nclcpmt=1\r\nlndt=2024-01-01\r\npmt1=2024-02-01\r\n";
+      "[input]\r\nprin=10000000\r\nlnrt=60000\r\nfreq=2\r\nterm=360\r\nclcpmt=1\r\n"
+      "lndt=2024-01-01\r\npmt1=2024-02-01\r\n";
   const std::string withHeader = WriteFile(
       terms + "[header]\r\nhdr=1\r\nh1=First Bank~Arial~12~1~0~0~1\r\nh2=Branch 7\r\n", "with header.vnx");
   for (const char* header : {"", "[header]\r\nhdr=-99\r\n", "[header]\r\nhdr=0\r\n"}) {
