@@ -13,9 +13,6 @@
 
 namespace {
 
-// The profile reader's limit on one value.
-constexpr size_t kMaxValueLength = 1023;
-
 class IniTranslator {
  public:
   IniTranslator(std::string_view content, ConvertedFile& file, const ProgressReport& progress)
@@ -24,8 +21,9 @@ class IniTranslator {
         file_(file),
         progress_(progress) {}
 
-  // As the profile reader gives it: trimmed, outer quotes off; "" when missing,
-  // and then named in the note. A version-9 file holds its values under the
+  // As the profile reader gives it, trimmed and outer quotes off, but whole: the
+  // version-10 file keeps a value of any length, so a long comment line the old
+  // program wrote is not cut here. "" when missing, and then named in the note. A version-9 file holds its values under the
   // keys of version 10, and a few of its own.
   std::string Old(std::string_view section, std::string_view key) {
     missing_.Key(section, key, !Has(section, key));
@@ -41,7 +39,7 @@ class IniTranslator {
   // The same, for a key whose absence is no loss (what nothing asks for).
   std::string Peek(std::string_view section, std::string_view key) const {
     const auto value = old_.Find(section, key);
-    return value ? std::string(value->substr(0, kMaxValueLength)) : std::string();
+    return value ? std::string(*value) : std::string();
   }
   bool Has(std::string_view section, std::string_view key) const {
     return old_.Find(section, key).has_value();
@@ -52,7 +50,7 @@ class IniTranslator {
   std::unordered_map<std::string_view, std::string_view> NumberedKeys(std::string_view section) const {
     std::unordered_map<std::string_view, std::string_view> keys;
     for (const auto& [name, value] : old_.Entries(section))
-      keys.try_emplace(name, value.substr(0, kMaxValueLength));
+      keys.try_emplace(name, value);
     return keys;
   }
   void Copy(std::initializer_list<DataFileKey> keys) {

@@ -65,6 +65,14 @@ TEST(IniFile, EmptyCommentsGetTheirBlank) {
       << c.file.Bytes();
 }
 
+// The version-10 file is read with its values whole: a long comment line of
+// the old file reaches it whole too.
+TEST(IniFile, ALongValueIsCopiedWhole) {
+  const std::string line(1279, 'x');
+  const Translation c = Convert("[comments]\r\ncmnt3=" + line + "\r\n[grid]\r\ngsave=0\r\n");
+  EXPECT_NE(c.file.Bytes().find("cmnt3=" + line + "\r\n"), std::string::npos);
+}
+
 TEST(IniFile, HeaderLinesFromTheOldCountedKeys) {
   const Translation two =
       Convert(Version9("", "hdr=1\r\nthdr0=2\r\nthdr1= First ~ \r\nthdr2=Second\r\n", "gsave=0\r\n"));
