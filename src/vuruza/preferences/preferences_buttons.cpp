@@ -10,7 +10,6 @@
 #include "header_text_window.h"
 #include "ids.h"
 #include "message_box_codes.h"
-#include "numeric_entry.h"
 #include "preference_handlers.h"
 #include "preference_handler_kit.h"
 #include "preference_popups.h"
@@ -23,15 +22,11 @@
 #include "program_fonts.h"
 #include "program_state.h"
 #include "text_scan.h"
-#include "unstorable_text.h"
 #include "version_info.h"
 #include "window_helpers.h"
 
 namespace {
 
-constexpr int kStartupSection = 578;
-constexpr int kEntrySection = 580;
-constexpr int kOptionsSection = 586;
 constexpr int kEditorTextFirst = 530;
 constexpr int kEditorBoldFirst = 535;
 
@@ -58,13 +53,6 @@ bool PrefsButtonEvent(EventRecord& event, const char* help, int& result) {
 // The program's own move of the focus: the field it leaves is not checked.
 void MovePrefsFocusQuietly(GadgetId gadget) {
   Program.IgnoreLostFocus = true;
-  PrefsForm().SetFocus(gadget);
-  Program.IgnoreLostFocus = false;
-}
-
-void ShowSectionAndFocus(int section, int treeItem, GadgetId gadget) {
-  Program.IgnoreLostFocus = true;
-  if (PrefsShownSection != section) SelectPrefsSection(treeItem);
   PrefsForm().SetFocus(gadget);
   Program.IgnoreLostFocus = false;
 }
@@ -98,7 +86,7 @@ bool SettleFrequencyAndBasis() {
     return true;
   }
   PrefsWindowDone = 0;
-  ShowSectionAndFocus(kEntrySection, 3, GadgetPrefFrequency);
+  ShowPrefsSectionAndFocus(3, GadgetPrefFrequency);
   return false;
 }
 
@@ -115,21 +103,7 @@ bool FiscalYearComplete() {
               "year end....\r\n"
               "- OR -\r\nChange your selection to the 'Calendar Year' option.",
               "Incomplete entry", mb::Ok | mb::IconExclamation);
-    ShowSectionAndFocus(kOptionsSection, 9, list);
-    return false;
-  }
-  return true;
-}
-
-// False when the lender's name or address holds a character the file cannot:
-// the user is told which, and the field has the focus.
-bool LenderTextStorable() {
-  for (GadgetId field : {GadgetPrefName, GadgetPrefAddress}) {
-    const std::string message = UnstorableTextMessage(PrefsForm().Text(field));
-    if (message.empty()) continue;
-    PrefsWindowDone = 0;
-    TellPrefs(message, IllegalEntryTitle, mb::Ok | mb::IconStop);
-    ShowSectionAndFocus(kStartupSection, 1, field);
+    ShowPrefsSectionAndFocus(9, list);
     return false;
   }
   return true;
@@ -180,6 +154,10 @@ int OnPrefsSave(EventRecord& event) {
   int result;
   if (!PrefsButtonEvent(event, "Click to save your current entries as the program startup defaults", result))
     return result;
+  if (!PrefsEntriesAccepted()) {
+    PrefsWindowDone = 0;
+    return result;
+  }
   if (!Session.DataModified) {
     TellPrefs("There are no changes to save...\r\n\r\n... click the Cancel button to close this window.",
               "Please note...", mb::Ok | mb::IconInformation);
@@ -187,7 +165,7 @@ int OnPrefsSave(EventRecord& event) {
     MovePrefsFocusQuietly(GadgetPrefsCancel);
     return result;
   }
-  if (!LenderTextStorable() || !SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
+  if (!SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
   PrefsUi().SetCursorShape(CursorShape::Wait);
   const int saved = SavePreferences(PrefsForm(), PrefsUi(), PrefsIniPath, GetFileVersion("/proc/self/exe"));
   if (saved == 1) ApplyGridFont();
