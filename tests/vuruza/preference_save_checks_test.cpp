@@ -203,7 +203,7 @@ TEST_F(PreferenceSaveChecksTest, AStoredValueWiderThanItsFieldIsShownWholeAndNot
   const Case cases[] = {
       {"drate", "1230000", 3, GadgetPrefRate, "123.0000"},
       {"dlfdys", "123456", 11, GadgetPrefLateFeeDays, "123456"},
-      {"dlfamt", "1234567890150", 11, GadgetPrefLateFeeAmount, "12,345,678,901.50"},
+      {"dlfamt", "1234567890150", 11, GadgetPrefLateFeeAmount, "12345678901.50"},
       {"dlfpct", "12345678", 11, GadgetPrefLateFeePercent, "1234.5678"},
   };
   for (const Case& c : cases) {
@@ -277,13 +277,18 @@ TEST_F(PreferenceSaveChecksTest, AFontSizeWithDecimalsIsRefusedAsItIsTyped) {
   EXPECT_EQ(Stored("dsize"), "1000");
 }
 
-// The late-fee section as a German user at 1.25 sees it after a refusal.
+// The late-fee section as a German user at 1.25 sees it, holding a stored
+// amount wider than its field, and after Save refused it.
 TEST_F(PreferenceSaveChecksTest, PictureOfARefusalInGermanAtOneAndAQuarter) {
   const ScopedUserLocale german(QLocale(QLocale::German, QLocale::Germany));
   Rebuild(988, 705);
   Store({{"dltfee", "1"}, {"dlfdys", "10"}, {"dlfamt", "123456789012"}, {"dlfpct", "0"}});
   Open([&](QWidget& window) {
-    EXPECT_EQ(Text(GadgetPrefLateFeeAmount), "1.234.567.890,12");
+    EXPECT_EQ(Text(GadgetPrefLateFeeAmount), "1234567890,12");
+    SelectPrefsSection(11);
+    QApplication::processEvents();
+    EXPECT_EQ(shown_whole::CutTexts(window), std::vector<std::string>{});
+    shown_whole::SavePicture(window, "preferences_wide_amount_de");
     SelectPrefsSection(1);
     Press(GadgetPrefToolTips);
     {

@@ -9,8 +9,6 @@
 namespace number_mask {
 // Thousands grouped, two decimals: 999,999,999.99 at most.
 inline constexpr const char* Money = "Standard";
-// Thousands grouped, two decimals and at most fifteen whole digits.
-inline constexpr const char* GroupedHundredths15 = "###,###,###,###,##0.00";
 // Whole numbers of at most that many digits.
 inline constexpr const char* Whole2 = "#0";
 inline constexpr const char* Whole3 = "##0";
@@ -26,6 +24,8 @@ inline constexpr const char* Hundredths9 = "########0.00";
 // Two decimals without their trailing zeros (12.5, 12) and at most fifteen
 // whole digits.
 inline constexpr const char* Hundredths15 = "###############.##";
+// Two decimals, kept, and at most fifteen whole digits.
+inline constexpr const char* FullHundredths15 = "##############0.00";
 // Four decimals and at most that many whole digits: rates and percents.
 inline constexpr const char* TenThousandths2 = "#0.0000";
 inline constexpr const char* TenThousandths3 = "##0.0000";
@@ -90,10 +90,13 @@ inline constexpr const char* PrefLateFeeDaysMask = LateFeeDaysMask;
 inline constexpr const char* PrefLateFeeAmountMask = number_mask::Hundredths9;
 inline constexpr const char* PrefLateFeePercentMask = LateFeePercentMask;
 // The stored values as the window shows them: every digit a stored value can
-// have, so one wider than its field is seen whole and refused, never cut.
+// have, so one wider than its field is seen whole and refused, never cut. A
+// flat amount the field takes shows its thousands grouped; a wider one shows
+// without, as the field leaves a typed one, so that it fits the field.
 inline constexpr const char* DefaultRateShownMask = number_mask::TenThousandths15;
 inline constexpr const char* PrefLateFeeDaysShownMask = number_mask::Whole11;
-inline constexpr const char* PrefLateFeeAmountShownMask = number_mask::GroupedHundredths15;
+inline constexpr const char* PrefLateFeeAmountShownMask = MoneyMask;
+inline constexpr const char* PrefLateFeeWideAmountShownMask = number_mask::FullHundredths15;
 inline constexpr const char* PrefLateFeePercentShownMask = number_mask::TenThousandths15;
 // The report font's size as the settings file keeps it.
 inline constexpr const char* ReportFontSizeMask = number_mask::Hundredths3;
