@@ -1,6 +1,6 @@
 // The INI reader: any bytes come back unchanged from a parse, and setting,
 // finding and removing keys agree with each other, before and after the
-// document is written out and read again.
+// document is written out and read again; a value kept whole comes back whole.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -89,6 +89,15 @@ void CheckSet(const IniDocument& original, const Name& name, std::string_view va
   FUZZ_CHECK(reread.Bytes() == doc.Bytes());
   FUZZ_CHECK(reread.Find(name.section, name.key) == std::optional<std::string_view>(expected));
   CheckOthersKept(original, reread, name, names, false);
+
+  // Set as ValueReadBackWhole gives it, a value comes back as it is, its line breaks blanked.
+  std::string whole(value);
+  for (char& c : whole)
+    if (c == '\r' || c == '\n') c = ' ';
+  doc = original;
+  doc.Set(name.section, name.key, ValueReadBackWhole(value));
+  FUZZ_CHECK(doc.Find(name.section, name.key) == std::optional<std::string_view>(whole));
+  FUZZ_CHECK(IniDocument::Parse(doc.Bytes()).Find(name.section, name.key) == std::optional<std::string_view>(whole));
 }
 
 void CheckRemove(const IniDocument& original, const Name& name, const std::vector<Name>& names) {

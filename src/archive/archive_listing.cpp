@@ -27,46 +27,45 @@ constexpr std::size_t kSizeWidth = 7;
 // Lines that carry on a name too wide for its column start with these blanks.
 const std::string kNameIndent = "  ";
 
-// The first `count` characters of UTF-8 text and the rest.
-std::pair<std::string, std::string> SplitAtCharacter(const std::string& text, std::size_t count) {
-  std::size_t characters = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
-    if (characters++ == count) return {text.substr(0, at), text.substr(at)};
+// A name's folders, each with the separator after it, and its file name.
+std::vector<std::string> NameParts(const std::string& name) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t separator = name.find_first_of("/\\"); separator != std::string::npos;
+       separator = name.find_first_of("/\\", start)) {
+    parts.push_back(name.substr(start, separator + 1 - start));
+    start = separator + 1;
   }
-  return {text, ""};
+  if (start < name.size()) parts.push_back(name.substr(start));
+  return parts;
 }
 
 // A name as lines that each fit the column: a name that fits is one line; a
-// wider one is broken after a folder separator in the second half of a line
-// where there is one, else at the column's edge, and goes on in lines
-// indented by two blanks. Nothing of it is lost, so every entry keeps its own name.
+// wider one breaks after a folder separator and goes on in lines indented by
+// two blanks. A folder or file name too long for a line of its own goes whole
+// on the line before it, wider than the column: a name breaks inside no word,
+// and nothing of it is lost, so every entry keeps its own name.
 std::vector<std::string> NameLines(const std::string& name) {
-  std::vector<std::string> lines;
-  std::string rest = name;
-  for (;;) {
-    const std::size_t room = lines.empty() ? kNameWidth : kNameWidth - kNameIndent.size();
-    const std::string indent = lines.empty() ? "" : kNameIndent;
-    if (CharacterCount(rest) <= room) {
-      lines.push_back(indent + rest);
-      return lines;
-    }
-    auto [line, after] = SplitAtCharacter(rest, room);
-    const std::size_t separator = line.find_last_of("/\\");
-    if (separator != std::string::npos && CharacterCount(line.substr(0, separator + 1)) > room / 2) {
-      after = line.substr(separator + 1) + after;
-      line.resize(separator + 1);
-    }
-    lines.push_back(indent + line);
-    rest = after;
+  std::vector<std::string> lines{""};
+  bool lineHoldsAPart = false;
+  for (const std::string& part : NameParts(name)) {
+    const bool fits = CharacterCount(lines.back() + part) <= kNameWidth;
+    const bool fitsALine = CharacterCount(kNameIndent + part) <= kNameWidth;
+    if (!fits && fitsALine && lineHoldsAPart) lines.push_back(kNameIndent);
+    lines.back() += part;
+    lineHoldsAPart = true;
   }
+  return lines;
 }
 
 // The entry's lines: its name, the last line of it padded to the column and
-// followed by the size (right-aligned in `sizeWidth`), the date and the time.
+// followed by the size (right-aligned in `sizeWidth`), the date and the time;
+// these go on a line of their own, under their headings, after a name line
+// wider than the column.
 std::string EntryLines(const ArchiveEntryInfo& info, const std::string& name, std::size_t sizeWidth) {
   const DateValue date = DateValueToTheMinute(info.time);
-  const std::vector<std::string> lines = NameLines(name);
+  std::vector<std::string> lines = NameLines(name);
+  if (CharacterCount(lines.back()) > kNameWidth) lines.emplace_back();
   std::string text;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) text += "\r\n" + lines[i];
   const std::string& last = lines.back();
@@ -111,7 +110,11 @@ ArchiveListing ListArchiveContents(const std::string& archive) {
     lines = "\r\n" + Heading("FILENAME", 53 + sizeWidth - kSizeWidth) + Heading("SIZE", 8) + Heading("DATE", 10) +
             "TIME\r\n";
   const std::vector<std::string> shown = ListedNames(names, kNameWidth);
-  for (std::size_t i = 0; i < entries.size(); ++i) lines += EntryLines(entries[i], shown[i], sizeWidth);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string entry = EntryLines(entries[i], shown[i], sizeWidth);
+    listing.columnsWidth = std::max(listing.columnsWidth, CharacterCount(entry.substr(entry.rfind("\r\n") + 2)));
+    lines += entry;
+  }
 
   const std::string factor = std::to_string(CompressionFactor(compressed, uncompressed));
   const std::string count = listing.entries < 0 ? "0 (not a readable zip archive)" : std::to_string(listing.entries);

@@ -3,6 +3,7 @@
 // table of the entries (name as listed_names.h shows it, size, date in
 // UserDateMask, time), and the short summary the backup's success message
 // shows. Lines end with "\r\n".
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,7 @@ struct ArchiveListing {
   std::string text;
   std::string summary;
   std::int64_t entries = 0;  // -1 for a file that is no readable archive
+  std::size_t columnsWidth = 0;  // characters of the lines that hold the columns; 0 with no entry
 };
 
 ArchiveListing ListArchiveContents(const std::string& archive);

@@ -11,8 +11,8 @@ bool IsWindowsFormPath(std::string_view path) {
 }
 
 std::string ReadPathPref(const SettingsKey& key, const std::string& iniPath) {
-  const std::string value(textkit::Trim(ReadSetting(key, iniPath)));
-  return IsWindowsFormPath(value) ? "" : value;
+  const std::string value = ReadSetting(key, iniPath);
+  return textkit::Trim(value).empty() || IsWindowsFormPath(value) ? "" : value;
 }
 
 std::string DataFolderFor(const std::string& programFolder, const std::string& iniPath) {

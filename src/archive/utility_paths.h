@@ -10,8 +10,9 @@
 
 bool IsWindowsFormPath(std::string_view path);
 
-// The path a path key holds (ReadSetting), trimmed; "" when it is missing,
-// blank or a Windows path. Written with WriteSetting.
+// The path a path key holds (ReadSetting), as read: a name may end with a
+// blank, which the file keeps in quotes; "" when it is missing, blank or a
+// Windows path. Written with WriteSetting.
 std::string ReadPathPref(const SettingsKey& key, const std::string& iniPath);
 
 // The data folder, without a final "/": the main program's data-folder

@@ -1,5 +1,6 @@
 #include "atomic_file_write.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -20,6 +21,10 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+bool WriteAllPieces(int fd, std::span<const std::string_view> pieces) {
+  return std::ranges::all_of(pieces, [fd](std::string_view piece) { return WriteAll(fd, piece); });
 }
 
 // The file a write of `path` replaces or creates: the file a link points to,
@@ -64,17 +69,23 @@ void SyncFolder(const std::string& target) {
 
 }  // namespace
 
-int OpenTemporaryBeside(const std::string& target, std::string& tempPath) {
+std::string NextTemporaryPathBeside(const std::string& target) {
   static std::atomic<unsigned> counter{0};
+  const std::size_t slash = target.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  return folder + ".vantorel-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+}
+
+int OpenTemporaryBeside(const std::string& target, std::string& tempPath) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    tempPath = NextTemporaryPathBeside(target);
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
-AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::string_view bytes) {
+AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::span<const std::string_view> pieces) {
   using Step = AtomicWriteOutcome::Step;
   std::string target, tempPath;
   struct stat old {};
@@ -83,7 +94,7 @@ AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::stri
   const int fd = OpenTemporaryFor(path, target, old, exists, tempPath);
   if (fd < 0) return {Step::Create, errno != 0 ? errno : EACCES};
   bool ok = !exists || ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, bytes);
+  ok = ok && WriteAllPieces(fd, pieces);
   ok = ok && ::fsync(fd) == 0;
   int error = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
@@ -100,6 +111,10 @@ AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::stri
   }
   SyncFolder(target);
   return {};
+}
+
+AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::string_view bytes) {
+  return WriteFileAtomicallyOutcome(path, std::span(&bytes, 1));
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {

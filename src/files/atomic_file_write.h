@@ -3,6 +3,12 @@
 // failed write never destroys what was there. The new content and the rename
 // are on the disk before the write reports success, so a crash right after it
 // leaves the old file or the new one, never an empty one.
+//
+// The file written beside the target has a short name of its own, whatever the
+// target's, so that any name the file system takes can be written. It is
+// hidden (a leading dot) and carries no extension of our files, so that no
+// listing takes one a crash left behind for a file of the user's.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,13 +27,20 @@ struct AtomicWriteOutcome {
   bool ok() const { return failed == Step::Done; }
 };
 AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::string_view bytes);
+// The same with the content in pieces, written one after the other.
+AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::span<const std::string_view> pieces);
 
 // Whether WriteFileAtomically could write `path` now: the same checks, and a
 // temporary file made and removed beside it. Nothing else is changed.
 bool CanWriteFileAtomically(const std::string& path);
 
-// Opens a new file for writing beside `target` (its name is `target` with a
-// unique suffix) that no one else can be using; -1 when none can be made.
+// A name in `target`'s folder for a file of this process to stand beside it
+// for a while, different at every call (the process and a count in it); it
+// may already be taken by a file a crash left behind.
+std::string NextTemporaryPathBeside(const std::string& target);
+
+// Opens a new file for writing beside `target` (named as NextTemporaryPathBeside
+// names it) that no one else can be using; -1 when none can be made.
 int OpenTemporaryBeside(const std::string& target, std::string& tempPath);
 
 // Writes `bytes` into a new file beside `target` that no one else can be using

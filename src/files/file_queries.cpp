@@ -1,8 +1,12 @@
 #include "file_queries.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
-#include <sys/stat.h>
 
 namespace {
 
@@ -30,4 +34,17 @@ std::string GetCurrentDir() {
   if (error) return "";
   if (dir.ends_with('/')) dir.pop_back();
   return dir;
+}
+
+bool SetCurrentDir(const std::string& path) { return !path.empty() && ::chdir(path.c_str()) == 0; }
+
+std::string HomeFolder() {
+  std::string home;
+  if (const char* variable = std::getenv("HOME"); variable != nullptr && *variable != '\0') {
+    home = variable;
+  } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
+    home = user->pw_dir;
+  }
+  while (home.size() > 1 && home.ends_with('/')) home.pop_back();
+  return home;
 }

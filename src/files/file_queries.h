@@ -11,6 +11,11 @@ std::uint8_t FileExists(const std::string& path);
 std::uint8_t DirectoryExists(const std::string& path);
 // The current directory without a final "/" (so the root gives ""); "" when it cannot be had.
 std::string GetCurrentDir();
+// Makes `path` (its bytes, whatever they are) the current directory; false when it cannot be.
+bool SetCurrentDir(const std::string& path);
+// The user's home folder ($HOME, else the user database's), without a final
+// "/" (but for the root); "" when neither names one.
+std::string HomeFolder();
 
 // The highest row index of an array held column by column in rows of
 // columns + 1 elements: (elements - 1) / (columns + 1), truncated toward zero,

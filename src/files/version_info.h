@@ -12,6 +12,10 @@ std::string VersionKeyName(std::int32_t bit);
 // or a file that cannot be read.
 std::string GetFileVersion(const std::string& path);
 
+// The running program's own file, named by the kernel: its path as bytes would
+// pass through text that garbles a program folder whose name is not UTF-8.
+inline const std::string kOwnProgramFile = "/proc/self/exe";
+
 // The strings of the file's version block asked for by `flags` (bits as in
 // VersionKeyName), in the order of the bits, one per line, lines joined by "\n";
 // with `withKeyNames` each line is key, ":\t", value. A key the block lacks gives

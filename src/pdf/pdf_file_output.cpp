@@ -1,10 +1,9 @@
 // Ending the document: object order, cross-reference table, trailer, saving.
-#include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <string_view>
+#include <vector>
 
+#include "atomic_file_write.h"
 #include "page_alias.h"
 #include "pdf_document.h"
 #include "pdf_number.h"
@@ -169,40 +168,20 @@ bool IsBadFileName(std::string_view name) {
   return false;
 }
 
-// The document buffer with the page contents spliced in.
-void WriteDocument(std::ofstream& out) {
+// The document buffer with the page contents spliced in, as the pieces of
+// the file in their order.
+std::vector<std::string_view> DocumentPieces() {
   const PdfDocument& d = Pdf();
   const std::string_view buffer = d.documentBuffer;
+  std::vector<std::string_view> pieces;
   std::size_t from = 0;
   for (const PdfSplice& splice : d.splices) {
-    out.write(buffer.data() + from, static_cast<std::streamsize>(splice.at - from));
-    out.write(splice.bytes.data(), static_cast<std::streamsize>(splice.bytes.size()));
+    pieces.push_back(buffer.substr(from, splice.at - from));
+    pieces.push_back(splice.bytes);
     from = splice.at;
   }
-  out.write(buffer.data() + from, static_cast<std::streamsize>(buffer.size() - from));
-}
-
-// Writes beside the target and renames over it, so a failed write never
-// destroys the file that was there.
-bool WriteFileReplacing(const std::string& path) {
-  const std::string temporary = path + ".tmp~";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    WriteDocument(out);
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  pieces.push_back(buffer.substr(from));
+  return pieces;
 }
 
 }  // namespace
@@ -232,7 +211,7 @@ void PdfSave(const std::string& path) {
   if (IsBadFileName(name)) {
     d.lastErrorCode = 14;
     d.lastErrorText = "Filename is not correct.";
-  } else if (!WriteFileReplacing(path)) {
+  } else if (!WriteFileAtomicallyOutcome(path, DocumentPieces()).ok()) {
     d.lastErrorCode = 15;
     d.lastErrorText = "Can't create the file.";
   }

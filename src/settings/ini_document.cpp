@@ -62,6 +62,15 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::string ValueReadBackWhole(std::string_view value) {
+  if (value.empty()) return "";
+  const auto blank = [](char c) { return kValueBlanks.find(c) != std::string_view::npos || c == '\n'; };
+  const bool quoted =
+      value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+  if (!blank(value.front()) && !blank(value.back()) && !quoted) return std::string(value);
+  return "\"" + std::string(value) + "\"";
+}
+
 IniDocument::Line IniDocument::MakeLine(std::string text, std::string end) {
   Line line;
   line.text = std::move(text);

@@ -11,6 +11,12 @@
 #include <utility>
 #include <vector>
 
+// The value a key's line holds so that it reads back as this very value: in a
+// pair of double quotes when reading would take blanks off its ends or a pair
+// of quotes from around it; as it is otherwise, as every file written before
+// holds it.
+std::string ValueReadBackWhole(std::string_view value);
+
 class IniDocument {
  public:
   static IniDocument Parse(std::string_view bytes);

@@ -15,9 +15,10 @@ bool UsableName(std::string_view name) {
   return name.find_first_of("\r\n") == std::string_view::npos;
 }
 
-// The value as the file holds it.
+// The value as the file holds it: a path so that it reads back whole, blanks
+// at its ends too.
 std::string FileValue(const std::string& value, bool isPath) {
-  return isPath ? StoredPathBytes(value) : Utf8ToCp1252(value);
+  return isPath ? ValueReadBackWhole(StoredPathBytes(value)) : Utf8ToCp1252(value);
 }
 
 std::int32_t WriteValue(const std::string& section, const std::string& key, const std::string& value, bool isPath,

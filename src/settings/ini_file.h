@@ -20,8 +20,9 @@ std::int32_t WritePref(const std::string& section, const std::string& key,
 
 // A key that holds a path (stored_path.h): read back as the path it names on
 // this disk, "" when the file, the section or the key is missing; written as
-// StoredPathBytes gives it, so it comes back as the same path whatever
-// characters it holds. WritePrefPath answers as WritePref.
+// StoredPathBytes gives it, in quotes where reading would otherwise cut it
+// (ValueReadBackWhole), so it comes back as the same path whatever characters
+// it holds. WritePrefPath answers as WritePref.
 std::string ReadPrefPath(const std::string& section, const std::string& key, const std::string& path);
 std::int32_t WritePrefPath(const std::string& section, const std::string& key,
                            const std::string& value, const std::string& path);

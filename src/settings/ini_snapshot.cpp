@@ -27,7 +27,8 @@ const std::shared_ptr<const IniDocument>& EmptyDocument() {
 
 }  // namespace
 
-IniSnapshot::IniSnapshot(const std::string& path) : document_(EmptyDocument()) {
+IniSnapshot::IniSnapshot(const std::string& path, std::size_t valueLimit)
+    : document_(EmptyDocument()), valueLimit_(valueLimit) {
   for (int tries = 0; tries < kReadTries; ++tries) {
     if (SnapshotReadHook()) SnapshotReadHook()(path);
     // The content of the very bytes the document was parsed from.
@@ -43,13 +44,13 @@ IniSnapshot::IniSnapshot(const std::string& path) : document_(EmptyDocument()) {
 void SetIniSnapshotReadHook(std::function<void(const std::string& path)> hook) { SnapshotReadHook() = std::move(hook); }
 
 std::string IniSnapshot::Text(const std::string& section, const std::string& key) const {
-  return PrefValueIn(*document_, section, key);
+  return PrefValueIn(*document_, section, key, valueLimit_);
 }
 
 IniKeys IniSnapshot::Section(const std::string& section) const {
-  return PrefSectionIn(*document_, section);
+  return PrefSectionIn(*document_, section, valueLimit_);
 }
 
 IniEntries IniSnapshot::SectionBytes(const std::string& section) const {
-  return PrefSectionBytesIn(*document_, section);
+  return PrefSectionBytesIn(*document_, section, valueLimit_);
 }

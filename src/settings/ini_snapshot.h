@@ -13,11 +13,12 @@
 class IniSnapshot {
  public:
   // Reads the file once; a file replaced while it was being read is read again.
-  // A missing or unreadable file gives an empty snapshot.
-  explicit IniSnapshot(const std::string& path);
+  // A missing or unreadable file gives an empty snapshot. Values are cut to
+  // `valueLimit` characters (IniWholeValues: none).
+  explicit IniSnapshot(const std::string& path, std::size_t valueLimit = IniValueLimit);
 
   // A key's value as ReadPref gives it, and a section's keys as PrefSectionIn
-  // gives them, from this snapshot.
+  // gives them, from this snapshot (cut to its value limit).
   std::string Text(const std::string& section, const std::string& key) const;
   IniKeys Section(const std::string& section) const;
   // The section's keys as PrefSectionBytesIn gives them: views of this
@@ -32,6 +33,7 @@ class IniSnapshot {
   // empty document when the file could not be read.
   std::shared_ptr<const IniDocument> document_;
   FileContent content_;
+  std::size_t valueLimit_;
 };
 
 // Called with the path before each read of a snapshot: a test changes the

@@ -131,9 +131,11 @@ inline constexpr StoreValue PreviewLeft{StoreKey::Program, "PrvuLeft"};
 inline constexpr StoreValue PreviewTop{StoreKey::Program, "PrvuTop"};
 inline constexpr StoreValue PreviewWidth{StoreKey::Program, "PrvuWidth"};
 inline constexpr StoreValue PreviewHeight{StoreKey::Program, "PrvuHeight"};
-// The file dialog's size in pixels.
+// The file dialog's size in pixels, and the folder of its last answer
+// (percent-encoded bytes, so that any name comes back).
 inline constexpr StoreValue FileDialogWidth{StoreKey::FileDialog, "Width"};
 inline constexpr StoreValue FileDialogHeight{StoreKey::FileDialog, "Height"};
+inline constexpr StoreValue FileDialogFolder{StoreKey::FileDialog, "Folder"};
 // Header, footer, margins in inches and background printing.
 inline constexpr std::array<StoreValue, 7> PageSetup{{
     {StoreKey::PageSetup, "header"},
@@ -173,9 +175,9 @@ inline constexpr std::array SettingsStoreValues{
     settings::RememberMain, settings::RememberPreview, settings::MainMaximized, settings::MainLeft,
     settings::MainTop, settings::MainWidth, settings::MainHeight, settings::MainSmallSize,
     settings::PreviewMaximized, settings::PreviewLeft, settings::PreviewTop, settings::PreviewWidth,
-    settings::PreviewHeight, settings::FileDialogWidth, settings::FileDialogHeight, settings::PageSetup[0],
-    settings::PageSetup[1], settings::PageSetup[2], settings::PageSetup[3], settings::PageSetup[4],
-    settings::PageSetup[5], settings::PageSetup[6], settings::PreviousInstallFolder};
+    settings::PreviewHeight, settings::FileDialogWidth, settings::FileDialogHeight, settings::FileDialogFolder,
+    settings::PageSetup[0], settings::PageSetup[1], settings::PageSetup[2], settings::PageSetup[3],
+    settings::PageSetup[4], settings::PageSetup[5], settings::PageSetup[6], settings::PreviousInstallFolder};
 
 // "Vantorel" and the first two characters of the version text: "10.0.0.0"
 // gives "Vantorel10", "9.1.0.0" "Vantorel9." and "-" (no version) "Vantorel-".

@@ -1,7 +1,6 @@
 #include "converter_actions.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,13 +11,13 @@
 
 #include "conversion_log.h"
 #include "converter_controls.h"
+#include "converter_help.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "converter_texts.h"
 #include "event_binding.h"
 #include "first_step.h"
 #include "gadget_registry.h"
-#include "help_viewer.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "message_box_codes.h"
@@ -31,11 +30,6 @@ void SelectOption(int id) {
     option->setChecked(true);
     option->setFocus(Qt::ShortcutFocusReason);
   }
-}
-
-void OpenConverterHelp() {
-  if (!Converter.ProgramFolder.empty()) QDir::setCurrent(QString::fromStdString(Converter.ProgramFolder));
-  ShowHelpTopic("Rodada.dar", "CnvrtUtil.htm");
 }
 
 int StatusHint(const char* text) {

@@ -19,6 +19,7 @@
 #include "file_name_items.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
+#include "path_items.h"
 #include "program_fonts.h"
 #include "shown_text_box.h"
 #include "version_info.h"
@@ -99,6 +100,8 @@ void BuildLists(QWidget* window) {
   available->setRootIsDecorated(false);
   available->header()->setStretchLastSection(false);
   available->setColumnWidth(0, static_cast<int>(259 * Converter.ScaleX + 0.5));
+  // The files of one folder differ only at the end of their paths.
+  ShowPathsShortened(available);
   ColorSetGadget(GadgetAvailableList, palette::Black, palette::White);
 
   Text(window, GadgetConvertedCaption, " Data Files converted during this session:",

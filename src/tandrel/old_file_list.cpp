@@ -16,9 +16,11 @@
 
 namespace {
 
-// The item shows the path and carries its bytes, which the run converts.
+// The item shows the path and carries its bytes, which the run converts; the
+// list shows it shortened (path_items.h), its tip whole.
 void AddChecked(QTreeWidget* list, const std::string& path) {
   QTreeWidgetItem* item = FileItem(path, list);
+  item->setToolTip(0, item->text(0));
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
   item->setCheckState(0, Qt::Checked);
 }

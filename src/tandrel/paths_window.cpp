@@ -1,6 +1,5 @@
 #include "paths_window.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,10 +7,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
 
 #include "converter_controls.h"
+#include "converter_help.h"
 #include "converter_geometry.h"
 #include "converter_ids.h"
 #include "converter_state.h"
@@ -21,7 +20,6 @@
 #include "folder_file_list.h"
 #include "folder_tree.h"
 #include "gadget_registry.h"
-#include "help_viewer.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "modal_run.h"
@@ -65,14 +63,10 @@ void ShowPath(int id, const std::string& path) {
 }
 
 // The selected folder or file in sight: centred, so the horizontal scroll bar a
-// long name brings keeps it in view, and scrolled across to where its name
-// starts, however deep it lies.
+// long name brings keeps it in view (the tree scrolls across to its name).
 void ShowSelection(QTreeView* tree) {
   const QModelIndex current = tree->currentIndex();
-  if (!current.isValid()) return;
-  tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
-  QScrollBar* across = tree->horizontalScrollBar();
-  across->setValue(across->value() + tree->visualRect(current).left() - tree->indentation());
+  if (current.isValid()) tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
 }
 
 // The data files (any letter case) are listed in single-file mode.
@@ -176,10 +170,7 @@ QWidget* BuildPathsWindow() {
   RegisterGadget(GadgetPathsCancelButton, cancel);
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
-  QObject::connect(help, &QShortcut::activated, [] {
-    if (!Converter.ProgramFolder.empty()) QDir::setCurrent(QString::fromStdString(Converter.ProgramFolder));
-    ShowHelpTopic("Rodada.dar", "CnvrtUtil.htm");
-  });
+  QObject::connect(help, &QShortcut::activated, [] { OpenConverterHelp(); });
   return window;
 }
 
@@ -202,7 +193,8 @@ bool ValidatePaths() {
   const std::string old = TreePath(GadgetOldTree);
   if (SingleFileMode()) {
     const std::string tail = old.size() >= 4 ? old.substr(old.size() - 4) : old;
-    if (QString::fromStdString(tail).toUpper() != ".VNX") {
+    // A file chosen and then removed is no file to convert.
+    if (QString::fromStdString(tail).toUpper() != ".VNX" || FileExists(old) == 0) {
       Tell("No Vantorel *.VNX data file was selected in the '" + old + "' folder." + kTryAgain,
            "Valid filename not selected...", mb::IconExclamation);
       Focus(GadgetOldTree);

@@ -112,7 +112,10 @@ TEST_F(ArchiveListingTest, LongNamesKeepTheirFileNamePartAndNeverReadAlike) {
 // The entry table in the box's fixed-width font: whatever the length of a
 // name or the size of a file, every entry's size ends, and its date and time
 // begin, in the columns of the headings. A name too wide for its column goes
-// on over lines of its own, so no entry loses what tells it from another.
+// on over lines of its own, breaking only after a folder separator (a name
+// too long for a line goes whole on a wider one, and the size, date and time
+// under their headings on the next), so no entry loses what tells it from
+// another and no name is broken inside a word.
 TEST_F(ArchiveListingTest, EveryEntryKeepsTheColumnsWhateverItsNameOrSize) {
   TempFolder folder;
   const std::string longFile = "/" + std::string(60, 'f') + ".vnx";
@@ -132,6 +135,11 @@ TEST_F(ArchiveListingTest, EveryEntryKeepsTheColumnsWhateverItsNameOrSize) {
       {{"/home/lender/\xA3" "100 \xE9t\xE9.vnx", "w", MadeOnUnix}, "/home/lender/\u00A3100 \u00E9t\u00E9.vnx"},
       // A size of eight digits is shown whole.
       {{"/home/lender/big.dat", std::string(12345678, '\0'), MadeOnUnix}, "/home/lender/big.dat"},
+      // Folders copied from Windows whose names differ in one letter.
+      {{"Daten/Sicherung_\xE4/Kunden_\xFC/Darlehen_M\xFCller_2019_Hauptstra\xDF" "e_12.vnx", "v", MadeOnUnix},
+       "Daten/Sicherung_\u00E4/Kunden_\u00FC/Darlehen_M\u00FCller_2019_Hauptstra\u00DFe_12.vnx"},
+      {{"Daten/Sicherung_\xE4/Kunden_\xF6/Darlehen_M\xFCller_2019_Hauptstra\xDF" "e_12.vnx", "v", MadeOnUnix},
+       "Daten/Sicherung_\u00E4/Kunden_\u00F6/Darlehen_M\u00FCller_2019_Hauptstra\u00DFe_12.vnx"},
   };
   std::vector<ZipEntry> entries;
   for (const Case& c : cases) entries.push_back(c.entry);
@@ -156,21 +164,26 @@ TEST_F(ArchiveListingTest, EveryEntryKeepsTheColumnsWhateverItsNameOrSize) {
   std::vector<std::string> shown;
   std::vector<std::string> sizes;
   std::string name;
+  // A line of the name after the first carries it on after a folder separator.
+  const auto carryOn = [&name](const std::string& line) {
+    if (name.empty()) return line;
+    EXPECT_TRUE(name.ends_with('/')) << name << " | " << line;
+    EXPECT_TRUE(line.starts_with("  ")) << line;
+    return line.substr(2);
+  };
   for (auto line = heading + 2; line != lines.end() && !line->empty(); ++line) {
-    if (CharacterCount(*line) <= 50) {
-      // A line that carries the name on.
-      EXPECT_TRUE(name.empty() || line->starts_with("  ")) << *line;
-      name += name.empty() ? *line : line->substr(2);
+    if (CharacterCount(*line) != timeAt + 5 || Columns(*line, timeAt) != "14:37") {
+      name += carryOn(*line);
       continue;
     }
-    EXPECT_EQ(CharacterCount(*line), timeAt + 5) << *line;
     EXPECT_EQ(Columns(*line, sizeEnd + 2, 10), "06/14/2023") << *line;
-    EXPECT_EQ(Columns(*line, timeAt), "14:37") << *line;
     EXPECT_NE(Columns(*line, sizeEnd - 1, 1), " ") << *line;
     sizes.push_back(Columns(*line, 50, sizeEnd - 50));
-    const std::string last = Columns(*line, 0, 50);
-    name += name.empty() ? last : last.substr(2);
-    shown.push_back(name.substr(0, name.find_last_not_of(' ') + 1));
+    // Blank where the name went whole on a wider line above.
+    std::string last = Columns(*line, 0, 50);
+    last.erase(last.find_last_not_of(' ') + 1);
+    if (!last.empty()) name += carryOn(last);
+    shown.push_back(name);
     name.clear();
   }
   std::vector<std::string> expectedShown;

@@ -69,6 +69,12 @@ inline std::vector<std::string> FilesBelow(const std::string& folder) {
   return files;
 }
 
+// A file a write makes beside its target for a while has a hidden name: one
+// still there was left behind.
+inline bool IsWriteTemporary(const std::string& file) {
+  return fs::path(file).filename().string().starts_with('.');
+}
+
 // Dates in the tests are written month/day/year.
 inline void UseSlashDates() { LocaleSetup(DotLocale()); }
 

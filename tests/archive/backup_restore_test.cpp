@@ -289,7 +289,7 @@ TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArc
     EXPECT_EQ(ReadBytes(archive), before);
   }
   // No temporary archive is left behind.
-  for (const std::string& file : FilesBelow(root.path())) EXPECT_EQ(file.find(".tmp-"), std::string::npos) << file;
+  for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
 }
 
 TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamed) {
@@ -322,7 +322,7 @@ TEST_F(BackupRestoreTest, AFullDiskSaysTheArchiveCouldNotBeWrittenAndKeepsThePre
               "The backup file:\r\n\t" + archive + "\r\ncould not be written.\r\n\r\nAborting the backup procedure.");
     EXPECT_EQ(ReadBytes(archive), before);
   }
-  for (const std::string& file : FilesBelow(root.path())) EXPECT_EQ(file.find(".tmp-"), std::string::npos) << file;
+  for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
 }
 
 TEST_F(BackupRestoreTest, AnArchiveWithoutEntriesHasNothingToExtract) {
@@ -366,7 +366,7 @@ TEST_F(BackupRestoreTest, AFifoOrADeviceIsNoFileToAddAndNoArchive) {
     EXPECT_FALSE(fs::exists(archive));
   }
   EXPECT_EQ(WithoutWaitingOn<std::int64_t>(fifo, [&] { return ZipCountEntries(fifo); }), -1);
-  for (const std::string& file : FilesBelow(root.path())) EXPECT_EQ(file.find(".tmp-"), std::string::npos) << file;
+  for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
 }
 
 // What a standard zip reader makes of an archive: per entry the UTF-8 flag, the

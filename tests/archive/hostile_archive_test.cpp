@@ -126,7 +126,7 @@ TEST(HostileArchiveTest, NothingIsWrittenOutsideTheTargetAndExistingFilesSurvive
     EXPECT_EQ(ReadBytes(root / "target/existing.vnx"), c.existingReplaced ? payload : kExisting);
     for (const std::string& file : FilesBelow(root.path())) {
       EXPECT_TRUE(file.starts_with("target/") || file == "outside/keep.txt" || file == "hostile.zip") << file;
-      EXPECT_EQ(file.find(".tmp-"), std::string::npos) << file;
+      EXPECT_FALSE(IsWriteTemporary(file)) << file;
     }
     if (c.refused > 0) {
       EXPECT_NE(outcome.log.find(" ... REFUSED ("), std::string::npos);

@@ -257,6 +257,30 @@ TEST_F(ConvertFilesRun, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
             1);
 }
 
+// Any name the target folder takes is written, as a new file and over one of
+// that name, and logged whole.
+TEST_F(ConvertFilesRun, NamesOfUpTo255BytesAreConvertedAndLogged) {
+  const std::string name250 = std::string(246, 'c') + ".vnx";
+  const std::string name255 = std::string(251, 'C') + ".vnx";
+  WriteBytes(TargetFolder() + name255, "an older conversion");
+  Files files{{OldFile("v6_monthly.vnx", name250)}, {OldFile("v6_monthly.vnx", name255)}};
+  ScriptedConverterUi ui({mb::IdYes});
+  const ConversionResult result = Run(files, ui);
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].title, "Overwrite file?");
+  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1}));
+  std::vector<std::string> inTarget;
+  for (const auto& entry : std::filesystem::directory_iterator(TargetFolder()))
+    inTarget.push_back(entry.path().filename().string());
+  std::sort(inTarget.begin(), inTarget.end());
+  EXPECT_EQ(inTarget, (std::vector<std::string>{name255, name250}));
+  const std::string log = ReadBytes(LogPath());
+  for (const std::string& name : {name250, name255}) {
+    EXPECT_EQ(ReadBytes(TargetFolder() + name), ReadBytes(Fixture("v6_monthly.expected.vnx")));
+    EXPECT_NE(log.find("\r\n--- Converted filename: " + name + " [from version: 6]\r\n"), std::string::npos) << log;
+  }
+}
+
 TEST_F(ConvertFilesRun, TheLogGrowsByOneBlockPerRunAndIsNeverShortened) {
   Files first{{OldFile("v6_monthly.vnx", "a.vnx")}};
   ScriptedConverterUi ui;

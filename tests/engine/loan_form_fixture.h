@@ -11,6 +11,7 @@
 #include "loan_engine.h"
 #include "loan_terms.h"
 #include "memory_form.h"
+#include "number_masks.h"
 #include "number_text.h"
 #include "scripted_ui.h"
 #include "test_locales.h"
@@ -87,10 +88,11 @@ class LoanForm {
     form.SetText(GadgetInsuranceEscrow, CentsText(t.insesc));
     form.SetText(GadgetTaxEscrow, CentsText(t.taxesc));
     form.SetText(GadgetOtherPayment, CentsText(t.othesc));
-    form.SetText(GadgetInterestFreeCount, FormatNumber(t.noint, "##0", false));
+    // The counts as their fields show them once left: 1,040 with its thousands grouped.
+    form.SetText(GadgetInterestFreeCount, FormatNumber(t.noint, PaymentCountMask, false));
     form.SetState(GadgetEqualize, t.eqpmt);
     form.SetEnabled(GadgetEqualize, t.noint > 0);
-    form.SetText(GadgetInterestOnlyCount, FormatNumber(t.intonly, "##0", false));
+    form.SetText(GadgetInterestOnlyCount, FormatNumber(t.intonly, PaymentCountMask, false));
     form.SetState(GadgetExtend, t.xtnd);
     form.SetEnabled(GadgetExtend, t.intonly > 0);
   }

@@ -7,13 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "data_file_names.h"
 
 namespace {
 
@@ -33,6 +40,22 @@ std::string ReadAll(const std::string& path) {
 std::string PathOfDescriptor(int fd) {
   std::error_code error;
   return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error).string();
+}
+
+// A file written beside `target` for a while: in its folder, under a short
+// hidden name that no listing shows.
+void ExpectTemporaryBeside(const std::string& temporary, const std::string& target) {
+  const std::filesystem::path path(temporary);
+  EXPECT_EQ(path.parent_path(), std::filesystem::path(target).parent_path()) << temporary;
+  EXPECT_TRUE(path.filename().string().starts_with('.')) << temporary;
+  EXPECT_LE(path.filename().string().size(), 40u) << temporary;
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace
@@ -76,7 +99,7 @@ TEST_F(AtomicFileWrite, TheNewContentAndTheRenameAreSyncedInTurn) {
 
     ASSERT_EQ(syncCalls.size(), 2u);
     // The temporary file beside the target, while the target still held the old content.
-    EXPECT_TRUE(syncCalls[0].path.starts_with(target_ + ".tmp-")) << syncCalls[0].path;
+    ExpectTemporaryBeside(syncCalls[0].path, target_);
     EXPECT_EQ(syncCalls[0].targetHeld, old);
     // Then the folder, once the rename had put the new content in place.
     EXPECT_EQ(syncCalls[1].path, std::filesystem::canonical(folder_).string());
@@ -107,7 +130,7 @@ TEST_F(AtomicFileWrite, ScratchFilesAreNewPrivateFilesAndNotSynced) {
   watchedTarget.clear();
   EXPECT_TRUE(syncCalls.empty());
   // Two runs at once each get a file of their own; the named file is untouched.
-  EXPECT_TRUE(first.starts_with(target_ + ".tmp-")) << first;
+  ExpectTemporaryBeside(first, target_);
   EXPECT_NE(first, second);
   EXPECT_EQ(ReadAll(first), "one");
   EXPECT_EQ(ReadAll(second), "two");
@@ -116,6 +139,72 @@ TEST_F(AtomicFileWrite, ScratchFilesAreNewPrivateFilesAndNotSynced) {
   std::string none;
   EXPECT_FALSE(WriteScratchFileBeside(folder_.string() + "/missing/pic.jpg", "x", none));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 3);
+}
+
+TEST_F(AtomicFileWrite, AnyNameTheFileSystemTakesIsWrittenAndReplaced) {
+  for (const std::size_t length : {244u, 250u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string path = folder_.string() + "/" + std::string(length - 4, 'n') + ".vnx";
+    EXPECT_TRUE(CanWriteFileAtomically(path));
+    ASSERT_TRUE(WriteFileAtomically(path, "first"));
+    ::chmod(path.c_str(), 0640);
+    EXPECT_TRUE(CanWriteFileAtomically(path));
+    ASSERT_TRUE(WriteFileAtomically(path, "second"));
+    EXPECT_EQ(ReadAll(path), "second");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+    std::string scratch;
+    ASSERT_TRUE(WriteScratchFileBeside(path, "scratch", scratch));
+    ExpectTemporaryBeside(scratch, path);
+    std::filesystem::remove(scratch);
+    EXPECT_EQ(NamesIn(folder_), std::vector<std::string>{std::filesystem::path(path).filename()});
+    std::filesystem::remove(path);
+  }
+  // A name the file system refuses is refused before anything is made.
+  const std::string tooLong = folder_.string() + "/" + std::string(252, 'n') + ".vnx";
+  EXPECT_FALSE(CanWriteFileAtomically(tooLong));
+  const AtomicWriteOutcome outcome = WriteFileAtomicallyOutcome(tooLong, "x");
+  EXPECT_EQ(outcome.failed, AtomicWriteOutcome::Step::Create);
+  EXPECT_EQ(outcome.error, ENAMETOOLONG);
+  EXPECT_TRUE(NamesIn(folder_).empty());
+}
+
+TEST_F(AtomicFileWrite, WritersAtOnceDoNotCollideAndALeftoverIsNoLoan) {
+  const std::string name = std::string(246, 'w') + ".vnx";
+  const std::string target = folder_.string() + "/" + name;
+  ASSERT_TRUE(WriteFileAtomically(target, "start"));
+  // Two threads of this process and a second process, each writing the one
+  // file over and over: every write lands whole, none takes another's file.
+  const auto writeMany = [&target](const std::string& bytes) {
+    int written = 0;
+    for (int i = 0; i < 40; ++i) written += WriteFileAtomically(target, bytes) ? 1 : 0;
+    return written;
+  };
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(writeMany(std::string(3000, 'c')) == 40 ? 0 : 1);
+  int first = 0, second = 0;
+  std::thread one([&] { first = writeMany(std::string(5000, 'a')); });
+  std::thread two([&] { second = writeMany(std::string(7000, 'b')); });
+  one.join();
+  two.join();
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(first, 40);
+  EXPECT_EQ(second, 40);
+  const std::string last = ReadAll(target);
+  EXPECT_TRUE(last == std::string(3000, 'c') || last == std::string(5000, 'a') || last == std::string(7000, 'b'))
+      << last.size();
+  EXPECT_EQ(NamesIn(folder_), std::vector<std::string>{name});
+
+  // What a crash leaves behind is never listed as a data file.
+  std::string leftover;
+  const int fd = OpenTemporaryBeside(target, leftover);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  EXPECT_EQ(NamesIn(folder_).size(), 2u);
+  EXPECT_EQ(DataFilesIn(folder_, DataFileKinds::AllButFolders, DataFileOrder::LowerCaseNames),
+            std::vector<std::string>{name});
+  ExpectTemporaryBeside(leftover, target);
 }
 
 }  // namespace

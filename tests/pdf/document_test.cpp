@@ -169,6 +169,7 @@ TEST_F(DocumentTest, SaveRefusesBadNamesAndReportsUnwritableFolders) {
       {Path("tab\t.pdf"), 14},
       {Path("missing/out.pdf"), 15},
       {Path("fine.pdf"), 0},
+      {Path(std::string(251, 'p') + ".pdf"), 0},  // the longest name a folder takes
   };
   for (const Case& c : cases) {
     PdfCreate("", "", "");

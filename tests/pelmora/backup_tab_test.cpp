@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -22,6 +23,8 @@
 #include "immutable_folder.h"
 #include "read_only_folder.h"
 #include "ini_file.h"
+#include "scaled_run.h"
+#include "shown_paths.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
@@ -153,6 +156,62 @@ TEST_F(BackupTabTest, TheDataFileListFollowsTheDataFolder) {
   EXPECT_EQ(read.After(1000), 0);
 }
 
+// The data folder, named as on Windows, moved away from a shell while the
+// window lists it: its files go, the count is 0 and Go disabled; moved back,
+// they come back checked. Removed and made again with four loans: the four are
+// listed and counted, and the folder is still followed afterwards.
+TEST_F(UtilityTest, TheDataFileListFollowsItsFolderMovedAwayOrMadeAgain) {
+  ScopedUserLocale locale(QLocale(QLocale::German, QLocale::Germany));
+  const std::string data = Path("Daten/Sicherung_\xE4/Kunden_\xFC");
+  WriteFile(data + "/adams.vnx", "adams");
+  WriteFile(data + "/smith.vnx", "smith");
+  WriteIni("[Prefs]\r\nddir=\r\n");
+  ASSERT_NE(WritePrefPath("Prefs", "ddir", data, Path("Data/Deviru.daz")), 0);
+  Start();
+  ShowTab(TabBackup);
+  auto* list = Gadget<FolderFileList>(GadgetDataFileList);
+  const auto shown = [list] {
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+      items << (list->item(row)->checkState() == Qt::Checked ? "[x] " : "[ ] ") + list->item(row)->text();
+    return items;
+  };
+  const auto count = [] { return Gadget<QLabel>(GadgetQueueCount)->text(); };
+  const auto go = [] { return GadgetWidget(GadgetBackupGo)->isEnabled(); };
+  ASSERT_EQ(shown(), (QStringList{"[x] adams.vnx", "[x] smith.vnx"}));
+  Relistings read(list);
+
+  fs::rename(data, data + ".alt");
+  ASSERT_TRUE(read.Next());
+  EXPECT_EQ(shown(), QStringList{});
+  EXPECT_EQ(count(), "0");
+  EXPECT_FALSE(go());
+  EXPECT_FALSE(list->isEnabled());
+  Window().grab().save(QDir::temp().filePath("pelmora_data_folder_moved_away_de_DE.png"));
+  fs::rename(data + ".alt", data);
+  ASSERT_TRUE(read.Next());
+  EXPECT_EQ(shown(), (QStringList{"[x] adams.vnx", "[x] smith.vnx"}));
+  EXPECT_EQ(count(), "3");
+  EXPECT_TRUE(go());
+
+  fs::remove_all(data);
+  ASSERT_TRUE(read.Next());
+  EXPECT_EQ(count(), "0");
+  for (const char* loan : {"bauer.vnx", "m\xFCller.vnx", "schmidt.vnx", "weber.vnx"})
+    WriteFile(data + "/" + loan, loan);
+  ASSERT_TRUE(read.Next());
+  read.After(300);
+  EXPECT_EQ(shown(), (QStringList{"[x] bauer.vnx", QString::fromUtf8("[x] m\u00FCller.vnx"), "[x] schmidt.vnx",
+                                  "[x] weber.vnx"}));
+  EXPECT_EQ(count(), "5");
+  EXPECT_TRUE(go());
+  EXPECT_TRUE(list->isEnabled());
+  Window().grab().save(QDir::temp().filePath("pelmora_data_folder_made_again_de_DE.png"));
+  fs::remove(data + "/weber.vnx");
+  ASSERT_TRUE(read.Next());
+  EXPECT_EQ(count(), "4");
+}
+
 // Alt and a key is a menu key: where no button takes it, the name field types
 // nothing from it and answers with the warning sound.
 TEST_F(BackupTabTest, TheNameFieldTypesNothingFromAMenuKey) {
@@ -202,6 +261,39 @@ TEST_F(BackupTabTest, AdditionalFilesAreListedOnceAndNeverTheIniFile) {
                                        "' has already been listed in your 'Additional files' listing...\r\n\r\n"
                                        "It cannot be included more than once in the backup queue.");
   for (const AskedMessageBox& asked : boxes.Asked()) EXPECT_EQ(asked.title, "Duplicate filename");
+}
+
+// Additional files from one deep folder each show their name whole in the
+// list, their paths shortened in the middle, with nothing out of sight to the
+// right; the whole path is the item's tip (the test below runs this at 1.25).
+TEST_F(BackupTabTest, EachAdditionalFileShowsItsNameWhole) {
+  const ScopedUserLocale german(QLocale("de_DE"));
+  const std::string deep = Path("extra/Daten/Sicherung_2024/Kunden_Nord/");
+  std::vector<std::string> files;
+  for (const char* name : {"Darlehen_Mueller_2019.vnx", "Darlehen_Mueller_2020.vnx", "Darlehen_Schmidt_2019.vnx"}) {
+    WriteFile(deep + name, "x");
+    files.push_back(deep + name);
+  }
+  dialogs.fileLists.push_back(files);
+  Click(GadgetAddFiles);
+  auto* extras = Gadget<QListWidget>(GadgetExtraFileList);
+  ASSERT_EQ(extras->count(), 3);
+  QApplication::processEvents();
+  EXPECT_EQ(extras->horizontalScrollBar()->maximum(), 0);
+  for (int row = 0; row < extras->count(); ++row) {
+    const QString text = ShownPathText(*extras, extras->model()->index(row, 0));
+    const QString name = QString::fromStdString(files[row].substr(deep.size()));
+    EXPECT_TRUE(text.endsWith("/" + name)) << text.toStdString();
+    EXPECT_LE(extras->fontMetrics().horizontalAdvance(text), extras->viewport()->width()) << text.toStdString();
+    EXPECT_EQ(extras->item(row)->text().toStdString(), files[row]);
+    EXPECT_EQ(extras->item(row)->toolTip().toStdString(), files[row]);
+  }
+  Window().grab().save(QString::fromStdString(testing::TempDir()) + "pelmora_additional_files_at_" +
+                       QString::number(Window().devicePixelRatioF()) + ".png");
+}
+
+TEST(BackupTabScaledTest, EachAdditionalFileShowsItsNameWholeAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "BackupTabTest.EachAdditionalFileShowsItsNameWhole"), 0);
 }
 
 TEST_F(BackupTabTest, TheArchiveDialogTakesZipNamesOnly) {

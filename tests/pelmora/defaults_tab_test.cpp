@@ -5,6 +5,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeView>
+
+#include <functional>
+
+#include "file_name_items.h"
 #include "folder_tree.h"
 #include "followed_folders.h"
 #include "ini_file.h"
@@ -136,9 +140,9 @@ TEST_F(DefaultsTabTest, AFolderNamedInWindows1252BytesCanBeTheDefault) {
 
 // With the window open, a folder and a subfolder made beside the data folder
 // show in the tree and are chosen by typing the name and Enter; a folder
-// removed goes; the tree's choice stays where it is still there, and passes to
-// the folder above it when it is removed. In English and in German, with a
-// name from Windows; nothing is read while nothing changes.
+// removed goes; the tree's choice stays where it is still there, and stays,
+// named as gone, when it is removed. In English and in German, with a name
+// from Windows; nothing is read while nothing changes.
 TEST_F(DefaultsTabTest, TheFolderTreeFollowsTheDisk) {
   struct Case {
     const char* language;
@@ -176,12 +180,122 @@ TEST_F(DefaultsTabTest, TheFolderTreeFollowsTheDisk) {
 
     fs::remove_all(Path(c.made));
     ASSERT_TRUE(read.Next());
-    EXPECT_EQ(tree->CurrentPath(), Path(""));
+    EXPECT_EQ(tree->CurrentPath(), Path(c.made + "/"));
+    EXPECT_EQ(tree->currentItem()->text(0), FileNameText(c.made) + "  (no longer exists)");
     EXPECT_TRUE(tree->currentItem()->isSelected());
     Click(GadgetDefaultsReset);
     EXPECT_EQ(tree->CurrentPath(), Path("Data/"));
   }
   EXPECT_EQ(read.After(1000), 0);
+}
+
+// A folder accepted as the default and then removed from a shell stays shown
+// and chosen, named as gone: Save defaults says so and stores nothing, never
+// the folder above it; made again, it is the one saved.
+TEST_F(DefaultsTabTest, AFolderChosenAndThenRemovedIsNeverExchangedForItsParent) {
+  ScopedUserLocale locale(QLocale(QLocale::German, QLocale::Germany));
+  const std::string chosen = Path("Backups/Sicherung_\xE4");
+  const QString shown = QString::fromStdString(Path("Backups/")) + QString::fromUtf8("Sicherung_\u00E4");
+  fs::create_directories(chosen);
+  auto* tree = Gadget<FolderTree>(GadgetDefaultPathTree);
+  Folder(chosen);
+  ASSERT_EQ(PathText(), shown);
+  Relistings read(tree, Path(""));
+  fs::remove(chosen);
+  ASSERT_TRUE(read.Next());
+  EXPECT_EQ(tree->CurrentPath(), chosen + "/");
+  EXPECT_EQ(tree->currentItem()->text(0), QString::fromUtf8("Sicherung_\u00E4  (no longer exists)"));
+  EXPECT_EQ(PathText(), shown);
+  EXPECT_TRUE(SaveEnabled());
+  Window().grab().save(QDir::temp().filePath("pelmora_default_folder_gone_de_DE.png"));
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    QTest::keyClick(GadgetWidget(GadgetSaveDefaults), Qt::Key_Return);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Missing path...");
+    EXPECT_EQ(boxes.Asked()[0].text, "The folder [ " + shown.toStdString() +
+                                         " ] no longer exists...\r\n\r\n"
+                                         "You must select a valid path for the default backup file.");
+  }
+  EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), "");
+  EXPECT_EQ(QApplication::focusWidget(), tree);
+  EXPECT_EQ(CurrentTab(), TabDefaults);
+
+  fs::create_directories(chosen);
+  ASSERT_TRUE(read.Next());
+  Click(GadgetSaveDefaults);
+  EXPECT_EQ(ReadPrefPath("System", "BakPath", Path("Data/Deviru.daz")), chosen + "/VNX10Bkup.zip");
+}
+
+// A name typed with a folder in it is refused where it is typed, however the
+// field is left, and Save defaults refuses it however it is reached; nothing
+// is stored, and Exit then asks about nothing never changed. A name Save
+// defaults stores is the one the field shows.
+TEST_F(DefaultsTabTest, ANameWithAFolderIsRefusedWhereItIsTyped) {
+  const auto refused = [](const ScriptedMessageBoxes& boxes, const std::string& name) {
+    ASSERT_EQ(boxes.Asked().size(), 1u) << name;
+    EXPECT_EQ(boxes.Asked()[0].title, "Invalid file name");
+    EXPECT_EQ(boxes.Asked()[0].text, "A Backup file name cannot include a folder ('/' or '\\').\r\n\r\n"
+                                     "(Current entry = " + name +
+                                         ")\r\n\r\nPlease choose the folder in the tree below and try again.");
+    EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetDefaultName)) << name;
+    EXPECT_EQ(FieldText(GadgetDefaultName), name);
+  };
+  auto* field = GadgetWidget(GadgetDefaultName);
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+  } leavings[] = {
+      {"sub/x", [field] { QTest::keyClick(field, Qt::Key_Tab); }},
+      {"sub\\x", [field] { QTest::keyClick(field, Qt::Key_Return); }},
+      {"../x.zip", [field] { QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier); }},
+  };
+  for (const auto& leaving : leavings) {
+    field->setFocus();
+    SetFieldText(GadgetDefaultName, leaving.name);
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    leaving.leave();
+    refused(boxes, leaving.name);
+    EXPECT_FALSE(SaveEnabled());
+  }
+
+  // Save defaults with such a name in the field, by mouse, Enter and the space bar.
+  SetFieldText(GadgetDefaultName, "VNX10Bkup.zip");
+  Folder(Path("Backups"));
+  ASSERT_TRUE(SaveEnabled());
+  const struct {
+    const char* how;
+    std::function<void()> press;
+  } saves[] = {
+      {"mouse", [] { QTest::mouseClick(GadgetWidget(GadgetSaveDefaults), Qt::LeftButton); }},
+      {"Enter", [] { QTest::keyClick(GadgetWidget(GadgetSaveDefaults), Qt::Key_Return); }},
+      {"space", [] { QTest::keyClick(GadgetWidget(GadgetSaveDefaults), Qt::Key_Space); }},
+  };
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.how);
+    field->setFocus();
+    SetFieldText(GadgetDefaultName, "sub/x");
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    if (std::string(save.how) != "mouse") GadgetWidget(GadgetSaveDefaults)->setFocus();
+    save.press();
+    refused(boxes, "sub/x");
+    EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), "");
+  }
+
+  SetFieldText(GadgetDefaultName, "  Kunden.zip ");
+  Click(GadgetSaveDefaults);
+  EXPECT_EQ(FieldText(GadgetDefaultName), "Kunden.zip");
+  EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), Path("Backups/Kunden.zip"));
+  window_.reset();
+  ResetUtilityState();
+  Start();
+  ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+  ShowTab(TabDefaults);
+  GadgetWidget(GadgetDefaultName)->setFocus();
+  GadgetWidget(GadgetDefaultPathTree)->setFocus();
+  ShowTab(TabBackup);
+  Click(GadgetBackupExit);
+  EXPECT_TRUE(Utility.QuitRequested);
 }
 
 TEST_F(DefaultsTabTest, ResetBringsBackTheSavedDefaultAndLeavesTheBackupName) {

@@ -23,33 +23,47 @@ class ProgramEndTest : public UtilityTest {
     WriteIni("[Prefs]\r\nddir=\r\n");
   }
 
-  // A stand-in for Vuruza that notes its arguments and working folder.
+  // A stand-in for Vuruza in the program folder (the current directory) that
+  // notes its arguments and working folder.
   void InstallMainProgram(bool executable = true) {
-    WriteFile(Path("Vuruza"), "#!/bin/sh\necho \"args:$*\" > started.tmp\npwd >> started.tmp\nmv started.tmp started\n");
-    if (executable) fs::permissions(Path("Vuruza"), fs::perms::owner_all, fs::perm_options::add);
+    const fs::path program = fs::current_path() / "Vuruza";
+    WriteFile(program, "#!/bin/sh\necho \"args:$*\" > started.tmp\npwd >> started.tmp\nmv started.tmp started\n");
+    if (executable) fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
   }
 
   bool WaitForStart() {
     QElapsedTimer clock;
     clock.start();
-    while (!fs::exists(Path("started")) && clock.elapsed() < 5000) QTest::qWait(20);
-    return fs::exists(Path("started"));
+    while (!fs::exists("started") && clock.elapsed() < 5000) QTest::qWait(20);
+    return fs::exists("started");
   }
 
 };
 
+// Also from a program folder whose name is not UTF-8: Vuruza's path and its
+// working folder reach it as their bytes.
 TEST_F(ProgramEndTest, StartedByVuruzaItOffersToStartVuruzaAgain) {
-  InstallMainProgram();
-  Start(" RELAUNCH_VN ");
-  ScriptedMessageBoxes yes({mb::IdYes}, FailOnUnexpectedBox());
-  EndBackupUtility(&Window());
-  ASSERT_EQ(yes.Asked().size(), 1u);
-  EXPECT_EQ(yes.Asked()[0].title, "Restart Vantorel?");
-  EXPECT_EQ(yes.Asked()[0].text, "Would you like to re-launch the Vantorel program now?");
-  EXPECT_EQ(yes.Asked()[0].flags, mb::YesNo | mb::IconQuestion);
-  EXPECT_FALSE(Window().isVisible());
-  ASSERT_TRUE(WaitForStart());
-  EXPECT_EQ(ReadFile(Path("started")), "args:\n" + folder_ + "\n");
+  for (const std::string& programFolder : {folder_, Path("Progr\xE4mme/caf\xE9 alt")}) {
+    SCOPED_TRACE(programFolder);
+    if (programFolder != folder_) {
+      fs::create_directories(programFolder + "/Data");
+      fs::copy_file(Path("Data/Deviru.daz"), programFolder + "/Data/Deviru.daz");
+      fs::current_path(programFolder);
+      window_.reset();
+      ResetUtilityState();
+    }
+    InstallMainProgram();
+    Start(" RELAUNCH_VN ");
+    ScriptedMessageBoxes yes({mb::IdYes}, FailOnUnexpectedBox());
+    EndBackupUtility(&Window());
+    ASSERT_EQ(yes.Asked().size(), 1u);
+    EXPECT_EQ(yes.Asked()[0].title, "Restart Vantorel?");
+    EXPECT_EQ(yes.Asked()[0].text, "Would you like to re-launch the Vantorel program now?");
+    EXPECT_EQ(yes.Asked()[0].flags, mb::YesNo | mb::IconQuestion);
+    EXPECT_FALSE(Window().isVisible());
+    ASSERT_TRUE(WaitForStart());
+    EXPECT_EQ(ReadFile(programFolder + "/started"), "args:\n" + programFolder + "\n");
+  }
 }
 
 TEST_F(ProgramEndTest, NoRestartWithoutTheRequestTheProgramOrTheUsersYes) {

@@ -7,13 +7,19 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <minizip/zip.h>
+
+#include <filesystem>
 
 #include "archive_ui.h"
 #include "backup_run.h"
+#include "file_dialog_wait.h"
+#include "file_name_items.h"
+#include "scaled_run.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
-#include "file_dialog_wait.h"
 #include "utility_test_env.h"
 
 namespace {
@@ -88,43 +94,73 @@ TEST_F(RestoreTabTest, LeavingTheNameListsTheArchiveOrSaysItIsMissing) {
   EXPECT_FALSE(GoEnabled());
 }
 
-// In the box's own font, every entry's size ends and its time begins where
-// the headings put them, however long its name or large its file; a name too
-// long for its column goes on over lines of its own.
-TEST_F(RestoreTabTest, TheListingKeepsItsColumnsInTheBoxsFont) {
+// In the box's own font, made small enough for them to be in sight, every
+// entry's size ends and its time begins where the headings put them, however
+// long its name or large its file; a name too long for its column goes on over
+// lines of its own, broken only after a folder separator, or whole with its
+// size, date and time on the next line; a line wider than the box (the
+// archive's long path) wraps instead of running out of sight. In English and
+// in German; the test below runs this at 1.25 too.
+TEST_F(RestoreTabTest, TheListingKeepsItsColumnsInSight) {
   const std::string folder = "/home/lender/backups/2024/first/Vantorel10/Data/";
-  WriteArchive(Path("long.zip"), {{folder + "smith-and-sons-of-the-first-branch.vnx", "smith"},
-                                  {"/home/lender/" + std::string(60, 'f') + ".vnx", "f"},
-                                  {"/home/lender/big.dat", std::string(12345678, 'b')},
-                                  {"/home/lender/a.vnx", "a"}});
-  Name(Path("long.zip"));
-  auto* box = Gadget<QPlainTextEdit>(GadgetArchiveInfo);
-  const QFontMetricsF metrics(box->font());
-  ASSERT_TRUE(QFontInfo(box->font()).fixedPitch()) << QFontInfo(box->font()).family().toStdString();
-  const QStringList lines = Box().split('\n');
-  const qsizetype heading = lines.indexOf(QRegularExpression("^FILENAME +SIZE +DATE +TIME$"));
-  ASSERT_GE(heading, 0) << Box().toStdString();
-  const double sizeEnd = metrics.horizontalAdvance(lines[heading].left(lines[heading].indexOf("SIZE") + 4));
-  const double timeAt = metrics.horizontalAdvance(lines[heading].left(lines[heading].indexOf("TIME")));
-  int entries = 0;
-  for (qsizetype i = heading + 1; i < lines.size(); ++i) {
-    const qsizetype time = lines[i].lastIndexOf("14:37");
-    if (time < 0) continue;
-    ++entries;
-    // The size, two blanks and a date of ten characters, two blanks, the time.
-    const qsizetype size = time - 2 - 10 - 2;
-    EXPECT_NE(lines[i][size - 1], ' ') << lines[i].toStdString();
-    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(lines[i].left(size)), sizeEnd) << lines[i].toStdString();
-    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(lines[i].left(time)), timeAt) << lines[i].toStdString();
+  const std::string copied = "/home/lender/Daten/Sicherung_20";
+  const std::string loan = "/Darlehen_Mueller_2019_Hauptstrasse_12.vnx";
+  const std::string archive = Path("Sicherungen_der_Filiale_Nord/2024/" + std::string(40, 'a') + "/long.zip");
+  std::filesystem::create_directories(std::filesystem::path(archive).parent_path());
+  WriteArchive(archive, {{folder + "smith-and-sons-of-the-first-branch.vnx", "smith"},
+                         {"/home/lender/" + std::string(60, 'f') + ".vnx", "f"},
+                         {"/home/lender/big.dat", std::string(12345678, 'b')},
+                         {copied + "23/Kunden_Nord" + loan, "n"},
+                         {copied + "24/Kunden_Nord" + loan, "s"},
+                         {"/home/lender/a.vnx", "a"}});
+  for (const char* language : {"en_US", "de_DE"}) {
+    const ScopedUserLocale user{QLocale(language)};
+    Name(archive);
+    auto* box = Gadget<QPlainTextEdit>(GadgetArchiveInfo);
+    const QFontMetricsF metrics(box->font(), box);
+    ASSERT_TRUE(QFontInfo(box->font()).fixedPitch()) << QFontInfo(box->font()).family().toStdString();
+    const QStringList lines = Box().split('\n');
+    const qsizetype heading = lines.indexOf(QRegularExpression("^FILENAME +SIZE +DATE +TIME$"));
+    ASSERT_GE(heading, 0) << Box().toStdString();
+    const double sizeEnd = metrics.horizontalAdvance(lines[heading].left(lines[heading].indexOf("SIZE") + 4));
+    const double timeAt = metrics.horizontalAdvance(lines[heading].left(lines[heading].indexOf("TIME")));
+    const double across = box->viewport()->width() - 2 * box->document()->documentMargin();
+    int entries = 0;
+    for (qsizetype i = heading + 1; i < lines.size(); ++i) {
+      // Each line of the table on one line of the box.
+      EXPECT_EQ(box->document()->findBlockByNumber(static_cast<int>(i)).layout()->lineCount(), 1)
+          << lines[i].toStdString();
+      const qsizetype time = lines[i].lastIndexOf("14:37");
+      if (time < 0) continue;
+      ++entries;
+      EXPECT_LE(metrics.horizontalAdvance(lines[i]), across) << language << ": " << lines[i].toStdString();
+      // The size, two blanks and a date of ten characters, two blanks, the time.
+      const qsizetype size = time - 2 - 10 - 2;
+      EXPECT_NE(lines[i][size - 1], ' ') << lines[i].toStdString();
+      EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(lines[i].left(size)), sizeEnd) << lines[i].toStdString();
+      EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(lines[i].left(time)), timeAt) << lines[i].toStdString();
+    }
+    EXPECT_EQ(entries, 6);
+    EXPECT_TRUE(Box().contains("12345678  "));
+    EXPECT_TRUE(Box().contains("/home/.../smith-and-sons-of-the-first-branch.vnx "));
+    // A file name longer than the column shows whole, its columns on the next line.
+    EXPECT_TRUE(Box().contains(QString::fromStdString(".../" + std::string(60, 'f') + ".vnx\n" + std::string(57, ' ') +
+                                                      "1  ")));
+    // Names that would read alike show whole, broken after a folder.
+    EXPECT_TRUE(Box().contains("/Kunden_Nord/\n  Darlehen_Mueller_2019_Hauptstrasse_12.vnx "));
+    // The archive's path wraps in the box; nothing runs out to the right.
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(Box().contains(FileNameText(archive)));
+    Window().grab().save(QString::fromStdString(testing::TempDir() + "pelmora_listing_" + language + "_at_") +
+                         QString::number(Window().devicePixelRatioF()) + ".png");
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    Window().grab().save(QString::fromStdString(testing::TempDir() + "pelmora_listing_end_" + language + "_at_") +
+                         QString::number(Window().devicePixelRatioF()) + ".png");
   }
-  EXPECT_EQ(entries, 4);
-  EXPECT_TRUE(Box().contains("12345678  "));
-  EXPECT_TRUE(Box().contains("/home/.../smith-and-sons-of-the-first-branch.vnx "));
-  // A file name longer than the column goes on in the next line.
-  EXPECT_TRUE(Box().contains(QString::fromStdString(".../" + std::string(46, 'f') + "\n  " + std::string(14, 'f') +
-                                                    ".vnx ")));
-  box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
-  Window().grab().save(QString::fromStdString(testing::TempDir() + "pelmora_long_names.png"));
+}
+
+TEST(RestoreTabScaledTest, TheListingKeepsItsColumnsInSightAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "RestoreTabTest.TheListingKeepsItsColumnsInSight"), 0);
 }
 
 TEST_F(RestoreTabTest, GoRefusesNamesWithoutZipOrFolder) {

@@ -3,13 +3,12 @@
 // the pictures.
 #include <QLabel>
 #include <QPlainTextEdit>
-
-#include <unistd.h>
+#include <QTabWidget>
 
 #include <cmath>
 #include <cstdlib>
-#include <QTabWidget>
 
+#include "scaled_run.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
 #include "utility_test_env.h"
@@ -114,12 +113,8 @@ TEST_F(ScreenshotsTest, FramesShowAtTheScreensScale) {
 // The same on screens scaled by 1.25 and 1.5, which the toolkit takes at start:
 // this test program runs that test again on such a screen.
 TEST(ScaledFramesTest, FramesShowAtOneAndAQuarterAndOneAndAHalf) {
-  for (const char* scale : {"1.25", "1.5"}) {
-    const std::string command = "QT_SCALE_FACTOR=" + std::string(scale) +
-                                " /proc/" + std::to_string(::getpid()) +
-                                "/exe --gtest_filter=ScreenshotsTest.FramesShowAtTheScreensScale >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "the frames at " << scale;
-  }
+  for (const char* scale : {"1.25", "1.5"})
+    EXPECT_EQ(RunScaled(scale, "ScreenshotsTest.FramesShowAtTheScreensScale"), 0) << "the frames at " << scale;
 }
 
 // A queue of 10,001 files shows its count whole.

@@ -68,4 +68,16 @@ TEST_F(StoredPathsTest, TheDataFolderTheLastBackupAndTheDefaultComeBackUnderAHom
   }
 }
 
+// A data folder whose name ends with a blank, as the main program stores it,
+// is the folder the utility lists.
+TEST_F(StoredPathsTest, AFolderWhoseNameEndsWithABlankComesBack) {
+  const std::string data = Path("Daten/trail ");
+  WriteFile(data + "/adams.vnx", "adams");
+  WriteIni("[Prefs]\r\nddir=\r\n");
+  ASSERT_NE(WritePrefPath("Prefs", "ddir", data, Path("Data/Deviru.daz")), 0);
+  Restart();
+  EXPECT_EQ(Utility.DataFolder, data);
+  EXPECT_EQ(DataFiles(), QStringList{"adams.vnx"});
+}
+
 }  // namespace

@@ -21,7 +21,7 @@ constexpr const char* kLargest = "999,999,999.99";
 // Thirteen monthly rows from January 2024 with the largest amount in every
 // amount column (none in the escrow columns when `escrow` is false) and in
 // the balance but the last; the third row carries interest. Twelve of them
-// make 11,999,999,999.88 a year.
+// make 11,999,999,999.88 a year, and 11,999,999,987.88 of interest paid.
 std::vector<Row> LargestRows(bool escrow) {
   std::vector<Row> rows = MonthlyRows(Day(2024, 1, 1), 13);
   for (Row& row : rows)
@@ -96,8 +96,9 @@ TEST_F(LargestFiguresTest, ScheduleFiguresStayWholeInTheirColumns) {
       {ReportStyle::FancyGrid, false, true, false, {25.4, 28.575, 25.4, 28.575, 22.225, 22.225, 31.75}},
       {ReportStyle::PlainGrid, true, false, true, {12.7, 25.4 * a, 25.4 * a, 25.4 * a, 25.4 * a, 45.32376}},
   };
-  const std::set<std::string> figures = {kLargest, "$999,999,999.99", "11,999,999,999.88",
-                                         "12,999,999,999.87*", "999,999,999.99*"};
+  const std::set<std::string> figures = {kLargest,           "$999,999,999.99",   "11,999,999,999.88",
+                                         "12,999,999,999.87*", "999,999,999.99*",   "11,999,999,987.88",
+                                         "12,999,999,987.87*"};
   for (const Case& c : cases) {
     for (const double size : {8.0, 11.0, 16.0}) {
       SCOPED_TRACE(std::to_string(static_cast<int>(c.style)) + " at " + std::to_string(size));
@@ -120,7 +121,8 @@ TEST_F(LargestFiguresTest, SummaryFiguresStayWholeInTheirColumns) {
   REQUIRE_TOOL("pdftotext");
   input.options.style = ReportStyle::Summary;
   input.rows = LargestRows(true);
-  const std::set<std::string> figures = {kLargest, "11,999,999,999.88", "12,999,999,999.87*"};
+  const std::set<std::string> figures = {kLargest, "11,999,999,999.88", "12,999,999,999.87*", "11,999,999,987.88",
+                                         "12,999,999,987.87*"};
   for (const double size : {8.0, 10.0, 11.0, 16.0}) {
     SCOPED_TRACE(size);
     input.prefs.reportSize = size;

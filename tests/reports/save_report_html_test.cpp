@@ -31,6 +31,8 @@ class SaveReportHtmlTest : public ::testing::Test {
 };
 
 TEST_F(SaveReportHtmlTest, NamesAreCompletedOrCorrectedAsAsked) {
+  const std::string longest(250, 'h');  // with ".html" the longest name a folder takes
+  const std::string longestSaved = longest + ".html";
   struct Case {
     const char* name;
     std::initializer_list<int> answers;
@@ -45,6 +47,7 @@ TEST_F(SaveReportHtmlTest, NamesAreCompletedOrCorrectedAsAsked) {
       {"loan.txt", {mb::IdNo}, "loan.txt"},
       {"loan.txt", {mb::IdYes, mb::IdCancel}, ""},
       {"old.reports/plan", {}, "old.reports/plan.html"},
+      {longest.c_str(), {}, longestSaved.c_str()},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder);

@@ -215,6 +215,80 @@ TEST_F(ScheduleCheckPdfTest, FiscalYearLoanNamesItsYearEndInEveryReport) {
   }
 }
 
+// A report's text with its tags as blanks and its non-breaking spaces as blanks.
+std::string Untagged(const std::string& html) {
+  std::string text = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+  return std::regex_replace(text, std::regex("&nbsp;|\u00A0"), " ");
+}
+
+// Every totals row of a report, a year's ("2024:" in a summary, "2024 totals:"
+// in a schedule) and the grand one ("TOTALS"): its label and five sums in
+// cents, payment, interest paid, principal, insurance/taxes and other.
+std::vector<std::pair<std::string, std::array<long long, 5>>> TotalsRows(const std::string& text) {
+  std::vector<std::pair<std::string, std::array<long long, 5>>> rows;
+  const std::string amount = "\\s+(-?[\\d,]+\\.\\d\\d)\\*?";
+  const std::regex totals("(\\d{4}:|\\d{4} totals:|TOTALS)" + amount + amount + amount + amount + amount);
+  for (std::sregex_iterator it(text.begin(), text.end(), totals), end; it != end; ++it) {
+    std::array<long long, 5> sums{};
+    for (std::size_t k = 0; k < 5; ++k) sums[k] = Cents((*it)[k + 2]);
+    rows.emplace_back((*it)[1], sums);
+  }
+  return rows;
+}
+
+// Interest carried from one payment to the next counts once in the totals,
+// where it is paid: in every report each year's payments and the grand total
+// are the interest paid, the principal and the escrows. A shortage of 500.00
+// left unpaid on the first of three interest-only payments is paid with the
+// second; an overage of 6.25 paid with the first is deducted from the
+// second's interest. The schedules mark the row that carries either and
+// explain the mark below the table.
+TEST_F(ScheduleCheckPdfTest, CarriedInterestCountsOnceInEveryTotal) {
+  REQUIRE_TOOL("pdftotext");
+  WriteFile(Path("shortage.vnx"), std::regex_replace(ReadFile(Fixture("E1.vnx")), std::regex("intonly=0"), "intonly=3"));
+  const struct {
+    std::string loan, options;
+    const char* firstYear;  // the first year's interest paid
+    std::string mark;  // the first row's interest as the schedules show it
+    std::string legend;
+  } cases[] = {
+      {Path("shortage.vnx"), "--edit 1:3=0.00~", "5,485.92", "[+]  500.00",
+       "Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment"},
+      {Fixture("S1_interest_only_saved.vnx"), "--edit 1:3=50~", "461.98", "[-]  43.75",
+       "Legend:  [-] = Interest paid beyond the accrued interest due has been deducted from the next payment"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    const CommandResult written = RunCommand(
+        std::string(SCHEDULE_CHECK) + " '" + c.loan + "' " + c.options + " --pdf-schedule '" + Path("s.pdf") +
+        "' --pdf-summary '" + Path("y.pdf") + "' --html-schedule '" + Path("s.html") + "' --html-summary '" +
+        Path("y.html") + "'");
+    ASSERT_EQ(written.status, 0) << written.output;
+    const std::string schedules[] = {PdfToText("s.pdf"), Untagged(ReadFile(Path("s.html")))};
+    const std::string summaries[] = {PdfToText("y.pdf"), Untagged(ReadFile(Path("y.html")))};
+    for (const std::string& report : {schedules[0], schedules[1], summaries[0], summaries[1]}) {
+      const auto rows = TotalsRows(report);
+      ASSERT_GE(rows.size(), 3u);
+      EXPECT_EQ(rows.back().first, "TOTALS");
+      EXPECT_EQ(rows.front().second[1], Cents(c.firstYear));
+      std::array<long long, 5> years{};
+      for (const auto& [label, sums] : rows) {
+        EXPECT_EQ(sums[0], sums[1] + sums[2] + sums[3] + sums[4]) << label;
+        if (label == "TOTALS") continue;
+        for (std::size_t k = 0; k < 5; ++k) years[k] += sums[k];
+      }
+      EXPECT_EQ(years, rows.back().second);
+    }
+    // Blanks as one: pdftotext sets the two after a mark as one.
+    const std::regex blanks(" +");
+    for (const std::string& schedule : schedules) {
+      const std::string text = std::regex_replace(schedule, blanks, " ");
+      EXPECT_NE(text.find(std::regex_replace(c.mark, blanks, " ")), std::string::npos);
+      EXPECT_NE(text.find(std::regex_replace(c.legend, blanks, " ")), std::string::npos);
+    }
+  }
+}
+
 TEST_F(ScheduleCheckPdfTest, UsageNamesTheReportOptions) {
   const CommandResult usage = RunCommand(std::string(SCHEDULE_CHECK));
   EXPECT_NE(usage.output.find("--pdf-schedule OUT.pdf"), std::string::npos);

@@ -216,6 +216,38 @@ TEST_F(IniFileTest, AValueWithALineBreakOfAnyKindStaysOnItsLine) {
   }
 }
 
+// A path comes back whatever it holds: one whose ends reading would take off
+// (blanks, a pair of quotes) is kept in quotes, through either writer; any
+// other is written as every older file holds it, and such a file reads as before.
+TEST_F(IniFileTest, APathComesBackWithTheBlanksAndQuotesAtItsEnds) {
+  const std::string path = (dir_ / "paths.ini").string();
+  const struct {
+    const char* path;
+    const char* line;
+  } cases[] = {
+      {"/home/lender/Data/trail ", "\"/home/lender/Data/trail \""},
+      {" lead/Data", "\" lead/Data\""},
+      {"/tab\t", "\"/tab\t\""},
+      {"'quoted'", "\"'quoted'\""},
+      {"\"/x\"", "\"\"/x\"\""},
+      {"/home/lender/Data/caf\u00E9", "/home/lender/Data/caf\xE9"},
+      {"/home/lender/it's \"here\"", "/home/lender/it's \"here\""},
+      {"\"", "\""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(WritePrefPath("Prefs", "ddir", c.path, path), 0) << c.path;
+    EXPECT_EQ(Slurp(path), std::string("[Prefs]\r\nddir=") + c.line + "\r\n") << c.path;
+    EXPECT_EQ(ReadPrefPath("Prefs", "ddir", path), c.path);
+    ASSERT_NE(WritePrefKeys("Prefs", {{"ddir", c.path, true}}, path), 0) << c.path;
+    EXPECT_EQ(ReadPrefPath("Prefs", "ddir", path), c.path);
+    fs::remove(path);
+  }
+  // What an older file holds reads as it always did.
+  Spit(path, "[Prefs]\r\nddir= /home/lender/Data \r\n");
+  EXPECT_EQ(ReadPrefPath("Prefs", "ddir", path), "/home/lender/Data");
+}
+
 TEST_F(IniFileTest, AFailedWriteReturns0AndKeepsTheOldFile) {
   ReadPref("Prefs", "ddir", file_);  // cached before the failure
   fs::permissions(file_, fs::perms::owner_write, fs::perm_options::remove);

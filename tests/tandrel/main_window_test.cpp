@@ -175,6 +175,20 @@ TEST_F(MainWindow, LeavingByCancelOrAltCShowsTheNoticeOnce) {
   }
 }
 
+// F1 makes the program folder the current directory again, where the help
+// book is found by its bare name, also when the folder's name is not UTF-8.
+TEST_F(MainWindow, F1GoesBackToAProgramFolderNamedInWindows1252) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::string programFolder = (root_ / "Progr\xE4mme").string();
+  std::filesystem::create_directories(programFolder);
+  Converter.ProgramFolder = programFolder;
+  std::filesystem::current_path(root_);
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  EXPECT_EQ(std::filesystem::current_path(), programFolder);
+  if (QWidget* help = QApplication::activeWindow(); help && help != window_.get()) help->close();
+  std::filesystem::current_path(before);
+}
+
 TEST_F(MainWindow, EnterPressesTheFocusedButton) {
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     AddAvailable("/old/a.vnx");

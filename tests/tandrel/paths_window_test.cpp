@@ -15,6 +15,7 @@
 #include "message_box_codes.h"
 #include "paths_window.h"
 #include "followed_folders.h"
+#include "scaled_run.h"
 #include "scoped_environment.h"
 #include "settings_store.h"
 #include "starting_folders.h"
@@ -173,6 +174,62 @@ TEST_F(PathsWindow, AFolderWithoutDataFilesKeepsTheWindowOpen) {
   EXPECT_EQ(Converter.TargetFolder, "");
 }
 
+// A target folder chosen and then removed from a shell stays chosen and is
+// named as gone; Okay refuses it and never takes the folder above it; made
+// again, it is the one Okay takes. A data file chosen in single-file mode and
+// then removed is refused alike.
+TEST_F(PathsWindow, AChosenFolderRemovedIsRefusedAndNeverExchangedForItsParent) {
+  ScopedUserLocale locale(QLocale(QLocale::German, QLocale::Germany));
+  MakeOldFiles();
+  const std::string target = DataFolder() + "Ziel_\xE9/";
+  std::filesystem::create_directories(target);
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Run([&](QWidget& window) {
+    SelectTreePath(GadgetOldTree, OldFolder());
+    auto* tree = Gadget<FolderTree>(GadgetTargetTree);
+    ASSERT_TRUE(SelectTreePath(GadgetTargetTree, target));
+    Relistings read(tree, DataFolder());
+    std::filesystem::remove(target);
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(TreePath(GadgetTargetTree), target);
+    EXPECT_EQ(Text(GadgetTargetPathText), FileNameUtf8(target));
+    EXPECT_EQ(tree->currentItem()->text(0), QString::fromUtf8("Ziel_\u00E9  (no longer exists)"));
+    Grab(window, "tandrel_paths_window_target_gone.png");
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Converter.TargetFolder, "");
+    EXPECT_TRUE(tree->hasFocus());
+    EXPECT_EQ(TreePath(GadgetTargetTree), target);
+
+    std::filesystem::create_directories(target);
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(tree->currentItem()->text(0), QString::fromUtf8("Ziel_\u00E9"));
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+  });
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Invalid folder selected...");
+  EXPECT_EQ(boxes.Asked()[0].text, "The target folder for the new/converted file is invalid (does not exist)."
+                                   "\r\n\r\nPlease try again (or click Cancel to close this window).");
+  EXPECT_EQ(Converter.OldPath, OldFolder());
+  EXPECT_EQ(Converter.TargetFolder, target);
+
+  ClickButton(GadgetWidget(GadgetSingleFileOption));
+  ScriptedMessageBoxes single({mb::IdOk}, FailOnUnexpectedBox());
+  Run([&](QWidget& window) {
+    auto* tree = Gadget<FolderTree>(GadgetOldTree);
+    ASSERT_TRUE(SelectTreePath(GadgetOldTree, OldFolder() + "a.vnx"));
+    Relistings read(tree, OldFolder());
+    std::filesystem::remove(OldFolder() + "a.vnx");
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(TreePath(GadgetOldTree), OldFolder() + "a.vnx");
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(window.isVisible());
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+  ASSERT_EQ(single.Asked().size(), 1u);
+  EXPECT_EQ(single.Asked()[0].title, "Valid filename not selected...");
+}
+
 TEST_F(PathsWindow, ATargetTreeWithoutSelectionIsRefused) {
   MakeOldFiles();
   ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
@@ -285,6 +342,55 @@ TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
   });
 }
 
+// The name of a tree's current item (its icon and text) lies wholly in sight.
+testing::AssertionResult CurrentNameInView(int id) {
+  const auto* tree = Gadget<QTreeView>(id);
+  const QModelIndex current = tree->currentIndex();
+  const QRect name(tree->visualRect(current).topLeft(), tree->sizeHintForIndex(current));
+  if (tree->viewport()->rect().contains(name)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << current.data().toString().toStdString() << " at " << name.x() << ","
+                                     << name.y() << " (" << name.width() << " wide) in " << tree->viewport()->width()
+                                     << "x" << tree->viewport()->height();
+}
+
+// Folders copied from Windows lie deep below where the trees start: as the
+// keys go down to them and to their files, the name chosen stays in sight in
+// both trees, however deep it lies (the test below runs this at 1.25 too).
+TEST_F(PathsWindow, TheNameChosenByKeysStaysInSightHoweverDeep) {
+  const ScopedUserLocale german(QLocale("de_DE"));
+  const std::string deep = OldFolder() + "Daten/Sicherung_\xE4/Kunden_\xFC/";
+  std::filesystem::create_directories(deep);
+  for (int i = 1; i <= 14; ++i) CopyFixture("v6_monthly.vnx", deep + "Darlehen_" + std::to_string(i) + ".vnx");
+  std::filesystem::create_directories(DataFolder() + "Ziel_\xE9/2024/Kunden");
+  Converter.OldFolder = deep;
+  ClickButton(GadgetWidget(GadgetSingleFileOption));
+  Run([&](QWidget& window) {
+    QTest::qWait(300);
+    EXPECT_TRUE(CurrentNameInView(GadgetOldTree));
+    QWidget* oldTree = GadgetWidget(GadgetOldTree);
+    QTest::keyClick(oldTree, Qt::Key_Right);
+    for (int step = 0; step < 3; ++step) {
+      QTest::keyClick(oldTree, Qt::Key_Down);
+      EXPECT_TRUE(CurrentNameInView(GadgetOldTree)) << "step " << step;
+    }
+    EXPECT_EQ(TreePath(GadgetOldTree), deep + "Darlehen_3.vnx");
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    QWidget* targetTree = GadgetWidget(GadgetTargetTree);
+    for (int step = 0; step < 3; ++step) {
+      QTest::keyClick(targetTree, Qt::Key_Right);
+      QTest::keyClick(targetTree, Qt::Key_Down);
+      EXPECT_TRUE(CurrentNameInView(GadgetTargetTree)) << "step " << step;
+    }
+    EXPECT_EQ(TreePath(GadgetTargetTree), DataFolder() + "Ziel_\xE9/2024/Kunden/");
+    Grab(window, "tandrel_paths_window_keys_deep.png");
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+}
+
+TEST(PathsWindowScaled, TheNameChosenByKeysStaysInSightAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "PathsWindow.TheNameChosenByKeysStaysInSightHoweverDeep"), 0);
+}
+
 // The end of a path box's text, the folder or file chosen, is in sight.
 testing::AssertionResult EndInSight(int id) {
   auto* edit = Gadget<QPlainTextEdit>(id);
@@ -323,8 +429,8 @@ TEST_F(PathsWindow, ALongPathShowsWholeOrScrolls) {
 // With the window open, a folder and a subfolder made in a file manager show
 // in both trees, and typing the folder's name reaches it; a data file copied
 // into the chosen folder shows in the list; what is removed goes; the
-// selections stay, and a folder chosen that is removed passes the choice to
-// the folder above it. In English and in German, with a name from Windows.
+// selections stay, and a folder chosen that is removed stays chosen, named as
+// gone, and passes the choice to nothing else (below). In English and in German, with a name from Windows.
 TEST_F(PathsWindow, TheTreesAndTheFileListFollowTheDisk) {
   struct Case {
     const char* language;
@@ -379,15 +485,17 @@ TEST_F(PathsWindow, TheTreesAndTheFileListFollowTheDisk) {
       EXPECT_EQ(NamesBelow(*targetTree, made), QStringList{FileNameText(c.sub)});
       Grab(window, std::string("tandrel_paths_window_followed_") + c.language + ".png");
 
-      // The folders chosen removed: each tree chooses the folder above, and the list follows it.
+      // The folders chosen removed: each tree keeps its choice, named as gone,
+      // and the list follows the folder chosen.
       std::filesystem::remove_all(made);
       std::filesystem::remove_all(OldFolder());
       ASSERT_TRUE(targetRead.Next());
       ASSERT_TRUE(oldRead.Next());
-      EXPECT_EQ(TreePath(GadgetTargetTree), root);
-      EXPECT_EQ(Text(GadgetTargetPathText), root);
-      EXPECT_EQ(TreePath(GadgetOldTree), root);
-      EXPECT_EQ(Text(GadgetOldPathText), root);
+      EXPECT_EQ(TreePath(GadgetTargetTree), made);
+      EXPECT_EQ(Text(GadgetTargetPathText), FileNameUtf8(made));
+      EXPECT_EQ(TreePath(GadgetOldTree), OldFolder());
+      EXPECT_EQ(Text(GadgetOldPathText), OldFolder());
+      EXPECT_EQ(Gadget<QTreeWidget>(GadgetOldTree)->currentItem()->text(0), "old  (no longer exists)");
       EXPECT_EQ(ListedFiles(), std::vector<std::string>{});
       Grab(window, std::string("tandrel_paths_window_removed_") + c.language + ".png");
       ClickButton(GadgetWidget(GadgetPathsCancelButton));

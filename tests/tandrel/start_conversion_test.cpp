@@ -13,7 +13,10 @@
 #include "converter_test_env.h"
 #include "converter_texts.h"
 #include "message_box_codes.h"
+#include "file_name_items.h"
 #include "paths_window.h"
+#include "scaled_run.h"
+#include "shown_paths.h"
 #include "start_conversion.h"
 #include "user_locale.h"
 
@@ -100,6 +103,44 @@ TEST_F(StartButton, ListsTheFolderArmsTheButtonAndConverts) {
   EXPECT_TRUE(std::filesystem::exists(DataFolder() + "b.vnx"));
   EXPECT_NE(ReadBytes(LogPath()).find("--- Converted filename: b.vnx [from version: 7]"), std::string::npos);
   Grab(*window_, "tandrel_converted.png");
+}
+
+// Fourteen files of a folder copied from Windows, deep below the start: each
+// shows its name whole in the list, so no two look alike while the text asks
+// to uncheck those not wanted; the path is shortened in its middle and shows
+// whole as the item's tip (the test below runs this at 1.25 too).
+TEST_F(StartButton, EachAvailableFileShowsItsNameWhole) {
+  const ScopedUserLocale german(QLocale("de_DE"));
+  const std::string deep = OldFolder() + "Daten/Sicherung_\xE4/Kunden_\xFC/";
+  std::filesystem::create_directories(deep);
+  std::vector<QString> names;
+  for (int i = 1; i <= 14; ++i) {
+    const std::string name = "Darlehen_M\xFCller_" + std::to_string(2010 + i) + ".vnx";
+    CopyFixture("v6_monthly.vnx", deep + name);
+    names.push_back(FileNameText(name));
+  }
+  ChoosePaths(deep, DataFolder());
+  auto* list = Gadget<QTreeWidget>(GadgetAvailableList);
+  ASSERT_EQ(list->topLevelItemCount(), 14);
+  QStringList shown;
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    const QString text = ShownPathText(*list, index);
+    const QString path = FileNameText(deep) + FileNameText(ItemBytes(list->topLevelItem(row)).substr(deep.size()));
+    EXPECT_TRUE(text.endsWith("/" + names[row])) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(text), list->visualRect(index).width()) << text.toStdString();
+    EXPECT_EQ(list->topLevelItem(row)->text(0), path);
+    EXPECT_EQ(list->topLevelItem(row)->toolTip(0), path);
+    shown << text;
+  }
+  shown.removeDuplicates();
+  EXPECT_EQ(shown.size(), 14);
+  Grab(*window_, "tandrel_available_files.png");
+}
+
+TEST(StartButtonScaled, EachAvailableFileShowsItsNameWholeAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "StartButton.EachAvailableFileShowsItsNameWhole"), 0);
 }
 
 TEST_F(StartButton, TheSameFileConvertedTwiceIsListedTwice) {

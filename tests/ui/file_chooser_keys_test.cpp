@@ -1,6 +1,8 @@
 // The programs' own file dialog from the keyboard: a name to save under typed
-// at once, Enter opening the first file, going up a folder, ".." tidied away,
-// folders typed and then chosen, the natural order of names and a folder that
+// at once, Enter opening the first file, what is typed in the list going to the
+// field a path is typed in, a name without its extension, "~", going up a
+// folder, ".." tidied away, folders typed and then chosen, "File name" naming
+// only what the folder holds, the natural order of names and a folder that
 // cannot be read.
 #include <sys/stat.h>
 
@@ -15,6 +17,7 @@
 #include "file_chooser_env.h"
 #include "message_box_codes.h"
 #include "read_only_folder.h"
+#include "scoped_environment.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +54,8 @@ TEST_F(FileChooserKeysTest, ANameTypedAtOnceInASaveLandsInTheNameField) {
   }
 }
 
+// An open starts in "File name" too, which names the file given or else the
+// first, ready to be typed over.
 TEST_F(FileChooserKeysTest, EnterOpensTheFirstFileOrTheOneNamed) {
   const struct {
     std::string name;
@@ -58,11 +63,124 @@ TEST_F(FileChooserKeysTest, EnterOpensTheFirstFileOrTheOneNamed) {
   } cases[] = {{"", "b.vnx"}, {"sample_10.vnx", "sample_10.vnx"}, {"gone.vnx", "b.vnx"}};
   for (const auto& c : cases) {
     auto d = Shown(FileChoice::ExistingFile, base_ + "/Data", c.name);
-    EXPECT_EQ(QApplication::focusWidget(), &List(*d));
+    EXPECT_EQ(QApplication::focusWidget(), &Name(*d));
+    EXPECT_EQ(Name(*d).selectedText().toStdString(), c.opened);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(d->result(), QDialog::Accepted) << c.name;
     EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Data/" + c.opened});
   }
+}
+
+// What is typed while the list has the focus goes to "File name" (to a folder
+// dialog's folder field) in place of what that shows, not to a search among
+// the names listed: Enter then takes the path typed, also in an empty folder.
+TEST_F(FileChooserKeysTest, WhatIsTypedInTheListGoesToTheFieldAPathIsTypedIn) {
+  const struct {
+    FileChoice choice;
+    std::string start;
+    std::string typed;
+    std::string chosen;
+  } cases[] = {
+      {FileChoice::ExistingFile, base_ + "/Data", "deep/../sample_2.vnx", base_ + "/Data/sample_2.vnx"},
+      {FileChoice::ExistingFile, base_ + "/Data/deep", "../b.vnx", base_ + "/Data/b.vnx"},
+      {FileChoice::SaveFile, base_ + "/Data", base_ + "/Data/deep/new.vnx", base_ + "/Data/deep/new.vnx"},
+      {FileChoice::Folder, base_, "Data/deep", base_ + "/Data/deep"},
+  };
+  for (const auto& c : cases) {
+    auto d = Shown(c.choice, c.start);
+    List(*d).setFocus();
+    QTest::keyClicks(&List(*d), QString::fromStdString(c.typed));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (c.choice == FileChoice::Folder) {
+      EXPECT_EQ(d->Folder(), c.chosen);
+      QTest::mouseClick(&Button(*d, "&Choose"), Qt::LeftButton);
+    }
+    EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{c.chosen}) << c.typed;
+  }
+}
+
+// A name typed without its extension opens the file of the type chosen, its
+// extension in either case; a file named as typed comes first, and a name
+// that names neither is refused as typed.
+TEST_F(FileChooserKeysTest, ANameWithoutItsExtensionOpensTheFileOfTheChosenType) {
+  std::ofstream(base_ + "/Data/LOAN.VNX") << "x";
+  std::ofstream(base_ + "/Data/notes") << "x";
+  std::ofstream(base_ + "/Data/notes.vnx") << "x";
+  const struct {
+    std::string typed;
+    std::string chosen;  // "" refused
+  } cases[] = {
+      {"sample_10", base_ + "/Data/sample_10.vnx"}, {"LOAN", base_ + "/Data/LOAN.VNX"},
+      {"deep/../b", base_ + "/Data/b.vnx"},          {"notes", base_ + "/Data/notes"},
+      {"sample_1", ""},
+  };
+  for (const auto& c : cases) {
+    ScriptedMessageBoxes boxes(c.chosen.empty() ? std::vector<int>{mb::IdOk} : std::vector<int>{},
+                               FailOnUnexpectedBox());
+    auto d = Shown(FileChoice::ExistingFile, base_ + "/Data");
+    QTest::keyClicks(&Name(*d), QString::fromStdString(c.typed));
+    QTest::keyClick(&Name(*d), Qt::Key_Return);
+    if (c.chosen.empty()) {
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].text,
+                base_ + "/Data/sample_1\r\nFile not found.\r\nCheck the file name and try again.");
+      EXPECT_TRUE(d->Chosen().empty());
+    } else {
+      EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{c.chosen}) << c.typed;
+    }
+  }
+}
+
+// "~" and a path that starts "~/" start at the home folder, in either field.
+TEST_F(FileChooserKeysTest, TildeIsTheHomeFolder) {
+  const ScopedEnvironment home("HOME", base_ + "/Data");
+  {
+    auto d = Shown(FileChoice::ExistingFile, base_);
+    QTest::keyClicks(&Name(*d), "~");
+    QTest::keyClick(&Name(*d), Qt::Key_Return);
+    EXPECT_EQ(d->Folder(), base_ + "/Data");
+    d->ShowFolder(base_);
+    ::LookIn(*d, "~/deep");
+    EXPECT_EQ(d->Folder(), base_ + "/Data/deep");
+    Name(*d).setFocus();
+    QTest::keyClicks(&Name(*d), "~/b.vnx");
+    QTest::keyClick(&Name(*d), Qt::Key_Return);
+    EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Data/b.vnx"});
+  }
+  auto d = Shown(FileChoice::SaveFile, base_);
+  QTest::keyClicks(&Name(*d), "~/deep/new.vnx");
+  QTest::keyClick(&Name(*d), Qt::Key_Return);
+  EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Data/deep/new.vnx"});
+}
+
+// In a dialog that opens, "File name" names a file of the folder shown: a
+// folder gone into names its first file, or nothing when it has none (Enter
+// then opens nothing); a name the new folder holds stays. A folder typed and
+// answered with a name it does not hold is shown before anything is opened.
+TEST_F(FileChooserKeysTest, FileNameNamesOnlyAFileOfTheFolderShown) {
+  fs::create_directories(base_ + "/Other");
+  for (const char* name : {"a.vnx", "sample_2.vnx"}) std::ofstream(base_ + "/Other/" + name) << "x";
+  auto d = Shown(FileChoice::ExistingFile, base_ + "/Data", "sample_2.vnx");
+  EXPECT_EQ(Name(*d).text(), "sample_2.vnx");
+  ASSERT_TRUE(ClickItem(*d, "deep", true));
+  EXPECT_EQ(Name(*d).text(), "");
+  QTest::keyClick(&Name(*d), Qt::Key_Return);
+  EXPECT_TRUE(d->isVisible());
+  QTest::keyClick(&List(*d), Qt::Key_Backspace);
+  EXPECT_EQ(Name(*d).text(), "b.vnx");
+
+  ASSERT_TRUE(ClickItem(*d, "sample_2.vnx"));
+  ::LookIn(*d, base_ + "/Other");
+  EXPECT_EQ(Name(*d).text(), "sample_2.vnx") << "held by the folder gone to";
+  ::LookIn(*d, base_ + "/Data");
+  ASSERT_TRUE(ClickItem(*d, "sample_10.vnx"));
+  LookIn(*d).setText(QString::fromStdString(base_ + "/Other"));
+  QTest::mouseClick(&Button(*d, "&Open"), Qt::LeftButton);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->Folder(), base_ + "/Other");
+  EXPECT_EQ(Name(*d).text(), "a.vnx");
+  QTest::keyClick(&Name(*d), Qt::Key_Return);
+  EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Other/a.vnx"});
 }
 
 TEST_F(FileChooserKeysTest, NamesAreListedInNaturalOrder) {

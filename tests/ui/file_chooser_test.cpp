@@ -3,6 +3,7 @@
 // and a name that leads nowhere said so while the dialog stays.
 #include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <filesystem>
@@ -38,18 +39,19 @@ class FileChooserTest : public FileChooserEnv {
 
 TEST_F(FileChooserTest, TabAndShiftTabReachEveryControlInTurn) {
   auto d = Shown(FileChoice::ExistingFile);
-  EXPECT_EQ(QApplication::focusWidget(), &List(*d));
+  EXPECT_EQ(QApplication::focusWidget(), &Name(*d));
   std::vector<QWidget*> forward;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     forward.push_back(QApplication::focusWidget());
   }
-  EXPECT_EQ(forward.back(), &List(*d)) << "seven stops, then the list again";
-  EXPECT_EQ(forward[0], &Name(*d));
-  EXPECT_EQ(forward[1], d->findChild<QComboBox*>("fileTypeCombo"));
-  EXPECT_EQ(forward[4], &LookIn(*d));
+  EXPECT_EQ(forward.back(), &Name(*d)) << "eight stops, then the name again";
+  EXPECT_EQ(forward[0], d->findChild<QComboBox*>("fileTypeCombo"));
+  EXPECT_EQ(forward[3], &LookIn(*d));
+  EXPECT_EQ(forward[5], d->findChild<QListWidget*>("placesList"));
+  EXPECT_EQ(forward[6], &List(*d));
   std::vector<QWidget*> back;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     back.push_back(QApplication::focusWidget());
   }

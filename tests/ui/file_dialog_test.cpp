@@ -6,12 +6,11 @@
 // chosen.
 #include <QDir>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "file_dialog.h"
 #include "file_dialog_wait.h"
 #include "message_box_codes.h"
+#include "scaled_run.h"
 #include "scoped_environment.h"
 
 namespace fs = std::filesystem;
@@ -183,6 +183,85 @@ TEST_F(FileDialogTest, ANameNotInUtf8IsTypedAsItIsShown) {
   });
 }
 
+// A name or a folder filled in with a name that is not UTF-8 and then typed
+// over, wholly or in part, is the one chosen: the bytes it was filled in with
+// belong to the text they showed, not to what the user made of it.
+TEST_F(FileDialogTest, ANameOrFolderTypedOverOneNotInUtf8IsTheOneChosen) {
+  fs::create_directories(Copied() + "/sub");
+  const std::string resume = "r\xE9sum\xE9.vnx";
+  const QString resumeShown = QString::fromUtf8("r\u00E9sum\u00E9.vnx");
+  const struct {
+    FileChoice choice;
+    bool inLookIn;
+    bool whole;     // typed over all of it, else typed at its end
+    QString typed;
+    std::string chosen;
+  } cases[] = {
+      {FileChoice::SaveFile, false, true, "neu.vnx", Copied() + "/neu.vnx"},
+      {FileChoice::SaveFile, false, false, "x", Copied() + "/" + (resumeShown + "x").toStdString()},
+      {FileChoice::SaveFile, true, true, QString::fromStdString(base_ + "/Data"), base_ + "/Data/" + resume},
+      {FileChoice::Folder, true, true, QString::fromStdString(base_ + "/Data"), base_ + "/Data"},
+      {FileChoice::Folder, true, false, "/sub", Copied() + "/sub"},
+  };
+  for (const auto& c : cases) {
+    const auto chosen = Ask({"Choose", c.choice, {{"All Files", {"*.*"}}}, Copied(), resume}, [&](FileChooser& d) {
+      QLineEdit& field = c.inLookIn ? LookIn(d) : Name(d);
+      EXPECT_EQ(field.text(), c.inLookIn ? QString::fromStdString(base_ + "/") + kCopiedShown : resumeShown);
+      field.setFocus();
+      if (c.whole) field.selectAll();
+      else field.end(false);
+      TypeKeys(field, c.typed);
+      ClickAnswer(d);
+    });
+    EXPECT_EQ(chosen, std::vector<std::string>{c.chosen}) << c.typed.toStdString();
+  }
+}
+
+// Beside the folder the dialog offers the home folder, the program's Data
+// folder, the folder of the last answer of any dialog (kept, whatever its
+// name) and the file system's root, each a click away; a place that is not
+// there cannot be clicked. The place of the folder shown is marked.
+TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
+  // A home folder named in Windows-1252, shown readably.
+  const ScopedEnvironment home("HOME", Copied());
+  const auto click = [](FileChooser& d, const QString& caption) {
+    auto* places = d.findChild<QListWidget*>("placesList");
+    const auto found = places->findItems(caption, Qt::MatchExactly);
+    if (found.isEmpty()) return static_cast<QListWidgetItem*>(nullptr);
+    QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, places->visualItemRect(found.front()).center());
+    return found.front();
+  };
+  // The program's folder is the test's, which holds the Data folder.
+  const FileQuestion question{"Open", FileChoice::ExistingFile, {{"All Files", {"*.*"}}}, Copied(), "", base_};
+  const auto chosen = Ask(question, [&](FileChooser& d) {
+    QStringList captions;
+    auto* places = d.findChild<QListWidget*>("placesList");
+    for (int row = 0; row < places->count(); ++row) captions << places->item(row)->text();
+    EXPECT_EQ(captions, (QStringList{"Home", "Data", "Last used", "File system"}));
+    EXPECT_FALSE(click(d, "Last used")->flags() & Qt::ItemIsEnabled) << "no answer kept yet";
+    EXPECT_EQ(d.Folder(), Copied());
+    click(d, "File system");
+    EXPECT_EQ(d.Folder(), "/");
+    click(d, "Data");
+    EXPECT_EQ(d.Folder(), base_ + "/Data");
+    QListWidgetItem* home = click(d, "Home");
+    EXPECT_EQ(d.Folder(), Copied());
+    EXPECT_EQ(home->toolTip(), QString::fromStdString(base_ + "/") + kCopiedShown);
+    EXPECT_EQ(places->selectedItems(), QList<QListWidgetItem*>{home});
+    Name(d).setText("b.zip");
+    QTest::keyClick(&Name(d), Qt::Key_Return);
+  });
+  EXPECT_EQ(chosen, std::vector<std::string>{Copied() + "/b.zip"});
+  // The next dialog, of any kind and of no program's folder, goes back there.
+  Ask({"Save", FileChoice::SaveFile, {}, base_, ""}, [&](FileChooser& d) {
+    EXPECT_FALSE(click(d, "Data")->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(d.Folder(), base_);
+    click(d, "Last used");
+    EXPECT_EQ(d.Folder(), Copied());
+    d.reject();
+  });
+}
+
 // The room each column's text takes in the list: the text and the style's
 // margins on both sides, and in the name column its icon.
 int Needed(const QTreeWidget& list, const QString& text, bool withIcon) {
@@ -243,10 +322,7 @@ TEST_F(FileDialogTest, TheColumnsShowWholeAtTheSizeTheDialogOpensAt) {
 // The same on a screen of 120 dots per inch, which the toolkit scales by 1.25:
 // this test program runs that test again on such a screen.
 TEST(FileDialogScaledTest, TheColumnsShowWholeAtOneAndAQuarter) {
-  const std::string command = "QT_SCALE_FACTOR=1.25 /proc/" + std::to_string(::getpid()) +
-                              "/exe --gtest_filter=FileDialogTest.TheColumnsShowWholeAtTheSizeTheDialogOpensAt "
-                              ">/dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(RunScaled("1.25", "FileDialogTest.TheColumnsShowWholeAtTheSizeTheDialogOpensAt"), 0);
 }
 
 TEST_F(FileDialogTest, TheSizeTheUserGivesIsTheSizeTheNextOneOpensAt) {
@@ -271,8 +347,10 @@ TEST_F(FileDialogTest, TheSizeTheUserGivesIsTheSizeTheNextOneOpensAt) {
     d.resize(4000, 3000);
     d.reject();
   });
+  // It opens as large as the screen, its frame on the screen too.
   Ask({"Open", FileChoice::ExistingFile, {}, base_, ""}, [&](FileChooser& d) {
-    EXPECT_EQ(d.size(), d.screen()->availableGeometry().size());
+    const QRect area = d.screen()->availableGeometry();
+    EXPECT_EQ(d.frameGeometry(), area);
     d.reject();
   });
 }

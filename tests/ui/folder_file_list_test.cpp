@@ -88,6 +88,41 @@ TEST_F(FolderFileListTest, FollowsItsFolderAndKeepsWhatStays) {
   EXPECT_EQ(list_.currentItem()->text(), "c.vnx");
 }
 
+// The folder itself moved away and back, or removed and made again: the list
+// follows it each time, and goes on following it after, whether its name is
+// UTF-8 or not.
+TEST_F(FolderFileListTest, FollowsItsFolderMovedAwayOrRemovedAndMadeAgain) {
+  for (const std::string& folder : {folder_, dir_.path().toStdString() + "/Kunden"}) {
+    SCOPED_TRACE(FileNameText(folder).toStdString());
+    std::filesystem::create_directories(folder);
+    File(folder + "/a.vnx");
+    File(folder + "/b.vnx");
+    list_.ShowFolder(folder);
+    Relistings relisted(&list_);
+    list_.item(1)->setCheckState(Qt::Unchecked);
+
+    std::filesystem::rename(folder, folder + ".moved");
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(Shown(), QStringList{});
+    std::filesystem::rename(folder + ".moved", folder);
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(Shown(), (QStringList{"[x] a.vnx", "[x] b.vnx"}));
+
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(Shown(), QStringList{});
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"1.vnx", "2.vnx", "3.vnx", "4.vnx"}) File(folder + "/" + name);
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(Shown(), (QStringList{"[x] 1.vnx", "[x] 2.vnx", "[x] 3.vnx", "[x] 4.vnx"}));
+    // Watched again: a file made there later shows as well.
+    std::filesystem::remove(folder + "/2.vnx");
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(Shown(), (QStringList{"[x] 1.vnx", "[x] 3.vnx", "[x] 4.vnx"}));
+    EXPECT_EQ(relisted.After(300), 0);
+  }
+}
+
 TEST_F(FolderFileListTest, FollowsOnlyTheFolderItShows) {
   const std::string other = dir_.path().toStdString() + "/other";
   std::filesystem::create_directories(other);

@@ -186,33 +186,97 @@ TEST_F(FolderTreeTest, AnOpenFolderShowsNamesMadeAndRemovedAndKeepsItsPlace) {
   EXPECT_EQ(relisted.After(600), 0);
 }
 
-// The current folder removed, with its parents or by a new name: the current
-// item passes to the nearest folder above it that is still there.
-TEST_F(FolderTreeTest, ACurrentFolderThatGoesPassesToTheNearestFolderStillThere) {
+// The current folder removed, with its parents or by a new name: it stays the
+// current item, named as gone, with the folders that lead to it, while what
+// else went goes; made again, it shows as before; once the user moves on, what
+// is gone goes.
+TEST_F(FolderTreeTest, ACurrentFolderThatGoesStaysChosenAndIsNamedAsGone) {
   struct Case {
     const char* what;
     std::function<void(const std::string& base)> change;
-    std::string current;  // below the base
+    QStringList belowA, belowB;  // what "a" and "b" show then
   };
+  const QString goneB = "b  (no longer exists)", goneC = "c  (no longer exists)";
   const Case cases[] = {
-      {"removed", [](const std::string& base) { std::filesystem::remove(base + "/a/b/c"); }, "/a/b/"},
-      {"removed with its parents", [](const std::string& base) { std::filesystem::remove_all(base + "/a"); }, "/"},
+      {"removed", [](const std::string& base) { std::filesystem::remove(base + "/a/b/c"); }, {"b"}, {goneC, "d"}},
+      {"removed with its parents", [](const std::string& base) { std::filesystem::remove_all(base + "/a"); },
+       {goneB}, {goneC}},
       {"its parent renamed",
-       [](const std::string& base) { std::filesystem::rename(base + "/a/b", base + "/a/renamed"); }, "/a/"},
+       [](const std::string& base) { std::filesystem::rename(base + "/a/b", base + "/a/renamed"); },
+       {goneB, "renamed"}, {goneC}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     std::filesystem::remove_all(base_ + "/a");
     Folder("a/b/c");
-    Folder("a/b/d");  // not the folder above
+    Folder("a/b/d");  // beside the folder chosen
     FolderTree tree(nullptr);
     Show(tree);
     ASSERT_TRUE(tree.SelectPath(base_ + "/a/b/c/"));
     Relistings relisted(&tree, base_);
     c.change(base_);
-    ASSERT_TRUE(relisted.Next()) << c.what;
-    EXPECT_EQ(tree.CurrentPath(), base_ + c.current) << c.what;
-    ASSERT_NE(tree.currentItem(), nullptr) << c.what;
-    EXPECT_TRUE(tree.currentItem()->isSelected()) << c.what;
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(tree.CurrentPath(), base_ + "/a/b/c/");
+    ASSERT_NE(tree.currentItem(), nullptr);
+    EXPECT_TRUE(tree.currentItem()->isSelected());
+    EXPECT_EQ(tree.currentItem()->text(0), "c  (no longer exists)");
+    EXPECT_EQ(NamesBelow(tree, base_ + "/a/"), c.belowA);
+    EXPECT_EQ(NamesBelow(tree, base_ + "/a/b/"), c.belowB);
+
+    Folder("a/b/c");
+    Folder("a/b/d");
+    ASSERT_TRUE(relisted.Next());
+    relisted.After(300);  // the folders below, made one after the other, are read too
+    EXPECT_EQ(tree.CurrentPath(), base_ + "/a/b/c/");
+    EXPECT_EQ(tree.currentItem()->text(0), "c");
+    EXPECT_EQ(NamesBelow(tree, base_ + "/a/b/"), (QStringList{"c", "d"}));
+
+    std::filesystem::remove(base_ + "/a/b/c");
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(tree.currentItem()->text(0), "c  (no longer exists)");
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Up);
+    QTest::qWait(50);
+    EXPECT_EQ(tree.CurrentPath(), base_ + "/a/b/");
+    EXPECT_EQ(NamesBelow(tree, base_ + "/a/b/"), QStringList{"d"});
+  }
+}
+
+// An open folder removed and made again, or moved away and back, shows what it
+// holds then, and goes on showing what changes in it.
+TEST_F(FolderTreeTest, AnOpenFolderMadeAgainIsFollowedAgain) {
+  for (const std::string& name : {std::string("Kunden"), std::string("Kunden_\xFC")}) {
+    SCOPED_TRACE(name);
+    const std::string folder = base_ + "/" + name;
+    Folder(name + "/old");
+    FolderTree tree(nullptr);
+    Show(tree);
+    ASSERT_TRUE(tree.SelectPath(base_ + "/"));
+    ASSERT_TRUE(tree.SelectPath(folder + "/old/"));
+    Relistings relisted(&tree, base_);
+
+    std::filesystem::rename(folder, folder + ".moved");
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(tree.CurrentPath(), folder + "/old/");
+    std::filesystem::rename(folder + ".moved", folder);
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(tree.currentItem()->text(0), "old");
+    Folder(name + "/new");
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(NamesBelow(tree, folder + "/"), (QStringList{"new", "old"}));
+
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(relisted.Next());
+    Folder(name + "/old");
+    Folder(name + "/2024");
+    ASSERT_TRUE(relisted.Next());
+    relisted.After(300);
+    EXPECT_EQ(NamesBelow(tree, folder + "/"), (QStringList{"2024", "old"}));
+    // Watched again: what is made there later shows too.
+    Folder(name + "/2025");
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(NamesBelow(tree, folder + "/"), (QStringList{"2024", "2025", "old"}));
+    std::filesystem::remove_all(folder);
   }
 }
 

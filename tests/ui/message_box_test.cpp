@@ -2,11 +2,18 @@
 #include "message_box_codes.h"
 #include "qt_test_env.h"
 
+#include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
+
+#include "file_name_items.h"
+#include "scaled_run.h"
 
 namespace {
 
@@ -123,6 +130,53 @@ TEST_F(MessageBoxTest, AFileNameOfWindows1252BytesShowsReadably) {
   ShowMessageBox(owner.get(), text, "Title", mb::Ok);
   ASSERT_EQ(script.Asked().size(), 1u);
   EXPECT_EQ(script.Asked()[0].text, text);
+}
+
+// A message that names a long file shows all of it: the path wraps after its
+// folders, and a name too long for a line goes on in the next, where the box
+// cut it at its edge; what is copied from it is the message as given.
+// (The test below runs this at 1.25 too.)
+TEST_F(MessageBoxTest, ALongPathWrapsAndShowsWhole) {
+  const ScopedUserLocale german(QLocale("de_DE"));
+  // A name of 250 bytes, copied from Windows: as long as a name can be.
+  const std::string name = "Darlehen_M\xFCller_" + std::string(232, 'x') + ".vnx";
+  const std::string path = "/home/lender/.local/share/Vantorel10/Data/Daten/Sicherung_\xE4/Kunden_\xFC/" + name;
+  const std::string text = "The file:\r\n\t" + path +
+                           "\r\ncould not be added to the archive file.\r\n\r\nAborting the backup procedure.";
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = true;
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    // The text laid out as the label lays it out, in the room it has: no line wider.
+    QTextDocument laidOut;
+    laidOut.setDefaultFont(label->font());
+    laidOut.setDocumentMargin(0);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    laidOut.setDefaultTextOption(wrapping);
+    laidOut.setPlainText(label->text());
+    laidOut.setTextWidth(label->contentsRect().width());
+    EXPECT_LE(laidOut.idealWidth(), label->contentsRect().width());
+    EXPECT_LE(laidOut.size().height(), label->contentsRect().height());
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+    box->grab().save(QString::fromStdString(testing::TempDir()) +
+                     QString("message_box_long_path_at_%1.png").arg(box->devicePixelRatioF()));
+    // The text selected with the mouse and copied.
+    label->setSelection(0, static_cast<int>(label->text().size()));
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    box->defaultButton()->click();
+  });
+  ShowMessageBox(owner.get(), text, "Error during backup...", mb::Ok | mb::IconStop);
+  EXPECT_TRUE(shown);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.contains("\t" + FileNameText(path) + "\n")) << copied.toStdString();
+}
+
+TEST(MessageBoxScaledTest, ALongPathWrapsAndShowsWholeAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "MessageBoxTest.ALongPathWrapsAndShowsWhole"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // it is sized, and shown again as the field grows or shrinks.
 #include "path_field.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 
 #include "qt_test_env.h"
@@ -31,6 +32,41 @@ TEST_F(PathField, ThePathFollowsTheFieldsWidthAndTheLeadStaysWhole) {
   QApplication::processEvents();
   EXPECT_TRUE(field->text().contains(QChar(0x2026)));
   EXPECT_EQ(PathFieldText(field), "Filename:  " + path);
+}
+
+// A path too long for its room keeps its file's name whole, where files of
+// one deep folder differ: the folder part gives way in its middle; a name too
+// long itself is shortened in its middle after "…/". What shows fits.
+TEST_F(PathField, ThePathGivesWayInItsFolderPartAndTheNameShowsWhole) {
+  QWidget window;
+  const QFontMetrics metrics = window.fontMetrics();
+  const QString deep = QString::fromUtf8(
+      "/home/lender/.local/share/Vantorel10/Data/Daten/Sicherung_\u00E4/Kunden_\u00FC/Darlehen_M\u00FCller_2019.vnx");
+  const QString longName = "/home/lender/" + QString(60, 'x') + ".vnx";
+  const struct {
+    QString path;
+    int width;
+    QString start, end;  // of what shows
+  } cases[] = {
+      {deep, metrics.horizontalAdvance(deep), deep, deep},
+      {deep, 260, "/home/", QString::fromUtf8("/Darlehen_M\u00FCller_2019.vnx")},
+      {longName, 200, QString(QChar(0x2026)) + "/xxx", "xx.vnx"},
+      {QString(60, 'y'), 150, "yyy", "yyy"},
+  };
+  for (const auto& c : cases) {
+    const QString shown = ShortenedPath(metrics, c.path, c.width);
+    EXPECT_TRUE(shown.startsWith(c.start)) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(c.end)) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), c.width) << shown.toStdString();
+  }
+  // So in a field: the main window's "Filename:" names the loan's file whole.
+  auto* field = new QLineEdit(&window);
+  field->setReadOnly(true);
+  field->resize(360, 22);
+  ShowAndActivate(window);
+  ShowPathInField(field, "Filename:  ", deep);
+  EXPECT_TRUE(field->text().endsWith(QString::fromUtf8("/Darlehen_M\u00FCller_2019.vnx"))) << field->text().toStdString();
+  EXPECT_TRUE(field->text().contains(QChar(0x2026)));
 }
 
 }  // namespace

@@ -88,6 +88,22 @@ class CouponBookCommandTest : public MenuCommandTest {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
   }
+  // A program at `path` that writes down how it was started into Record(), then ends.
+  void InstallRecorder(const std::string& path) const {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << Record() << ".part'\nmv '" << Record()
+                        << ".part' '" << Record() << "'\n";
+    fs::permissions(path, fs::perms::owner_all);
+  }
+  std::string Record() const { return File("started.out"); }
+  // What the recorder wrote down once it ran: the count of its arguments and each on a line.
+  std::string Recorded() const {
+    QElapsedTimer clock;
+    clock.start();
+    while (!fs::exists(Record()) && clock.elapsed() < 10000) QTest::qWait(20);
+    std::ifstream in(Record());
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
   // Replaces the real launcher by one that only notes what it was asked.
   void RecordLaunches() {
     SetPdfViewerLauncher([this](const std::string& program, const std::string& file) {
@@ -108,12 +124,8 @@ TEST_F(CouponBookCommandTest, WritesTheBookAndStartsTheViewerProgramWithIt) {
   shell_->form.SetText(GadgetLateFeeDays, "10");
   shell_->form.SetText(GadgetLateFeeAmount, "25.00");
   shell_->form.SetText(GadgetLateFeePercent, "5.0000");
-  // A viewer that writes down how it was started, then ends.
   const std::string viewer = File("pdf viewer");
-  const std::string record = File("viewer.out");
-  std::ofstream(viewer) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record << ".part'\nmv '" << record
-                        << ".part' '" << record << "'\n";
-  fs::permissions(viewer, fs::perms::owner_all);
+  InstallRecorder(viewer);
   PrefPdfViewerMode = 1;
   PrefPdfViewerPath = viewer;
   std::ofstream(Book()) << "an older book";
@@ -122,12 +134,7 @@ TEST_F(CouponBookCommandTest, WritesTheBookAndStartsTheViewerProgramWithIt) {
   shotName = "coupon_wait_window.png";
   Run(false);
 
-  QElapsedTimer clock;
-  clock.start();
-  while (!fs::exists(record) && clock.elapsed() < 10000) QTest::qWait(20);
-  std::ifstream in(record);
-  const std::string started((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(started, "1\n" + Book() + "\n") << "one argument, the book's full path";
+  EXPECT_EQ(Recorded(), "1\n" + Book() + "\n") << "one argument, the book's full path";
 
   const std::string text = PdfText(Book());
   EXPECT_EQ(Count(text, "\f"), 150) << "600 coupons, four to a page";
@@ -154,6 +161,33 @@ TEST_F(CouponBookCommandTest, WritesTheBookAndStartsTheViewerProgramWithIt) {
   // Closed; the widget itself goes at a later turn of the event loop.
   const QWidget* wait = WindowWidget(WindowPleaseWait);
   EXPECT_TRUE(!wait || !wait->isVisible()) << "the command closes it";
+}
+
+// A program folder and a viewer's folder named in Windows-1252: the preferred
+// viewer, and with none the desktop's opener, is started and handed the book's
+// real path, its bytes as they are.
+TEST_F(CouponBookCommandTest, AViewerInAFolderNamedInWindows1252GetsTheBooksPathAsItsBytes) {
+  AddRows(1);
+  const std::string programFolder = File("Progr\xE4mme alt");
+  fs::create_directories(programFolder + "/Data");
+  fs::copy_file(File("Vuruza.vnp"), programFolder + "/Vuruza.vnp");
+  Program.ProgramFolder = programFolder;
+  const std::string viewer = File("Daten/\xC4rger/caf\xE9 alt/viewer.sh");
+  InstallRecorder(viewer);
+  InstallRecorder(File("desktop/xdg-open"));
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (File("desktop") + ":" + path).c_str(), 1);
+  for (const int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    PrefPdfViewerMode = mode;
+    PrefPdfViewerPath = mode == 1 ? viewer : "";
+    fs::remove(Record());
+    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+    Run(true);
+    EXPECT_EQ(Recorded(), "1\n" + programFolder + "/~tmpCoupons.pdf\n");
+    EXPECT_TRUE(fs::is_regular_file(programFolder + "/~tmpCoupons.pdf"));
+  }
+  setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(CouponBookCommandTest, EachFailureIsToldOverAWaitWindowThatNoLongerStaysOnTop) {

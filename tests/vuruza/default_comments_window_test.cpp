@@ -125,6 +125,27 @@ TEST_F(DefaultCommentsWindowTest, KeysOfTheEditors) {
   EXPECT_EQ(Text(3), "Ends in line breaks") << "the caller reads the rows from the hidden window";
 }
 
+// A row at its 250 characters takes no more, wherever the caret stands, and
+// loses none of its own; a longer row the preferences hold is kept as it is.
+TEST_F(DefaultCommentsWindowTest, ARowStopsAtItsLimitAndALongerOneIsKept) {
+  const std::string longer(400, 'a');
+  const std::string full = "First" + std::string(240, 'b') + "Last.";
+  ResetBeepCount();
+  const std::string result = Run(longer + "0~" + full + "0~ 0~ 0~ 0~", [&] {
+    Focus(DefCommentEditor(0));
+    Type("z");
+    EXPECT_EQ(Text(0), longer);
+    Focus(DefCommentEditor(1));
+    QTest::keyClick(Focused(), Qt::Key_Home, Qt::ControlModifier);
+    Type("z");
+    EXPECT_EQ(Text(1), full);
+    EXPECT_EQ(BeepCount(), 2);
+    EXPECT_EQ(Status(), "A comment/disclaimer holds 250 characters at most");
+    Press(GadgetDefCommentsCancel);
+  });
+  EXPECT_EQ(result, "CANCEL");
+}
+
 TEST_F(DefaultCommentsWindowTest, WhatCountsAsAChange) {
   ScriptedMessageBoxes boxes({mb::IdOk, mb::IdNo, mb::IdYes}, FailOnUnexpectedBox());
   const std::string result = Run("One1~ 0~ 0~ 0~ 0~", [] {

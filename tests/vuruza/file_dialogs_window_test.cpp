@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "file_dialog_wait.h"
 #include "ids.h"
@@ -14,6 +15,7 @@
 #include "message_box_codes.h"
 #include "command_steps.h"
 #include "preview_choices.h"
+#include "scoped_environment.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +62,48 @@ TEST_F(FileDialogsWindowTest, OpenGoesIntoAFolderNotNamedInUtf8BelowTheDataFolde
     EXPECT_EQ(Session.DataFileName, copied_ + "/E1.vnx");
     EXPECT_GT(ListRows(), 0);
     Activate();
+  }
+}
+
+// Ctrl+O, and then only keys typed at once: a path typed whole, a name without
+// its ".vnx" (in a folder whose name is not UTF-8, typed as it shows), and a
+// path from the home folder each open that loan; never the first file of the
+// folder the dialog starts in.
+TEST_F(FileDialogsWindowTest, APathTypedAfterCtrlOOpensThatLoan) {
+  fs::copy_file(Loan("E10.vnx"), Folder() + "/A_first.vnx");
+  fs::create_directories(Folder() + "/loans");
+  fs::copy_file(Loan("E12.vnx"), Folder() + "/loans/E12.vnx");
+  const std::string home = Folder() + "/home";
+  fs::create_directories(home);
+  fs::copy_file(Loan("E13.vnx"), home + "/E13.vnx");
+  const ScopedEnvironment homeFolder("HOME", home);
+  const struct {
+    std::vector<QString> typed;  // each followed by Enter
+    std::string opened;
+  } cases[] = {
+      {{QString::fromStdString(Folder() + "/loans/E12.vnx")}, Folder() + "/loans/E12.vnx"},
+      {{"loans/E12"}, Folder() + "/loans/E12.vnx"},
+      {{QString::fromUtf8("Sicherung_\u00E4/E1")}, copied_ + "/E1.vnx"},
+      {{"~/E13.vnx"}, home + "/E13.vnx"},
+      {{"~/", "E13"}, home + "/E13.vnx"},
+  };
+  for (const QLocale& locale : {QLocale("en_US"), QLocale("de_DE")}) {
+    const ScopedUserLocale user(locale);
+    for (const auto& c : cases) {
+      const std::string where = c.typed.back().toStdString() + " " + locale.name().toStdString();
+      Session.DataFileName.clear();
+      ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+      WorkFileChooser([&] { Keys(Qt::Key_O); },
+                      [&](FileChooser&) {
+                        for (const QString& typed : c.typed) {
+                          TypeAtFocus(typed);
+                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                        }
+                        return true;
+                      });
+      EXPECT_EQ(Session.DataFileName, c.opened) << where;
+      EXPECT_GT(ListRows(), 0) << where;
+    }
   }
 }
 

@@ -63,6 +63,11 @@ TEST(FirstPaymentRules, TermBetweenWeeksAndYears) {
   EXPECT_EQ(WeeksForMonths(60), "260");
   EXPECT_EQ(WeeksForMonths(30), "130");
   EXPECT_EQ(WeeksForMonths(0), "0");
+  // The most weeks the field shows, and a term whose weeks it cannot show: none,
+  // never its last digits (9999 years are 519,948 weeks, not 19948).
+  EXPECT_EQ(WeeksForMonths(2307), "9997");
+  EXPECT_EQ(WeeksForMonths(2400), "0");
+  EXPECT_EQ(WeeksForMonths(9999 * 12), "0");
   struct Case {
     int weeks;
     const char* years;

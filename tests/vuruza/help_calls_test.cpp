@@ -53,6 +53,19 @@ TEST_F(HelpCallsTest, EveryTopicIsAPageOfTheBook) {
   }
 }
 
+// A program folder whose name is not UTF-8 is made the current directory all
+// the same, where the book is found by its bare name.
+TEST_F(HelpCallsTest, AProgramFolderNamedInWindows1252IsWhereTheBookIsFound) {
+  const std::string programFolder = folder_.path().toStdString() + "/Progr\xE4mme";
+  std::filesystem::create_directories(programFolder);
+  std::filesystem::copy_file(BUILT_HELP_BOOK, programFolder + "/" + kHelpBook);
+  Program.ProgramFolder = programFolder;
+  EXPECT_TRUE(OpenHelpTopic("Welcome.htm"));
+  EXPECT_EQ(std::filesystem::current_path(), programFolder);
+  QDir::setCurrent(QDir::tempPath());
+  std::filesystem::remove_all(programFolder);  // the toolkit does not remove such a folder
+}
+
 TEST_F(HelpCallsTest, EveryPopUpHasItsText) {
   const auto popups = ReadHelpBookEntry(BUILT_HELP_BOOK, kHelpPopupsEntry);
   ASSERT_TRUE(popups);

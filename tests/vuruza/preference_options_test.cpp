@@ -175,8 +175,8 @@ TEST_F(PreferencesWindowTest, ADataFolderNamedInWindows1252IsChosenStoredAndUsed
 // With the window open, a folder and a subfolder made beside the data folder
 // show in the folder tree and are chosen by typing the name and Enter; a
 // folder removed goes; the tree's choice stays where it is still there, and
-// passes to the folder above it when it is removed; nothing is read while
-// nothing changes. In English at the scale 1.0 and in German at 1.5, with a
+// stays, named as gone, when it is removed; nothing is read while nothing
+// changes. In English at the scale 1.0 and in German at 1.5, with a
 // name from Windows.
 TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
   struct Case {
@@ -220,13 +220,68 @@ TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
 
       std::filesystem::remove_all(root + c.made);
       ASSERT_TRUE(read.Next());
-      EXPECT_EQ(tree->CurrentPath(), root);
+      EXPECT_EQ(tree->CurrentPath(), root + c.made + "/");
+      EXPECT_EQ(tree->currentItem()->text(0), FileNameText(c.made) + "  (no longer exists)");
       EXPECT_TRUE(tree->currentItem()->isSelected());
       EXPECT_EQ(read.After(1000), 0);
       ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
       Press(GadgetPrefsCancel);
     });
   }
+}
+
+// A data folder accepted with Enter and then removed from a shell is named as
+// gone: Save says so, stores nothing and keeps the window open with the tree
+// to choose in; the folder made again is saved. A folder whose name ends with
+// a blank is stored so that the next start finds it.
+TEST_F(PreferencesWindowTest, ADataFolderAcceptedAndThenRemovedIsNeverSavedWithoutAWord) {
+  ScopedUserLocale locale(QLocale(QLocale::German, QLocale::Germany));
+  Rebuild(988, 705);  // laid out at 1.25
+  const std::string chosen = folder + "/Kunden_\xFC";
+  const std::string shown = folder + "/Kunden_\u00FC";
+  std::filesystem::create_directories(chosen);
+  const std::string before = Stored("ddir");
+  Open([&](QWidget& window) {
+    SelectPrefsSection(2);
+    auto* tree = qobject_cast<FolderTree*>(GadgetWidget(GadgetPrefFolderTree));
+    ShowFolderInTree(chosen);
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Return);
+    ASSERT_EQ(PrefsForm().Text(GadgetPrefPathLabel), chosen);
+    Relistings read(tree, folder + "/");
+    std::filesystem::remove(chosen);
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(tree->CurrentPath(), chosen + "/");
+    EXPECT_EQ(PrefsForm().Text(GadgetPrefPathLabel), chosen);
+    SelectPrefsSection(1);
+    {
+      ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+      QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].title, "Illegal path...");
+      EXPECT_EQ(boxes.Asked()[0].text,
+                "Unable to locate your 'default' data folder [ " + shown +
+                    " ]...\r\n\r\nPlease select an existing folder for your saved data files and PRESS ENTER to "
+                    "accept your selection (or click the Cancel button to keep your previous settings).");
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(tree->hasFocus());
+    EXPECT_EQ(Stored("ddir"), before);
+    shown_whole::SavePicture(window, "preferences_data_folder_gone");
+
+    std::filesystem::create_directories(chosen + "/trail ");
+    ASSERT_TRUE(read.Next());
+    ShowFolderInTree(chosen + "/trail ");
+    QTest::keyClick(tree, Qt::Key_Return);
+    ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+    Press(GadgetPrefsSave);
+  });
+  EXPECT_EQ(Stored("ddir"), shown + "/trail ");
+  EXPECT_EQ(DataFolder, chosen + "/trail ");
+  DataFolder = "";
+  ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+  Reload();
+  EXPECT_EQ(DataFolder, chosen + "/trail ");
 }
 
 TEST_F(PreferencesWindowTest, ViewerMustBeAProgramOrConfirmed) {

@@ -26,11 +26,11 @@ class ProgramCommandsTest : public MenuCommandTest {
     RegistryKeyName = "Vantorel10";
   }
 
-  // A stand-in utility that writes down how it was started.
+  // A stand-in utility in the program folder that writes down how it was started.
   void InstallUtility() {
-    WriteBytes(File("Pelmora"), "#!/bin/sh\necho \"$@\" > started.tmp\npwd >> started.tmp\nmv started.tmp started\n");
-    std::filesystem::permissions(File("Pelmora"), std::filesystem::perms::owner_exec,
-                                 std::filesystem::perm_options::add);
+    const std::string utility = Program.ProgramFolder + "/Pelmora";
+    WriteBytes(utility, "#!/bin/sh\necho \"$@\" > started.tmp\npwd >> started.tmp\nmv started.tmp started\n");
+    std::filesystem::permissions(utility, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
   }
   // The menu item chosen as the user would: the item's tick moves first, then
   // the command arrives from the menu.
@@ -79,18 +79,27 @@ TEST_F(ProgramCommandsTest, BackupWithoutTheUtilityAborts) {
   EXPECT_FALSE(QuitRequested);
 }
 
+// Also from a program folder whose name is not UTF-8: the utility's path and
+// its working folder reach it as their bytes.
 TEST_F(ProgramCommandsTest, BackupStartsTheUtilityInTheProgramFolderAndEnds) {
-  InstallUtility();
-  ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
-  BackupRestoreCommand(*bench);
-  ASSERT_EQ(boxes.Asked().size(), 1u);
-  EXPECT_EQ(boxes.Asked()[0].title, "Important notice...");
-  EXPECT_EQ(boxes.Asked()[0].flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
-  EXPECT_TRUE(QuitRequested);
-  QElapsedTimer clock;
-  clock.start();
-  while (!std::filesystem::exists(File("started")) && clock.elapsed() < 10000) QTest::qWait(20);
-  EXPECT_EQ(ReadBytes(File("started")), "RELAUNCH_VN\n" + folder + "\n");
+  for (const std::string& programFolder : {folder, File("Progr\xE4mme/caf\xE9 alt")}) {
+    SCOPED_TRACE(programFolder);
+    std::filesystem::create_directories(programFolder);
+    Program.ProgramFolder = programFolder;
+    QuitRequested = false;
+    InstallUtility();
+    ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+    BackupRestoreCommand(*bench);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Important notice...");
+    EXPECT_EQ(boxes.Asked()[0].flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
+    EXPECT_TRUE(QuitRequested);
+    const std::string started = programFolder + "/started";
+    QElapsedTimer clock;
+    clock.start();
+    while (!std::filesystem::exists(started) && clock.elapsed() < 10000) QTest::qWait(20);
+    EXPECT_EQ(ReadBytes(started), "RELAUNCH_VN\n" + programFolder + "\n");
+  }
 }
 
 TEST_F(ProgramCommandsTest, BackupOffersToSaveFirstAndThenStaysOpen) {

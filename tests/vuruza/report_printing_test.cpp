@@ -153,8 +153,10 @@ TEST(ReportPrintingTest, LargestFiguresPrintWholeOnBothPapers) {
   breakeven.total = "4,999,999,999.95";
   breakeven.savings = "0.01";
   breakeven.months = "499999999995";
-  const std::set<std::string> figures = {"999,999,999.99", "$999,999,999.99", "11,999,999,999.88",
-                                         "12,999,999,999.87", "12,999,999,999.87*", "4,999,999,999.95",
+  // The third row carries 12.00 of its interest on: the interest paid is that much less.
+  const std::set<std::string> figures = {"999,999,999.99",    "$999,999,999.99",    "11,999,999,999.88",
+                                         "12,999,999,999.87", "12,999,999,999.87*", "11,999,999,987.88",
+                                         "12,999,999,987.87", "12,999,999,987.87*", "4,999,999,999.95",
                                          "499999999995"};
   QTemporaryDir dir;
   for (const HtmlReportKind kind : {HtmlReportKind::Schedule, HtmlReportKind::Summary, HtmlReportKind::Breakeven}) {

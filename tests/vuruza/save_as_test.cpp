@@ -303,6 +303,31 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredYesIsReplacedWhole) {
   EXPECT_FALSE(Session.DataModified);
 }
 
+// Any name the folder takes is saved, as a new file and over one of that name.
+TEST_F(SaveAsTest, NamesOfUpTo255BytesAreSavedAndReplaced) {
+  for (const std::size_t length : {250u, 255u}) {
+    const std::string path = File(std::string(length - 4, 'n') + ".vnx");
+    for (const char* name : {"First loan", "Second loan"}) {
+      const bool exists = std::filesystem::exists(path);
+      SCOPED_TRACE(std::to_string(length) + (exists ? " replaced" : " new"));
+      shell_->form.SetText(GadgetLoanName, name);
+      Session.DataModified = true;
+      dialogs.names = {path};
+      ScriptedMessageBoxes boxes(exists ? std::vector<int>{mb::IdYes} : std::vector<int>{}, FailOnUnexpectedBox());
+      SaveAsCommand(*bench);
+      ASSERT_EQ(boxes.Asked().size(), exists ? 1u : 0u);
+      if (exists) {
+        EXPECT_EQ(boxes.Asked()[0].title, "File Already Exists");
+      }
+      EXPECT_NE(ReadBytes(path).find("name=" + std::string(name) + "\r\n"), std::string::npos);
+      EXPECT_EQ(Session.DataFileName, path);
+      EXPECT_FALSE(Session.DataModified);
+      EXPECT_EQ(FilesInFolder(), 2u);  // Data and the loan: nothing left beside it
+    }
+    std::filesystem::remove(path);
+  }
+}
+
 TEST_F(SaveAsTest, AReadOnlyExistingFileIsNotReplaced) {
   const std::string old = File("loan.vnx");
   WriteBytes(old, "kept");

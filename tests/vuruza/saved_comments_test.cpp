@@ -7,8 +7,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <fstream>
 #include <functional>
 
+#include "beep.h"
 #include "loan_window_env.h"
 #include "shown_whole.h"
 
@@ -163,6 +165,50 @@ TEST_F(SavedCommentsTest, ALineTheFileCannotHoldStopsTheSave) {
   EXPECT_EQ(Bytes(loan), before);
   EXPECT_EQ(Focused(), Line(2));
   EXPECT_EQ(Line(2)->toPlainText().toStdString(), "Paid in \u20BD");
+}
+
+// A comment line takes the 250 characters its help line names: 1,279 typed
+// into line 4 give 250, each one more a beep, and that is what is saved. A
+// longer line a file holds is shown and saved whole, and kept through a
+// reopening; typing into it adds nothing, and it can still be shortened.
+TEST_F(SavedCommentsTest, ALineTakesTheCharactersItsHelpLineNamesAndALongerOneStaysWhole) {
+  std::string typed;
+  for (int i = 0; typed.size() < 1279; ++i) typed += "Clause " + std::to_string(i) + " applies. ";
+  typed.resize(1279);
+  const std::string loan = Loan("E2.vnx");
+  Open(loan);
+  ShowReportTab();
+  ClickLine(3);
+  EXPECT_EQ(Window().StatusText().toStdString(),
+            "Enter a comment/disclaimer (250 characters maximum)");
+  ResetBeepCount();
+  Type(typed.c_str());
+  EXPECT_EQ(Line(3)->toPlainText().toStdString(), typed.substr(0, 250));
+  EXPECT_EQ(BeepCount(), 1279 - 250);
+  Keys(Qt::Key_S);
+  EXPECT_EQ(Stored(loan, "cmnt3"), typed.substr(0, 250) + "0");
+
+  // A line of 1,279 characters in the file.
+  const std::string bytes = Bytes(loan);
+  const size_t at = bytes.find("\ncmnt3=") + 7;
+  std::ofstream(loan, std::ios::binary) << bytes.substr(0, at) + typed + "0" + bytes.substr(bytes.find('\r', at));
+  Open(loan);
+  ShowReportTab();
+  EXPECT_EQ(Line(3)->toPlainText().toStdString(), typed);
+  ClickLine(3);
+  ResetBeepCount();
+  Type("x");
+  EXPECT_EQ(BeepCount(), 1);
+  Keys(Qt::Key_Home);  // Ctrl+Home: the start of the line, past its wrapping
+  Type("y");
+  EXPECT_EQ(Line(3)->toPlainText().toStdString(), typed);
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Line(3)->toPlainText().toStdString(), typed.substr(1));
+  Keys(Qt::Key_S);
+  EXPECT_EQ(Stored(loan, "cmnt3"), typed.substr(1) + "0");
+  Open(loan);
+  ShowReportTab();
+  EXPECT_EQ(Line(3)->toPlainText().toStdString(), typed.substr(1));
 }
 
 }  // namespace

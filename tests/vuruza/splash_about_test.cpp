@@ -13,8 +13,10 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
+#include <filesystem>
 #include <functional>
 
+#include "command_run.h"
 #include "gadget_registry.h"
 #include "made_jpeg.h"
 #include "program_commands.h"
@@ -81,15 +83,30 @@ TEST_F(SplashAboutTest, AboutShowsTheFullVersionAndClosesTheSplashFirst) {
   QPointer<QWidget> splash = WindowWidget(WindowSplash);
   ASSERT_TRUE(splash);
   RunAbout([](QWidget& box) {
-    EXPECT_EQ(Line(GadgetSplashVersion), "Version " + QString::fromStdString(SplashVersionText(
-                                                          GetFileVersion(QCoreApplication::applicationFilePath()
-                                                                             .toStdString()),
-                                                          true)));
+    const std::string version = GetFileVersion(kOwnProgramFile);
+    EXPECT_NE(version, "-");
+    EXPECT_EQ(Line(GadgetSplashVersion), "Version " + QString::fromStdString(SplashVersionText(version, true)));
     EXPECT_TRUE(GadgetWidget(GadgetSplashOk)->isVisible());
     QTest::keyClick(&box, Qt::Key_Escape);
   });
   QTest::qWait(0);
   EXPECT_FALSE(splash && splash->isVisible());
+}
+
+// The program reads its version from its own file, also when the program folder
+// is named in Windows-1252: the About box above, run from such a folder.
+TEST(OwnProgramFile, TheVersionIsReadInAProgramFolderNamedInWindows1252) {
+  const std::filesystem::path self = std::filesystem::read_symlink(kOwnProgramFile);
+  const std::filesystem::path folder = self.parent_path() / "Progr\xE4mme caf\xE9";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_hard_link(self, folder / "Vuruza");
+  const CommandRun run = RunShellCommand("'" + (folder / "Vuruza").string() +
+                                         "' --gtest_filter=SplashAboutTest.AboutShowsTheFullVersionAndClosesTheSplashFirst"
+                                         " 2>&1");
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
 }
 
 TEST_F(SplashAboutTest, TheSplashHasNoOkButtonAndNoShortcut) {

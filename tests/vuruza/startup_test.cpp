@@ -21,6 +21,7 @@
 #include "preferences_window.h"
 #include "settings_store.h"
 #include "command_states.h"
+#include "data_file_save.h"
 #include "splash_about.h"
 #include "startup.h"
 #include "startup_test_env.h"
@@ -137,6 +138,36 @@ TEST_F(StartupTest, SecondCopyIsRefusedAndTheFirstKeepsRunning) {
   EXPECT_TRUE(first->shell->window.isVisible());
   InstanceLock other;
   EXPECT_FALSE(other.Acquire(kInstanceName));
+}
+
+// A run ended without its clean-up (killed, or the power gone) leaves the
+// custom header of the loan it had open: the next start clears it, so a new
+// loan has none, for its reports or its save. A second copy that is refused
+// leaves the header of the copy that runs.
+TEST_F(StartupTest, TheCustomHeaderOfARunThatEndedAbnormallyIsGoneAtTheNextStart) {
+  const std::string header = folder_ + "/Data/~tmpHdr.hdr";
+  const std::string lines = "h1=Other Loan Bank~Times New Roman~12~1~0~0~1\r\nh2=Second line\r\nh3=\r\nh4=\r\n";
+  std::ofstream(header, std::ios::binary) << lines;
+
+  auto program = StartUp(OnScreen(15, 1920, 1080));
+  ASSERT_TRUE(program);
+  ASSERT_EQ(PrefIncludeHeader, 0) << "the factory preferences would tick a custom header there is";
+  Form& form = program->shell->form;
+  EXPECT_FALSE(std::filesystem::exists(header));
+  EXPECT_EQ(form.State(GadgetCustomHeader), 0);
+  EXPECT_FALSE(form.Enabled(GadgetCustomHeader));
+  const std::string saved = folder_ + "/new loan.vnx";
+  ASSERT_EQ(SaveDataFile(program->shell->bench, saved), 1);
+  EXPECT_EQ(ReadPref("header", "hdr", saved), "-99");
+  for (const char* key : {"h1", "h2", "h3", "h4"}) EXPECT_EQ(ReadPref("header", key, saved), "") << key;
+
+  // The running copy's loan has a header now; a second copy does not take it.
+  std::ofstream(header, std::ios::binary) << lines;
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, Fail());
+    EXPECT_FALSE(StartUp(OnScreen(15, 1920, 1080)));
+  }
+  EXPECT_TRUE(std::filesystem::exists(header));
 }
 
 // A lock file that cannot be made means a folder at fault, not another copy:

@@ -13,6 +13,7 @@
 #include "money_text.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "row_money.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
@@ -98,9 +99,11 @@ int LoanEngine::AcceptLoanInput() {
     const int months =
         TermFieldOf(form_, GadgetTermYears) * 12 + TermFieldOf(form_, GadgetTermMonths);
     s.PaymentCount = months;
-    ShowTermMonths(months);
+    // A term beyond the limit keeps the years and months it was typed as: its
+    // years in whole could be more than the field shows.
     if (months > MaxTermMonths)
       return StopWith(GadgetTermYears, MsgMaxTermMonths, TitleError, mb::IconStop, true);
+    ShowTermMonths(months);
     s.OriginalTerm = months;
   }
 
@@ -296,7 +299,9 @@ void LoanEngine::ShowTermMonths(int months) {
 }
 
 void LoanEngine::ShowPayment(double payment) {
-  form_.SetText(GadgetPeriodicPayment, MoneyText(payment));
+  // One the field cannot hold stays out of it: the schedule stops on it at its
+  // first payment, and the field keeps nothing a save would store.
+  if (payment <= LargestAmount) form_.SetText(GadgetPeriodicPayment, MoneyText(payment));
 }
 
 bool LoanEngine::CheckTermHasPayments(int periodsCode) {

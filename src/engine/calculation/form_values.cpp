@@ -11,9 +11,7 @@ int TermFieldOf(const Form& form, GadgetId gadget) {
   return static_cast<int>(LeadingWholeNumber(StripThousands(form.Text(gadget))));
 }
 
-int CountOf(const Form& form, GadgetId gadget) {
-  return static_cast<int>(LeadingWholeNumber(form.Text(gadget)));
-}
+int CountOf(const Form& form, GadgetId gadget) { return TermFieldOf(form, gadget); }
 
 int SelectedPeriodsCode(const Form& form) {
   return form.ItemData(GadgetFrequency, form.State(GadgetFrequency));

@@ -6,7 +6,8 @@
 double AmountOf(const Form& form, GadgetId gadget);
 // Term fields: whole numbers, thousands separators removed first.
 int TermFieldOf(const Form& form, GadgetId gadget);
-// Counts and odd days: the whole number the text begins with.
+// Counts and odd days: the whole number the text begins with, read as the term
+// fields are. A count's mask groups its thousands: 1,200 is 1200, not 1.
 int CountOf(const Form& form, GadgetId gadget);
 // "Yes" of a No/Yes list counts only as item 1 for some lists and as any item
 // other than "No" for others.

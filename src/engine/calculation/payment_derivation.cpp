@@ -37,22 +37,24 @@ double LoanEngine::TermInPeriods(int periodsCode) const {
 bool LoanEngine::DeriveFixedPrincipalTerm(int p) {
   EngineState& s = state;
   const double n = CentsHalfUp(s.Principal / s.PeriodicPayment);
+  // A term beyond the limit is refused before it is written: the term fields
+  // cannot show it, and what they showed would be saved as the loan's term.
   if (IsWeeklyType(p)) {
-    const int weeks = static_cast<int>(CentsHalfUp(n * (52.0 / p)));
-    s.PaymentCount = weeks;
-    form_.SetText(GadgetTermWeeks, FormatNumber(weeks, DerivedWeeksMask, false));
+    const double weeks = CentsHalfUp(n * (52.0 / p));
     if (weeks > MaxTermWeeks) {
       StopWith(GadgetTermWeeks, MsgMaxTermWeeks, TitleError, mb::IconStop, true);
       return false;
     }
+    s.PaymentCount = static_cast<int>(weeks);
+    form_.SetText(GadgetTermWeeks, WholeNumberText(s.PaymentCount));
   } else {
-    const int months = static_cast<int>(CentsHalfUp(n * (12.0 / p)));
-    s.PaymentCount = months;
-    ShowTermMonths(months);
+    const double months = CentsHalfUp(n * (12.0 / p));
     if (months > MaxTermMonths) {
       StopWith(GadgetTermYears, MsgMaxTermMonths, TitleError, mb::IconStop, true);
       return false;
     }
+    s.PaymentCount = static_cast<int>(months);
+    ShowTermMonths(s.PaymentCount);
   }
   return true;
 }

@@ -21,6 +21,10 @@ int LoanEngine::ReadLoanInput() {
   s.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
   s.InterestFreeCount = CountOf(form_, GadgetInterestFreeCount);
   if (s.InterestFreeCount > 0) s.InterestOnlyCount = 0;
+  // Interest-only payments that extend the schedule are payments of its
+  // term, as its calculation counts them: an edit of a saved schedule grows
+  // it back to them too.
+  if (s.InterestOnlyCount > 0 && form_.State(GadgetExtend) == 1) s.OriginalTerm += s.InterestOnlyCount;
   s.FixedPrincipal = IsNotNoItem(form_, GadgetFixedPrincipal);
   s.FullPayLast = IsNotNoItem(form_, GadgetFullPayLast);
   s.WorkDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);

@@ -28,6 +28,25 @@ int Ask(Workbench& bench, const char* text, const char* title, int flags) {
   return answer;
 }
 
+// The rate as it is copied: without a trailing "%"; 0 when it is no number or negative.
+double CopiedRate(const Form& form) {
+  std::string rateText = form.Text(GadgetCalcRate);
+  if (!rateText.empty() && rateText.back() == '%') rateText.pop_back();
+  double rate = 0;
+  if (!WellFormed(rateText, rate) || rate < 0) rate = 0;
+  return rate;
+}
+
+// The calculator's field whose value the loan form's field cannot show whole
+// (the calculator takes longer terms and higher rates); 0 when all fit. The
+// amounts share one mask.
+GadgetId TooWideForTheLoanForm(const Form& form) {
+  for (GadgetId term : {GadgetCalcYears, GadgetCalcMonths, GadgetCalcWeeks})
+    if (!MaskHolds(CalculatorTermValue(form, term), LoanTermMask, false)) return term;
+  if (!MaskHolds(CopiedRate(form), InterestRateMask, true)) return GadgetCalcRate;
+  return static_cast<GadgetId>(0);
+}
+
 // The terms, payment and rate; a negative or malformed value is never copied.
 void CopyTerms(Form& form, const std::string& amountText) {
   form.SetText(GadgetLoanAmount, amountText);
@@ -39,11 +58,7 @@ void CopyTerms(Form& form, const std::string& amountText) {
   const std::string paymentText = form.Text(GadgetCalcPayment);
   form.SetText(GadgetPeriodicPayment, WellFormed(paymentText, payment) && payment >= 0 ? paymentText : ZeroMoney());
 
-  std::string rateText = form.Text(GadgetCalcRate);
-  if (!rateText.empty() && rateText.back() == '%') rateText.pop_back();
-  double rate = 0;
-  if (!WellFormed(rateText, rate) || rate < 0) rate = 0;
-  form.SetText(GadgetInterestRate, FormatNumber(rate, CalcRateMask, true));
+  form.SetText(GadgetInterestRate, FormatNumber(CopiedRate(form), CalcRateMask, true));
 }
 
 void ShowTermKind(Form& form, int index) {
@@ -141,6 +156,12 @@ int CopyCalculatorValues(Workbench& bench, const CalculatorShell& shell, Date64 
       form.SetFocus(GadgetCalcPayment);
       return 0;
     }
+  }
+  // A value the loan would be saved with cut, or could not be opened again with.
+  if (const GadgetId wide = TooWideForTheLoanForm(form); wide != 0) {
+    Ask(bench, NumberEntryFaultText(NumberEntryFault::TooManyDigits), IllegalEntryTitle, mb::Ok | mb::IconStop);
+    form.SetFocus(wide);
+    return 0;
   }
   if (bench.session.DataModified) {
     const int answer = Ask(bench, CalcMsgSaveFirst, CalcTitleCaution, mb::YesNoCancel | mb::IconQuestion);

@@ -2,26 +2,33 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "loan_calculator_messages.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
 #include "number_masks.h"
-#include "number_text.h"
+#include "numeric_entry.h"
 
 namespace {
 
 double FourDecimalsHalfUp(double x) { return static_cast<double>(static_cast<int64_t>(x * 10000 + 0.5)) / 10000; }
 
-void WriteTerm(CalculatorOutcome& out, int code, double termShown) {
-  if (IsWeeklyType(code)) {
-    out.writes.emplace_back(GadgetCalcWeeks, FormatNumber(termShown, CalcWeeksMask, false));
-    return;
-  }
+// The value into the field when its mask shows it whole; false, writing
+// nothing, when it would drop digits.
+bool WriteField(CalculatorOutcome& out, GadgetId field, double value, const char* mask, bool round) {
+  const std::optional<std::string> text = FieldNumberText(value, mask, round);
+  if (text) out.writes.emplace_back(field, *text);
+  return text.has_value();
+}
+
+bool WriteTerm(CalculatorOutcome& out, int code, double termShown) {
+  if (IsWeeklyType(code)) return WriteField(out, GadgetCalcWeeks, termShown, CalcWeeksMask, false);
   const double years = std::floor(termShown / 12);
-  out.writes.emplace_back(GadgetCalcYears, FormatNumber(years, TermYearsMonthsMask, false));
-  out.writes.emplace_back(GadgetCalcMonths, FormatNumber(termShown - years * 12, MonthsBeyondYearsMask, false));
+  return WriteField(out, GadgetCalcYears, years, TermYearsMonthsMask, false) &&
+         WriteField(out, GadgetCalcMonths, termShown - years * 12, MonthsBeyondYearsMask, false);
 }
 
 bool Showable(double value) { return std::isfinite(value) && value >= 0; }
@@ -57,12 +64,13 @@ CalculatorOutcome ShowStandardSolve(const CalculatorSolve& s, CalcUnknown sought
   for (double value : {found.amount, term, payment, rate})
     if (!Showable(value)) return CalculatorRefusal(sought, "", CalcTitleUnable);
 
+  // A result wider than its field is no result: nothing is written.
   CalculatorOutcome out;
   out.solved = sought;
-  out.writes.emplace_back(GadgetCalcAmount, FormatNumber(found.amount, MoneyMask, true));
-  WriteTerm(out, t.code, term);
-  out.writes.emplace_back(GadgetCalcPayment, FormatNumber(payment, MoneyMask, true));
-  out.writes.emplace_back(GadgetCalcRate, FormatNumber(rate, CalcRateMask, true));
+  if (!WriteField(out, GadgetCalcAmount, found.amount, MoneyMask, true) || !WriteTerm(out, t.code, term) ||
+      !WriteField(out, GadgetCalcPayment, payment, MoneyMask, true) ||
+      !WriteField(out, GadgetCalcRate, rate, CalcRateMask, true))
+    return CalculatorRefusal(sought, "", CalcTitleUnable);
   return out;
 }
 
@@ -70,17 +78,18 @@ CalculatorOutcome ShowCanadianSolve(const CalculatorSolve& s, CalcUnknown solved
   const int code = s.terms.code;
   CalculatorOutcome out;
   out.solved = solved;
+  bool written = false;
   switch (solved) {
-    case CalcUnknown::Amount: out.writes.emplace_back(GadgetCalcAmount, FormatNumber(result, MoneyMask, true)); break;
-    case CalcUnknown::Payment: out.writes.emplace_back(GadgetCalcPayment, FormatNumber(result, MoneyMask, true)); break;
-    case CalcUnknown::Rate: out.writes.emplace_back(GadgetCalcRate, FormatNumber(result, CalcRateMask, true)); break;
+    case CalcUnknown::Amount: written = WriteField(out, GadgetCalcAmount, result, MoneyMask, true); break;
+    case CalcUnknown::Payment: written = WriteField(out, GadgetCalcPayment, result, MoneyMask, true); break;
+    case CalcUnknown::Rate: written = WriteField(out, GadgetCalcRate, result, CalcRateMask, true); break;
     case CalcUnknown::Term: {
       // An accelerated loan is not paid off until the payment after a fraction.
       const double payments = code > 52 ? std::ceil(result) : std::floor(result + 0.5);
       const int ppy = PaymentsPerYear(code);
-      WriteTerm(out, code, IsWeeklyType(code) ? payments * (52 / ppy) : payments * (12.0 / code));
+      written = WriteTerm(out, code, IsWeeklyType(code) ? payments * (52 / ppy) : payments * (12.0 / code));
       break;
     }
   }
-  return out;
+  return written ? out : CalculatorRefusal(solved, "", CalcTitleUnable);
 }

@@ -1,10 +1,14 @@
 #include "loan_calculator.h"
 
+#include <optional>
+#include <string>
+
 #include "loan_calculator_messages.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 
 namespace {
 
@@ -31,10 +35,13 @@ void Verify(Ui& ui, const char* text) {
 }
 
 // The old term in the new kind's fields. `yearsMessage` asks to verify years and months.
+// A term the new fields cannot show whole goes into them as none: the user is
+// asked to enter or verify it either way.
 void ConvertTerm(Form& form, Ui& ui, bool toWeeks, const EnteredTerms& old, const char* yearsMessage) {
   if (toWeeks) {
     if (old.weeks != 0) return;
-    form.SetText(GadgetCalcWeeks, FormatNumber((old.years * 12 + old.months) / 12.0 * 52, WeeksOfMonthsMask, false));
+    const double weeks = (static_cast<double>(old.years) * 12 + old.months) / 12.0 * 52;
+    form.SetText(GadgetCalcWeeks, FieldNumberText(weeks, WeeksOfMonthsMask, false).value_or("0"));
     form.SetText(GadgetCalcYears, "0");
     form.SetText(GadgetCalcMonths, "0");
     Verify(ui, CalcMsgVerifyWeeks);
@@ -42,8 +49,10 @@ void ConvertTerm(Form& form, Ui& ui, bool toWeeks, const EnteredTerms& old, cons
     return;
   }
   if (old.years + old.months != 0 || old.weeks <= 0) return;
-  form.SetText(GadgetCalcYears, FormatNumber(old.weeks / 52, TermYearsMonthsMask, false));
-  form.SetText(GadgetCalcMonths, FormatNumber((old.weeks % 52) / 52.0 * 12, MonthsBeyondYearsMask, false));
+  const std::optional<std::string> years = FieldNumberText(old.weeks / 52, TermYearsMonthsMask, false);
+  form.SetText(GadgetCalcYears, years.value_or("0"));
+  form.SetText(GadgetCalcMonths,
+               years ? FormatNumber((old.weeks % 52) / 52.0 * 12, MonthsBeyondYearsMask, false) : "0");
   form.SetText(GadgetCalcWeeks, "0");
   Verify(ui, yearsMessage);
 }

@@ -264,8 +264,11 @@ class CellEdit {
     const double balance = CellNumber(Cells()[ColBalance]);
     if (column_ < 6 && balance != 0) {
       // A balance below 0 is recalculated too: the rows after it would
-      // otherwise go on from the balance they had before the edit.
-      if (recomputed && adjustLater && !IsLastRow()) return RecalcSchedule(bench_, edit_, row_ + 1, false) == 0;
+      // otherwise go on from the balance they had before the edit. The last
+      // row recalculates what follows it as any other does: a balance it
+      // leaves owed short of the term is paid by rows appended after it.
+      if (recomputed && adjustLater && (!IsLastRow() || PaymentFollows(bench_, row_, balance)))
+        return RecalcSchedule(bench_, edit_, row_ + 1, false) == 0;
     } else if (balance == 0) {
       EndScheduleHere();
     }

@@ -36,16 +36,36 @@ RowTaken ToPrincipal(double received, double interest, double before) {
   return taken;
 }
 
-// The principal stays as the row has it; what the payment leaves of the
-// interest, or pays beyond it, is carried to the next payment.
-RowTaken CarriedOn(double received, double interest, double principal) {
-  return {received, principal, 0, CentsHalfAway(interest + principal - received)};
+// Carried on, the row pays interest only: the balance before it stays owed,
+// and what the payment leaves of the interest, or pays beyond it, is carried
+// to the next payment.
+RowTaken CarriedOn(double received, double interest, double before) {
+  return {received, 0, before, CentsHalfAway(interest - received)};
+}
+
+// Why the difference cannot be carried on from `row`, which no payment
+// follows once it is taken; "" when it can.
+std::string CarryRefusal(const AmortizationGrid::Row& row, const RowTaken& settled) {
+  // Only interest moves on: principal the row repays would be left owed with
+  // no payment to take it.
+  const double principal = CellNumber(row[ColPrincipal]);
+  if (principal > 0) return PrincipalNotCarriedText(StandardText(principal));
+  // An overage there would be lost. Interest left unpaid at the end stays on
+  // the last row, where the reports note it.
+  if (settled.carried < 0) return NoPaymentToCarryToText(StandardText(-settled.carried));
+  return {};
 }
 
 }  // namespace
 
 std::string NoPaymentToCarryToText(const std::string& overage) {
   return "No payment follows this one to deduct the overage of " + overage + " from ...\r\n\r\n" +
+         "Please apply the difference to the Principal Balance instead.";
+}
+
+std::string PrincipalNotCarriedText(const std::string& principal) {
+  return "This payment also repays principal of " + principal +
+         " and no payment follows it ... only interest can be carried forward to a next payment.\r\n\r\n" +
          "Please apply the difference to the Principal Balance instead.";
 }
 
@@ -76,23 +96,19 @@ PaymentChange ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
   // The row is settled from the balance before it and its own interest, not
   // from its present figures: a row changed before would otherwise count its
   // earlier change twice.
-  RowTaken settled;
-  if (answer->toPrincipal) {
-    const double before = r == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(grid[r - 1][ColBalance]);
-    settled = ToPrincipal(received, interest, before);
-  } else {
-    settled = CarriedOn(received, interest, CellNumber(row[ColPrincipal]));
-  }
+  const double before = r == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(grid[r - 1][ColBalance]);
+  const RowTaken settled =
+      answer->toPrincipal ? ToPrincipal(received, interest, before) : CarriedOn(received, interest, before);
+  const std::string refusal = answer->toPrincipal || PaymentFollows(bench, r, settled.balance)
+                                  ? std::string()
+                                  : CarryRefusal(row, settled);
 
   PaymentChange change = PaymentChange::Unchanged;
   if (settled.payment == ValLocale(StripThousands(row[ColPayment]))) {
     ui.MessageBox("The 'changed' Payment amount is the same as the existing Payment amount.",
                   "Nothing to modify...", mb::Ok | mb::IconInformation);
-  } else if (settled.carried < 0 && r == grid.HighestRow()) {
-    // Interest left unpaid at the end stays on the last row, where the reports
-    // note it; an overage there would be lost.
-    ui.MessageBox(NoPaymentToCarryToText(StandardText(-settled.carried)), TitleNoPaymentToCarryTo,
-                  mb::Ok | mb::IconExclamation);
+  } else if (!refusal.empty()) {
+    ui.MessageBox(refusal, TitleNoPaymentToCarryTo, mb::Ok | mb::IconExclamation);
     change = PaymentChange::Refused;
   } else {
     edit.Before = TakeScheduleSnapshot(bench);
@@ -101,12 +117,10 @@ PaymentChange ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
     form.SetListCell(GadgetScheduleGrid, r, ColPayment + 1, row[ColPayment]);
     session.FormParam = FormParamValue::ModeChange;
     edit.ApplyToLater = {};
-    if (answer->toPrincipal) {
-      row[ColPrincipal] = StandardText(settled.principal);
-      row[ColBalance] = StandardText(settled.balance);
-      form.SetListCell(GadgetScheduleGrid, r, ColPrincipal + 1, row[ColPrincipal]);
-      form.SetListCell(GadgetScheduleGrid, r, ColBalance + 1, row[ColBalance]);
-    }
+    row[ColPrincipal] = StandardText(settled.principal);
+    row[ColBalance] = StandardText(settled.balance);
+    form.SetListCell(GadgetScheduleGrid, r, ColPrincipal + 1, row[ColPrincipal]);
+    form.SetListCell(GadgetScheduleGrid, r, ColBalance + 1, row[ColBalance]);
     row[ColNoIntPaid] = settled.carried != 0 ? StandardText(settled.carried) : "0";
     program.SuppressEvents = false;
     // What the row now holds has to fit its columns before anything follows from it.

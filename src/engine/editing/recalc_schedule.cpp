@@ -57,7 +57,9 @@ class Recalculation {
     const ScheduleSnapshot found =
         edit_.Before ? ScheduleSnapshot{} : TakeScheduleSnapshot(bench_);
     Prepare();
-    if (StartPointReadable()) {
+    const StartPoint start = FindStartPoint();
+    if (start == StartPoint::BeyondDates) return Stop(edit_.Before ? *edit_.Before : found);
+    if (start == StartPoint::Found) {
       TakeRunValues();
       // A row before the start that paid the loan off ends the schedule: no
       // payment follows a balance of zero.
@@ -84,6 +86,8 @@ class Recalculation {
 
  private:
   enum class RowEnd { GoesOn, PaidOff, Stopped };
+  // NoneToCompute: no row to start from, or a date it needs cannot be read.
+  enum class StartPoint { Found, NoneToCompute, BeyondDates };
 
   // The schedule cannot go on: the user is told, and it goes back to `before`.
   int Stop(const ScheduleSnapshot& before) {
@@ -95,21 +99,9 @@ class Recalculation {
   double EditNumber() const { return CellNumber(edit_.EditValue); }
 
   void Prepare() {
-    // A schedule loaded without a worked-out term takes it from the form.
-    if (s_.OriginalTerm == 0) {
-      s_.PaymentCount = s_.DateStepUnit == DateUnitWeeks
-                            ? TermFieldOf(form_, GadgetTermWeeks)
-                            : TermFieldOf(form_, GadgetTermYears) * 12 +
-                                  TermFieldOf(form_, GadgetTermMonths);
-      s_.PeriodsPerYear = PaymentsPerYear(SelectedPeriodsCode(form_));
-      s_.OriginalTerm = NumberOfPayments(s_.PeriodsPerYear, s_.PaymentCount);
-      if (s_.InterestOnlyCount > 0 && form_.State(GadgetExtend) == 1)
-        s_.OriginalTerm += s_.InterestOnlyCount;
-    }
-
     highest_ = grid_.HighestRow();
     last_ = highest_;
-    if (last_ < s_.OriginalTerm - 1 && !delete_) last_ = s_.OriginalTerm - 1;
+    if (last_ < ScheduleOriginalTerm(bench_) - 1 && !delete_) last_ = s_.OriginalTerm - 1;
 
     int flagged = 0;
     for (int r = 0; r <= highest_; ++r) flagged += IsFlaggedRow(grid_[r][ColStatus]) ? 1 : 0;
@@ -141,9 +133,11 @@ class Recalculation {
 
   // Where the run starts from: the loan itself before row 0, else the row
   // before the start. Accrual needs both dates, so an unreadable one stops
-  // the run before anything is recomputed.
-  bool StartPointReadable() {
-    if (start_ < 0 || start_ > highest_) return false;
+  // the run before anything is recomputed. A start just after the last row
+  // is a row to append while the balance before it is owed short of the
+  // term, as any later row is appended.
+  StartPoint FindStartPoint() {
+    if (start_ < 0 || start_ > highest_ + 1 || start_ > last_) return StartPoint::NoneToCompute;
     Date64 previous;
     if (start_ == 0) {
       s_.Principal = AmountOf(form_, GadgetLoanAmount);
@@ -152,17 +146,48 @@ class Recalculation {
       const bool interestFree = s_.InterestFreeCount > 0;
       if (previous <= 0 && !interestFree) {
         ShowContractDateInvalid(ui_);
-        return false;
+        return StartPoint::NoneToCompute;
       }
     } else {
       const auto& before = grid_[start_ - 1];
       s_.Principal = CellNumber(before[ColBalance]);
       previous = TextToDate(before[ColDate], UserDateMask);
-      s_.WorkDate = TextToDate(grid_[start_][ColDate], UserDateMask);
+      if (start_ > highest_) {
+        // Nothing follows a payoff.
+        if (previous <= 0 || s_.Principal <= 0) return StartPoint::NoneToCompute;
+        s_.WorkDate = previous;
+        if (!AppendStartRow()) return StartPoint::BeyondDates;
+      } else {
+        s_.WorkDate = TextToDate(grid_[start_][ColDate], UserDateMask);
+      }
     }
-    if (s_.WorkDate <= 0) return false;
+    if (s_.WorkDate <= 0) return StartPoint::NoneToCompute;
     previous_ = previous;
     balance_ = CurrencyOf(s_.Principal);
+    return StartPoint::Found;
+  }
+
+  // The row after the schedule's last, due one period on, holding what an
+  // appended row pays: the loan's periodic payment (the fixed principal of a
+  // fixed-principal loan) with the escrows of the row before, or the loan's
+  // own after an interest-only row, which collects none. False when its date
+  // would fall after the last the program holds.
+  bool AppendStartRow() {
+    const int before = start_ - 1;
+    if (!MoveToRowAfter(before)) return false;
+    const auto& previous = grid_[before];
+    double escrow = CellNumber(previous[ColEscrow]);
+    double other = CellNumber(previous[ColOther]);
+    if (s_.InterestOnlyCount > 0 && before + 1 <= s_.InterestOnlyCount) {
+      escrow = AmountOf(form_, GadgetInsuranceEscrow) + AmountOf(form_, GadgetTaxEscrow);
+      other = AmountOf(form_, GadgetOtherPayment);
+    }
+    auto& row = grid_[start_];
+    const double periodic = AmountOf(form_, GadgetPeriodicPayment);
+    row[ColPayment] = StandardText(periodic + escrow + other);
+    if (s_.FixedPrincipal) row[ColPrincipal] = StandardText(periodic);
+    row[ColEscrow] = StandardText(escrow);
+    row[ColOther] = StandardText(other);
     return true;
   }
 
@@ -385,29 +410,41 @@ class Recalculation {
     }
     if (r == last_) return true;
 
-    const Date64 due = s_.WorkDate;
-    auto& pair = s_.SemiMonthlyDays;
-    if (s_.PeriodsPerYear == 24) {
-      // February's last day stands for a second due day of 30.
-      const int day = Date64Day(due);
-      if (day == pair[1])
-        pair[3] = 1;
-      else if (day == pair[2] || (pair[2] > day && Date64IsLastDayOfFebruary(due)))
-        pair[3] = 2;
+    // An inserted payment is one between two due dates: the payments after
+    // it keep to the due dates of the regular payments before it.
+    const Date64 last = s_.WorkDate;
+    Date64 due = last;
+    for (int regular = r; regular > 0 && StatusCode(grid_[regular][ColStatus]) == StatusInserted;) {
+      const Date64 before = TextToDate(grid_[--regular][ColDate], UserDateMask);
+      if (before <= 0) break;
+      due = before;
     }
-    grid_.Resize(r + 2);
-    highest_ = r + 1;
-    grid_[r + 1][ColRate] = grid_[r][ColRate];
-    rate_ = CellNumber(grid_[r + 1][ColRate]);
-
+    auto& pair = s_.SemiMonthlyDays;
     const DueDateSteps steps{s_.PeriodsPerYear, s_.DateStepUnit, s_.DateStepAmount, s_.DueDay};
-    const Date64 next = NextDueDate(due, steps, pair, Date64Month(due), DueDateVariant::Recalc);
+    Date64 next = due;
+    do {
+      const Date64 from = next;
+      if (s_.PeriodsPerYear == 24) {
+        // February's last day stands for a second due day of 30.
+        const int day = Date64Day(from);
+        if (day == pair[1])
+          pair[3] = 1;
+        else if (day == pair[2] || (pair[2] > day && Date64IsLastDayOfFebruary(from)))
+          pair[3] = 2;
+      }
+      next = NextDueDate(from, steps, pair, Date64Month(from), DueDateVariant::Recalc);
+      if (next <= from) next = Date64Invalid;
+    } while (next > 0 && next <= last);
     if (next <= 0 || next > LastDueDate()) {
       stopText_ = DatesBeyondRangeText(r + 2);
       stopTitle_ = TitleCheckDates;
       stopIcon_ = mb::IconExclamation;
       return false;
     }
+    grid_.Resize(r + 2);
+    highest_ = r + 1;
+    grid_[r + 1][ColRate] = grid_[r][ColRate];
+    rate_ = CellNumber(grid_[r + 1][ColRate]);
     grid_[r + 1][ColDate] = FormatDate64Locale(next);
     s_.WorkDate = next;
     s_.WorkMonth = Date64Month(next);
@@ -505,6 +542,25 @@ class Recalculation {
 };
 
 }  // namespace
+
+int ScheduleOriginalTerm(Workbench& bench) {
+  EngineState& s = bench.engine.state;
+  const Form& form = bench.form;
+  if (s.OriginalTerm == 0) {
+    s.PaymentCount = s.DateStepUnit == DateUnitWeeks
+                         ? TermFieldOf(form, GadgetTermWeeks)
+                         : TermFieldOf(form, GadgetTermYears) * 12 + TermFieldOf(form, GadgetTermMonths);
+    s.PeriodsPerYear = PaymentsPerYear(SelectedPeriodsCode(form));
+    s.OriginalTerm = NumberOfPayments(s.PeriodsPerYear, s.PaymentCount);
+    if (s.InterestOnlyCount > 0 && form.State(GadgetExtend) == 1) s.OriginalTerm += s.InterestOnlyCount;
+  }
+  return s.OriginalTerm;
+}
+
+bool PaymentFollows(Workbench& bench, int row, double balanceAfter) {
+  if (balanceAfter <= 0) return false;
+  return row < bench.engine.state.ScheduleGrid.HighestRow() || row < ScheduleOriginalTerm(bench) - 1;
+}
 
 int RecalcSchedule(Workbench& bench, const ScheduleEdit& edit, int startRow,
                    bool keepInterestOnlyPayments) {

@@ -9,12 +9,25 @@
 // into later rows as edit.ApplyToLater and SessionState::EditColumn say, and
 // FormParamValue::ModeDelRow keeps the schedule from growing back to the original term.
 // Existing due dates never move; the schedule grows back to the term or ends
-// early when the balance runs out. With `keepInterestOnlyPayments`
-// interest-only rows keep the payment they hold and the excess goes to
-// principal. Afterwards grid and list agree row for row and the schedule
+// early when the balance runs out. A `startRow` just after the last row
+// appends that row first when the last row leaves a balance owed short of the
+// term; after a last row that paid the loan off nothing is appended. With
+// `keepInterestOnlyPayments` interest-only rows keep the payment they hold
+// and the excess goes to principal. Afterwards grid and list agree row for row and the schedule
 // counts as modified. 0; 1 when a row's amounts would pass LargestAmount or a
 // new due date fall after 12/31/9999: the user is told as the calculation
 // tells it, and the schedule is left as edit.Before holds it (else as the
 // recalculation found it).
 int RecalcSchedule(Workbench& bench, const ScheduleEdit& edit, int startRow,
                    bool keepInterestOnlyPayments);
+
+// The number of payments the schedule was calculated for (interest-only
+// payments that extend it included); a schedule loaded without one takes it
+// from the form's term, and keeps it.
+int ScheduleOriginalTerm(Workbench& bench);
+
+// Whether a recalculation after row `row`, which leaves `balanceAfter` owed,
+// has a payment to compute: a row follows it in the grid, or one is appended
+// because the balance is owed short of the original term. Nothing follows a
+// balance of zero.
+bool PaymentFollows(Workbench& bench, int row, double balanceAfter);

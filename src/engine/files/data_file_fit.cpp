@@ -5,6 +5,8 @@
 #include "data_file_format.h"
 #include "data_file_numbers.h"
 #include "ini_snapshot.h"
+#include "number_masks.h"
+#include "numeric_entry.h"
 #include "stored_field_text.h"
 #include "whole_number.h"
 
@@ -21,17 +23,9 @@ enum class Shown {
 struct StoredKey {
   const DataFileKey* key;
   Shown when;
-  const FieldShape* shape;  // nullptr for a count
-  long long largestCount = 0;
+  const FieldShape* shape;          // nullptr for a count
+  const char* countMask = nullptr;  // a count's field: the largest count it shows
 };
-
-// Counts shown as "##0", and the late fee's days as "####0".
-constexpr long long kCount = 999;
-constexpr long long kDays = 99999;
-// A term in weeks shows in four digits; one in months as years of three digits, once a
-// calculation writes it back.
-constexpr long long kTermWeeks = 9999;
-constexpr long long kTermMonths = 999 * 12 + 11;
 
 constexpr StoredKey kStoredKeys[] = {
     {&datafile::LoanAmount, Shown::Positive, &AmountField},
@@ -40,15 +34,15 @@ constexpr StoredKey kStoredKeys[] = {
     {&datafile::InsuranceEscrow, Shown::NonZero, &AmountField},
     {&datafile::TaxEscrow, Shown::NonZero, &AmountField},
     {&datafile::OtherPayment, Shown::NonZero, &AmountField},
-    {&datafile::InterestFreeCount, Shown::Always, nullptr, kCount},
-    {&datafile::InterestOnlyCount, Shown::Always, nullptr, kCount},
-    {&datafile::VariableRateOptions[0], Shown::Always, nullptr, kCount},
-    {&datafile::VariableRateOptions[1], Shown::Always, nullptr, kCount},
-    {&datafile::VariableRateOptions[2], Shown::Always, nullptr, kCount},
-    {&datafile::VariableRateOptions[3], Shown::Always, nullptr, kCount},
+    {&datafile::InterestFreeCount, Shown::Always, nullptr, PaymentCountMask},
+    {&datafile::InterestOnlyCount, Shown::Always, nullptr, PaymentCountMask},
+    {&datafile::VariableRateOptions[0], Shown::Always, nullptr, VarRateTermMask},
+    {&datafile::VariableRateOptions[1], Shown::Always, nullptr, VarRateTermMask},
+    {&datafile::VariableRateOptions[2], Shown::Always, nullptr, VarRateTermMask},
+    {&datafile::VariableRateOptions[3], Shown::Always, nullptr, VarRateTermMask},
     {&datafile::VariableRateOptions[4], Shown::NonZero, &WideRateField},
     {&datafile::VariableRateOptions[5], Shown::NonZero, &WideRateField},
-    {&datafile::LateFeeDays, Shown::WholePositive, nullptr, kDays},
+    {&datafile::LateFeeDays, Shown::WholePositive, nullptr, LateFeeDaysMask},
     {&datafile::LateFeeAmount, Shown::WholePositive, &AmountField},
     {&datafile::LateFeePercent, Shown::WholePositive, &WideRateField},
 };
@@ -80,7 +74,14 @@ bool TakenAsStored(Shown when, const std::string& value) {
 
 bool Fits(const StoredKey& stored, const std::string& value) {
   if (stored.shape != nullptr) return StoredValueText(value, *stored.shape).has_value();
-  return std::llabs(LeadingWholeNumber(value)) <= stored.largestCount;
+  return std::llabs(LeadingWholeNumber(value)) <= LargestWholeOf(stored.countMask);
+}
+
+// The term's field: weeks as they are, months as the years and the months
+// below a year the loader spreads them over.
+long long LargestTerm(bool weeks) {
+  const long long fieldHolds = LargestWholeOf(LoanTermMask);
+  return weeks ? fieldHolds : fieldHolds * 12 + 11;
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ std::optional<UnfitValue> FirstUnfitValue(const IniSnapshot& file) {
   const long long frequency = LeadingWholeNumber(text(datafile::Frequency));
   const bool weeks = TermInWeeks(frequency);
   const std::string term = text(datafile::Term);
-  if (std::llabs(LeadingWholeNumber(term)) > (weeks ? kTermWeeks : kTermMonths))
+  if (std::llabs(LeadingWholeNumber(term)) > LargestTerm(weeks))
     return UnfitValue{datafile::Term.section, datafile::Term.name, term};
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "date_text.h"
 #include "file_queries.h"
 #include "fiscal_year_days.h"
+#include "form_reset.h"
 #include "form_values.h"
 #include "header_text_file.h"
 #include "ini_snapshot.h"
@@ -19,6 +20,7 @@
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 #include "option_group.h"
 #include "preferences.h"
 #include "program_modes.h"
@@ -30,9 +32,11 @@ namespace {
 
 // Every key of the loan comes from one read of the file: a file that another
 // program saves while we load it gives one of its loans, never a mix of two.
+// Each value is read whole: a save writes every value whole (a comment line
+// of more than 1,023 characters too), and one cut here would be saved cut.
 class DataFileReader {
  public:
-  explicit DataFileReader(const std::string& path) : file_(path) {}
+  explicit DataFileReader(const std::string& path) : file_(path, IniWholeValues) {}
   const IniSnapshot& Snapshot() const { return file_; }
   std::string Text(const DataFileKey& key) const { return file_.Text(key.section, key.name); }
   // A number beyond the range of int reads as the nearest end of it, not wrapped around.
@@ -219,18 +223,19 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
   const bool on = lateFee == 1;
 
   const int days = file.Integer(datafile::LateFeeDays);
-  // A narrower mask than the field's would drop leading digits.
-  form.SetText(GadgetLateFeeDays, days > 0 ? WholeNumberText(days)
-                                           : FormatNumber(on ? PrefLateFeeDays : 0, LateFeeDaysMask, false));
+  form.SetText(GadgetLateFeeDays,
+               days > 0 ? WholeNumberText(days) : on ? LateFeeDefaultText(GadgetLateFeeDays) : "0");
   // A loan's late fee is a flat amount or a percentage, never both: the
   // preference defaults stand in only for a loan that stored neither.
   const bool flat = file.Integer(datafile::LateFeeAmount) > 0;
   const bool percent = file.Integer(datafile::LateFeePercent) > 0;
   const bool defaults = on && !flat && !percent;
-  form.SetText(GadgetLateFeeAmount, flat ? Shown(file.Text(datafile::LateFeeAmount), AmountField)
-                                         : Money(defaults ? PrefLateFeeAmount : 0));
-  form.SetText(GadgetLateFeePercent, percent ? Shown(file.Text(datafile::LateFeePercent), WideRateField)
-                                             : FormatNumber(defaults ? PrefLateFeePercent : 0, LateFeePercentMask, true));
+  form.SetText(GadgetLateFeeAmount, flat       ? Shown(file.Text(datafile::LateFeeAmount), AmountField)
+                                    : defaults ? LateFeeDefaultText(GadgetLateFeeAmount)
+                                               : Money(0));
+  form.SetText(GadgetLateFeePercent, percent    ? Shown(file.Text(datafile::LateFeePercent), WideRateField)
+                                     : defaults ? LateFeeDefaultText(GadgetLateFeePercent)
+                                                : ZeroEntryText(LateFeePercentMask));
   for (GadgetId field : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent})
     form.SetEnabled(field, on);
 }
@@ -262,6 +267,8 @@ void LoadHeader(Workbench& bench, const DataFileReader& file) {
     WriteHeaderLines(headerPath, lines);
     form.SetEnabled(GadgetCustomHeader, true);
   } else {
+    // The header of a loan opened before is not this one's, for its reports or its next save.
+    RemoveTempHeader(bench.program.ProgramFolder);
     form.SetState(GadgetCustomHeader, 0);
     form.SetEnabled(GadgetCustomHeader, false);
   }

@@ -32,13 +32,25 @@ int64_t RowOfKey(std::string_view name) {
 SavedRows ReadSavedRows(const IniSnapshot& file) {
   SavedRows rows;
   const auto text = [&file](const DataFileKey& key) { return file.Text(key.section, key.name); };
-  rows.saved = static_cast<int>(LeadingWholeNumber(text(datafile::RowsSaved)));
-  if (rows.saved != 1) return rows;
   // Every row's record in one read of the section, the first key of a row
   // counting as for a single read. A file cannot hold more rows than keys.
   // Views of the file's bytes: a row key is digits, and a record's text is its
   // bytes unless it holds other than ASCII, so only such a record is converted.
   const IniEntries section = file.SectionBytes(datafile::GridSection);
+  const std::optional<int64_t> flag = WholeNumberAtStart(text(datafile::RowsSaved));
+  rows.saved = flag.value_or(0) != 0 ? 1 : 0;
+  if (flag != 1) {
+    // Beside saved rows, a flag that is neither 0 nor 1 leaves them in doubt as
+    // a damaged count does: they are dropped with the message rather than
+    // without a word, and the loan is one whose rows were saved.
+    const bool rowsHeld =
+        std::any_of(section.begin(), section.end(), [](const auto& key) { return RowOfKey(key.first) >= 0; });
+    if (flag != 0 && rowsHeld) {
+      rows.saved = 1;
+      rows.unreadable = true;
+    }
+    return rows;
+  }
   // A count that cannot be read, or rows saved past the count (which no save
   // writes), leave the schedule in doubt: it is dropped as a whole, as for a
   // row that cannot be read, rather than cut short without a word.

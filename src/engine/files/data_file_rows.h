@@ -8,7 +8,7 @@
 #include "workbench.h"
 
 struct SavedRows {
-  int saved = 0;            // gsave, read as an integer
+  int saved = 0;            // 1 when gsave reads as a number other than 0, or is damaged beside rows
   // A row without a usable due date, or whose numbers do not fit its columns:
   // every saved row is dropped, and the loan's terms load without them.
   bool unreadable = false;
@@ -17,8 +17,9 @@ struct SavedRows {
 };
 
 // The rows 0 to totp when gsave is 1 and totp 0 or more (0 only with row 0
-// present), in one read of the section. A totp that cannot be read, or rows
-// past it, make the saved rows unreadable. The grid is sized by the rows the
+// present), in one read of the section. A totp that cannot be read, rows past
+// it, or a gsave other than 0 and 1 beside rows, make the saved rows
+// unreadable. The grid is sized by the rows the
 // file holds rather than declared from totp, so a damaged totp cannot claim
 // memory for rows that are not there.
 SavedRows ReadSavedRows(const IniSnapshot& file);

@@ -37,9 +37,12 @@ std::string StateText(const Form& form, GadgetId gadget) {
 }
 
 // What a field holds, in the form the key's value is written in. A count's
-// field holds its digits as the user typed them, so it is written as its text.
+// field holds its digits as the user typed them, so it is written as its text,
+// less the thousands separators its mask groups them with: every reader takes
+// a count up to its first other character, so 1,200 would come back as 1.
 std::string FieldValue(const Form& form, const DataFileKey& key, GadgetId gadget) {
   switch (key.encoding) {
+    case DataFileEncoding::WholeNumber: return StripThousands(TrimmedText(form, gadget));
     case DataFileEncoding::Cents: return CentsValue(PlainNumber(form.Text(gadget)));
     case DataFileEncoding::Rate: return RateValue(PlainNumber(form.Text(gadget)));
     case DataFileEncoding::StorageDate: return StorageDateValue(form.Text(gadget));
@@ -50,7 +53,7 @@ std::string FieldValue(const Form& form, const DataFileKey& key, GadgetId gadget
 
 // The running program carries the version it was built with.
 const std::string& ProgramVersion() {
-  static const std::string version = GetFileVersion("/proc/self/exe");
+  static const std::string version = GetFileVersion(kOwnProgramFile);
   return version;
 }
 

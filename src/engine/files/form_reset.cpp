@@ -89,10 +89,8 @@ void ResetLateFee(Form& form) {
   const bool on = PrefLateFee != 0;
   form.SetState(GadgetLateFee, on);
   if (on) {
-    // A narrower mask would drop leading digits, and the loan would be saved without them.
-    form.SetText(GadgetLateFeeDays, FormatNumber(PrefLateFeeDays, LateFeeDaysMask, false));
-    form.SetText(GadgetLateFeeAmount, FormatNumber(PrefLateFeeAmount, MoneyMask, true));
-    form.SetText(GadgetLateFeePercent, FormatNumber(PrefLateFeePercent, LateFeePercentMask, true));
+    for (GadgetId field : {GadgetLateFeeDays, GadgetLateFeeAmount, GadgetLateFeePercent})
+      form.SetText(field, LateFeeDefaultText(field));
   } else {
     form.SetText(GadgetLateFeeDays, "0");
     form.SetText(GadgetLateFeeAmount, ZeroMoney());
@@ -129,6 +127,17 @@ void ResetReportOptions(Workbench& bench) {
 }
 
 }  // namespace
+
+std::string LateFeeDefaultText(GadgetId field) {
+  const auto shown = [](double value, const char* mask, bool round) {
+    return FieldNumberText(value, mask, round).value_or(ZeroEntryText(mask));
+  };
+  switch (field) {
+    case GadgetLateFeeDays: return shown(PrefLateFeeDays, LateFeeDaysMask, false);
+    case GadgetLateFeeAmount: return shown(PrefLateFeeAmount, MoneyMask, true);
+    default: return shown(PrefLateFeePercent, LateFeePercentMask, true);
+  }
+}
 
 int ResetLoanForm(Workbench& bench) {
   Form& form = bench.form;

@@ -1,5 +1,6 @@
 #include "header_text_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -30,6 +31,11 @@ std::string_view AfterCharacters(std::string_view text, int count) {
 
 std::string DefaultHeaderPath(const std::string& programFolder) { return InData(programFolder, "Hdrdefault.hdr"); }
 std::string TempHeaderPath(const std::string& programFolder) { return InData(programFolder, "~tmpHdr.hdr"); }
+
+void RemoveTempHeader(const std::string& programFolder) {
+  std::error_code ignored;
+  std::filesystem::remove(TempHeaderPath(programFolder), ignored);
+}
 
 HeaderBlock DefaultHeaderBlock() { return {"", "Arial", "11", "0", "0", "0", "1"}; }
 

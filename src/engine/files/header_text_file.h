@@ -30,6 +30,11 @@ using HeaderLines = std::array<std::string, HeaderBlockCount>;
 // folder when none is set).
 std::string DefaultHeaderPath(const std::string& programFolder);
 std::string TempHeaderPath(const std::string& programFolder);
+// The custom header belongs to the loan on the form: when a loan without one
+// comes onto it, and when a run begins after one that ended without its
+// clean-up, the file of the loan before goes. A file held open elsewhere stays
+// without a word.
+void RemoveTempHeader(const std::string& programFolder);
 
 // A block never set: empty text, Arial 11, no style, centred.
 HeaderBlock DefaultHeaderBlock();

@@ -72,10 +72,11 @@ std::string SizeText(double points) {
 
 void CheckDataFolder(Workbench& bench, const PrefsReader& prefs) {
   const std::string& programFolder = bench.program.ProgramFolder;
-  const std::string stored = prefs.Trimmed(settings::DataFolder);
+  // As read: a folder's name may end with a blank, which the file keeps in quotes.
+  const std::string stored = prefs.Text(settings::DataFolder);
   const std::string ownFolder = programFolder + "/Data";
   DataFolder = stored;
-  if (stored.empty()) {
+  if (textkit::Trim(stored).empty()) {
     DataDrive = programFolder.substr(0, 2);
     DataFolder = ownFolder;
     return;

@@ -176,8 +176,8 @@ void TakeControls(const Form& form, Keys& keys) {
   ZideriInfo = {textkit::Trimmed(form.Text(GadgetPrefName)), textkit::Trimmed(form.Text(GadgetPrefAddress))};
   keys.Add(settings::LenderName, ZideriInfo[0]);
   keys.Add(settings::LenderAddress, ZideriInfo[1]);
-  // The folder's bytes, whatever characters its name holds.
-  DataFolder = textkit::Trimmed(form.Text(GadgetPrefPathLabel));
+  // The folder's bytes, whatever characters its name holds, blanks at its ends too.
+  DataFolder = form.Text(GadgetPrefPathLabel);
   keys.Add(settings::DataFolder, DataFolder);
   DataDrive = textkit::UpperAscii(DataFolder.substr(0, 2));
   keys.Add(settings::DataDrive, DataDrive);

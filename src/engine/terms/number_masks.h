@@ -42,11 +42,9 @@ inline constexpr const char* LoanTermMask = number_mask::Whole4;
 // The years and months of a term as a calculation or the fold of months into
 // years writes them, in the fields and in the questions.
 inline constexpr const char* TermYearsMonthsMask = number_mask::Whole3;
-// The weeks of a term derived from the payment.
-inline constexpr const char* DerivedWeeksMask = number_mask::Whole10;
 // The weeks of a term in years and months, when its payments turn weekly; in
-// the calculator too.
-inline constexpr const char* WeeksOfMonthsMask = number_mask::Whole5;
+// the calculator too. No more than the loan's weeks field shows.
+inline constexpr const char* WeeksOfMonthsMask = LoanTermMask;
 // The months beyond whole years of a term in weeks that turns into years and
 // months, and of a term the calculator solves.
 inline constexpr const char* MonthsBeyondYearsMask = number_mask::Whole2;

@@ -52,8 +52,22 @@ NumberEntry CheckNumberEntry(std::string_view text, std::string_view mask, bool 
 bool MaskHolds(double value, std::string_view mask, bool roundToMask) {
   // The shown text must stand for the value to within the mask's last place; a
   // mask too narrow for the integer digits (or the sign) would cut them off.
+  if (!std::isfinite(value)) return false;
   const double shown = ValLocale(textkit::Trim(FormatNumber(value, mask, roundToMask)));
   return std::fabs(shown - value) < std::pow(10.0, -MaskDecimals(mask));
+}
+
+std::optional<std::string> FieldNumberText(double value, std::string_view mask, bool roundToMask) {
+  if (!MaskHolds(value, mask, roundToMask)) return std::nullopt;
+  return std::string(textkit::Trim(FormatNumber(value, mask, roundToMask)));
+}
+
+int64_t LargestWholeOf(std::string_view keywordOrMask) {
+  const std::string_view mask = ExpandedMask(keywordOrMask);
+  int64_t largest = 0;
+  for (const char c : mask.substr(0, mask.find('.')))
+    if (c == '#' || c == '0') largest = largest * 10 + 9;
+  return largest;
 }
 
 const char* NumberEntryFaultText(NumberEntryFault fault) {

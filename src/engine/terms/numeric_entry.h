@@ -1,6 +1,8 @@
 #pragma once
 // What a number field accepts when it is left, and the text its mask makes of
 // the number. Works on text only, with the locale separators of LocaleSetup.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,14 @@ NumberEntry CheckNumberEntry(std::string_view text, std::string_view mask, bool 
 // Whether the mask shows the value whole, to within its last decimal place:
 // "##0.0000" holds 999.9999 but not 1000, which it would show as 000.0000.
 bool MaskHolds(double value, std::string_view mask, bool roundToMask);
+// The text a field of the mask shows for the value, when the mask shows it
+// whole; nothing when it would drop digits. What the program itself writes
+// into a number field goes through here, as what is typed goes through
+// CheckNumberEntry.
+std::optional<std::string> FieldNumberText(double value, std::string_view mask, bool roundToMask);
+// The largest whole number the mask shows whole: 999 for "##0", 999999 for
+// "###,##0", 99 for "#0.0000".
+int64_t LargestWholeOf(std::string_view mask);
 
 inline constexpr const char* IllegalEntryTitle = "Illegal entry...";
 inline constexpr const char* NegativeEntryText =

@@ -4,6 +4,7 @@
 #include "path_parts.h"
 #include "utility_dialogs.h"
 #include "utility_ids.h"
+#include "utility_state.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ std::vector<std::string> Ask(const std::string& title, FileChoice choice, const 
   std::vector<std::string> paths;
   for (const ::FileName& chosen : AskFileQuestion(
            WindowWidget(WindowUtility),
-           {title, choice, types, folder ? start : FolderPart(start), folder ? "" : FilePart(start)}))
+           {title, choice, types, folder ? start : FolderPart(start), folder ? "" : FilePart(start),
+            Utility.ProgramFolder}))
     paths.push_back(chosen.Bytes());
   return paths;
 }

@@ -75,7 +75,9 @@ QListWidget* MakeCheckList(QListWidget* list, int id, At at, const QFont& font) 
 QPlainTextEdit* MakeInfoBox(QWidget* page, int id, At at, const QFont& font) {
   auto* box = new QPlainTextEdit(page);
   box->setReadOnly(true);
-  box->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A line wider than the box (a long path) goes on in the next, after a
+  // folder separator where it can, rather than out of sight.
+  box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   BoxFrame(box);
   Place(box, id, at, font);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QProcess>
 
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "open_backup_window.h"
+#include "program_start.h"
 #include "user_locale.h"
 #include "utility_bindings.h"
 #include "utility_loop.h"
@@ -52,8 +52,7 @@ void EndBackupUtility(UtilityWindow* window) {
     if (window) window->hide();
     if (ShowMessageBox(nullptr, "Would you like to re-launch the Vantorel program now?", "Restart Vantorel?",
                        mb::YesNo | mb::IconQuestion) == mb::IdYes &&
-        !QProcess::startDetached(QString::fromStdString(mainProgram), {},
-                                 QString::fromStdString(Utility.ProgramFolder)))
+        !StartProgram(mainProgram, {}, Utility.ProgramFolder))
       ShowMessageBox(nullptr, "There was a problem restarting the Vantorel application.", "Error encountered...",
                      mb::Ok | mb::IconExclamation);
   }

@@ -1,5 +1,6 @@
 #include "archive_box.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -11,6 +12,27 @@
 namespace {
 
 QPlainTextEdit* Box() { return Gadget<QPlainTextEdit>(GadgetArchiveInfo); }
+
+// The size of the box's font as the window gives it.
+constexpr const char* kDesignPoints = "designPoints";
+// Smaller than this the listing no longer reads well.
+constexpr double kSmallestPoints = 6.0;
+
+// The listing's columns in sight: the box's font gives way, half a point at a
+// time from the window's, until `columns` characters fit across the box (its
+// scroll bar up); a listing without entries has the window's font.
+void FitColumns(QPlainTextEdit* box, std::size_t columns) {
+  if (!box->property(kDesignPoints).isValid()) box->setProperty(kDesignPoints, box->font().pointSizeF());
+  QFont font = box->font();
+  font.setPointSizeF(box->property(kDesignPoints).toDouble());
+  // The caret's pixel at the end of a line takes room too.
+  const double room = box->width() - 2 * box->frameWidth() - box->verticalScrollBar()->sizeHint().width() -
+                      2 * box->document()->documentMargin() - 1;
+  while (columns > 0 && font.pointSizeF() > kSmallestPoints &&
+         QFontMetricsF(font, box).horizontalAdvance(QString(static_cast<qsizetype>(columns), '0')) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  box->setFont(font);
+}
 
 // The editor keeps one line break, "\n". Entry names are shown as the data
 // file list shows them.
@@ -33,6 +55,7 @@ std::string ArchiveBoxText() {
 
 std::string ShowArchiveListing(const std::string& archive) {
   const ArchiveListing listing = ListArchiveContents(archive);
+  if (QPlainTextEdit* box = Box()) FitColumns(box, listing.columnsWidth);
   SetBoxText(listing.text);
   EnableGadget(GadgetOriginalPaths, listing.entries >= 1);
   return listing.summary;

@@ -5,6 +5,7 @@
 #include "data_file_names.h"
 #include "folder_file_list.h"
 #include "gadget_colours.h"
+#include "path_items.h"
 #include "program_fonts.h"
 #include "utility_gadgets.h"
 #include "utility_ids.h"
@@ -30,7 +31,8 @@ void BuildBackupPage(QWidget* page) {
                 GadgetDataFileList, {10, 87, 246, 115}, FontArial7Bold);
   MakeLabel(page, GadgetExtraFilesLabel, "  Additional files to include in this backup:", {286, 71, 217, 16},
             FontArial8);
-  MakeCheckList(new QListWidget(page), GadgetExtraFileList, {286, 87, 246, 115}, FontArial7Bold);
+  // Whole paths, of files from anywhere: each shows its name whole.
+  ShowPathsShortened(MakeCheckList(new QListWidget(page), GadgetExtraFileList, {286, 87, 246, 115}, FontArial7Bold));
   MakeLabel(page, GadgetQueueNote,
             "(Check/uncheck the *.VNX files && Additional Files you want included in/excluded from this backup.\r\n"
             "Your Deviru.Daz file will AUTOMATICALLY be included with the backed up files!)",

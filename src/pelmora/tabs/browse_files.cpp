@@ -58,7 +58,9 @@ void BrowseExtras() {
       Tell(AlreadyListed(file, "in your 'Additional files' listing...\r\n\r\n"), "Duplicate filename",
            mb::IconInformation);
     } else if (extras) {
-      FileItem(file, extras)->setCheckState(Qt::Checked);
+      QListWidgetItem* item = FileItem(file, extras);
+      item->setCheckState(Qt::Checked);
+      item->setToolTip(item->text());
     }
   }
 }

@@ -1,8 +1,11 @@
 #include "defaults_tab.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include "archive_names.h"
+#include "file_name_utf8.h"
+#include "file_queries.h"
 #include "folder_tree.h"
 #include "handler_rules.h"
 #include "message_box_codes.h"
@@ -48,17 +51,50 @@ bool Compare() {
   return differs;
 }
 
+std::string TypedName() { return std::string(textkit::Trim(FieldText(GadgetDefaultName))); }
+
+// A name with a folder in it would store an archive path in a folder the tree
+// never showed (and that may not be there), and read back with another name
+// and folder.
+bool HoldsFolder(const std::string& name) { return name.find_first_of("/\\") != std::string::npos; }
+
+// Such a name is refused, and the field gets the focus back. True when the
+// name was refused.
+bool NameRefused() {
+  const std::string name = TypedName();
+  if (!HoldsFolder(name)) return false;
+  Tell("A Backup file name cannot include a folder ('/' or '\\').\r\n\r\n(Current entry = " + FileNameUtf8(name) +
+           ")\r\n\r\nPlease choose the folder in the tree below and try again.",
+       "Invalid file name", mb::IconExclamation);
+  ShowTab(TabDefaults);
+  FocusGadget(GadgetDefaultName);
+  return true;
+}
+
+// A name left for Save defaults is checked there, and a window left for
+// another program is not a name left.
+bool LeftForSaveOrElsewhere() {
+  const QWidget* window = TheUtilityWindow();
+  return QApplication::focusWidget() == GadgetWidget(GadgetSaveDefaults) || window == nullptr ||
+         !window->isActiveWindow();
+}
+
 int OnDefaultNameField(EventRecord& r, int gadget) {
   switch (r.EventCode) {
     case EventContextMenu: return 0;
     case EventLostFocus: {
-      const std::string trimmed(textkit::Trim(FieldText(gadget)));
+      if (HoldsFolder(TypedName())) {
+        if (!LeftForSaveOrElsewhere()) NameRefused();
+        break;
+      }
+      const std::string trimmed = TypedName();
       if (!EndsWithZip(trimmed)) SetFieldText(gadget, trimmed + ".zip");
       Compare();
       break;
     }
     case EventChar:
       if (r.WParam == kEnter || r.WParam == kTab) {
+        if (NameRefused()) return 0;
         Compare();
         FocusGadget(GadgetDefaultPathTree);
         return 0;
@@ -82,29 +118,46 @@ int OnDefaultPathTree(EventRecord& r, int) {
   return 0;
 }
 
+// The tree's folder for Save defaults: "" after telling the user when there is
+// none, or when the folder chosen is no longer there.
+std::string FolderToSave() {
+  const std::string path = TreePath();
+  if (path.empty()) {
+    Tell("You must select a valid path for the default backup file.", "Missing path...", mb::IconExclamation);
+  } else if (!DirectoryExists(path)) {
+    Tell("The folder [ " + FileNameUtf8(WithoutFinalSeparator(path)) + " ] no longer exists...\r\n\r\n" +
+             "You must select a valid path for the default backup file.",
+         "Missing path...", mb::IconExclamation);
+  } else {
+    return path;
+  }
+  FocusGadget(GadgetDefaultPathTree);
+  return "";
+}
+
 void SaveDefaults() {
+  if (NameRefused()) return;
   if (!Utility.DefaultsModified) {
     Tell("There are no changes to save.", "Please note...", mb::IconInformation);
     FocusGadget(GadgetDefaultName);
     EnableGadget(GadgetSaveDefaults, false);
     return;
   }
-  const std::string name(textkit::Trim(FieldText(GadgetDefaultName)));
+  const std::string name = TypedName();
   if (name.empty()) {
     Tell("You must furnish a valid file name before clicking 'Save'", "Unable to proceed...", mb::IconExclamation);
     FocusGadget(GadgetDefaultName);
     return;
   }
-  if (!EndsWithZip(FieldText(GadgetDefaultName))) {
-    SetFieldText(GadgetDefaultName, FieldText(GadgetDefaultName) + ".zip");
+  // As leaving the field does; the click ends there.
+  if (!EndsWithZip(name)) {
+    SetFieldText(GadgetDefaultName, name + ".zip");
     return;
   }
-  std::string path = TreePath();
-  if (path.empty()) {
-    Tell("You must select a valid path for the default backup file.", "Missing path...", mb::IconExclamation);
-    FocusGadget(GadgetDefaultPathTree);
-    return;
-  }
+  std::string path = FolderToSave();
+  if (path.empty()) return;
+  // What is stored is what the window shows.
+  SetFieldText(GadgetDefaultName, name);
   SetStatusHint("Please wait ... saving your backup file defaults");
   SetCursorShape(WindowUtility, "wait");
   SetPathText(WithoutFinalSeparator(path));

@@ -2,6 +2,7 @@
 // The pieces the HTML report bodies are made of; each appends to `out`.
 #include <string>
 
+#include "carried_interest.h"
 #include "html_report.h"
 #include "year_groups.h"
 
@@ -25,9 +26,9 @@ struct HtmlTotalsRow {
 void HtmlAnnualTotalsRow(std::string& out, const HtmlTotalsRow& form, const YearGroup& year,
                          int& shadeCounter);
 
-// Notes after the table: remaining balance, unpaid interest, early payoff.
-// `legend` writes the schedule's "[+]" legend first.
-void HtmlNotes(std::string& out, const ReportInput& in, int size, bool legend);
+// Notes after the table: remaining balance, unpaid interest, early payoff;
+// first the schedule's legend of the carried-interest marks it printed.
+void HtmlNotes(std::string& out, const ReportInput& in, int size, const CarriedMarksShown& marks);
 
 
 // Bodies.

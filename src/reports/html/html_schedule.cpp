@@ -73,12 +73,7 @@ class ScheduleTable {
     if (numbers_) figures.push_back({std::to_string(number), ""});
     for (const GridColumn c : kShown) {
       if (hide_ && (c == ColEscrow || c == ColOther)) continue;
-      std::string text = row[c];
-      if (c == ColInterest && ValLocale(row[ColNoIntPaid]) > 0) {
-        text = "[+]  " + text;
-        legend_ = true;
-      }
-      figures.push_back({std::move(text), ""});
+      figures.push_back({c == ColInterest ? marks_.Marked(row, row[c]) : row[c], ""});
     }
     const int points = Points(figures, {});
     for (std::size_t i = 0; i < figures.size(); ++i)
@@ -120,7 +115,7 @@ class ScheduleTable {
   }
 
   void SetShadeStart() { shade_ = 1; }
-  bool Legend() const { return legend_; }
+  const CarriedMarksShown& Marks() const { return marks_; }
 
  private:
   std::string& out_;
@@ -129,7 +124,7 @@ class ScheduleTable {
   const bool numbers_, hide_;
   const int span_;
   int shade_ = 0;
-  bool legend_ = false;
+  CarriedMarksShown marks_;
 };
 
 }  // namespace
@@ -170,6 +165,6 @@ void HtmlSchedule(std::string& out, const ReportInput& in, const HtmlLook& look,
   table.GrandTotals(grand);
   result.escrowHasMoney = grand.escrow + grand.other > 0;
   result.wroteTable = true;
-  HtmlNotes(out, in, HtmlPoints(look.fontSize), table.Legend());
+  HtmlNotes(out, in, HtmlPoints(look.fontSize), table.Marks());
   if (in.options.commentsOnSchedule) HtmlComments(out, in, '0');
 }

@@ -69,7 +69,7 @@ void HtmlSummary(std::string& out, const ReportInput& in, const HtmlLook& look, 
   result.wroteTable = true;
 
   const int size = HtmlPoints(look.fontSize);
-  HtmlNotes(out, in, size, false);
+  HtmlNotes(out, in, size, {});
   const auto changes = RateChangeNotices(in.rows);
   if (!changes.empty()) {
     out += "<br>&nbsp;<br><span style='font-family : " + HtmlEscape(look.fontName) +

@@ -66,13 +66,13 @@ void HtmlComments(std::string& out, const ReportInput& in, char padding) {
          "><td width=100% align='center'><b>*** ADDITIONAL INFORMATION ***</b>" + block + "</td></tr></table>";
 }
 
-void HtmlNotes(std::string& out, const ReportInput& in, int size, bool legend) {
+void HtmlNotes(std::string& out, const ReportInput& in, int size, const CarriedMarksShown& marks) {
   const std::string points = std::to_string(size);
   std::string rows;
-  if (legend)
-    rows += "<tr><td width=100% align='left' style='font-size: 8pt;'>"
-            "Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment</td></tr>"
-            "<tr><td width=100% align='left' style='font-size: " + points + "pt;'> </td></tr>";
+  const std::vector<const char*> legend = marks.LegendLines();
+  for (const char* line : legend)
+    rows += "<tr><td width=100% align='left' style='font-size: 8pt;'>" + std::string(line) + "</td></tr>";
+  if (!legend.empty()) rows += "<tr><td width=100% align='left' style='font-size: " + points + "pt;'> </td></tr>";
   const auto note = [&](const std::string& text) {
     rows += "<tr><td width=100% align='center' style='font-size: " + points + "pt;'>" + text + "</td></tr>";
   };

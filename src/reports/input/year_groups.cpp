@@ -22,9 +22,18 @@ std::vector<std::string> RateChangeNotices(const std::vector<AmortizationGrid::R
   return notices;
 }
 
+Currency64 RowInterestPaid(const AmortizationGrid::Row& row) {
+  const Currency64 interest = RowAmount(row[ColInterest]);
+  const Currency64 carried = RowAmount(row[ColNoIntPaid]);
+  // A row that shows no interest carries on all it accrued, which its
+  // interest column does not hold.
+  if (interest == 0 && carried > 0) return 0;
+  return interest - carried;
+}
+
 void AddRowAmounts(AmountSums& sums, const AmortizationGrid::Row& row) {
   sums.payment += RowAmount(row[ColPayment]);
-  sums.interest += RowAmount(row[ColInterest]);
+  sums.interest += RowInterestPaid(row);
   sums.principal += RowAmount(row[ColPrincipal]);
   sums.escrow += RowAmount(row[ColEscrow]);
   sums.other += RowAmount(row[ColOther]);

@@ -32,5 +32,11 @@ std::string AmountText(Currency64 amount);
 // whose rate differs from the row before.
 std::vector<std::string> RateChangeNotices(const std::vector<AmortizationGrid::Row>& rows);
 
-// Adds a row's payment, interest, principal, insurance/taxes and other amounts.
+// The interest a row's payment paid: its interest less what it carries on to
+// the next payment, so that interest left unpaid counts where a later payment
+// pays it and an overage (carried below zero) where it was paid.
+Currency64 RowInterestPaid(const AmortizationGrid::Row& row);
+
+// Adds a row's payment, interest paid, principal, insurance/taxes and other
+// amounts: the payments are the sum of the rest.
 void AddRowAmounts(AmountSums& sums, const AmortizationGrid::Row& row);

@@ -7,12 +7,10 @@
 void WriteScheduleClosing(PdfReport& report, const ScheduleClosing& closing) {
   const ReportInput& in = report.Input();
   PdfReportState& s = report.State();
-  if (closing.carriedInterest) {
+  for (const char* legend : closing.marks.LegendLines()) {
     PdfSetFont(s.fontFace, s.fontStyle, 8);
     report.SetRowHeight(s.fontSize);
-    PdfTextCell(s.bodyWidth, s.rowHeight,
-                "Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment",
-                0, 0, "L");
+    PdfTextCell(s.bodyWidth, s.rowHeight, legend, 0, 0, "L");
     report.BodyFont();
     PdfLineFeed(s.rowHeight);
   }

@@ -2,7 +2,9 @@
 
 #include <fnmatch.h>
 
+#include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <filesystem>
 #include <set>
@@ -19,8 +21,20 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFolderRole = Qt::UserRole + 2;
+constexpr int kGoneRole = Qt::UserRole + 3;
 
 bool IsFolder(const QTreeWidgetItem* item) { return item->data(0, kFolderRole).toBool(); }
+bool IsGone(const QTreeWidgetItem* item) { return item->data(0, kGoneRole).toBool(); }
+
+// An item whose folder or file is no longer on the disk says so, and one that
+// is there again shows its name as before.
+void ShowGone(QTreeWidgetItem* item, bool gone) {
+  if (IsGone(item) == gone) return;
+  item->setData(0, kGoneRole, gone);
+  const QString name = FileNameText(ItemBytes(item));
+  item->setText(0, gone ? name + QStringLiteral("  (no longer exists)") : name);
+  item->setData(0, Qt::ForegroundRole, gone ? QVariant(QColor(Qt::darkGray)) : QVariant());
+}
 
 std::string PathOf(const QTreeWidgetItem* item) {
   if (item->parent() == nullptr) return "/";
@@ -60,6 +74,11 @@ FolderTree::FolderTree(QWidget* parent, std::string filePattern)
   root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
   connect(this, &QTreeWidget::itemExpanded, this, [this] { FollowShown(); });
   connect(this, &QTreeWidget::itemCollapsed, this, [this] { FollowShown(); });
+  // Once the user moves on from it, an item of a name gone goes. Later: the
+  // current item is still being changed.
+  connect(this, &QTreeWidget::currentItemChanged, this, [this] {
+    QTimer::singleShot(0, this, [this] { DropGone(); });
+  });
 }
 
 void FolderTree::Read(QTreeWidgetItem* folder) {
@@ -77,13 +96,31 @@ void FolderTree::Read(QTreeWidgetItem* folder) {
   for (const ListedName& entry : listed) there.emplace(entry.folder, entry.name);
   for (int i = folder->childCount() - 1; i >= 0; --i) {
     QTreeWidgetItem* child = folder->child(i);
-    if (there.contains({IsFolder(child), ItemBytes(child)})) continue;
-    if (Within(currentItem(), child)) setCurrentItem(folder);
+    if (there.contains({IsFolder(child), ItemBytes(child)})) {
+      ShowGone(child, false);
+      continue;
+    }
+    // The user's choice is not exchanged for another: it stays, named as gone,
+    // with the folders that lead to it, and nothing else that was below them.
+    if (Within(currentItem(), child)) {
+      QTreeWidgetItem* kept = currentItem();
+      qDeleteAll(kept->takeChildren());
+      for (; kept != folder; kept = kept->parent()) {
+        ShowGone(kept, true);
+        QTreeWidgetItem* above = kept->parent();
+        if (above == folder) break;
+        for (int j = above->childCount() - 1; j >= 0; --j)
+          if (above->child(j) != kept) delete above->takeChild(j);
+      }
+      gone_ = true;
+      continue;
+    }
     delete folder->takeChild(i);
   }
   // What stayed is in the listing's order already: the new names go between.
   int at = 0;
   for (const ListedName& entry : listed) {
+    while (at < folder->childCount() && IsGone(folder->child(at))) ++at;
     const QTreeWidgetItem* next = at < folder->childCount() ? folder->child(at) : nullptr;
     if (next == nullptr || IsFolder(next) != entry.folder || ItemBytes(next) != entry.name)
       ItemFor(entry, folder, at, entry.folder ? folderIcon_ : fileIcon_);
@@ -158,6 +195,28 @@ void FolderTree::Relist(const std::set<std::string>& folders) {
   for (const std::string& path : read) emit Relisted(path);
 }
 
+void FolderTree::DropGone() {
+  if (!gone_) return;
+  gone_ = false;
+  bool dropped = false;
+  std::vector<QTreeWidgetItem*> open{topLevelItem(0)};
+  while (!open.empty()) {
+    QTreeWidgetItem* folder = open.back();
+    open.pop_back();
+    for (int i = folder->childCount() - 1; i >= 0; --i) {
+      QTreeWidgetItem* child = folder->child(i);
+      if (!IsGone(child) || Within(currentItem(), child)) {
+        gone_ = gone_ || IsGone(child);
+        if (child->childCount() > 0) open.push_back(child);
+        continue;
+      }
+      delete folder->takeChild(i);
+      dropped = true;
+    }
+  }
+  if (dropped) FollowShown();
+}
+
 std::string FolderTree::CurrentPath() const {
   const QTreeWidgetItem* item = currentItem();
   return item ? PathOf(item) : "";
@@ -193,4 +252,14 @@ bool FolderTree::SelectPath(const std::string& path) {
   setCurrentItem(item);
   scrollToItem(item);
   return true;
+}
+
+void FolderTree::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTreeWidget::scrollTo(index, hint);
+  if (!index.isValid()) return;
+  const QRect item = visualRect(index);
+  if (item.left() >= 0 && item.left() + sizeHintForIndex(index).width() <= viewport()->width()) return;
+  // Its arrow in sight too.
+  QScrollBar* across = horizontalScrollBar();
+  across->setValue(across->value() + item.left() - indentation());
 }

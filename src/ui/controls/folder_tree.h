@@ -7,9 +7,11 @@
 // appear; an empty one keeps its arrow to be opened by. While an open folder
 // is in sight, a name made, renamed or removed in it shows (folder_watch.h):
 // the tree keeps the folders opened below the names still there, its place
-// (view_place.h) and its current item; a current item removed passes to the
-// nearest folder above it that is still there. A folder out of sight is not
-// watched, and is read again when it comes into sight.
+// (view_place.h) and its current item. A current item removed stays current,
+// named as gone, and comes back to life when its name is made again: the
+// user's choice is never exchanged for another; it goes once the user moves
+// on from it. A folder out of sight is not watched, and is read again when it
+// comes into sight.
 #include <QIcon>
 #include <QTreeWidget>
 
@@ -29,7 +31,7 @@ class FolderTree : public QTreeWidget {
   explicit FolderTree(QWidget* parent, std::string filePattern = "");
 
   // The current item's full path as bytes: a folder's ends with "/", a file's
-  // does not; "" when no item is current.
+  // does not; "" when no item is current. It may name what is gone.
   std::string CurrentPath() const;
   // Opens the folders down to `path` (a folder, with or without its final
   // "/", or a file the tree lists; a relative path is taken from the current
@@ -39,6 +41,11 @@ class FolderTree : public QTreeWidget {
   // item.
   bool SelectPath(const std::string& path);
 
+  // As the tree's own, and then across to where the item's name starts when
+  // the name is not in sight: the tree alone goes back to its column's start,
+  // which leaves a deep item's name out of sight.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
  signals:
   // A folder (its path, as CurrentPath gives it) was read again after a
   // change in it on disk.
@@ -47,7 +54,7 @@ class FolderTree : public QTreeWidget {
  private:
   // Lists the folder an item stands for below it again; the items of names
   // still there stay as they are, with what was read below them. A current
-  // item that goes passes to the folder.
+  // item that goes stays, named as gone.
   void Read(QTreeWidgetItem* folder);
   QTreeWidgetItem* Child(QTreeWidgetItem* folder, const std::string& name);
   // The item of a path as PathOf gives it; none when the tree does not hold it.
@@ -58,6 +65,8 @@ class FolderTree : public QTreeWidget {
   void FollowShown();
   // Reads again the followed folders that changed on disk.
   void Relist(const std::set<std::string>& folders);
+  // Removes the items of names gone that the current item is not at or below.
+  void DropGone();
 
   // The hidden folders listed all the same, by the path of their parent.
   std::map<std::string, std::set<std::string>> revealed_;
@@ -66,5 +75,6 @@ class FolderTree : public QTreeWidget {
   QIcon fileIcon_;
   std::set<std::string> shown_;  // the open folders in sight, watched
   std::set<std::string> fresh_;  // folders SelectPath has just read and opens
+  bool gone_ = false;            // an item of a name gone may be in the tree
   FolderWatch watch_;
 };

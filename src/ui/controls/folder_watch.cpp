@@ -1,6 +1,7 @@
 #include "folder_watch.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "file_queries.h"
 #include "utf8_check.h"
@@ -34,6 +37,11 @@ std::string WatchedName(std::string folder) {
 }  // namespace
 
 // The program's one file-system watcher, and the watches that follow each folder.
+// A folder's own watch tells of names made, renamed or removed in it, but not
+// of the folder itself moved away, nor, while it is held open, removed; and a
+// folder made again is another. So every folder above one followed is watched
+// too, and a change in one of them looks whether a folder below it went, came
+// or was replaced: such a folder is watched anew and reported to its watches.
 class FolderWatchers {
  public:
   static FolderWatchers& Get() {
@@ -42,32 +50,55 @@ class FolderWatchers {
   }
 
   void Add(const std::string& folder, FolderWatch* watch) {
-    Folder& entry = folders_[folder];
-    entry.watches.insert(watch);
-    Arm(folder, entry);
+    for (const std::string& name : AndAbove(folder)) {
+      const auto [it, added] = folders_.try_emplace(name);
+      Folder& entry = it->second;
+      if (added) entry.seen = IdentityOf(name);
+      ++entry.followers;
+      Arm(name, entry);
+    }
+    folders_[folder].watches.insert(watch);
   }
 
   void Remove(const std::string& folder, FolderWatch* watch) {
-    const auto it = folders_.find(folder);
-    if (it == folders_.end()) return;
-    it->second.watches.erase(watch);
-    if (!it->second.watches.empty()) return;
-    Disarm(it->second);
-    folders_.erase(it);
-  }
-
-  // A folder whose watch ended, because it was removed, is watched again when
-  // a folder of its name is there.
-  void Rearm(const std::string& folder) {
-    if (const auto it = folders_.find(folder); it != folders_.end()) Arm(folder, it->second);
+    if (const auto it = folders_.find(folder); it != folders_.end()) it->second.watches.erase(watch);
+    for (const std::string& name : AndAbove(folder)) {
+      const auto it = folders_.find(name);
+      if (it == folders_.end() || --it->second.followers > 0) continue;
+      Disarm(it->second);
+      folders_.erase(it);
+    }
   }
 
  private:
+  // Which folder a name stands for: its device and inode; none while nothing is there.
+  using Identity = std::optional<std::pair<dev_t, ino_t>>;
+
   struct Folder {
     QString path;     // as the watcher knows it; empty while not watched
     int handle = -1;  // the folder held open, for a name that is not UTF-8
+    Identity seen;    // the folder the name stood for when last looked at
     std::set<FolderWatch*> watches;
+    int followers = 0;  // the folders followed at or below it
   };
+
+  static Identity IdentityOf(const std::string& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    return std::pair(st.st_dev, st.st_ino);
+  }
+
+  // The folder and every folder above it up to the root.
+  static std::vector<std::string> AndAbove(std::string folder) {
+    std::vector<std::string> names{folder};
+    while (folder.size() > 1) {
+      const std::size_t slash = folder.rfind('/');
+      if (slash == std::string::npos) break;
+      folder.resize(std::max<std::size_t>(slash, 1));
+      names.push_back(folder);
+    }
+    return names;
+  }
 
   QFileSystemWatcher* Watcher() {
     if (!watcher_) {
@@ -112,6 +143,22 @@ class FolderWatchers {
     // The watcher drops a folder that was removed.
     if (!watcher_->directories().contains(path)) Disarm(entry);
     for (FolderWatch* watch : entry.watches) watch->Note(folder);
+    LookBelow(folder);
+  }
+
+  // The folders below `folder` that went, came or were replaced since last
+  // looked at are watched anew, and reported.
+  void LookBelow(const std::string& folder) {
+    const std::string prefix = folder == "/" ? folder : folder + "/";
+    for (auto it = folders_.lower_bound(prefix); it != folders_.end() && it->first.starts_with(prefix); ++it) {
+      Folder& entry = it->second;
+      Identity now = IdentityOf(it->first);
+      if (now == entry.seen) continue;
+      entry.seen = now;
+      Disarm(entry);
+      Arm(it->first, entry);
+      for (FolderWatch* watch : entry.watches) watch->Note(it->first);
+    }
   }
 
   QPointer<QFileSystemWatcher> watcher_;
@@ -161,7 +208,6 @@ void FolderWatch::Report() {
       ++pending;
       continue;
     }
-    FolderWatchers::Get().Rearm(pending->first);
     if (const auto followed = followed_.find(pending->first); followed != followed_.end())
       changed.insert(followed->second);
     pending = pending_.erase(pending);

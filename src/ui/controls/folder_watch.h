@@ -3,10 +3,13 @@
 // calls back with the ones in which a name was made, renamed or removed, each
 // once a burst of changes in it has settled: a copy of many files is read
 // again once, and a folder that keeps changing holds up no other.
-// Nothing runs while nothing changes, and only the folders named are watched.
-// A folder is watched by its bytes, whatever its name's encoding. Every watch
-// of a program shares the one file-system watcher, so two controls that show
-// one folder watch it once.
+// A folder followed stays followed whatever becomes of it: moved away or
+// removed, it is reported, and made again or moved back, it is reported and
+// watched again (the folders above it are watched for that).
+// Nothing runs while nothing changes, and only the folders named and the ones
+// above them are watched. A folder is watched by its bytes, whatever its
+// name's encoding. Every watch of a program shares the one file-system
+// watcher, so two controls that show one folder watch it once.
 #include <QElapsedTimer>
 #include <QTimer>
 

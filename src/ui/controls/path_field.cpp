@@ -1,6 +1,7 @@
 #include "path_field.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QVariant>
@@ -24,7 +25,7 @@ void Fit(QLineEdit* field) {
   // The field's frame and the margins it keeps inside it.
   const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
   const int room = field->width() - 2 * frame - 8 - metrics.horizontalAdvance(lead);
-  const QString shown = lead + metrics.elidedText(path, Qt::ElideMiddle, std::max(room, 0));
+  const QString shown = lead + ShortenedPath(metrics, path, std::max(room, 0));
   field->setProperty(kShown, shown);
   field->setText(shown);
   field->setCursorPosition(0);
@@ -47,6 +48,19 @@ class PathFitter : public QObject {
 };
 
 }  // namespace
+
+QString ShortenedPath(const QFontMetrics& metrics, const QString& path, int width) {
+  if (metrics.horizontalAdvance(path) <= width) return path;
+  const qsizetype cut = path.lastIndexOf('/') + 1;
+  const QString name = path.mid(cut);
+  const int nameWidth = metrics.horizontalAdvance(name);
+  const QString gone = QString(QChar(0x2026)) + "/";
+  if (cut == 0) return metrics.elidedText(name, Qt::ElideMiddle, width);
+  if (nameWidth + metrics.horizontalAdvance(gone) > width)
+    return gone + metrics.elidedText(name, Qt::ElideMiddle, width - metrics.horizontalAdvance(gone));
+  // A pixel to spare where the two parts meet.
+  return metrics.elidedText(path.left(cut), Qt::ElideMiddle, width - nameWidth - 1) + name;
+}
 
 void ShowPathInField(QLineEdit* field, const QString& lead, const QString& path) {
   // Found by its name: the field's own children are QObjects too, and the

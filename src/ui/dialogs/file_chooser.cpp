@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -21,6 +22,7 @@
 #include <filesystem>
 
 #include "file_details.h"
+#include "file_dialog_places.h"
 #include "file_dialog_size.h"
 #include "file_name_items.h"
 #include "file_queries.h"
@@ -36,6 +38,14 @@ namespace {
 enum Column { kName, kSize, kType, kModified, kColumns };
 
 constexpr int kFolderRole = Qt::UserRole + 2;
+
+std::string PlaceFolder(const QListWidgetItem* item) { return item->data(kItemBytesRole).toByteArray().toStdString(); }
+
+// A key that types a character, not one that moves, selects or is a shortcut.
+bool Types(const QKeyEvent& key) {
+  return !key.text().isEmpty() && key.text().front().isPrint() &&
+         (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
 
 std::string ParentOf(const std::string& folder) { return TidiedPath(folder, ".."); }
 
@@ -120,6 +130,23 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   newFolder->setVisible(makesFolders);
   grid->addWidget(newFolder, 0, 3);
 
+  places_ = new QListWidget(this);
+  places_->setObjectName("placesList");
+  for (const FilePlace& place : FileDialogPlaces(question.programFolder)) {
+    auto* item = new QListWidgetItem(style()->standardIcon(place.icon), place.caption, places_);
+    item->setData(kItemBytesRole, QByteArray::fromStdString(place.folder));
+    if (place.folder.empty()) item->setFlags(Qt::NoItemFlags);
+    else item->setToolTip(FileNameText(place.folder));
+  }
+  // The style's icons come in several sizes: the rows are alike.
+  const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, places_);
+  places_->setIconSize(QSize(icon, icon));
+  places_->setUniformItemSizes(true);
+  places_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  places_->setFixedWidth(places_->sizeHintForColumn(0) + 2 * places_->frameWidth() +
+                         2 * places_->fontMetrics().averageCharWidth());
+  grid->addWidget(places_, 1, 0);
+
   list_ = new QTreeWidget(this);
   list_->setObjectName("listView");
   list_->setColumnCount(kColumns);
@@ -141,7 +168,7 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   list_->setSelectionMode(choice_ == FileChoice::ExistingFiles ? QAbstractItemView::ExtendedSelection
                                                                : QAbstractItemView::SingleSelection);
   list_->installEventFilter(this);
-  grid->addWidget(list_, 1, 0, 1, 4);
+  grid->addWidget(list_, 1, 1, 1, 3);
   note_ = new QLabel(this);
   note_->setObjectName("folderNote");
   note_->hide();
@@ -178,6 +205,8 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   connect(newFolder, &QPushButton::clicked, this, [this] { NewFolder(); });
   connect(path_, &QLineEdit::returnPressed, this, [this] { FollowTypedFolder(); });
   connect(types_, &QComboBox::currentIndexChanged, this, [this] { ShowFolder(folder_); });
+  connect(places_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowPlace(PlaceFolder(item)); });
+  connect(places_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { ShowPlace(PlaceFolder(item)); });
   connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { Open(item); });
   connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { NameChosen(); });
   connect(name_, &QLineEdit::returnPressed, this, [this] { Choose(); });
@@ -188,15 +217,17 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   // A size kept from a larger screen would leave the buttons out of reach.
   const QRect area = AvailableAreaAt(owner ? owner->frameGeometry() : QRect());
   resize(KeptFileDialogSize(FittingSize()).boundedTo(area.size()));
-  const std::string filled = question.name.find('*') == std::string::npos ? question.name : "";
-  const bool opens = choice_ == FileChoice::ExistingFile || choice_ == FileChoice::ExistingFiles;
-  if (opens && !filled.empty()) SelectFile(filled);
-  if (opens || folderChoice) {
+  if (folderChoice) {
     list_->setFocus();
     return;
   }
-  name_->setText(FileNameText(filled));
-  KeepShownBytes(name_, filled);
+  const std::string filled = question.name.find('*') == std::string::npos ? question.name : "";
+  if (Opens()) {
+    if (!filled.empty()) SelectFile(filled);
+  } else {
+    name_->setText(FileNameText(filled));
+    KeepShownBytes(name_, filled);
+  }
   name_->selectAll();
   name_->setFocus();
 }
@@ -226,6 +257,13 @@ QSize FileChooser::FittingSize() const {
   return (rest + listSize).expandedTo(minimumSizeHint());
 }
 
+// The size it opens at leaves no room for the window's frame on a screen it
+// fills; the frame is known only now.
+void FileChooser::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FitOnScreen(*this);
+}
+
 void FileChooser::done(int result) {
   KeepFileDialogSize(size());
   QDialog::done(result);
@@ -242,14 +280,30 @@ void FileChooser::keyPressEvent(QKeyEvent* event) {
 }
 
 // Backspace in the list goes up a folder, as it does in the desktop's file
-// manager; in a field it stays the field's.
+// manager; in a field it stays the field's. What is typed in the list goes to
+// the field a name or path is typed in ("File name", or a folder dialog's
+// folder), in place of what it shows: a search among the names listed would
+// take a path typed for its first letters, and Enter would then open another
+// file.
 bool FileChooser::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
+  if (watched != list_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (key.key() == Qt::Key_Backspace) {
     Up();
     return true;
   }
-  return QDialog::eventFilter(watched, event);
+  if (!Types(key)) return QDialog::eventFilter(watched, event);
+  QLineEdit* field = choice_ == FileChoice::Folder ? path_ : name_;
+  if (!field->hasFocus()) {
+    field->setFocus();
+    field->selectAll();
+  }
+  QCoreApplication::sendEvent(field, event);
+  return true;
+}
+
+bool FileChooser::Opens() const {
+  return choice_ == FileChoice::ExistingFile || choice_ == FileChoice::ExistingFiles;
 }
 
 bool FileChooser::Matches(const std::string& name) const {
@@ -267,6 +321,11 @@ bool FileChooser::ShowFolder(const std::string& folder) {
   std::error_code unreadable;
   const std::vector<ListedName> listed =
       FolderListing(tidied, [this](const std::string& file) { return Matches(file); }, &unreadable);
+  // What "File name" names before the list changes under it: the files
+  // selected, or a name typed.
+  const std::vector<std::string> selected = SelectedNames();
+  const bool typed = selected.empty() || name_->text() != NamesShown(selected);
+  const bool folderChanged = tidied != folder_;
   folder_ = tidied;
   path_->setText(FileNameText(folder_));
   KeepShownBytes(path_, folder_);
@@ -281,8 +340,42 @@ bool FileChooser::ShowFolder(const std::string& folder) {
     item->setData(kName, kFolderRole, entry.folder);
     ShowDetails(item, DetailsOf(Joined(folder_, entry.name), entry.folder));
   }
-  if (choice_ == FileChoice::ExistingFile || choice_ == FileChoice::ExistingFiles) SelectFile("");
+  // The place of the folder shown is marked, as a folder the user is in.
+  places_->clearSelection();
+  for (int row = 0; row < places_->count(); ++row)
+    if (PlaceFolder(places_->item(row)) == folder_) places_->item(row)->setSelected(true);
+  if (Opens()) NameListedFile(typed ? std::vector<std::string>{Typed()} : selected, typed, folderChanged);
   return true;
+}
+
+void FileChooser::ShowPlace(const std::string& folder) {
+  if (!folder.empty()) ShowFolder(folder);
+}
+
+std::vector<QTreeWidgetItem*> FileChooser::ListedFiles(const std::vector<std::string>& names) const {
+  std::vector<QTreeWidgetItem*> files;
+  for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = list_->topLevelItem(row);
+    if (item->data(kName, kFolderRole).toBool()) continue;
+    const std::string bytes = ItemBytes(item);
+    if (std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+          return !name.empty() && (name == bytes || QString::fromStdString(name) == item->text(kName));
+        }))
+      files.push_back(item);
+  }
+  return files;
+}
+
+void FileChooser::NameListedFile(const std::vector<std::string>& named, bool typed, bool folderChanged) {
+  if (const std::vector<QTreeWidgetItem*> files = ListedFiles(named); !files.empty()) {
+    list_->setCurrentItem(files.front());
+    for (QTreeWidgetItem* file : files) file->setSelected(true);
+    return;
+  }
+  if (typed && !folderChanged && !named.front().empty()) return;
+  if (SelectFile("")) return;
+  name_->clear();
+  KeepShownBytes(name_, "");
 }
 
 void FileChooser::Up() {
@@ -290,8 +383,9 @@ void FileChooser::Up() {
   list_->setFocus();
 }
 
-// Selects the file listed under `name`, or the first file when it is not listed.
-void FileChooser::SelectFile(const std::string& name) {
+// Selects the file listed under `name`, or the first file when it is not
+// listed; false when the folder lists no file.
+bool FileChooser::SelectFile(const std::string& name) {
   QTreeWidgetItem* first = nullptr;
   for (int row = 0; row < list_->topLevelItemCount(); ++row) {
     QTreeWidgetItem* item = list_->topLevelItem(row);
@@ -300,6 +394,7 @@ void FileChooser::SelectFile(const std::string& name) {
     if (ItemBytes(item) == name) first = item;
   }
   if (first) list_->setCurrentItem(first);
+  return first != nullptr;
 }
 
 void FileChooser::Open(QTreeWidgetItem* item) {
@@ -317,11 +412,13 @@ std::vector<std::string> FileChooser::SelectedNames() const {
   return names;
 }
 
+// The name of what is chosen in the list is ready to be typed over.
 void FileChooser::NameChosen() {
   const std::vector<std::string> names = SelectedNames();
   if (names.empty()) return;
   name_->setText(NamesShown(names));
   KeepShownBytes(name_, "");
+  name_->selectAll();
 }
 
 // A folder typed into the folder field is gone to, also when the dialog is
@@ -347,7 +444,11 @@ std::string FileChooser::Typed() const {
 
 void FileChooser::Choose() {
   const std::string listedBefore = folder_;
+  const QString nameBefore = name_->text();
   if (!FollowTypedFolder()) return;
+  // A folder typed was gone to, and it does not hold the name given: the
+  // user sees the folder before anything there is opened.
+  if (Opens() && folder_ != listedBefore && name_->text() != nameBefore) return;
   std::vector<FileName> chosen;
   const std::vector<std::string> selected = SelectedNames();
   if (choice_ == FileChoice::Folder && folder_ != listedBefore) {
@@ -359,13 +460,16 @@ void FileChooser::Choose() {
   } else {
     const std::string typed = Typed();
     if (typed.empty()) return;
-    const std::string path = TypedPath(folder_, typed);
-    // A folder typed is opened, as a folder double-clicked.
+    std::string path = TypedPath(folder_, typed);
+    // A folder typed is opened, as a folder double-clicked (where a dialog
+    // that opens names a file of it).
     if (DirectoryExists(path)) {
       ShowFolder(path);
-      name_->clear();
+      if (!Opens()) name_->clear();
       return;
     }
+    if (Opens() && !FileExists(path))
+      if (std::string ofType = OfChosenType(typed); !ofType.empty()) path = std::move(ofType);
     if (const std::string refusal = ChoiceRefusal(choice_, path); !refusal.empty()) {
       Refuse(refusal);
       return;
@@ -373,7 +477,22 @@ void FileChooser::Choose() {
     chosen.emplace_back(path);
   }
   chosen_ = chosen;
+  const std::string& first = chosen_.front().Bytes();
+  KeepLastFileDialogFolder(choice_ == FileChoice::Folder ? first : TidiedPath(first, ".."));
   accept();
+}
+
+std::string FileChooser::OfChosenType(const std::string& typed) const {
+  const int type = types_->currentIndex();
+  if (type < 0 || static_cast<std::size_t>(type) >= patterns_.size()) return "";
+  for (const std::string& pattern : patterns_[type]) {
+    const std::string extension = PatternExtension(pattern);
+    if (extension.empty()) continue;
+    // Files copied from Windows often bear their extension in capitals.
+    for (const std::string& spelled : {extension, textkit::UpperAscii(extension), textkit::LowerAscii(extension)})
+      if (const std::string path = TypedPath(folder_, typed + spelled); FileExists(path)) return path;
+  }
+  return "";
 }
 
 // The folder is made in the folder shown and selected there, ready to be gone

@@ -4,7 +4,8 @@
 // back the bytes of what was chosen, so a file or folder whose name is not
 // UTF-8 (copied from the Windows version) is listed, gone into, opened and
 // chosen like any other, wherever the dialog starts; such a name is also typed
-// as the characters it is shown as. It opens at the size the user last gave it.
+// as the characters it is shown as. Beside the folder it offers a few places
+// (file_dialog_places.h). It opens at the size the user last gave it.
 #include <QDialog>
 
 #include <string>
@@ -16,15 +17,17 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 class FileChooser : public QDialog {
  public:
   // Starts in the question's folder (the current folder when that is none)
-  // with its name filled in. A name to save under has the focus, ready to be
-  // typed over; a dialog that opens has the name given, or else its folder's
-  // first file, selected in the list.
+  // with its name filled in, in "File name", which has the focus, ready to be
+  // typed over: a name to save under, or in a dialog that opens the file named,
+  // or else the folder's first file, selected in the list. A folder dialog
+  // starts in its list.
   FileChooser(QWidget* owner, const FileQuestion& question);
 
   // The full paths chosen; none when cancelled.
@@ -32,11 +35,11 @@ class FileChooser : public QDialog {
 
   // The folder shown (no final "/" but for the root).
   const std::string& Folder() const { return folder_; }
-  // Lists `folder` (relative to the folder shown, "." and ".." tidied away,
-  // a name typed as it is shown taken as the name shown so): its folders
-  // first, then its files of the chosen type, in natural order; names starting
-  // with "." are left out; a folder that cannot be read is shown empty with a
-  // note that says so. False, with nothing changed, when it is no folder.
+  // Lists `folder` (a path typed, TypedPath): its folders first, then its
+  // files of the chosen type, in natural order; names starting with "." are
+  // left out; a folder that cannot be read is shown empty with a note that
+  // says so. In a dialog that opens, "File name" then names a file the folder
+  // holds (NameListedFile). False, with nothing changed, when it is no folder.
   bool ShowFolder(const std::string& folder);
 
   // Wide enough for a name of forty characters and the size, type and date
@@ -46,15 +49,27 @@ class FileChooser : public QDialog {
   QSize FittingSize() const;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool Opens() const;
   bool Matches(const std::string& name) const;
   void Up();
   void Open(QTreeWidgetItem* item);
-  void SelectFile(const std::string& name);
+  bool SelectFile(const std::string& name);
+  // The files of the list that `names` name, by their bytes or as shown.
+  std::vector<QTreeWidgetItem*> ListedFiles(const std::vector<std::string>& names) const;
+  // After a listing: "File name" names what it named before when the folder
+  // holds it, else the first file, else nothing; a name typed that the folder
+  // does not hold stays only while the folder stays.
+  void NameListedFile(const std::vector<std::string>& named, bool typed, bool folderChanged);
+  // The file the name typed names with the chosen type's extension added; ""
+  // when there is none.
+  std::string OfChosenType(const std::string& typed) const;
+  void ShowPlace(const std::string& folder);
   // The names selected that can be chosen: files, or folders in a folder dialog.
   std::vector<std::string> SelectedNames() const;
   void NameChosen();
@@ -69,6 +84,7 @@ class FileChooser : public QDialog {
   std::vector<std::vector<std::string>> patterns_;  // per file type
   std::vector<FileName> chosen_;
   QLineEdit* path_ = nullptr;
+  QListWidget* places_ = nullptr;
   QTreeWidget* list_ = nullptr;
   QLabel* note_ = nullptr;
   QLineEdit* name_ = nullptr;

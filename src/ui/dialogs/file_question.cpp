@@ -40,6 +40,12 @@ std::string StartFolder(const FileQuestion& question) {
 
 std::string NamePattern(const std::string& pattern) { return pattern == "*.*" ? "*" : pattern; }
 
+std::string PatternExtension(const std::string& pattern) {
+  if (!pattern.starts_with("*.") || pattern.size() == 2) return "";
+  const std::string extension = pattern.substr(1);
+  return extension.find_first_of("*?[/") == std::string::npos ? extension : "";
+}
+
 std::string ChoiceRefusal(FileChoice choice, const std::string& path) {
   if (choice == FileChoice::Folder) return DirectoryExists(path) ? "" : NoFolder(path);
   std::string folder = FolderPart(path);
@@ -59,7 +65,8 @@ std::string TidiedPath(const std::string& folder, const std::string& typed) {
 }
 
 std::string TypedPath(const std::string& folder, const std::string& typed) {
-  const fs::path tidied = TidiedPath(folder, typed);
+  const bool fromHome = typed == "~" || typed.starts_with("~/");
+  const fs::path tidied = TidiedPath(folder, fromHome ? HomeFolder() + "/" + typed.substr(1) : typed);
   if (Exists(tidied)) return tidied.string();
   fs::path path = tidied.root_path();
   for (const fs::path& part : tidied.relative_path()) {

@@ -20,6 +20,7 @@ struct FileQuestion {
   std::vector<FileType> types;  // none for a folder
   std::string folder;           // where it starts; the current folder when that is none
   std::string name;             // filled in; a pattern ("*.zip") fills in nothing
+  std::string programFolder{};  // whose Data folder is one of the places offered; "" offers none
 };
 
 // The folder the dialog starts in: the question's when it exists, else the
@@ -29,6 +30,9 @@ std::string StartFolder(const FileQuestion& question);
 // A file type's pattern as names are matched with: Windows' "*.*" is every
 // name, also one without a dot.
 std::string NamePattern(const std::string& pattern);
+// The extension a pattern of one extension gives its names (".vnx" for
+// "*.vnx"); "" for any other pattern.
+std::string PatternExtension(const std::string& pattern);
 
 // The message that refuses `path` as an answer to `choice`: a folder or file
 // that should exist and does not; "" when it passes.
@@ -38,8 +42,9 @@ std::string ChoiceRefusal(FileChoice choice, const std::string& path);
 // and without a final "/" (but for the root).
 std::string TidiedPath(const std::string& folder, const std::string& typed);
 
-// `typed` as the path it names: tidied, and each part that names nothing by
-// its bytes taken as the entry of its folder whose name shows as that part
-// (file_name_utf8.h), so that a name of Windows-1252 bytes is typed as the
-// characters the dialog shows for it. A part that no entry shows stays as typed.
+// `typed` as the path it names: "~" and a path starting "~/" from the home
+// folder, tidied, and each part that names nothing by its bytes taken as the
+// entry of its folder whose name shows as that part (file_name_utf8.h), so that
+// a name of Windows-1252 bytes is typed as the characters the dialog shows for
+// it. A part that no entry shows stays as typed.
 std::string TypedPath(const std::string& folder, const std::string& typed);

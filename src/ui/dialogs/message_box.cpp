@@ -5,8 +5,10 @@
 #include "screen_fit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 
 #include <utility>
 
@@ -47,11 +49,37 @@ size_t DefaultIndex(int flags, size_t count) {
   return index < count ? index : 0;
 }
 
-// The files a message names are shown as the lists show them.
+// Lets a line break inside a word, where the box would show no more of it.
+constexpr QChar kBreakHere(0x200B);
+// A word this long could be wider than a box: a path breaks after its folders,
+// but a file's name alone may run to 255 characters.
+constexpr qsizetype kLongWord = 40;
+
+// `text` with a break allowed between any two characters of a word too long
+// for a line, which the box would otherwise cut at its edge.
+QString LongWordsBreakable(const QString& text) {
+  QString breakable;
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+  qsizetype start = 0;
+  for (qsizetype end = lines.toNextBoundary(); end != -1; start = end, end = lines.toNextBoundary()) {
+    const QString word = text.mid(start, end - start);
+    if (word.size() <= kLongWord) {
+      breakable += word;
+      continue;
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    for (qsizetype to = characters.toNextBoundary(); to != -1; from = to, to = characters.toNextBoundary())
+      breakable += word.mid(from, to - from) + (to < word.size() ? QString(kBreakHere) : QString());
+  }
+  return breakable;
+}
+
+// The files a message names are shown as the lists show them, and whole.
 QString PlainText(const std::string& text) {
   QString s = FileNameText(text);
   s.replace("\r\n", "\n");
-  return s;
+  return LongWordsBreakable(s);
 }
 
 }  // namespace
@@ -103,6 +131,11 @@ int RealBox(QWidget* owner, const QWidget* keepInSight, const std::string& text,
                        owner ? owner : QApplication::activeWindow());
   box.keepInSight = keepInSight;
   box.setTextFormat(Qt::PlainText);
+  // What is copied from the box is the text as the program gave it.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clipboard] {
+    if (QString copied = clipboard->text(); copied.contains(kBreakHere)) clipboard->setText(copied.remove(kBreakHere));
+  });
   std::vector<QPushButton*> shown;
   for (const auto& button : set.buttons) shown.push_back(box.addButton(button.first));
   box.setDefaultButton(shown[DefaultIndex(flags, shown.size())]);

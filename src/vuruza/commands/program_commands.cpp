@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QProcess>
 #include <QUrl>
 
 #include "command_steps.h"
@@ -14,6 +13,7 @@
 #include "main_window.h"
 #include "message_box_codes.h"
 #include "numbered_widgets.h"
+#include "program_start.h"
 #include "program_state.h"
 #include "splash_about.h"
 #include "tip_of_day_command.h"
@@ -48,9 +48,7 @@ void BackupRestoreCommand(Workbench& bench) {
     Program.GridModified = false;
     Program.SaveModifiedSchedule = false;
   }
-  const bool started = QProcess::startDetached(QString::fromStdString(utility), {"RELAUNCH_VN"},
-                                               QString::fromStdString(folder));
-  if (!started) {
+  if (!StartProgram(utility, {"RELAUNCH_VN"}, folder)) {
     ui.MessageBox("There was a problem starting the Backup/Restore utility program.", "Error encountered...",
                   mb::Ok | mb::IconExclamation);
     QuitRequested = false;

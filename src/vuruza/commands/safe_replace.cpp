@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "atomic_file_write.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -14,12 +16,13 @@ bool ReadOnly(const std::string& path) {
   return !error && (perms & fs::perms::owner_write) == fs::perms::none;
 }
 
-// The old file's new name beside it; "" when it cannot move.
+// The old file's new name beside it, short whatever its own name's length;
+// "" when it cannot move.
 std::string MoveAside(const std::string& path) {
   if (ReadOnly(path)) return "";
   std::error_code error;
-  for (int n = 1; n < 1000; ++n) {
-    const std::string aside = path + "." + std::to_string(n) + "~";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string aside = NextTemporaryPathBeside(path);
     if (fs::exists(fs::symlink_status(aside, error))) continue;
     fs::rename(path, aside, error);
     return error ? "" : aside;

@@ -1,13 +1,12 @@
 #include "help_calls.h"
 
-#include <QDir>
-
+#include "file_queries.h"
 #include "help_viewer.h"
 #include "ids.h"
 #include "program_state.h"
 
 bool OpenHelpTopic(const std::string& topic) {
-  if (!Program.ProgramFolder.empty()) QDir::setCurrent(QString::fromStdString(Program.ProgramFolder));
+  SetCurrentDir(Program.ProgramFolder);
   return ShowHelpTopic(kHelpBook, topic);
 }
 

@@ -1,9 +1,7 @@
 #include "count_options.h"
 
+#include "form_values.h"
 #include "number_text.h"
-#include "whole_number.h"
-
-int CountValue(const Form& form, GadgetId count) { return static_cast<int>(LeadingWholeNumber(form.Text(count))); }
 
 EqualizeTerms EqualizeTermsOf(const Form& form) {
   EqualizeTerms terms;
@@ -14,7 +12,7 @@ EqualizeTerms EqualizeTermsOf(const Form& form) {
 }
 
 bool EqualizeRuleHolds(const Form& form) {
-  return EqualizeApplies(CountValue(form, GadgetInterestFreeCount), EqualizeTermsOf(form));
+  return EqualizeApplies(CountOf(form, GadgetInterestFreeCount), EqualizeTermsOf(form));
 }
 
 void ApplyCountFollowUp(Form& form, GadgetId otherCount, const CountFollowUp& up) {
@@ -30,7 +28,7 @@ void ApplyCountFollowUp(Form& form, GadgetId otherCount, const CountFollowUp& up
 
 void ApplyRateToCounts(Form& form) {
   const double rate = ValLocale(StripThousands(form.Text(GadgetInterestRate)));
-  const CountFieldStates states = CountFieldsForRate(rate, CountValue(form, GadgetInterestOnlyCount));
+  const CountFieldStates states = CountFieldsForRate(rate, CountOf(form, GadgetInterestOnlyCount));
   form.SetEnabled(GadgetInterestFreeCount, states.interestFreeEnabled);
   form.SetEnabled(GadgetInterestOnlyCount, states.interestOnlyEnabled);
 }

@@ -4,8 +4,6 @@
 #include "count_rules.h"
 #include "form.h"
 
-// The whole number a count field's text begins with.
-int CountValue(const Form& form, GadgetId count);
 EqualizeTerms EqualizeTermsOf(const Form& form);
 // Whether the equalize-payments option applies to the loan on the form.
 bool EqualizeRuleHolds(const Form& form);

@@ -2,6 +2,7 @@
 // and interest-only payments at the start of the term, which exclude each other.
 #include "count_options.h"
 #include "field_protocol.h"
+#include "form_values.h"
 #include "gadget_registry.h"
 #include "loan_form_handlers.h"
 #include "main_shell.h"
@@ -40,8 +41,8 @@ constexpr GadgetId kTab = static_cast<GadgetId>(0);
 // The follow-up of either count, as typed (`leaving` false) or as left.
 void ApplyCountRules(GadgetId count, bool leaving) {
   Form& form = *LoanForm();
-  const int free = CountValue(form, GadgetInterestFreeCount);
-  const int only = CountValue(form, GadgetInterestOnlyCount);
+  const int free = CountOf(form, GadgetInterestFreeCount);
+  const int only = CountOf(form, GadgetInterestOnlyCount);
   const EqualizeTerms terms = EqualizeTermsOf(form);
   if (count == GadgetInterestFreeCount)
     ApplyCountFollowUp(form, GadgetInterestOnlyCount, InterestFreeFollowUp(free, only, terms, leaving));
@@ -93,7 +94,7 @@ int OnEscrowEvent(EventRecord& event) {
 
 int OnIntFreeCountEvent(EventRecord& event) {
   const Form* form = LoanForm();
-  const bool none = form && CountValue(*form, GadgetInterestFreeCount) < 1;
+  const bool none = form && CountOf(*form, GadgetInterestFreeCount) < 1;
   return CountEvent(event, kInterestFree, "Enter the NUMBER of payments to be made FREE of interest accrual(s)",
                     none ? GadgetInterestOnlyCount : kTab);
 }

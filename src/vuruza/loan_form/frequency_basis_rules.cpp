@@ -3,6 +3,7 @@
 #include "loan_terms.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 
 FrequencyClass FrequencyClassOf(int periodsCode) {
   if (periodsCode > 24) return FrequencyClass::WeeklyType;
@@ -48,7 +49,8 @@ BasisCorrection CorrectBasis(int frequencyIndex, const std::string& frequencyTex
 }
 
 std::string WeeksForMonths(int months) {
-  return FormatNumber(months / 12.0 * 52.0, WeeksOfMonthsMask, false);
+  // Weeks the field cannot show whole are none: the user is asked to enter them.
+  return FieldNumberText(months / 12.0 * 52.0, WeeksOfMonthsMask, false).value_or("0");
 }
 
 YearsAndMonths YearsAndMonthsForWeeks(int weeks) {

@@ -2,11 +2,11 @@
 // payout with the last payment, and the two that apply only to loans that start
 // with interest-free or interest-only payments.
 #include "count_options.h"
+#include "form_values.h"
 #include "loan_form_handlers.h"
 #include "main_shell.h"
 #include "option_combo.h"
 #include "program_state.h"
-#include "whole_number.h"
 #include "window_helpers.h"
 
 namespace {
@@ -70,7 +70,7 @@ int ExtendEvent(EventRecord& event) {
   Form& form = *LoanForm();
   switch (event.EventCode) {
     case EventFocus:
-      if (LeadingWholeNumber(form.Text(GadgetInterestOnlyCount)) <= 0) {
+      if (CountOf(form, GadgetInterestOnlyCount) <= 0) {
         FocusLoanAmountAtTop();
         form.SetEnabled(GadgetExtend, false);
         return EventPassThrough;

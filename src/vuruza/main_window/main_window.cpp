@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -207,6 +208,12 @@ void MainWindow::BuildTabPanel() {
     tab.build(page);
   }
   for (QComboBox* combo : panel_->findChildren<QComboBox*>()) KeepChoicesWhole(*combo);
+  // A number as wide as its field takes, such as a flat late fee of
+  // 999,999,999.99 in the late fee's narrow field, is shown whole.
+  for (QLineEdit* field : panel_->findChildren<QLineEdit*>()) {
+    const bool number = (field->alignment() & Qt::AlignRight) != 0;
+    if (number && !qobject_cast<QComboBox*>(field->parentWidget())) KeepValueWhole(*field);
+  }
 }
 
 void MainWindow::BuildShortcuts() {

@@ -3,12 +3,14 @@
 #include "file_dialog.h"
 #include "gadget_registry.h"
 #include "ids.h"
+#include "program_state.h"
 
 namespace {
 
 FileName Ask(const FileDialogRequest& r, FileChoice choice) {
-  const std::vector<FileName> chosen = AskFileQuestion(
-      WindowWidget(WindowMain), {r.title, choice, r.types, r.folder.Bytes(), r.fileName.Bytes()});
+  const std::vector<FileName> chosen =
+      AskFileQuestion(WindowWidget(WindowMain),
+                      {r.title, choice, r.types, r.folder.Bytes(), r.fileName.Bytes(), Program.ProgramFolder});
   return chosen.empty() ? FileName() : chosen.front();
 }
 

@@ -6,6 +6,8 @@
 #include "coupon_design_window.h"
 #include "default_comments_window.h"
 #include "event_codes.h"
+#include "file_name_utf8.h"
+#include "file_queries.h"
 #include "gadget_registry.h"
 #include "header_text_window.h"
 #include "ids.h"
@@ -27,6 +29,7 @@
 
 namespace {
 
+constexpr int kDataFolderItem = 2;
 constexpr int kEditorTextFirst = 530;
 constexpr int kEditorBoldFirst = 535;
 
@@ -109,6 +112,20 @@ bool FiscalYearComplete() {
   return true;
 }
 
+// False when the data folder shown is no longer there: the user is told, and
+// the folder tree has the focus to choose another.
+bool DataFolderThere() {
+  const std::string folder = PrefsForm().Text(GadgetPrefPathLabel);
+  if (DirectoryExists(folder)) return true;
+  PrefsWindowDone = 0;
+  TellPrefs("Unable to locate your 'default' data folder [ " + FileNameUtf8(folder) + " ]...\r\n\r\n" +
+                "Please select an existing folder for your saved data files and PRESS ENTER to accept your "
+                "selection (or click the Cancel button to keep your previous settings).",
+            "Illegal path...", mb::Ok | mb::IconExclamation);
+  ShowPrefsSectionAndFocus(kDataFolderItem, GadgetPrefFolderTree);
+  return false;
+}
+
 // The saved grid font reaches the schedule list at once.
 void ApplyGridFont() {
   const int item = PrefsForm().State(GadgetPrefGridFont);
@@ -166,8 +183,9 @@ int OnPrefsSave(EventRecord& event) {
     return result;
   }
   if (!SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
+  if (!DataFolderThere()) return result;
   PrefsUi().SetCursorShape(CursorShape::Wait);
-  const int saved = SavePreferences(PrefsForm(), PrefsUi(), PrefsIniPath, GetFileVersion("/proc/self/exe"));
+  const int saved = SavePreferences(PrefsForm(), PrefsUi(), PrefsIniPath, GetFileVersion(kOwnProgramFile));
   if (saved == 1) ApplyGridFont();
   PrefsUi().SetCursorShape(CursorShape::Normal);
   SetPrefsWindowDone(saved == 1 ? 1 : 0);

@@ -18,7 +18,7 @@ std::string ErrorVersionText(const std::string& fileVersion) {
   return text;
 }
 
-std::string ProgramFileVersion() { return GetFileVersion(QCoreApplication::applicationFilePath().toStdString()); }
+std::string ProgramFileVersion() { return GetFileVersion(kOwnProgramFile); }
 
 void ErrorHandler(const RunTimeError& error) {
   const std::string version = ErrorVersionText(ProgramFileVersion());

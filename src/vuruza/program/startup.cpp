@@ -17,6 +17,7 @@
 #include "file_queries.h"
 #include "form_reset.h"
 #include "gadget_registry.h"
+#include "header_text_file.h"
 #include "ids.h"
 #include "load_preferences.h"
 #include "main_bindings.h"
@@ -184,6 +185,10 @@ std::unique_ptr<RunningProgram> Startup::Run() {
 
   std::error_code ignored;
   std::filesystem::create_directories(Program.ProgramFolder + "/Data", ignored);
+  // A run that ended without its clean-up left the custom header of its loan;
+  // the new loan on the form has none. Only now: a second copy refused above
+  // must not take it from the copy that runs.
+  RemoveTempHeader(Program.ProgramFolder);
   PrefsIniPath = Program.ProgramFolder + "/Data/Deviru.daz";
   if (!FileExists(PrefsIniPath)) {
     CloseSplash();

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "beep.h"
+#include "comment_limit.h"
 #include "comment_line.h"
 #include "editing_shortcut.h"
 #include "gadget_registry.h"
@@ -73,6 +74,7 @@ int CommentGotFocus(int line) {
     LoanFormWindow().keepSnapshotOf = static_cast<GadgetId>(0);
   else
     g_lineSnapshots[line] = editor->toPlainText().toStdString();
+  BeginCommentEdit(editor, editor->toPlainText());
   QTextCursor cursor = editor->textCursor();
   cursor.clearSelection();
   editor->setTextCursor(cursor);
@@ -90,6 +92,7 @@ int CommentTyped(const EventRecord& event, int line) {
       form.SetFocus(line < 4 ? CommentEditorOf(line + 1) : GadgetCommentsOnSchedule);
       return 0;
     case 27:
+      BeginCommentEdit(EditorWidget(line), QString::fromStdString(g_lineSnapshots[line]));
       form.SetText(editor, g_lineSnapshots[line]);
       form.SetFocus(editor);
       form.SelectAllText(editor);
@@ -136,6 +139,7 @@ int OnCommentTextEvent(EventRecord& event) {
     case EventFocus: return CommentGotFocus(line);
     case EventTextChanged:
       KeepOneLine(EditorWidget(line));
+      KeepCommentWithinLimit(EditorWidget(line));
       ApplyToggleRule(line);
       break;
     case EventChar: return CommentTyped(event, line);

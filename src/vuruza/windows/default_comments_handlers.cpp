@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "beep.h"
+#include "comment_limit.h"
 #include "comment_line.h"
 #include "default_comments_state.h"
 #include "editing_shortcut.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kMaxCommentLength = 250;
 constexpr const char* kEntryHelp = "Enter a comment/disclaimer (250 characters maximum)";
 
 QTextEdit* Editor(int row) { return qobject_cast<QTextEdit*>(GadgetWidget(DefCommentEditor(row))); }
@@ -60,23 +60,19 @@ void PutCaretAt(QTextEdit* editor, int position) {
 
 // A comment is one line of at most 250 characters that its row separator
 // cannot split: pasted line breaks become blanks, a pasted "~" a "-", and what
-// goes beyond the limit is cut with a beep.
+// goes beyond the limit is taken out again with a beep.
 void KeepStorable(QTextEdit* editor) {
   const QString text = editor->toPlainText();
-  QString kept = QString::fromStdString(OneLineComment(text.toStdString())).replace('~', '-');
-  const bool tooLong = kept.size() > kMaxCommentLength;
-  if (tooLong) kept.truncate(kMaxCommentLength);
-  if (kept == text) return;
-  const int caret = editor->textCursor().position();
-  const bool suppressed = Program.SuppressEvents;
-  Program.SuppressEvents = true;
-  editor->setPlainText(kept);
-  Program.SuppressEvents = suppressed;
-  PutCaretAt(editor, caret);
-  if (tooLong) {
-    BeepAsterisk();
-    ShowDefCommentsHelp("A comment/disclaimer holds 250 characters at most");
+  const QString kept = QString::fromStdString(OneLineComment(text.toStdString())).replace('~', '-');
+  if (kept != text) {
+    const int caret = editor->textCursor().position();
+    const bool suppressed = Program.SuppressEvents;
+    Program.SuppressEvents = true;
+    editor->setPlainText(kept);
+    Program.SuppressEvents = suppressed;
+    PutCaretAt(editor, caret);
   }
+  if (KeepCommentWithinLimit(editor)) ShowDefCommentsHelp("A comment/disclaimer holds 250 characters at most");
 }
 
 int DefaultCommentTyped(const EventRecord& event, int row) {
@@ -88,6 +84,7 @@ int DefaultCommentTyped(const EventRecord& event, int row) {
       FocusDefaultComments(row < 4 ? DefCommentEditor(row + 1) : GadgetDefCommentsSave);
       return 0;
     case 27:
+      BeginCommentEdit(editor, QString::fromStdString(DefCommentsOldText));
       editor->setPlainText(QString::fromStdString(DefCommentsOldText));
       FocusDefaultComments(DefCommentEditor(row));
       editor->selectAll();
@@ -174,6 +171,7 @@ int OnCommentEntry(EventRecord& event) {
     case EventFocus: {
       DefCommentsFocusGadget = DefCommentEditor(row);
       DefCommentsOldText = editor->toPlainText().toStdString();
+      BeginCommentEdit(editor, editor->toPlainText());
       QTextCursor cursor = editor->textCursor();
       cursor.clearSelection();
       editor->setTextCursor(cursor);

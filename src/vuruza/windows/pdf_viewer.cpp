@@ -1,21 +1,16 @@
 #include "pdf_viewer.h"
 
-#include <QDesktopServices>
-#include <QProcess>
-#include <QString>
-#include <QUrl>
-
 #include "command_steps.h"
 #include "message_box_codes.h"
+#include "program_start.h"
 #include "text_scan.h"
 #include "ui.h"
 
 namespace {
 
 bool StartViewer(const std::string& program, const std::string& file) {
-  const QString path = QString::fromStdString(file);
-  if (program.empty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-  return QProcess::startDetached(QString::fromStdString(program), {path});
+  if (program.empty()) return OpenInAssociatedProgram(file);
+  return StartProgram(program, {file});
 }
 
 PdfViewerLauncher& Launcher() {

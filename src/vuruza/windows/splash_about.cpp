@@ -62,8 +62,6 @@ QLabel* SplashText(QWidget* window, int gadget, const QString& text, QRect at, c
 
 QString Shown(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
 
-std::string ProgramFile() { return QCoreApplication::applicationFilePath().toStdString(); }
-
 std::string NoticeLine() {
   return TwipsPerPixel() < 15 ? "(c) Vantorel - all rights reserved"
                               : "Copyright (c) Vantorel - all rights reserved";
@@ -94,11 +92,11 @@ void BuildControls(QWidget* window, bool about) {
              FontArial8);
   ColorSetGadget(GadgetSplashWebLine, palette::Navy, ColorTransparent);
 
-  const std::string version = SplashVersionText(GetFileVersion(ProgramFile()), about);
+  const std::string version = SplashVersionText(GetFileVersion(kOwnProgramFile), about);
   SplashText(window, GadgetSplashVersion, Shown("Version " + version), {158, 148, 290, 20}, FontArial12Bold);
   ColorSetGadget(GadgetSplashVersion, palette::White, palette::Black);
   if (about) {
-    const std::string build = GetVersionInfoText(ProgramFile(), 1024, 0);
+    const std::string build = GetVersionInfoText(kOwnProgramFile, 1024, 0);
     const QString line = textkit::Trim(build).empty() ? QString() : Shown("[ Build " + build + " ]");
     SplashText(window, GadgetSplashBuild, line, {158, 168, 290, 16}, FontArial8Bold);
     ColorSetGadget(GadgetSplashBuild, palette::Gold, palette::Black);

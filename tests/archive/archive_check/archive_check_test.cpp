@@ -88,6 +88,32 @@ TEST_F(ArchiveCheckTest, BacksUpAndRestoresWholeFolders) {
   EXPECT_EQ(FilesBelow(root / "chosen"), (std::vector<std::string>{"Deviru.daz", "adams.vnx", "empty.vnx"}));
 }
 
+TEST_F(ArchiveCheckTest, NamesOfUpTo255BytesAreBackedUpAndRestored) {
+  // The longest names a folder takes, the archive's own among them.
+  const std::string name250 = std::string(246, 'L') + ".vnx";
+  const std::string name255 = std::string(251, "\xE4"[0]) + ".vnx";
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {root / ("Data/" + name250), "two hundred fifty"}, {root / ("Data/" + name255), "two hundred fifty-five"},
+      {root / "Data/short.vnx", "short"}};
+  for (const auto& [path, bytes] : files) WriteBytes(path, bytes);
+  const std::string archive = root / (std::string(251, 'A') + ".zip");
+  const ToolRun backup = RunArchiveCheck(scratch, {"backup", archive, files[0].first, files[1].first, files[2].first});
+  ASSERT_EQ(backup.exitCode, 0) << backup.err;
+  EXPECT_TRUE(fs::is_regular_file(archive));
+
+  const std::string target = root / "restored";
+  const ToolRun restore = RunArchiveCheck(scratch, {"restore", archive, target});
+  ASSERT_EQ(restore.exitCode, 0) << restore.out << restore.err;
+  EXPECT_NE(restore.out.find("\u00B7 Number Of Files Restored:  3"), std::string::npos) << restore.out;
+  for (const auto& [path, bytes] : files) EXPECT_EQ(ReadBytes(target + path), bytes);
+
+  fs::create_directories(root / "chosen");
+  const ToolRun chosen = RunArchiveCheck(scratch, {"restore", archive, root / "chosen", "--chosen-folder"});
+  ASSERT_EQ(chosen.exitCode, 0) << chosen.out << chosen.err;
+  EXPECT_EQ(FilesBelow(root / "chosen"), (std::vector<std::string>{name250, "short.vnx", name255}));
+  for (const auto& [path, bytes] : files) EXPECT_EQ(ReadBytes(root / "chosen/" + fs::path(path).filename().string()), bytes);
+}
+
 TEST_F(ArchiveCheckTest, ListsTheGoldenListing) {
   const std::string archive = std::string(TEST_FIXTURES) + "/listing.zip";
   const ToolRun list = RunArchiveCheck(scratch, {"list", archive});

@@ -55,6 +55,27 @@ TEST_F(AcceptLoanInput, MonthsAreRewrittenBelowTwelve) {
   EXPECT_EQ(loan.Rows(), 210);
 }
 
+// A count's field groups its thousands; the calculation takes the whole count,
+// not the digits before the separator.
+TEST_F(AcceptLoanInput, ACountOfAThousandOrMoreIsTakenWhole) {
+  for (const TestLocale locale : {TestLocale::Dot, TestLocale::Comma}) {
+    UseLocale(locale);
+    LoanForm loan;
+    LoanTerms t;
+    t.freq = FreqWeekly;
+    t.calc = Basis365x365;
+    t.term = 2080;
+    t.intonly = 1040;
+    t.pmt1[2] = 8;
+    loan.Fill(t);
+    ASSERT_NE(loan.form.Text(GadgetInterestOnlyCount), "1040");
+    ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+    EXPECT_EQ(loan.engine.state.InterestOnlyCount, 1040);
+    EXPECT_EQ(ValLocale(StripThousands(loan.Row(1040)[ColPrincipal])), 0);
+    EXPECT_GT(ValLocale(StripThousands(loan.Row(1041)[ColPrincipal])), 0);
+  }
+}
+
 TEST_F(AcceptLoanInput, SemiMonthlyFirstPaymentIsCorrected) {
   struct Case {
     int contract[3];

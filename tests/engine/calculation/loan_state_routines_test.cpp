@@ -34,6 +34,22 @@ TEST_P(LoanStateRoutines, ReadLoanInputAfterAnAcceleratedLoanIsLoaded) {
     EXPECT_FALSE(loan.form.Enabled(button));
 }
 
+// Interest-only payments that extend the schedule are payments of its term,
+// as the calculation counts them; without the extension they are part of it.
+TEST_P(LoanStateRoutines, ReadLoanInputCountsExtendingInterestOnlyPaymentsInTheTerm) {
+  for (const auto& [extend, term] : {std::pair{1, 363}, {0, 360}}) {
+    LoanForm loan;
+    LoanTerms t;
+    t.intonly = 3;
+    t.xtnd = extend;
+    loan.Fill(t);
+    loan.engine.ReadLoanInput();
+    EXPECT_EQ(loan.engine.state.OriginalTerm, term) << extend;
+    ASSERT_NE(loan.engine.AcceptLoanInput(), 0);
+    EXPECT_EQ(loan.engine.state.OriginalTerm, term) << "as the calculation counts them";
+  }
+}
+
 TEST_P(LoanStateRoutines, ReadLoanInputCountsPaymentsAndEnablesTheCommands) {
   LoanForm loan;
   LoanTerms t;

@@ -201,6 +201,36 @@ TEST_F(CopyValues, NoAmountCopiesNothing) {
   }
 }
 
+// The calculator takes longer terms and higher rates than a loan's fields
+// show: such a value is refused, and nothing is copied, rather than written
+// into the loan whole and saved in a file that does not open again.
+TEST_F(CopyValues, AValueWiderThanTheLoansFieldCopiesNothing) {
+  const struct {
+    GadgetId field;
+    const char* value;
+  } cases[] = {{GadgetCalcRate, "100.0000"}, {GadgetCalcYears, "10000"}, {GadgetCalcMonths, "10000"},
+               {GadgetCalcWeeks, "10000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    CalculatorBench fresh;
+    fresh.Enter("100,000.00", "6.0000", "599.55", "30", "0", "0");
+    fresh.form.SetText(c.field, c.value);
+    fresh.form.SetText(GadgetLoanAmount, "1.00");
+    fresh.ui.Answer(mb::IdOk);
+    CopyCalculatorValues(fresh.bench, fresh.shell, today);
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Illegal entry...");
+    EXPECT_EQ(fresh.ui.Asked()[0].text, "Your entry has more digits than this field can hold... please try again.");
+    EXPECT_EQ(fresh.form.FocusedGadget(), c.field);
+    EXPECT_EQ(fresh.form.Text(GadgetLoanAmount), "1.00");
+  }
+  // The widest each loan field shows is copied.
+  calc.Enter("100,000.00", "99.9999", "599.55", "9999", "9999", "9999");
+  Copy(today);
+  EXPECT_EQ(calc.form.Text(GadgetInterestRate), "99.9999");
+  EXPECT_EQ(calc.form.Text(GadgetTermMonths), "9999");
+}
+
 TEST_F(CopyValues, ZeroPaymentIsCalculatedFirstOrCopiedAsZero) {
   calc.form.SetText(GadgetCalcPayment, "0.00");
   calc.ui.Answer(mb::IdYes);

@@ -34,6 +34,11 @@ const Switch kListSwitches[] = {
     {"no weeks to months", Weekly, Monthly, "0", "0", "0", "0/0", "", static_cast<GadgetId>(0)},
     {"weekly to bi-weekly is no change of kind", Weekly, BiWeekly, "0", "0", "0", "0", "",
      static_cast<GadgetId>(0)},
+    // Mended: a term the new fields cannot show whole goes in as none, never cut.
+    {"200 years to weeks", Monthly, Weekly, "200", "0", "0", "0",
+     "Please enter (or verify) the number of weeks for this loan term.", GadgetCalcWeeks},
+    {"99999 weeks to months", Weekly, Monthly, "0", "0", "99999", "0/0",
+     "Please enter (or verify) the Years/Mths. for this loan term.", static_cast<GadgetId>(0)},
 };
 
 TEST(CalculatorTerm, NewItemInTheFrequencyList) {

@@ -104,6 +104,17 @@ const Refusal kRefusals[] = {
      "Your current input prevents me from completing the calculation.\r\n\r\n(The payments must add up to "
      "more than the Loan Amount for an interest rate to be found.)",
      mb::IconInformation, GadgetCalcAmount},
+    // Mended: a result wider than its field is refused, never written with its
+    // leading digits cut (an amount of 6 thousand billion, a term of 1,166 years).
+    {"amount wider than its field", Monthly, "0.00", "0.0100", "999,999,999.00", "50", "0", "0",
+     "Unable to proceed...", "Your current input prevents me from completing the calculation.",
+     mb::IconInformation, GadgetCalcAmount},
+    {"term wider than its fields", Monthly, "1,000,000.00", "1.0000", "833.34", "0", "0", "0",
+     "Unable to proceed...", "Your current input prevents me from completing the calculation.",
+     mb::IconInformation, GadgetCalcAmount},
+    {"Canadian amount wider than its field", MonthlyCdn, "0.00", "0.0100", "999,999,999.00", "50", "0", "0",
+     "Unable to proceed...", "Your current input prevents me from completing the calculation.",
+     mb::IconInformation, GadgetCalcAmount},
     // Mended: half a year on annual payments is no payment at all.
     {"term shorter than a payment", AnnualCdn, "0.00", "6.0000", "500.00", "0", "6", "0", "ERROR",
      "The Loan Term is shorter than one payment period.\r\n\r\nPlease enter a longer term or choose a more "

@@ -18,6 +18,7 @@
 #include "ini_file.h"
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"
+#include "open_loan.h"
 #include "preferences.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -275,6 +276,60 @@ TEST_F(LoadDataFileTest, ACustomHeaderRecreatesTheTemporaryHeaderFile) {
   EXPECT_EQ(t.form.State(GadgetDefaultHeader), 0);
 }
 
+// Loans opened one after the other without a window, as the tools do, each
+// saved: a loan without a custom header leaves none behind it, so the next
+// save writes no header lines of the loan before, whichever way it says it
+// has no custom header.
+TEST_F(LoadDataFileTest, ALoanWithoutACustomHeaderTakesNoneFromTheLoanBefore) {
+  std::filesystem::create_directory(folder.File("Data"));
+  const std::string terms =
+      "[input]\r\nprin=10000000\r\nlnrt=60000\r\nfreq=2\r\nterm=360\r\nclcpmt=1\r\n"
+      "lndt=2024-01-01\r\npmt1=2024-02-01\r\n";
+  const std::string withHeader = WriteFile(
+      terms + "[header]\r\nhdr=1\r\nh1=First Bank~Arial~12~1~0~0~1\r\nh2=Branch 7\r\n", "with header.vnx");
+  for (const char* header : {"", "[header]\r\nhdr=-99\r\n", "[header]\r\nhdr=0\r\n"}) {
+    SCOPED_TRACE(header);
+    const std::string without = WriteFile(terms + header, "without.vnx");
+    TestBench loans;
+    loans.program.ProgramFolder = folder.Path();
+    for (const std::string& path : {withHeader, without}) {
+      ASSERT_NE(OpenAsTheOpenCommand(loans.bench, path), OpenedLoan::Refused);
+      const std::string saved = folder.File("saved.vnx");
+      std::filesystem::remove(saved);
+      ASSERT_EQ(SaveDataFile(loans.bench, saved), 1);
+      const bool first = path == withHeader;
+      EXPECT_EQ(ReadPref("header", "hdr", saved), first ? "1" : "-99");
+      EXPECT_EQ(ReadPref("header", "h1", saved), first ? "First Bank~Arial~12~1~0~0~1" : "");
+      EXPECT_EQ(ReadPref("header", "h2", saved), first ? "Branch 7" : "");
+      EXPECT_EQ(std::filesystem::exists(TempHeaderPath(folder.Path())), first);
+      EXPECT_EQ(loans.form.State(GadgetCustomHeader), first ? 1 : 0);
+    }
+  }
+}
+
+// A save writes every value whole; the load reads it so, however long (the
+// system's INI reader would cut it to 1,023 characters), and the next save
+// writes it whole again.
+TEST_F(LoadDataFileTest, LongValuesComeBackWholeAndAreSavedWhole) {
+  std::string comment;
+  while (comment.size() < 1279) comment += "Payments are applied first to late fees. ";
+  comment.resize(1279);
+  const std::string name(1100, 'N');
+  const std::string path = WriteFile("[input]\r\nname=" + name + "\r\n[comments]\r\ncmnt3=" + comment + "1\r\n");
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  EXPECT_EQ(t.form.Text(GadgetLoanName), name);
+  EXPECT_EQ(t.session.ScheduleComments[3][0], comment);
+  EXPECT_EQ(t.form.Text(CommentEditorOf(3)), comment);
+  const std::string resaved = folder.File("resaved.vnx");
+  ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
+  const std::string saved = ReadBytes(resaved);
+  EXPECT_NE(saved.find("\r\ncmnt3=" + comment + "1\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\r\nname=" + name + "\r\n"), std::string::npos);
+  TestBench reopened;
+  ASSERT_EQ(LoadDataFile(reopened.bench, resaved), 1);
+  EXPECT_EQ(reopened.session.ScheduleComments[3][0], comment);
+}
+
 TEST_F(LoadDataFileTest, CommentsWithACarriageReturnSaveTheSameTwice) {
   // Lines as a damaged or hand-edited file may hold them; the program writes none of these.
   const std::string comments =
@@ -404,8 +459,10 @@ TEST_F(LoadDataFileTest, AnUnreadableRowDropsTheSavedSchedule) {
 // The count of saved rows is read as every whole number of the file is, an
 // optional sign and the digits: a count that cannot be read, or saved rows
 // past the count, make the saved schedule unreadable as a damaged row does,
-// instead of cutting it short without a word for the next Save to write. Saved
-// again, the loan keeps every row it came back with.
+// instead of cutting it short without a word for the next Save to write. So
+// does a flag of saved rows other than 0 and 1 beside rows, instead of
+// dropping them without a word. Saved again, the loan keeps every row it came
+// back with.
 TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
   std::string rows;
   for (int r = 0; r < 25; ++r) {
@@ -413,31 +470,47 @@ TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
     rows += WholeNumberText(r) + "=" + WholeNumberText(year) + (month < 10 ? "-0" : "-") + WholeNumberText(month) +
             "-15|52500|4375|4375|000|000|000|1000000|000|0,0\r\n";
   }
+  const std::string rowZero = rows.substr(0, rows.find("\r\n") + 2);
+  constexpr int kDropped = -1;  // the saved rows are dropped with the message
   const struct {
+    const char* gsave;
     const char* totp;
-    int rows;  // 0: the saved rows are dropped with the message
-  } cases[] = {{"24", 25}, {"+24", 25}, {" +24 ", 25}, {"24x", 25}, {"", 0},   {"abc", 0},
-               {"+", 0},   {"5", 0},    {"-1", 0},     {"0", 0},   {"23", 0}};
+    bool rowZeroAlone;
+    int rows;  // rows restored
+  } cases[] = {{"1", "24", false, 25}, {"1", "+24", false, 25}, {"1", " +24 ", false, 25},
+               {"1", "24x", false, 25}, {"1", "", false, kDropped}, {"1", "abc", false, kDropped},
+               {"1", "+", false, kDropped}, {"1", "5", false, kDropped}, {"1", "-1", false, kDropped},
+               {"1", "0", false, kDropped}, {"1", "23", false, kDropped},
+               {"1", "", true, kDropped},
+               {"2", "24", false, kDropped}, {"-1", "24", false, kDropped}, {"abc", "24", false, kDropped},
+               {"", "24", false, kDropped}, {"+1", "24", false, 25},
+               // No rows saved: the rows a save leaves behind are not read.
+               {"0", "24", false, 0}, {"0", "0", true, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("totp=") + c.totp);
+    SCOPED_TRACE(std::string("gsave=") + c.gsave + " totp=" + c.totp + (c.rowZeroAlone ? " row 0 alone" : ""));
     TestBench fresh;
     fresh.program.ProgramFolder = folder.Path();
-    if (c.rows == 0) fresh.ui.Answer(mb::IdOk);
-    const std::string path = WriteFile(std::string("[grid]\r\ngsave=1\r\ntotp=") + c.totp + "\r\n" + rows);
+    if (c.rows == kDropped) fresh.ui.Answer(mb::IdOk);
+    const std::string path = WriteFile(std::string("[grid]\r\ngsave=") + c.gsave + "\r\ntotp=" + c.totp + "\r\n" +
+                                       (c.rowZeroAlone ? rowZero : rows));
     ASSERT_EQ(LoadDataFile(fresh.bench, path), 1);
-    if (c.rows == 0) {
+    if (c.rows == kDropped) {
       EXPECT_EQ(fresh.ui.Asked().size(), 1u);
       EXPECT_EQ(fresh.ui.Asked().empty() ? "" : fresh.ui.Asked()[0].title, "Data error...");
       EXPECT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), 0);
       EXPECT_EQ(fresh.engine.state.ScheduleGrid.RowCount(), 1);
+      // As for any saved schedule the loader drops: the calculation that
+      // follows first asks whether to clear the modifications.
+      EXPECT_TRUE(fresh.program.SaveModifiedSchedule);
       continue;
     }
     EXPECT_TRUE(fresh.ui.Asked().empty());
     EXPECT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), c.rows);
-    if (fresh.form.ListRowCount(GadgetScheduleGrid) != c.rows) continue;
+    if (c.rows == 0 || fresh.form.ListRowCount(GadgetScheduleGrid) != c.rows) continue;
     fresh.ui.Answer(mb::IdYes);  // keep the modified schedule
     const std::string resaved = folder.File("resaved.vnx");
     ASSERT_EQ(SaveDataFile(fresh.bench, resaved), 1);
+    EXPECT_EQ(ReadPref("grid", "gsave", resaved), "1");
     EXPECT_EQ(ReadPref("grid", "totp", resaved), WholeNumberText(c.rows - 1));
     EXPECT_EQ(ReadPref("grid", WholeNumberText(c.rows - 1), resaved), ReadPref("grid", "24", path));
   }

@@ -9,6 +9,8 @@
 #include "ini_file.h"
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"
+#include "number_masks.h"
+#include "numeric_entry.h"
 #include "stored_field_text.h"
 #include "whole_number.h"
 
@@ -111,22 +113,25 @@ TEST_P(DataFileNumbers, RatesComeBackToTheTenThousandth) {
   }
 }
 
-// Values a field cannot hold: the file is refused with the key named, and the
-// form keeps what it showed.
+// Values one digit wider than their field: the file is refused with the key
+// named, and the form keeps what it showed.
 TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
   const struct {
     const char* section;
     const char* key;
     const char* value;
+    const char* before = "";  // another key line the case needs first
   } cases[] = {
       {"input", "prin", "123456789000"}, {"input", "prin", "99999999999.5e1"},
       {"input", "lnrt", "1230000"},      {"input", "lnrt", "99999999"},
       {"input", "lnrt", "999999.5"},  // rounds to 100.0000
       {"input", "ppmt", "100000000000"}, {"input", "insesc", "-100000000000"},
       {"input", "taxesc", "1e12"},       {"input", "othesc", "100000000000"},
-      {"input", "term", "12000"},        {"input", "term", "18072500"},
-      {"input", "noint", "1360"},        {"input", "intonly", "-1000"},
-      {"input", "vrt0", "1000"},         {"input", "vrt3", "99999999999"},
+      // 10,000 years; 10,000 weeks.
+      {"input", "term", "120000"},       {"input", "term", "18072500"},
+      {"input", "term", "10000", "freq=9\r\n"},
+      {"input", "noint", "1000000"},     {"input", "intonly", "-1000000"},
+      {"input", "vrt0", "10000"},        {"input", "vrt3", "99999999999"},
       {"input", "vrt4", "10000000"},     {"input", "vrt5", "10000000"},
       {"coupons", "lf1", "100000"},      {"coupons", "lf2", "100000000000"},
       {"coupons", "lf3", "10000000"},
@@ -136,7 +141,7 @@ TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
     TestBench fresh;
     fresh.form.SetText(GadgetLoanName, "before");
     fresh.ui.Answer(mb::IdOk);
-    const std::string path = WriteFile(std::string("[") + c.section + "]\r\nlf0=1\r\n" + c.key +
+    const std::string path = WriteFile(std::string("[") + c.section + "]\r\nlf0=1\r\n" + c.before + c.key +
                                        "=" + c.value + "\r\n");
     EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
     ASSERT_EQ(fresh.ui.Asked().size(), 1u);
@@ -151,24 +156,46 @@ TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
   }
 }
 
-TEST_P(DataFileNumbers, TheLargestValuesEachFieldHoldsAreLoaded) {
-  const std::string path = WriteFile(
+// The widest value each field takes, as the user can type it, opens whole and
+// is saved back as it was, also once the fields were left and show it in
+// their masks (a count's thousands grouped).
+TEST_P(DataFileNumbers, TheLargestValuesEachFieldHoldsAreLoadedAndSavedBack) {
+  const std::string coupons = "[coupons]\r\nlf0=1\r\nlf1=99999\r\nlf2=99999999999\r\nlf3=9999999\r\n";
+  const std::string monthly = WriteFile(
       "[input]\r\nprin=99999999999\r\nlnrt=999999\r\nppmt=99999999999\r\ninsesc=-99999999999\r\n"
-      "noint=999\r\nintonly=-999\r\nvrt0=999\r\nvrt4=9999999\r\nterm=11999\r\n"
-      "[coupons]\r\nlf0=1\r\nlf1=99999\r\nlf2=99999999999\r\nlf3=9999999\r\n");
-  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
-  EXPECT_EQ(t.form.Text(GadgetTermYears), "999");
+      "noint=999999\r\nintonly=-999999\r\nvrt0=9999\r\nvrt3=9999\r\nvrt4=9999999\r\nterm=119999\r\n" +
+      coupons);
+  ASSERT_EQ(LoadDataFile(t.bench, monthly), 1);
+  EXPECT_EQ(t.form.Text(GadgetTermYears), "9999");
   EXPECT_EQ(t.form.Text(GadgetTermMonths), "11");
   EXPECT_EQ(t.form.Text(GadgetLoanAmount), InLocale("999,999,999.99"));
   EXPECT_EQ(t.form.Text(GadgetInterestRate), InLocale("99.9999"));
   EXPECT_EQ(t.form.Text(GadgetPeriodicPayment), InLocale("999,999,999.99"));
   EXPECT_EQ(t.form.Text(GadgetInsuranceEscrow), InLocale("-999,999,999.99"));
-  EXPECT_EQ(t.form.Text(GadgetInterestFreeCount), "999");
-  EXPECT_EQ(t.engine.state.VarRateOpts[0], "999");
+  EXPECT_EQ(t.form.Text(GadgetInterestFreeCount), "999999");
+  EXPECT_EQ(t.engine.state.VarRateOpts[0], "9999");
+  EXPECT_EQ(t.engine.state.VarRateOpts[3], "9999");
   EXPECT_EQ(t.engine.state.VarRateOpts[4], InLocale("999.9999"));
   EXPECT_EQ(t.form.Text(GadgetLateFeeDays), "99999");
   EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), InLocale("999,999,999.99"));
   EXPECT_EQ(t.form.Text(GadgetLateFeePercent), InLocale("999.9999"));
+
+  // As leaving the field shows it: 999,999 (999.999 in the "," locale).
+  t.form.SetText(GadgetInterestFreeCount, CheckNumberEntry("999999", PaymentCountMask, false).text);
+  ASSERT_NE(t.form.Text(GadgetInterestFreeCount), "999999");
+  const std::string resaved = folder.File("resaved.vnx");
+  ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
+  for (const auto& [key, value] : {std::pair{"term", "119999"}, {"noint", "999999"}, {"vrt0", "9999"},
+                                   {"vrt3", "9999"}, {"prin", "99999999999"}, {"lnrt", "999999"}})
+    EXPECT_EQ(ReadPref("input", key, resaved), value) << key;
+  TestBench reopened;
+  ASSERT_EQ(LoadDataFile(reopened.bench, resaved), 1);
+  EXPECT_EQ(reopened.form.Text(GadgetInterestFreeCount), "999999");
+  EXPECT_EQ(reopened.form.Text(GadgetTermYears), "9999");
+
+  TestBench weekly;
+  ASSERT_EQ(LoadDataFile(weekly.bench, WriteFile("[input]\r\nfreq=9\r\nterm=9999\r\n" + coupons)), 1);
+  EXPECT_EQ(weekly.form.Text(GadgetTermWeeks), "9999");
 }
 
 // Where the loader shows zero or a default instead of the stored value, the

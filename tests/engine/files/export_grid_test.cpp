@@ -77,6 +77,8 @@ TEST_F(ExportGridTest, CharactersBeyondAsciiAreWrittenAsWindows1252Bytes) {
 
 TEST_F(ExportGridTest, TheNameGetsATxtExtension) {
   AddRows(1);
+  const std::string longest(251, 'e');  // with ".txt" the longest name a folder takes
+  const std::string longestWritten = longest + ".txt";
   const struct {
     const char* chosen;
     std::initializer_list<int> extensionAnswer;
@@ -85,7 +87,8 @@ TEST_F(ExportGridTest, TheNameGetsATxtExtension) {
                {"report.", {}, "report.txt"},
                {"report.csv", {mb::IdYes}, "report.txt"},
                {"notes.csv", {mb::IdNo}, "notes.csv"},
-               {"upper.TXT", {}, "upper.TXT"}};
+               {"upper.TXT", {}, "upper.TXT"},
+               {longest.c_str(), {}, longestWritten.c_str()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chosen);
     std::filesystem::remove(folder.File(c.written));

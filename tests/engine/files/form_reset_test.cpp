@@ -125,6 +125,10 @@ TEST_F(FormResetTest, ALateFeeDefaultFillsItsFields) {
       {10, 1234.5, 5, "10", "1,234.50", "5.0000"},
       // Every digit a loan's fields hold: a new loan saved keeps the defaults whole.
       {1234, 0, 100.5, "1234", "0.00", "100.5000"},
+      {99999, 999999999.99, 999.9999, "99999", "999,999,999.99", "999.9999"},
+      // A default one digit wider than its field is none, never one cut to its
+      // last digits (23456, 234,567,890.15, 234.5678).
+      {123456, 1234567890.15, 1234.5678, "0", "0.00", "0.0000"},
   };
   for (const auto& c : cases) {
     PrefLateFeeDays = c.days;

@@ -3,6 +3,7 @@
 #include "data_file_load.h"
 
 #include "data_file_workbench.h"
+#include "preferences.h"
 
 namespace {
 
@@ -27,6 +28,28 @@ TEST(LateFeeLoad, WideTermsKeepEveryDigit) {
     EXPECT_EQ(t.form.Text(GadgetLateFeeDays), c.days);
     EXPECT_EQ(t.form.Text(GadgetLateFeePercent), c.percent);
   }
+}
+
+// A loan that stored no late-fee terms takes the preference defaults, but
+// none that its fields cannot show whole.
+TEST(LateFeeLoad, DefaultsWiderThanTheFieldsAreNotTaken) {
+  LocaleSetup(DotLocale());
+  ScratchFolder folder;
+  TestBench t;
+  t.program.ProgramFolder = folder.Path();
+  PrefLateFeeDays = 123456;
+  PrefLateFeeAmount = 0;
+  PrefLateFeePercent = 1234.5678;
+  const std::string path = folder.DataFile("[coupons]\r\nlf0=1\r\nlf1=0\r\nlf2=0\r\nlf3=0\r\n");
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  EXPECT_EQ(t.form.Text(GadgetLateFeeDays), "0");
+  EXPECT_EQ(t.form.Text(GadgetLateFeePercent), "0.0000");
+  PrefLateFeeAmount = 1234567890.15;
+  PrefLateFeePercent = 0;
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  EXPECT_EQ(t.form.Text(GadgetLateFeeAmount), "0.00");
+  PrefLateFeeDays = 0;
+  PrefLateFeeAmount = 0;
 }
 
 }  // namespace

@@ -300,8 +300,11 @@ TEST_F(PreferencesSaveTest, ControlsBecomeKeys) {
          f.SetText(GadgetPrefAddress, "DeleteKey");
        },
        {{"dname", "Acme Lending"}, {"dnam2", "DeleteKey"}}},
-      {"folder", [](MemoryForm& f) { f.SetText(GadgetPrefPathLabel, " /srv/loans "); },
+      {"folder", [](MemoryForm& f) { f.SetText(GadgetPrefPathLabel, "/srv/loans"); },
        {{"ddir", "/srv/loans"}, {"ddrv", "/S"}}},
+      // A name may end with a blank: kept in quotes, which reading takes off.
+      {"folder ending with a blank", [](MemoryForm& f) { f.SetText(GadgetPrefPathLabel, "/srv/loans "); },
+       {{"ddir", "\"/srv/loans \""}, {"ddrv", "/S"}}},
       {"grid font and tips",
        [](MemoryForm& f) {
          f.SetState(GadgetPrefGridFont, 4);

@@ -4,7 +4,9 @@
 //                [--html-schedule OUT.html] [--html-summary OUT.html]
 //                [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]
 // schedule-check --help
-// Opens a loan data file the way the Open command does, applies the cell edits,
+// Opens a loan data file the way the Open command does (a saved schedule it
+// cannot read is told on standard error, as the window tells it, and the loan
+// is calculated from its terms), applies the cell edits,
 // inserts and deletes in command-line order as the schedule's cell editor and
 // buttons would, and prints the schedule as the
 // export writes it, without the title line, so whole loans can be checked
@@ -90,7 +92,18 @@ int Refused(const AnsweringUi& ui) {
   return 1;
 }
 
-using Loan = MemoryWorkbench<AnsweringUi, NoFileDialogs>;
+// The answers every run gives, keeping the box of a saved schedule that could
+// not be read.
+class ToolUi : public AnsweringUi {
+ public:
+  int MessageBox(const std::string& text, const std::string& title, int flags) override {
+    if (title == "Data error...") dataError = title + "\n" + text + "\n";
+    return AnsweringUi::MessageBox(text, title, flags);
+  }
+  std::string dataError;
+};
+
+using Loan = MemoryWorkbench<ToolUi, NoFileDialogs>;
 
 // 1, with the message on standard error, when the report could not be written.
 int WriteReport(const ReportInput& input, const std::string& out,
@@ -218,7 +231,9 @@ int main(int argc, char** argv) {
     if (OpenAsTheOpenCommand(loan.bench, other) != OpenedLoan::Ready || loan.engine.AcceptLoanInput() == 0)
       return Refused(loan.ui);
   }
+  loan.ui.dataError.clear();
   if (OpenAsTheOpenCommand(loan.bench, path) != OpenedLoan::Ready) return Refused(loan.ui);
+  std::cerr << loan.ui.dataError;
 
   ScheduleEdit edit;
   for (const auto& step : steps) {

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -184,7 +186,7 @@ TEST(ScheduleCheckTool, LoansBeyondTheRangesStopWithAMessage) {
        "Unable to open file...\nThe file you selected:"},
       {"rate of 123 %", {{"lnrt", "1230000"}}, "Unable to open file...\nThe file you selected:"},
       {"rate of 9999 %", {{"lnrt", "99999999"}}, "Unable to open file...\nThe file you selected:"},
-      {"interest-free count", {{"noint", "1360"}}, "Unable to open file...\nThe file you selected:"},
+      {"interest-free count", {{"noint", "1000000"}}, "Unable to open file...\nThe file you selected:"},
       {"first payment on the last date", {{"pmt1", "9999-12-31"}},
        "Check Dates Entered...\nThe due date of payment 2 falls after 12/31/9999"},
   };
@@ -209,29 +211,45 @@ long long ShownCents(const std::string& text) {
   return digits.empty() ? 0 : std::stoll(digits);
 }
 
+// What is wrong with the balances of the printed rows, "" when nothing: each
+// balance is the one before less the row's principal, none is below zero, no
+// row follows a balance of zero, and with `term` (payments) above 0 the
+// schedule does not end owing a balance before its term.
+std::string BalanceFault(const std::string& out, long long loanCents, size_t term = 0) {
+  std::vector<std::string> lines = Split(out, "\r\n");
+  if (!lines.back().empty()) return "the last line does not end with CR LF";
+  lines.pop_back();
+  if (lines.empty()) return "no rows";
+  long long before = loanCents;
+  for (const std::string& line : lines) {
+    if (before == 0) return "a row after a balance of zero: " + line;
+    const auto cells = Split(line, "\t");
+    if (cells.size() != 8) return "not eight cells: " + line;
+    if (before - ShownCents(cells[4]) != ShownCents(cells[7])) return "balance is not the one before less principal: " + line;
+    before = ShownCents(cells[7]);
+    if (before < 0) return "a balance below zero: " + line;
+  }
+  if (term > 0 && lines.size() < term && before > 0)
+    return "owes " + lines.back().substr(lines.back().rfind('\t') + 1) + " after " + std::to_string(lines.size()) +
+           " of " + std::to_string(term) + " payments";
+  return "";
+}
+
 // The printed rows add up to the cent: previous balance - principal = balance,
 // payment = interest + principal + escrows; every date is there and no
 // amount shows as "-0.00".
 void ExpectPrintedRowsAddUp(const std::string& out, long long loanCents) {
+  ASSERT_EQ(BalanceFault(out, loanCents), "");
   std::vector<std::string> lines = Split(out, "\r\n");
-  ASSERT_TRUE(lines.back().empty()) << "the last line must end with CR LF";
   lines.pop_back();
-  ASSERT_FALSE(lines.empty());
-  long long before = loanCents;
   for (const std::string& line : lines) {
-    // The balance never goes below zero, and no payment follows a balance of zero.
-    ASSERT_GT(before, 0) << line;
     const auto cells = Split(line, "\t");
-    ASSERT_EQ(cells.size(), 8u) << line;
     EXPECT_FALSE(cells[0].empty()) << line;
     EXPECT_EQ(ShownCents(cells[2]), ShownCents(cells[3]) + ShownCents(cells[4]) + ShownCents(cells[5]) +
                                         ShownCents(cells[6]))
         << line;
-    EXPECT_EQ(before - ShownCents(cells[4]), ShownCents(cells[7])) << line;
     for (const std::string& cell : cells) EXPECT_NE(cell, "-0.00") << line;
-    before = ShownCents(cells[7]);
   }
-  EXPECT_GE(before, 0);
 }
 
 // The loan amount a data file holds, in cents.
@@ -377,6 +395,184 @@ TEST(ScheduleCheckTool, AmountsBeyondTheBalanceEndTheScheduleOrAreRefused) {
   }
 }
 
+// The row of payment `payment` (from 1) of printed rows, as its eight cells;
+// eight empty ones when it was not printed.
+std::vector<std::string> PrintedRow(const std::string& out, size_t payment) {
+  const std::vector<std::string> lines = Split(out, "\r\n");
+  std::vector<std::string> cells = payment < lines.size() ? Split(lines[payment - 1], "\t") : std::vector<std::string>{};
+  cells.resize(8);
+  return cells;
+}
+
+// The number of payments printed.
+size_t PrintedRows(const std::string& out) { return Split(out, "\r\n").size() - 1; }
+
+// A change of the last row recalculates what follows it as a change of any
+// other row does: a balance it leaves owed before the term is paid by rows
+// appended after it, on the loan's due dates.
+TEST(ScheduleCheckTool, AChangeOfTheLastRowGoesOnWhileABalanceIsOwed) {
+  const struct {
+    const char* fixture;
+    const char* options;
+    size_t term;                     // payments
+    size_t changed;                  // the payment changed, from 1
+    const char* balance;             // its balance after the change
+    std::vector<std::string> next;   // the payment appended after it
+    size_t rows;
+  } cases[] = {
+      // Paid off early with payment 197; its payment lowered.
+      {"E1_larger_payment.vnx", "--edit 197:3=100", 360, 197, "425.10",
+       {"07/01/2040", "6.0000", "427.23", "2.13", "425.10", "0.00", "0.00", "0.00"}, 198},
+      // A payoff received for an interest-only payment, then less.
+      {"S1_interest_only_saved.vnx", "--edit 3:3=8982.88 --edit 3:3=1000", 27, 3, "7,982.88",
+       {"04/15/2025", "5.2500", "439.83", "34.93", "404.90", "0.00", "0.00", "7,577.98"}, 22},
+      // An inserted payoff changed: the next payment is due on the loan's
+      // day, the 15th, not a month after the inserted one.
+      {"S1_interest_only_saved.vnx", "--insert 04/25/2025=8555.51 --edit 5:3=100", 27, 5, "8,455.51",
+       {"05/15/2025", "5.2500", "439.83", "24.66", "415.17", "0.00", "0.00", "8,040.34"}, 26},
+      // A fixed-principal loan paid off with its fifth principal, then less:
+      // the payments after it repay the fixed principal again.
+      {"E10.vnx", "--edit 5:5=200000 --edit 5:5=500", 33, 5, "8,300.00",
+       {"07/01/2024", "6.0000", "341.50", "41.50", "300.00", "0.00", "0.00", "8,000.00"}, 33},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + c.options);
+    const CommandRun run = RunScheduleCheck(Fixture(c.fixture) + " " + c.options);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(BalanceFault(run.out, LoanCents(Fixture(c.fixture)), c.term), "");
+    EXPECT_EQ(PrintedRow(run.out, c.changed)[7], c.balance);
+    EXPECT_EQ(PrintedRow(run.out, c.changed + 1), c.next);
+    EXPECT_EQ(PrintedRows(run.out), c.rows);
+  }
+  // A payoff typed into a payment, then the scheduled payment again: the
+  // schedule the loan had.
+  const std::string loan = Fixture("E1.vnx");
+  const CommandRun run = RunScheduleCheck(loan + " --edit 11:3=99476.71 --edit 11:3=599.55");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, RunScheduleCheck(loan).out);
+}
+
+// E11 with 24 payments, every one interest-only, the last paying the loan off.
+std::string EveryPaymentInterestOnly(const Scratch& scratch) {
+  return scratch.FixtureWith("E11.vnx", "interest_only.vnx", {{"term", "24"}, {"intonly", "24"}, {"xtnd", "0"}});
+}
+
+// Carried forward, a difference moves interest only. The last payment, which
+// also repays the principal, refuses it: no payment follows to take what it
+// would leave owed. A payoff received short of the term is settled as the
+// interest-only payment it is, and rows follow it.
+TEST(ScheduleCheckTool, CarryForwardMovesInterestOnly) {
+  const Scratch scratch;
+  const std::string loan = EveryPaymentInterestOnly(scratch);
+  const CommandRun plain = RunScheduleCheck("'" + loan + "'");
+  ASSERT_EQ(PrintedRow(plain.out, 24)[4], "100,000.00");
+  for (const char* amount : {"0", "400", "600", "1000", "100499.99"}) {
+    SCOPED_TRACE(amount);
+    const CommandRun run = RunScheduleCheck("'" + loan + "' --edit '24:3=" + amount + "~'", true);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out,
+              "Unable to carry forward...\nThis payment also repays principal of 100,000.00 and no payment follows it "
+              "... only interest can be carried forward to a next payment.\r\n\r\nPlease apply the difference to "
+              "the Principal Balance instead.\n");
+  }
+  // To the principal the same amounts are taken.
+  const CommandRun principal = RunScheduleCheck("'" + loan + "' --edit 24:3=600");
+  ASSERT_EQ(principal.exitCode, 0);
+  EXPECT_EQ(BalanceFault(principal.out, LoanCents(loan), 24), "");
+  EXPECT_EQ(PrintedRow(principal.out, 24)[7], "99,900.00");
+
+  const std::string s1 = Fixture("S1_interest_only_saved.vnx");
+  const CommandRun run = RunScheduleCheck(s1 + " --edit 3:3=8982.88 --edit 3:3=20~");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(BalanceFault(run.out, LoanCents(s1), 27), "");
+  EXPECT_EQ(PrintedRow(run.out, 3),
+            (std::vector<std::string>{"03/15/2025", "5.2500", "20.00", "39.13", "0.00", "0.00", "0.00", "8,943.75"}));
+  // 39.13 of its own and the 19.13 left unpaid.
+  EXPECT_EQ(PrintedRow(run.out, 4)[3], "58.26");
+}
+
+// A row changed to the principal and then carried forward is settled from
+// the balance before it and its own interest, as if the first change had not
+// been made.
+TEST(ScheduleCheckTool, CarryForwardAfterAChangeToPrincipalCountsItOnce) {
+  const std::string s1 = Fixture("S1_interest_only_saved.vnx");
+  const CommandRun alone = RunScheduleCheck(s1 + " --edit 1:3=0~");
+  const CommandRun after = RunScheduleCheck(s1 + " --edit 1:3=60 --edit 1:3=0~");
+  ASSERT_EQ(after.exitCode, 0);
+  EXPECT_EQ(after.out, alone.out);
+  EXPECT_EQ(PrintedRow(after.out, 1),
+            (std::vector<std::string>{"01/15/2025", "5.2500", "0.00", "43.75", "0.00", "0.00", "0.00", "10,000.00"}));
+  EXPECT_EQ(PrintedRow(after.out, 2)[3], "87.50");
+  EXPECT_EQ(BalanceFault(after.out, LoanCents(s1), 27), "");
+}
+
+// 500 sequences of changes of one payment, drawn from a fixed seed: a payoff,
+// then smaller, larger and equal amounts, with and without carrying the
+// difference forward where the payment is an interest-only one. Each either
+// is refused with a message or prints balances that hold to the term.
+TEST(ScheduleCheckTool, RandomChangesOfOnePaymentRefuseOrHold) {
+  const Scratch scratch;
+  const struct Loan {
+    std::string path;
+    size_t term;          // payments
+    int interestOnly;     // the first so many payments are interest-only
+    std::vector<int> rows;
+  } loans[] = {
+      {Fixture("E1.vnx"), 360, 0, {1, 11, 180, 359, 360}},
+      {Fixture("E1_larger_payment.vnx"), 360, 0, {150, 196, 197}},
+      {Fixture("S1_interest_only_saved.vnx"), 27, 3, {1, 2, 3, 10, 25}},
+      {EveryPaymentInterestOnly(scratch), 24, 24, {1, 12, 23, 24}},
+      {Fixture("E11.vnx"), 362, 2, {1, 2, 100}},
+      {Fixture("E10.vnx"), 33, 0, {1, 5, 32, 33}},  // fixed principal
+  };
+  std::mt19937 random(20700);
+  const auto uniform = [&random](double to) { return std::uniform_real_distribution<double>(0, to)(random); };
+  const auto money = [](double amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", amount);
+    return std::string(text);
+  };
+  int refused = 0, printed = 0;
+  std::map<std::string, int> refusals;  // by the message's title
+  std::vector<std::string> faults;
+  for (int sequence = 0; sequence < 500; ++sequence) {
+    const Loan& loan = loans[random() % std::size(loans)];
+    const int row = loan.rows[random() % loan.rows.size()];
+    const double loanAmount = LoanCents(loan.path) / 100.0;
+    const bool interestOnly = row <= loan.interestOnly;
+    // More than any balance: taken as the payoff.
+    double amount = loanAmount * (1.01 + uniform(1));
+    std::string options = " --edit " + std::to_string(row) + ":3=" + money(amount);
+    for (int step = 1 + static_cast<int>(random() % 3); step > 0; --step) {
+      switch (random() % 3) {
+        case 0: amount = uniform(amount); break;                         // smaller
+        case 1: amount = amount + uniform(loanAmount / 10) + 0.01; break;  // larger
+        default: break;                                                  // equal
+      }
+      options += " --edit " + std::to_string(row) + ":3=" + money(amount) +
+                 (interestOnly && random() % 2 == 0 ? "~" : "");
+    }
+    const CommandRun run = RunScheduleCheck("'" + loan.path + "'" + options, true);
+    // Refused with the message of an overage that cannot be deducted or of a
+    // difference that cannot be carried forward; any other stop is a fault.
+    const std::string title = run.out.substr(0, run.out.find('\n'));
+    if (run.exitCode == 1 && (title == "Unable to deduct overage..." || title == "Unable to carry forward...")) {
+      ++refused;
+      ++refusals[title];
+      continue;
+    }
+    ++printed;
+    const std::string fault = run.exitCode == 0 ? BalanceFault(run.out, LoanCents(loan.path), loan.term) : run.out;
+    if (!fault.empty()) faults.push_back(loan.path + options + ": " + fault);
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
+  // Both outcomes are reached.
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(printed, 250);
+  std::cout << "refused " << refused << ", printed " << printed << ", faults " << faults.size() << "\n";
+  for (const auto& [title, count] : refusals) std::cout << "  " << count << " " << title << "\n";
+}
+
 TEST(ScheduleCheckTool, TheFolderItRunsFromKeepsItsFiles) {
   const Scratch scratch;
   std::filesystem::create_directory(scratch.File("Data"));
@@ -502,20 +698,31 @@ TEST(ScheduleCheckTool, ADamagedSavedRowGivesTheCalculatedSchedule) {
 }
 
 // The count of saved rows with a sign is the count; one that cannot be read,
-// or fewer rows than the file holds, is damage: the loan is calculated from
-// its terms, as for a damaged row, instead of showing its first rows alone.
+// or fewer rows than the file holds, is damage, and so is a flag of saved rows
+// other than 0 and 1: the loan is calculated from its terms, as for a damaged
+// row, with the message the window shows, instead of showing its first rows
+// alone or dropping them without a word.
 TEST(ScheduleCheckTool, ADamagedCountOfSavedRowsGivesTheCalculatedSchedule) {
   const Scratch scratch;
   const CommandRun calculated =
       RunScheduleCheck("'" + scratch.FixtureWith("S1_interest_only_saved.vnx", "fresh.vnx", {{"gsave", "0"}}) + "'");
   const CommandRun saved = RunScheduleCheck(Fixture("S1_interest_only_saved.vnx"));
   ASSERT_EQ(saved.exitCode, 0);
-  for (const auto& [totp, whole] : {std::pair{"+24", true}, {"", false}, {"abc", false}, {"5", false}}) {
-    SCOPED_TRACE(totp);
-    const std::string path = scratch.FixtureWith("S1_interest_only_saved.vnx", "count.vnx", {{"totp", totp}});
-    const CommandRun run = RunScheduleCheck("'" + path + "'");
+  const std::string dataError =
+      "Data error...\nError reported while reading in the old Modified Amortization Schedule data ... these values  "
+      "will be unavailable.\n";
+  const struct {
+    const char* key;
+    const char* value;
+    bool whole;
+  } cases[] = {{"totp", "+24", true}, {"totp", "", false},  {"totp", "abc", false}, {"totp", "5", false},
+               {"gsave", "2", false}, {"gsave", "-1", false}, {"gsave", "abc", false}, {"gsave", "", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    const std::string path = scratch.FixtureWith("S1_interest_only_saved.vnx", "count.vnx", {{c.key, c.value}});
+    const CommandRun run = RunScheduleCheck("'" + path + "'", true);
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, whole ? saved.out : calculated.out);
+    EXPECT_EQ(run.out, c.whole ? saved.out : dataError + calculated.out);
   }
 }
 

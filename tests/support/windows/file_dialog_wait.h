@@ -45,6 +45,17 @@ inline void TypeKeys(QLineEdit& field, const QString& text) {
   if (QCompleter* completer = field.completer()) completer->popup()->hide();
 }
 
+// Types `text` key by key into whatever has the focus now, as a user who only
+// types does; a letter the test keyboard lacks comes as the key event of its
+// character.
+inline void TypeAtFocus(const QString& text) {
+  QWidget* focus = QApplication::focusWidget();
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) QTest::keyClick(focus, c.toLatin1());
+    else QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 // Works the file dialog while `open` brings it up: `act` is called on it, once
 // it is active, until it says it is done (it then closes the dialog itself). A
 // dialog that stays open for a minute is cancelled, so a test fails rather than

@@ -1,0 +1,21 @@
+#pragma once
+// What a schedule row carries on to the next payment's interest, as the
+// schedule reports mark it beside the row's interest and explain it below
+// the table: "[+]" for interest the row left unpaid, added to the next
+// payment's; "[-]" for interest it paid beyond its own, deducted from the
+// next payment's.
+#include <string>
+#include <vector>
+
+#include "schedule_grid.h"
+
+// Which marks a schedule printed, for its legend lines.
+struct CarriedMarksShown {
+  bool unpaid = false;
+  bool overage = false;
+  // `interest`, the row's interest text, with the row's mark before it; the
+  // mark is noted as shown.
+  std::string Marked(const AmortizationGrid::Row& row, const std::string& interest);
+  // The legend's line for each mark shown, "[+]" first; none without a mark.
+  std::vector<const char*> LegendLines() const;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Lists whose items are whole paths (a converter's files to convert, a
+// backup's additional files) show each so that the file's name is whole: the
+// path shortened in its middle to the room the item has (path_field.h), never
+// cut at its end or run out of sight, where files of one folder would all look
+// alike. The item's text stays the whole path.
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+
+class ShortenedPathItems : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  // The text the item at `index` shows, laid out as `option` has it.
+  QString ShownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+ protected:
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // No wider than the view shows: a list lays its items out so, and scrolls no path out of sight.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  // The option as the item is painted, its text as it shows.
+  QStyleOptionViewItem Shown(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+};
+
+// Makes `view` show its items so.
+void ShowPathsShortened(QAbstractItemView* view);

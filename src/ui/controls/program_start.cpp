@@ -1,0 +1,92 @@
+#include "program_start.h"
+
+#include <QByteArray>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+extern char** environ;
+
+namespace {
+
+// In a child of a program that runs threads only calls that take no lock may
+// be made between fork and exec: the words are made ready before the fork.
+[[noreturn]] void TellWhyAndEnd(int report) {
+  const int error = errno;
+  [[maybe_unused]] const ssize_t told = ::write(report, &error, sizeof error);
+  ::_exit(127);
+}
+
+// The desktop's opener of a file by its type, found as a shell would find it.
+std::string DesktopOpener() {
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    const std::size_t colon = folders.find(':');
+    const std::string_view folder = folders.substr(0, colon);
+    const std::string opener = (folder.empty() ? std::string(".") : std::string(folder)) + "/xdg-open";
+    if (::access(opener.c_str(), X_OK) == 0) return opener;
+    if (colon == std::string_view::npos) return "";
+    folders.remove_prefix(colon + 1);
+  }
+}
+
+}  // namespace
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder) {
+  if (program.empty()) return false;
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const char* workIn = folder.empty() ? nullptr : folder.c_str();
+
+  // The program is started by a child that ends at once, so that it belongs
+  // to no one here; a pipe that closes at the start tells whether it began.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return false;
+  const pid_t starter = ::fork();
+  if (starter == 0) {
+    ::close(report[0]);
+    ::setsid();
+    const pid_t started = ::fork();
+    if (started < 0) TellWhyAndEnd(report[1]);
+    if (started > 0) ::_exit(0);
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (workIn != nullptr && ::chdir(workIn) != 0) TellWhyAndEnd(report[1]);
+    ::execve(argv[0], argv.data(), environ);
+    TellWhyAndEnd(report[1]);
+  }
+  ::close(report[1]);
+  bool began = false;
+  if (starter > 0) {
+    int error = 0;
+    ssize_t told;
+    do told = ::read(report[0], &error, sizeof error);
+    while (told < 0 && errno == EINTR);
+    began = told == 0;
+    while (::waitpid(starter, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  ::close(report[0]);
+  return began;
+}
+
+bool OpenInAssociatedProgram(const std::string& path) {
+  if (const std::string opener = DesktopOpener(); !opener.empty()) return StartProgram(opener, {path});
+  // Without the opener the toolkit asks the desktop its own way; the path goes
+  // as a URL whose escapes keep every byte.
+  const QByteArray escaped = QByteArray::fromStdString(path).toPercentEncoding("/");
+  return QDesktopServices::openUrl(QUrl::fromEncoded("file://" + escaped, QUrl::StrictMode));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Starting another program. Its path, its arguments and its working folder
+// reach it as the bytes they are, a name that is not UTF-8 included: they
+// never pass through text, which would garble such a name, and never through
+// a shell, so no character in them can change what is run. The program then
+// runs on by itself: nothing waits for it, and it outlives us.
+#include <string>
+#include <vector>
+
+// Starts the program file `program` with `arguments`, in `folder` (empty: the
+// current directory). False when it could not be started: no such file, not
+// a program we may run, or the folder missing.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::string& folder = "");
+
+// Opens the file `path` in the program the desktop associates with its type,
+// handed the path as its bytes; false when no program could be started.
+bool OpenInAssociatedProgram(const std::string& path);
