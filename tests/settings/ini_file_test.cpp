@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <sys/resource.h>
 
 #include "file_bytes.h"
@@ -172,6 +175,45 @@ TEST_F(IniFileTest, ValuesAreWindows1252AndCannotAddLines) {
   EXPECT_EQ(ReadPref("Prefs", "ddir", path), "");
   EXPECT_EQ(WritePref("S", "two\nlines", "1", path), 0);
   EXPECT_EQ(WritePref("S\r\n[T]", "k", "1", path), 0);
+}
+
+// A line feed alone or a carriage return alone ends a line for some readers as
+// CR LF does for all: in a value each becomes a blank, one key writes one
+// line, whether the key is new or old and whether it goes alone or with others.
+TEST_F(IniFileTest, AValueWithALineBreakOfAnyKindStaysOnItsLine) {
+  struct Value {
+    const char* kind;
+    const char* value;
+    const char* read;
+  };
+  const Value values[] = {
+      {"LF alone", "Acme\n[Prefs]\ndrate=990000", "Acme [Prefs] drate=990000"},
+      {"CR alone", "Acme\r[Prefs]\rdrate=990000", "Acme [Prefs] drate=990000"},
+      {"CR LF", "Acme\r\n[Prefs]\r\ndrate=990000", "Acme  [Prefs]  drate=990000"},
+  };
+  const std::pair<const char*, std::function<std::int32_t(const std::string&, const std::string&)>> writers[] = {
+      {"WritePref", [this](const std::string& key, const std::string& value) {
+         return WritePref("Prefs", key, value, file_);
+       }},
+      {"WritePrefKeys", [this](const std::string& key, const std::string& value) {
+         return WritePrefKeys("Prefs", {{"dtips", "1"}, {key, value}}, file_);
+       }},
+  };
+  for (const auto& [kind, value, read] : values) {
+    for (const auto& [writer, write] : writers) {
+      for (const char* key : {"dname", "added"}) {  // a key the file has, and a new one
+        SCOPED_TRACE(std::string(kind) + ", " + writer + ", " + key);
+        Spit(file_, "[Prefs]\r\ndname=old\r\ndrate=52500\r\n[System]\r\nBakPath=D:\\Backup\r\n");
+        ASSERT_NE(write(key, value), 0);
+        const std::string bytes = Slurp(file_);
+        EXPECT_EQ(ReadPref("Prefs", key, file_), read) << bytes;
+        EXPECT_EQ(ReadPref("Prefs", "drate", file_), "52500");
+        EXPECT_EQ(bytes.find("\n[Prefs]", 1), std::string::npos) << bytes;
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), std::count(bytes.begin(), bytes.end(), '\n'))
+            << "every line end is CR LF, and no other CR or LF is left";
+      }
+    }
+  }
 }
 
 // A path comes back whatever it holds: one whose ends reading would take off

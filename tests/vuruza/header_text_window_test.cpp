@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "beep.h"
@@ -157,7 +158,7 @@ TEST_F(HeaderTextWindowTest, TextTheHeaderFileCannotHoldIsNeverSaved) {
 
 TEST_F(HeaderTextWindowTest, LoadedDefaultTextIsNoChangeUntilEdited) {
   std::ofstream(DefaultFile()) << "h1=Lender~Times New Roman~12~1~1~0~0\r\nh2=Main St.~Arial~9~0~0~1~3\r\n";
-  ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
+  ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk, mb::IdYes}, FailOnUnexpectedBox());
   const std::string result = Run("Custom", [] {
     Focus(HdrEditor(0));
     Type("x");
@@ -175,12 +176,13 @@ TEST_F(HeaderTextWindowTest, LoadedDefaultTextIsNoChangeUntilEdited) {
     EXPECT_EQ(Focused(), GadgetWidget(GadgetHdrCancel));
     Focus(HdrEditor(3));
     Type("Fourth");
-    Press(GadgetHdrCancel);  // leaving toward Cancel counts no change: no question
+    Press(GadgetHdrCancel);  // the text typed is a change: Cancel asks first
   });
   EXPECT_EQ(result, "CANCEL");
-  ASSERT_EQ(boxes.Asked().size(), 2u);
+  ASSERT_EQ(boxes.Asked().size(), 3u);
   EXPECT_EQ(boxes.Asked()[0].text, "Discard all text/changes?");
   EXPECT_EQ(boxes.Asked()[1].title, "Please note...");
+  EXPECT_EQ(boxes.Asked()[2].title, "Please confirm action");
   EXPECT_FALSE(std::filesystem::exists(CustomFile()));
 }
 
@@ -199,6 +201,33 @@ TEST_F(HeaderTextWindowTest, CloseBoxAfterAChangeAsksAndNoKeepsTheEditor) {
   ASSERT_EQ(boxes.Asked().size(), 2u);
   EXPECT_EQ(boxes.Asked()[0].title, "Please confirm action");
   EXPECT_EQ(boxes.Asked()[0].flags, mb::YesNo | mb::IconQuestion | mb::DefButton2);
+}
+
+// Text being typed is a change for Cancel's question, whichever way Cancel
+// comes; No keeps the editor and the text, which Save then stores.
+TEST_F(HeaderTextWindowTest, TextBeingTypedIsAChangeCancelAsksAbout) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"Alt+C", [] { QTest::keyClick(WindowWidget(WindowHeaderText), Qt::Key_C, Qt::AltModifier); }},
+      {"the Cancel button", [] { QTest::mouseClick(GadgetWidget(GadgetHdrCancel), Qt::LeftButton); }},
+      {"the close box", [] { WindowWidget(WindowHeaderText)->close(); }},
+  };
+  const std::string result = Run("Custom", [&] {
+    for (int way = 0; way < 3; ++way) {
+      SCOPED_TRACE(ways[way].first);
+      Focus(HdrEditor(way));
+      Type("Typed");
+      ScriptedMessageBoxes boxes({mb::IdNo}, FailOnUnexpectedBox());
+      ways[way].second();
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].title, "Please confirm action");
+      EXPECT_TRUE(WindowWidget(WindowHeaderText)->isVisible());
+      EXPECT_EQ(Text(way), "Typed");
+    }
+    ScriptedMessageBoxes saved({mb::IdOk}, FailOnUnexpectedBox());
+    QTest::keyClick(WindowWidget(WindowHeaderText), Qt::Key_S, Qt::AltModifier);
+  });
+  EXPECT_EQ(result, "SAVED");
+  EXPECT_EQ(Bytes(CustomFile()).substr(0, 9), "h1=Typed~");
 }
 
 TEST_F(HeaderTextWindowTest, EmptyDefaultHeaderWithoutAFileTurnsTheOptionOff) {

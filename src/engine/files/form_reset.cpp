@@ -148,7 +148,10 @@ int ResetLoanForm(Workbench& bench) {
   if (PrefGridFont >= 0) bench.window.SetFont(GadgetScheduleGrid, GridFont(PrefGridFont));
   form.SetText(GadgetLoanAmount, ZeroMoney());
   if (textkit::Trim(PrefDefaultRate).empty()) PrefDefaultRate = ZeroEntryText(DefaultRateMask);
-  form.SetText(GadgetInterestRate, std::string(textkit::Trim(PrefDefaultRate)));
+  // A default wider than the field (an older program stored such) is none, as
+  // a late fee's is: cut, it would be another rate.
+  form.SetText(GadgetInterestRate, FieldNumberText(ValLocale(PrefDefaultRate), InterestRateMask, true)
+                                       .value_or(ZeroEntryText(InterestRateMask)));
   for (GadgetId term : {GadgetTermYears, GadgetTermMonths, GadgetTermWeeks}) form.SetText(term, "0");
   const Date64 today = Date64Now();
   form.SetText(GadgetContractDate, FormatDate64Locale(today));

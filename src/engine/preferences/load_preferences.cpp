@@ -39,7 +39,7 @@ std::string DefaultRate(const std::string& stored) {
   double value = 0;
   const bool wellFormed = ValidateNumberText(stored, DecimalSeparator, ThousandsSeparator, &value) != 0;
   const double rate = wellFormed ? ValLocale(stored) : 0;
-  return FormatNumber(rate > 0 ? rate / 10000 : 0, DefaultRateMask, true);
+  return FormatNumber(rate > 0 ? rate / 10000 : 0, DefaultRateShownMask, true);
 }
 
 // Line i of the default comments: the text without its last character, trimmed,

@@ -7,7 +7,7 @@
 #include <string>
 
 // Texts.
-extern std::string PrefDefaultRate;  // as DefaultRateMask shows it, on the locale's decimal separator
+extern std::string PrefDefaultRate;  // as DefaultRateShownMask shows it, on the locale's decimal separator
 extern std::string PrefReportFont;
 extern std::string PrefReportWeight;  // "Normal" or "Bold"
 extern std::string PrefPdfFont;

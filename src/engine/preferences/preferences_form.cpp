@@ -106,7 +106,10 @@ void ShowLateFee(Form& form) {
   // The masks leave room for every digit a stored value can have: a narrow mask
   // drops the leading ones, and the next save would store what is left.
   form.SetText(GadgetPrefLateFeeDays, FormatNumber(PrefLateFeeDays, PrefLateFeeDaysShownMask, false));
-  form.SetText(GadgetPrefLateFeeAmount, FormatNumber(PrefLateFeeAmount, PrefLateFeeAmountShownMask, true));
+  const bool amountFits = MaskHolds(PrefLateFeeAmount, PrefLateFeeAmountShownMask, true);
+  form.SetText(GadgetPrefLateFeeAmount,
+               FormatNumber(PrefLateFeeAmount,
+                            amountFits ? PrefLateFeeAmountShownMask : PrefLateFeeWideAmountShownMask, true));
   form.SetText(GadgetPrefLateFeePercent, FormatNumber(PrefLateFeePercent, PrefLateFeePercentShownMask, true));
   EnableAll(form, {GadgetPrefLateFeeDays, GadgetPrefLateFeeAmount, GadgetPrefLateFeePercent}, true);
 }

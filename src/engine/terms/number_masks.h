@@ -14,7 +14,6 @@ inline constexpr const char* Whole2 = "#0";
 inline constexpr const char* Whole3 = "##0";
 inline constexpr const char* Whole4 = "###0";
 inline constexpr const char* Whole5 = "####0";
-inline constexpr const char* Whole9 = "########0";
 inline constexpr const char* Whole10 = "#########0";
 inline constexpr const char* Whole11 = "##########0";
 // Thousands grouped: 999,999 at most.
@@ -25,10 +24,11 @@ inline constexpr const char* Hundredths9 = "########0.00";
 // Two decimals without their trailing zeros (12.5, 12) and at most fifteen
 // whole digits.
 inline constexpr const char* Hundredths15 = "###############.##";
+// Two decimals, kept, and at most fifteen whole digits.
+inline constexpr const char* FullHundredths15 = "##############0.00";
 // Four decimals and at most that many whole digits: rates and percents.
 inline constexpr const char* TenThousandths2 = "#0.0000";
 inline constexpr const char* TenThousandths3 = "##0.0000";
-inline constexpr const char* TenThousandths9 = "########0.0000";
 inline constexpr const char* TenThousandths15 = "##############0.0000";
 }  // namespace number_mask
 
@@ -81,15 +81,20 @@ inline constexpr const char* CalcWeeksMask = number_mask::Whole4;
 inline constexpr const char* BreakevenMonthsMask = number_mask::Hundredths15;
 
 // --- The preferences ---
-// The default rate's field, and the text of it that a new loan starts with.
-inline constexpr const char* DefaultRateMask = number_mask::TenThousandths2;
-// The late-fee fields as they are typed, and as the window fills them with
-// the stored values: every digit a stored value can have.
-inline constexpr const char* PrefLateFeeDaysMask = number_mask::Whole9;
-inline constexpr const char* PrefLateFeeDaysShownMask = number_mask::Whole11;
+// The default rate's field and the late-fee fields as they are typed and
+// left: no wider than the fields of a new loan that take their values.
+inline constexpr const char* DefaultRateMask = InterestRateMask;
+inline constexpr const char* PrefLateFeeDaysMask = LateFeeDaysMask;
 inline constexpr const char* PrefLateFeeAmountMask = number_mask::Hundredths9;
+inline constexpr const char* PrefLateFeePercentMask = LateFeePercentMask;
+// The stored values as the window shows them: every digit a stored value can
+// have, so one wider than its field is seen whole and refused, never cut. A
+// flat amount the field takes shows its thousands grouped; a wider one shows
+// without, as the field leaves a typed one, so that it fits the field.
+inline constexpr const char* DefaultRateShownMask = number_mask::TenThousandths15;
+inline constexpr const char* PrefLateFeeDaysShownMask = number_mask::Whole11;
 inline constexpr const char* PrefLateFeeAmountShownMask = MoneyMask;
-inline constexpr const char* PrefLateFeePercentMask = number_mask::TenThousandths9;
+inline constexpr const char* PrefLateFeeWideAmountShownMask = number_mask::FullHundredths15;
 inline constexpr const char* PrefLateFeePercentShownMask = number_mask::TenThousandths15;
 // The report font's size as the settings file keeps it.
 inline constexpr const char* ReportFontSizeMask = number_mask::Hundredths3;

@@ -60,6 +60,12 @@ bool IsDecimalKey(int code) {
   return code > 0 && code <= 0xFF && Cp1252ToUtf8(std::string(1, static_cast<char>(code))) == DecimalSeparator;
 }
 
+// The sign test of a field as it is left: amounts and rates by their value,
+// counts by the whole number they begin with.
+bool NegativeEntry(const EntryField& field, std::string_view text) {
+  return field.decimals ? IsNegativeAmount(text) : IsNegativeCount(text);
+}
+
 void PutCaretAtEnd(GadgetId gadget) {
   if (auto* edit = qobject_cast<QLineEdit*>(GadgetWidget(gadget))) edit->end(false);
 }
@@ -216,6 +222,13 @@ bool SkipLostFocus(EntryWindow& window) {
   return QuitRequested;
 }
 
+bool EntryRefused(const EntryField& field, std::string_view text) {
+  const std::string_view trimmed = textkit::Trim(text);
+  if (trimmed.empty()) return false;
+  return NegativeEntry(field, trimmed) ||
+         CheckNumberEntry(trimmed, field.mask, field.decimals).fault != NumberEntryFault::None;
+}
+
 bool CheckLeftEntry(const EntryField& field, EntryWindow& window) {
   Form& form = *window.form;
   const std::string text(textkit::Trim(form.Text(field.gadget)));
@@ -224,7 +237,7 @@ bool CheckLeftEntry(const EntryField& field, EntryWindow& window) {
     return true;
   }
   form.SetText(field.gadget, text);
-  if (field.decimals ? IsNegativeAmount(text) : IsNegativeCount(text)) {
+  if (NegativeEntry(field, text)) {
     *window.latch = true;
     ShowRefusal(field.gadget, NegativeEntryText, window);
     ReturnFocusTo(field.gadget, window);

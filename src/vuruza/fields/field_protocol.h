@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "event_binding.h"
 #include "form.h"
@@ -135,6 +136,9 @@ bool SkipLostFocus(EntryWindow& window = LoanFormWindow());
 // Trims and checks the text; false when it was refused (the user has been
 // told and the focus is back in the field). Empty text becomes the zero text.
 bool CheckLeftEntry(const EntryField& field, EntryWindow& window = LoanFormWindow());
+// Whether CheckLeftEntry would refuse the text, without a word to the user:
+// below zero, or no number the field's mask shows whole.
+bool EntryRefused(const EntryField& field, std::string_view text);
 
 enum class EntryChange { Unchanged, Accepted, Refused };
 // Compares the text with the snapshot (`alsoChanged` counts a change the field's

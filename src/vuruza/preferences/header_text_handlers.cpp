@@ -120,6 +120,10 @@ void EditorLeft(int block) {
   QTextEdit* editor = HdrEditorWidget(block);
   const std::string shown = editor->toPlainText().toStdString();
   const std::string text = StorableHeaderText(shown);
+  if (HeaderLeftForCancel()) {
+    if (text != LoadedHeaderBlocks[block][HeaderText]) MarkHeaderChanged();
+    return;
+  }
   if (text != shown) {
     const bool suppressed = Program.SuppressEvents;
     Program.SuppressEvents = true;

@@ -58,9 +58,12 @@ void FocusHdr(int gadget);
 void MarkHeaderChanged();
 // HeaderEditorDone := 1 and the loop ends.
 void EndHeaderEditor();
-// True while a lost focus counts: the editor is the active window, it is not
-// closing, and the focus does not go to Cancel.
+// True while a lost focus counts: the editor is the active window and it is
+// not closing.
 bool HeaderLostFocusCounts();
+// The focus goes to Cancel: a block left for it is not tidied or refused, but
+// what it holds counts as a change Cancel asks about.
+bool HeaderLeftForCancel();
 
 int OnHeaderFontChanged(EventRecord& event);
 int OnHeaderSizeChanged(EventRecord& event);

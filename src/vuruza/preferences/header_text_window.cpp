@@ -126,9 +126,10 @@ void EndHeaderEditor() {
 
 bool HeaderLostFocusCounts() {
   const QWidget* window = WindowWidget(WindowHeaderText);
-  return window && window->isActiveWindow() && HeaderEditorDone == 0 &&
-         GadgetIdOf(QApplication::focusWidget()) != GadgetHdrCancel;
+  return window && window->isActiveWindow() && HeaderEditorDone == 0;
 }
+
+bool HeaderLeftForCancel() { return GadgetIdOf(QApplication::focusWidget()) == GadgetHdrCancel; }
 
 int HeaderTextWindow() {
   const bool defaultMode = Session.FormParam == "Default";

@@ -2,8 +2,6 @@
 // the window, shown in it, stored only by Save.
 #include "preference_choosers.h"
 
-#include <QFontDialog>
-
 #include <cmath>
 #include <filesystem>
 
@@ -19,6 +17,7 @@
 #include "preferences.h"
 #include "preferences_window.h"
 #include "preferences_working.h"
+#include "report_font_dialog.h"
 #include "text_scan.h"
 #include "window_helpers.h"
 
@@ -28,11 +27,10 @@ FontChooser g_fontChooser;
 FileDialogs* g_fileDialogs = nullptr;
 
 std::optional<ChosenFont> AskPlatformForFont(const std::string& face, int points) {
-  bool ok = false;
-  const QFont font =
-      QFontDialog::getFont(&ok, QFont(QString::fromStdString(face), points), WindowWidget(WindowPreferences));
-  if (!ok) return std::nullopt;
-  return ChosenFont{font.family().toStdString(), font.pointSize(), font.bold()};
+  const std::optional<QFont> font =
+      AskForReportFont(WindowWidget(WindowPreferences), QFont(QString::fromStdString(face), points));
+  if (!font) return std::nullopt;
+  return ChosenFont{font->family().toStdString(), font->pointSize(), font->bold()};
 }
 
 FileDialogs* Dialogs() {

@@ -24,8 +24,7 @@
 
 namespace {
 
-// The late-fee masks show every integer digit: a fee of 150.00 or 120 days is
-// shown whole, never cut to the two digits of a narrow mask.
+// A field takes no more than the field of a new loan that receives its value.
 constexpr EntryField kRate{GadgetPrefRate, DefaultRateMask, true, false, false, ScrollRule::None, GadgetPrefRate};
 constexpr EntryField kNames[] = {
     {GadgetPrefName, "", false, false, false, ScrollRule::None, GadgetPrefName},
@@ -37,6 +36,10 @@ constexpr EntryField kLateFees[] = {
     {GadgetPrefLateFeePercent, PrefLateFeePercentMask, true, false, false, ScrollRule::None, GadgetPrefLateFeeDays},
 };
 constexpr const char* kPlaceholderName = "(your name goes here)";
+// The tree items of the sections that hold the fields.
+constexpr int kLenderItem = 1;
+constexpr int kRateItem = 3;
+constexpr int kLateFeeItem = 11;
 
 // The window as a window of the field protocol: its latch is IgnoreLostFocus,
 // its help goes to its status bar and its boxes are its own.
@@ -60,17 +63,23 @@ const EntryField& LateFeeField(GadgetId gadget) { return kLateFees[gadget - Gadg
 
 enum class Leaving { Checked, Counted, Ignored };
 
+// Whether the focus goes to Save, Reset or Cancel. Leaving a field for them
+// checks nothing: Cancel and Reset are never blocked by a bad entry, and Save
+// checks every field itself.
+bool GoingToACommand() {
+  QWidget* going = QApplication::focusWidget();
+  return going && (going == GadgetWidget(GadgetPrefsCancel) || going == GadgetWidget(GadgetPrefsReset) ||
+                   going == GadgetWidget(GadgetPrefsSave));
+}
+
 // How a rate or late-fee field is left. Ignored when the window is not the
 // active one or is ending, or the program moved the focus. Counted when the
-// user went to Cancel or Reset: the field is not checked, so a bad entry never
-// blocks them, but a value other than the saved one is a change that Cancel
-// asks about before it is thrown away. Checked otherwise.
+// user went to a command: a value other than the saved one is a change that
+// Cancel asks about before it is thrown away and Save checks. Checked otherwise.
 Leaving HowLeft() {
   if (QApplication::activeWindow() != WindowWidget(WindowPreferences)) return Leaving::Ignored;
   if (SkipLostFocus(Fields()) || PrefsWindowDone == 1) return Leaving::Ignored;
-  QWidget* going = QApplication::focusWidget();
-  const bool toButton = going && (going == GadgetWidget(GadgetPrefsCancel) || going == GadgetWidget(GadgetPrefsReset));
-  return toButton ? Leaving::Counted : Leaving::Checked;
+  return GoingToACommand() ? Leaving::Counted : Leaving::Checked;
 }
 
 // The saved default rate against a rate text as leaving the field shows it;
@@ -97,17 +106,28 @@ bool CheckWithoutThousands(const EntryField& field) {
   return CheckLeftEntry(field, Fields());
 }
 
-void LeaveLateFee(GadgetId gadget) {
+// At most one of the flat amount and the percent stays above zero: `kept`
+// above zero clears the other.
+void KeepOneLateFee(GadgetId kept) {
   Form& form = PrefsForm();
-  const std::string typed(textkit::Trim(form.Text(gadget)));
+  if (ValLocale(form.Text(kept)) <= 0) return;
+  if (kept == GadgetPrefLateFeeAmount) form.SetText(GadgetPrefLateFeePercent, ZeroEntryText(PrefLateFeePercentMask));
+  if (kept == GadgetPrefLateFeePercent) form.SetText(GadgetPrefLateFeeAmount, ZeroEntryText(PrefLateFeeAmountMask));
+}
+
+void LeaveLateFee(GadgetId gadget) {
+  const std::string typed(textkit::Trim(PrefsForm().Text(gadget)));
   if (!CheckWithoutThousands(LateFeeField(gadget))) return;
-  // At most one of the flat amount and the percent stays above zero.
-  const double value = ValLocale(form.Text(gadget));
-  if (gadget == GadgetPrefLateFeeAmount && value > 0)
-    form.SetText(GadgetPrefLateFeePercent, ZeroEntryText(PrefLateFeePercentMask));
-  if (gadget == GadgetPrefLateFeePercent && value > 0)
-    form.SetText(GadgetPrefLateFeeAmount, ZeroEntryText(PrefLateFeeAmountMask));
+  KeepOneLateFee(gadget);
   MarkChangedIf(LateFeeDiffers(gadget, typed));
+}
+
+// Save's check of one number field, as leaving it checks it. A refusal shows
+// the field's section first, so the user sees which field is meant.
+bool AcceptedForSave(const EntryField& field, int treeItem) {
+  if (EntryRefused(field, StripThousands(PrefsForm().Text(field.gadget))))
+    ShowPrefsSectionAndFocus(treeItem, field.gadget);
+  return CheckWithoutThousands(field);
 }
 
 int NameTyped(const EventRecord& event, const EntryField& field) {
@@ -135,22 +155,51 @@ int NameTyped(const EventRecord& event, const EntryField& field) {
   return EventPassThrough;
 }
 
-void LeaveName(const EntryField& field) {
+// The lender's text as leaving its field leaves it, written back: no
+// placeholder, no blanks around it, no double quote (a pasted one would be
+// taken for the quotes around a stored value).
+std::string TidyName(const EntryField& field) {
   Form& form = PrefsForm();
   std::string text = form.Text(field.gadget);
   if (text == kPlaceholderName) text.clear();
-  // A pasted double quote would be taken for the quotes around a stored value.
   text = textkit::ReplaceAll(textkit::Trim(text), "\"", "");
   form.SetText(field.gadget, text);
-  // Cancel and Reset are never blocked, and Save checks the text itself.
-  QWidget* going = QApplication::focusWidget();
-  const bool toButton = going && (going == GadgetWidget(GadgetPrefsCancel) || going == GadgetWidget(GadgetPrefsReset) ||
-                                  going == GadgetWidget(GadgetPrefsSave));
-  if (!toButton && !StorableFieldText(field.gadget, Fields())) return;
-  MarkChangedIf(text != ZideriInfo[field.gadget == GadgetPrefName ? 0 : 1]);
+  return text;
+}
+
+bool NameDiffers(const EntryField& field, const std::string& text) {
+  return text != ZideriInfo[field.gadget == GadgetPrefName ? 0 : 1];
+}
+
+void LeaveName(const EntryField& field) {
+  const std::string text = TidyName(field);
+  if (!GoingToACommand() && !StorableFieldText(field.gadget, Fields())) return;
+  MarkChangedIf(NameDiffers(field, text));
 }
 
 }  // namespace
+
+bool PrefsEntriesAccepted() {
+  for (const EntryField& field : kNames) {
+    const std::string text = TidyName(field);
+    if (!UnstorableTextMessage(text).empty()) ShowPrefsSectionAndFocus(kLenderItem, field.gadget);
+    if (!StorableFieldText(field.gadget, Fields())) return false;
+    MarkChangedIf(NameDiffers(field, text));
+  }
+  if (!AcceptedForSave(kRate, kRateItem)) return false;
+  MarkChangedIf(RateDiffers(PrefsForm().Text(GadgetPrefRate)));
+  if (!IsOn(GadgetPrefLateFee)) return true;
+  for (const EntryField& field : kLateFees) {
+    const std::string typed(textkit::Trim(PrefsForm().Text(field.gadget)));
+    if (!AcceptedForSave(field, kLateFeeItem)) return false;
+    MarkChangedIf(LateFeeDiffers(field.gadget, typed));
+  }
+  // The fee edited last is kept, as leaving its field would have kept it;
+  // else the flat amount, as leaving each field in turn would.
+  KeepOneLateFee(Fields().focused.gadget == GadgetPrefLateFeePercent ? GadgetPrefLateFeePercent
+                                                                     : GadgetPrefLateFeeAmount);
+  return true;
+}
 
 int OnDefaultRateEvent(EventRecord& event) {
   if (PrefsFilling()) return EventPassThrough;

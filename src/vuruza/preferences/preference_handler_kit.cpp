@@ -48,3 +48,10 @@ GadgetId ArrowTarget(const EventRecord& event, GadgetId first, int count) {
   if (step == 0) return static_cast<GadgetId>(0);
   return static_cast<GadgetId>(first + (index + step) % count);
 }
+
+void ShowPrefsSectionAndFocus(int treeItem, GadgetId gadget) {
+  Program.IgnoreLostFocus = true;
+  if (PrefsShownSection != GadgetPrefsFirstSection + treeItem) SelectPrefsSection(treeItem);
+  PrefsForm().SetFocus(gadget);
+  Program.IgnoreLostFocus = false;
+}

@@ -22,3 +22,7 @@ void Enable(std::initializer_list<int> gadgets, bool enabled);
 void SelectPrefsOption(GadgetId first, int count, int index);
 // The option a key-down event's arrow leads to within the group, or 0 for other keys.
 GadgetId ArrowTarget(const EventRecord& event, GadgetId first, int count);
+// The program's own move to a control: the section of tree item `treeItem`
+// shows, unless it shows already, and the control gets the focus. The field
+// that loses the focus on the way is not checked.
+void ShowPrefsSectionAndFocus(int treeItem, GadgetId gadget);

@@ -45,3 +45,8 @@ int OnBrowsePdfViewer(EventRecord& event);
 int OnZideriNameEvent(EventRecord& event);
 int OnDefaultRateEvent(EventRecord& event);
 int OnLateFeeEntry(EventRecord& event);
+// Save's first step: every text field is checked and tidied as leaving it
+// would, and a value other than the saved one counts as a change. False when
+// one refused what it holds: the user has been told, its section shows and it
+// has the focus.
+bool PrefsEntriesAccepted();

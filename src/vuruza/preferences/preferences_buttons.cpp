@@ -12,7 +12,6 @@
 #include "header_text_window.h"
 #include "ids.h"
 #include "message_box_codes.h"
-#include "numeric_entry.h"
 #include "preference_handlers.h"
 #include "preference_handler_kit.h"
 #include "preference_popups.h"
@@ -25,15 +24,11 @@
 #include "program_fonts.h"
 #include "program_state.h"
 #include "text_scan.h"
-#include "unstorable_text.h"
 #include "version_info.h"
 #include "window_helpers.h"
 
 namespace {
 
-constexpr int kStartupSection = 578;
-constexpr int kEntrySection = 580;
-constexpr int kOptionsSection = 586;
 constexpr int kDataFolderItem = 2;
 constexpr int kEditorTextFirst = 530;
 constexpr int kEditorBoldFirst = 535;
@@ -61,13 +56,6 @@ bool PrefsButtonEvent(EventRecord& event, const char* help, int& result) {
 // The program's own move of the focus: the field it leaves is not checked.
 void MovePrefsFocusQuietly(GadgetId gadget) {
   Program.IgnoreLostFocus = true;
-  PrefsForm().SetFocus(gadget);
-  Program.IgnoreLostFocus = false;
-}
-
-void ShowSectionAndFocus(int section, int treeItem, GadgetId gadget) {
-  Program.IgnoreLostFocus = true;
-  if (PrefsShownSection != section) SelectPrefsSection(treeItem);
   PrefsForm().SetFocus(gadget);
   Program.IgnoreLostFocus = false;
 }
@@ -101,7 +89,7 @@ bool SettleFrequencyAndBasis() {
     return true;
   }
   PrefsWindowDone = 0;
-  ShowSectionAndFocus(kEntrySection, 3, GadgetPrefFrequency);
+  ShowPrefsSectionAndFocus(3, GadgetPrefFrequency);
   return false;
 }
 
@@ -118,21 +106,7 @@ bool FiscalYearComplete() {
               "year end....\r\n"
               "- OR -\r\nChange your selection to the 'Calendar Year' option.",
               "Incomplete entry", mb::Ok | mb::IconExclamation);
-    ShowSectionAndFocus(kOptionsSection, 9, list);
-    return false;
-  }
-  return true;
-}
-
-// False when the lender's name or address holds a character the file cannot:
-// the user is told which, and the field has the focus.
-bool LenderTextStorable() {
-  for (GadgetId field : {GadgetPrefName, GadgetPrefAddress}) {
-    const std::string message = UnstorableTextMessage(PrefsForm().Text(field));
-    if (message.empty()) continue;
-    PrefsWindowDone = 0;
-    TellPrefs(message, IllegalEntryTitle, mb::Ok | mb::IconStop);
-    ShowSectionAndFocus(kStartupSection, 1, field);
+    ShowPrefsSectionAndFocus(9, list);
     return false;
   }
   return true;
@@ -148,7 +122,7 @@ bool DataFolderThere() {
                 "Please select an existing folder for your saved data files and PRESS ENTER to accept your "
                 "selection (or click the Cancel button to keep your previous settings).",
             "Illegal path...", mb::Ok | mb::IconExclamation);
-  ShowSectionAndFocus(GadgetPrefsFirstSection + kDataFolderItem, kDataFolderItem, GadgetPrefFolderTree);
+  ShowPrefsSectionAndFocus(kDataFolderItem, GadgetPrefFolderTree);
   return false;
 }
 
@@ -197,6 +171,10 @@ int OnPrefsSave(EventRecord& event) {
   int result;
   if (!PrefsButtonEvent(event, "Click to save your current entries as the program startup defaults", result))
     return result;
+  if (!PrefsEntriesAccepted()) {
+    PrefsWindowDone = 0;
+    return result;
+  }
   if (!Session.DataModified) {
     TellPrefs("There are no changes to save...\r\n\r\n... click the Cancel button to close this window.",
               "Please note...", mb::Ok | mb::IconInformation);
@@ -204,7 +182,7 @@ int OnPrefsSave(EventRecord& event) {
     MovePrefsFocusQuietly(GadgetPrefsCancel);
     return result;
   }
-  if (!LenderTextStorable() || !SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
+  if (!SettleFrequencyAndBasis() || !FiscalYearComplete()) return result;
   if (!DataFolderThere()) return result;
   PrefsUi().SetCursorShape(CursorShape::Wait);
   const int saved = SavePreferences(PrefsForm(), PrefsUi(), PrefsIniPath, GetFileVersion(kOwnProgramFile));

@@ -1,7 +1,5 @@
 #include "preview_choices.h"
 
-#include <QFontDialog>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -9,6 +7,7 @@
 #include "message_box_codes.h"
 #include "preferences.h"
 #include "program_state.h"
+#include "report_font_dialog.h"
 #include "save_report_html.h"
 #include "text_scan.h"
 #include "workbench.h"
@@ -20,11 +19,11 @@ bool ChooseReportFont(QWidget* owner, HtmlLook& look) {
                  "'default' report font is 10 point Arial, normal weight.)\r\n\r\nNOTE:  An Italic attribute (style) "
                  "for a selected font will be ignored by the program.",
                  "Select a new report font", mb::Ok | mb::IconInformation);
-  bool chosen = false;
   QFont current(QString::fromStdString(look.fontName));
   current.setPointSize(qRound(look.fontSize));
-  const QFont font = QFontDialog::getFont(&chosen, current, owner);
+  const std::optional<QFont> chosen = AskForReportFont(owner, current);
   if (!chosen) return false;
+  const QFont& font = *chosen;
   const std::string face = font.family().toStdString(), weight = font.bold() ? "bold" : "normal";
   const double size = std::max(8.0, font.pointSizeF());
   if (face.empty() || (face == look.fontName && size == look.fontSize && weight == look.fontWeight)) return false;

@@ -144,6 +144,19 @@ TEST_F(FormResetTest, ALateFeeDefaultFillsItsFields) {
   PrefLateFeeAmount = PrefLateFeePercent = 0;
 }
 
+TEST_F(FormResetTest, ADefaultRateFillsTheRateField) {
+  const std::string before = PrefDefaultRate;
+  // A default wider than the rate field (stored so by an older program) is
+  // none, as a late fee's is, never one cut to its last digits (23.0000).
+  for (const auto& [stored, shown] : {std::pair{"7.1250", "7.1250"}, std::pair{"99.9999", "99.9999"},
+                                      std::pair{"123.0000", "0.0000"}}) {
+    PrefDefaultRate = stored;
+    ResetLoanForm(t.bench);
+    EXPECT_EQ(t.form.Text(GadgetInterestRate), shown) << stored;
+  }
+  PrefDefaultRate = before;
+}
+
 TEST_F(FormResetTest, ThePrintFormatFollowsItsPreference) {
   const GadgetId useHtml = static_cast<GadgetId>(GadgetUsePdf - 1);
   for (const int8_t pdf : {1, 0}) {

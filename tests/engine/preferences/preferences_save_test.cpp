@@ -2,6 +2,7 @@
 // the keys Save writes, what it leaves alone, and a file it cannot write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -319,6 +320,30 @@ TEST_F(PreferencesSaveTest, ControlsBecomeKeys) {
     c.change(form_);
     ASSERT_EQ(Save(), 1) << c.what;
     for (const auto& [key, value] : c.keys) EXPECT_EQ(Line(key), value) << c.what << ": " << key;
+  }
+}
+
+// A text the window saves with a line break in it, of whatever kind, stays
+// on its key's line: it can add neither a section nor a key of its own.
+TEST_F(PreferencesSaveTest, ALineBreakInATextAddsNoLineToTheFile) {
+  for (const char* lineBreak : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(lineBreak)));
+    fs::remove(path_);
+    fs::copy_file(Shipped(), path_);
+    Load();
+    Fill();
+    const std::string injected = std::string(lineBreak) + "[Prefs]" + lineBreak + "drate=990000";
+    form_.SetText(GadgetPrefName, "Acme" + injected);
+    form_.SetText(GadgetPrefAddress, "Main St." + injected);
+    form_.SetText(GadgetPrefRate, "5.25");
+    ASSERT_EQ(Save(), 1);
+    const std::string bytes = ReadBytes(path_);
+    EXPECT_EQ(bytes.find("[Prefs]"), 0u);
+    EXPECT_EQ(bytes.find("\n[Prefs]"), std::string::npos) << bytes;
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), std::count(bytes.begin(), bytes.end(), '\n')) << bytes;
+    EXPECT_EQ(Stored("drate"), "52500");
+    Load();
+    EXPECT_EQ(PrefDefaultRate, "5.2500");
   }
 }
 

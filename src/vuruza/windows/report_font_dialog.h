@@ -1,0 +1,15 @@
+#pragma once
+// The font dialog the report font is chosen in, from the preferences and from
+// the report preview.
+#include <QFont>
+
+#include <optional>
+
+class QWidget;
+
+// The platform's font dialog over `owner`, starting at `initial`; the font
+// chosen, or nothing when the user cancelled. Its size is whole points: where
+// the dialog is the toolkit's own, a decimal point typed into the size is
+// refused there and then with a message, as a number field refuses what it
+// cannot hold, so that 10.5 never turns unseen into 105 points.
+std::optional<QFont> AskForReportFont(QWidget* owner, const QFont& initial);
