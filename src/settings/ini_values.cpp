@@ -20,7 +20,8 @@ std::string PrefValueIn(const IniDocument& document, const std::string& section,
 }
 
 std::string PrefPathIn(const IniDocument& document, const std::string& section, const std::string& key) {
-  return PathFromStoredBytes(FileValueIn(document, section, key, IniValueLimit));
+  // A path is read whole: one cut at the text limit would name another folder.
+  return PathFromStoredBytes(FileValueIn(document, section, key, IniWholeValues));
 }
 
 IniEntries PrefSectionBytesIn(const IniDocument& document, const std::string& section, std::size_t limit) {

@@ -29,6 +29,6 @@ IniKeys PrefSectionIn(const IniDocument& document, const std::string& section, s
 // ASCII name or value is already the text PrefSectionIn gives, with no copy.
 IniEntries PrefSectionBytesIn(const IniDocument& document, const std::string& section,
                               std::size_t limit = IniValueLimit);
-// The value of a key that holds a path, read back as the path it names on this
-// disk (stored_path.h); "" when the section or the key is missing.
+// The value of a key that holds a path, read back whole as the path it names on
+// this disk (stored_path.h); "" when the section or the key is missing.
 std::string PrefPathIn(const IniDocument& document, const std::string& section, const std::string& key);

@@ -83,6 +83,18 @@ TEST_F(StoredPathTest, EveryPathComesBackTheSameAndIsFound) {
   }
 }
 
+// A folder deep enough that its path passes the 1,023 characters a text value
+// is cut to comes back whole, not as a folder above it.
+TEST_F(StoredPathTest, APathLongerThanATextValueComesBackWhole) {
+  const std::string ini = base_ + "/Deviru.daz";
+  std::string folder = base_;
+  while (folder.size() <= 1100) folder += "/" + std::string(100, 'd');
+  fs::create_directories(folder);
+  std::ofstream(ini, std::ios::trunc) << "[Prefs]\r\n";
+  ASSERT_NE(WritePrefKeys("Prefs", {{"ddir", folder, true}}, ini), 0);
+  EXPECT_EQ(ReadPrefPath("Prefs", "ddir", ini), folder);
+}
+
 // A path that names nothing (yet) comes back as it was written, but for a name
 // of Windows-1252 bytes, which comes back as the UTF-8 of its characters: the
 // bytes cannot tell the two apart, and a name made from now on is UTF-8.
