@@ -37,9 +37,10 @@ std::int32_t WriteValue(const std::string& section, const std::string& key, cons
 
 }  // namespace
 
-std::string ReadPref(const std::string& section, const std::string& key, const std::string& path) {
+std::string ReadPref(const std::string& section, const std::string& key, const std::string& path,
+                     std::size_t limit) {
   std::string value;
-  ReadIniFile(path, [&](const IniDocument& document) { value = PrefValueIn(document, section, key); });
+  ReadIniFile(path, [&](const IniDocument& document) { value = PrefValueIn(document, section, key, limit); });
   return value;
 }
 

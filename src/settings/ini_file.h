@@ -8,8 +8,10 @@
 #include "ini_values.h"
 
 // The key's value, blanks around it and one pair of outer quotes removed, cut to
-// 1,023 characters; "" when the file, the section or the key is missing.
-std::string ReadPref(const std::string& section, const std::string& key, const std::string& path);
+// `limit` characters (IniWholeValues: none); "" when the file, the section or
+// the key is missing.
+std::string ReadPref(const std::string& section, const std::string& key, const std::string& path,
+                     std::size_t limit = IniValueLimit);
 
 // Writes the key, creating the section and the file as needed. The value
 // "DeleteKey" removes the key instead, and the key "DeleteSection" removes the

@@ -5,8 +5,15 @@
 #include "settings_store.h"
 
 std::string ReadSetting(const SettingsKey& key, const std::string& iniPath) {
-  return key.form == SettingForm::Path ? ReadPrefPath(key.section, key.name, iniPath)
-                                       : ReadPref(key.section, key.name, iniPath);
+  switch (key.form) {
+    case SettingForm::Path:
+      return ReadPrefPath(key.section, key.name, iniPath);
+    case SettingForm::LongText:
+      return ReadPref(key.section, key.name, iniPath, IniWholeValues);
+    case SettingForm::Text:
+      break;
+  }
+  return ReadPref(key.section, key.name, iniPath);
 }
 
 std::int32_t WriteSetting(const SettingsKey& key, const std::string& value, const std::string& iniPath) {

@@ -12,6 +12,9 @@
 enum class SettingForm {
   Text,  // the text as it stands (ReadPref, WritePref)
   Path,  // a path, stored so that it comes back as the same path (ReadPrefPath, WritePrefPath)
+  // Text read back whole however long, written as Text: a comment line, whose
+  // last character is its bold flag and which a cut would also end elsewhere.
+  LongText,
 };
 
 struct SettingsKey {
@@ -67,11 +70,11 @@ inline constexpr SettingsKey RowColour{PrefsSection, "drclr", SettingForm::Text}
 inline constexpr SettingsKey IncludeHeader{PrefsSection, "dinclh", SettingForm::Text};
 // Each line's text (one blank for none) followed by its bold flag, "0" or "1".
 inline constexpr std::array<SettingsKey, 5> DefaultComments{{
-    {PrefsSection, "dcmt0", SettingForm::Text},
-    {PrefsSection, "dcmt1", SettingForm::Text},
-    {PrefsSection, "dcmt2", SettingForm::Text},
-    {PrefsSection, "dcmt3", SettingForm::Text},
-    {PrefsSection, "dcmt4", SettingForm::Text},
+    {PrefsSection, "dcmt0", SettingForm::LongText},
+    {PrefsSection, "dcmt1", SettingForm::LongText},
+    {PrefsSection, "dcmt2", SettingForm::LongText},
+    {PrefsSection, "dcmt3", SettingForm::LongText},
+    {PrefsSection, "dcmt4", SettingForm::LongText},
 }};
 // The comments on schedules, on summaries.
 inline constexpr std::array<SettingsKey, 2> CommentOptions{{

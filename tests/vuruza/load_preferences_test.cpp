@@ -132,6 +132,9 @@ TEST_F(LoadPreferencesTest, ValuesAreCorrectedByTheirRules) {
          EXPECT_EQ(DefaultComments[1], (std::array<std::string, 2>{"", "0"}));
          EXPECT_EQ(DefaultComments[2], (std::array<std::string, 2>{"", "1"}));
        }},
+      // A line longer than a text value is cut to keeps its text and its bold flag.
+      {{{"dcmt3", std::string(1279, 'x') + "1"}},
+       [] { EXPECT_EQ(DefaultComments[3], (std::array<std::string, 2>{std::string(1279, 'x'), "1"})); }},
       {{{"dcdesc1", "7"}, {"dcdesc2", "6,1,9"}},
        [] {
          EXPECT_EQ(CouponFields[0][1], 3);
