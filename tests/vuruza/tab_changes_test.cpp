@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "command_steps.h"
 #include "gadget_registry.h"
 #include "main_bindings.h"
 #include "tab_changes.h"
@@ -64,6 +65,28 @@ TEST_F(TabChangesTest, KeyboardSwitchSetsTheSelectedTab) {
   EXPECT_EQ(Window().TabPanel()->currentIndex(), 1);
   EXPECT_EQ(Session.CurrentTab, 1);
   EXPECT_EQ(runs_, 1);
+}
+
+// Tab past the last control of a tab goes on to its first, and Shift+Tab past
+// the first back to the last: the panel between them keeps neither key.
+TEST_F(TabChangesTest, TabAndShiftTabGoRoundEveryTab) {
+  const struct {
+    int tab;
+    GadgetId last;
+    GadgetId first;
+  } tabs[] = {{TabSchedule, GadgetScheduleGrid, GadgetLoanName},
+              {TabReport, GadgetCommentsCancel, GadgetStyleColumnar},
+              {TabBorrower, GadgetLateFeePercent, GadgetBorrowerName}};
+  for (const auto& t : tabs) {
+    SelectTab(t.tab);
+    const auto press = [](GadgetId from, Qt::Key key) {
+      GadgetWidget(from)->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      return QApplication::focusWidget();
+    };
+    EXPECT_EQ(GadgetIdOf(press(t.last, Qt::Key_Tab)), t.first) << "Tab on tab " << t.tab;
+    EXPECT_EQ(GadgetIdOf(press(t.first, Qt::Key_Backtab)), t.last) << "Shift+Tab on tab " << t.tab;
+  }
 }
 
 TEST_F(TabChangesTest, NothingChangesWhileAFileIsLoading) {

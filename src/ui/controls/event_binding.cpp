@@ -352,7 +352,10 @@ class Binder : public QObject {
     // A menu or drop-down list that opens does not take the focus from a control.
     if (ev->reason() == Qt::PopupFocusReason) return false;
     const bool in = ev->type() == QEvent::FocusIn;
-    return OnSimple(in ? EventFocus : EventLostFocus, in ? wm::SetFocus : wm::KillFocus);
+    if (!in) return OnSimple(EventLostFocus, wm::KillFocus);
+    const Qt::FocusReason reason = ev->reason();
+    const int via = reason == Qt::TabFocusReason ? FocusByTab : reason == Qt::BacktabFocusReason ? FocusByBacktab : -1;
+    return OnSimple(EventFocus, wm::SetFocus, via);
   }
 
   bool OnWindowState(QWindowStateChangeEvent* ev) {

@@ -8,7 +8,8 @@
 //   2, 3 the mouse enters / leaves the widget (result ignored)
 //   4, 5 keyboard focus in / out; for widgets with a focus proxy (tab widget,
 //        editable combo box) the proxy's focus counts. Focus moves caused by a
-//        popup (menus, drop-down lists) do not count.
+//        popup (menus, drop-down lists) do not count. Focus in: Data1 FocusByTab
+//        or FocusByBacktab when Tab or Shift+Tab brought it, else -1.
 //   6, 7 the window becomes maximized / minimized (handled: the change is undone)
 //   8, 9, 10 text drag: a handler of 8 that sets Text starts a drag whose image
 //        follows the mouse; 10 fires over bound widgets while dragging, 9 on release.

@@ -40,6 +40,10 @@ constexpr int EventLinkClick = 33;
 constexpr int EventCommand = 34;
 constexpr int EventLabelEdit = 35;
 
+// EventRecord::Data1 of a focus-in event: how the keyboard focus came.
+constexpr int FocusByTab = 1;
+constexpr int FocusByBacktab = 2;
+
 // Values of EventRecord::Message.
 namespace wm {
 constexpr int Move = 0x0003;

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 
 #include "gadget_registry.h"
 #include "ids.h"
@@ -22,16 +24,29 @@ void DisableCopyCalcValues() {
   if (MainShell* shell = Shell()) shell->extras.SetToolbarButtonEnabled(MenuToolCopyCalcValues, false);
 }
 
-// The panel got the keyboard focus: back to the last field used, unless that was
-// "Export Grid..." or a control that no longer takes the focus.
-void ReturnPanelFocus() {
-  QWidget* last = GadgetWidget(Program.LastFocusGadget);
-  if (last && last->isEnabled()) {
-    if (Program.LastFocusGadget == GadgetExportButton) SendKeys("\t");
-    else last->setFocus(Qt::OtherFocusReason);
-  } else {
-    SendKeys("\t");
+// Shift+Tab once more where the focus now is, as SendKeys("\t") is Tab.
+void SendBacktab() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(focus, &press);
+}
+
+// The panel got the keyboard focus. Tab or Shift+Tab goes on past it in its
+// direction: given back to the field the key left (the last field of a tab, the
+// first one for Shift+Tab), the focus could never leave that field by the
+// keyboard. Otherwise the focus goes back to the last field used, unless that
+// was "Export Grid..." or a control that no longer takes the focus.
+void ReturnPanelFocus(int via) {
+  if (via == FocusByBacktab) {
+    SendBacktab();
+    return;
   }
+  QWidget* last = GadgetWidget(Program.LastFocusGadget);
+  if (via != FocusByTab && last && last->isEnabled() && Program.LastFocusGadget != GadgetExportButton)
+    last->setFocus(Qt::OtherFocusReason);
+  else
+    SendKeys("\t");
 }
 
 void ShowTab(int tab) {
@@ -73,7 +88,7 @@ void ShowTab(int tab) {
 int OnPanelTabEvent(EventRecord& event) {
   if (HandlerGuard()) return EventPassThrough;
   if (event.EventCode == EventFocus) {
-    ReturnPanelFocus();
+    ReturnPanelFocus(event.Data1);
     return EventPassThrough;
   }
   if (event.EventCode == EventSelectionChanged) ShowTab(event.Data2);
