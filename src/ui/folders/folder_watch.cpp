@@ -147,10 +147,15 @@ class FolderWatchers {
   }
 
   // The folders below `folder` that went, came or were replaced since last
-  // looked at are watched anew, and reported.
+  // looked at are watched anew, and reported. A change in a folder can only
+  // have done so to the folders right in it, and to what lies below one of
+  // them that did: a folder still there below is still watched, and its own
+  // watch tells of changes in it. So a busy folder (/tmp) looks only at those
+  // few at each change, however many are followed further down.
   void LookBelow(const std::string& folder) {
     const std::string prefix = folder == "/" ? folder : folder + "/";
     for (auto it = folders_.lower_bound(prefix); it != folders_.end() && it->first.starts_with(prefix); ++it) {
+      if (it->first.find('/', prefix.size()) != std::string::npos) continue;
       Folder& entry = it->second;
       Identity now = IdentityOf(it->first);
       if (now == entry.seen) continue;
@@ -158,6 +163,7 @@ class FolderWatchers {
       Disarm(entry);
       Arm(it->first, entry);
       for (FolderWatch* watch : entry.watches) watch->Note(it->first);
+      LookBelow(it->first);
     }
   }
 
