@@ -265,30 +265,46 @@ TEST_F(BackupTabTest, AdditionalFilesAreListedOnceAndNeverTheIniFile) {
 
 // Additional files from one deep folder each show their name whole in the
 // list, their paths shortened in the middle, with nothing out of sight to the
-// right; the whole path is the item's tip (the test below runs this at 1.25).
+// right, also once more of them than the list holds bring a scroll bar; the
+// whole path is the item's tip (the test below runs this at 1.25).
 TEST_F(BackupTabTest, EachAdditionalFileShowsItsNameWhole) {
   const ScopedUserLocale german(QLocale("de_DE"));
   const std::string deep = Path("extra/Daten/Sicherung_2024/Kunden_Nord/");
   std::vector<std::string> files;
-  for (const char* name : {"Darlehen_Mueller_2019.vnx", "Darlehen_Mueller_2020.vnx", "Darlehen_Schmidt_2019.vnx"}) {
-    WriteFile(deep + name, "x");
-    files.push_back(deep + name);
-  }
-  dialogs.fileLists.push_back(files);
-  Click(GadgetAddFiles);
+  const auto add = [&](const std::vector<std::string>& names) {
+    std::vector<std::string> added;
+    for (const std::string& name : names) {
+      WriteFile(deep + name, "x");
+      added.push_back(deep + name);
+    }
+    files.insert(files.end(), added.begin(), added.end());
+    dialogs.fileLists.push_back(added);
+    Click(GadgetAddFiles);
+  };
   auto* extras = Gadget<QListWidget>(GadgetExtraFileList);
-  ASSERT_EQ(extras->count(), 3);
-  QApplication::processEvents();
-  EXPECT_EQ(extras->horizontalScrollBar()->maximum(), 0);
-  for (int row = 0; row < extras->count(); ++row) {
-    const QString text = ShownPathText(*extras, extras->model()->index(row, 0));
-    const QString name = QString::fromStdString(files[row].substr(deep.size()));
-    EXPECT_TRUE(text.endsWith("/" + name)) << text.toStdString();
-    EXPECT_LE(extras->fontMetrics().horizontalAdvance(text), extras->viewport()->width()) << text.toStdString();
-    EXPECT_EQ(extras->item(row)->text().toStdString(), files[row]);
-    EXPECT_EQ(extras->item(row)->toolTip().toStdString(), files[row]);
-  }
+  const auto shownWhole = [&] {
+    ASSERT_EQ(extras->count(), static_cast<int>(files.size()));
+    QApplication::processEvents();
+    EXPECT_EQ(extras->horizontalScrollBar()->maximum(), 0);
+    for (int row = 0; row < extras->count(); ++row) {
+      const QString text = ShownPathText(*extras, extras->model()->index(row, 0));
+      const QString name = QString::fromStdString(files[row].substr(deep.size()));
+      EXPECT_TRUE(text.endsWith("/" + name)) << text.toStdString();
+      EXPECT_LE(extras->fontMetrics().horizontalAdvance(text), extras->viewport()->width()) << text.toStdString();
+      EXPECT_EQ(extras->item(row)->text().toStdString(), files[row]);
+      EXPECT_EQ(extras->item(row)->toolTip().toStdString(), files[row]);
+    }
+  };
+  add({"Darlehen_Mueller_2019.vnx", "Darlehen_Mueller_2020.vnx", "Darlehen_Schmidt_2019.vnx"});
+  shownWhole();
   Window().grab().save(QString::fromStdString(testing::TempDir()) + "pelmora_additional_files_at_" +
+                       QString::number(Window().devicePixelRatioF()) + ".png");
+  std::vector<std::string> more;
+  for (int year = 2010; year <= 2018; ++year) more.push_back("Darlehen_Weber_" + std::to_string(year) + ".vnx");
+  add(more);
+  EXPECT_TRUE(extras->verticalScrollBar()->isVisible());
+  shownWhole();
+  Window().grab().save(QString::fromStdString(testing::TempDir()) + "pelmora_many_additional_files_at_" +
                        QString::number(Window().devicePixelRatioF()) + ".png");
 }
 

@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QStyle>
 
-#include <algorithm>
-
 #include "path_field.h"
 
 QStyleOptionViewItem ShortenedPathItems::Shown(const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -34,10 +32,12 @@ void ShortenedPathItems::paint(QPainter* painter, const QStyleOptionViewItem& op
 }
 
 QSize ShortenedPathItems::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  QSize size = QStyledItemDelegate::sizeHint(option, index);
-  if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
-    size.setWidth(std::min(size.width(), view->viewport()->width()));
-  return size;
+  // Its height only: the view gives the item its width (the list's, the
+  // column's), which the path is shortened to when painted. A width of its
+  // own, even one no wider than the list was, outlasts the list's narrowing,
+  // as when a scroll bar comes with more items, and the names' ends go out of
+  // sight to the right.
+  return {0, QStyledItemDelegate::sizeHint(option, index).height()};
 }
 
 void ShowPathsShortened(QAbstractItemView* view) {

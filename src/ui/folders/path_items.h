@@ -17,7 +17,8 @@ class ShortenedPathItems : public QStyledItemDelegate {
 
  protected:
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  // No wider than the view shows: a list lays its items out so, and scrolls no path out of sight.
+  // No width of its own: each item is as wide as the list or column shows it,
+  // so no path runs out of sight.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
