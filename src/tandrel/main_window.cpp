@@ -100,13 +100,15 @@ void BuildLists(QWidget* window) {
   available->setRootIsDecorated(false);
   available->header()->setStretchLastSection(false);
   available->setColumnWidth(0, static_cast<int>(259 * Converter.ScaleX + 0.5));
-  // The files of one folder differ only at the end of their paths.
+  // The files of one folder differ only at the end of their paths (here and
+  // in the list of those converted).
   ShowPathsShortened(available);
   ColorSetGadget(GadgetAvailableList, palette::Black, palette::White);
 
   Text(window, GadgetConvertedCaption, " Data Files converted during this session:",
        DesignRect(310, 216, 280, 16), window->font(), Qt::AlignLeft | Qt::AlignVCenter);
   auto* converted = Place(new QListWidget(window), GadgetConvertedList, DesignRect(309, 233, 280, 100));
+  ShowPathsShortened(converted);
   QPalette face = converted->palette();
   face.setColor(QPalette::Base, face.color(QPalette::Button));
   converted->setPalette(face);

@@ -149,7 +149,11 @@ void ShowRunResult(const std::vector<AvailableFile>& files, const ConversionResu
   if (list == nullptr || converted == nullptr) return;
   for (size_t i = 0; i < files.size() && static_cast<int>(i) < list->topLevelItemCount(); ++i)
     list->topLevelItem(static_cast<int>(i))->setCheckState(0, files[i].checked ? Qt::Checked : Qt::Unchecked);
-  for (size_t index : result.converted) FileItem(files[index].path, converted);
+  // Shortened in the list (path_items.h), whole as the tip.
+  for (size_t index : result.converted) {
+    QListWidgetItem* item = FileItem(files[index].path, converted);
+    item->setToolTip(item->text());
+  }
   // From the highest index down, so the lower ones stay valid.
   if (result.ran == 1)
     for (auto it = result.converted.rbegin(); it != result.converted.rend(); ++it)

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include "converter_test_env.h"
@@ -107,8 +108,9 @@ TEST_F(StartButton, ListsTheFolderArmsTheButtonAndConverts) {
 
 // Fourteen files of a folder copied from Windows, deep below the start: each
 // shows its name whole in the list, so no two look alike while the text asks
-// to uncheck those not wanted; the path is shortened in its middle and shows
-// whole as the item's tip (the test below runs this at 1.25 too).
+// to uncheck those not wanted, and again in the list of files converted; the
+// path is shortened in its middle and shows whole as the item's tip (the test
+// below runs this at 1.25 too).
 TEST_F(StartButton, EachAvailableFileShowsItsNameWhole) {
   const ScopedUserLocale german(QLocale("de_DE"));
   const std::string deep = OldFolder() + "Daten/Sicherung_\xE4/Kunden_\xFC/";
@@ -119,24 +121,45 @@ TEST_F(StartButton, EachAvailableFileShowsItsNameWhole) {
     CopyFixture("v6_monthly.vnx", deep + name);
     names.push_back(FileNameText(name));
   }
+  // What the row shows of its path, checked against the path it holds.
+  const auto shownWhole = [&](QAbstractItemView& view, int row, const QString& path, const QString& tip) {
+    const QModelIndex index = view.model()->index(row, 0);
+    const QString text = ShownPathText(view, index);
+    EXPECT_TRUE(text.endsWith("/" + names[row])) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+    EXPECT_LE(view.fontMetrics().horizontalAdvance(text), view.visualRect(index).width()) << text.toStdString();
+    EXPECT_EQ((FileNameText(deep) + names[row]).toStdString(), path.toStdString());
+    EXPECT_EQ(tip.toStdString(), path.toStdString());
+    return text;
+  };
   ChoosePaths(deep, DataFolder());
   auto* list = Gadget<QTreeWidget>(GadgetAvailableList);
   ASSERT_EQ(list->topLevelItemCount(), 14);
   QStringList shown;
   for (int row = 0; row < list->topLevelItemCount(); ++row) {
-    const QModelIndex index = list->model()->index(row, 0);
-    const QString text = ShownPathText(*list, index);
-    const QString path = FileNameText(deep) + FileNameText(ItemBytes(list->topLevelItem(row)).substr(deep.size()));
-    EXPECT_TRUE(text.endsWith("/" + names[row])) << text.toStdString();
-    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
-    EXPECT_LE(list->fontMetrics().horizontalAdvance(text), list->visualRect(index).width()) << text.toStdString();
-    EXPECT_EQ(list->topLevelItem(row)->text(0), path);
-    EXPECT_EQ(list->topLevelItem(row)->toolTip(0), path);
-    shown << text;
+    const QTreeWidgetItem* item = list->topLevelItem(row);
+    EXPECT_EQ(item->text(0),
+              FileNameText(deep) + FileNameText(ItemBytes(list->topLevelItem(row)).substr(deep.size())));
+    shown << shownWhole(*list, row, item->text(0), item->toolTip(0));
   }
   shown.removeDuplicates();
   EXPECT_EQ(shown.size(), 14);
   Grab(*window_, "tandrel_available_files.png");
+
+  ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetStartButton));
+  auto* converted = Gadget<QListWidget>(GadgetConvertedList);
+  ASSERT_EQ(converted->count(), 14);
+  QApplication::processEvents();
+  // Nothing of a name out of sight to the right, though the list scrolls down.
+  EXPECT_TRUE(converted->verticalScrollBar()->isVisible());
+  EXPECT_EQ(converted->horizontalScrollBar()->maximum(), 0);
+  shown.clear();
+  for (int row = 0; row < converted->count(); ++row)
+    shown << shownWhole(*converted, row, converted->item(row)->text(), converted->item(row)->toolTip());
+  shown.removeDuplicates();
+  EXPECT_EQ(shown.size(), 14);
+  Grab(*window_, "tandrel_converted_files.png");
 }
 
 TEST(StartButtonScaled, EachAvailableFileShowsItsNameWholeAtOneAndAQuarter) {
