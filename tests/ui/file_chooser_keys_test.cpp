@@ -71,9 +71,10 @@ TEST_F(FileChooserKeysTest, EnterOpensTheFirstFileOrTheOneNamed) {
   }
 }
 
-// What is typed while the list has the focus goes to "File name" (to a folder
-// dialog's folder field) in place of what that shows, not to a search among
-// the names listed: Enter then takes the path typed, also in an empty folder.
+// What is typed while the list (or the list of places beside it, after a
+// place was clicked) has the focus goes to "File name" (to a folder dialog's
+// folder field) in place of what that shows, not to a search among the names
+// listed: Enter then takes the path typed, also in an empty folder.
 TEST_F(FileChooserKeysTest, WhatIsTypedInTheListGoesToTheFieldAPathIsTypedIn) {
   const struct {
     FileChoice choice;
@@ -87,15 +88,18 @@ TEST_F(FileChooserKeysTest, WhatIsTypedInTheListGoesToTheFieldAPathIsTypedIn) {
       {FileChoice::Folder, base_, "Data/deep", base_ + "/Data/deep"},
   };
   for (const auto& c : cases) {
-    auto d = Shown(c.choice, c.start);
-    List(*d).setFocus();
-    QTest::keyClicks(&List(*d), QString::fromStdString(c.typed));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    if (c.choice == FileChoice::Folder) {
-      EXPECT_EQ(d->Folder(), c.chosen);
-      QTest::mouseClick(&Button(*d, "&Choose"), Qt::LeftButton);
+    for (const char* typedIn : {"listView", "placesList"}) {
+      auto d = Shown(c.choice, c.start);
+      auto* list = d->findChild<QAbstractItemView*>(typedIn);
+      list->setFocus();
+      QTest::keyClicks(list, QString::fromStdString(c.typed));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      if (c.choice == FileChoice::Folder) {
+        EXPECT_EQ(d->Folder(), c.chosen) << typedIn;
+        QTest::mouseClick(&Button(*d, "&Choose"), Qt::LeftButton);
+      }
+      EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{c.chosen}) << c.typed << " in " << typedIn;
     }
-    EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{c.chosen}) << c.typed;
   }
 }
 

@@ -145,6 +145,7 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   places_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   places_->setFixedWidth(places_->sizeHintForColumn(0) + 2 * places_->frameWidth() +
                          2 * places_->fontMetrics().averageCharWidth());
+  places_->installEventFilter(this);
   grid->addWidget(places_, 1, 0);
 
   list_ = new QTreeWidget(this);
@@ -280,15 +281,16 @@ void FileChooser::keyPressEvent(QKeyEvent* event) {
 }
 
 // Backspace in the list goes up a folder, as it does in the desktop's file
-// manager; in a field it stays the field's. What is typed in the list goes to
-// the field a name or path is typed in ("File name", or a folder dialog's
-// folder), in place of what it shows: a search among the names listed would
-// take a path typed for its first letters, and Enter would then open another
-// file.
+// manager; in a field it stays the field's. What is typed in the list, or in
+// the places beside it, goes to the field a name or path is typed in ("File
+// name", or a folder dialog's folder), in place of what it shows: a search
+// among the names listed would take a path typed for its first letters, and
+// Enter would then open another file or go to another place.
 bool FileChooser::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != list_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  if ((watched != list_ && watched != places_) || event->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(watched, event);
   const auto& key = *static_cast<QKeyEvent*>(event);
-  if (key.key() == Qt::Key_Backspace) {
+  if (watched == list_ && key.key() == Qt::Key_Backspace) {
     Up();
     return true;
   }
