@@ -350,8 +350,10 @@ bool FileChooser::ShowFolder(const std::string& folder) {
   return true;
 }
 
+// A click on a place is also its activation where the desktop activates on a
+// single click, and a double click is both: the folder is listed once.
 void FileChooser::ShowPlace(const std::string& folder) {
-  if (!folder.empty()) ShowFolder(folder);
+  if (!folder.empty() && folder != folder_) ShowFolder(folder);
 }
 
 std::vector<QTreeWidgetItem*> FileChooser::ListedFiles(const std::vector<std::string>& names) const {
