@@ -140,7 +140,10 @@ QWidget* BuildPathsWindow() {
     auto* files = new FolderFileList(oldFrame, OldDataFilesIn);
     files->setGeometry(Inside(7, 2, 16, 169, 200, 43));
     RegisterGadget(GadgetOldFilesList, files);
-    // The list only shows what will be converted.
+    // The list only shows what will be converted. Tab and Shift+Tab pass it
+    // by: taking the focus, it would give it back to the tree, and Tab would
+    // never leave the tree.
+    files->setFocusPolicy(Qt::NoFocus);
     const auto backToTree = [](EventRecord&) {
       if (auto* list = Gadget<QListWidget>(GadgetOldFilesList)) list->clearSelection();
       Focus(GadgetOldTree);

@@ -310,6 +310,35 @@ TEST_F(PathsWindow, EnterTakesTheChoicesEscapeCancelsAFocusedButtonTakesEnter) {
   }
 }
 
+// Tab and Shift+Tab reach every control in turn and round again, in both modes;
+// the list of the old folder's files only shows what will be converted and is
+// passed by.
+TEST_F(PathsWindow, TabAndShiftTabReachEveryControlInTurn) {
+  MakeOldFiles();
+  const std::vector<int> stops = {GadgetOldTree, GadgetTargetTree, GadgetOkayButton, GadgetPathsCancelButton};
+  for (const bool single : {false, true}) {
+    if (single) ClickButton(GadgetWidget(GadgetSingleFileOption));
+    Run([&](QWidget&) {
+      SelectTreePath(GadgetOldTree, OldFolder());
+      for (const bool back : {false, true}) {
+        std::vector<int> reached = {GadgetIdOf(QApplication::focusWidget())};
+        for (std::size_t step = 0; step < stops.size(); ++step) {
+          QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                          back ? Qt::ShiftModifier : Qt::NoModifier);
+          reached.push_back(GadgetIdOf(QApplication::focusWidget()));
+        }
+        std::vector<int> expected = {GadgetOldTree};
+        if (back) expected.insert(expected.end(), stops.rbegin(), stops.rend() - 1);
+        else expected.insert(expected.end(), stops.begin() + 1, stops.end());
+        expected.push_back(GadgetOldTree);
+        EXPECT_EQ(reached, expected) << (single ? "single file, " : "all files, ") << (back ? "Shift+Tab" : "Tab");
+      }
+      ClickButton(GadgetWidget(GadgetPathsCancelButton));
+    });
+    ShowAndActivate(*window_);
+  }
+}
+
 TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
   const std::string deep = OldFolder() + "loans/2009/closed/";
   std::filesystem::create_directories(deep);
