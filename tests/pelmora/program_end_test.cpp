@@ -1,5 +1,6 @@
 // The utility's own events and its end: the close button, F1 and the Help
-// buttons, tab changes with the mouse, and the offer to start Vuruza again.
+// buttons, tab changes with the mouse, Tab and Shift+Tab round each tab, and
+// the offer to start Vuruza again.
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QTabBar>
@@ -150,6 +151,47 @@ TEST_F(ProgramEndTest, ATabChosenWithTheMouseTakesTheFocusToItsFirstField) {
   record.MouseY = -50;
   OnPanelChange(record);
   EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupHelp));
+}
+
+// Tab and Shift+Tab go round the controls of each tab, one way and the other:
+// the tabs themselves and an empty list pass the focus on the way it came.
+TEST_F(ProgramEndTest, TabAndShiftTabGoRoundEachTabBothWays) {
+  WriteFile(Path("Data/a.vnx"), "a");
+  Start();
+  // The controls reached from `first` by the key until the focus is back there.
+  const auto round = [](int first, bool back) {
+    FocusGadget(first);
+    std::vector<int> reached = {first};
+    for (int step = 0; step < 20; ++step) {
+      QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                      back ? Qt::ShiftModifier : Qt::NoModifier);
+      const int now = GadgetIdOf(QApplication::focusWidget());
+      if (now == first) break;
+      reached.push_back(now);
+    }
+    return reached;
+  };
+  const struct {
+    int tab;
+    // The extra-files list is empty; with no archive listed, Go and the
+    // original-paths box of the restore tab are disabled, and so is Save
+    // defaults while nothing changed.
+    std::vector<int> controls;
+  } tabs[] = {
+      {TabBackup,
+       {GadgetBackupName, GadgetBackupBrowse, GadgetDateSuffix, GadgetDataFileList, GadgetAddFiles, GadgetClearAll,
+        GadgetBackupGo, GadgetBackupHelp, GadgetBackupExit}},
+      {TabRestore,
+       {GadgetRestoreName, GadgetRestoreBrowse, GadgetArchiveInfo, GadgetRestoreHelp, GadgetRestoreExit}},
+      {TabDefaults, {GadgetDefaultName, GadgetDefaultPathTree, GadgetDefaultsHelp}},
+  };
+  for (const auto& t : tabs) {
+    ShowTab(t.tab);
+    EXPECT_EQ(round(t.controls.front(), false), t.controls) << "Tab on tab " << t.tab;
+    std::vector<int> back = {t.controls.front()};
+    back.insert(back.end(), t.controls.rbegin(), t.controls.rend() - 1);
+    EXPECT_EQ(round(t.controls.front(), true), back) << "Shift+Tab on tab " << t.tab;
+  }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ int TabUnderMouse(const EventRecord& r) {
 int OnPanelChange(EventRecord& r) {
   if (Utility.SuppressEvents) return EventPassThrough;
   if (r.EventCode == EventFocus) {
-    SendKeys("\t");
+    PassFocusOn(r);
     return EventPassThrough;
   }
   switch (TabUnderMouse(r)) {

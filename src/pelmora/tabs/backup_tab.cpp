@@ -157,12 +157,12 @@ void OnDateSuffixCheck(int) {
   }
 }
 
-// An empty list passes the focus on.
+// An empty list passes the focus on, the way it came.
 int OnFileListEvents(EventRecord& r) {
   if (Utility.SuppressEvents || r.EventCode != EventFocus) return EventPassThrough;
   auto* list = qobject_cast<QListWidget*>(r.Window);
   if (list && list->count() == 0) {
-    SendKeys("\t");
+    PassFocusOn(r);
     return EventPassThrough;
   }
   NoteFocus(GadgetIdOf(r.Window));

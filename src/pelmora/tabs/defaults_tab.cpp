@@ -93,7 +93,8 @@ int OnDefaultNameField(EventRecord& r, int gadget) {
       break;
     }
     case EventChar:
-      if (r.WParam == kEnter || r.WParam == kTab) {
+      // Shift+Tab goes back as usual; leaving the field checks the name.
+      if (r.WParam == kEnter || (r.WParam == kTab && r.Data1 != KeyWithShift)) {
         if (NameRefused()) return 0;
         Compare();
         FocusGadget(GadgetDefaultPathTree);

@@ -459,6 +459,7 @@ class Binder : public QObject {
     EventRecord r = Record(code, message);
     r.WParam = wparam;
     const Qt::KeyboardModifiers mods = ev->modifiers() & ~Qt::KeypadModifier;
+    if (mods & Qt::ShiftModifier) r.Data1 = KeyWithShift;
     QPointer<QObject> receiver(obj);
     if (Fire(r) != EventPassThrough) return true;
     if (r.Message == message && r.WParam == wparam) return false;

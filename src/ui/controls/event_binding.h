@@ -29,9 +29,10 @@
 //      that the handler may change; the window's minimum/maximum size follow it
 //   24 context-menu request (Data1 2; handled: no menu)
 //   25, 26, 27 key down (WParam Windows virtual key), character (WParam Windows-1252
-//      code), key up. A handler may rewrite Message and WParam and pass the event
-//      through: the control then receives the rewritten key. On an editable combo
-//      box the binding goes to its line edit, which is then the record's Window.
+//      code), key up; Data1 KeyWithShift while Shift is held. A handler may rewrite Message
+//      and WParam and pass the event through: the control then receives the
+//      rewritten key. On an editable combo box the binding goes to its line
+//      edit, which is then the record's Window.
 //   29 a button, check box or option button was clicked (Data1 0, Data2 its gadget
 //      number); other widgets refuse the binding
 //   30 the text of a line edit, text editor or editable combo box changed

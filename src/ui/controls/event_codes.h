@@ -43,6 +43,8 @@ constexpr int EventLabelEdit = 35;
 // EventRecord::Data1 of a focus-in event: how the keyboard focus came.
 constexpr int FocusByTab = 1;
 constexpr int FocusByBacktab = 2;
+// A key event's Data1 while Shift is held.
+constexpr int KeyWithShift = 1;
 
 // Values of EventRecord::Message.
 namespace wm {

@@ -2,6 +2,7 @@
 
 #include "beep.h"
 #include "button_mnemonics.h"
+#include "event_binding.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
 #include "program_fonts.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -68,6 +70,16 @@ void SendKeys(const std::string& keys) {
   QCoreApplication::sendEvent(target, press.get());
   // The key goes up where the focus now is, as on a real keyboard.
   if (QWidget* now = QApplication::focusWidget()) QCoreApplication::sendEvent(now, release.get());
+}
+
+void PassFocusOn(const EventRecord& focusIn) {
+  if (focusIn.Data1 != FocusByBacktab) return SendKeys("\t");
+  QWidget* target = QApplication::focusWidget();
+  if (!target) return;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backtab, Qt::ShiftModifier);
+  if (QWidget* now = QApplication::focusWidget()) QCoreApplication::sendEvent(now, &release);
 }
 
 void SelectAllText(int gadgetId) {

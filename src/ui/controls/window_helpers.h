@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct EventRecord;
+
 // Start-up of the Qt layer, before any window exists: the warning beep sounds
 // through the desktop, the program's fonts are loaded and a button's own Alt
 // key presses it as a click does.
@@ -18,6 +20,11 @@ void ClickButton(QWidget* control);
 // keyboard would; a Tab moves the focus to the next control of that window.
 // Characters no key types are ignored.
 void SendKeys(const std::string& keys);
+// Moves the focus on from the control whose focus-in event `focusIn` is, the
+// way it came: back when Shift+Tab brought it, else on as a Tab does. A control
+// that only passes the focus on would otherwise send Shift+Tab back where it
+// came from, and the focus could never go back past it.
+void PassFocusOn(const EventRecord& focusIn);
 // Selects the whole text of an entry field or editor, also through the mouse
 // click that is giving it the focus; nothing when no such gadget.
 void SelectAllText(int gadgetId);
