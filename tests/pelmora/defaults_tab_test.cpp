@@ -231,6 +231,39 @@ TEST_F(DefaultsTabTest, AFolderChosenAndThenRemovedIsNeverExchangedForItsParent)
 // field is left, and Save defaults refuses it however it is reached; nothing
 // is stored, and Exit then asks about nothing never changed. A name Save
 // defaults stores is the one the field shows.
+// A name typed is saved by a click on Save defaults at once, without leaving
+// the field first; one with a folder is refused so and stores nothing. Escape
+// puts back the name and with it the buttons' state.
+TEST_F(DefaultsTabTest, ANameTypedIsSavedAtOnceOrRefused) {
+  auto* field = Gadget<QLineEdit>(GadgetDefaultName);
+  const auto typeAndSave = [field](const char* text) {
+    ShowTab(TabDefaults);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::mouseClick(GadgetWidget(GadgetSaveDefaults), Qt::LeftButton);
+  };
+  field->setFocus();
+  QTest::keyClicks(field, "Other");
+  EXPECT_TRUE(SaveEnabled());
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_EQ(FieldText(GadgetDefaultName), "VNX10Bkup.zip");
+  EXPECT_FALSE(SaveEnabled());
+  EXPECT_FALSE(ResetEnabled());
+
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    typeAndSave("sub/x");
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Invalid file name");
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), "");
+  }
+  typeAndSave("Loans");
+  EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), Path("Data/Loans.zip"));
+  EXPECT_EQ(FieldText(GadgetBackupName), Path("Data/Loans.zip"));
+}
+
 TEST_F(DefaultsTabTest, ANameWithAFolderIsRefusedWhereItIsTyped) {
   const auto refused = [](const ScriptedMessageBoxes& boxes, const std::string& name) {
     ASSERT_EQ(boxes.Asked().size(), 1u) << name;

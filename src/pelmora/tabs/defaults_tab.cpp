@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "archive_names.h"
 #include "file_name_utf8.h"
@@ -102,6 +103,7 @@ int OnDefaultNameField(EventRecord& r, int gadget) {
       }
       if (r.WParam == kEscape) {
         RestoreRememberedText(gadget);
+        Compare();
         return 0;
       }
       break;
@@ -200,6 +202,12 @@ void BindDefaultsTab() {
   const EventHandler name = Handler(OnDefaultNameField);
   for (int event : {EventFocus, EventChar, EventLostFocus, EventContextMenu})
     SetEventHandler(GadgetWidget(GadgetDefaultName), event, name);
+  // Save defaults and Reset follow the name as it is typed: a click on Save
+  // right after typing saves it (leaving the field checks it first).
+  if (auto* field = Gadget<QLineEdit>(GadgetDefaultName))
+    QObject::connect(field, &QLineEdit::textEdited, [] {
+      if (!Utility.SuppressEvents) Compare();
+    });
   const EventHandler tree = Handler(OnDefaultPathTree);
   for (int event : {EventFocus, EventChar, EventLostFocus})
     SetEventHandler(GadgetWidget(GadgetDefaultPathTree), event, tree);
