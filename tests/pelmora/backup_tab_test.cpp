@@ -730,4 +730,54 @@ TEST_F(ByteNameTest, FoldersOfSuchNamesTakeTheArchiveAndTheRestoredFiles) {
   EXPECT_EQ(ReadFile(Path("back \xC3\xA9/" + dataName)), "the cafe's loan");
 }
 
+// A name typed or changed in the backup or restore name field, in a folder
+// not named in UTF-8, is typed as the folder shows: the archive goes into that
+// folder and is listed from there.
+TEST_F(ByteNameTest, AFolderOfSuchANameTypedAsItShowsTakesTheArchive) {
+  WriteIni("[Prefs]\r\nddir=\r\n");
+  WriteFile(Path("Data/" + dataName), "the cafe's loan");
+  const std::string folder = Path("Daten/Sicherung_\xE4");
+  fs::create_directories(folder);
+  const QString folderShown = QString::fromStdString(Path("Daten/Sicherung_")) + QChar(0xE4);
+  Start();
+  const auto type = [](int gadget, const QString& text) {
+    auto* field = Gadget<QLineEdit>(gadget);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    TypeKeys(*field, text);
+  };
+  ShowTab(TabBackup);
+  // Browsed to, and the name then changed in the field.
+  SetFieldText(GadgetBackupName, folder + "/VNX10Bkup.zip");
+  auto* name = Gadget<QLineEdit>(GadgetBackupName);
+  name->setFocus();
+  name->end(false);
+  name->cursorBackward(true, 13);
+  TypeKeys(*name, "changed.zip");
+  ASSERT_EQ(name->text(), folderShown + "/changed.zip");
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!") << boxes.Asked()[0].text;
+  }
+  EXPECT_EQ(UnzipNames(folder + "/changed.zip"), Path("Data/" + dataName) + "\n" + Path("Data/Deviru.daz") + "\ngood");
+
+  // Typed whole.
+  type(GadgetBackupName, folderShown + "/typed.zip");
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!") << boxes.Asked()[0].text;
+  }
+  EXPECT_TRUE(fs::exists(folder + "/typed.zip"));
+
+  ShowTab(TabRestore);
+  type(GadgetRestoreName, folderShown + "/changed.zip");
+  GadgetWidget(GadgetArchiveInfo)->setFocus();
+  EXPECT_TRUE(GadgetWidget(GadgetRestoreGo)->isEnabled());
+  EXPECT_TRUE(Gadget<QPlainTextEdit>(GadgetArchiveInfo)->toPlainText().contains("Number Of Files    : 2"));
+}
+
 }  // namespace

@@ -66,10 +66,14 @@ std::string TidiedPath(const std::string& folder, const std::string& typed) {
 
 std::string TypedPath(const std::string& folder, const std::string& typed) {
   const bool fromHome = typed == "~" || typed.starts_with("~/");
-  const fs::path tidied = TidiedPath(folder, fromHome ? HomeFolder() + "/" + typed.substr(1) : typed);
-  if (Exists(tidied)) return tidied.string();
-  fs::path path = tidied.root_path();
-  for (const fs::path& part : tidied.relative_path()) {
+  return PathOnDisk(TidiedPath(folder, fromHome ? HomeFolder() + "/" + typed.substr(1) : typed));
+}
+
+std::string PathOnDisk(const std::string& typed) {
+  const fs::path whole(typed);
+  if (Exists(whole)) return typed;
+  fs::path path = whole.root_path();
+  for (const fs::path& part : whole.relative_path()) {
     const fs::path next = path / part;
     path = Exists(next) ? next : path / EntryShownAs(path, part.string());
   }

@@ -43,8 +43,11 @@ std::string ChoiceRefusal(FileChoice choice, const std::string& path);
 std::string TidiedPath(const std::string& folder, const std::string& typed);
 
 // `typed` as the path it names: "~" and a path starting "~/" from the home
-// folder, tidied, and each part that names nothing by its bytes taken as the
-// entry of its folder whose name shows as that part (file_name_utf8.h), so that
-// a name of Windows-1252 bytes is typed as the characters the dialog shows for
-// it. A part that no entry shows stays as typed.
+// folder, tidied, and its parts found on disk as PathOnDisk finds them.
 std::string TypedPath(const std::string& folder, const std::string& typed);
+
+// `path` with each part that names nothing by its bytes taken as the entry of
+// its folder whose name shows as that part (file_name_utf8.h), so that a name
+// of Windows-1252 bytes is typed as the characters shown for it. A part that
+// no entry shows stays as typed.
+std::string PathOnDisk(const std::string& path);
