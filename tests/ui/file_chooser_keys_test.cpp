@@ -225,8 +225,12 @@ TEST_F(FileChooserKeysTest, BackspaceAndAltUpGoUpAndDotDotIsTidiedAway) {
 // The folder chosen is the folder typed or gone into, whichever way the
 // dialog is then answered; never the one listed before.
 TEST_F(FileChooserKeysTest, TheFolderChosenIsTheOneTypedOrGoneInto) {
-  enum Way { TypedThenChoose, TypedEnterThenChoose, DoubleClickedThenChoose, ClickedThenChoose, TypedThenEnter };
-  for (Way way : {TypedThenChoose, TypedEnterThenChoose, DoubleClickedThenChoose, ClickedThenChoose, TypedThenEnter}) {
+  // TypedThenEnterTwice: Enter in the folder field goes to the folder typed,
+  // and again there, with a folder of it selected in the list, chooses it.
+  enum Way { TypedThenChoose, TypedEnterThenChoose, DoubleClickedThenChoose, ClickedThenChoose, TypedThenEnter,
+             TypedThenEnterTwice };
+  for (Way way : {TypedThenChoose, TypedEnterThenChoose, DoubleClickedThenChoose, ClickedThenChoose, TypedThenEnter,
+                  TypedThenEnterTwice}) {
     auto d = Shown(FileChoice::Folder, base_);
     const std::string target = base_ + "/Data";
     if (way == DoubleClickedThenChoose || way == ClickedThenChoose) {
@@ -236,10 +240,16 @@ TEST_F(FileChooserKeysTest, TheFolderChosenIsTheOneTypedOrGoneInto) {
       LookIn(*d).setFocus();
       LookIn(*d).selectAll();
       QTest::keyClicks(&LookIn(*d), QString::fromStdString(target));
-      if (way == TypedEnterThenChoose || way == TypedThenEnter) QTest::keyClick(&LookIn(*d), Qt::Key_Return);
+      if (way != TypedThenChoose) QTest::keyClick(&LookIn(*d), Qt::Key_Return);
     }
-    if (way != TypedThenEnter) QTest::mouseClick(&Button(*d, "&Choose"), Qt::LeftButton);
-    else QTest::keyClick(&Button(*d, "&Choose"), Qt::Key_Return);
+    if (way == TypedThenEnterTwice) {
+      List(*d).setCurrentItem(Row(*d, "deep"));
+      QTest::keyClick(&LookIn(*d), Qt::Key_Return);
+    } else if (way != TypedThenEnter) {
+      QTest::mouseClick(&Button(*d, "&Choose"), Qt::LeftButton);
+    } else {
+      QTest::keyClick(&Button(*d, "&Choose"), Qt::Key_Return);
+    }
     EXPECT_EQ(d->result(), QDialog::Accepted) << way;
     EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{target}) << way;
   }

@@ -204,7 +204,16 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   connect(up, &QPushButton::clicked, this, [this] { Up(); });
   connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this), &QShortcut::activated, this, [this] { Up(); });
   connect(newFolder, &QPushButton::clicked, this, [this] { NewFolder(); });
-  connect(path_, &QLineEdit::returnPressed, this, [this] { FollowTypedFolder(); });
+  connect(path_, &QLineEdit::returnPressed, this, [this] {
+    // In a folder dialog, Enter on the folder the field already shows chooses
+    // it, whatever is selected in the list: the field is where it was typed.
+    if (choice_ == FileChoice::Folder && path_->text() == FileNameText(folder_)) {
+      list_->clearSelection();
+      Choose();
+      return;
+    }
+    FollowTypedFolder();
+  });
   connect(types_, &QComboBox::currentIndexChanged, this, [this] { ShowFolder(folder_); });
   connect(places_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowPlace(PlaceFolder(item)); });
   connect(places_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { ShowPlace(PlaceFolder(item)); });
@@ -270,7 +279,8 @@ void FileChooser::done(int result) {
   QDialog::done(result);
 }
 
-// Enter is the focused control's: the folder field goes to its folder, the name
+// Enter is the focused control's: the folder field goes to its folder (a folder
+// dialog's chooses the folder it shows once it is there), the name
 // field chooses, the list opens, a button is pressed. No default button takes
 // it as well.
 void FileChooser::keyPressEvent(QKeyEvent* event) {
