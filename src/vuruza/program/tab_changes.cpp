@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 
 #include "gadget_registry.h"
 #include "ids.h"
@@ -24,29 +23,18 @@ void DisableCopyCalcValues() {
   if (MainShell* shell = Shell()) shell->extras.SetToolbarButtonEnabled(MenuToolCopyCalcValues, false);
 }
 
-// Shift+Tab once more where the focus now is, as SendKeys("\t") is Tab.
-void SendBacktab() {
-  QWidget* focus = QApplication::focusWidget();
-  if (!focus) return;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-  QCoreApplication::sendEvent(focus, &press);
-}
-
 // The panel got the keyboard focus. Tab or Shift+Tab goes on past it in its
 // direction: given back to the field the key left (the last field of a tab, the
 // first one for Shift+Tab), the focus could never leave that field by the
 // keyboard. Otherwise the focus goes back to the last field used, unless that
 // was "Export Grid..." or a control that no longer takes the focus.
-void ReturnPanelFocus(int via) {
-  if (via == FocusByBacktab) {
-    SendBacktab();
-    return;
-  }
+void ReturnPanelFocus(const EventRecord& focusIn) {
+  const bool byKeys = focusIn.Data1 == FocusByTab || focusIn.Data1 == FocusByBacktab;
   QWidget* last = GadgetWidget(Program.LastFocusGadget);
-  if (via != FocusByTab && last && last->isEnabled() && Program.LastFocusGadget != GadgetExportButton)
+  if (!byKeys && last && last->isEnabled() && Program.LastFocusGadget != GadgetExportButton)
     last->setFocus(Qt::OtherFocusReason);
   else
-    SendKeys("\t");
+    PassFocusOn(focusIn);
 }
 
 void ShowTab(int tab) {
@@ -88,7 +76,7 @@ void ShowTab(int tab) {
 int OnPanelTabEvent(EventRecord& event) {
   if (HandlerGuard()) return EventPassThrough;
   if (event.EventCode == EventFocus) {
-    ReturnPanelFocus(event.Data1);
+    ReturnPanelFocus(event);
     return EventPassThrough;
   }
   if (event.EventCode == EventSelectionChanged) ShowTab(event.Data2);
