@@ -1,7 +1,11 @@
 // The comment lines, their Bold toggles, the inclusion boxes and the two
 // buttons that save the edited lines into the loan's comments or put them back.
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <vector>
 
 #include "comment_lines.h"
 #include "program_fonts.h"
@@ -104,6 +108,22 @@ TEST_F(CommentLinesTest, EnterAndTabGoToTheNextLineThenToTheScheduleBox) {
     }
   }
   EXPECT_EQ(LineText(0), "First line.") << "no line break typed";
+}
+
+// Shift+Tab goes back through the lines, each line's Bold toggle on the way,
+// instead of on to the next line as Tab does.
+TEST_F(CommentLinesTest, ShiftTabGoesBackThroughTheLines) {
+  Focus(GadgetCommentsOnSchedule);
+  std::vector<QWidget*> reached;
+  for (int press = 0; press < 10; ++press) {
+    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    reached.push_back(Focused());
+  }
+  auto at = reached.begin();
+  for (int line = 4; line >= 0; --line) {
+    at = std::find(at, reached.end(), GadgetWidget(CommentEditorOf(line)));
+    EXPECT_NE(at, reached.end()) << "line " << line << " is reached after the lines below it";
+  }
 }
 
 TEST_F(CommentLinesTest, EscapeBringsBackTheLineAsFocused) {

@@ -109,6 +109,9 @@ TEST_F(DefaultCommentsWindowTest, KeysOfTheEditors) {
     EXPECT_EQ(Text(2).size(), 250u) << "250 characters at most";
     Key(Qt::Key_Escape);
     EXPECT_EQ(Text(2), " ");
+    Focus(DefCommentEditor(2));
+    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), Editor(1)) << "Shift+Tab goes back, not on to the next row";
     Focus(DefCommentEditor(4));
     Key(Qt::Key_Return);
     EXPECT_EQ(Focused(), GadgetWidget(GadgetDefCommentsSave));

@@ -105,6 +105,10 @@ TEST_F(HeaderTextWindowTest, TypingTabsAndSavingTheCustomHeader) {
     Focus(HdrEditor(3));
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focused(), Editor(0)) << "Tab in block 4 goes to block 1";
+    Focus(HdrEditor(2));
+    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(Focused(), Editor(3)) << "Shift+Tab goes back, not on to the next block";
+    EXPECT_NE(Focused(), Editor(2));
     EXPECT_EQ(Text(2), "Rate 5%");
     EXPECT_TRUE(Enabled(GadgetHdrSave));
     Trigger(2, ToolBold);

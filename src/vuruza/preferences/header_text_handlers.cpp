@@ -99,8 +99,11 @@ void CaretToStart(QTextEdit* editor) {
 int EditorTyped(const EventRecord& event, int block) {
   QTextEdit* editor = HdrEditorWidget(block);
   switch (event.WParam) {
-    case '\r':
     case '\t':
+      // Shift+Tab goes back as the editor's own focus chain has it.
+      if (event.Data1 == KeyWithShift) return EventPassThrough;
+      [[fallthrough]];
+    case '\r':
       CaretToStart(editor);
       FocusHdr(HdrEditor((block + 1) % HeaderBlockCount));
       return 0;

@@ -86,8 +86,11 @@ int CommentTyped(const EventRecord& event, int line) {
   Form& form = Shell()->form;
   const GadgetId editor = CommentEditorOf(line);
   switch (event.WParam) {
-    case '\r':
     case '\t':
+      // Shift+Tab goes back as the editor's own focus chain has it.
+      if (event.Data1 == KeyWithShift) return EventPassThrough;
+      [[fallthrough]];
+    case '\r':
       CaretTo(EditorWidget(line), QTextCursor::Start);
       form.SetFocus(line < 4 ? CommentEditorOf(line + 1) : GadgetCommentsOnSchedule);
       return 0;

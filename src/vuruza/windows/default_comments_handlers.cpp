@@ -78,8 +78,11 @@ void KeepStorable(QTextEdit* editor) {
 int DefaultCommentTyped(const EventRecord& event, int row) {
   QTextEdit* editor = Editor(row);
   switch (event.WParam) {
-    case '\r':
     case '\t':
+      // Shift+Tab goes back as the editor's own focus chain has it.
+      if (event.Data1 == KeyWithShift) return EventPassThrough;
+      [[fallthrough]];
+    case '\r':
       PutCaretAt(editor, 0);
       FocusDefaultComments(row < 4 ? DefCommentEditor(row + 1) : GadgetDefCommentsSave);
       return 0;
