@@ -6,6 +6,7 @@
 
 #include "cp1252.h"
 #include "ini_cache.h"
+#include "ini_document.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ std::string ConfigHome() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] != '\0') return std::string(home) + "/.config";
   return "";
-}
-
-// The INI rules trim values and strip outer quotes; quoting a value that would
-// lose something that way brings it back whole.
-std::string Stored(const std::string& value) {
-  const bool padded = !value.empty() && (value.front() == ' ' || value.front() == '\t' ||
-                                         value.back() == ' ' || value.back() == '\t');
-  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                      value.back() == value.front();
-  return padded || quoted ? "\"" + value + "\"" : value;
 }
 
 // A name with a line break, a key path with "]" or a value name with "=" would
@@ -64,7 +55,7 @@ std::int32_t RegWriteString(RegistryRoot, const std::string& keyPath,
   if (UsableNames(keyPath, valueName)) {
     written = EditIniFile(path, [&](IniDocument& document) {
       keyExisted = document.HasSection(section);
-      document.Set(section, Utf8ToCp1252(valueName), Stored(Utf8ToCp1252(value)));
+      document.Set(section, Utf8ToCp1252(valueName), ValueReadBackWhole(Utf8ToCp1252(value)));
       return true;
     });
   } else {
