@@ -42,24 +42,23 @@ NumberEntry CheckNumberEntry(std::string_view text, std::string_view mask, bool 
   if (trimmed.empty()) return {NumberEntryFault::None, "0"};
   if (const NumberEntryFault fault = ScanFault(trimmed); fault != NumberEntryFault::None) return {fault, {}};
 
-  const double value = ValLocale(trimmed);
-  if (!MaskHolds(value, mask, roundToMask)) return {NumberEntryFault::TooManyDigits, {}};
-  std::string formatted(textkit::Trim(FormatNumber(value, mask, roundToMask)));
-  if (ValLocale(formatted) == 0) formatted = textkit::Trim(FormatNumber(0, mask, roundToMask));  // no "-0.00"
-  return {NumberEntryFault::None, formatted};
+  std::optional<std::string> formatted = FieldNumberText(ValLocale(trimmed), mask, roundToMask);
+  if (!formatted) return {NumberEntryFault::TooManyDigits, {}};
+  if (ValLocale(*formatted) == 0) *formatted = textkit::Trim(FormatNumber(0, mask, roundToMask));  // no "-0.00"
+  return {NumberEntryFault::None, *formatted};
 }
 
 bool MaskHolds(double value, std::string_view mask, bool roundToMask) {
-  // The shown text must stand for the value to within the mask's last place; a
-  // mask too narrow for the integer digits (or the sign) would cut them off.
-  if (!std::isfinite(value)) return false;
-  const double shown = ValLocale(textkit::Trim(FormatNumber(value, mask, roundToMask)));
-  return std::fabs(shown - value) < std::pow(10.0, -MaskDecimals(mask));
+  return FieldNumberText(value, mask, roundToMask).has_value();
 }
 
 std::optional<std::string> FieldNumberText(double value, std::string_view mask, bool roundToMask) {
-  if (!MaskHolds(value, mask, roundToMask)) return std::nullopt;
-  return std::string(textkit::Trim(FormatNumber(value, mask, roundToMask)));
+  // The shown text must stand for the value to within the mask's last place; a
+  // mask too narrow for the integer digits (or the sign) would cut them off.
+  if (!std::isfinite(value)) return std::nullopt;
+  std::string shown(textkit::Trim(FormatNumber(value, mask, roundToMask)));
+  if (!(std::fabs(ValLocale(shown) - value) < std::pow(10.0, -MaskDecimals(mask)))) return std::nullopt;
+  return shown;
 }
 
 int64_t LargestWholeOf(std::string_view keywordOrMask) {
