@@ -73,7 +73,7 @@ class ScheduleTable {
     if (numbers_) figures.push_back({std::to_string(number), ""});
     for (const GridColumn c : kShown) {
       if (hide_ && (c == ColEscrow || c == ColOther)) continue;
-      figures.push_back({c == ColInterest ? marks_.Marked(row, row[c]) : row[c], ""});
+      figures.push_back({c == ColInterest ? marks_.Marked(row) : row[c], ""});
     }
     const int points = Points(figures, {});
     for (std::size_t i = 0; i < figures.size(); ++i)

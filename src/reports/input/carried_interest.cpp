@@ -2,7 +2,8 @@
 
 #include "year_groups.h"
 
-std::string CarriedMarksShown::Marked(const AmortizationGrid::Row& row, const std::string& interest) {
+std::string CarriedMarksShown::Marked(const AmortizationGrid::Row& row) {
+  const std::string& interest = row[ColInterest];
   const Currency64 carried = RowAmount(row[ColNoIntPaid]);
   if (carried > 0) {
     unpaid = true;
@@ -17,7 +18,8 @@ std::string CarriedMarksShown::Marked(const AmortizationGrid::Row& row, const st
 
 std::vector<const char*> CarriedMarksShown::LegendLines() const {
   std::vector<const char*> lines;
-  if (unpaid) lines.push_back("Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment");
+  if (unpaid)
+    lines.push_back("Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment");
   if (overage)
     lines.push_back(
         "Legend:  [-] = Interest paid beyond the accrued interest due has been deducted from the next payment");

@@ -13,9 +13,9 @@
 struct CarriedMarksShown {
   bool unpaid = false;
   bool overage = false;
-  // `interest`, the row's interest text, with the row's mark before it; the
-  // mark is noted as shown.
-  std::string Marked(const AmortizationGrid::Row& row, const std::string& interest);
+  // The row's interest text with the row's mark before it; the mark is noted
+  // as shown.
+  std::string Marked(const AmortizationGrid::Row& row);
   // The legend's line for each mark shown, "[+]" first; none without a mark.
   std::vector<const char*> LegendLines() const;
 };

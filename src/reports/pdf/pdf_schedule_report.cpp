@@ -116,9 +116,8 @@ std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
       PdfFittedTextCell(w[0], s.rowHeight, std::to_string(r + 1) + ".", s.gridBorder, 0, "R", fill);
     for (int c = 1; c <= 8; ++c) {
       if (c == 2 || w[c] == 0) continue;
-      const std::string& text = row[kSource[c]];
-      PdfFittedTextCell(w[c], s.rowHeight, c == 4 ? closing.marks.Marked(row, text) : text, s.gridBorder, 0, "R",
-                        fill);
+      PdfFittedTextCell(w[c], s.rowHeight, c == 4 ? closing.marks.Marked(row) : row[kSource[c]], s.gridBorder, 0,
+                        "R", fill);
     }
     PdfLineFeedDefault();
     if (years.empty()) AddRowAmounts(grand, row);
