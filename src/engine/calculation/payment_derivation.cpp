@@ -37,10 +37,11 @@ double LoanEngine::TermInPeriods(int periodsCode) const {
 bool LoanEngine::DeriveFixedPrincipalTerm(int p) {
   EngineState& s = state;
   const double n = CentsHalfUp(s.Principal / s.PeriodicPayment);
-  // A term beyond the limit is refused before it is written: the term fields
-  // cannot show it, and what they showed would be saved as the loan's term.
+  // The term is the whole payments, a fraction of one past them left out. One
+  // beyond the limit is refused before it is written: the term fields cannot
+  // show it, and what they showed would be saved as the loan's term.
   if (IsWeeklyType(p)) {
-    const double weeks = CentsHalfUp(n * (52.0 / p));
+    const double weeks = std::trunc(CentsHalfUp(n * (52.0 / p)));
     if (weeks > MaxTermWeeks) {
       StopWith(GadgetTermWeeks, MsgMaxTermWeeks, TitleError, mb::IconStop, true);
       return false;
@@ -48,7 +49,7 @@ bool LoanEngine::DeriveFixedPrincipalTerm(int p) {
     s.PaymentCount = static_cast<int>(weeks);
     form_.SetText(GadgetTermWeeks, WholeNumberText(s.PaymentCount));
   } else {
-    const double months = CentsHalfUp(n * (12.0 / p));
+    const double months = std::trunc(CentsHalfUp(n * (12.0 / p)));
     if (months > MaxTermMonths) {
       StopWith(GadgetTermYears, MsgMaxTermMonths, TitleError, mb::IconStop, true);
       return false;

@@ -223,6 +223,37 @@ TEST_F(AcceptLoanInput, SemiMonthlyEqualizedPaymentCountsTwoPaymentsAMonth) {
   EXPECT_EQ(loan.Rows(), 24);
 }
 
+// A derived term is its whole payments, the fraction of one past them left
+// out: 600 payments and a half of fixed principal are a term of 600 payments,
+// within the limit, not one beyond it.
+TEST_F(AcceptLoanInput, AFixedPrincipalTermAFractionPastTheLimitCountsItsWholePayments) {
+  const struct {
+    int freq;
+    int calc;
+    long long prin;
+    GadgetId field;
+    const char* shown;
+    int rows;
+  } cases[] = {{FreqMonthly, 0, 6005000, GadgetTermYears, "50", 600},
+               {FreqWeekly, Basis365x365, 26005000, GadgetTermWeeks, "2600", 2600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    LoanForm loan;
+    LoanTerms t;
+    t.freq = c.freq;
+    t.calc = c.calc;
+    t.prin = c.prin;
+    t.term = 0;
+    t.fixd = 1;
+    t.ppmt = 10000;
+    t.pmt1[2] = c.freq == FreqWeekly ? 8 : 1;
+    loan.Fill(t);
+    ASSERT_EQ(loan.engine.AcceptLoanInput(), 1) << (loan.ui.Asked().empty() ? "" : loan.ui.Asked()[0].text);
+    EXPECT_EQ(loan.form.Text(c.field), c.shown);
+    EXPECT_EQ(loan.Rows(), c.rows);
+  }
+}
+
 TEST_F(AcceptLoanInput, ZeroPaymentOnAFixedPrincipalLoanWithoutTermIsRefused) {
   LoanForm loan;
   LoanTerms t;
