@@ -70,14 +70,10 @@ int LoanEngine::BuildSchedule() {
   auto& opts = s.VarRateOpts;
 
   // Preparation.
-  int n = s.OriginalTerm;
   s.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
   s.PrintPaymentNumbers = form_.State(GadgetPrintNumbers) == 1;
-  // Interest-only payments on top of the amortizing ones.
-  if (s.InterestOnlyCount > 0 && form_.State(GadgetExtend) == 1) {
-    n += s.InterestOnlyCount;
-    s.OriginalTerm = n;
-  }
+  s.OriginalTerm += ExtendingInterestOnlyPayments(form_, s.InterestOnlyCount);
+  const int n = s.OriginalTerm;
   s.ScheduleGrid.Reset(n);
   program_.GridModified = false;
   program_.SaveModifiedSchedule = false;

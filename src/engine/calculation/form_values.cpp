@@ -13,6 +13,10 @@ int TermFieldOf(const Form& form, GadgetId gadget) {
 
 int CountOf(const Form& form, GadgetId gadget) { return TermFieldOf(form, gadget); }
 
+int ExtendingInterestOnlyPayments(const Form& form, int interestOnlyCount) {
+  return interestOnlyCount > 0 && form.State(GadgetExtend) == 1 ? interestOnlyCount : 0;
+}
+
 int SelectedPeriodsCode(const Form& form) {
   return form.ItemData(GadgetFrequency, form.State(GadgetFrequency));
 }

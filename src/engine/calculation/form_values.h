@@ -13,5 +13,9 @@ int CountOf(const Form& form, GadgetId gadget);
 // other than "No" for others.
 inline bool IsYesItem(const Form& form, GadgetId gadget) { return form.State(gadget) == 1; }
 inline bool IsNotNoItem(const Form& form, GadgetId gadget) { return form.State(gadget) != 0; }
+// The interest-only payments that come on top of the term's amortizing ones:
+// all `interestOnlyCount` of them when the schedule is extended by them, else
+// none (they are payments of the term).
+int ExtendingInterestOnlyPayments(const Form& form, int interestOnlyCount);
 // The PeriodsCode of the selected frequency.
 int SelectedPeriodsCode(const Form& form);

@@ -24,7 +24,7 @@ int LoanEngine::ReadLoanInput() {
   // Interest-only payments that extend the schedule are payments of its
   // term, as its calculation counts them: an edit of a saved schedule grows
   // it back to them too.
-  if (s.InterestOnlyCount > 0 && form_.State(GadgetExtend) == 1) s.OriginalTerm += s.InterestOnlyCount;
+  s.OriginalTerm += ExtendingInterestOnlyPayments(form_, s.InterestOnlyCount);
   s.FixedPrincipal = IsNotNoItem(form_, GadgetFixedPrincipal);
   s.FullPayLast = IsNotNoItem(form_, GadgetFullPayLast);
   s.WorkDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);

@@ -551,8 +551,8 @@ int ScheduleOriginalTerm(Workbench& bench) {
                          ? TermFieldOf(form, GadgetTermWeeks)
                          : TermFieldOf(form, GadgetTermYears) * 12 + TermFieldOf(form, GadgetTermMonths);
     s.PeriodsPerYear = PaymentsPerYear(SelectedPeriodsCode(form));
-    s.OriginalTerm = NumberOfPayments(s.PeriodsPerYear, s.PaymentCount);
-    if (s.InterestOnlyCount > 0 && form.State(GadgetExtend) == 1) s.OriginalTerm += s.InterestOnlyCount;
+    s.OriginalTerm = NumberOfPayments(s.PeriodsPerYear, s.PaymentCount) +
+                     ExtendingInterestOnlyPayments(form, s.InterestOnlyCount);
   }
   return s.OriginalTerm;
 }
