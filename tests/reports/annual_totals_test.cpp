@@ -97,6 +97,34 @@ TEST_F(AnnualTotalsTest, SumsAreTheRowTextsToTheCent) {
   EXPECT_TRUE(GroupRowsByYear({}, 0, 0).empty());
 }
 
+// A row that carries interest on to the next payment shows either the
+// interest its payment paid (a payment inserted paying less than accrued, or
+// none of it) or the interest that accrued to it (a payment whose difference
+// was carried forward). Either way its interest paid is what its payment paid
+// beyond principal and escrows, and counts once in the totals.
+TEST_F(AnnualTotalsTest, InterestPaidIsWhatThePaymentPaidOfIt) {
+  const struct {
+    const char* kind;
+    const char *payment, *interest, *principal, *carried, *paid;
+  } cases[] = {
+      {"carries nothing", "100.00", "10.01", "89.99", "0", "10.01"},
+      {"inserted paying 100.00 of 250.00", "1,000.00", "100.00", "900.00", "150.00", "100.00"},
+      {"inserted paying none of 250.00", "900.00", "0.00", "900.00", "250.00", "0.00"},
+      {"20.00 received of 39.13, carried forward", "20.00", "39.13", "0.00", "19.13", "20.00"},
+      {"none received of 500.00, carried forward", "0.00", "500.00", "0.00", "500.00", "0.00"},
+      {"50.00 received of 43.75, carried forward", "50.00", "43.75", "0.00", "-6.25", "50.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Row row = MakeRow(Day(2024, 1, 15), c.payment, c.interest, c.principal, "10,000.00");
+    row[ColNoIntPaid] = c.carried;
+    EXPECT_EQ(RowInterestPaid(row), RowAmount(c.paid));
+    AmountSums sums;
+    AddRowAmounts(sums, row);
+    EXPECT_EQ(sums.payment, sums.interest + sums.principal + sums.escrow + sums.other);
+  }
+}
+
 TEST_F(AnnualTotalsTest, AmountsReadOnTheLocaleSeparators) {
   LocaleSetup(CommaLocale());
   EXPECT_EQ(RowAmount("1.234,56"), 12345600);

@@ -25,10 +25,13 @@ std::vector<std::string> RateChangeNotices(const std::vector<AmortizationGrid::R
 Currency64 RowInterestPaid(const AmortizationGrid::Row& row) {
   const Currency64 interest = RowAmount(row[ColInterest]);
   const Currency64 carried = RowAmount(row[ColNoIntPaid]);
-  // A row that shows no interest carries on all it accrued, which its
-  // interest column does not hold.
-  if (interest == 0 && carried > 0) return 0;
-  return interest - carried;
+  if (carried == 0) return interest;
+  // A payment inserted paying less interest than accrued, or none, shows what
+  // it paid, and its figures add up without what it carries on; a payment
+  // whose difference was carried forward shows the interest that accrued to
+  // it, what it carries on included.
+  const Currency64 rest = RowAmount(row[ColPrincipal]) + RowAmount(row[ColEscrow]) + RowAmount(row[ColOther]);
+  return RowAmount(row[ColPayment]) == interest + rest ? interest : interest - carried;
 }
 
 void AddRowAmounts(AmountSums& sums, const AmortizationGrid::Row& row) {

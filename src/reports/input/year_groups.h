@@ -32,9 +32,10 @@ std::string AmountText(Currency64 amount);
 // whose rate differs from the row before.
 std::vector<std::string> RateChangeNotices(const std::vector<AmortizationGrid::Row>& rows);
 
-// The interest a row's payment paid: its interest less what it carries on to
-// the next payment, so that interest left unpaid counts where a later payment
-// pays it and an overage (carried below zero) where it was paid.
+// The interest a row's payment paid, without what it carries on to the next
+// payment (whether its interest column shows that or not), so that interest
+// left unpaid counts where a later payment pays it and an overage (carried
+// below zero) where it was paid.
 Currency64 RowInterestPaid(const AmortizationGrid::Row& row);
 
 // Adds a row's payment, interest paid, principal, insurance/taxes and other
