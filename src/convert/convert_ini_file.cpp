@@ -23,8 +23,9 @@ class IniTranslator {
 
   // As the profile reader gives it, trimmed and outer quotes off, but whole: the
   // version-10 file keeps a value of any length, so a long comment line the old
-  // program wrote is not cut here. "" when missing, and then named in the note. A version-9 file holds its values under the
-  // keys of version 10, and a few of its own.
+  // program wrote is not cut here. "" when missing, and then named in the note.
+  // A version-9 file holds its values under the keys of version 10, and a few
+  // of its own.
   std::string Old(std::string_view section, std::string_view key) {
     missing_.Key(section, key, !Has(section, key));
     return Peek(section, key);
@@ -49,8 +50,7 @@ class IniTranslator {
   // case to ignore.
   std::unordered_map<std::string_view, std::string_view> NumberedKeys(std::string_view section) const {
     std::unordered_map<std::string_view, std::string_view> keys;
-    for (const auto& [name, value] : old_.Entries(section))
-      keys.try_emplace(name, value);
+    for (const auto& [name, value] : old_.Entries(section)) keys.try_emplace(name, value);
     return keys;
   }
   void Copy(std::initializer_list<DataFileKey> keys) {
