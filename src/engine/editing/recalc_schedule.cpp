@@ -36,6 +36,23 @@ std::string OverTermText(int rows, int originalTerm, int inserted) {
          "You may want to review your original input to verify it's validity.";
 }
 
+// The number of payments the schedule was calculated for (interest-only
+// payments that extend it included); a schedule loaded without one takes it
+// from the form's term, and keeps it.
+int ScheduleOriginalTerm(Workbench& bench) {
+  EngineState& s = bench.engine.state;
+  const Form& form = bench.form;
+  if (s.OriginalTerm == 0) {
+    s.PaymentCount = s.DateStepUnit == DateUnitWeeks
+                         ? TermFieldOf(form, GadgetTermWeeks)
+                         : TermFieldOf(form, GadgetTermYears) * 12 + TermFieldOf(form, GadgetTermMonths);
+    s.PeriodsPerYear = PaymentsPerYear(SelectedPeriodsCode(form));
+    s.OriginalTerm = NumberOfPayments(s.PeriodsPerYear, s.PaymentCount) +
+                     ExtendingInterestOnlyPayments(form, s.InterestOnlyCount);
+  }
+  return s.OriginalTerm;
+}
+
 class Recalculation {
  public:
   Recalculation(Workbench& bench, const ScheduleEdit& edit, int startRow, bool keepInterestOnly)
@@ -101,7 +118,7 @@ class Recalculation {
   void Prepare() {
     highest_ = grid_.HighestRow();
     last_ = highest_;
-    if (last_ < ScheduleOriginalTerm(bench_) - 1 && !delete_) last_ = s_.OriginalTerm - 1;
+    if (!delete_) last_ = std::max(last_, ScheduleTermRows(bench_) - 1);
 
     int flagged = 0;
     for (int r = 0; r <= highest_; ++r) flagged += IsFlaggedRow(grid_[r][ColStatus]) ? 1 : 0;
@@ -543,23 +560,16 @@ class Recalculation {
 
 }  // namespace
 
-int ScheduleOriginalTerm(Workbench& bench) {
-  EngineState& s = bench.engine.state;
-  const Form& form = bench.form;
-  if (s.OriginalTerm == 0) {
-    s.PaymentCount = s.DateStepUnit == DateUnitWeeks
-                         ? TermFieldOf(form, GadgetTermWeeks)
-                         : TermFieldOf(form, GadgetTermYears) * 12 + TermFieldOf(form, GadgetTermMonths);
-    s.PeriodsPerYear = PaymentsPerYear(SelectedPeriodsCode(form));
-    s.OriginalTerm = NumberOfPayments(s.PeriodsPerYear, s.PaymentCount) +
-                     ExtendingInterestOnlyPayments(form, s.InterestOnlyCount);
-  }
-  return s.OriginalTerm;
+int ScheduleTermRows(Workbench& bench) {
+  const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
+  int inserted = 0;
+  for (int r = 0; r < grid.RowCount(); ++r) inserted += StatusCode(grid[r][ColStatus]) == StatusInserted ? 1 : 0;
+  return ScheduleOriginalTerm(bench) + inserted;
 }
 
 bool PaymentFollows(Workbench& bench, int row, double balanceAfter) {
   if (balanceAfter <= 0) return false;
-  return row < bench.engine.state.ScheduleGrid.HighestRow() || row < ScheduleOriginalTerm(bench) - 1;
+  return row < bench.engine.state.ScheduleGrid.HighestRow() || row < ScheduleTermRows(bench) - 1;
 }
 
 int RecalcSchedule(Workbench& bench, const ScheduleEdit& edit, int startRow,

@@ -8,8 +8,9 @@
 // reads the open insert window's fields, FormParamValue::ModeChange carries edit.EditValue
 // into later rows as edit.ApplyToLater and SessionState::EditColumn say, and
 // FormParamValue::ModeDelRow keeps the schedule from growing back to the original term.
-// Existing due dates never move; the schedule grows back to the term or ends
-// early when the balance runs out. A `startRow` just after the last row
+// Existing due dates never move; the schedule grows back to its term and the
+// payments inserted into it (ScheduleTermRows) or ends early when the balance
+// runs out. A `startRow` just after the last row
 // appends that row first when the last row leaves a balance owed short of the
 // term; after a last row that paid the loan off nothing is appended. With
 // `keepInterestOnlyPayments` interest-only rows keep the payment they hold
@@ -21,13 +22,14 @@
 int RecalcSchedule(Workbench& bench, const ScheduleEdit& edit, int startRow,
                    bool keepInterestOnlyPayments);
 
-// The number of payments the schedule was calculated for (interest-only
-// payments that extend it included); a schedule loaded without one takes it
-// from the form's term, and keeps it.
-int ScheduleOriginalTerm(Workbench& bench);
+// The rows the schedule grows back to: the payments it was calculated for
+// (interest-only payments that extend it included; a schedule loaded without
+// that number takes it from the form's term, and keeps it) and the payments
+// inserted between them, which are none of the term's.
+int ScheduleTermRows(Workbench& bench);
 
 // Whether a recalculation after row `row`, which leaves `balanceAfter` owed,
 // has a payment to compute: a row follows it in the grid, or one is appended
-// because the balance is owed short of the original term. Nothing follows a
+// because the balance is owed short of ScheduleTermRows. Nothing follows a
 // balance of zero.
 bool PaymentFollows(Workbench& bench, int row, double balanceAfter);

@@ -445,11 +445,21 @@ TEST(ScheduleCheckTool, AChangeOfTheLastRowGoesOnWhileABalanceIsOwed) {
     EXPECT_EQ(PrintedRows(run.out), c.rows);
   }
   // A payoff typed into a payment, then the scheduled payment again: the
-  // schedule the loan had.
-  const std::string loan = Fixture("E1.vnx");
-  const CommandRun run = RunScheduleCheck(loan + " --edit 11:3=99476.71 --edit 11:3=599.55");
-  ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out, RunScheduleCheck(loan).out);
+  // schedule the loan had. A payment inserted between two due dates is none
+  // of the term's: the term's payments all follow again, whether the payoff
+  // went into the inserted payment or into the last before the term's last.
+  const std::pair<const char*, const char*> again[] = {
+      {"E1.vnx", " --edit 11:3=99476.71 --edit 11:3=599.55"},
+      {"S4_semi_monthly_saved.vnx", " --edit 3:3=999999 --edit 3:3=300"},
+      {"S4_semi_monthly_saved.vnx", " --edit 36:3=99999 --edit 36:3=531.43"},
+  };
+  for (const auto& [fixture, edits] : again) {
+    SCOPED_TRACE(std::string(fixture) + edits);
+    const std::string loan = Fixture(fixture);
+    const CommandRun run = RunScheduleCheck(loan + edits);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, RunScheduleCheck(loan).out);
+  }
 }
 
 // E11 with 24 payments, every one interest-only, the last paying the loan off.
