@@ -186,18 +186,19 @@ class Recalculation {
 
   // The row after the schedule's last, due one period on, holding what an
   // appended row pays: the loan's periodic payment (the fixed principal of a
-  // fixed-principal loan) with the escrows of the row before, or the loan's
-  // own after an interest-only row, which collects none. False when its date
-  // would fall after the last the program holds.
+  // fixed-principal loan) with the escrows of the last regular payment before
+  // it (an inserted one keeps escrows of its own), or the loan's own when that
+  // is an interest-only payment, which collects none, or there is none. False
+  // when its date would fall after the last the program holds.
   bool AppendStartRow() {
     const int before = start_ - 1;
     if (!MoveToRowAfter(before)) return false;
-    const auto& previous = grid_[before];
-    double escrow = CellNumber(previous[ColEscrow]);
-    double other = CellNumber(previous[ColOther]);
-    if (s_.InterestOnlyCount > 0 && before + 1 <= s_.InterestOnlyCount) {
-      escrow = AmountOf(form_, GadgetInsuranceEscrow) + AmountOf(form_, GadgetTaxEscrow);
-      other = AmountOf(form_, GadgetOtherPayment);
+    const int regular = LastRegularRow(before);
+    double escrow = AmountOf(form_, GadgetInsuranceEscrow) + AmountOf(form_, GadgetTaxEscrow);
+    double other = AmountOf(form_, GadgetOtherPayment);
+    if (regular >= 0 && regular >= s_.InterestOnlyCount) {
+      escrow = CellNumber(grid_[regular][ColEscrow]);
+      other = CellNumber(grid_[regular][ColOther]);
     }
     auto& row = grid_[start_];
     const double periodic = AmountOf(form_, GadgetPeriodicPayment);
@@ -430,12 +431,9 @@ class Recalculation {
     // An inserted payment is one between two due dates: the payments after
     // it keep to the due dates of the regular payments before it.
     const Date64 last = s_.WorkDate;
-    Date64 due = last;
-    for (int regular = r; regular > 0 && StatusCode(grid_[regular][ColStatus]) == StatusInserted;) {
-      const Date64 before = TextToDate(grid_[--regular][ColDate], UserDateMask);
-      if (before <= 0) break;
-      due = before;
-    }
+    const int regular = LastRegularRow(r);
+    const Date64 regularDue = regular >= 0 ? TextToDate(grid_[regular][ColDate], UserDateMask) : Date64Invalid;
+    const Date64 due = regularDue > 0 ? regularDue : last;
     auto& pair = s_.SemiMonthlyDays;
     const DueDateSteps steps{s_.PeriodsPerYear, s_.DateStepUnit, s_.DateStepAmount, s_.DueDay};
     Date64 next = due;
@@ -466,6 +464,13 @@ class Recalculation {
     s_.WorkDate = next;
     s_.WorkMonth = Date64Month(next);
     return true;
+  }
+
+  // The last row up to `r` that is a payment of the term, not one inserted
+  // between two due dates; -1 when every one is inserted.
+  int LastRegularRow(int r) const {
+    while (r >= 0 && StatusCode(grid_[r][ColStatus]) == StatusInserted) --r;
+    return r;
   }
 
   // List row r shows grid row r, in the colours of its status.
