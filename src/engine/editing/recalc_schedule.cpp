@@ -428,12 +428,14 @@ class Recalculation {
     }
     if (r == last_) return true;
 
-    // An inserted payment is one between two due dates: the payments after
-    // it keep to the due dates of the regular payments before it.
+    // An inserted payment is one between two due dates, at a rate of its own:
+    // the payments after it keep to the due dates and the rate of the regular
+    // payments before it.
     const Date64 last = s_.WorkDate;
     const int regular = LastRegularRow(r);
-    const Date64 regularDue = regular >= 0 ? TextToDate(grid_[regular][ColDate], UserDateMask) : Date64Invalid;
-    const Date64 due = regularDue > 0 ? regularDue : last;
+    const int model = regular >= 0 ? regular : r;
+    const Date64 modelDue = model == r ? last : TextToDate(grid_[model][ColDate], UserDateMask);
+    const Date64 due = modelDue > 0 ? modelDue : last;
     auto& pair = s_.SemiMonthlyDays;
     const DueDateSteps steps{s_.PeriodsPerYear, s_.DateStepUnit, s_.DateStepAmount, s_.DueDay};
     Date64 next = due;
@@ -458,7 +460,7 @@ class Recalculation {
     }
     grid_.Resize(r + 2);
     highest_ = r + 1;
-    grid_[r + 1][ColRate] = grid_[r][ColRate];
+    grid_[r + 1][ColRate] = grid_[model][ColRate];
     rate_ = CellNumber(grid_[r + 1][ColRate]);
     grid_[r + 1][ColDate] = FormatDate64Locale(next);
     s_.WorkDate = next;

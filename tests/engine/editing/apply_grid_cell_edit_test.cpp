@@ -269,11 +269,11 @@ TEST_F(CellEdit, InsertedRowKeepsItsRed) {
   ExpectListMirrorsGrid(b);
 }
 
-// An inserted payment keeps escrows of its own, which the regular payments do
-// not take from it: one that paid the loan off, its payment then lowered, is
-// followed by the payments it would have had inserted so, which collect the
-// loan's escrows.
-TEST(CellEditAfterAnInsertedPayoff, ThePaymentsAppendedCollectTheLoansEscrows) {
+// An inserted payment keeps a rate and escrows of its own, which the regular
+// payments do not take from it: one that paid the loan off, its payment then
+// lowered, is followed by the payments it would have had inserted so, at the
+// loan's rate and collecting the loan's escrows.
+TEST(CellEditAfterAnInsertedPayoff, ThePaymentsAppendedFollowTheRegularOnes) {
   UseLocale(TestLocale::Dot);
   LoanTerms t;
   t.insesc = 10000;
@@ -282,11 +282,15 @@ TEST(CellEditAfterAnInsertedPayoff, ThePaymentsAppendedCollectTheLoansEscrows) {
   inserted.CalculateLoan(t);
   ASSERT_EQ(changed.Grid()[4][ColEscrow], "100.00");
   const double owed = CellNumber(changed.Grid()[4][ColBalance]);
-  changed.Insert(5, {DateText(2024, 6, 16), "6.0000", StandardText(owed + 248.74), "248.74", StandardText(owed),
+  changed.Insert(5, {DateText(2024, 6, 16), "9.0000", StandardText(owed + 373.11), "373.11", StandardText(owed),
                      "0.00", "0.00", "0.00"});
   ASSERT_EQ(changed.Grid().RowCount(), 6);
-  EXPECT_EQ(changed.Type(5, 3, "300"), 1);
-  inserted.Insert(5, {DateText(2024, 6, 16), "6.0000", "300.00", "248.74", "51.26", "0.00", "0.00", "99,445.98"});
+  EXPECT_EQ(changed.Type(5, 3, "800"), 1);
+  const AmortizationGrid::Row lowered = changed.Grid()[5];
+  ASSERT_EQ(lowered[ColInterest], "373.11");
+  inserted.Insert(5, {lowered[ColDate], lowered[ColRate], lowered[ColPayment], lowered[ColInterest],
+                      lowered[ColPrincipal], lowered[ColEscrow], lowered[ColOther], lowered[ColBalance]});
+  EXPECT_EQ(changed.Grid()[6][ColRate], "6.0000");
   EXPECT_EQ(changed.Grid()[6][ColEscrow], "100.00");
   ExpectSameSchedule(changed, inserted);
   ExpectListMirrorsGrid(changed);
