@@ -1,5 +1,7 @@
 // The comment lines, their Bold toggles, the inclusion boxes and the two
 // buttons that save the edited lines into the loan's comments or put them back.
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -124,6 +126,20 @@ TEST_F(CommentLinesTest, ShiftTabGoesBackThroughTheLines) {
     at = std::find(at, reached.end(), GadgetWidget(CommentEditorOf(line)));
     EXPECT_NE(at, reached.end()) << "line " << line << " is reached after the lines below it";
   }
+}
+
+// Text dropped on a line the user is not in goes in as typed text does: the
+// line takes the focus and keeps no more than its 250 characters.
+TEST_F(CommentLinesTest, TextDroppedOnALineStopsAtItsLimit) {
+  Focus(GadgetCommentsOnSchedule);
+  QMimeData dragged;
+  dragged.setText(QString(300, 'x'));
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Editor(3)->viewport(), &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Editor(3)->viewport(), &drop);
+  EXPECT_EQ(Focused(), Editor(3));
+  EXPECT_EQ(LineText(3), std::string(250, 'x'));
 }
 
 TEST_F(CommentLinesTest, EscapeBringsBackTheLineAsFocused) {

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "drop_takes_focus.h"
 #include "gadget_registry.h"
 
 void GadgetBuilder::Place(int id, QWidget* widget, Design at) {
@@ -150,6 +151,7 @@ QTextEdit* GadgetBuilder::CommentEditor(int id, Design at) {
   // The thin inset of a plain edit control: two rows of the comment font fit
   // the editor's height without a scroll bar.
   editor->document()->setDocumentMargin(2);
+  DropTakesFocus(editor);
   Place(id, editor, at);
   return editor;
 }
