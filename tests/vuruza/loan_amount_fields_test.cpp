@@ -1,5 +1,8 @@
 // The loan amount, rate and payment fields with their follow-ups, the name
 // field and the file-name display.
+#include <QDropEvent>
+#include <QMimeData>
+
 #include "form_fields_env.h"
 
 namespace {
@@ -18,6 +21,24 @@ TEST_F(LoanAmountFieldsTest, AmountIsGroupedAndKeptAsPrincipal) {
   EXPECT_TRUE(Session.DataModified);
   Focus(GadgetLoanAmount);
   EXPECT_EQ(Text(GadgetLoanAmount), "250000.00");
+}
+
+// An amount dropped on the field from elsewhere is entered as a typed one is:
+// the field takes the focus, and leaving it checks and groups the amount.
+TEST_F(LoanAmountFieldsTest, AnAmountDroppedOnTheFieldIsEnteredAsTyped) {
+  Focus(GadgetLoanName);
+  Fill(GadgetLoanAmount, "");
+  QMimeData dragged;
+  dragged.setText("250000");
+  QWidget* field = GadgetWidget(GadgetLoanAmount);
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(field, &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(field, &drop);
+  EXPECT_EQ(Focused(), field);
+  Leave();
+  EXPECT_EQ(Text(GadgetLoanAmount), "250,000.00");
+  EXPECT_EQ(shell_->engine.state.Principal, 250000.0);
 }
 
 TEST_F(LoanAmountFieldsTest, RateEnablesTheCounts) {

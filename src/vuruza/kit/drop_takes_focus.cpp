@@ -1,26 +1,30 @@
 #include "drop_takes_focus.h"
 
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QTextEdit>
 
 namespace {
 
 class FocusBeforeDrop : public QObject {
  public:
-  explicit FocusBeforeDrop(QTextEdit* editor) : QObject(editor), editor_(editor) {}
+  explicit FocusBeforeDrop(QWidget* target) : QObject(target), target_(target) {}
 
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Drop || editor_->hasFocus()) return false;
-    editor_->setFocus(Qt::MouseFocusReason);
-    if (editor_->hasFocus()) return false;
+    if (event->type() != QEvent::Drop || target_->hasFocus()) return false;
+    target_->setFocus(Qt::MouseFocusReason);
+    if (target_->hasFocus()) return false;
     static_cast<QDropEvent*>(event)->ignore();
     return true;
   }
 
  private:
-  QTextEdit* editor_;
+  QWidget* target_;
 };
 
 }  // namespace
 
+void DropTakesFocus(QLineEdit* field) { field->installEventFilter(new FocusBeforeDrop(field)); }
+
+// An editor takes its drops through its viewport.
 void DropTakesFocus(QTextEdit* editor) { editor->viewport()->installEventFilter(new FocusBeforeDrop(editor)); }

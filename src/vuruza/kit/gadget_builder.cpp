@@ -40,6 +40,7 @@ QLineEdit* GadgetBuilder::Field(int id, const QString& text, Design at, Qt::Alig
   auto* field = new QLineEdit(text, parent_);
   field->setAlignment(align | Qt::AlignVCenter);
   field->setTextMargins(0, 0, 0, 0);
+  DropTakesFocus(field);
   Place(id, field, at);
   return field;
 }
