@@ -165,7 +165,8 @@ TEST_F(CouponBookCommandTest, WritesTheBookAndStartsTheViewerProgramWithIt) {
 
 // A program folder and a viewer's folder named in Windows-1252: the preferred
 // viewer, and with none the desktop's opener, is started and handed the book's
-// real path, its bytes as they are.
+// real path, its bytes as they are. A viewer named without its folder is
+// found on PATH.
 TEST_F(CouponBookCommandTest, AViewerInAFolderNamedInWindows1252GetsTheBooksPathAsItsBytes) {
   AddRows(1);
   const std::string programFolder = File("Progr\xE4mme alt");
@@ -175,12 +176,14 @@ TEST_F(CouponBookCommandTest, AViewerInAFolderNamedInWindows1252GetsTheBooksPath
   const std::string viewer = File("Daten/\xC4rger/caf\xE9 alt/viewer.sh");
   InstallRecorder(viewer);
   InstallRecorder(File("desktop/xdg-open"));
+  InstallRecorder(File("desktop/pdf-viewer"));
   const std::string path = std::getenv("PATH");
   setenv("PATH", (File("desktop") + ":" + path).c_str(), 1);
-  for (const int mode : {1, 0}) {
-    SCOPED_TRACE(mode);
+  for (const auto& [mode, preferred] : {std::pair{1, viewer}, std::pair{0, std::string()},
+                                        std::pair{1, std::string("pdf-viewer")}}) {
+    SCOPED_TRACE(preferred);
     PrefPdfViewerMode = mode;
-    PrefPdfViewerPath = mode == 1 ? viewer : "";
+    PrefPdfViewerPath = preferred;
     fs::remove(Record());
     ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
     Run(true);

@@ -25,15 +25,17 @@ namespace {
   ::_exit(127);
 }
 
-// The desktop's opener of a file by its type, found as a shell would find it.
-std::string DesktopOpener() {
+// A program named without a folder, found in the folders of PATH as a shell
+// would find it; "" when none holds it. A name with a folder is itself.
+std::string FoundOnPath(const std::string& program) {
+  if (program.find('/') != std::string::npos) return program;
   const char* path = std::getenv("PATH");
   std::string_view folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
   while (true) {
     const std::size_t colon = folders.find(':');
     const std::string_view folder = folders.substr(0, colon);
-    const std::string opener = (folder.empty() ? std::string(".") : std::string(folder)) + "/xdg-open";
-    if (::access(opener.c_str(), X_OK) == 0) return opener;
+    const std::string found = (folder.empty() ? std::string(".") : std::string(folder)) + "/" + program;
+    if (::access(found.c_str(), X_OK) == 0) return found;
     if (colon == std::string_view::npos) return "";
     folders.remove_prefix(colon + 1);
   }
@@ -42,8 +44,9 @@ std::string DesktopOpener() {
 }  // namespace
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder) {
-  if (program.empty()) return false;
-  std::vector<std::string> words{program};
+  const std::string file = program.empty() ? program : FoundOnPath(program);
+  if (file.empty()) return false;
+  std::vector<std::string> words{file};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -84,7 +87,7 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 }
 
 bool OpenInAssociatedProgram(const std::string& path) {
-  if (const std::string opener = DesktopOpener(); !opener.empty()) return StartProgram(opener, {path});
+  if (const std::string opener = FoundOnPath("xdg-open"); !opener.empty()) return StartProgram(opener, {path});
   // Without the opener the toolkit asks the desktop its own way; the path goes
   // as a URL whose escapes keep every byte.
   const QByteArray escaped = QByteArray::fromStdString(path).toPercentEncoding("/");

@@ -8,8 +8,9 @@
 #include <vector>
 
 // Starts the program file `program` with `arguments`, in `folder` (empty: the
-// current directory). False when it could not be started: no such file, not
-// a program we may run, or the folder missing.
+// current directory); a `program` named without a folder is looked for in the
+// folders of PATH. False when it could not be started: no such file, not a
+// program we may run, or the folder missing.
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                   const std::string& folder = "");
 
