@@ -21,7 +21,7 @@ ConvertedFile::ConvertedFile(const std::string& fromVersion, Date64 now)
 }
 
 void ConvertedFile::Write(const DataFileKey& key, std::string_view value) {
-  document_.Set(key.section, key.name, value);
+  document_.Set(key.section, key.name, ValueQuotesKept(value));
 }
 
 void ConvertedFile::WriteRows(const std::vector<std::pair<std::string, std::string>>& rows,

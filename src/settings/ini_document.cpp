@@ -41,6 +41,11 @@ std::string FoldedName(std::string_view name) {
   return folded;
 }
 
+// A value in a pair of double or single quotes, which reading takes off.
+bool IsQuotedPair(std::string_view value) {
+  return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+}
+
 // CR and LF in a value become blanks, so a value can never add lines of its own.
 std::string CleanValue(std::string_view value) {
   std::string clean(value);
@@ -65,9 +70,13 @@ bool SameName(std::string_view a, std::string_view b) {
 std::string ValueReadBackWhole(std::string_view value) {
   if (value.empty()) return "";
   const auto blank = [](char c) { return kValueBlanks.find(c) != std::string_view::npos || c == '\n'; };
-  const bool quoted =
-      value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
-  if (!blank(value.front()) && !blank(value.back()) && !quoted) return std::string(value);
+  if (!blank(value.front()) && !blank(value.back()) && !IsQuotedPair(value)) return std::string(value);
+  return "\"" + std::string(value) + "\"";
+}
+
+std::string ValueQuotesKept(std::string_view value) {
+  // A line break in the value is written as a blank, which reading trims too.
+  if (!IsQuotedPair(Trim(value, " \t\r\n"))) return std::string(value);
   return "\"" + std::string(value) + "\"";
 }
 
@@ -142,9 +151,7 @@ std::optional<std::string_view> IniDocument::Find(std::string_view section,
 std::string_view IniDocument::ValueOf(const Line& line) {
   const std::string& text = line.text;
   std::string_view value = Trim(std::string_view(text).substr(text.find('=') + 1), kValueBlanks);
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front())
-    value = value.substr(1, value.size() - 2);
+  if (IsQuotedPair(value)) value = value.substr(1, value.size() - 2);
   return value;
 }
 

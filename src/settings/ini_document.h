@@ -16,6 +16,12 @@
 // of quotes from around it; as it is otherwise, as every file written before
 // holds it.
 std::string ValueReadBackWhole(std::string_view value);
+// The value a key's line holds so that a pair of quotes around it, which
+// reading takes off, reads back: in a further pair of double quotes then, as
+// it is otherwise. Blanks at the ends of any other value are left to the
+// reader's trim, as the files' layouts have them (a blank comment line is
+// written " 0" and read "0").
+std::string ValueQuotesKept(std::string_view value);
 
 class IniDocument {
  public:

@@ -16,9 +16,9 @@ bool UsableName(std::string_view name) {
 }
 
 // The value as the file holds it: a path so that it reads back whole, blanks
-// at its ends too.
+// at its ends too; a text with the quotes around it that reading takes off.
 std::string FileValue(const std::string& value, bool isPath) {
-  return isPath ? ValueReadBackWhole(StoredPathBytes(value)) : Utf8ToCp1252(value);
+  return isPath ? ValueReadBackWhole(StoredPathBytes(value)) : ValueQuotesKept(Utf8ToCp1252(value));
 }
 
 std::int32_t WriteValue(const std::string& section, const std::string& key, const std::string& value, bool isPath,

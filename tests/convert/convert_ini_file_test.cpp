@@ -73,6 +73,13 @@ TEST(IniFile, ALongValueIsCopiedWhole) {
   EXPECT_NE(c.file.Bytes().find("cmnt3=" + line + "\r\n"), std::string::npos);
 }
 
+// What the old file's reader gives, quotes around it included, is what the
+// version-10 file reads back.
+TEST(IniFile, AValueInQuotesKeepsThem) {
+  const Translation c = Convert(Version9("name=\"'Bud'\"\r\n", "", "gsave=0\r\n"));
+  EXPECT_EQ(c.Value("input", "name"), "'Bud'");
+}
+
 TEST(IniFile, HeaderLinesFromTheOldCountedKeys) {
   const Translation two =
       Convert(Version9("", "hdr=1\r\nthdr0=2\r\nthdr1= First ~ \r\nthdr2=Second\r\n", "gsave=0\r\n"));

@@ -177,6 +177,18 @@ TEST_F(IniFileTest, ValuesAreWindows1252AndCannotAddLines) {
   EXPECT_EQ(WritePref("S\r\n[T]", "k", "1", path), 0);
 }
 
+// A text in quotes, which reading would take off, comes back with them.
+TEST_F(IniFileTest, ATextInQuotesComesBackWithThem) {
+  for (const char* value : {"'ACME'", "\"Lender\"", "\"\"", "' spaced '"}) {
+    SCOPED_TRACE(value);
+    Spit(file_, "[Prefs]\r\ndname=old\r\n");
+    ASSERT_NE(WritePref("Prefs", "dname", value, file_), 0);
+    EXPECT_EQ(ReadPref("Prefs", "dname", file_), value);
+    ASSERT_NE(WritePrefKeys("Prefs", {{"dnam2", value}}, file_), 0);
+    EXPECT_EQ(ReadPref("Prefs", "dnam2", file_), value);
+  }
+}
+
 // A line feed alone or a carriage return alone ends a line for some readers as
 // CR LF does for all: in a value each becomes a blank, one key writes one
 // line, whether the key is new or old and whether it goes alone or with others.

@@ -241,7 +241,7 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
     }
     if (isNew || request.whole) document = IniDocument::Parse(DataFileSkeleton());
     for (const KeyValue& entry : keys)
-      document.Set(entry.key->section, entry.key->name, Utf8ToCp1252(entry.value));
+      document.Set(entry.key->section, entry.key->name, ValueQuotesKept(Utf8ToCp1252(entry.value)));
     const std::string lastKey = WholeNumberText(last);
     document.Set(datafile::LastRow.section, datafile::LastRow.name, lastKey);
     if (saveRows) {

@@ -330,6 +330,26 @@ TEST_F(LoadDataFileTest, LongValuesComeBackWholeAndAreSavedWhole) {
   EXPECT_EQ(reopened.session.ScheduleComments[3][0], comment);
 }
 
+// A value that reading would take a pair of quotes from (a name typed in
+// single quotes, a field a hand-edited file gave quotes) is saved so that it
+// comes back the same, however often the loan is saved and opened again.
+TEST_F(LoadDataFileTest, AValueInQuotesComesBackWithItsQuotes) {
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[coupons]\r\nbor4=\"\"\"x\"\"\"\r\n")), 1);
+  EXPECT_EQ(t.form.Text(BorrowerGadgets[4]), "\"\"x\"\"");
+  t.form.SetText(GadgetLoanName, "'Bud'");
+  std::string path = folder.File("0.vnx");
+  ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+  for (int round = 1; round <= 2; ++round) {
+    TestBench reopened;
+    ASSERT_EQ(LoadDataFile(reopened.bench, path), 1);
+    EXPECT_EQ(reopened.form.Text(GadgetLoanName), "'Bud'") << round;
+    EXPECT_EQ(reopened.form.Text(BorrowerGadgets[4]), "\"\"x\"\"") << round;
+    path = folder.File(std::to_string(round) + ".vnx");
+    ASSERT_EQ(SaveDataFile(reopened.bench, path), 1);
+  }
+  EXPECT_EQ(ReadBytes(path), ReadBytes(folder.File("1.vnx")));
+}
+
 TEST_F(LoadDataFileTest, CommentsWithACarriageReturnSaveTheSameTwice) {
   // Lines as a damaged or hand-edited file may hold them; the program writes none of these.
   const std::string comments =
