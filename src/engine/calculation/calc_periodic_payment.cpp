@@ -15,6 +15,10 @@ int LoanEngine::CalcPeriodicPayment(int k) {
   const double remaining = weekly ? NumberOfPayments(p, weeks) - k : months * p / 12.0 - k;
   const double P = s.Principal;
   const double r = s.AnnualRate;
+  // With no payment left after the k-th (a rate change on a weekly loan's last
+  // row, or on a row past its term) there is nothing to spread the balance
+  // over: the payment stays as it is.
+  if (remaining <= 0) return 0;
 
   if (AmountOf(form_, GadgetPeriodicPayment) > 0) {
     if (s.PeriodicRate == 0 && hasTerm) {

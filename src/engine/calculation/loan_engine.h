@@ -42,7 +42,8 @@ class LoanEngine {
   // payments, when the user accepts it; -99 otherwise.
   double EqualizedPaymentPrompt(double annualRate, int paymentCount, bool canadian);
   // After a rate change at payment k (from 1): the payment for the rest of the
-  // term from the balance in Principal. Always 0.
+  // term from the balance in Principal; unchanged when no payment is left
+  // after the k-th. Always 0.
   int CalcPeriodicPayment(int k);
 
  private:

@@ -50,6 +50,29 @@ TEST_P(LoanStateRoutines, ReadLoanInputCountsExtendingInterestOnlyPaymentsInTheT
   }
 }
 
+// A rate change with no payment left after it (a weekly loan's term counts
+// its weeks, so every row passes the test of months left) leaves the payment
+// as it is: there is nothing to spread the balance over.
+TEST_P(LoanStateRoutines, APaymentAfterTheLastOfTheTermStaysAsItIs) {
+  LoanForm loan;
+  LoanTerms t;
+  t.freq = FreqWeekly;
+  t.calc = 1;
+  t.term = 360;
+  t.ppmt = 213165;
+  loan.Fill(t);
+  ASSERT_EQ(loan.engine.ReadLoanInput(), 0);
+  EngineState& s = loan.engine.state;
+  for (const int k : {360, 361}) {
+    s.Principal = 0.01;
+    s.AnnualRate = 3.6;
+    s.PeriodicRate = 3.6 / 52;
+    s.PeriodicPayment = 2131.65;
+    EXPECT_EQ(loan.engine.CalcPeriodicPayment(k), 0);
+    EXPECT_EQ(s.PeriodicPayment, 2131.65) << k;
+  }
+}
+
 TEST_P(LoanStateRoutines, ReadLoanInputCountsPaymentsAndEnablesTheCommands) {
   LoanForm loan;
   LoanTerms t;
