@@ -147,7 +147,7 @@ TEST_F(ReportStyleOptionsTest, TheMonthListRefillsTheDays) {
   Choose(GadgetFiscalDay, 31);
   Choose(GadgetFiscalMonth, 2);
   EXPECT_EQ(shell_->form.ItemCount(GadgetFiscalDay), 29);
-  EXPECT_EQ(shell_->form.ItemText(GadgetFiscalDay, 1), " 1");
+  EXPECT_EQ(shell_->form.ItemText(GadgetFiscalDay, 1), "1") << "as the list the window starts with";
   EXPECT_EQ(State(GadgetFiscalDay), 28);
   Choose(GadgetFiscalMonth, 0);
   EXPECT_EQ(shell_->form.ItemCount(GadgetFiscalDay), 32);

@@ -15,8 +15,7 @@ void FillFiscalDays(Form& form, int days) {
 void AddFiscalYearEndItems(Form& form) {
   for (int month = 0; month < static_cast<int>(FiscalMonthItems.size()); ++month)
     form.AddItem(GadgetFiscalMonth, FiscalMonthItems[month], month);
-  form.AddItem(GadgetFiscalDay, "- day -", 0);
-  for (int day = 1; day <= 31; ++day) form.AddItem(GadgetFiscalDay, WholeNumberText(day), day);
+  FillFiscalDays(form, 31);
 }
 
 int FiscalMonthDays(int monthItem) {
@@ -37,7 +36,7 @@ int FiscalDayAfterMonth(int monthItem, int oldDay, bool oldWasLast) {
   return oldDay >= 0 && oldDay <= days ? oldDay : 0;
 }
 
-std::string FiscalDayText(int day) { return (day < 10 ? " " : "") + WholeNumberText(day); }
+std::string FiscalDayText(int day) { return WholeNumberText(day); }
 
 void FollowFiscalMonth(Form& form) {
   const int month = form.State(GadgetFiscalMonth);

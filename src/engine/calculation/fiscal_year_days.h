@@ -28,7 +28,10 @@ int FiscalMonthDays(int monthItem);
 // while the month has it; else "- day -".
 int FiscalDayAfterMonth(int monthItem, int oldDay, bool oldWasLast);
 
-// A day item's text: " 1" ... " 9" (a blank before one digit), "10" ... "31".
+// A day item's text, the day in plain figures ("3", not " 3"), whichever fill
+// made the list: the reports' fiscal title line puts it after the month's name,
+// so a list refilled for one loan's month must read as a new form's list for the
+// next loan.
 std::string FiscalDayText(int day);
 
 // The month list (GadgetFiscalMonth) has just changed: the day list

@@ -54,7 +54,7 @@ const std::vector<PreferenceItem>& PreferenceItems(GadgetId list) {
 
 std::vector<PreferenceItem> FiscalDayItems(int days) {
   std::vector<PreferenceItem> items{{"- day -", 0}};
-  for (int day = 1; day <= days; ++day) items.push_back({WholeNumberText(day), day});
+  for (int day = 1; day <= days; ++day) items.push_back({FiscalDayText(day), day});
   return items;
 }
 

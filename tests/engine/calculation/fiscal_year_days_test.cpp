@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "memory_form.h"
+#include "preference_items.h"
 
 namespace {
 
@@ -33,11 +34,36 @@ TEST(FiscalYearDays, EveryMonthOffersItsDays) {
   }
 }
 
-TEST(FiscalYearDays, SingleDigitDaysStandBehindABlank) {
-  EXPECT_EQ(FiscalDayText(1), " 1");
-  EXPECT_EQ(FiscalDayText(9), " 9");
-  EXPECT_EQ(FiscalDayText(10), "10");
-  EXPECT_EQ(FiscalDayText(31), "31");
+// The reports print the selected day's text after the month's name, so every
+// fill of a day list, the month handler's, a stored year end's and the
+// preferences window's, writes a day as a new form's list holds it.
+TEST(FiscalYearDays, EveryFillWritesADayAsANewFormHoldsIt) {
+  MemoryForm fresh;
+  AddFiscalYearEndItems(fresh);
+  ASSERT_EQ(fresh.ItemText(GadgetFiscalDay, 3), "3");
+  for (int month = 0; month <= 12; ++month) {
+    SCOPED_TRACE(month);
+    const int days = FiscalMonthDays(month);
+    MemoryForm followed;
+    AddFiscalYearEndItems(followed);
+    followed.SetState(GadgetFiscalMonth, month);
+    FollowFiscalMonth(followed);
+    MemoryForm shown;
+    AddFiscalYearEndItems(shown);
+    ShowFiscalYearEnd(shown, month == 0 ? 2 : 0, 0);  // a list of another length first
+    ShowFiscalYearEnd(shown, month, days);
+    const std::vector<PreferenceItem> preferences = FiscalDayItems(days);
+    ASSERT_EQ(followed.ItemCount(GadgetFiscalDay), days + 1);
+    ASSERT_EQ(shown.ItemCount(GadgetFiscalDay), days + 1);
+    ASSERT_EQ(preferences.size(), static_cast<size_t>(days + 1));
+    for (int day = 0; day <= days; ++day) {
+      const std::string text = fresh.ItemText(GadgetFiscalDay, day);
+      EXPECT_EQ(followed.ItemText(GadgetFiscalDay, day), text);
+      EXPECT_EQ(shown.ItemText(GadgetFiscalDay, day), text);
+      EXPECT_EQ(preferences[day].text, text);
+      EXPECT_EQ(preferences[day].data, day);
+    }
+  }
 }
 
 TEST(FiscalYearDays, TheSelectedDayFollowsTheMonth) {
@@ -99,7 +125,7 @@ TEST(FiscalYearDays, AStoredYearEndFindsItsDayAfterAShortMonth) {
   EXPECT_EQ(form.State(GadgetFiscalDay), 31);
   // A list that already fits is left as built.
   ShowFiscalYearEnd(form, 0, 0);
-  EXPECT_EQ(form.ItemText(GadgetFiscalDay, 1), " 1");
+  EXPECT_EQ(form.ItemText(GadgetFiscalDay, 1), "1");
   EXPECT_EQ(form.State(GadgetFiscalDay), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -152,6 +153,49 @@ TEST_P(LoansOpenedBefore, LeaveNothingInASavedSchedule) {
       EXPECT_EQ(FirstDifference(fresh.html, after.html), "");
     }
   }
+}
+
+// The summary's fiscal year-end line reads the day list's text: a loan whose
+// fiscal year ends in a month of other length refills the list, and the next
+// loan's year end must read as it does when that loan is opened first.
+TEST(FiscalYearEndOpenedAfter, ReadsAsTheLoanAlone) {
+  const std::string base = ReadAll(Fixture("S7_first_payments_saved.vnx"));
+  const std::string june30 = "\nytot1=6\r\nytot2=30\r\n";
+  ASSERT_NE(base.find(june30), std::string::npos);
+  const struct {
+    int month, day;
+    const char* shown;
+  } cases[] = {
+      {12, 3, "December 3)"},  // 31 days, after June's 30
+      {1, 9, "January 9)"},
+      {2, 1, "February 1)"},   // 28 days
+      {9, 5, "September 5)"},  // as long as June: the list is not refilled
+      {12, 31, "December 31)"},
+  };
+  const std::string folder =
+      (fs::temp_directory_path() / ("fiscal-after-" + std::to_string(::getpid()))).string();
+  fs::create_directories(folder);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    std::string text = base;
+    text.replace(text.find(june30), june30.size(),
+                 "\nytot1=" + std::to_string(c.month) + "\r\nytot2=" + std::to_string(c.day) + "\r\n");
+    const std::string loan = folder + "/loan.vnx", out = folder + "/summary.html";
+    std::ofstream(loan, std::ios::binary) << text;
+    std::string alone;
+    for (const std::string& before : std::vector<std::string>{"", " --after '" + Fixture("S7_first_payments_saved.vnx") + "'",
+                                     " --after '" + loan + "'"}) {
+      SCOPED_TRACE("after" + before);
+      fs::remove(out);
+      const CommandRun run = RunScheduleCheck("'" + loan + "'" + before + " --html-summary '" + out + "'", true);
+      ASSERT_EQ(run.exitCode, 0) << run.out;
+      const std::string html = ReadAll(out);
+      EXPECT_NE(html.find(std::string("Fiscal Year-end [FYE] of ") + c.shown), std::string::npos);
+      if (before.empty()) alone = html;
+      EXPECT_EQ(FirstDifference(alone, html), "");
+    }
+  }
+  fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedSchedules, LoansOpenedBefore, testing::ValuesIn(SavedScheduleFixtures()),
