@@ -161,6 +161,36 @@ TEST_F(LoadPreferencesTest, ValuesAreCorrectedByTheirRules) {
        }},
       {{{"dltfee", "1"}, {"dlfamt", "-250"}}, [] { EXPECT_EQ(PrefLateFeeAmount, -250); }},
       {{{"dsmdt", "3"}}, [this] { EXPECT_EQ(bench_.engine.state.SemiMonthlyDays[0], 3); }},
+      // A choice its list does not hold reads as the list's default, as a blank one does.
+      {{{"dcalc", "-5"}}, [] { EXPECT_EQ(PrefInterestBasis, 0); }},
+      {{{"dcalc", "3"}}, [] { EXPECT_EQ(PrefInterestBasis, 0); }},
+      {{{"dcalc", "2"}}, [] { EXPECT_EQ(PrefInterestBasis, 2); }},
+      {{{"dfreq", "99"}}, [] { EXPECT_EQ(PrefFrequency, 2); }},
+      {{{"dfreq", "10"}}, [] { EXPECT_EQ(PrefFrequency, 2); }},
+      {{{"dfreq", "-1"}}, [] { EXPECT_EQ(PrefFrequency, 2); }},
+      {{{"dfreq", "17"}}, [] { EXPECT_EQ(PrefFrequency, 17); }},
+      {{{"dsmdt", "5"}}, [this] {
+         EXPECT_EQ(PrefSemiMonthly, 0);
+         EXPECT_EQ(bench_.engine.state.SemiMonthlyDays[0], 0);
+       }},
+      {{{"dsmdt", "-2"}}, [] { EXPECT_EQ(PrefSemiMonthly, 0); }},
+      {{{"dgfnt", "5"}}, [] { EXPECT_EQ(PrefGridFont, 0); }},
+      {{{"dgfnt", "4"}}, [] { EXPECT_EQ(PrefGridFont, 4); }},
+      {{{"dpfmt", "-1"}}, [] { EXPECT_EQ(PrefPdfFormat, 0); }},
+      {{{"dpfmt", "2"}}, [] { EXPECT_EQ(PrefPdfFormat, 0); }},
+      {{{"dyrtype", "2"}}, [] { EXPECT_EQ(PrefYearType, 0); }},
+      {{{"dyrtype", "-1"}}, [] { EXPECT_EQ(PrefYearType, 0); }},
+      {{{"dyrfisc0", "13"}, {"dyrfisc1", "31"}}, [] { EXPECT_EQ(PrefFiscalYearEnd, (std::array<int32_t, 2>{0, 31})); }},
+      {{{"dyrfisc0", "12"}, {"dyrfisc1", "32"}}, [] { EXPECT_EQ(PrefFiscalYearEnd, (std::array<int32_t, 2>{12, 0})); }},
+      // The day list of the month holds that month's days only.
+      {{{"dyrfisc0", "6"}, {"dyrfisc1", "31"}}, [] { EXPECT_EQ(PrefFiscalYearEnd, (std::array<int32_t, 2>{6, 0})); }},
+      {{{"dyrfisc0", "2"}, {"dyrfisc1", "28"}}, [] { EXPECT_EQ(PrefFiscalYearEnd, (std::array<int32_t, 2>{2, 28})); }},
+      {{{"dpdfopt", "2"}, {"dpdfpth", "/usr/bin/viewer"}},
+       [] {
+         EXPECT_EQ(PrefPdfViewerMode, 0);
+         EXPECT_EQ(PrefPdfViewerPath, "");
+       }},
+      {{{"dpdfopt", "-1"}}, [] { EXPECT_EQ(PrefPdfViewerMode, 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.begin()->first + "=" + c.keys.begin()->second);

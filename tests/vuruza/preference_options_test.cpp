@@ -90,6 +90,24 @@ TEST_F(PreferencesWindowTest, FiscalDaysFollowTheMonth) {
   });
 }
 
+// Choices the file holds outside their option groups: the window selects each
+// group's default, and Save stores it rather than the stored number.
+TEST_F(PreferencesWindowTest, AChoiceOutsideItsGroupIsSelectedAndSavedAsTheDefault) {
+  WritePref("Prefs", "dcalc", "-5", PrefsIniPath);
+  WritePref("Prefs", "dyrtype", "5", PrefsIniPath);
+  Reload();
+  Open([&](QWidget&) {
+    EXPECT_TRUE(Checked(GadgetPrefBasis360x360));
+    EXPECT_TRUE(Checked(GadgetPrefCalendarYear));
+    Press(GadgetPrefToolTips);
+    ASSERT_TRUE(Session.DataModified);
+    ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+    Press(GadgetPrefsSave);
+  });
+  EXPECT_EQ(Stored("dcalc"), "0");
+  EXPECT_EQ(Stored("dyrtype"), "0");
+}
+
 TEST_F(PreferencesWindowTest, ChoosersShowWhatWasChosen) {
   SetPrefsFontChooser([](const std::string& face, int points) -> std::optional<ChosenFont> {
     EXPECT_EQ(face, "Arial");

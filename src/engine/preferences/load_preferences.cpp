@@ -5,10 +5,13 @@
 
 #include "file_name_utf8.h"
 #include "file_queries.h"
+#include "fiscal_year_days.h"
+#include "loan_terms.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "preference_rules.h"
 #include "preferences.h"
 #include "report_font.h"
 #include "settings_access.h"
@@ -25,6 +28,14 @@ class PrefsReader {
   std::string Trimmed(const SettingsKey& key) const { return std::string(textkit::Trim(Text(key))); }
   bool Blank(const SettingsKey& key) const { return Trimmed(key).empty(); }
   int64_t Val(const SettingsKey& key) const { return LeadingWholeNumber(Text(key)); }
+  // A choice from a list or a group of options, `last` its last item: a number
+  // that names none of the items is no choice the user made, and reads as the
+  // list's default, as a blank one does; shown, it would select nothing and be
+  // saved back as it is.
+  int64_t Choice(const SettingsKey& key, int64_t last, int64_t byDefault = 0) const {
+    const int64_t value = Val(key);
+    return value < 0 || value > last ? byDefault : value;
+  }
   // "1"/"0" switches that count as on when blank.
   int8_t SwitchOnWhenBlank(const SettingsKey& key) const {
     return Blank(key) ? 1 : static_cast<int8_t>(Val(key));
@@ -105,15 +116,18 @@ int LoadPreferences(Workbench& bench, const PreferenceSource& source) {
 
   prefs.Text(settings::ProgramVersion);
   PrefDefaultRate = DefaultRate(prefs.Text(settings::DefaultRate));
-  PrefFrequency = prefs.Blank(settings::Frequency) ? 2 : static_cast<int32_t>(prefs.Val(settings::Frequency));
-  PrefSemiMonthly = static_cast<int32_t>(prefs.Val(settings::SemiMonthlyDays));
+  PrefFrequency = prefs.Blank(settings::Frequency)
+                      ? 2
+                      : ShownPrefFrequency(static_cast<int32_t>(prefs.Choice(settings::Frequency, 17, 2)));
+  PrefSemiMonthly = static_cast<int32_t>(prefs.Choice(settings::SemiMonthlyDays, 4));
   semiMonthly[0] = static_cast<int16_t>(PrefSemiMonthly);
   PrefFixedPrincipal = prefs.SwitchOnWhenBlank(settings::FixedPrincipal);
   PrefFullPayLast = prefs.SwitchOnWhenBlank(settings::FullPayLast);
-  PrefInterestBasis = static_cast<int16_t>(prefs.Val(settings::InterestBasis));
+  PrefInterestBasis = static_cast<int16_t>(prefs.Choice(settings::InterestBasis, Basis365x360));
   PrefToolTips = prefs.SwitchOnWhenBlank(settings::ToolTips);
-  PrefGridFont = static_cast<int8_t>(prefs.Val(settings::GridFont));
-  if (PrefGridFont < 0) {
+  const int64_t gridFont = prefs.Val(settings::GridFont);
+  PrefGridFont = static_cast<int8_t>(gridFont > 4 ? 0 : gridFont);
+  if (gridFont < 0) {
     PrefGridFont = source.gadgetFontIsDialogFont ? 0 : 1;
     prefs.Write(settings::GridFont, WholeNumberText(PrefGridFont));
   }
@@ -146,18 +160,16 @@ int LoadPreferences(Workbench& bench, const PreferenceSource& source) {
 
   CheckDataFolder(bench, prefs);
 
-  const int64_t style = prefs.Val(settings::ReportStyle);
-  PrefReportStyle = style < 0 || style > 3 ? 0 : static_cast<int32_t>(style);
+  PrefReportStyle = static_cast<int32_t>(prefs.Choice(settings::ReportStyle, 3));
   PrefUseColor = static_cast<int16_t>(prefs.Val(settings::UseColour));
-  const int64_t shade = prefs.Val(settings::RowColour);
-  PrefRowColor = shade < 0 || shade > 2 ? 0 : static_cast<int16_t>(shade);
+  PrefRowColor = static_cast<int16_t>(prefs.Choice(settings::RowColour, 2));
   PrefPaymentNumbers = static_cast<int8_t>(prefs.Val(settings::PaymentNumbers));
   for (int i = 0; i < 2; ++i) PrefCommentOptions[i] = static_cast<int16_t>(prefs.Val(settings::CommentOptions[i]));
   for (int i = 0; i < 5; ++i) {
     DefaultComments[i] = CommentLine(prefs.Text(settings::DefaultComments[i]));
     bench.session.ScheduleComments[i] = DefaultComments[i];
   }
-  PrefPdfFormat = static_cast<int8_t>(prefs.Val(settings::ReportFormat));
+  PrefPdfFormat = static_cast<int8_t>(prefs.Choice(settings::ReportFormat, 1));
   PrefPdfFont = prefs.Text(settings::PdfFont);
   PrefPdfSize = static_cast<double>(prefs.Val(settings::PdfSize));
   PrefPdfWeight = prefs.Text(settings::PdfWeight);
@@ -167,12 +179,11 @@ int LoadPreferences(Workbench& bench, const PreferenceSource& source) {
   HeaderTextPresent = static_cast<int8_t>(prefs.Val(settings::HeaderTextSaved));
   PrefHideEscrow = static_cast<int8_t>(prefs.Val(settings::HideEscrow));
   PrefYearTotals = static_cast<int8_t>(prefs.Val(settings::YearTotals));
-  PrefYearType = static_cast<int8_t>(prefs.Val(settings::YearType));
-  for (int i = 0; i < 2; ++i) {
-    const int64_t value = prefs.Val(settings::FiscalYearEnd[i]);
-    PrefFiscalYearEnd[i] = value < 0 ? 0 : static_cast<int32_t>(value);
-  }
-  PrefPdfViewerMode = static_cast<int8_t>(prefs.Val(settings::PdfViewerMode));
+  PrefYearType = static_cast<int8_t>(prefs.Choice(settings::YearType, 1));
+  PrefFiscalYearEnd[0] = static_cast<int32_t>(prefs.Choice(settings::FiscalYearEnd[0], 12));
+  PrefFiscalYearEnd[1] =
+      static_cast<int32_t>(prefs.Choice(settings::FiscalYearEnd[1], FiscalMonthDays(PrefFiscalYearEnd[0])));
+  PrefPdfViewerMode = static_cast<int8_t>(prefs.Choice(settings::PdfViewerMode, 1));
   PrefPdfViewerPath.clear();
   if (PrefPdfViewerMode == 1) {
     PrefPdfViewerPath = prefs.Trimmed(settings::PdfViewerPath);

@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "data_file_workbench.h"
+#include "form_reset.h"
 #include "header_text_save.h"
 #include "ini_file.h"
 #include "load_preferences.h"
+#include "loan_terms.h"
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "preference_items.h"
@@ -320,6 +323,44 @@ TEST_F(PreferencesSaveTest, ControlsBecomeKeys) {
     c.change(form_);
     ASSERT_EQ(Save(), 1) << c.what;
     for (const auto& [key, value] : c.keys) EXPECT_EQ(Line(key), value) << c.what << ": " << key;
+  }
+}
+
+// A stored choice that names no item of its list or option group: the window
+// shows the list's default, a new loan takes it, and Save stores it.
+TEST_F(PreferencesSaveTest, AChoiceOutsideItsListIsShownTakenAndSavedAsTheDefault) {
+  const struct {
+    std::map<std::string, std::string> stored;
+    GadgetId shown;            // the window's list, or the option that must be selected
+    int shownState;
+    std::optional<std::pair<GadgetId, int>> onLoan;  // the new loan's control and its state
+    const char* savedKey;
+    const char* saved;
+  } cases[] = {
+      {{{"dcalc", "-5"}}, GadgetPrefBasis360x360, 1, {{GadgetInterestBasis, 0}}, "dcalc", "0"},
+      {{{"dcalc", "3"}}, GadgetPrefBasis360x360, 1, {{GadgetInterestBasis, 0}}, "dcalc", "0"},
+      {{{"dfreq", "99"}}, GadgetPrefFrequency, 2, {{GadgetFrequency, FreqMonthly}}, "dfreq", "2"},
+      {{{"dgfnt", "9"}}, GadgetPrefGridFont, 0, {}, "dgfnt", "0"},
+      {{{"dpfmt", "-3"}}, GadgetPrefHtmlFormat, 1, {{static_cast<GadgetId>(GadgetUsePdf - 1), 1}}, "dpfmt", "0"},
+      {{{"dyrtype", "5"}}, GadgetPrefCalendarYear, 1, {{GadgetCalendarYear, 1}}, "dyrtype", "0"},
+      {{{"dpdfopt", "4"}, {"dpdfpth", "/usr/bin/viewer"}}, GadgetPrefDefaultViewer, 1, {}, "dpdfopt", "0"},
+      {{{"dyrfisc0", "13"}}, GadgetPrefFiscalMonth, 0, {{GadgetFiscalMonth, 0}}, "dyrfisc0", "0"},
+      {{{"dyrfisc0", "6"}, {"dyrfisc1", "31"}}, GadgetPrefFiscalDay, 0, {{GadgetFiscalDay, 0}}, "dyrfisc1", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored.begin()->first + "=" + c.stored.begin()->second);
+    fs::remove(path_);
+    fs::copy_file(Shipped(), path_);
+    for (const auto& [key, value] : c.stored) WritePref("Prefs", key, value, path_);
+    Load();
+    Fill();
+    EXPECT_EQ(form_.State(c.shown), c.shownState);
+    if (c.onLoan) {
+      ResetLoanForm(bench_.bench);
+      EXPECT_EQ(bench_.form.State(c.onLoan->first), c.onLoan->second);
+    }
+    ASSERT_EQ(Save(), 1);
+    EXPECT_EQ(Line(c.savedKey), c.saved);
   }
 }
 
