@@ -47,8 +47,9 @@ void FollowFiscalMonth(Form& form) {
 }
 
 void ShowFiscalYearEnd(Form& form, int monthItem, int dayItem) {
-  form.SetState(GadgetFiscalMonth, monthItem);
-  const int days = FiscalMonthDays(monthItem);
+  const int month = monthItem >= 0 && monthItem < static_cast<int>(FiscalMonthItems.size()) ? monthItem : 0;
+  form.SetState(GadgetFiscalMonth, month);
+  const int days = FiscalMonthDays(month);
   if (form.ItemCount(GadgetFiscalDay) != days + 1) FillFiscalDays(form, days);
-  form.SetState(GadgetFiscalDay, dayItem);
+  form.SetState(GadgetFiscalDay, dayItem >= 0 && dayItem <= days ? dayItem : 0);
 }

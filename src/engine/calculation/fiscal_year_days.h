@@ -40,5 +40,7 @@ std::string FiscalDayText(int day);
 void FollowFiscalMonth(Form& form);
 
 // A stored fiscal year end put on the lists: the day list is refilled first
-// when it does not hold the month's days, so the stored day can be selected.
+// when it does not hold the month's days, so the stored day can be selected. A
+// month or a day the lists do not hold shows as none ("- month -", "- day -"):
+// selected, it would show blank and give the reports no year end to total by.
 void ShowFiscalYearEnd(Form& form, int monthItem, int dayItem);

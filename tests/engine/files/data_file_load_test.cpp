@@ -13,6 +13,7 @@
 #include "data_file_open.h"
 #include "data_file_save.h"
 #include "data_file_workbench.h"
+#include "fiscal_year_days.h"
 #include "header_text_file.h"
 #include "ini_snapshot.h"
 #include "ini_file.h"
@@ -183,10 +184,72 @@ TEST_F(LoadDataFileTest, TheTermFillsTheFieldsOfItsKind) {
   }
 }
 
-TEST_F(LoadDataFileTest, AFrequencyThatNamesNoPeriodBecomesMonthly) {
-  for (const char* freq : {"10", "18", "-1"}) {
-    ASSERT_EQ(LoadDataFile(t.bench, WriteFile(std::string("[input]\r\nfreq=") + freq + "\r\n")), 1);
-    EXPECT_EQ(t.form.State(GadgetFrequency), FreqMonthly) << freq;
+// A term picked from the loan form's lists that names none of its items is no
+// choice the user made: the file is refused untouched, with the key named,
+// rather than figured on another basis, frequency or payment option.
+TEST_F(LoadDataFileTest, ATermChoiceItsListDoesNotHoldRefusesTheFile) {
+  const struct {
+    const char* key;
+    const char* value;
+    GadgetId list;
+    int shown;  // -1: the file is refused
+  } cases[] = {
+      {"calc", "-1", GadgetInterestBasis, -1},   {"calc", "3", GadgetInterestBasis, -1},
+      {"calc", "2", GadgetInterestBasis, 2},     {"fixvar", "2", GadgetRateType, -1},
+      {"fixvar", "1", GadgetRateType, 1},        {"freq", "10", GadgetFrequency, -1},
+      {"freq", "18", GadgetFrequency, -1},       {"freq", "-1", GadgetFrequency, -1},
+      {"freq", "17", GadgetFrequency, 17},       {"clcpmt", "2", GadgetCalcIfZero, -1},
+      {"clcpmt", "", GadgetCalcIfZero, 0},       {"fixd", "-1", GadgetFixedPrincipal, -1},
+      {"fixd", "1", GadgetFixedPrincipal, 1},    {"bldu", "2", GadgetFullPayLast, -1},
+      {"eqpmt", "2", GadgetEqualize, -1},        {"eqpmt", "-1", GadgetEqualize, 1},  // read without its sign
+      {"xtnd", "5", GadgetExtend, -1},           {"xtnd", "0", GadgetExtend, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    TestBench fresh;
+    fresh.form.SetText(GadgetLoanName, "before");
+    const std::string path = WriteFile(std::string("[input]\r\nname=Loan\r\n") + c.key + "=" + c.value + "\r\n");
+    const std::string bytes = ReadBytes(path);
+    const bool refused = c.shown < 0;
+    if (refused) fresh.ui.Answer(mb::IdOk);
+    ASSERT_EQ(LoadDataFile(fresh.bench, path), refused ? 0 : 1);
+    EXPECT_EQ(ReadBytes(path), bytes);
+    if (!refused) {
+      EXPECT_EQ(fresh.form.State(c.list), c.shown);
+      continue;
+    }
+    EXPECT_EQ(fresh.form.Text(GadgetLoanName), "before");
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
+    EXPECT_EQ(fresh.ui.Asked()[0].flags, mb::Ok | mb::IconExclamation);
+    EXPECT_EQ(fresh.ui.Asked()[0].text, "The file you selected:\r\n\t" + path +
+                                            "\r\nholds a choice its list does not have:\r\n\t[input] " + c.key +
+                                            "=" + c.value +
+                                            "\r\n\r\nThe file cannot be loaded. It has not been changed.");
+  }
+}
+
+// The fiscal year end is a report choice: a month or a day its list does not
+// hold shows as none, as a style or year type the options lack leaves the new
+// loan's, and printing then asks for it.
+TEST_F(LoadDataFileTest, AFiscalYearEndItsListsDoNotHoldShowsNone) {
+  const struct {
+    const char* month;
+    const char* day;
+    int shownMonth, shownDay;
+  } cases[] = {
+      {"13", "3", 0, 3},  {"-1", "3", 0, 3},  {"6", "31", 6, 0},  {"2", "29", 2, 0},
+      {"12", "32", 12, 0}, {"2", "28", 2, 28}, {"12", "3", 12, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.month) + "/" + c.day);
+    ASSERT_EQ(LoadDataFile(t.bench, WriteFile(std::string("[report]\r\nytot=1\r\nytot0=1\r\nytot1=") + c.month +
+                                              "\r\nytot2=" + c.day + "\r\n")),
+              1);
+    EXPECT_EQ(t.form.State(GadgetFiscalYear), 1);
+    EXPECT_EQ(t.form.State(GadgetFiscalMonth), c.shownMonth);
+    EXPECT_EQ(t.form.State(GadgetFiscalDay), c.shownDay);
+    EXPECT_EQ(t.form.ItemCount(GadgetFiscalDay), FiscalMonthDays(c.shownMonth) + 1);
   }
 }
 
