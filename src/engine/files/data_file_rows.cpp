@@ -37,20 +37,23 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
   // Views of the file's bytes: a row key is digits, and a record's text is its
   // bytes unless it holds other than ASCII, so only such a record is converted.
   const IniEntries section = file.SectionBytes(datafile::GridSection);
-  const std::optional<int64_t> flag = WholeNumberAtStart(text(datafile::RowsSaved));
+  const std::string flagText = text(datafile::RowsSaved);
+  const std::optional<int64_t> flag = WholeNumberAtStart(flagText);
   rows.saved = flag.value_or(0) != 0 ? 1 : 0;
-  if (flag != 1) {
-    // Beside saved rows, a flag that is neither 0 nor 1 leaves them in doubt as
-    // a damaged count does: they are dropped with the message rather than
-    // without a word, and the loan is one whose rows were saved.
-    const bool rowsHeld =
-        std::any_of(section.begin(), section.end(), [](const auto& key) { return RowOfKey(key.first) >= 0; });
-    if (flag != 0 && rowsHeld) {
-      rows.saved = 1;
-      rows.unreadable = true;
-    }
+  // Beside saved rows the flag is read whole, blanks aside: a save writes "0"
+  // or "1", and any other text ("1abc", "0x1", "-0") leaves the rows in doubt as
+  // a damaged count does. They are dropped with the message rather than
+  // without a word or taken on a flag read from its first digit, and the loan
+  // is one whose rows were saved.
+  const std::string_view wholeFlag = textkit::Trim(flagText);
+  const bool rowsHeld =
+      std::any_of(section.begin(), section.end(), [](const auto& key) { return RowOfKey(key.first) >= 0; });
+  if (rowsHeld && wholeFlag != "0" && wholeFlag != "1") {
+    rows.saved = 1;
+    rows.unreadable = true;
     return rows;
   }
+  if (flag != 1) return rows;
   // A count that cannot be read, or rows saved past the count (which no save
   // writes), leave the schedule in doubt: it is dropped as a whole, as for a
   // row that cannot be read, rather than cut short without a word.

@@ -18,8 +18,8 @@ struct SavedRows {
 
 // The rows 0 to totp when gsave is 1 and totp 0 or more (0 only with row 0
 // present), in one read of the section. A totp that cannot be read, rows past
-// it, or a gsave other than 0 and 1 beside rows, make the saved rows
-// unreadable. The grid is sized by the rows the
+// it, or a gsave other than "0" and "1" (blanks aside) beside rows, make the
+// saved rows unreadable. The grid is sized by the rows the
 // file holds rather than declared from totp, so a damaged totp cannot claim
 // memory for rows that are not there.
 SavedRows ReadSavedRows(const IniSnapshot& file);

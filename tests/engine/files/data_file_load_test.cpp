@@ -543,8 +543,8 @@ TEST_F(LoadDataFileTest, AnUnreadableRowDropsTheSavedSchedule) {
 // optional sign and the digits: a count that cannot be read, or saved rows
 // past the count, make the saved schedule unreadable as a damaged row does,
 // instead of cutting it short without a word for the next Save to write. So
-// does a flag of saved rows other than 0 and 1 beside rows, instead of
-// dropping them without a word. Saved again, the loan keeps every row it came
+// does a flag of saved rows other than 0 and 1 beside rows, read whole, instead
+// of dropping them without a word or taking "1abc" as 1. Saved again, the loan keeps every row it came
 // back with.
 TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
   std::string rows;
@@ -566,9 +566,14 @@ TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
                {"1", "0", false, kDropped}, {"1", "23", false, kDropped},
                {"1", "", true, kDropped},
                {"2", "24", false, kDropped}, {"-1", "24", false, kDropped}, {"abc", "24", false, kDropped},
-               {"", "24", false, kDropped}, {"+1", "24", false, 25},
+               {"", "24", false, kDropped},
+               // Beside rows the flag is read whole: 0 or 1, blanks aside.
+               {" 1 ", "24", false, 25}, {"+1", "24", false, kDropped}, {"01", "24", false, kDropped},
+               {"1abc", "24", false, kDropped}, {"1.0", "24", false, kDropped}, {"1x", "24", false, kDropped},
+               {"0x1", "24", false, kDropped}, {"00", "24", false, kDropped}, {"-0", "24", false, kDropped},
+               {"0.0", "0", true, kDropped},
                // No rows saved: the rows a save leaves behind are not read.
-               {"0", "24", false, 0}, {"0", "0", true, 0}};
+               {"0", "24", false, 0}, {"0", "0", true, 0}, {" 0 ", "0", true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("gsave=") + c.gsave + " totp=" + c.totp + (c.rowZeroAlone ? " row 0 alone" : ""));
     TestBench fresh;
