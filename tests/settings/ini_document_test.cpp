@@ -45,6 +45,48 @@ TEST(IniDocumentSetKeys, WritesWhatSettingOneByOneWrites) {
   }
 }
 
+// The two rules for the value a key's line holds, and what reading gives back
+// from it: ValueReadBackWhole keeps every character (a line break as the blank
+// it is written as); ValueQuotesKept keeps a pair of quotes, blanks beside it
+// or not, and leaves the blanks at the ends of any other value to the trim.
+TEST(IniDocumentValueRules, WhatEachRuleWritesReadsBackAsItPromises) {
+  const struct {
+    const char* name;
+    std::string value;
+    std::string whole, wholeRead;  // ValueReadBackWhole's value, and Find's after Set
+    std::string kept, keptRead;    // ValueQuotesKept's
+  } cases[] = {
+      {"plain", "Acme", "Acme", "Acme", "Acme", "Acme"},
+      {"empty", "", "", "", "", ""},
+      {"a lone quote", "\"", "\"", "\"", "\"", "\""},
+      {"quotes of two kinds", "'Bud\"", "'Bud\"", "'Bud\"", "'Bud\"", "'Bud\""},
+      {"in quotes", "\"Bud\"", "\"\"Bud\"\"", "\"Bud\"", "\"\"Bud\"\"", "\"Bud\""},
+      {"in single quotes", "'Bud'", "\"'Bud'\"", "'Bud'", "\"'Bud'\"", "'Bud'"},
+      {"an empty pair", "\"\"", "\"\"\"\"", "\"\"", "\"\"\"\"", "\"\""},
+      {"in quotes, a blank after", "\"Bud\" ", "\"\"Bud\" \"", "\"Bud\" ", "\"\"Bud\" \"", "\"Bud\" "},
+      {"in quotes, a tab before", "\t'Bud'", "\"\t'Bud'\"", "\t'Bud'", "\"\t'Bud'\"", "\t'Bud'"},
+      {"in quotes, a line feed after", "\"Bud\"\n", "\"\"Bud\"\n\"", "\"Bud\" ", "\"\"Bud\"\n\"", "\"Bud\" "},
+      {"blanks at the ends", " padded\t", "\" padded\t\"", " padded\t", " padded\t", "padded"},
+      {"ending in a line feed", "Acme\n", "\"Acme\n\"", "Acme ", "Acme\n", "Acme"},
+      {"ending in a carriage return", "Acme\r", "\"Acme\r\"", "Acme ", "Acme\r", "Acme"},
+      {"starting with a line feed", "\nAcme", "\"\nAcme\"", " Acme", "\nAcme", "Acme"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ValueReadBackWhole(c.value), c.whole);
+    EXPECT_EQ(ValueQuotesKept(c.value), c.kept);
+    IniDocument document = IniDocument::Parse("[s]\r\n");
+    document.Set("s", "whole", ValueReadBackWhole(c.value));
+    document.Set("s", "kept", ValueQuotesKept(c.value));
+    EXPECT_EQ(document.Find("s", "whole"), std::string_view(c.wholeRead));
+    EXPECT_EQ(document.Find("s", "kept"), std::string_view(c.keptRead));
+    // As read back from the file's bytes.
+    const IniDocument reread = IniDocument::Parse(document.Bytes());
+    EXPECT_EQ(reread.Find("s", "whole"), std::string_view(c.wholeRead));
+    EXPECT_EQ(reread.Find("s", "kept"), std::string_view(c.keptRead));
+  }
+}
+
 TEST(IniDocumentEntries, GiveEachKeyWithTheValueFindGives) {
   const IniDocument document = IniDocument::Parse(
       "[other]\r\n0=elsewhere\r\n[Grid]\r\n; a comment\r\n 0 = \"quoted\" \r\n1='x'\r\n0=later\r\n"

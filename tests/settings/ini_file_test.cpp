@@ -179,7 +179,7 @@ TEST_F(IniFileTest, ValuesAreWindows1252AndCannotAddLines) {
 
 // A text in quotes, which reading would take off, comes back with them.
 TEST_F(IniFileTest, ATextInQuotesComesBackWithThem) {
-  for (const char* value : {"'ACME'", "\"Lender\"", "\"\"", "' spaced '"}) {
+  for (const char* value : {"'ACME'", "\"Lender\"", "\"\"", "' spaced '", "\"Bud\" ", " 'Bud'"}) {
     SCOPED_TRACE(value);
     Spit(file_, "[Prefs]\r\ndname=old\r\n");
     ASSERT_NE(WritePref("Prefs", "dname", value, file_), 0);
