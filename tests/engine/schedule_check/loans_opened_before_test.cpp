@@ -183,8 +183,9 @@ TEST(FiscalYearEndOpenedAfter, ReadsAsTheLoanAlone) {
     const std::string loan = folder + "/loan.vnx", out = folder + "/summary.html";
     std::ofstream(loan, std::ios::binary) << text;
     std::string alone;
-    for (const std::string& before : std::vector<std::string>{"", " --after '" + Fixture("S7_first_payments_saved.vnx") + "'",
-                                     " --after '" + loan + "'"}) {
+    const std::vector<std::string> befores{"", " --after '" + Fixture("S7_first_payments_saved.vnx") + "'",
+                                           " --after '" + loan + "'"};
+    for (const std::string& before : befores) {
       SCOPED_TRACE("after" + before);
       fs::remove(out);
       const CommandRun run = RunScheduleCheck("'" + loan + "'" + before + " --html-summary '" + out + "'", true);
