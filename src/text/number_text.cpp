@@ -1,6 +1,8 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "currency_format.h"
 #include "decimal_text.h"
@@ -10,6 +12,21 @@
 namespace {
 
 constexpr int kPlainDecimals = 10;
+
+// The decimals of the text a value is cut from: ten, but no more than the
+// fifteen digits a double holds leave beside its whole digits. From a million
+// up, ten decimals reach below the double's precision: 1234567.13 is stored as
+// 1234567.12999999988..., whose ten-decimal text 1234567.1299999999 would be
+// cut to a cent less than was typed. Fifteen digits give every value typed or
+// rounded to cents back as it was; what a computed value holds beyond them is
+// binary error, not a digit to cut.
+int PlainDecimals(double value) {
+  constexpr int kHeldDigits = std::numeric_limits<double>::digits10;
+  const double magnitude = std::fabs(value);
+  int wholeDigits = 1;
+  for (double bound = 10; magnitude >= bound && wholeDigits < kHeldDigits; bound *= 10) ++wholeDigits;
+  return std::min(kPlainDecimals, kHeldDigits - wholeDigits);
+}
 
 bool SameLetters(std::string_view text, std::string_view upper) {
   if (text.size() != upper.size()) return false;
@@ -86,7 +103,7 @@ std::string FormatNumber(double value, std::string_view maskText, bool rounding)
   const textkit::FixedPointDigits digits(
       value, rounding && passedPoint != std::string_view::npos
                  ? static_cast<int>(maskText.size() - passedPoint - 1)
-                 : kPlainDecimals);
+                 : PlainDecimals(value));
   const std::string_view number = digits.Text();
   if (textkit::Trim(maskText).empty()) return "";
   const std::string_view mask = ExpandedMask(maskText);

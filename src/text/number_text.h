@@ -7,7 +7,9 @@
 // Masks: "#" optional digit, "0" digit, "," thousands separator, first "."
 // the decimal point; "FIXED" and "STANDARD" (any case) are whole masks. Digits
 // are rounded (halves away from zero) only when `rounding` is set and the mask
-// has a "."; otherwise the value's ten-decimal text is cut.
+// has a "."; otherwise the value's text is cut, written with ten decimals or,
+// from 100,000 up, with as many as the fifteen digits a double holds leave (a
+// typed 1234567.13 shows as 1,234,567.13, a computed 1234567.129 as .12).
 std::string FormatNumber(double value, std::string_view mask, bool rounding);
 // The mask a keyword mask stands for; any other mask as it is.
 std::string_view ExpandedMask(std::string_view mask);

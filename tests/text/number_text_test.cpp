@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -34,7 +35,7 @@ TEST_P(NumberText, FormatNumberMasks) {
       {-1234.5, "STANDARD", true, "-1,234.50"},
       {-234, "###,##0", false, "-234"},
       {-1234, "#,##0", false, "1,234"},  // the sign finds no digit position
-      {1234567890.12, "Standard", true, "234,567,890.11"},
+      {1234567890.12, "Standard", true, "234,567,890.12"},
       {5.1, "FIXED", true, "5.1"},
       {5, "fixed", true, "5"},
       {0.129, "Fixed", true, "0.12"},
@@ -78,6 +79,47 @@ TEST_P(NumberText, FormatNumberRoundsExactTiesAwayFromZero) {
   for (const auto& c : cases)
     EXPECT_EQ(FormatNumber(c.value, c.mask, c.rounding), InLocale(c.expected))
         << c.value << " " << c.mask;
+}
+
+// The cut of a mask takes no cent a value never lost: every amount typed,
+// stored or rounded to cents shows as it is, at every size a money field
+// holds, each cent at a million, ten million and the top; what a computed
+// value holds beyond the cents is still cut, never rounded.
+TEST_P(NumberText, AmountsOfEverySizeShowTheirCents) {
+  const struct {
+    const char* whole;  // as shown
+    int64_t value;
+  } wholes[] = {{"0", 0}, {"1", 1}, {"999,999", 999999}, {"1,000,000", 1000000}, {"1,234,567", 1234567},
+                {"10,000,000", 10000000}, {"12,345,678", 12345678}, {"99,999,999", 99999999},
+                {"999,999,999", 999999999}};
+  for (const auto& whole : wholes) {
+    for (int cents = 0; cents < 100; ++cents) {
+      const std::string shown = InLocale(std::string(whole.whole) + "." + static_cast<char>('0' + cents / 10) +
+                                         static_cast<char>('0' + cents % 10));
+      SCOPED_TRACE(shown);
+      const double typed = ValLocale(StripThousands(shown));
+      const double rounded = static_cast<double>(whole.value * 100 + cents) / 100;
+      const double added = static_cast<double>(whole.value) + cents / 100.0;
+      for (const double value : {typed, rounded, added}) {
+        EXPECT_EQ(FormatNumber(value, "Standard", true), shown);
+        // The sign needs a digit position of its own.
+        if (whole.value < 100000000) {
+          EXPECT_EQ(FormatNumber(-value, "Standard", true), value == 0 ? shown : "-" + shown);
+        }
+      }
+    }
+  }
+  const FormatCase computed[] = {
+      {1234567.129, "Standard", true, "1,234,567.12"},
+      {20833421.6116384, "Standard", true, "20,833,421.61"},
+      {999999999.999, "Standard", true, "999,999,999.99"},
+      {683440.3168244786, "Standard", false, "683,440.31"},
+      {123456.99999999, "###,##0", false, "123,456"},
+      {1234567.13, "#########.##", true, "1234567.13"},
+      {1234567.13, "#######0.000000000000", false, "1234567.130000000000"},
+  };
+  for (const auto& c : computed)
+    EXPECT_EQ(FormatNumber(c.value, c.mask, c.rounding), InLocale(c.expected)) << c.value << " " << c.mask;
 }
 
 // Only a whole mask that is a keyword's letters, in any case, is one.

@@ -9,6 +9,9 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 #include "beep.h"
 #include "command_steps.h"
 #include "form_fields_env.h"
@@ -153,6 +156,58 @@ TEST_F(CalculatorsTabTest, NumbersTooWideForTheirFieldAreRefusedWhole) {
   }
   EXPECT_EQ(Text(GadgetCalcPayment), "250,000,000.00");
   EXPECT_EQ(Focused(), GadgetWidget(GadgetCalcAmount));
+}
+
+// A result the calculator may not show, typed and calculated: the message
+// says why and which field, and the fields stay as the user left them.
+TEST_F(CalculatorsTabTest, AResultItsFieldCannotHoldIsRefusedWithItsReason) {
+  const char* const cannot = "Your current input prevents me from completing the calculation.\r\n\r\n";
+  const struct {
+    int frequency;  // item of the frequency list
+    GadgetId basis;
+    const char* amount;
+    const char* rate;
+    const char* years;
+    const char* months;
+    const char* payment;
+    const char* title;
+    const char* reason;
+  } cases[] = {
+      {3, GadgetCalcBasis360x360, "999999999.99", "25", "0", "3", "0", "Unable to proceed...",
+       "(The calculated Periodic Payment is larger than its field can hold.)"},
+      {2, GadgetCalcBasis360x360, "0", "1", "50", "0", "99999999.99", "Unable to proceed...",
+       "(The calculated Loan Amount is larger than its field can hold.)"},
+      {2, GadgetCalcBasis365x360, "1000", "0", "1", "0", "999999", "Unable to proceed...",
+       "(The calculated Nominal Interest Rate is larger than its field can hold.)"},
+      {2, GadgetCalcBasis360x360, "100000", "6", "0", "0", "500", "Unable To proceed...",
+       "(At the existing Rate your Payment must be at least 501.00)"},
+      {2, GadgetCalcBasis360x360, "100000", "6", "0", "0", "500.01", "Unable to proceed...",
+       "(At the existing Rate and Payment the Loan Term would be longer than the maximum of 50 years.)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    Pick(GadgetCalcFrequency, c.frequency);
+    Option(c.basis)->click();
+    TypeInto(GadgetCalcAmount, c.amount);
+    TypeInto(GadgetCalcRate, c.rate);
+    TypeInto(GadgetCalcYears, c.years);
+    TypeInto(GadgetCalcMonths, c.months);
+    TypeInto(GadgetCalcPayment, c.payment);
+    Focus(GadgetCalcNonCdn);
+    const std::string left[] = {Text(GadgetCalcAmount), Text(GadgetCalcRate), Text(GadgetCalcYears),
+                                Text(GadgetCalcMonths), Text(GadgetCalcPayment)};
+    {
+      Answers boxes({mb::IdOk});
+      Press(GadgetCalcButtonCalc);
+      ASSERT_EQ(boxes.Asked().size(), 1u);
+      EXPECT_EQ(boxes.Asked()[0].title, c.title);
+      EXPECT_EQ(boxes.Asked()[0].text, cannot + std::string(c.reason));
+    }
+    const std::string after[] = {Text(GadgetCalcAmount), Text(GadgetCalcRate), Text(GadgetCalcYears),
+                                 Text(GadgetCalcMonths), Text(GadgetCalcPayment)};
+    EXPECT_TRUE(std::equal(std::begin(left), std::end(left), std::begin(after)));
+    EXPECT_EQ(Focused(), GadgetWidget(GadgetCalcAmount));
+  }
 }
 
 TEST_F(CalculatorsTabTest, AccrualOptionsNameTheRateAndWrapWithArrows) {

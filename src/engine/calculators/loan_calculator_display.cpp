@@ -33,6 +33,28 @@ bool WriteTerm(CalculatorOutcome& out, int code, double termShown) {
 
 bool Showable(double value) { return std::isfinite(value) && value >= 0; }
 
+// A term in weeks or in months, as WriteTerm takes it, beyond the longest a
+// loan may have: a payment barely above one period's interest pays a loan down
+// over centuries, and the term fields would show them.
+bool BeyondTermLimit(int code, double termShown) {
+  return termShown > (IsWeeklyType(code) ? MaxTermWeeks : MaxTermMonths);
+}
+
+const char* FieldName(GadgetId field, int basis) {
+  switch (field) {
+    case GadgetCalcAmount: return "Loan Amount";
+    case GadgetCalcPayment: return "Periodic Payment";
+    case GadgetCalcRate: return basis == Basis365x360 ? "Nominal Interest Rate" : "Annual Interest Rate";
+    default: return "Loan Term";
+  }
+}
+
+// The field a result was too wide for, named: nothing was written.
+CalculatorOutcome TooLargeFor(CalcUnknown solved, GadgetId field, int basis) {
+  return CalculatorRefusal(solved, std::string("(The calculated ") + FieldName(field, basis) + CalcMsgLargerThanField,
+                           CalcTitleUnable);
+}
+
 }  // namespace
 
 CalculatorOutcome CalculatorRefusal(CalcUnknown unknown, const std::string& detail, const char* title) {
@@ -60,6 +82,7 @@ CalculatorOutcome ShowStandardSolve(const CalculatorSolve& s, CalcUnknown sought
     rate = FourDecimalsHalfUp(i * t.code * 100);
     if (!(rate > 0)) return CalculatorRefusal(sought, CalcMsgNoPositiveRate, CalcTitleUnable);
   }
+  if (BeyondTermLimit(t.code, term)) return CalculatorRefusal(sought, CalcMsgTermBeyondLimit, CalcTitleUnable);
   const double payment = CentsHalfUp(found.payment);
   for (double value : {found.amount, term, payment, rate})
     if (!Showable(value)) return CalculatorRefusal(sought, "", CalcTitleUnable);
@@ -67,10 +90,12 @@ CalculatorOutcome ShowStandardSolve(const CalculatorSolve& s, CalcUnknown sought
   // A result wider than its field is no result: nothing is written.
   CalculatorOutcome out;
   out.solved = sought;
-  if (!WriteField(out, GadgetCalcAmount, found.amount, MoneyMask, true) || !WriteTerm(out, t.code, term) ||
-      !WriteField(out, GadgetCalcPayment, payment, MoneyMask, true) ||
-      !WriteField(out, GadgetCalcRate, rate, CalcRateMask, true))
-    return CalculatorRefusal(sought, "", CalcTitleUnable);
+  if (!WriteField(out, GadgetCalcAmount, found.amount, MoneyMask, true))
+    return TooLargeFor(sought, GadgetCalcAmount, t.basis);
+  if (!WriteTerm(out, t.code, term)) return TooLargeFor(sought, GadgetCalcYears, t.basis);
+  if (!WriteField(out, GadgetCalcPayment, payment, MoneyMask, true))
+    return TooLargeFor(sought, GadgetCalcPayment, t.basis);
+  if (!WriteField(out, GadgetCalcRate, rate, CalcRateMask, true)) return TooLargeFor(sought, GadgetCalcRate, t.basis);
   return out;
 }
 
@@ -79,17 +104,27 @@ CalculatorOutcome ShowCanadianSolve(const CalculatorSolve& s, CalcUnknown solved
   CalculatorOutcome out;
   out.solved = solved;
   bool written = false;
+  GadgetId field = GadgetCalcAmount;
   switch (solved) {
-    case CalcUnknown::Amount: written = WriteField(out, GadgetCalcAmount, result, MoneyMask, true); break;
-    case CalcUnknown::Payment: written = WriteField(out, GadgetCalcPayment, result, MoneyMask, true); break;
-    case CalcUnknown::Rate: written = WriteField(out, GadgetCalcRate, result, CalcRateMask, true); break;
+    case CalcUnknown::Amount: written = WriteField(out, field, result, MoneyMask, true); break;
+    case CalcUnknown::Payment:
+      field = GadgetCalcPayment;
+      written = WriteField(out, field, result, MoneyMask, true);
+      break;
+    case CalcUnknown::Rate:
+      field = GadgetCalcRate;
+      written = WriteField(out, field, result, CalcRateMask, true);
+      break;
     case CalcUnknown::Term: {
       // An accelerated loan is not paid off until the payment after a fraction.
       const double payments = code > 52 ? std::ceil(result) : std::floor(result + 0.5);
       const int ppy = PaymentsPerYear(code);
-      written = WriteTerm(out, code, IsWeeklyType(code) ? payments * (52 / ppy) : payments * (12.0 / code));
+      const double term = IsWeeklyType(code) ? payments * (52 / ppy) : payments * (12.0 / code);
+      if (BeyondTermLimit(code, term)) return CalculatorRefusal(solved, CalcMsgTermBeyondLimit, CalcTitleUnable);
+      field = GadgetCalcYears;
+      written = WriteTerm(out, code, term);
       break;
     }
   }
-  return written ? out : CalculatorRefusal(solved, "", CalcTitleUnable);
+  return written ? out : TooLargeFor(solved, field, Basis360x360);
 }

@@ -42,6 +42,10 @@ inline constexpr const char* CalcTitleUnableStandard = "Unable To proceed...";
 inline constexpr const char* CalcMsgCannotComplete =
     "Your current input prevents me from completing the calculation.";
 inline constexpr const char* CalcMsgPaymentAtLeast = "(At the existing Rate your Payment must be at least ";
+inline constexpr const char* CalcMsgTermBeyondLimit =
+    "(At the existing Rate and Payment the Loan Term would be longer than the maximum of 50 years.)";
+// "(The calculated " + the field's name + CalcMsgLargerThanField
+inline constexpr const char* CalcMsgLargerThanField = " is larger than its field can hold.)";
 inline constexpr const char* CalcMsgNoPositiveRate =
     "(The payments must add up to more than the Loan Amount for an interest rate to be found.)";
 

@@ -97,13 +97,17 @@ CalculatorOutcome SolveStandardCalculator(const CalculatorSolve& s) {
   if (sought == CalcUnknown::Rate && n * payment <= amount)
     return CalculatorRefusal(sought, CalcMsgNoPositiveRate, CalcTitleUnable);
 
+  // One period's interest is taken at the rate itself: x - 1 carries the
+  // rounding of 1 + i, which put 0.5 % of 100,000.00 a hair below 500.00 and
+  // let a payment of 500.00 be solved as a term of centuries.
+  const double interest = amount * (i / 100);
   double x = sought == CalcUnknown::Rate ? std::pow(n * payment / (amount + 0.1), 2 / (n + 0.1)) : 1 + i / 100;
   i = x - 1;
   const double v = sought == CalcUnknown::Term ? 1 : (1 - std::pow(x, -n)) / i;
   if (sought == CalcUnknown::Amount) amount = payment * v;
   const double q = amount / payment;
   if (sought == CalcUnknown::Term) {
-    if (i * q >= 1) return CalculatorRefusal(sought, AtLeast(amount * i + 1), CalcTitleUnableStandard);
+    if (interest >= payment) return CalculatorRefusal(sought, AtLeast(interest + 1), CalcTitleUnableStandard);
     n = std::round(-std::log(static_cast<double>(static_cast<float>(1 - i * q))) / std::log(x));
   }
   // A fixed five steps: they leave a known rate as it is, fit the rate to a

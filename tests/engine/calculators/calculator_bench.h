@@ -21,6 +21,7 @@ inline constexpr CalcKind Monthly{false, 2};
 inline constexpr CalcKind BiWeekly{false, 1};
 inline constexpr CalcKind Weekly{false, 6};
 inline constexpr CalcKind Annual{false, 0};
+inline constexpr CalcKind Quarterly{false, 3};
 inline constexpr CalcKind SemiMonthly{false, 5};
 inline constexpr CalcKind MonthlyCdn{true, 2};
 inline constexpr CalcKind AnnualCdn{true, 0};

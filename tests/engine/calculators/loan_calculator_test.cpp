@@ -104,16 +104,71 @@ const Refusal kRefusals[] = {
      "Your current input prevents me from completing the calculation.\r\n\r\n(The payments must add up to "
      "more than the Loan Amount for an interest rate to be found.)",
      mb::IconInformation, GadgetCalcAmount},
-    // Mended: a result wider than its field is refused, never written with its
-    // leading digits cut (an amount of 6 thousand billion, a term of 1,166 years).
-    {"amount wider than its field", Monthly, "0.00", "0.0100", "999,999,999.00", "50", "0", "0",
-     "Unable to proceed...", "Your current input prevents me from completing the calculation.",
+    // Mended: a payment of exactly one period's interest never pays the loan
+    // down; the test of it missed by the rounding of 1 + i and solved 526 years.
+    {"payment equal to the interest", Monthly, "100,000.00", "6.0000", "500.00", "0", "0", "0",
+     "Unable To proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(At the existing Rate your "
+     "Payment must be at least 501.00)",
+     mb::IconInformation, GadgetCalcAmount},
+    {"ten million's payment equal to the interest", Monthly, "10,000,000.00", "6.0000", "50,000.00", "0", "0",
+     "0", "Unable To proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(At the existing Rate your "
+     "Payment must be at least 50,001.00)",
+     mb::IconInformation, GadgetCalcAmount},
+    // Mended: a term beyond the longest a loan may have is never shown (a
+    // payment a cent above the interest would take 180 years; 1,166 years
+    // were cut to their last three digits).
+    {"term beyond 50 years", Monthly, "100,000.00", "6.0000", "500.01", "0", "0", "0", "Unable to proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(At the existing Rate and "
+     "Payment the Loan Term would be longer than the maximum of 50 years.)",
      mb::IconInformation, GadgetCalcAmount},
     {"term wider than its fields", Monthly, "1,000,000.00", "1.0000", "833.34", "0", "0", "0",
-     "Unable to proceed...", "Your current input prevents me from completing the calculation.",
+     "Unable to proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(At the existing Rate and "
+     "Payment the Loan Term would be longer than the maximum of 50 years.)",
+     mb::IconInformation, GadgetCalcAmount},
+    {"weekly term beyond 50 years", Weekly, "100,000.00", "5.2000", "100.01", "0", "0", "0",
+     "Unable to proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(At the existing Rate and "
+     "Payment the Loan Term would be longer than the maximum of 50 years.)",
+     mb::IconInformation, GadgetCalcAmount},
+    {"Canadian term beyond 50 years", MonthlyCdn, "100,000.00", "6.0000", "495.00", "0", "0", "0",
+     "Unable to proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(At the existing Rate and "
+     "Payment the Loan Term would be longer than the maximum of 50 years.)",
+     mb::IconInformation, GadgetCalcAmount},
+    // Mended: a result wider than its field is refused, never written with its
+    // leading digits cut, and the message names the field.
+    {"amount wider than its field", Monthly, "0.00", "0.0100", "999,999,999.00", "50", "0", "0",
+     "Unable to proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(The calculated Loan Amount is "
+     "larger than its field can hold.)",
+     mb::IconInformation, GadgetCalcAmount},
+    {"amount from 99,999,999.99 at 1 % over 50 years", Monthly, "0.00", "1.0000", "99,999,999.99", "50", "0",
+     "0", "Unable to proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(The calculated Loan Amount is "
+     "larger than its field can hold.)",
+     mb::IconInformation, GadgetCalcAmount},
+    {"payment wider than its field", Quarterly, "999,999,999.99", "25.0000", "0.00", "0", "3", "0",
+     "Unable to proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(The calculated Periodic Payment "
+     "is larger than its field can hold.)",
+     mb::IconInformation, GadgetCalcAmount},
+    {"rate wider than its field", Monthly, "1,000.00", "0.0000", "999,999.00", "1", "0", "0",
+     "Unable to proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(The calculated Annual Interest "
+     "Rate is larger than its field can hold.)",
      mb::IconInformation, GadgetCalcAmount},
     {"Canadian amount wider than its field", MonthlyCdn, "0.00", "0.0100", "999,999,999.00", "50", "0", "0",
-     "Unable to proceed...", "Your current input prevents me from completing the calculation.",
+     "Unable to proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(The calculated Loan Amount is "
+     "larger than its field can hold.)",
+     mb::IconInformation, GadgetCalcAmount},
+    {"Canadian payment wider than its field", AnnualCdn, "999,999,999.99", "25.0000", "0.00", "1", "0", "0",
+     "Unable to proceed...",
+     "Your current input prevents me from completing the calculation.\r\n\r\n(The calculated Periodic Payment "
+     "is larger than its field can hold.)",
      mb::IconInformation, GadgetCalcAmount},
     // Mended: half a year on annual payments is no payment at all.
     {"term shorter than a payment", AnnualCdn, "0.00", "6.0000", "500.00", "0", "6", "0", "ERROR",
@@ -131,7 +186,11 @@ TEST(LoanCalculator, RefusalsNameTheProblemAndLeaveTheFields) {
     calc.Enter(r.amount, r.rate, r.payment, r.years, r.months, r.weeks);
     calc.ui.Answer(mb::IdOk);
     calc.Calculate();
-    ASSERT_FALSE(calc.ui.Asked().empty());
+    if (calc.ui.Asked().empty()) {
+      ADD_FAILURE() << "calculated without a message: " << calc.form.Text(GadgetCalcAmount) << " "
+                    << calc.Term() << " " << calc.form.Text(GadgetCalcPayment);
+      continue;
+    }
     const auto& box = calc.ui.Asked().back();
     EXPECT_EQ(box.title, r.title);
     EXPECT_EQ(box.text, r.text);
