@@ -1,6 +1,6 @@
 // Recalculating the rows after an insert, a delete or a cell edit.
+#include "cell_editor_fixture.h"
 #include "message_box_codes.h"
-#include "schedule_edit_fixture.h"
 
 namespace {
 
@@ -193,6 +193,39 @@ TEST_F(RecalcSchedule_, EarlyPayoffShrinksAndALowerPaymentGrowsBackToTheTerm) {
   }
   EXPECT_GT(b.Cell(359, ColBalance), 0);
   ExpectListMirrorsGrid(b);
+}
+
+// A schedule whose number of payments was not stored, as a loaded file can
+// leave it, takes it from the form's term and the interest-only payments that
+// extend it: paid off early and then paid as before, it grows back to every
+// payment it was built with.
+TEST_F(RecalcSchedule_, WithoutAStoredTermTheScheduleGrowsBackToItsExtendedTerm) {
+  const struct {
+    const char* name;
+    int intonly, xtnd;
+    int rows;
+  } cases[] = {{"no interest-only payments", 0, 1, 24},
+               {"three interest-only payments on top of the term", 3, 1, 27},
+               {"three interest-only payments within the term", 3, 0, 24}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CellEditorBench b;
+    LoanTerms t;
+    t.term = 24;
+    t.intonly = c.intonly;
+    t.xtnd = c.xtnd;
+    b.CalculateLoan(t);
+    const AmortizationGrid built = b.Grid();
+    ASSERT_EQ(built.RowCount(), c.rows);
+    b.engine.state.OriginalTerm = 0;
+    const std::string payment = built[5][ColPayment];
+    ASSERT_EQ(b.Type(5, 3, "99999"), 1);
+    ASSERT_EQ(b.Grid().RowCount(), 6);
+    ASSERT_EQ(b.Type(5, 3, payment), 1);
+    ASSERT_EQ(b.Grid().RowCount(), c.rows);
+    for (int r = 0; r < c.rows; ++r) EXPECT_EQ(b.Grid()[r][ColDate], built[r][ColDate]) << r;
+    ExpectListMirrorsGrid(b);
+  }
 }
 
 // Rows appended when a schedule grows back to its term step like the build:

@@ -434,6 +434,11 @@ TEST(ScheduleCheckTool, AChangeOfTheLastRowGoesOnWhileABalanceIsOwed) {
       // the payments after it repay the fixed principal again.
       {"E10.vnx", "--edit 5:5=200000 --edit 5:5=500", 33, 5, "8,300.00",
        {"07/01/2024", "6.0000", "341.50", "41.50", "300.00", "0.00", "0.00", "8,000.00"}, 33},
+      // The last of two interest-only payments, which collect no escrows,
+      // paid off, then received short of that: the payments after it collect
+      // the loan's own escrows.
+      {"E11.vnx", "--edit 2:3=99999999 --edit 2:3=5000", 362, 2, "95,500.00",
+       {"04/01/2024", "6.0000", "734.55", "477.50", "122.05", "125.00", "10.00", "95,377.95"}, 322},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.fixture) + " " + c.options);
