@@ -241,8 +241,9 @@ std::vector<std::pair<std::string, std::array<long long, 5>>> TotalsRows(const s
 // are the interest paid, the principal and the escrows. A shortage of 500.00
 // left unpaid on the first of three interest-only payments is paid with the
 // second; an overage of 6.25 paid with the first is deducted from the
-// second's interest. The schedules mark the row that carries either and
-// explain the mark below the table.
+// second's interest (the 1,100.00 received for the second still repays
+// principal). The schedules mark the row that carries either and explain the
+// mark below the table.
 TEST_F(ScheduleCheckPdfTest, CarriedInterestCountsOnceInEveryTotal) {
   REQUIRE_TOOL("pdftotext");
   WriteFile(Path("shortage.vnx"), std::regex_replace(ReadFile(Fixture("E1.vnx")), std::regex("intonly=0"), "intonly=3"));
@@ -254,7 +255,7 @@ TEST_F(ScheduleCheckPdfTest, CarriedInterestCountsOnceInEveryTotal) {
   } cases[] = {
       {Path("shortage.vnx"), "--edit 1:3=0.00~", "5,485.92", "[+]  500.00",
        "Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment"},
-      {Fixture("S1_interest_only_saved.vnx"), "--edit 1:3=50~", "461.98", "[-]  43.75",
+      {Fixture("S1_interest_only_saved.vnx"), "--edit 1:3=50~", "414.76", "[-]  43.75",
        "Legend:  [-] = Interest paid beyond the accrued interest due has been deducted from the next payment"},
   };
   for (const auto& c : cases) {

@@ -118,6 +118,39 @@ TEST_F(RecalcSchedule_, InsertGrowsTheScheduleAndCarriesUnpaidInterest) {
   ExpectListMirrorsGrid(b);
 }
 
+// An inserted payment that paid none of its interest still pays none when an
+// edit before it recomputes it: it carries all that accrues to it at the rate
+// it has then, which is what marks it in the reports, and the next payment
+// pays that with its own. An inserted payment at 0 % had nothing to leave
+// unpaid: raised to 6.5 %, it pays its interest.
+TEST_F(RecalcSchedule_, AnInsertedPaymentThatPaidNoInterestCarriesWhatItAccrues) {
+  const struct {
+    const char* name;
+    const char* rate;     // the inserted payment's
+    const char* carried;  // what the window recorded as left unpaid
+    bool carries;
+  } cases[] = {{"left unpaid at 6 %", "6.0000", "246.25", true}, {"at 0 %", "0.0000", "0", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBench b;
+    b.Calculate(LoanTerms{});
+    const double before = b.Cell(4, ColBalance);
+    b.Insert(5, {DateText(2024, 6, 16), c.rate, "100.00", "0.00", "100.00", "0.00", "0.00",
+                 StandardText(before - 100), c.carried});
+    b.EditCell(2, 2, "6.5", true);
+    const double balance = b.Cell(4, ColBalance);
+    const double accrued = Round(balance * 0.065 / 360 * 15);
+    const auto& inserted = b.Grid()[5];
+    EXPECT_EQ(inserted[ColRate], "6.5000");
+    EXPECT_EQ(inserted[ColInterest], c.carries ? "0.00" : StandardText(accrued));
+    EXPECT_EQ(inserted[ColNoIntPaid], c.carries ? StandardText(accrued) : "0");
+    const double after = CellNumber(inserted[ColBalance]);
+    EXPECT_EQ(after, Round(balance - 100 + (c.carries ? 0 : accrued)));
+    EXPECT_EQ(b.Grid()[6][ColInterest], StandardText(Round(after * 0.065 / 360 * 15) + (c.carries ? accrued : 0)));
+    ExpectListMirrorsGrid(b);
+  }
+}
+
 // A payment inserted before the first one that left its interest unpaid: the
 // first scheduled payment pays it with its own half month, when the schedule
 // is recalculated after the insert and when that payment is re-accrued after
