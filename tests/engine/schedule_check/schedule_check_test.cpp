@@ -492,6 +492,29 @@ TEST(ScheduleCheckTool, AChangeOfTheLastRowGoesOnWhileABalanceIsOwed) {
   }
 }
 
+// An interest-only payment received short, 20.00 of 39.13, with 19.13
+// carried forward, as a schedule saves it: its interest column the 20.00 it
+// paid, or, saved before that column held the interest paid, the 39.13 due.
+// Received again, either is settled from the 39.13 due with it.
+TEST(ScheduleCheckTool, AnAmountReceivedAgainIsSettledFromTheInterestDue) {
+  const Scratch scratch;
+  for (const char* interest : {"2000", "3913"}) {
+    SCOPED_TRACE(interest);
+    const std::string saved = scratch.FixtureWith(
+        "S1_interest_only_saved.vnx", "saved.vnx",
+        {{"2", std::string("2025-03-15|52500|2000|") + interest + "|000|000|000|894375|1913|3,16711680"}});
+    const CommandRun carried = RunScheduleCheck("'" + saved + "' --edit 3:3=30~");
+    ASSERT_EQ(carried.exitCode, 0) << carried.out;
+    EXPECT_EQ(PrintedRow(carried.out, 3),
+              (std::vector<std::string>{"03/15/2025", "5.2500", "30.00", "30.00", "0.00", "0.00", "0.00", "8,943.75"}));
+    EXPECT_EQ(PrintedRow(carried.out, 4)[3], "48.26");  // 39.13 of its own and the 9.13 left unpaid
+    const CommandRun principal = RunScheduleCheck("'" + saved + "' --edit 3:3=50");
+    ASSERT_EQ(principal.exitCode, 0) << principal.out;
+    EXPECT_EQ(PrintedRow(principal.out, 3),
+              (std::vector<std::string>{"03/15/2025", "5.2500", "50.00", "39.13", "10.87", "0.00", "0.00", "8,932.88"}));
+  }
+}
+
 // A scheduled interest-only payment whose rate is changed pays the interest
 // at its new rate, and no principal; one whose amount received was recorded
 // keeps that amount when an earlier payment's change recomputes it: carried
@@ -682,8 +705,9 @@ TEST(ScheduleCheckTool, CarryForwardMovesInterestOnly) {
   const CommandRun run = RunScheduleCheck(s1 + " --edit 3:3=8982.88 --edit 3:3=20~");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(BalanceFault(run.out, LoanCents(s1), 27), "");
+  // It paid 20.00 of the 39.13 due with it.
   EXPECT_EQ(PrintedRow(run.out, 3),
-            (std::vector<std::string>{"03/15/2025", "5.2500", "20.00", "39.13", "0.00", "0.00", "0.00", "8,943.75"}));
+            (std::vector<std::string>{"03/15/2025", "5.2500", "20.00", "20.00", "0.00", "0.00", "0.00", "8,943.75"}));
   // 39.13 of its own and the 19.13 left unpaid.
   EXPECT_EQ(PrintedRow(run.out, 4)[3], "58.26");
 }
@@ -698,7 +722,7 @@ TEST(ScheduleCheckTool, CarryForwardAfterAChangeToPrincipalCountsItOnce) {
   ASSERT_EQ(after.exitCode, 0);
   EXPECT_EQ(after.out, alone.out);
   EXPECT_EQ(PrintedRow(after.out, 1),
-            (std::vector<std::string>{"01/15/2025", "5.2500", "0.00", "43.75", "0.00", "0.00", "0.00", "10,000.00"}));
+            (std::vector<std::string>{"01/15/2025", "5.2500", "0.00", "0.00", "0.00", "0.00", "0.00", "10,000.00"}));
   EXPECT_EQ(PrintedRow(after.out, 2)[3], "87.50");
   EXPECT_EQ(BalanceFault(after.out, LoanCents(s1), 27), "");
 }
