@@ -236,13 +236,23 @@ std::vector<std::pair<std::string, std::array<long long, 5>>> TotalsRows(const s
   return rows;
 }
 
+// The interest column of each year's payments, as the export prints it.
+std::map<std::string, long long> InterestByYear(const std::string& exported) {
+  std::map<std::string, long long> years;
+  for (const auto& row : ExportRows(exported)) years[row[0].substr(6, 4)] += Cents(row[2]);
+  return years;
+}
+
 // Interest carried from one payment to the next counts once in the totals,
 // where it is paid: in every report each year's payments and the grand total
 // are the interest paid, the principal and the escrows. A shortage of 500.00
 // left unpaid on the first of three interest-only payments is paid with the
 // second; an overage of 6.25 paid with the first is deducted from the
-// second's interest. The schedules mark the row that carries either and
-// explain the mark below the table.
+// second's interest (the 1,100.00 received for the second still repays
+// principal). The schedules mark the row that carries either, its interest
+// being the interest paid as on every other row, so that each year's
+// interest column adds up to its total; the legend explains the mark and
+// says so.
 TEST_F(ScheduleCheckPdfTest, CarriedInterestCountsOnceInEveryTotal) {
   REQUIRE_TOOL("pdftotext");
   WriteFile(Path("shortage.vnx"), std::regex_replace(ReadFile(Fixture("E1.vnx")), std::regex("intonly=0"), "intonly=3"));
@@ -252,9 +262,9 @@ TEST_F(ScheduleCheckPdfTest, CarriedInterestCountsOnceInEveryTotal) {
     std::string mark;  // the first row's interest as the schedules show it
     std::string legend;
   } cases[] = {
-      {Path("shortage.vnx"), "--edit 1:3=0.00~", "5,485.92", "[+]  500.00",
+      {Path("shortage.vnx"), "--edit 1:3=0.00~", "5,485.92", "[+]  0.00",
        "Legend:  [+] = Unpaid accrued interest due has been carried forward to the next payment"},
-      {Fixture("S1_interest_only_saved.vnx"), "--edit 1:3=50~", "461.98", "[-]  43.75",
+      {Fixture("S1_interest_only_saved.vnx"), "--edit 1:3=50~", "414.76", "[-]  50.00",
        "Legend:  [-] = Interest paid beyond the accrued interest due has been deducted from the next payment"},
   };
   for (const auto& c : cases) {
@@ -264,6 +274,9 @@ TEST_F(ScheduleCheckPdfTest, CarriedInterestCountsOnceInEveryTotal) {
         "' --pdf-summary '" + Path("y.pdf") + "' --html-schedule '" + Path("s.html") + "' --html-summary '" +
         Path("y.html") + "'");
     ASSERT_EQ(written.status, 0) << written.output;
+    const CommandResult exported = RunCommand(std::string(SCHEDULE_CHECK) + " '" + c.loan + "' " + c.options);
+    ASSERT_EQ(exported.status, 0) << exported.output;
+    const std::map<std::string, long long> columns = InterestByYear(exported.output);
     const std::string schedules[] = {PdfToText("s.pdf"), Untagged(ReadFile(Path("s.html")))};
     const std::string summaries[] = {PdfToText("y.pdf"), Untagged(ReadFile(Path("y.html")))};
     for (const std::string& report : {schedules[0], schedules[1], summaries[0], summaries[1]}) {
@@ -275,6 +288,7 @@ TEST_F(ScheduleCheckPdfTest, CarriedInterestCountsOnceInEveryTotal) {
       for (const auto& [label, sums] : rows) {
         EXPECT_EQ(sums[0], sums[1] + sums[2] + sums[3] + sums[4]) << label;
         if (label == "TOTALS") continue;
+        EXPECT_EQ(sums[1], columns.at(label.substr(0, 4))) << label;
         for (std::size_t k = 0; k < 5; ++k) years[k] += sums[k];
       }
       EXPECT_EQ(years, rows.back().second);
@@ -285,6 +299,7 @@ TEST_F(ScheduleCheckPdfTest, CarriedInterestCountsOnceInEveryTotal) {
       const std::string text = std::regex_replace(schedule, blanks, " ");
       EXPECT_NE(text.find(std::regex_replace(c.mark, blanks, " ")), std::string::npos);
       EXPECT_NE(text.find(std::regex_replace(c.legend, blanks, " ")), std::string::npos);
+      EXPECT_NE(text.find("Legend: Interest and its totals = the interest paid with each payment"), std::string::npos);
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "numeric_entry.h"
 #include "recalc_row_interest.h"
 #include "recalc_schedule.h"
+#include "regular_payments.h"
 #include "row_money.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -163,8 +164,7 @@ class CellEdit {
     form_.SetListCell(GadgetScheduleGrid, row_, 1, std::string(textkit::Trim(field)));
     edit_.EditValue = field;
 
-    const int interestOnly = CountOf(form_, GadgetInterestOnlyCount);
-    if (interestOnly > 0 && row_ + 1 <= interestOnly) {
+    if (IsInterestOnlyPayment(grid_, row_, CountOf(form_, GadgetInterestOnlyCount))) {
       SetModified();
       Cells()[ColDate] = field;
       form_.SetListCell(GadgetScheduleGrid, row_, 1, field);

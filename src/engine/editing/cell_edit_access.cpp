@@ -3,12 +3,13 @@
 #include "cell_edit_texts.h"
 #include "form_values.h"
 #include "message_box_codes.h"
+#include "regular_payments.h"
 
-CellEditAccess CellEditAccessFor(const Form& form, int row, int column) {
+CellEditAccess CellEditAccessFor(const Form& form, const AmortizationGrid& grid, int row, int column) {
   if (row < 0 || row >= form.ListRowCount(GadgetScheduleGrid) || column < 1 || column > 8)
     return CellEditAccess::Ignored;
   if (column == 4 || column == 8) return CellEditAccess::Calculated;
-  const bool interestOnly = row <= CountOf(form, GadgetInterestOnlyCount) - 1;
+  const bool interestOnly = IsInterestOnlyPayment(grid, row, CountOf(form, GadgetInterestOnlyCount));
   if (!interestOnly) return CellEditAccess::Open;
   switch (column) {
     case 1: return CellEditAccess::AskInterestOnlyDate;

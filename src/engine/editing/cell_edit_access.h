@@ -4,9 +4,12 @@
 // interest-only payments take a new date only as a record, and a new payment
 // there only through the interest-only payment dialog.
 #include "form.h"
+#include "schedule_grid.h"
 #include "ui.h"
 
-// What follows a right click on list row `row` (0-based), list column `column`.
+// What follows a right click on list row `row` (0-based), list column `column`,
+// of the schedule `grid` the list shows. The loan's interest-only payments are
+// its first regular ones: a payment inserted among them is none.
 enum class CellEditAccess {
   Ignored,             // no row or no data column was hit
   Calculated,          // interest or balance: told so, nothing opens
@@ -16,7 +19,7 @@ enum class CellEditAccess {
   AskInterestOnlyPayment,  // asked first; Yes goes to the interest-only payment dialog
   InterestOnlyNote,    // told to change the payment instead; nothing opens
 };
-CellEditAccess CellEditAccessFor(const Form& form, int row, int column);
+CellEditAccess CellEditAccessFor(const Form& form, const AmortizationGrid& grid, int row, int column);
 
 // What the right click ends in, after the beeps, notes and questions of `access`.
 enum class RightClickOutcome { Nothing, OpenEditor, ChangeInterestOnlyPayment };

@@ -2,6 +2,7 @@
 
 #include "command_states.h"
 #include "form_values.h"
+#include "interest_left_unpaid.h"
 #include "interest_only_received.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
@@ -15,6 +16,7 @@ namespace {
 // What an interest-only row shows once the amount received is taken.
 struct RowTaken {
   double payment = 0;
+  double interest = 0;  // paid with it
   double principal = 0;
   double balance = 0;
   // Interest the row leaves unpaid for the next payment; below 0, an overage
@@ -27,7 +29,7 @@ struct RowTaken {
 // taken as the payoff, as a payment typed into a row is. The interest is paid
 // in full.
 RowTaken ToPrincipal(double received, double interest, double before) {
-  RowTaken taken{received, CentsHalfAway(received - interest), 0, 0};
+  RowTaken taken{received, interest, CentsHalfAway(received - interest), 0, 0};
   if (taken.principal >= before) {
     taken.principal = before;
     taken.payment = CentsHalfAway(before + interest);
@@ -37,10 +39,10 @@ RowTaken ToPrincipal(double received, double interest, double before) {
 }
 
 // Carried on, the row pays interest only: the balance before it stays owed,
-// and what the payment leaves of the interest, or pays beyond it, is carried
-// to the next payment.
+// all it received is interest paid, and what that leaves of the interest due,
+// or pays beyond it, is carried to the next payment.
 RowTaken CarriedOn(double received, double interest, double before) {
-  return {received, 0, before, CentsHalfAway(interest - received)};
+  return {received, received, 0, before, CentsHalfAway(interest - received)};
 }
 
 // Why the difference cannot be carried on from `row`, which no payment
@@ -92,10 +94,10 @@ PaymentChange ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
   auto& row = grid[r];
   const ReceivedAmount taken = InterestOnlyReceived(answer->received, row[ColPayment]);
   const double received = ValLocale(StripThousands(taken.amount));
-  const double interest = CellNumber(row[ColInterest]);
-  // The row is settled from the balance before it and its own interest, not
-  // from its present figures: a row changed before would otherwise count its
-  // earlier change twice.
+  // The row is settled from the balance before it and the interest due with
+  // it, not from its present figures: a row changed before would otherwise
+  // count its earlier change twice.
+  const double interest = InterestDueWith(row);
   const double before = r == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(grid[r - 1][ColBalance]);
   const RowTaken settled =
       answer->toPrincipal ? ToPrincipal(received, interest, before) : CarriedOn(received, interest, before);
@@ -117,8 +119,10 @@ PaymentChange ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
     form.SetListCell(GadgetScheduleGrid, r, ColPayment + 1, row[ColPayment]);
     session.FormParam = FormParamValue::ModeChange;
     edit.ApplyToLater = {};
+    row[ColInterest] = StandardText(settled.interest);
     row[ColPrincipal] = StandardText(settled.principal);
     row[ColBalance] = StandardText(settled.balance);
+    form.SetListCell(GadgetScheduleGrid, r, ColInterest + 1, row[ColInterest]);
     form.SetListCell(GadgetScheduleGrid, r, ColPrincipal + 1, row[ColPrincipal]);
     form.SetListCell(GadgetScheduleGrid, r, ColBalance + 1, row[ColBalance]);
     row[ColNoIntPaid] = settled.carried != 0 ? StandardText(settled.carried) : "0";

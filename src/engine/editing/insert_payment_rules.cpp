@@ -12,6 +12,7 @@
 #include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"
+#include "regular_payments.h"
 #include "row_money.h"
 #include "text_scan.h"
 
@@ -31,6 +32,12 @@ bool Confirmed(const InsertPaymentState& state, double paid) {
 }
 std::string Trimmed(const Form& form, GadgetId field) { return std::string(textkit::Trim(form.Text(field))); }
 Date64 DateOf(const std::string& text) { return TextToDate(text, UserDateMask); }
+
+// A payment inserted in the interest-free period accrues nothing.
+bool InsertedInInterestFreePeriod(const Workbench& bench) {
+  return InInterestFreePeriod(bench.engine.state.ScheduleGrid, bench.session.SelectedRow,
+                              InterestFreePayments(bench.form));
+}
 
 void EnableFigures(Form& form, bool enabled) {
   for (GadgetId field : kFiguresAfterDate) form.SetEnabled(field, enabled);
@@ -146,7 +153,7 @@ bool LeaveAmount(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state
   if (field == GadgetInsInterest) {
     if (amount < 0) return Refuse(bench, state, field, TextNegativeInterest, TitleNegativeInterest, mb::IconInformation);
     const bool confirmedNone = form.Text(GadgetInsNoIntFlag) == NoInterestPaidFlag && Confirmed(state, 0);
-    if (amount == 0 && AmountOf(form, GadgetInsRate) > 0 && !confirmedNone) {
+    if (amount == 0 && AmountOf(form, GadgetInsRate) > 0 && !confirmedNone && !InsertedInInterestFreePeriod(bench)) {
       if (bench.ui.MessageBox(NoInterestQuestion(), TitleInsertConfirm, mb::YesNo | mb::IconQuestion) != mb::IdYes) {
         form.SetText(GadgetInsNoIntFlag, "");
         form.SetText(GadgetInsCarryAmount, NothingCarried);
@@ -295,7 +302,7 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentSta
 
   double interest = 0;
   if (in.ratePercent > 0) {
-    double accrued = InsertedPaymentInterest(in, &s.PeriodsPerYear);
+    double accrued = InsertedInInterestFreePeriod(bench) ? 0 : InsertedPaymentInterest(in, &s.PeriodsPerYear);
     // Interest the payment before left unpaid, or an overage it received.
     if (row > 0) accrued += CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]);
     interest = ReconcileInterest(bench, state, accrued);

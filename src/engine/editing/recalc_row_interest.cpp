@@ -7,12 +7,14 @@
 #include "canadian_solver.h"
 #include "date_text.h"
 #include "form_values.h"
+#include "interest_left_unpaid.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
 #include "money_text.h"
 #include "number_text.h"
+#include "regular_payments.h"
 #include "row_money.h"
 
 RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
@@ -39,12 +41,22 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   // amount is never the scheduled payment's.
   const bool insertedFirst = row == 0 && StatusCode(cells[ColStatus]) == StatusInserted;
 
+  // The loan's interest-free and interest-only payments are its first regular
+  // ones; an inserted payment is none of them. What the row paid of its
+  // interest, should it have left the rest unpaid, is read before it is
+  // rewritten.
+  const int regularBefore = RegularPaymentsBefore(s.ScheduleGrid, row);
+  const bool interestOnly =
+      IsInterestOnlyPayment(StatusCode(cells[ColStatus]) == StatusInserted, regularBefore, s.InterestOnlyCount);
+  const std::optional<double> paidOfDue = InterestPaidOfCarryingRow(cells, interestOnly);
+  const bool received = interestOnly && ReceivedAmountRecorded(cells);
+
   const bool canadian = IsCanadian(form.State(GadgetFrequency));
   const int periodsCode = SelectedPeriodsCode(form);
   if (canadian) s.PeriodsPerYear = PaymentsPerYear(periodsCode);
 
   // 2. Interest.
-  const bool interestFree = s.InterestFreeCount >= 1 && row + 1 <= s.InterestFreeCount;
+  const bool interestFree = InInterestFreePeriod(regularBefore, s.InterestFreeCount);
   double interest = 0;
   if (interestFree) {
     interest = 0;
@@ -85,30 +97,31 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     interest = CentsHalfAway(interest + odd);
   }
 
-  // 5. A row that shows no interest paid carries its interest to the next
-  // row; written with the rest of the row.
-  const bool shownUnpaid = CellNumber(cells[ColInterest]) == 0;
-  std::optional<std::string> carried;
-  bool carriedFits = true;
-  if ((rowRate > 0 && shownUnpaid) || (rowRate == 0 && interest > 0)) {
-    carriedFits = AmountWithinRange(interest);
-    carried = StandardText(interest);
-    interest = 0;
-  } else if (rowRate == 0) {
-    carried = "0";
-  }
-  if (carriedIn < 0 && CentsHalfAway(interest) < 0) return RowReaccrual::OverageBeyondInterest;
+  // 5. A row that left part of its interest unpaid pays what it paid and
+  // carries the rest on; every other row pays all that is due. Written with
+  // the rest of the row.
+  if (carriedIn < 0 && !paidOfDue && CentsHalfAway(interest) < 0) return RowReaccrual::OverageBeyondInterest;
+  const double carriedOn = paidOfDue ? CentsHalfAway(interest - *paidOfDue) : 0;
+  const bool carriedFits = AmountWithinRange(carriedOn);
+  const std::string carried = carriedOn != 0 ? StandardText(carriedOn) : "0";
+  if (paidOfDue) interest = *paidOfDue;
 
   // 6.
   const double escrow = CellNumber(cells[ColEscrow]);
   const double other = CellNumber(cells[ColOther]);
-  const double escrows = escrow + other;
+  // An interest-only payment collects none.
+  const double escrows = interestOnly ? 0 : escrow + other;
   s.FixedPrincipal = form.State(GadgetFixedPrincipal) == 1;
 
-  // 7. and 8. Payment and principal.
+  // 7. and 8. Payment and principal. An interest-only payment pays its
+  // interest, or keeps the amount received for it.
   double payment = 0;
   double principal = 0;
-  if (s.FixedPrincipal && editColumn != 3) {
+  if (interestOnly) {
+    payment = received ? CellNumber(cells[ColPayment]) : interest;
+    principal = std::min(payment - interest, balance);
+    payment = principal + interest;
+  } else if (s.FixedPrincipal && editColumn != 3) {
     principal = row == 0 && !insertedFirst && editColumn != 5 ? AmountOf(form, GadgetPeriodicPayment)
                                                               : CellNumber(cells[ColPrincipal]);
     principal = std::min(principal, balance);
@@ -146,9 +159,9 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   // add up to the cent however large the amounts, or it is not written.
   const RowMoney money = SettleRowMoney(CurrencyOf(balance), interest, payment - escrows,
                                         CentsHalfAway(principal), false);
-  if (!carriedFits || !RowMoneyFits(money, escrow, other, false)) return RowReaccrual::BeyondAmountRange;
-  if (carried) cells[ColNoIntPaid] = *carried;
+  if (!carriedFits || !RowMoneyFits(money, escrow, other, interestOnly)) return RowReaccrual::BeyondAmountRange;
+  cells[ColNoIntPaid] = carried;
   RepeatedColumnTexts texts;
-  WriteRowColumns(cells, due, rowRate, money, escrow, other, false, texts);
+  WriteRowColumns(cells, due, rowRate, money, escrow, other, interestOnly, texts);
   return RowReaccrual::Recomputed;
 }

@@ -8,6 +8,7 @@
 #include "date_text.h"
 #include "due_date_steps.h"
 #include "form_values.h"
+#include "interest_left_unpaid.h"
 #include "loan_terms.h"
 #include "loan_messages.h"
 #include "locale_settings.h"
@@ -16,6 +17,7 @@
 #include "money_text.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "regular_payments.h"
 #include "row_money.h"
 #include "schedule_limits.h"
 #include "schedule_snapshot.h"
@@ -78,6 +80,7 @@ class Recalculation {
     if (start == StartPoint::BeyondDates) return Stop(edit_.Before ? *edit_.Before : found);
     if (start == StartPoint::Found) {
       TakeRunValues();
+      regularBefore_ = RegularPaymentsBefore(grid_, start_);
       // A row before the start that paid the loan off ends the schedule: no
       // payment follows a balance of zero.
       if (start_ > 0 && balance_ <= 0) endedAt_ = start_ - 1;
@@ -196,7 +199,7 @@ class Recalculation {
     const int regular = LastRegularRow(before);
     double escrow = AmountOf(form_, GadgetInsuranceEscrow) + AmountOf(form_, GadgetTaxEscrow);
     double other = AmountOf(form_, GadgetOtherPayment);
-    if (regular >= 0 && regular >= s_.InterestOnlyCount) {
+    if (regular >= 0 && !IsInterestOnlyPayment(grid_, regular, s_.InterestOnlyCount)) {
       escrow = CellNumber(grid_[regular][ColEscrow]);
       other = CellNumber(grid_[regular][ColOther]);
     }
@@ -281,6 +284,15 @@ class Recalculation {
   RowEnd Row(int r) {
     auto& row = grid_[r];
     const bool inserted = StatusCode(row[ColStatus]) == StatusInserted;
+    // The loan's interest-free and interest-only payments are its first
+    // regular ones; an inserted payment is none of them.
+    const int regularBefore = regularBefore_;
+    if (!inserted) ++regularBefore_;
+    const bool interestOnly = IsInterestOnlyPayment(inserted, regularBefore, s_.InterestOnlyCount);
+    // Read before the row is rewritten: what it paid of its interest when it
+    // left the rest unpaid, and whether its payment is an amount received.
+    const std::optional<double> paidOfDue = InterestPaidOfCarryingRow(row, interestOnly);
+    const bool received = interestOnly && ReceivedAmountRecorded(row);
 
     // 1. The row's own values unless the edit holds for later rows too.
     if (r > start_) {
@@ -299,7 +311,7 @@ class Recalculation {
 
     // 2. Interest.
     double interest = 0;
-    const bool interestFree = s_.InterestFreeCount > 0 && r + 1 <= s_.InterestFreeCount;
+    const bool interestFree = InInterestFreePeriod(regularBefore, s_.InterestFreeCount);
     if (interestFree) {
       interest = 0;
     } else if (s_.ExactDays) {
@@ -312,22 +324,20 @@ class Recalculation {
     }
     interest = CentsHalfAway(interest);
 
-    // 3. and 4. Unpaid interest moves on to the next row, and an overage
-    // received with the row before is deducted from this row's interest.
+    // 3. and 4. Interest the row before left unpaid is due with this one,
+    // and an overage received with it is deducted. A row that left part of
+    // its interest unpaid pays what it paid and carries the rest on; every
+    // other row pays all that is due.
     const double carried = r >= 1 ? carriedNumber_.Of(grid_[r - 1][ColNoIntPaid]) : 0;
     interest += carried;
-    const bool unpaid =
-        r < highest_ && (CellNumber(row[ColInterest]) == 0 || (rate_ == 0 && interest > 0));
-    if (carried < 0 && !unpaid && CentsHalfAway(interest) < 0) {
+    if (carried < 0 && !paidOfDue && CentsHalfAway(interest) < 0) {
       stopText_ = OverageBeyondInterestText(row[ColDate], StandardText(-carried));
       stopTitle_ = TitleOverageBeyondInterest;
       stopIcon_ = mb::IconExclamation;
       return RowEnd::Stopped;
     }
-    // The interest carried on is one of the row's amounts too.
-    const bool carriedFits = !unpaid || AmountWithinRange(interest);
-    row[ColNoIntPaid] = unpaid ? StandardText(interest) : std::string("0");
-    if (unpaid) interest = 0;
+    double carriedOn = paidOfDue ? interest - *paidOfDue : 0;
+    if (paidOfDue) interest = *paidOfDue;
 
     // 5.
     previous_ = s_.WorkDate;
@@ -346,19 +356,24 @@ class Recalculation {
       const double odd =
           OddDaysInterest(s_.Principal, s_.OddDays, s_.AnnualRate, canadian_,
                           CanadianPeriodicRate(rate_, s_.PeriodsPerYear), s_.PeriodsPerYear);
-      interest += odd;
+      // Due with the row: a row that left its interest unpaid carries it on.
+      (paidOfDue ? carriedOn : interest) += odd;
       RememberPayment();
       if (payment_ != 0 || calcIfZero_) payment_ += odd;
       payment_ = CentsHalfAway(payment_);
     }
     s_.FirstPeriodInterest = interest;
+    carriedOn = CentsHalfAway(carriedOn);
+    // The interest carried on is one of the row's amounts too.
+    const bool carriedFits = AmountWithinRange(carriedOn);
+    row[ColNoIntPaid] = carriedOn != 0 ? StandardText(carriedOn) : std::string("0");
 
-    // 8. Principal.
-    const bool interestOnly = s_.InterestOnlyCount > 0 && r + 1 <= s_.InterestOnlyCount;
+    // 8. Principal. An amount received for an interest-only payment stays
+    // what was received, as any payment the user entered does.
     double principal = 0;
     if (interestOnly) {
       RememberPayment();
-      if (keepInterestOnly_) {
+      if ((keepInterestOnly_ || received) && !paidOfDue) {
         payment_ = CellNumber(row[ColPayment]);
         principal = payment_ - interest;
       } else {
@@ -557,6 +572,7 @@ class Recalculation {
   double other_ = 0;
   double regularPayment_ = 0;
   bool paymentSaved_ = false;
+  int regularBefore_ = 0;  // the regular payments before the row being computed
   RepeatedColumnTexts columnTexts_;
   // The columns read on every row whose texts mostly repeat.
   RepeatedCellNumber rateNumber_;

@@ -23,5 +23,8 @@ std::vector<const char*> CarriedMarksShown::LegendLines() const {
   if (overage)
     lines.push_back(
         "Legend:  [-] = Interest paid beyond the accrued interest due has been deducted from the next payment");
+  // A marked row's interest is what it paid, not all that accrued to it: the
+  // reader is told what the column and its totals hold.
+  if (unpaid || overage) lines.push_back(kInterestPaidLegend);
   return lines;
 }

@@ -20,7 +20,7 @@ int ScheduleGridWndProc(EventRecord& event) {
   const QModelIndex cell = list->indexAt(list->viewport()->mapFrom(list, at));
   const int row = cell.isValid() ? cell.row() : -1;
   const int column = cell.isValid() ? cell.column() : -1;
-  const CellEditAccess access = CellEditAccessFor(shell.form, row, column);
+  const CellEditAccess access = CellEditAccessFor(shell.form, shell.engine.state.ScheduleGrid, row, column);
   if (access == CellEditAccess::Ignored) return EventPassThrough;
 
   if (shell.form.SelectedListRow(GadgetScheduleGrid) != row) shell.form.SelectListRow(GadgetScheduleGrid, row);

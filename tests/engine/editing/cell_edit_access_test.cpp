@@ -35,13 +35,28 @@ TEST_F(RightClick, DecidesByColumnAndRow) {
       {-1, 2, A::Ignored},    {b.Rows(), 2, A::Ignored}, {3, 0, A::Ignored}, {3, 9, A::Ignored},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CellEditAccessFor(b.form, c.row, c.column), c.access) << c.row << ":" << c.column;
+    EXPECT_EQ(CellEditAccessFor(b.form, b.Grid(), c.row, c.column), c.access) << c.row << ":" << c.column;
+}
+
+// A payment inserted among the interest-only ones is none of them: its cells
+// open at once, and the third regular payment after it is still asked about.
+TEST_F(RightClick, APaymentInsertedAmongInterestOnlyPaymentsIsNoneOfThem) {
+  b.Insert(1, {DateText(2024, 2, 15), "6.0000", "1,000.00", "125.00", "875.00", "0.00", "0.00", "99,125.00"});
+  using A = CellEditAccess;
+  const struct {
+    int row, column;
+    CellEditAccess access;
+  } cases[] = {{1, 1, A::Open},  {1, 3, A::Open}, {1, 5, A::Open}, {0, 3, A::AskInterestOnlyPayment},
+               {3, 1, A::AskInterestOnlyDate}, {3, 3, A::AskInterestOnlyPayment}, {3, 5, A::InterestOnlyNote},
+               {4, 3, A::Open}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CellEditAccessFor(b.form, b.Grid(), c.row, c.column), c.access) << c.row << ":" << c.column;
 }
 
 TEST_F(RightClick, WithoutInterestOnlyPaymentsEveryDataCellButTwoOpens) {
   b.form.SetText(GadgetInterestOnlyCount, "0");
   for (int column = 1; column <= 8; ++column)
-    EXPECT_EQ(CellEditAccessFor(b.form, 0, column),
+    EXPECT_EQ(CellEditAccessFor(b.form, b.Grid(), 0, column),
               column == 4 || column == 8 ? CellEditAccess::Calculated : CellEditAccess::Open);
 }
 

@@ -68,29 +68,31 @@ TEST_F(ChangePayment, CarriedDifferenceBecomesUnpaidInterestOfTheNextPayment) {
 }
 
 // An amount received below zero is taken without its sign, and the row is
-// built from that one amount: payment, principal and balance add up to the
-// cent, and the carried interest is what the payment leaves of the interest.
+// built from that one amount: payment, interest paid, principal and balance
+// add up to the cent, and the carried interest is what the payment leaves of
+// the 500.00 due.
 TEST_F(ChangePayment, ANegativeAmountReceivedIsTakenWithoutItsSign) {
   struct Case {
     const char* received;
     bool toPrincipal;
     const char* payment;
+    const char* interest;  // paid
     const char* principal;
     const char* balance;
     const char* carried;
-  } cases[] = {{"-650.00", true, "650.00", "150.00", "99,850.00", "0"},
-               {"-400", true, "400.00", "-100.00", "100,100.00", "0"},
-               {"-400.00", false, "400.00", "0.00", "100,000.00", "100.00"}};
+  } cases[] = {{"-650.00", true, "650.00", "500.00", "150.00", "99,850.00", "0"},
+               {"-400", true, "400.00", "500.00", "-100.00", "100,100.00", "0"},
+               {"-400.00", false, "400.00", "400.00", "0.00", "100,000.00", "100.00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.received);
     SetUp();
     Change(0, Received(c.received, c.toPrincipal));
     const auto& row = b.Grid()[0];
-    ExpectRow(b, 1, "", c.payment, "500.00", c.principal, c.balance);
+    ExpectRow(b, 1, "", c.payment, c.interest, c.principal, c.balance);
     EXPECT_EQ(row[ColNoIntPaid], c.carried);
-    // What the payment leaves unpaid of the interest is exactly what is carried.
     EXPECT_EQ(CellCents(row[ColPayment]) - CellCents(row[ColEscrow]) - CellCents(row[ColOther]),
-              CellCents(row[ColInterest]) + CellCents(row[ColPrincipal]) - CellCents(c.carried));
+              CellCents(row[ColInterest]) + CellCents(row[ColPrincipal]));
+    EXPECT_EQ(CellCents(row[ColInterest]) + CellCents(row[ColNoIntPaid]), 50000);
     ExpectListMirrorsGrid(b);
   }
 
@@ -103,10 +105,9 @@ TEST_F(ChangePayment, ANegativeAmountReceivedIsTakenWithoutItsSign) {
   EXPECT_FALSE(b.program.GridModified);
 }
 
-// Every row: payment = interest + principal + escrows less what the row
-// carries on (an overage carried is below zero), the balance before it less
-// its principal is its balance, never below zero, and no row follows a
-// balance of zero.
+// Every row: payment = interest paid + principal + escrows, the balance
+// before it less its principal is its balance, never below zero, and no row
+// follows a balance of zero.
 void ExpectRowsHold(EditBench& b) {
   const AmortizationGrid& grid = b.Grid();
   long long before = CellCents(b.form.Text(GadgetLoanAmount));
@@ -115,8 +116,7 @@ void ExpectRowsHold(EditBench& b) {
     SCOPED_TRACE("row " + std::to_string(r + 1) + " " + row[ColDate]);
     ASSERT_GT(before, 0);
     EXPECT_EQ(CellCents(row[ColPayment]), CellCents(row[ColInterest]) + CellCents(row[ColPrincipal]) +
-                                              CellCents(row[ColEscrow]) + CellCents(row[ColOther]) -
-                                              CellCents(row[ColNoIntPaid]));
+                                              CellCents(row[ColEscrow]) + CellCents(row[ColOther]));
     EXPECT_EQ(before - CellCents(row[ColPrincipal]), CellCents(row[ColBalance]));
     EXPECT_GE(CellCents(row[ColInterest]), 0);
     before = CellCents(row[ColBalance]);

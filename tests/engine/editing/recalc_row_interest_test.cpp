@@ -67,12 +67,13 @@ TEST_F(RecalcRowInterest_, FirstRowRateAboveThePaymentAsksToRaiseIt) {
 }
 
 // An inserted payment that paid no interest keeps showing none: what it
-// accrues is carried to the next row.
+// accrues at its new rate is carried to the next row.
 TEST_F(RecalcRowInterest_, RowShowingNoInterestCarriesIt) {
   b.Calculate(LoanTerms{});
   const double before = b.Cell(4, ColBalance);
+  // As the insert window records it: half a month at 6 % left unpaid.
   b.Insert(5, {DateText(2024, 6, 16), "6.0000", "0.00", "0.00", "0.00", "0.00", "0.00",
-               StandardText(before), "0"});
+               StandardText(before), StandardText(Round(before * 0.06 / 360 * 15))});
   b.EditCell(5, 2, "6.5", false);
   const double accrued = Round(before * (0.065 / 360) * 15);
   EXPECT_EQ(b.Grid()[5][ColInterest], "0.00");

@@ -1,6 +1,6 @@
 // Recalculating the rows after an insert, a delete or a cell edit.
+#include "cell_editor_fixture.h"
 #include "message_box_codes.h"
-#include "schedule_edit_fixture.h"
 
 namespace {
 
@@ -118,6 +118,39 @@ TEST_F(RecalcSchedule_, InsertGrowsTheScheduleAndCarriesUnpaidInterest) {
   ExpectListMirrorsGrid(b);
 }
 
+// An inserted payment that paid none of its interest still pays none when an
+// edit before it recomputes it: it carries all that accrues to it at the rate
+// it has then, which is what marks it in the reports, and the next payment
+// pays that with its own. An inserted payment at 0 % had nothing to leave
+// unpaid: raised to 6.5 %, it pays its interest.
+TEST_F(RecalcSchedule_, AnInsertedPaymentThatPaidNoInterestCarriesWhatItAccrues) {
+  const struct {
+    const char* name;
+    const char* rate;     // the inserted payment's
+    const char* carried;  // what the window recorded as left unpaid
+    bool carries;
+  } cases[] = {{"left unpaid at 6 %", "6.0000", "246.25", true}, {"at 0 %", "0.0000", "0", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBench b;
+    b.Calculate(LoanTerms{});
+    const double before = b.Cell(4, ColBalance);
+    b.Insert(5, {DateText(2024, 6, 16), c.rate, "100.00", "0.00", "100.00", "0.00", "0.00",
+                 StandardText(before - 100), c.carried});
+    b.EditCell(2, 2, "6.5", true);
+    const double balance = b.Cell(4, ColBalance);
+    const double accrued = Round(balance * 0.065 / 360 * 15);
+    const auto& inserted = b.Grid()[5];
+    EXPECT_EQ(inserted[ColRate], "6.5000");
+    EXPECT_EQ(inserted[ColInterest], c.carries ? "0.00" : StandardText(accrued));
+    EXPECT_EQ(inserted[ColNoIntPaid], c.carries ? StandardText(accrued) : "0");
+    const double after = CellNumber(inserted[ColBalance]);
+    EXPECT_EQ(after, Round(balance - 100 + (c.carries ? 0 : accrued)));
+    EXPECT_EQ(b.Grid()[6][ColInterest], StandardText(Round(after * 0.065 / 360 * 15) + (c.carries ? accrued : 0)));
+    ExpectListMirrorsGrid(b);
+  }
+}
+
 // A payment inserted before the first one that left its interest unpaid: the
 // first scheduled payment pays it with its own half month, when the schedule
 // is recalculated after the insert and when that payment is re-accrued after
@@ -193,6 +226,39 @@ TEST_F(RecalcSchedule_, EarlyPayoffShrinksAndALowerPaymentGrowsBackToTheTerm) {
   }
   EXPECT_GT(b.Cell(359, ColBalance), 0);
   ExpectListMirrorsGrid(b);
+}
+
+// A schedule whose number of payments was not stored, as a loaded file can
+// leave it, takes it from the form's term and the interest-only payments that
+// extend it: paid off early and then paid as before, it grows back to every
+// payment it was built with.
+TEST_F(RecalcSchedule_, WithoutAStoredTermTheScheduleGrowsBackToItsExtendedTerm) {
+  const struct {
+    const char* name;
+    int intonly, xtnd;
+    int rows;
+  } cases[] = {{"no interest-only payments", 0, 1, 24},
+               {"three interest-only payments on top of the term", 3, 1, 27},
+               {"three interest-only payments within the term", 3, 0, 24}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CellEditorBench b;
+    LoanTerms t;
+    t.term = 24;
+    t.intonly = c.intonly;
+    t.xtnd = c.xtnd;
+    b.CalculateLoan(t);
+    const AmortizationGrid built = b.Grid();
+    ASSERT_EQ(built.RowCount(), c.rows);
+    b.engine.state.OriginalTerm = 0;
+    const std::string payment = built[5][ColPayment];
+    ASSERT_EQ(b.Type(5, 3, "99999"), 1);
+    ASSERT_EQ(b.Grid().RowCount(), 6);
+    ASSERT_EQ(b.Type(5, 3, payment), 1);
+    ASSERT_EQ(b.Grid().RowCount(), c.rows);
+    for (int r = 0; r < c.rows; ++r) EXPECT_EQ(b.Grid()[r][ColDate], built[r][ColDate]) << r;
+    ExpectListMirrorsGrid(b);
+  }
 }
 
 // Rows appended when a schedule grows back to its term step like the build:

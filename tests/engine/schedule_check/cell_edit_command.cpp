@@ -38,7 +38,8 @@ std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellE
 
   form.SelectListRow(GadgetScheduleGrid, row);
   bench.session.SelectedRow = row;
-  const RightClickOutcome outcome = AskAboutCellEdit(bench.ui, CellEditAccessFor(form, row, command.column));
+  const RightClickOutcome outcome =
+      AskAboutCellEdit(bench.ui, CellEditAccessFor(form, bench.engine.state.ScheduleGrid, row, command.column));
   if (outcome == RightClickOutcome::ChangeInterestOnlyPayment) {
     // The interest-only payment dialog, the amount typed and the option chosen.
     const InterestOnlyPaymentAnswer answer{command.text, !command.carryForward, command.applyToAll};

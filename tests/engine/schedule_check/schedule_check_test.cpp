@@ -130,6 +130,31 @@ INSTANTIATE_TEST_SUITE_P(
       return name.substr(0, name.find('.'));
     });
 
+// Rates typed and payments inserted keep to the loan's terms: every row's
+// interest is what accrues at the rate it has, plus only interest a row
+// before it left unpaid. A row that showed 0.00 because its rate was 0 % or
+// because it was interest-free left nothing unpaid. The interest-free and
+// interest-only payments are the loan's first regular ones: an inserted
+// payment is none of them.
+INSTANTIATE_TEST_SUITE_P(
+    LoansTerms, ScheduleCheck,
+    testing::Values(
+        // A 0 % loan raised to 9 % from its first payment on, and on that payment alone.
+        Case{"E13.vnx", "E13_rate_raised_for_all.expected", "--edit 1:2=9+"},
+        Case{"E13.vnx", "E13_rate_raised_once.expected", "--edit 1:2=9"},
+        // An interest-only payment's rate set to 0 by mistake and typed as 6 %.
+        Case{"E15_interest_only_escrows.vnx", "E15_rate_zero_then_typed_back.expected",
+             "--edit 2:2=0+ --edit 2:2=6.0000+"},
+        // Between the first two of three interest-free payments.
+        Case{"E12.vnx", "E12_insert_interest_free.expected", "--insert 02/15/2024=500"},
+        // Between the second and third of twelve interest-only payments: the
+        // twelfth regular one, 01/01/2025, still pays interest only.
+        Case{"E16_twelve_interest_only.vnx", "E16_insert_interest_only.expected", "--insert 03/15/2024=1000"}),
+    [](const testing::TestParamInfo<Case>& info) {
+      const std::string name = info.param.expected;
+      return name.substr(0, name.find('.'));
+    });
+
 // A folder of the test's own, removed afterwards.
 class Scratch {
  public:
@@ -434,6 +459,11 @@ TEST(ScheduleCheckTool, AChangeOfTheLastRowGoesOnWhileABalanceIsOwed) {
       // the payments after it repay the fixed principal again.
       {"E10.vnx", "--edit 5:5=200000 --edit 5:5=500", 33, 5, "8,300.00",
        {"07/01/2024", "6.0000", "341.50", "41.50", "300.00", "0.00", "0.00", "8,000.00"}, 33},
+      // The last of two interest-only payments, which collect no escrows,
+      // paid off, then received short of that: the payments after it collect
+      // the loan's own escrows.
+      {"E11.vnx", "--edit 2:3=99999999 --edit 2:3=5000", 362, 2, "95,500.00",
+       {"04/01/2024", "6.0000", "734.55", "477.50", "122.05", "125.00", "10.00", "95,377.95"}, 322},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.fixture) + " " + c.options);
@@ -459,6 +489,186 @@ TEST(ScheduleCheckTool, AChangeOfTheLastRowGoesOnWhileABalanceIsOwed) {
     const CommandRun run = RunScheduleCheck(loan + edits);
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, RunScheduleCheck(loan).out);
+  }
+}
+
+// An interest-only payment received short, 20.00 of 39.13, with 19.13
+// carried forward, as a schedule saves it: its interest column the 20.00 it
+// paid, or, saved before that column held the interest paid, the 39.13 due.
+// Received again, either is settled from the 39.13 due with it.
+TEST(ScheduleCheckTool, AnAmountReceivedAgainIsSettledFromTheInterestDue) {
+  const Scratch scratch;
+  for (const char* interest : {"2000", "3913"}) {
+    SCOPED_TRACE(interest);
+    const std::string saved = scratch.FixtureWith(
+        "S1_interest_only_saved.vnx", "saved.vnx",
+        {{"2", std::string("2025-03-15|52500|2000|") + interest + "|000|000|000|894375|1913|3,16711680"}});
+    const CommandRun carried = RunScheduleCheck("'" + saved + "' --edit 3:3=30~");
+    ASSERT_EQ(carried.exitCode, 0) << carried.out;
+    EXPECT_EQ(PrintedRow(carried.out, 3),
+              (std::vector<std::string>{"03/15/2025", "5.2500", "30.00", "30.00", "0.00", "0.00", "0.00", "8,943.75"}));
+    EXPECT_EQ(PrintedRow(carried.out, 4)[3], "48.26");  // 39.13 of its own and the 9.13 left unpaid
+    const CommandRun principal = RunScheduleCheck("'" + saved + "' --edit 3:3=50");
+    ASSERT_EQ(principal.exitCode, 0) << principal.out;
+    EXPECT_EQ(PrintedRow(principal.out, 3),
+              (std::vector<std::string>{"03/15/2025", "5.2500", "50.00", "39.13", "10.87", "0.00", "0.00", "8,932.88"}));
+  }
+}
+
+// A scheduled interest-only payment whose rate is changed pays the interest
+// at its new rate, and no principal; one whose amount received was recorded
+// keeps that amount when an earlier payment's change recomputes it: carried
+// forward, it pays what it received of the interest due and carries the
+// rest; to the principal, the principal takes the difference. (S1's second
+// payment holds 1,100.00 received, to the principal.)
+TEST(ScheduleCheckTool, InterestOnlyPaymentsKeepToTheirTermsWhenRecomputed) {
+  using Row = std::vector<std::string>;
+  const struct {
+    const char* options;
+    std::vector<Row> rows;  // payments 1 to 4
+  } cases[] = {
+      {"--edit 1:2=6",
+       {{"01/15/2025", "6.0000", "50.00", "50.00", "0.00", "0.00", "0.00", "10,000.00"},
+        {"02/15/2025", "5.2500", "1,100.00", "43.75", "1,056.25", "0.00", "0.00", "8,943.75"},
+        {"03/15/2025", "5.2500", "39.13", "39.13", "0.00", "0.00", "0.00", "8,943.75"},
+        {"04/15/2025", "5.2500", "439.83", "39.13", "400.70", "0.00", "0.00", "8,543.05"}}},
+      {"--edit 3:3=20~ --edit 1:2=6+",
+       {{"01/15/2025", "6.0000", "50.00", "50.00", "0.00", "0.00", "0.00", "10,000.00"},
+        {"02/15/2025", "6.0000", "1,100.00", "50.00", "1,050.00", "0.00", "0.00", "8,950.00"},
+        {"03/15/2025", "6.0000", "20.00", "20.00", "0.00", "0.00", "0.00", "8,950.00"},
+        // 44.75 of its own and the 24.75 left unpaid.
+        {"04/15/2025", "6.0000", "439.83", "69.50", "370.33", "0.00", "0.00", "8,579.67"}}},
+      {"--edit 3:3=20 --edit 1:2=6+",
+       {{"01/15/2025", "6.0000", "50.00", "50.00", "0.00", "0.00", "0.00", "10,000.00"},
+        {"02/15/2025", "6.0000", "1,100.00", "50.00", "1,050.00", "0.00", "0.00", "8,950.00"},
+        {"03/15/2025", "6.0000", "20.00", "44.75", "-24.75", "0.00", "0.00", "8,974.75"},
+        {"04/15/2025", "6.0000", "439.83", "44.87", "394.96", "0.00", "0.00", "8,579.79"}}},
+  };
+  const std::string s1 = Fixture("S1_interest_only_saved.vnx");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    const CommandRun run = RunScheduleCheck(s1 + " " + c.options);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (size_t payment = 1; payment <= c.rows.size(); ++payment)
+      EXPECT_EQ(PrintedRow(run.out, payment), c.rows[payment - 1]) << payment;
+    EXPECT_EQ(BalanceFault(run.out, LoanCents(s1), 27), "");
+  }
+}
+
+// A loan of each kind whose due dates and interest step differently:
+// weekly on exact days, semi-monthly and monthly on 360/360, and fixed
+// principal payments.
+struct LoanKind {
+  const char* name;
+  const char* fixture;
+  std::vector<std::pair<std::string, std::string>> terms;  // keys changed in the fixture
+  std::string insertDate, insertAmount;  // between its first and second payments
+  // The same loan less the inserted amount, paying as before.
+  std::vector<std::pair<std::string, std::string>> lessInserted;
+};
+
+const LoanKind kLoanKinds[] = {
+    {"weekly", "E5.vnx", {{"term", "104"}}, "01/10/2024", "500",
+     {{"prin", "9950000"}, {"clcpmt", "0"}, {"ppmt", "102077"}}},
+    {"semi-monthly", "E9.vnx", {}, "01/20/2025", "500", {{"prin", "1150000"}, {"clcpmt", "0"}, {"ppmt", "51577"}}},
+    {"fixed principal", "E10.vnx", {}, "02/15/2024", "500", {{"prin", "950000"}}},
+    {"monthly", "E1.vnx", {}, "02/15/2024", "500", {{"prin", "9950000"}, {"clcpmt", "0"}, {"ppmt", "59955"}}},
+};
+
+// `kind`'s fixture with its terms and `more` keys changed.
+std::string KindLoan(const Scratch& scratch, const LoanKind& kind, const std::string& name,
+                     std::vector<std::pair<std::string, std::string>> more) {
+  more.insert(more.begin(), kind.terms.begin(), kind.terms.end());
+  return scratch.FixtureWith(kind.fixture, name, more);
+}
+
+// The printed rows as their cells, leaving out the one due on `skip`.
+std::vector<std::vector<std::string>> PrintedRowsWithout(const std::string& out, const std::string& skip) {
+  std::vector<std::vector<std::string>> rows;
+  for (size_t payment = 1; payment <= PrintedRows(out); ++payment) {
+    std::vector<std::string> row = PrintedRow(out, payment);
+    if (row[0] != skip) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The printed rows that repay principal below zero.
+std::vector<std::string> NegativePrincipal(const std::string& out) {
+  std::vector<std::string> rows;
+  for (size_t payment = 1; payment <= PrintedRows(out); ++payment)
+    if (PrintedRow(out, payment)[4].starts_with("-")) rows.push_back(PrintedRow(out, payment)[0]);
+  return rows;
+}
+
+// A rate set to 0 % by mistake and then typed as the rate wanted gives the
+// schedule that rate typed at once, on one payment or on it and every later
+// one, whether that payment is an interest-only one or amortizes: the
+// payments the 0 % rate showed at 0.00 interest left nothing unpaid.
+TEST(ScheduleCheckTool, ARateTypedAsZeroAndThenAsAnotherIsThatRateTypedOnce) {
+  const Scratch scratch;
+  for (const LoanKind& kind : kLoanKinds) {
+    for (const char* interestOnly : {"0", "3"}) {
+      const std::string loan = KindLoan(scratch, kind, "rates.vnx", {{"intonly", interestOnly}});
+      const std::string row = std::string(interestOnly) == "0" ? "5" : "2";
+      for (const char* forAll : {"", "+"}) {
+        SCOPED_TRACE(std::string(kind.name) + ", " + interestOnly + " interest-only, payment " + row + forAll);
+        const CommandRun once = RunScheduleCheck("'" + loan + "' --edit " + row + ":2=6.5" + forAll);
+        const CommandRun back =
+            RunScheduleCheck("'" + loan + "' --edit " + row + ":2=0" + forAll + " --edit " + row + ":2=6.5" + forAll);
+        ASSERT_EQ(once.exitCode, 0) << once.out;
+        ASSERT_EQ(back.exitCode, 0) << back.out;
+        EXPECT_EQ(back.out, once.out);
+        EXPECT_EQ(NegativePrincipal(back.out), std::vector<std::string>{});
+      }
+    }
+  }
+}
+
+// A payment inserted between the first two of three interest-free payments
+// accrues nothing and leaves nothing unpaid: the loan's three regular
+// payments stay free of interest and the payments after them are those of
+// the loan less the inserted amount.
+TEST(ScheduleCheckTool, APaymentInsertedAmongInterestFreePaymentsLeavesNothingToCharge) {
+  const Scratch scratch;
+  for (const LoanKind& kind : kLoanKinds) {
+    SCOPED_TRACE(kind.name);
+    const std::string loan = KindLoan(scratch, kind, "free.vnx", {{"noint", "3"}});
+    auto less = kind.lessInserted;
+    less.emplace_back("noint", "3");
+    const std::string lessLoan = KindLoan(scratch, kind, "less.vnx", less);
+    const CommandRun run = RunScheduleCheck("'" + loan + "' --insert " + kind.insertDate + "=" + kind.insertAmount);
+    const CommandRun expected = RunScheduleCheck("'" + lessLoan + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(expected.exitCode, 0) << expected.out;
+    for (size_t payment = 1; payment <= 4; ++payment) EXPECT_EQ(PrintedRow(run.out, payment)[3], "0.00") << payment;
+    const auto rows = PrintedRowsWithout(run.out, kind.insertDate);
+    const auto lessRows = PrintedRowsWithout(expected.out, "");
+    ASSERT_GE(lessRows.size(), 15u);
+    for (size_t r = 3; r < 15; ++r) EXPECT_EQ(rows[r], lessRows[r]) << "payment " << r + 1;
+    EXPECT_EQ(NegativePrincipal(run.out), std::vector<std::string>{});
+  }
+}
+
+// A payment inserted between the first two of three interest-only payments
+// is none of them: the loan's first three regular payments pay interest
+// only, and the fourth amortizes.
+TEST(ScheduleCheckTool, APaymentInsertedAmongInterestOnlyPaymentsIsNoneOfThem) {
+  const Scratch scratch;
+  for (const LoanKind& kind : kLoanKinds) {
+    for (const char* extend : {"0", "1"}) {
+      SCOPED_TRACE(std::string(kind.name) + (std::string(extend) == "1" ? ", extended" : ""));
+      const std::string loan = KindLoan(scratch, kind, "only.vnx", {{"intonly", "3"}, {"xtnd", extend}});
+      const CommandRun run = RunScheduleCheck("'" + loan + "' --insert " + kind.insertDate + "=" + kind.insertAmount);
+      ASSERT_EQ(run.exitCode, 0) << run.out;
+      const auto rows = PrintedRowsWithout(run.out, kind.insertDate);
+      ASSERT_EQ(rows.size() + 1, PrintedRows(run.out));
+      for (size_t r = 0; r < 3; ++r) {
+        EXPECT_EQ(rows[r][4], "0.00") << "payment " << r + 1;
+        EXPECT_EQ(rows[r][2], rows[r][3]) << "payment " << r + 1;
+      }
+      EXPECT_GT(ShownCents(rows[3][4]), 0);
+      EXPECT_EQ(NegativePrincipal(run.out), std::vector<std::string>{});
+    }
   }
 }
 
@@ -495,8 +705,9 @@ TEST(ScheduleCheckTool, CarryForwardMovesInterestOnly) {
   const CommandRun run = RunScheduleCheck(s1 + " --edit 3:3=8982.88 --edit 3:3=20~");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(BalanceFault(run.out, LoanCents(s1), 27), "");
+  // It paid 20.00 of the 39.13 due with it.
   EXPECT_EQ(PrintedRow(run.out, 3),
-            (std::vector<std::string>{"03/15/2025", "5.2500", "20.00", "39.13", "0.00", "0.00", "0.00", "8,943.75"}));
+            (std::vector<std::string>{"03/15/2025", "5.2500", "20.00", "20.00", "0.00", "0.00", "0.00", "8,943.75"}));
   // 39.13 of its own and the 19.13 left unpaid.
   EXPECT_EQ(PrintedRow(run.out, 4)[3], "58.26");
 }
@@ -511,7 +722,7 @@ TEST(ScheduleCheckTool, CarryForwardAfterAChangeToPrincipalCountsItOnce) {
   ASSERT_EQ(after.exitCode, 0);
   EXPECT_EQ(after.out, alone.out);
   EXPECT_EQ(PrintedRow(after.out, 1),
-            (std::vector<std::string>{"01/15/2025", "5.2500", "0.00", "43.75", "0.00", "0.00", "0.00", "10,000.00"}));
+            (std::vector<std::string>{"01/15/2025", "5.2500", "0.00", "0.00", "0.00", "0.00", "0.00", "10,000.00"}));
   EXPECT_EQ(PrintedRow(after.out, 2)[3], "87.50");
   EXPECT_EQ(BalanceFault(after.out, LoanCents(s1), 27), "");
 }
