@@ -45,6 +45,7 @@ struct EntryField {
   bool repairOnFocus;  // an empty or negative text becomes the zero text on focus
   ScrollRule scroll;
   GadgetId snapshotOf;  // the field whose snapshot this one shares
+  bool takesSign = false;  // a "-" may be typed in front (the odd days): no sign test
 };
 
 // One window's side of the protocol: the controls the rules work on and what
@@ -137,7 +138,8 @@ bool SkipLostFocus(EntryWindow& window = LoanFormWindow());
 // told and the focus is back in the field). Empty text becomes the zero text.
 bool CheckLeftEntry(const EntryField& field, EntryWindow& window = LoanFormWindow());
 // Whether CheckLeftEntry would refuse the text, without a word to the user:
-// below zero, or no number the field's mask shows whole.
+// below zero where the field takes no sign, or no number the field's mask
+// shows whole.
 bool EntryRefused(const EntryField& field, std::string_view text);
 
 enum class EntryChange { Unchanged, Accepted, Refused };
