@@ -67,20 +67,6 @@ bool NegativeEntry(const EntryField& field, std::string_view text) {
   return field.decimals ? IsNegativeAmount(text) : IsNegativeCount(text);
 }
 
-// What the field makes of the text as it is left. A field that takes a sign
-// shows the value's size through its mask with the sign in front, so "##0"
-// holds -999 to 999 as it holds 999: the mask itself has no place for a sign
-// beside three digits.
-NumberEntry FieldEntry(const EntryField& field, std::string_view text) {
-  std::string_view size = textkit::Trim(text);
-  const bool negative = field.takesSign && !size.empty() && size.front() == '-';
-  if (negative) size.remove_prefix(1);
-  if (negative && size.find('-') != std::string_view::npos) return {NumberEntryFault::IllegalCharacter, {}};
-  NumberEntry entry = CheckNumberEntry(size, field.mask, field.decimals);
-  if (entry.fault == NumberEntryFault::None && negative && ValLocale(entry.text) != 0) entry.text.insert(0, "-");
-  return entry;
-}
-
 void PutCaretAtEnd(GadgetId gadget) {
   if (auto* edit = qobject_cast<QLineEdit*>(GadgetWidget(gadget))) edit->end(false);
 }
@@ -235,6 +221,18 @@ bool SkipLostFocus(EntryWindow& window) {
     return true;
   }
   return QuitRequested;
+}
+
+// The mask has no place for a sign beside as many digits as it holds: "##0"
+// shows -300 as 300.
+NumberEntry FieldEntry(const EntryField& field, std::string_view text) {
+  std::string_view size = textkit::Trim(text);
+  const bool negative = field.takesSign && !size.empty() && size.front() == '-';
+  if (negative) size.remove_prefix(1);
+  if (negative && size.find('-') != std::string_view::npos) return {NumberEntryFault::IllegalCharacter, {}};
+  NumberEntry entry = CheckNumberEntry(size, field.mask, field.decimals);
+  if (entry.fault == NumberEntryFault::None && negative && ValLocale(entry.text) != 0) entry.text.insert(0, "-");
+  return entry;
 }
 
 bool EntryRefused(const EntryField& field, std::string_view text) {

@@ -24,6 +24,7 @@
 
 #include "event_binding.h"
 #include "form.h"
+#include "numeric_entry.h"
 
 // Set once the user has kept an old value rather than lose the schedule on
 // screen; never cleared while the program runs.
@@ -137,6 +138,10 @@ bool SkipLostFocus(EntryWindow& window = LoanFormWindow());
 // Trims and checks the text; false when it was refused (the user has been
 // told and the focus is back in the field). Empty text becomes the zero text.
 bool CheckLeftEntry(const EntryField& field, EntryWindow& window = LoanFormWindow());
+// What leaving the field makes of the text: its new text, or why it is refused.
+// A field that takes a sign shows the size of a negative value through its
+// mask with the sign in front.
+NumberEntry FieldEntry(const EntryField& field, std::string_view text);
 // Whether CheckLeftEntry would refuse the text, without a word to the user:
 // below zero where the field takes no sign, or no number the field's mask
 // shows whole.
