@@ -55,6 +55,16 @@ class CellEditWindowTest : public FormFieldsTest {
   static QLineEdit* EditorField() { return qobject_cast<QLineEdit*>(GadgetWidget(GadgetCellEditValue)); }
   const AmortizationGrid& Grid() const { return shell_->engine.state.ScheduleGrid; }
 
+  // Row `row` of the list selected as the user selects it, in the active main window.
+  void SelectRow(int row) {
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    List()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == List(); }));
+    List()->selectRow(row);
+    ASSERT_EQ(Session.SelectedRow, row);
+  }
+
   static void RightClick(int row, int column) {
     QTableWidget* list = List();
     list->scrollToItem(list->item(row, column));

@@ -65,13 +65,6 @@ class DialogFieldWidthsTest : public CellEditWindowTest {
     QTest::keyClicks(Field(id), QString::fromStdString(text));
     QTest::keyClick(Field(id), Qt::Key_Tab);
   }
-  void SelectRow(int row) {
-    Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-    List()->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == List(); }));
-    List()->selectRow(row);
-  }
   // The dialog of the case opened, `act` run in it once it is up, and the
   // dialog closed again without a change to the loan.
   void InDialog(Dialog dialog, const std::function<void()>& act) {

@@ -49,12 +49,6 @@ std::string InLocale(const char* dotted) {
 
 class PreferenceFieldWidthsTest : public PreferencesWindowTest {
  protected:
-  void Store(const std::map<std::string, std::string>& keys) {
-    for (const auto& [key, value] : keys) WritePref("Prefs", key, value, PrefsIniPath);
-    Reload();
-  }
-  static QLineEdit* Field(int gadget) { return qobject_cast<QLineEdit*>(GadgetWidget(gadget)); }
-  static std::string Text(int gadget) { return Field(gadget)->text().toStdString(); }
   // The section's item in the tree clicked with the mouse, as the user chooses it.
   static void ClickSection(int item) {
     auto* tree = qobject_cast<QTreeWidget*>(GadgetWidget(GadgetPrefsTree));

@@ -128,10 +128,11 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
   form.SetText(GadgetPeriodicPayment, Shown(payment ? file.Text(datafile::PeriodicPayment) : "0", AmountField));
   form.SetState(GadgetCalcIfZero, file.Integer(datafile::CalcIfZero));
   form.SetText(GadgetFirstPaymentDate, DateShown(file.Text(datafile::FirstPaymentDate)));
-  // None stored stays none, as a converted file holds it; the field reads it as 0.
-  const std::string storedOddDays = file.Text(datafile::OddDays);
-  if (oddDays)
-    form.SetText(GadgetOddDays, textkit::Trim(storedOddDays).empty() ? "" : WholeNumberText(file.Count(datafile::OddDays)));
+  if (oddDays) {
+    // None stored stays none, as a converted file holds it; the field reads it as 0.
+    const bool none = textkit::Trim(file.Text(datafile::OddDays)).empty();
+    form.SetText(GadgetOddDays, none ? "" : WholeNumberText(file.Count(datafile::OddDays)));
+  }
   form.SetState(GadgetFixedPrincipal, file.Integer(datafile::FixedPrincipal));
   form.SetState(GadgetFullPayLast, file.Integer(datafile::FullPayLast));
   form.SetText(GadgetInsuranceEscrow, Shown(file.Text(datafile::InsuranceEscrow), AmountField));

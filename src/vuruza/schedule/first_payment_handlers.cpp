@@ -9,14 +9,12 @@
 #include "gadget_registry.h"
 #include "ids.h"
 #include "key_codes.h"
-#include "locale_settings.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "numbered_widgets.h"
 #include "program_state.h"
 #include "text_scan.h"
-#include "whole_number.h"
 #include "window_helpers.h"
 
 namespace {
@@ -121,8 +119,7 @@ int OnFirstPymtButton(EventRecord& event) {
   // Okay answers with the new odd days only as the loan's field would take them.
   const bool okay = FirstPymtGadgetOf(event) == GadgetFirstPymtOkay;
   if (okay && GadgetChecked(GadgetFirstPymtNewOdd) && !TakeNewOddDays()) return 0;
-  EndFirstPaymentDialog(FirstPymtGadgetOf(event) == GadgetFirstPymtOkay ? FormParamValue::ModeOkay
-                                                                        : FormParamValue::ModeCancel);
+  EndFirstPaymentDialog(okay ? FormParamValue::ModeOkay : FormParamValue::ModeCancel);
   return EventPassThrough;
 }
 

@@ -181,7 +181,8 @@ TEST_P(DataFileNumbers, AValueItsFieldCannotShowRefusesTheFile) {
     TestBench fresh;
     fresh.form.SetText(GadgetLoanName, "before");
     fresh.ui.Answer(mb::IdOk);
-    const std::string path = WriteFile(std::string("[") + c.section + "]\r\nlf0=1\r\n" + c.key + "=" + c.value + "\r\n");
+    const std::string path =
+        WriteFile(std::string("[") + c.section + "]\r\nlf0=1\r\n" + c.key + "=" + c.value + "\r\n");
     EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
     ASSERT_EQ(fresh.ui.Asked().size(), 1u);
     EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
