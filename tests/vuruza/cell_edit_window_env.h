@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "date_text.h"
 #include "form_fields_env.h"
 #include "item_colours.h"
 #include "loan_terms.h"
@@ -30,14 +31,15 @@ class CellEditWindowTest : public FormFieldsTest {
     form.SetText(GadgetInterestRate, "6" + DecimalSeparator + "0000");
     form.SetState(GadgetInterestBasis, 0);
     form.SetState(GadgetRateType, 0);
-    form.SetText(GadgetContractDate, "1/1/2024");
+    // In the user's date format: 1/1/2024 in English, 01.01.2024 in German.
+    form.SetText(GadgetContractDate, FormatDate64Locale(Date64Make(2024, 1, 1, 0, 0, 0)));
     form.SetState(GadgetFrequency, FreqMonthly);
     form.SetText(GadgetTermYears, "30");
     form.SetText(GadgetTermMonths, "0");
     const std::string zero = "0" + DecimalSeparator + "00";
     form.SetText(GadgetPeriodicPayment, zero);
     form.SetState(GadgetCalcIfZero, 1);
-    form.SetText(GadgetFirstPaymentDate, "2/1/2024");
+    form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(Date64Make(2024, 2, 1, 0, 0, 0)));
     form.SetText(GadgetOddDays, std::to_string(oddDays));
     form.SetState(GadgetFixedPrincipal, 0);
     form.SetState(GadgetFullPayLast, 0);
@@ -52,6 +54,16 @@ class CellEditWindowTest : public FormFieldsTest {
   static QTableWidget* List() { return qobject_cast<QTableWidget*>(GadgetWidget(GadgetScheduleGrid)); }
   static QLineEdit* EditorField() { return qobject_cast<QLineEdit*>(GadgetWidget(GadgetCellEditValue)); }
   const AmortizationGrid& Grid() const { return shell_->engine.state.ScheduleGrid; }
+
+  // Row `row` of the list selected as the user selects it, in the active main window.
+  void SelectRow(int row) {
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    List()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == List(); }));
+    List()->selectRow(row);
+    ASSERT_EQ(Session.SelectedRow, row);
+  }
 
   static void RightClick(int row, int column) {
     QTableWidget* list = List();

@@ -276,9 +276,10 @@ TEST_F(DateFieldsTest, OddDaysField) {
   EXPECT_EQ(BeepCount(), 1);
   Leave();
   EXPECT_EQ(Text(GadgetOddDays), "-5");
-  // Odd days have no range: an annual loan's first payment two months after
-  // funding carries -300 of them, and leaving the field keeps every digit and the sign.
-  for (const char* days : {"-300", "1234"}) {
+  // Odd days have no range but their field's: an annual loan's first payment
+  // two months after funding carries -300 of them, and leaving the field keeps
+  // every digit and the sign (the field's widest values are in field_widths_test).
+  for (const char* days : {"-300", "-999", "999"}) {
     Focus(GadgetOddDays);
     Fill(GadgetOddDays, days);
     Leave();

@@ -1,7 +1,8 @@
-// Every number field of the loan, typed into on the real window: the widest
-// value it takes is shown whole, saved and shown whole again when the loan is
-// opened again; one digit more is refused with its message and left whole for
-// correction, never kept with its leading digits cut.
+// Every number field of the main window, typed into on the real window: the
+// widest value it takes is shown whole, saved and shown whole again when the
+// loan is opened again (the calculators' are not saved); one digit more is
+// refused with its message and left whole for correction, never kept with its
+// leading digits cut. The dialogs' fields are in dialog_field_widths_test.
 #include <QLineEdit>
 
 #include "data_file_load.h"
@@ -17,10 +18,11 @@ namespace {
 
 class FieldWidthsTest : public TabOptionsTest {
  protected:
-  // A new loan on the form, as start-up and New leave it.
+  // A new loan on the form and a cleared calculator, as start-up leaves them.
   void NewLoan() {
     Program.SuppressEvents = true;
     ResetLoanForm(shell_->bench);
+    ResetLoanCalculator(shell_->bench);
     Program.SuppressEvents = false;
   }
   // As the frequency list leaves the form for weekly payments.
@@ -62,6 +64,18 @@ const FieldWidth kFieldWidths[] = {
     {GadgetOtherPayment, "999999999.99", "999,999,999.99", "1000000000"},
     {GadgetInterestFreeCount, "999999", "999,999", "1000000"},
     {GadgetInterestOnlyCount, "999999", "999,999", "1000000"},
+    {GadgetOddDays, "999", "999", "1000"},
+    {GadgetOddDays, "-999", "-999", "-1000"},
+    {GadgetOddDays, "-999", "-999", "123456789012345"},
+    {GadgetCalcAmount, "999999999.99", "999,999,999.99", "1000000000"},
+    {GadgetCalcRate, "999.9999", "999.9999", "1000"},
+    {GadgetCalcYears, "99999", "99999", "100000"},
+    {GadgetCalcMonths, "99999", "99999", "100000"},
+    {GadgetCalcPayment, "999999999.99", "999,999,999.99", "1000000000"},
+    {GadgetBreakevenCost1, "999999999.99", "999,999,999.99", "1000000000"},
+    {GadgetBreakevenCost5, "999999999.99", "999,999,999.99", "1000000000"},
+    {GadgetBreakevenPaymentNow, "999999999.99", "999,999,999.99", "1000000000"},
+    {GadgetBreakevenPaymentNew, "999999999.99", "999,999,999.99", "1000000000"},
     {GadgetLateFeeDays, "99999", "99999", "100000"},
     {GadgetLateFeeAmount, "999999999.99", "999,999,999.99", "1000000000"},
     {GadgetLateFeePercent, "999.9999", "999.9999", "1000"},
@@ -82,10 +96,14 @@ TEST_F(FieldWidthsTest, EachFieldTakesItsWidestValueWholeAndRefusesADigitMore) {
       SCOPED_TRACE(testing::Message() << locale << " field " << c.field << ": " << c.wider);
       NewLoan();
       const bool borrower = c.field >= GadgetLateFeeDays && c.field <= GadgetLateFeePercent;
-      ShowTab(borrower ? TabBorrower : TabSchedule);
+      // The calculators' fields are no part of the loan, and saved with none.
+      const bool calculator = c.field >= GadgetCalcAmount && c.field <= GadgetBreakevenPaymentNew;
+      ShowTab(borrower ? TabBorrower : calculator ? TabCalculators : TabSchedule);
       if (borrower && State(GadgetLateFee) != 1) Click(GadgetLateFee);
       if (c.field == GadgetTermWeeks) Weekly();
-      const GadgetId next = borrower ? GadgetBorrowerName : GadgetLoanName;
+      const GadgetId next = borrower     ? GadgetBorrowerName
+                            : calculator ? (c.field == GadgetCalcAmount ? GadgetCalcRate : GadgetCalcAmount)
+                                         : GadgetLoanName;
       {
         Answers boxes({mb::IdOk});
         TypeAndLeave(c.field, InLocale(c.wider).c_str(), next);
@@ -102,6 +120,7 @@ TEST_F(FieldWidthsTest, EachFieldTakesItsWidestValueWholeAndRefusesADigitMore) {
       EXPECT_FALSE(shown_whole::LineEditCut(*Edit(c.field))) << "shown whole on the screen too";
       const std::string picture = "field_widths_" + std::string(locale) + "_" + std::to_string(c.field);
       shown_whole::SavePicture(Window(), picture.c_str());
+      if (calculator) continue;
       std::filesystem::remove(loan);
       ASSERT_EQ(SaveDataFile(shell_->bench, loan), 1);
       NewLoan();
@@ -114,6 +133,28 @@ TEST_F(FieldWidthsTest, EachFieldTakesItsWidestValueWholeAndRefusesADigitMore) {
       EXPECT_EQ(StripThousands(Text(c.field)), StripThousands(InLocale(c.shown)));
     }
   }
+}
+
+// A calculator field refused as it is left gets the focus back, and the field
+// the user was going to, which holds a number too wide as well, is not checked
+// on the way: the two refused fields handed the focus to each other without end.
+TEST_F(FieldWidthsTest, TwoRefusedCalculatorFieldsDoNotHandTheFocusToEachOther) {
+  NewLoan();
+  ShowTab(TabCalculators);
+  Fill(GadgetCalcRate, "1000");  // as a paste left it
+  int boxes = 0;
+  {
+    ScriptedMessageBoxes refusals({mb::IdOk}, [&boxes](const AskedMessageBox&, const std::string&) {
+      // A second box: end the exchange so that the test ends.
+      if (++boxes == 1) ADD_FAILURE() << "a refusal of the other field too";
+      Fill(GadgetCalcAmount, "0");
+      Fill(GadgetCalcRate, "0");
+    });
+    TypeAndLeave(GadgetCalcAmount, "1000000000", GadgetCalcRate);
+    EXPECT_EQ(refusals.Asked().size(), 1u);
+  }
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetCalcAmount));
+  EXPECT_EQ(Text(GadgetCalcAmount), "1000000000");
 }
 
 }  // namespace

@@ -28,8 +28,6 @@ class PreferenceFieldsTest : public PreferencesWindowTest {
       Press(GadgetPrefsCancel);
     });
   }
-  static QLineEdit* Field(int gadget) { return qobject_cast<QLineEdit*>(GadgetWidget(gadget)); }
-  static std::string Text(int gadget) { return Field(gadget)->text().toStdString(); }
   // The user enters the field, the text is typed over, and the focus goes on to `next`.
   static void Enter(int gadget, const char* text, int next) {
     Field(gadget)->setFocus();

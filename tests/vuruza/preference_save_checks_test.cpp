@@ -27,12 +27,6 @@ constexpr const char* kDiscard =
 
 class PreferenceSaveChecksTest : public PreferencesWindowTest {
  protected:
-  void Store(const std::map<std::string, std::string>& keys) {
-    for (const auto& [key, value] : keys) WritePref("Prefs", key, value, PrefsIniPath);
-    Reload();
-  }
-  static QLineEdit* Field(int gadget) { return qobject_cast<QLineEdit*>(GadgetWidget(gadget)); }
-  static std::string Text(int gadget) { return Field(gadget)->text().toStdString(); }
   // The user goes into the field and types `text` over what it holds (or
   // pastes it, where the keyboard has no keys for it).
   static void TypeInto(int gadget, const std::string& text) {

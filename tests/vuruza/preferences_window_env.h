@@ -3,6 +3,7 @@
 // program folder and preferences file of its own.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStatusBar>
 
 #include <filesystem>
@@ -41,6 +42,13 @@ class PreferencesWindowTest : public MenuCommandTest {
     ScriptBench();
   }
   void Reload() { ASSERT_EQ(LoadPreferences(*bench, {PrefsIniPath, true}), 1); }
+  // The keys written into the preferences file, which is read again.
+  void Store(const std::map<std::string, std::string>& keys) {
+    for (const auto& [key, value] : keys) WritePref("Prefs", key, value, PrefsIniPath);
+    Reload();
+  }
+  static QLineEdit* Field(int gadget) { return qobject_cast<QLineEdit*>(GadgetWidget(gadget)); }
+  static std::string Text(int gadget) { return Field(gadget)->text().toStdString(); }
   // Opens the window from the menu command and runs `act` in it once it is up.
   void Open(const std::function<void(QWidget&)>& act) {
     WhenActive(WindowPreferences, act);

@@ -48,14 +48,6 @@ class ScheduleButtonsTest : public CellEditWindowTest {
     QTest::keyClicks(Field(id), text);
     QTest::keyClick(Field(id), Qt::Key_Return);
   }
-  void SelectRow(int row) {
-    Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-    List()->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == List(); }));
-    List()->selectRow(row);
-    ASSERT_EQ(Session.SelectedRow, row);
-  }
   // Row `row` selected, "Insert Payment" pressed and the dialog acted on.
   void Insert(int row, const std::function<void(QWidget&)>& act) {
     SelectRow(row);

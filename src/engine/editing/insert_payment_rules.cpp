@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "amount_width.h"
 #include "date_text.h"
 #include "form_values.h"
 #include "insert_interest.h"
@@ -150,6 +151,11 @@ bool LeaveAmount(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state
   std::string text = Trimmed(form, field);
   if (text.empty() || ValLocale(StripThousands(text)) == 0) form.SetText(field, text = zero);
   const double amount = ValLocale(StripThousands(text));
+  // No amount of a row is wider than the schedule's amounts: one digit more is
+  // left in the field for correction, as every amount field leaves it.
+  if (!AmountFieldHolds(amount))
+    return Refuse(bench, state, field, NumberEntryFaultText(NumberEntryFault::TooManyDigits), IllegalEntryTitle,
+                  mb::IconStop);
   if (field == GadgetInsInterest) {
     if (amount < 0) return Refuse(bench, state, field, TextNegativeInterest, TitleNegativeInterest, mb::IconInformation);
     const bool confirmedNone = form.Text(GadgetInsNoIntFlag) == NoInterestPaidFlag && Confirmed(state, 0);
@@ -165,7 +171,7 @@ bool LeaveAmount(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state
       state.confirmedInterest = 0;
     }
   }
-  // Every digit and the sign kept: the field's mask would drop what lies beyond nine digits.
+  // Every digit and the sign kept: the field's mask would drop the sign.
   form.SetText(field, StandardText(amount));
   CheckInsPymtInterest(bench, edit, state);
   if (AmountOf(form, GadgetInsBalance) < 0)

@@ -72,9 +72,19 @@ bool TakenAsStored(Shown when, const std::string& value) {
   return true;
 }
 
-bool Fits(const StoredKey& stored, const std::string& value) {
-  if (stored.shape != nullptr) return StoredValueText(value, *stored.shape).has_value();
-  return std::llabs(LeadingWholeNumber(value)) <= LargestWholeOf(stored.countMask);
+enum class Fit { Fits, TooLarge, NoNumber };
+
+// A count against the largest its field shows.
+Fit CountFits(const std::string& value, long long largest) {
+  const std::optional<int64_t> count = StoredCount(value);
+  if (!count) return Fit::NoNumber;
+  return std::llabs(*count) <= largest ? Fit::Fits : Fit::TooLarge;
+}
+
+Fit Fits(const StoredKey& stored, const std::string& value) {
+  if (stored.shape == nullptr) return CountFits(value, LargestWholeOf(stored.countMask));
+  if (!IsStoredNumber(value)) return Fit::NoNumber;
+  return StoredValueText(value, *stored.shape) ? Fit::Fits : Fit::TooLarge;
 }
 
 // The term's field: weeks as they are, months as the years and the months
@@ -84,25 +94,36 @@ long long LargestTerm(bool weeks) {
   return weeks ? fieldHolds : fieldHolds * 12 + 11;
 }
 
+std::optional<UnfitValue> Unfit(const DataFileKey& key, const std::string& value, Fit fit) {
+  if (fit == Fit::Fits) return std::nullopt;
+  return UnfitValue{key.section, key.name, value, fit == Fit::TooLarge};
+}
+
 }  // namespace
 
 std::optional<UnfitValue> FirstUnfitValue(const IniSnapshot& file) {
   for (const StoredKey& stored : kStoredKeys) {
     const std::string value = file.Text(stored.key->section, stored.key->name);
-    if (TakenAsStored(stored.when, value) && !Fits(stored, value))
-      return UnfitValue{stored.key->section, stored.key->name, value};
+    if (!TakenAsStored(stored.when, value)) continue;
+    if (auto unfit = Unfit(*stored.key, value, Fits(stored, value))) return unfit;
   }
   const auto text = [&file](const DataFileKey& key) { return file.Text(key.section, key.name); };
   const long long frequency = LeadingWholeNumber(text(datafile::Frequency));
   const bool weeks = TermInWeeks(frequency);
   const std::string term = text(datafile::Term);
-  if (std::llabs(LeadingWholeNumber(term)) > LargestTerm(weeks))
-    return UnfitValue{datafile::Term.section, datafile::Term.name, term};
+  if (auto unfit = Unfit(datafile::Term, term, CountFits(term, LargestTerm(weeks)))) return unfit;
+  // The odd days are shown on 30-day months only; the other bases show none.
+  if (LeadingWholeNumber(text(datafile::InterestBasis)) == 0) {
+    const std::string oddDays = text(datafile::OddDays);
+    if (auto unfit = Unfit(datafile::OddDays, oddDays, CountFits(oddDays, LargestWholeOf(OddDaysMask))))
+      return unfit;
+  }
   return std::nullopt;
 }
 
 std::string UnfitValueMessage(const std::string& path, const UnfitValue& unfit) {
   return "The file you selected:\r\n\t" + path + "\r\n" +
-         "holds a value too large for its field:\r\n\t[" + unfit.section + "] " + unfit.key +
-         "=" + unfit.value + "\r\n\r\nThe file cannot be loaded. It has not been changed.";
+         (unfit.tooLarge ? "holds a value too large for its field:" : "holds a value its field cannot show:") +
+         "\r\n\t[" + unfit.section + "] " + unfit.key + "=" + unfit.value +
+         "\r\n\r\nThe file cannot be loaded. It has not been changed.";
 }

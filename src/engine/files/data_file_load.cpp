@@ -36,16 +36,20 @@ namespace {
 // Each value is read whole: a save writes every value whole (a comment line
 // of more than 1,023 characters too), and one cut here would be saved cut.
 class DataFileReader {
+  static int ToInt(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
+
  public:
   explicit DataFileReader(const std::string& path) : file_(path, IniWholeValues) {}
   const IniSnapshot& Snapshot() const { return file_; }
   std::string Text(const DataFileKey& key) const { return file_.Text(key.section, key.name); }
   // A number beyond the range of int reads as the nearest end of it, not wrapped around.
-  int Integer(const DataFileKey& key) const {
-    return static_cast<int>(std::clamp<long long>(LeadingWholeNumber(Text(key)),
-                                                  std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
-  }
+  int Integer(const DataFileKey& key) const { return ToInt(LeadingWholeNumber(Text(key))); }
+  // A count whose field shows the value stored whole (checked to fit before
+  // anything was loaded), not the digits it begins with.
+  int Count(const DataFileKey& key) const { return ToInt(StoredCount(Text(key)).value_or(0)); }
 
  private:
   IniSnapshot file_;
@@ -149,7 +153,7 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
   const bool namedFrequency = (frequency >= 5 && frequency <= 8) || frequency > 9;
   bench.window.SetToolTip(GadgetFrequency,
                           namedFrequency ? form.ItemText(GadgetFrequency, frequency) : "");
-  LoadTerm(form, frequency, file.Integer(datafile::Term));
+  LoadTerm(form, frequency, file.Count(datafile::Term));
 
   const int pair =
       std::clamp<int>(file.Integer(datafile::SemiMonthlyDays), 1, std::numeric_limits<int16_t>::max());
@@ -158,14 +162,18 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
   form.SetText(GadgetPeriodicPayment, Shown(payment ? file.Text(datafile::PeriodicPayment) : "0", AmountField));
   form.SetState(GadgetCalcIfZero, file.Integer(datafile::CalcIfZero));
   form.SetText(GadgetFirstPaymentDate, DateShown(file.Text(datafile::FirstPaymentDate)));
-  if (oddDays) form.SetText(GadgetOddDays, file.Text(datafile::OddDays));
+  if (oddDays) {
+    // None stored stays none, as a converted file holds it; the field reads it as 0.
+    const bool none = textkit::Trim(file.Text(datafile::OddDays)).empty();
+    form.SetText(GadgetOddDays, none ? "" : WholeNumberText(file.Count(datafile::OddDays)));
+  }
   form.SetState(GadgetFixedPrincipal, file.Integer(datafile::FixedPrincipal));
   form.SetState(GadgetFullPayLast, file.Integer(datafile::FullPayLast));
   form.SetText(GadgetInsuranceEscrow, Shown(file.Text(datafile::InsuranceEscrow), AmountField));
   form.SetText(GadgetTaxEscrow, Shown(file.Text(datafile::TaxEscrow), AmountField));
   form.SetText(GadgetOtherPayment, Shown(file.Text(datafile::OtherPayment), AmountField));
-  form.SetText(GadgetInterestFreeCount, WholeNumberText(file.Integer(datafile::InterestFreeCount)));
-  form.SetText(GadgetInterestOnlyCount, WholeNumberText(file.Integer(datafile::InterestOnlyCount)));
+  form.SetText(GadgetInterestFreeCount, WholeNumberText(file.Count(datafile::InterestFreeCount)));
+  form.SetText(GadgetInterestOnlyCount, WholeNumberText(file.Count(datafile::InterestOnlyCount)));
 
   // Interest-free and interest-only payments exclude each other.
   const int interestFree = CountOf(form, GadgetInterestFreeCount);
@@ -193,7 +201,7 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
     } else if (key.encoding == DataFileEncoding::State) {
       option = WholeNumberText(std::abs(file.Integer(key)));
     } else {
-      option = WholeNumberText(file.Integer(key));
+      option = WholeNumberText(file.Count(key));
     }
   }
 }
@@ -256,7 +264,7 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
   form.SetState(GadgetLateFee, lateFee);
   const bool on = lateFee == 1;
 
-  const int days = file.Integer(datafile::LateFeeDays);
+  const int days = file.Count(datafile::LateFeeDays);
   form.SetText(GadgetLateFeeDays,
                days > 0 ? WholeNumberText(days) : on ? LateFeeDefaultText(GadgetLateFeeDays) : "0");
   // A loan's late fee is a flat amount or a percentage, never both: the

@@ -110,3 +110,17 @@ std::optional<std::string> StoredValueText(std::string_view stored, const FieldS
   if (shown > 0) text += DecimalSeparator + fraction;
   return text;
 }
+
+std::optional<int64_t> StoredCount(std::string_view stored) {
+  if (textkit::Trim(stored).empty()) return 0;
+  if (!IsStoredNumber(stored)) return std::nullopt;
+  const StoredDigits digits = StoredValueDigits(stored, 0);
+  if (digits.fraction.find_first_not_of('0') != std::string::npos) return std::nullopt;
+  int64_t value = 0;
+  if (digits.whole.size() > kMostNarrowDigits) {
+    value = 999'999'999'999'999'999;
+  } else {
+    for (const char digit : digits.whole) value = value * 10 + (digit - '0');
+  }
+  return digits.negative ? -value : value;
+}

@@ -3,6 +3,7 @@
 // user's separators, and a field's text as the plain number the data file's
 // encoders take. A value too long for its field is reported, never cut.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,3 +37,10 @@ inline constexpr FieldShape PlainAmountField{0, 2, false, true, 9};
 // "124902489" as an amount gives "1,249,024.89". Nothing when the field cannot
 // hold it.
 std::optional<std::string> StoredValueText(std::string_view stored, const FieldShape& shape);
+
+// A stored count (the odd days, a term, the payment counts, the late fee's
+// days) as the whole number it is: blank reads as 0, "-12", " 7" and "1e2"
+// as -12, 7 and 100. Nothing when the text is more than one number or not a
+// whole one ("12abc", "1.5"), which no count field shows. A number of more
+// than 18 digits reads as the largest of 18, of its sign: no field holds either.
+std::optional<int64_t> StoredCount(std::string_view stored);

@@ -45,13 +45,21 @@ const CalcField* CalcFieldOf(int gadget) {
   return nullptr;
 }
 
+// Set while a refused field gets the focus back: the field that loses it then
+// is not checked, or two refused fields would hand the focus to each other
+// without end.
+bool g_refusing = false;
+
 void Rewrite(const CalcField& field) {
+  if (g_refusing) return;
   Form& form = Shell()->form;
   const std::string text(textkit::Trim(form.Text(field.entry.gadget)));
   if (CheckNumberEntry(StripThousands(text), field.entry.mask, field.round).fault == NumberEntryFault::TooManyDigits) {
     Program.IgnoreLostFocus = true;
+    g_refusing = true;
     ShowRefusal(field.entry.gadget, NumberEntryFaultText(NumberEntryFault::TooManyDigits));
     ReturnFocusTo(field.entry.gadget);
+    g_refusing = false;
     // A button click that took the focus away must not act on the refused number.
     Program.IgnoreLostFocus = true;
     return;

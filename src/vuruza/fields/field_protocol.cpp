@@ -61,8 +61,9 @@ bool IsDecimalKey(int code) {
 }
 
 // The sign test of a field as it is left: amounts and rates by their value,
-// counts by the whole number they begin with.
+// counts by the whole number they begin with; none for a field that takes a sign.
 bool NegativeEntry(const EntryField& field, std::string_view text) {
+  if (field.takesSign) return false;
   return field.decimals ? IsNegativeAmount(text) : IsNegativeCount(text);
 }
 
@@ -162,7 +163,7 @@ int EntryTyped(EventRecord& event, const EntryField& field, GadgetId enterTo, En
     }
     return EventPassThrough;
   }
-  if (code >= '0' && code <= '9') return EventPassThrough;
+  if ((code >= '0' && code <= '9') || (code == '-' && field.takesSign)) return EventPassThrough;
   BeepAsterisk();
   return 0;
 }
@@ -222,11 +223,22 @@ bool SkipLostFocus(EntryWindow& window) {
   return QuitRequested;
 }
 
+// The mask has no place for a sign beside as many digits as it holds: "##0"
+// shows -300 as 300.
+NumberEntry FieldEntry(const EntryField& field, std::string_view text) {
+  std::string_view size = textkit::Trim(text);
+  const bool negative = field.takesSign && !size.empty() && size.front() == '-';
+  if (negative) size.remove_prefix(1);
+  if (negative && size.find('-') != std::string_view::npos) return {NumberEntryFault::IllegalCharacter, {}};
+  NumberEntry entry = CheckNumberEntry(size, field.mask, field.decimals);
+  if (entry.fault == NumberEntryFault::None && negative && ValLocale(entry.text) != 0) entry.text.insert(0, "-");
+  return entry;
+}
+
 bool EntryRefused(const EntryField& field, std::string_view text) {
   const std::string_view trimmed = textkit::Trim(text);
   if (trimmed.empty()) return false;
-  return NegativeEntry(field, trimmed) ||
-         CheckNumberEntry(trimmed, field.mask, field.decimals).fault != NumberEntryFault::None;
+  return NegativeEntry(field, trimmed) || FieldEntry(field, trimmed).fault != NumberEntryFault::None;
 }
 
 bool CheckLeftEntry(const EntryField& field, EntryWindow& window) {
@@ -243,11 +255,19 @@ bool CheckLeftEntry(const EntryField& field, EntryWindow& window) {
     ReturnFocusTo(field.gadget, window);
     return false;
   }
-  if (CheckNumericEntry(field.gadget, field.mask, field.decimals ? 1 : 0, window) == 0) {
-    ReturnFocusTo(field.gadget, window);
-    return false;
+  if (field.takesSign) {
+    const NumberEntry entry = FieldEntry(field, text);
+    if (entry.fault == NumberEntryFault::None) {
+      form.SetText(field.gadget, entry.text);
+      return true;
+    }
+    *window.latch = true;
+    ShowRefusal(field.gadget, NumberEntryFaultText(entry.fault), window);
+  } else if (CheckNumericEntry(field.gadget, field.mask, field.decimals ? 1 : 0, window) == 1) {
+    return true;
   }
-  return true;
+  ReturnFocusTo(field.gadget, window);
+  return false;
 }
 
 EntryChange ConfirmEntryChange(const EntryField& field, bool alsoChanged, EntryWindow& window) {

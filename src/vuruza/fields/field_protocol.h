@@ -24,6 +24,7 @@
 
 #include "event_binding.h"
 #include "form.h"
+#include "numeric_entry.h"
 
 // Set once the user has kept an old value rather than lose the schedule on
 // screen; never cleared while the program runs.
@@ -45,6 +46,7 @@ struct EntryField {
   bool repairOnFocus;  // an empty or negative text becomes the zero text on focus
   ScrollRule scroll;
   GadgetId snapshotOf;  // the field whose snapshot this one shares
+  bool takesSign = false;  // a "-" may be typed in front (the odd days): no sign test
 };
 
 // One window's side of the protocol: the controls the rules work on and what
@@ -136,8 +138,13 @@ bool SkipLostFocus(EntryWindow& window = LoanFormWindow());
 // Trims and checks the text; false when it was refused (the user has been
 // told and the focus is back in the field). Empty text becomes the zero text.
 bool CheckLeftEntry(const EntryField& field, EntryWindow& window = LoanFormWindow());
+// What leaving the field makes of the text: its new text, or why it is refused.
+// A field that takes a sign shows the size of a negative value through its
+// mask with the sign in front.
+NumberEntry FieldEntry(const EntryField& field, std::string_view text);
 // Whether CheckLeftEntry would refuse the text, without a word to the user:
-// below zero, or no number the field's mask shows whole.
+// below zero where the field takes no sign, or no number the field's mask
+// shows whole.
 bool EntryRefused(const EntryField& field, std::string_view text);
 
 enum class EntryChange { Unchanged, Accepted, Refused };

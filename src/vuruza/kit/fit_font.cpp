@@ -88,7 +88,18 @@ class ValueFitter : public QObject {
   }
 
  private:
-  void Fit(QLineEdit& field) const { field.setFont(FontToFit(base_, field.text(), ValueRoom(field))); }
+  // A value that needs more room even at the smallest size, such as a stored
+  // flat fee of 1,000,000,000.00 in a field made for 999,999,999.99, is drawn
+  // narrower still, as far as its digits stay apart.
+  void Fit(QLineEdit& field) const {
+    const int room = ValueRoom(field);
+    QFont font = FontToFit(base_, field.text(), room);
+    for (int stretch = 95; stretch >= kNarrowestStretch && QFontMetrics(font).horizontalAdvance(field.text()) > room;
+         stretch -= 5)
+      font.setStretch(stretch);
+    field.setFont(font);
+  }
+  static constexpr int kNarrowestStretch = 60;
   QFont base_;
 };
 

@@ -28,5 +28,6 @@ void SetTextWhole(QLabel& label, const QString& text);
 // not fit one line even at the smallest size is shown on two (two_line_choice.h).
 void KeepChoicesWhole(QComboBox& combo);
 // The entry field's value, in the size that fits the field as it is typed or
-// set and as the field changes its width.
+// set and as the field changes its width; narrower than the font's own width
+// where even the smallest size does not fit.
 void KeepValueWhole(QLineEdit& field);

@@ -22,7 +22,9 @@
 
 namespace {
 
-const EntryField kOddDays{GadgetOddDays, OddDaysMask, false, true, false, ScrollRule::Down, GadgetOddDays};
+// Odd days have no range but their field's: fewer days than a period are
+// negative.
+const EntryField kOddDays{GadgetOddDays, OddDaysMask, false, true, false, ScrollRule::Down, GadgetOddDays, true};
 
 // Set while the odd days are left for their button without their check: the
 // check runs when the button is left for anything but the field itself.
@@ -61,18 +63,16 @@ int OddDaysGotFocus() {
   }
   g_oddDaysUnchecked = false;
   const std::string plain = StripThousands(form.Text(GadgetOddDays));
-  if (textkit::Trim(plain).empty() || LeadingWholeNumber(plain) == 0) form.SetText(GadgetOddDays, "0");
+  // No days at all read as 0; a text refused as it was left stays for correction.
+  if (plain.find_first_not_of(" -0") == std::string::npos) form.SetText(GadgetOddDays, "0");
   return EntryGotFocus(kOddDays, OddDaysHelp());
 }
 
-// The check of the odd days as they are left: every digit and the sign, then
-// the change test.
+// The check of the odd days as they are left, as every number field's: a
+// number the field cannot show whole is refused and left for correction, never
+// taken as the digits it begins with. Then the change test.
 void TakeOddDays() {
-  Form& form = *LoanForm();
-  const std::string text(textkit::Trim(form.Text(GadgetOddDays)));
-  // Every digit and the sign: odd days have no range, and a three-digit mask
-  // would turn -300 into 300.
-  form.SetText(GadgetOddDays, WholeNumberText(LeadingWholeNumber(text)));
+  if (!CheckLeftEntry(kOddDays)) return;
   ConfirmEntryChange(kOddDays);
   ClearAttention(GadgetOddDays);
 }
@@ -147,9 +147,7 @@ int OnOddDaysEvent(EventRecord& event) {
   if (HandlerGuard() || !Shell()) return EventPassThrough;
   switch (event.EventCode) {
     case EventFocus: return OddDaysGotFocus();
-    case EventChar:
-      if (event.WParam == '-') return EventPassThrough;
-      return EntryTyped(event, kOddDays, GadgetFixedPrincipal);
+    case EventChar: return EntryTyped(event, kOddDays, GadgetFixedPrincipal);
     case EventContextMenu: return 0;
     case EventLostFocus: LeaveOddDays(); break;
   }

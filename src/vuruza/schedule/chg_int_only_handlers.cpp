@@ -2,9 +2,11 @@
 #include "chg_int_only_handlers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "amount_width.h"
 #include "beep.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
@@ -12,7 +14,9 @@
 #include "interest_only_received.h"
 #include "locale_settings.h"
 #include "main_shell.h"
+#include "message_box_codes.h"
 #include "number_text.h"
+#include "numeric_entry.h"
 #include "numbered_widgets.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
@@ -26,12 +30,27 @@ namespace {
 
 std::string g_amountBefore;
 
+// An amount received no wider than the schedule's amounts; one digit more is
+// refused, left in the field for correction, which gets the focus back.
+bool IntOnlyAmountFits() {
+  const std::string typed = StripThousands(IntOnlyAmount()->text().toStdString());
+  if (AmountFieldHolds(ValLocale(typed))) return true;
+  Program.IgnoreLostFocus = true;
+  Shell()->ui.MessageBox(NumberEntryFaultText(NumberEntryFault::TooManyDigits), IllegalEntryTitle,
+                         mb::Ok | mb::IconStop);
+  if (QWidget* window = WindowWidget(WindowIntOnlyPayment)) window->activateWindow();
+  Program.IgnoreLostFocus = true;
+  FocusIntOnly(GadgetIntOnlyPaid);
+  Program.IgnoreLostFocus = false;
+  return false;
+}
+
 void LeaveIntOnlyAmount() {
   if (Program.IgnoreLostFocus) {
     Program.IgnoreLostFocus = false;
     return;
   }
-  if (!IntOnlyDialogRunning()) return;
+  if (!IntOnlyDialogRunning() || !IntOnlyAmountFits()) return;
   const ReceivedAmount received = InterestOnlyReceived(IntOnlyAmount()->text().toStdString(), IntOnlyScheduled);
   IntOnlyAmount()->setText(QString::fromStdString(received.amount));
   Shell()->form.SetText(GadgetIntOnlyDifference, received.difference);
@@ -148,6 +167,9 @@ int OnChgIntOnlyButton(EventRecord& event) {
     return 0;
   }
   if (event.EventCode == EventClick && event.Data1 == 0) {
+    // A click whose press left an amount refused stays with the amount.
+    if (button == GadgetIntOnlyAccept && (QApplication::focusWidget() != event.Window || !IntOnlyAmountFits()))
+      return 0;
     if (button == GadgetIntOnlyAccept) EndIntOnlyDialog(FormParamValue::ModeAccept);
     if (button == GadgetIntOnlyCancel) EndIntOnlyDialog(FormParamValue::ModeCancel);
     if (button == GadgetIntOnlyHelp) OpenHelpTopic(IntOnlyHelpTopic);

@@ -5,14 +5,16 @@
 #include <QLineEdit>
 
 #include "beep.h"
+#include "field_protocol.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "key_codes.h"
-#include "locale_settings.h"
+#include "main_shell.h"
+#include "message_box_codes.h"
+#include "number_masks.h"
 #include "numbered_widgets.h"
 #include "program_state.h"
 #include "text_scan.h"
-#include "whole_number.h"
 #include "window_helpers.h"
 
 namespace {
@@ -22,6 +24,10 @@ constexpr int kEscape = vk::Escape;
 
 // The odd-days field's text when it got the focus, for Escape.
 std::string g_oddDaysBefore;
+
+// The days go into the loan's odd-days field, and take no more than it.
+constexpr EntryField kNewOddDays{GadgetFirstPymtOddDays, OddDaysMask, false, false, false, ScrollRule::None,
+                                 GadgetFirstPymtOddDays, true};
 
 QLineEdit* OddDaysField() { return qobject_cast<QLineEdit*>(GadgetWidget(GadgetFirstPymtOddDays)); }
 int FirstPymtGadgetOf(const EventRecord& event) { return GadgetIdOf(event.Window); }
@@ -49,6 +55,27 @@ int StepOption(int gadget, int key) {
   return 0;
 }
 
+// The new odd days as the field is left or the dialog answered: the days as
+// the loan's field shows them, or, refused, left for correction with the
+// focus back in the field.
+bool TakeNewOddDays() {
+  QLineEdit* field = OddDaysField();
+  const std::string text(textkit::Trim(field->text().toStdString()));
+  const NumberEntry entry = FieldEntry(kNewOddDays, text.empty() ? "0" : text);
+  if (entry.fault == NumberEntryFault::None) {
+    field->setText(QString::fromStdString(entry.text));
+    return true;
+  }
+  Program.IgnoreLostFocus = true;
+  Shell()->ui.MessageBox(NumberEntryFaultText(entry.fault), IllegalEntryTitle, mb::Ok | mb::IconStop);
+  if (QWidget* window = WindowWidget(WindowFirstPaymentMod)) window->activateWindow();
+  Program.IgnoreLostFocus = true;
+  field->setFocus(Qt::OtherFocusReason);
+  Program.IgnoreLostFocus = false;
+  SelectAllText(GadgetFirstPymtOddDays);
+  return false;
+}
+
 void LeaveFirstPymtOddDays() {
   QWidget* window = WindowWidget(WindowFirstPaymentMod);
   if (!window || QApplication::activeWindow() != window) return;
@@ -57,11 +84,11 @@ void LeaveFirstPymtOddDays() {
     return;
   }
   const int going = GadgetIdOf(QApplication::focusWidget());
-  if (going == GadgetFirstPymtCancel || going == GadgetFirstPymtNoOdd || going == GadgetFirstPymtKeepOdd) return;
-  QLineEdit* field = OddDaysField();
-  const std::string text(textkit::Trim(field->text().toStdString()));
-  const int64_t days = LeadingWholeNumber(text.empty() ? "0" : text);
-  field->setText(QString::fromStdString(WholeNumberText(days)));
+  // Okay checks the days itself, however it is pressed.
+  if (going == GadgetFirstPymtCancel || going == GadgetFirstPymtNoOdd || going == GadgetFirstPymtKeepOdd ||
+      going == GadgetFirstPymtOkay)
+    return;
+  TakeNewOddDays();
 }
 
 }  // namespace
@@ -89,8 +116,10 @@ int OnFirstPymtButton(EventRecord& event) {
   }
   if (event.EventCode != EventClick) return EventPassThrough;
   if (event.Data1 != 0) return 0;
-  EndFirstPaymentDialog(FirstPymtGadgetOf(event) == GadgetFirstPymtOkay ? FormParamValue::ModeOkay
-                                                                        : FormParamValue::ModeCancel);
+  // Okay answers with the new odd days only as the loan's field would take them.
+  const bool okay = FirstPymtGadgetOf(event) == GadgetFirstPymtOkay;
+  if (okay && GadgetChecked(GadgetFirstPymtNewOdd) && !TakeNewOddDays()) return 0;
+  EndFirstPaymentDialog(okay ? FormParamValue::ModeOkay : FormParamValue::ModeCancel);
   return EventPassThrough;
 }
 

@@ -14,6 +14,7 @@
 
 #include "calendar_window.h"
 #include "gadget_builder.h"
+#include "fit_font.h"
 #include "gadget_registry.h"
 #include "grow_to_text.h"
 #include "help_calls.h"
@@ -58,6 +59,9 @@ QLineEdit* Entry(GadgetBuilder& make, VarRateDialog& dialog, int id, const std::
                  bool digitsOnly) {
   QLineEdit* field = make.Field(id, QString::fromStdString(text), at, Qt::AlignRight);
   field->setFont(FontArial9);
+  // The widest count a field takes, 9999 years in a field made for two digits,
+  // is shown whole in a smaller font rather than cut at its left edge.
+  KeepValueWhole(*field);
   if (digitsOnly) field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
   GadgetBuilder::SetColours(id, palette::Black, palette::White);
   field->installEventFilter(&dialog);

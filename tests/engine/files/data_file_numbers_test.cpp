@@ -135,6 +135,11 @@ TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
       {"input", "vrt4", "10000000"},     {"input", "vrt5", "10000000"},
       {"coupons", "lf1", "100000"},      {"coupons", "lf2", "100000000000"},
       {"coupons", "lf3", "10000000"},
+      // Odd days on 30-day months; an exponent is the number it writes, not its first digit.
+      {"input", "oddy", "1000"},         {"input", "oddy", "-1000"},
+      {"input", "oddy", "1e5"},          {"input", "oddy", "123456789012345678901234567890"},
+      {"input", "noint", "1e6"},         {"coupons", "lf1", "1e5"},
+      {"input", "term", "1.2e5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.value);
@@ -156,6 +161,60 @@ TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
   }
 }
 
+// A value that is more than a number, or a count that is not a whole one, is
+// no value its field shows: the file is refused with the key named rather than
+// loaded as the digits the value begins with. Where the loader shows none of
+// the value (odd days off 30-day months, an amount of none), it is not looked at.
+TEST_P(DataFileNumbers, AValueItsFieldCannotShowRefusesTheFile) {
+  const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"input", "oddy", "12abc"},  {"input", "oddy", "1.5"},     {"input", "oddy", "--3"},
+      {"input", "noint", "12abc"}, {"input", "intonly", "3 4"},  {"input", "term", "360 months"},
+      {"input", "vrt1", "2.5"},    {"input", "prin", "123abc"},  {"input", "lnrt", "72500%"},
+      {"input", "ppmt", "5e"},     {"coupons", "lf1", "30days"}, {"coupons", "lf2", "2500x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    TestBench fresh;
+    fresh.form.SetText(GadgetLoanName, "before");
+    fresh.ui.Answer(mb::IdOk);
+    const std::string path =
+        WriteFile(std::string("[") + c.section + "]\r\nlf0=1\r\n" + c.key + "=" + c.value + "\r\n");
+    EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
+    EXPECT_EQ(fresh.ui.Asked()[0].text,
+              "The file you selected:\r\n\t" + path + "\r\nholds a value its field cannot show:"
+              "\r\n\t[" + c.section + "] " + c.key + "=" + c.value +
+                  "\r\n\r\nThe file cannot be loaded. It has not been changed.");
+    EXPECT_EQ(fresh.form.Text(GadgetLoanName), "before");
+  }
+
+  const struct {
+    const char* lines;
+    GadgetId field;
+    const char* shown;
+  } loaded[] = {
+      {"calc=1\r\noddy=12abc\r\n", GadgetOddDays, "0"},
+      {"calc=2\r\noddy=1000\r\n", GadgetOddDays, "0"},
+      {"prin=abc\r\n", GadgetLoanAmount, "0.00"},
+      {"oddy= -12 \r\n", GadgetOddDays, "-12"},
+      {"oddy=+0\r\n", GadgetOddDays, "0"},
+      {"oddy=\r\n", GadgetOddDays, ""},
+      {"noint=1e2\r\n", GadgetInterestFreeCount, "100"},
+      {"intonly=12.0\r\n", GadgetInterestOnlyCount, "12"},
+  };
+  for (const auto& c : loaded) {
+    SCOPED_TRACE(c.lines);
+    TestBench fresh;
+    ASSERT_EQ(LoadDataFile(fresh.bench, WriteFile(std::string("[input]\r\n") + c.lines)), 1);
+    EXPECT_EQ(fresh.form.Text(c.field), InLocale(c.shown));
+  }
+}
+
 // The widest value each field takes, as the user can type it, opens whole and
 // is saved back as it was, also once the fields were left and show it in
 // their masks (a count's thousands grouped).
@@ -163,7 +222,8 @@ TEST_P(DataFileNumbers, TheLargestValuesEachFieldHoldsAreLoadedAndSavedBack) {
   const std::string coupons = "[coupons]\r\nlf0=1\r\nlf1=99999\r\nlf2=99999999999\r\nlf3=9999999\r\n";
   const std::string monthly = WriteFile(
       "[input]\r\nprin=99999999999\r\nlnrt=999999\r\nppmt=99999999999\r\ninsesc=-99999999999\r\n"
-      "noint=999999\r\nintonly=-999999\r\nvrt0=9999\r\nvrt3=9999\r\nvrt4=9999999\r\nterm=119999\r\n" +
+      "noint=999999\r\nintonly=-999999\r\nvrt0=9999\r\nvrt3=9999\r\nvrt4=9999999\r\nterm=119999\r\n"
+      "oddy=-999\r\n" +
       coupons);
   ASSERT_EQ(LoadDataFile(t.bench, monthly), 1);
   EXPECT_EQ(t.form.Text(GadgetTermYears), "9999");
@@ -173,6 +233,7 @@ TEST_P(DataFileNumbers, TheLargestValuesEachFieldHoldsAreLoadedAndSavedBack) {
   EXPECT_EQ(t.form.Text(GadgetPeriodicPayment), InLocale("999,999,999.99"));
   EXPECT_EQ(t.form.Text(GadgetInsuranceEscrow), InLocale("-999,999,999.99"));
   EXPECT_EQ(t.form.Text(GadgetInterestFreeCount), "999999");
+  EXPECT_EQ(t.form.Text(GadgetOddDays), "-999");
   EXPECT_EQ(t.engine.state.VarRateOpts[0], "9999");
   EXPECT_EQ(t.engine.state.VarRateOpts[3], "9999");
   EXPECT_EQ(t.engine.state.VarRateOpts[4], InLocale("999.9999"));
@@ -186,7 +247,7 @@ TEST_P(DataFileNumbers, TheLargestValuesEachFieldHoldsAreLoadedAndSavedBack) {
   const std::string resaved = folder.File("resaved.vnx");
   ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
   for (const auto& [key, value] : {std::pair{"term", "119999"}, {"noint", "999999"}, {"vrt0", "9999"},
-                                   {"vrt3", "9999"}, {"prin", "99999999999"}, {"lnrt", "999999"}})
+                                   {"vrt3", "9999"}, {"prin", "99999999999"}, {"lnrt", "999999"}, {"oddy", "-999"}})
     EXPECT_EQ(ReadPref("input", key, resaved), value) << key;
   TestBench reopened;
   ASSERT_EQ(LoadDataFile(reopened.bench, resaved), 1);
