@@ -110,6 +110,10 @@ PageLine ExpandPageCodes(const std::string& text, const std::string& title, int 
 void PrintReportDocument(const QTextDocument& source, QPrinter& printer, const PageSetupValues& setup,
                          const std::string& title) {
   std::unique_ptr<QTextDocument> document(source.clone());
+  // The copy comes with the view's page size and would be laid out at the
+  // view's width as soon as it gets its layout below: with none until the
+  // paper's is set, it is laid out once, for the paper.
+  document->setPageSize(QSizeF(0, 0));
   if (textkit::Trim(setup[6]) != "yes") ClearBackgrounds(*document);
   printer.setFullPage(true);
   QPainter painter(&printer);
