@@ -133,10 +133,13 @@ void FirstDrawing(benchmark::State& state) {
 // The redraw after a change of one control, each change undone by the next.
 enum Control { HideEscrow, Style, Shading, Font };
 
-// The Font button: its notice answered, the dialog given the other of two sizes.
-void ChangeFont() {
+// The Font button: its notice answered, the dialog given the other of two
+// sizes. The time the dialog is up is the user's: the clock stops for it.
+void ChangeFont(benchmark::State& state) {
   ScriptedMessageBoxes notice({mb::IdOk}, [](const AskedMessageBox&, const std::string&) {});
-  QTimer::singleShot(0, [] {
+  state.PauseTiming();
+  QTimer::singleShot(0, [&state] {
+    state.ResumeTiming();
     auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     QFont font = dialog->currentFont();
@@ -161,7 +164,7 @@ void Redraw(benchmark::State& state) {
     if (!box->isEnabled()) return state.SkipWithError("the control is not enabled");
     for (auto _ : state) {
       if (control == Style) styles->setCurrentIndex(styles->currentIndex() == 2 ? 0 : 2);
-      else if (control == Font) ChangeFont();
+      else if (control == Font) ChangeFont(state);
       else box->click();
       Drawn();
     }
