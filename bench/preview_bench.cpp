@@ -35,23 +35,9 @@
 #include "preview_window.h"
 #include "program_state.h"
 #include "report_printing.h"
-#include "window_helpers.h"
+#include "window_bench_app.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "preview_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    auto* application = new QApplication(argc, argv);
-    QApplication::setStyle("Fusion");
-    StartUiLayer();
-    return application;
-  }();
-  return *app;
-}
 
 // The main window with the weekly loan of `weeks` payments calculated, a
 // program folder and a settings store of its own; no message box may ask.
@@ -59,7 +45,7 @@ class LongLoan {
  public:
   explicit LongLoan(benchmark::State& state)
       : noBoxes_({}, [this](const AskedMessageBox& box, const std::string&) { asked = box.text; }) {
-    App();
+    WindowBenchApp();
     LocaleSetup(DotLocale());
     setenv("XDG_CONFIG_HOME", settings_.path().toLocal8Bit().constData(), 1);
     Program = ProgramState{};
