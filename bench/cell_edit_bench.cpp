@@ -19,26 +19,12 @@
 #include "main_shell.h"
 #include "message_box.h"
 #include "program_state.h"
-#include "window_helpers.h"
+#include "window_bench_app.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "cell_edit_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    auto* application = new QApplication(argc, argv);
-    QApplication::setStyle("Fusion");
-    StartUiLayer();
-    return application;
-  }();
-  return *app;
-}
-
 void EditRateForAllRows(benchmark::State& state) {
-  App();
+  WindowBenchApp();
   LocaleSetup(DotLocale());
   SetLayoutScale(790, 564);
   // Any message box would wait for a user: it ends the run instead.

@@ -8,27 +8,39 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDialog>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
+#include "date64.h"
+#include "date_text.h"
 #include "gadget_registry.h"
 #include "main_window.h"
+#include "message_box_codes.h"
 #include "menu_command_env.h"
 #include "page_setup.h"
 #include "pdf_test_support.h"
@@ -133,6 +145,136 @@ TEST_F(PreviewWindowTest, OpensWithTheReportAndRecomposesOnEachControl) {
   EXPECT_EQ(shell_->form.ListRowCount(GadgetScheduleGrid), 2);
   EXPECT_EQ(shell_->form.Text(GadgetLoanName), "Cottage & Co");
   EXPECT_FALSE(bench->session.DataModified);
+}
+
+// What the view shows of a schedule: its table of payments (the table of the
+// most rows) with its headings, the last payment's row and the totals row,
+// its backgrounds and the cells' font.
+struct ShownSchedule {
+  int rows = 0;
+  std::string headings, lastPayment, totals;
+  std::string tableBackground;
+  std::set<std::string> rowBackgrounds;
+  double cellPoints = 0;
+  bool cellsWhole = true;
+};
+
+std::string CellText(const QTextTableCell& cell) {
+  QTextCursor text = cell.firstCursorPosition();
+  text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return text.selectedText().toStdString();
+}
+
+std::string RowText(const QTextTable& table, int row) {
+  std::string text;
+  for (int c = 0; c < table.columns(); ++c) text += CellText(table.cellAt(row, c)) + "|";
+  return text;
+}
+
+void CollectTables(QTextFrame* frame, std::vector<QTextTable*>& tables) {
+  for (QTextFrame* child : frame->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(child)) tables.push_back(table);
+    CollectTables(child, tables);
+  }
+}
+
+ShownSchedule ShownScheduleOf(const QTextDocument& document, const std::string& lastDue) {
+  std::vector<QTextTable*> tables;
+  CollectTables(document.rootFrame(), tables);
+  ShownSchedule shown;
+  if (tables.empty()) return shown;
+  const QTextTable& table = **std::max_element(
+      tables.begin(), tables.end(), [](QTextTable* a, QTextTable* b) { return a->rows() < b->rows(); });
+  shown.rows = table.rows();
+  shown.headings = RowText(table, 0);
+  shown.totals = RowText(table, table.rows() - 1);
+  shown.tableBackground = table.format().background().color().name().toStdString();
+  for (int r = 1; r < table.rows(); ++r) {
+    if (CellText(table.cellAt(r, 0)) == lastDue) shown.lastPayment = RowText(table, r);
+    const QBrush ground = table.cellAt(r, 0).format().background();
+    if (ground.style() != Qt::NoBrush) shown.rowBackgrounds.insert(ground.color().name().toStdString());
+  }
+  const QTextBlock figure = table.cellAt(2, table.columns() - 1).firstCursorPosition().block();
+  if (figure.begin() != figure.end()) shown.cellPoints = figure.begin().fragment().charFormat().fontPointSize();
+  for (QTextBlock block = table.firstCursorPosition().block();
+       block.isValid() && block.position() <= table.lastPosition(); block = block.next())
+    shown.cellsWhole = shown.cellsWhole && block.blockFormat().nonBreakableLines();
+  return shown;
+}
+
+// A thirty-year mortgage: each of the preview's controls changed once redraws
+// the whole schedule as the change asks, its cells still kept whole.
+TEST_F(PreviewWindowTest, EachControlRedrawsALongScheduleAsItAsks) {
+  shell_->form.ClearList(GadgetScheduleGrid);
+  Date64 due = Date64Make(2013, 6, 20, 0, 0, 0);
+  std::string lastDue;
+  for (int i = 1; i <= 360; ++i, due = AddToDate(due, DateUnitMonths, 1)) {
+    char balance[32];
+    const int cents = (360 - i) * 33333;
+    std::snprintf(balance, sizeof balance, "%d,%03d.%02d", cents / 100000, cents / 100 % 1000, cents % 100);
+    lastDue = FormatDate64Locale(due);
+    shell_->form.AppendListRow(GadgetScheduleGrid, {"", lastDue, "7.2500", "923.57", "725.00", "198.57", "0.00",
+                                                    "0.00", cents < 100000 ? "0.00" : balance});
+  }
+  std::vector<std::pair<std::string, ShownSchedule>> steps;
+  const auto shown = [&](const char* step) {
+    auto* view = qobject_cast<QTextBrowser*>(GadgetWidget(GadgetPreviewBrowser));
+    steps.emplace_back(step, ShownScheduleOf(*view->document(), lastDue));
+  };
+  Preview("0~Amortization Schedule", [&] {
+    shown("opened");
+    Box(GadgetPreviewHideEscrow)->click();
+    shown("escrow hidden");
+    Styles()->setCurrentIndex(2);
+    shown("fancy grid");
+    Box(GadgetPreviewShading)->click();
+    shown("unshaded");
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return ADD_FAILURE() << "no font dialog";
+      QFont font = dialog->currentFont();
+      font.setPointSize(9);
+      dialog->setCurrentFont(font);
+      dialog->accept();
+    });
+    {
+      ScriptedMessageBoxes notice({mb::IdOk}, FailOnUnexpectedBox());
+      for (QAction* action : WindowWidget(WindowReportPreview)->findChild<QToolBar*>()->actions())
+        if (action->text() == "Font") action->trigger();
+    }
+    shown("font of 9 points");
+  });
+  ASSERT_EQ(steps.size(), 5u);
+  const std::string allHeadings = "Due Date|Payment|Interest|Principal|Ins/Taxes|Other|Prin. Balance|";
+  const std::string fewerHeadings = "Due Date|Payment|Interest|Principal|Prin. Balance|";
+  const std::string allLast = "5/20/2043|923.57|725.00|198.57|0.00|0.00|0.00|";
+  const std::string fewerLast = "5/20/2043|923.57|725.00|198.57|0.00|";
+  const std::string allTotals = "TOTALS|332,485.20|261,000.00|71,485.20|0.00|0.00||";
+  const std::string fewerTotals = "TOTALS|332,485.20|261,000.00|71,485.20||";
+  const struct {
+    const std::string &headings, &lastPayment, &totals;
+    const char* tableBackground;
+    std::set<std::string> rowBackgrounds;
+    double points;
+  } expected[] = {
+      {allHeadings, allLast, allTotals, "#ffffff", {"#ffffff", "#d6dff7"}, 11},
+      {fewerHeadings, fewerLast, fewerTotals, "#ffffff", {"#ffffff", "#d6dff7"}, 11},
+      {fewerHeadings, fewerLast, fewerTotals, "#000000", {"#ffffff", "#d6dff7"}, 11},
+      {fewerHeadings, fewerLast, fewerTotals, "#000000", {"#ffffff", "#e0e0e0"}, 11},
+      {fewerHeadings, fewerLast, fewerTotals, "#000000", {"#ffffff", "#e0e0e0"}, 9},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const auto& [step, shown] = steps[i];
+    SCOPED_TRACE(step);
+    EXPECT_EQ(shown.rows, steps[0].second.rows);
+    EXPECT_EQ(shown.headings, expected[i].headings);
+    EXPECT_EQ(shown.lastPayment, expected[i].lastPayment);
+    EXPECT_EQ(shown.totals, expected[i].totals);
+    EXPECT_EQ(shown.tableBackground, expected[i].tableBackground);
+    EXPECT_EQ(shown.rowBackgrounds, expected[i].rowBackgrounds);
+    EXPECT_EQ(shown.cellPoints, expected[i].points);
+    EXPECT_TRUE(shown.cellsWhole);
+  }
 }
 
 TEST_F(PreviewWindowTest, PageSetupIsTheReportsWhileOpenAndTheUsersAfter) {

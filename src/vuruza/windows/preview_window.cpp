@@ -1,5 +1,6 @@
 #include "preview_window.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -77,6 +79,24 @@ class FocusOnActivation : public QObject {
  private:
   QWidget* target_;
   const bool& suppressed_;
+};
+
+// The wait page is short, and the view drops its scroll bar for it: a long
+// report coming back would be laid out at the width without the bar, found to
+// need it, and laid out again at the width with it. The bar stays while one
+// report replaces the other, and goes as ever when the new one fits.
+class ScrollBarKept {
+ public:
+  explicit ScrollBarKept(QAbstractScrollArea& view) : view_(view), policy_(view.verticalScrollBarPolicy()) {
+    if (view.verticalScrollBar()->isVisible()) view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  ~ScrollBarKept() { view_.setVerticalScrollBarPolicy(policy_); }
+  ScrollBarKept(const ScrollBarKept&) = delete;
+  ScrollBarKept& operator=(const ScrollBarKept&) = delete;
+
+ private:
+  QAbstractScrollArea& view_;
+  Qt::ScrollBarPolicy policy_;
 };
 
 // The status bar promises Alt+U for the preview page's page set-up.
@@ -234,6 +254,7 @@ ReportInput Preview::Input() {
 }
 
 void Preview::Compose() {
+  const ScrollBarKept bar(*browser_);
   browser_->setHtml(QString::fromStdString(WaitPage()));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   look_.shading = shading_->isChecked();

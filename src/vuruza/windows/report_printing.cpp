@@ -85,8 +85,15 @@ void LoadReportHtml(QTextDocument& document, const std::string& html) {
   // Without its own rule, a bold inside an italic in a cell whose rule sets a
   // normal weight would lose its weight in Qt's reader.
   document.setDefaultStyleSheet("td { text-align: right; } b { font-weight: bold; }");
+  // A document with a page size (the view's, once shown) lays itself out
+  // again after every change, and the cells are made whole one at a time:
+  // without a page size while the text goes in, it is laid out once, when the
+  // size comes back, as the view's is at its first showing.
+  const QSizeF page = document.pageSize();
+  document.setPageSize(QSizeF(0, 0));
   document.setHtml(QString::fromStdString(html));
   KeepTableCellsWhole(document.rootFrame());
+  document.setPageSize(page);
 }
 
 PageLine ExpandPageCodes(const std::string& text, const std::string& title, int page, int pages,
@@ -103,6 +110,10 @@ PageLine ExpandPageCodes(const std::string& text, const std::string& title, int 
 void PrintReportDocument(const QTextDocument& source, QPrinter& printer, const PageSetupValues& setup,
                          const std::string& title) {
   std::unique_ptr<QTextDocument> document(source.clone());
+  // The copy comes with the view's page size and would be laid out at the
+  // view's width as soon as it gets its layout below: with none until the
+  // paper's is set, it is laid out once, for the paper.
+  document->setPageSize(QSizeF(0, 0));
   if (textkit::Trim(setup[6]) != "yes") ClearBackgrounds(*document);
   printer.setFullPage(true);
   QPainter painter(&printer);
