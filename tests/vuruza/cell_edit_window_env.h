@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "date_text.h"
 #include "form_fields_env.h"
 #include "item_colours.h"
 #include "loan_terms.h"
@@ -22,7 +23,7 @@ class CellEditWindowTest : public FormFieldsTest {
   }
 
   // 100,000.00 (or `amount`) at 6 % on the 360/360 basis, monthly for 30 years from 2/1/2024,
-  // calculated with "Calc Schedule"; the texts in the locale's separators.
+  // calculated with "Calc Schedule"; the texts in the locale's separators and date form.
   void Calculate(int oddDays = 0, int interestOnly = 0, const char* amount = "100,000.00") {
     Form& form = shell_->form;
     Program.SuppressEvents = true;
@@ -30,14 +31,14 @@ class CellEditWindowTest : public FormFieldsTest {
     form.SetText(GadgetInterestRate, "6" + DecimalSeparator + "0000");
     form.SetState(GadgetInterestBasis, 0);
     form.SetState(GadgetRateType, 0);
-    form.SetText(GadgetContractDate, "1/1/2024");
+    form.SetText(GadgetContractDate, FormatDate64Locale(Date64Make(2024, 1, 1, 0, 0, 0)));
     form.SetState(GadgetFrequency, FreqMonthly);
     form.SetText(GadgetTermYears, "30");
     form.SetText(GadgetTermMonths, "0");
     const std::string zero = "0" + DecimalSeparator + "00";
     form.SetText(GadgetPeriodicPayment, zero);
     form.SetState(GadgetCalcIfZero, 1);
-    form.SetText(GadgetFirstPaymentDate, "2/1/2024");
+    form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(Date64Make(2024, 2, 1, 0, 0, 0)));
     form.SetText(GadgetOddDays, std::to_string(oddDays));
     form.SetState(GadgetFixedPrincipal, 0);
     form.SetState(GadgetFullPayLast, 0);
