@@ -1,7 +1,9 @@
 // The written coupon book read back: which payment sits in which slot of which
 // page in each order, the closing note, the texts of a coupon and the cut lines.
 #include <algorithm>
+#include <cmath>
 #include <regex>
+#include <sstream>
 
 #include "coupon_book.h"
 #include "coupon_test_support.h"
@@ -127,8 +129,8 @@ TEST_F(CouponBookTest, CouponTextsWithAndWithoutLateFee) {
 }
 
 // The largest amounts and long free texts: figures print whole, each in its
-// own column; names, addresses and the account end at the coupon's edge; the
-// stub's lender block ends above the stub's payment number.
+// own column; names, addresses and the account stay within the coupon's edge;
+// the stub's lender block ends above the stub's payment number.
 TEST_F(CouponBookTest, LargestFiguresAndLongTextsStayInTheirBoxes) {
   REQUIRE_TOOL("pdftotext");
   input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), 4);
@@ -164,7 +166,7 @@ TEST_F(CouponBookTest, LargestFiguresAndLongTextsStayInTheirBoxes) {
           EXPECT_GE(left, c.left) << word.text;
           EXPECT_LE(right, c.right) << word.text;
         }
-    } else if (left >= couponLine.left && (top < y0 + 12 || top > y0 + 47)) {
+    } else if (left >= couponLine.left && (top < y0 + 16 || top > y0 + 47)) {
       EXPECT_LE(right, couponLine.right + 0.01) << word.text;
     } else if (right <= stub.right + 1 && top < y0 + 8) {
       ++stubLines;
@@ -174,6 +176,90 @@ TEST_F(CouponBookTest, LargestFiguresAndLongTextsStayInTheirBoxes) {
   // Four values and the amount due late on each of four coupons.
   EXPECT_EQ(figures, 4 * 5);
   EXPECT_GT(stubLines, 0);
+}
+
+// Names and addresses are never cut. A line wider than the coupon runs on to
+// the next, where the block has a row to spare (the state and ZIP of a long
+// address), and texts whose lines the block's rows cannot hold are all set
+// smaller until they fit. Read back, every block of every coupon holds its
+// texts word for word, inside its column and its rows.
+TEST_F(CouponBookTest, NamesAndAddressesPrintWholeInTheirBlocks) {
+  REQUIRE_TOOL("pdftotext");
+  const auto words = [](size_t length) {
+    const std::string phrase = "Refinancing of the harbour warehouse and the adjoining cold storage buildings ";
+    std::string text;
+    while (text.size() < length) text += phrase;
+    text.resize(length);
+    if (text.back() == ' ') text.back() = '.';
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string name, address1, address2, city, account, lender, lenderAddress;
+  };
+  const Case cases[] = {
+      {"a long address", "Ann Lee", "1234 North Martin Luther King Jr Blvd", "Apartment 1205B",
+       "San Francisco, CA 94110-1234", "12345", "First Bank", "9 Main St"},
+      {"250 characters each", words(250), words(250), words(250), words(250), std::string(80, '7'), words(250),
+       words(250)},
+      {"1,000 characters each", words(1000), words(1000), words(1000), words(1000), words(1000), words(1000),
+       words(1000)},
+  };
+  struct Block {
+    double left, right, top, bottom;  // mm; top and bottom below the coupon's top
+  };
+  const Block borrower{61, 201, 0, 16}, lender{61, 201, 44, 56}, stub{9, 53, 0, 8};
+  const auto normalised = [](const std::string& text) {
+    std::istringstream in(text);
+    std::string out, word;
+    while (in >> word) out += (out.empty() ? "" : " ") + word;
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input.borrowerName = c.name;
+    input.borrowerAddress1 = c.address1;
+    input.borrowerAddress2 = c.address2;
+    input.borrowerCity = c.city;
+    input.accountNumber = c.account;
+    input.lenderName = c.lender;
+    input.lenderAddress = c.lenderAddress;
+    input.design.nameOnStub = true;
+    input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), 4);
+    EXPECT_TRUE(ComposeCouponBook(input, {CouponOrderSequential, false}, ""));
+    PdfSave(Path("c.pdf"));
+    const std::vector<PdfWord> read = PdfWords(Path("c.pdf"));
+    const std::string expected[] = {
+        normalised("Borrower: " + c.name + " Address: " + c.address1 + ", " + c.address2 + ", " + c.city +
+                   " Account Number: " + c.account),
+        normalised(c.lender + " " + c.lenderAddress), normalised(c.lender)};
+    for (int slot = 0; slot < 4; ++slot) {
+      const double y0 = slot == 0 ? 3 : slot * 70 + 2;
+      int b = 0;
+      for (const Block& block : {borrower, lender, stub}) {
+        SCOPED_TRACE("slot " + std::to_string(slot) + ", block " + std::to_string(b));
+        std::vector<PdfWord> inside;
+        for (const PdfWord& word : read) {
+          const double left = word.xMin / kPointsPerMm, top = word.yMin / kPointsPerMm;
+          if (left < block.left - 0.5 || left > block.right || top < y0 + block.top - 0.5 ||
+              top >= y0 + block.bottom)
+            continue;
+          if (&block == &stub && word.text.rfind("Payment", 0) == 0) continue;
+          inside.push_back(word);
+          EXPECT_LE(word.xMax / kPointsPerMm, block.right + 0.01) << word.text;
+          EXPECT_LE(word.yMax / kPointsPerMm, y0 + block.bottom + 0.3) << word.text;
+        }
+        // In reading order: line by line, then from the left.
+        std::sort(inside.begin(), inside.end(), [](const PdfWord& a, const PdfWord& b) {
+          return std::abs(a.yMin - b.yMin) > 0.5 ? a.yMin < b.yMin : a.xMin < b.xMin;
+        });
+        std::string text;
+        for (const PdfWord& word : inside) text += (text.empty() ? "" : " ") + word.text;
+        EXPECT_EQ(text, expected[b]);
+        ++b;
+      }
+    }
+  }
 }
 
 TEST_F(CouponBookTest, CutLinesAfterSlotsZeroToTwoOnly) {

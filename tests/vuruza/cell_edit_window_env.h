@@ -23,7 +23,7 @@ class CellEditWindowTest : public FormFieldsTest {
   }
 
   // 100,000.00 (or `amount`) at 6 % on the 360/360 basis, monthly for 30 years from 2/1/2024,
-  // calculated with "Calc Schedule"; the texts in the locale's separators.
+  // calculated with "Calc Schedule"; the texts in the locale's separators and date form.
   void Calculate(int oddDays = 0, int interestOnly = 0, const char* amount = "100,000.00") {
     Form& form = shell_->form;
     Program.SuppressEvents = true;

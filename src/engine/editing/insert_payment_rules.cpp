@@ -1,5 +1,6 @@
 #include "insert_payment_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "amount_width.h"
@@ -79,7 +80,9 @@ double ReconcileInterest(Workbench& bench, InsertPaymentState& state, double acc
   Form& form = bench.form;
   const double paid = AmountOf(form, GadgetInsInterest);
   const bool interestLeft = state.focus == GadgetInsInterest;
-  const auto carry = [&form](double amount) { form.SetText(GadgetInsCarryAmount, "|" + StandardText(amount)); };
+  const auto carry = [&form](double amount) {
+    form.SetText(GadgetInsCarryAmount, amount == 0 ? NothingCarried : "|" + StandardText(amount));
+  };
   const auto paidInFull = [&form, accrued] {
     form.SetText(GadgetInsCarryAmount, NothingCarried);
     return accrued;
@@ -110,7 +113,11 @@ double ReconcileInterest(Workbench& bench, InsertPaymentState& state, double acc
     normal();
     return paidInFull();
   }
-  if (!interestLeft && accrued > paid) {
+  // Only an amount the user chose keeps its shortfall as the date or the rate
+  // changes. Any other figure in the field is what the last pass worked out:
+  // kept, a higher rate or a later date would go in with the interest of the
+  // old one and the rest carried, unmarked, to the next payment.
+  if (!interestLeft && accrued > paid && Confirmed(state, paid)) {
     carry(accrued - paid);
     return paid;
   }
@@ -179,6 +186,21 @@ bool LeaveAmount(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state
   return true;
 }
 
+bool CheckLeftField(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state, GadgetId field) {
+  FindStart(bench, edit, state);
+  Form& form = bench.form;
+  if (field == GadgetInsDate) return LeaveDate(bench, edit, state);
+  if (field == GadgetInsRate) {
+    if (!RateFits(bench, state)) return false;
+    form.SetText(GadgetInsRate, RatePercentText(AmountOf(form, GadgetInsRate)));
+    CheckInsPymtInterest(bench, edit, state);
+    return true;
+  }
+  if (field >= kFirstAmount && field <= GadgetInsOther) return LeaveAmount(bench, edit, state, field);
+  // The balance is worked out, never typed: leaving it checks nothing.
+  return true;
+}
+
 }  // namespace
 
 void FillInsertPayment(Workbench& bench, InsertPaymentState& state) {
@@ -212,6 +234,7 @@ void FillInsertPayment(Workbench& bench, InsertPaymentState& state) {
 std::string InsPymtFieldFocus(Workbench& bench, InsertPaymentState& state, GadgetId field) {
   Form& form = bench.form;
   state.focus = field;
+  state.unchecked = field;
   state.oldText = form.Text(field);
   if (field != GadgetInsDate) state.oldText = StripThousands(state.oldText);
   form.SetText(field, state.oldText);
@@ -259,21 +282,20 @@ InsPymtKey InsPymtCharacter(Workbench& bench, InsertPaymentState& state, GadgetI
 }
 
 bool LeaveInsPymtField(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state, GadgetId field) {
-  FindStart(bench, edit, state);
-  Form& form = bench.form;
-  if (field == GadgetInsDate) return LeaveDate(bench, edit, state);
-  if (field == GadgetInsRate) {
-    if (!RateFits(bench, state)) return false;
-    form.SetText(GadgetInsRate, RatePercentText(AmountOf(form, GadgetInsRate)));
-    CheckInsPymtInterest(bench, edit, state);
-    return true;
-  }
-  if (field >= kFirstAmount && field <= GadgetInsOther) return LeaveAmount(bench, edit, state, field);
-  // The balance is worked out, never typed: leaving it checks nothing.
-  return true;
+  const bool passed = CheckLeftField(bench, edit, state, field);
+  if (passed && state.unchecked == field) state.unchecked = 0;
+  return passed;
 }
 
 bool CheckInsPymtBeforeAccept(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) {
+  // Typed into and left for Help or Cancel, a field went unchecked: its amount
+  // goes in as if it had been left for Accept, not overwritten by the others.
+  if (state.unchecked) {
+    const int accepting = state.focus;
+    state.focus = state.unchecked;
+    if (!LeaveInsPymtField(bench, edit, state, static_cast<GadgetId>(state.unchecked))) return false;
+    state.focus = accepting;
+  }
   // Before the date's checks, which work the interest out from the rate.
   if (!RateFits(bench, state)) return false;
   if (!LeaveInsPymtField(bench, edit, state, GadgetInsDate)) return false;
@@ -306,15 +328,16 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentSta
   s.WorkDate = date;
   s.FixedPrincipal = form.State(GadgetFixedPrincipal) == 1;
 
-  double interest = 0;
-  if (in.ratePercent > 0) {
-    double accrued = InsertedInInterestFreePeriod(bench) ? 0 : InsertedPaymentInterest(in, &s.PeriodsPerYear);
-    // Interest the payment before left unpaid, or an overage it received.
-    if (row > 0) accrued += CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]);
-    interest = ReconcileInterest(bench, state, accrued);
-  } else {
-    in.ratePercent = 0;
-  }
+  // Nothing accrues at no rate or in the interest-free period; what the
+  // payment before left unpaid is owed all the same (and an overage it received
+  // is still to be deducted), and a shortfall carried at an earlier rate is no
+  // longer due.
+  in.ratePercent = std::max(in.ratePercent, 0.0);
+  double accrued = in.ratePercent > 0 && !InsertedInInterestFreePeriod(bench)
+                       ? InsertedPaymentInterest(in, &s.PeriodsPerYear)
+                       : 0;
+  if (row > 0) accrued += CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]);
+  const double interest = ReconcileInterest(bench, state, accrued);
 
   const double escrow = AmountOf(form, GadgetInsEscrow);
   const double other = AmountOf(form, GadgetInsOther);

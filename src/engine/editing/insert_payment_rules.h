@@ -13,6 +13,9 @@
 struct InsertPaymentState {
   int focus = 0;            // the control that last got the focus
   std::string oldText;      // the focused field's text when it got the focus
+  // The field focused last while its checks have not run since: left for Help,
+  // Cancel or another window, it is checked on Accept before anything else.
+  int unchecked = 0;
   Date64 startDate = 0;     // where the new payment's interest starts accruing
   std::string startDateText;
   // The interest paid, in cents, that the user confirmed as less than what
@@ -44,9 +47,10 @@ InsPymtKey InsPymtCharacter(Workbench& bench, InsertPaymentState& state, GadgetI
 // state.focus then names the field that must get the focus back.
 bool LeaveInsPymtField(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state, GadgetId field);
 
-// Accept's checks, whatever was left last and however: the date as when it is
-// left, then the interest paid and the balance may not be below zero. False
-// when a message refused: state.focus then names the field to correct.
+// Accept's checks, whatever was left last and however: a field left without
+// its checks as when it is left, the date as when it is left, then the
+// interest paid and the balance may not be below zero. False when a message
+// refused: state.focus then names the field to correct.
 bool CheckInsPymtBeforeAccept(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state);
 
 // Recomputes the accrued interest for the dialog's date and rate, reconciles
@@ -54,5 +58,6 @@ bool CheckInsPymtBeforeAccept(Workbench& bench, ScheduleEdit& edit, InsertPaymen
 // payment or the principal and rewrites every field, the balance included.
 // Also leaves the new date in WorkDate and the fixed-principal choice in
 // FixedPrincipal. An interest paid below what accrued, left from its own field,
-// is asked about unless the user confirmed that very amount before.
+// is asked about unless the user confirmed that very amount before; as another
+// field is left, only such a confirmed amount stays below what accrued.
 void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state);

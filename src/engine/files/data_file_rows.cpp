@@ -123,6 +123,9 @@ void ShowSavedRows(Workbench& bench) {
   if (program.GridModified) form.SetText(GadgetGridCaption, CaptionScheduleModified);
   bench.session.FormParam.clear();
   bench.session.EditColumn = 1;
+  // The list shows the row the edits start from selected, as after a calculation:
+  // unselected, the list named no payment and the row commands had none to act on.
+  form.SelectListRow(GadgetScheduleGrid, 0);
   bench.session.SelectedRow = 0;
   bench.session.PendingTab = 0;
   program.SuppressEvents = false;

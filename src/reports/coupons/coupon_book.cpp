@@ -1,5 +1,6 @@
 #include "coupon_book.h"
 
+#include "coupon_free_text.h"
 #include "coupon_pages.h"
 #include "coupon_texts.h"
 #include "pdf.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr float kRow = 4;
-constexpr int kStubLenderLines = 3;  // 7.2 mm: the payment number starts 8 mm below the coupon's top
 constexpr const char* kProductLine = "Vantorel (www.vantorel.example)";
 
 // Columns, in millimetres from the page's left edge.
@@ -21,7 +21,14 @@ constexpr Column kNumber{61, 20, "C"};
 constexpr Column kLabel{91, 43, "R"};
 constexpr Column kValue{136, 22, "R"};
 constexpr Column kLateFee{165, 40, "C"};
-constexpr Column kCouponLine{61, 140, "L"};
+
+// The borrower's name, address and account fill the coupon line's rows down to
+// the payment number's column; the lender's two lines the last two rows; the
+// stub's lender block three lines of 2.4 mm, ending above the stub's payment
+// number 8 mm below the coupon's top.
+constexpr CouponTextBlock kBorrowerBlock{61, 140, "L", 0, 16, "Arial", "B", 10, kRow};
+constexpr CouponTextBlock kLenderBlock{61, 140, "L", 48, 8, "Arial", "B", 10, kRow};
+constexpr CouponTextBlock kStubBlock{9, 42, "L", 0, 7.2f, "Arial", "", 7, 2.4f};
 
 void BodyFont() { PdfSetFont("Arial", "B", 10); }
 
@@ -36,17 +43,19 @@ void PutFigure(const Column& column, float y, const std::string& text) {
   PdfFittedTextCell(column.width, kRow, text, 0, 0, column.align, 0);
 }
 
-// Names and addresses end at the coupon's edge.
-void PutFreeText(const Column& column, float y, const std::string& text) {
-  Put(column, y, PdfCutText(text, column.width));
-}
-
 float SlotTop(int slot) { return slot == 0 ? 3.0f : static_cast<float>(slot * 70 + 2); }
 
 class CouponBook {
  public:
+  // The free texts are the same on every coupon: laid out once, in the document's fonts.
   CouponBook(const CouponBookInput& input, const CouponBookOptions& options, const std::string& picture)
-      : in_(input), options_(options), texts_(MakeCouponBookTexts(input)), picture_(picture) {}
+      : in_(input), options_(options), texts_(MakeCouponBookTexts(input)), picture_(picture) {
+    borrower_ = LayOutCouponBlock(kBorrowerBlock, {"Borrower: " + texts_.borrowerName,
+                                                   "Address: " + texts_.borrowerAddress, texts_.accountLine});
+    lender_ = LayOutCouponBlock(kLenderBlock, {texts_.lenderLine1, texts_.lenderLine2});
+    stub_ = LayOutCouponBlock(kStubBlock, {texts_.lenderLine1});
+    BodyFont();
+  }
 
   bool pictureRead() const { return pictureRead_; }
 
@@ -76,12 +85,8 @@ class CouponBook {
     PdfSetDash(4, 3);
   }
 
-  void StubLenderBlock(float y0) {
-    PdfSetFont("Arial", "", 7);
-    PdfSetXY(kStub.x, y0);
-    // As many lines as end above the stub's payment number.
-    PdfTextBoxUpTo(kStub.width, 2.4f, texts_.lenderLine1, 0, "L", kStubLenderLines);
-    PdfSetXY(0, y0);
+  void Block(const CouponTextBlock& block, float y0, const CouponBlockLines& lines) {
+    PrintCouponBlock(block, y0, lines);
     BodyFont();
   }
 
@@ -90,11 +95,9 @@ class CouponBook {
     const AmortizationGrid::Row& row = in_.rows[payment];
     const std::string number = std::to_string(payment + 1);
     const std::string& due = row[ColDate];
-    if (in_.design.nameOnStub) StubLenderBlock(y0);
-    PutFreeText(kCouponLine, y0, "Borrower: " + texts_.borrowerName);
-    PutFreeText(kCouponLine, y0 + 4, "Address: " + texts_.borrowerAddress);
+    if (in_.design.nameOnStub) Block(kStubBlock, y0, stub_);
+    Block(kBorrowerBlock, y0, borrower_);
     PutFigure(kStub, y0 + 8, "Payment #" + number);
-    PutFreeText(kCouponLine, y0 + 8, texts_.accountLine);
     PutFigure(kStub, y0 + 12, "Date Due: " + due);
 
     const bool lateFee = in_.lateFee.ticked;
@@ -116,8 +119,7 @@ class CouponBook {
       }
       PutFigure(kLateFee, y, lateTexts[line]);
     }
-    PutFreeText(kCouponLine, y0 + 48, texts_.lenderLine1);
-    PutFreeText(kCouponLine, y0 + 52, texts_.lenderLine2);
+    Block(kLenderBlock, y0, lender_);
     if (options_.cutLines && slot < 3) {
       const auto y = static_cast<float>(slot * 70 + 68);
       PdfLine(0, y, 216, y);
@@ -134,6 +136,7 @@ class CouponBook {
   const CouponBookInput& in_;
   CouponBookOptions options_;
   CouponBookTexts texts_;
+  CouponBlockLines borrower_, lender_, stub_;
   std::string picture_;
   bool pictureRead_ = true;
 };

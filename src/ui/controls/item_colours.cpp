@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -197,11 +198,38 @@ void ListColours::Emptied() {
   Repaint();
 }
 
+QColor Mixed(const QColor& from, const QColor& to, double share) {
+  const auto mix = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
+  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+// A disabled list (a modal window is up) paints its text and background
+// dimmed. A cell coloured on the list's own background dims the same way, its
+// colour as far towards the dimmed background as the list's text goes, instead
+// of standing out white and in full colour among the grey. A background of a
+// cell's own is a mark meant to be seen over the window (the cell being
+// edited) and stays.
+QColor DimmedText(const QColor& text, const QPalette& palette) {
+  const QColor dimmedBase = palette.color(QPalette::Disabled, QPalette::Base);
+  const double own = palette.color(QPalette::Active, QPalette::Text).lightnessF();
+  const double dimmed = palette.color(QPalette::Disabled, QPalette::Text).lightnessF();
+  const double base = dimmedBase.lightnessF();
+  const double share = base == own ? 0.5 : std::clamp((dimmed - own) / (base - own), 0.0, 1.0);
+  return Mixed(text, dimmedBase, share);
+}
+
 void ColourDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
   const ColourPair* colours = owner_->Lookup(index.row(), index.column());
   if (!colours) return;
-  option->palette.setColor(QPalette::Text, ToQColor(colours->text));
+  const QColor text = ToQColor(colours->text);
+  const bool ownBack = colours->back != ColorTransparent &&
+                       ToQColor(colours->back) != option->palette.color(QPalette::Active, QPalette::Base);
+  if (!(option->state & QStyle::State_Enabled) && !ownBack) {
+    option->palette.setColor(QPalette::Text, DimmedText(text, option->palette));
+    return;
+  }
+  option->palette.setColor(QPalette::Text, text);
   if (colours->back != ColorTransparent) option->backgroundBrush = ToQColor(colours->back);
 }
 

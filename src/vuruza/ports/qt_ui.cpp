@@ -11,8 +11,14 @@
 #include "please_wait_window.h"
 #include "window_helpers.h"
 
+// The engine's questions and messages are about the loan's terms: they stand
+// beside the form's input column, not over the field they name. Centred on the
+// main window, a box hid the right-aligned figures of the column, and the
+// Periodic Payment it asked about showed blank until it closed.
 int QtUi::MessageBox(const std::string& text, const std::string& title, int flags) {
-  return ShowMessageBox(WindowWidget(WindowMain), text, title, flags);
+  QWidget* main = WindowWidget(WindowMain);
+  if (const QWidget* form = GadgetWidget(GadgetInputArea)) return ShowMessageBoxClearOf(main, *form, text, title, flags);
+  return ShowMessageBox(main, text, title, flags);
 }
 
 void QtUi::Beep() { BeepAsterisk(); }

@@ -14,11 +14,15 @@ constexpr GadgetId kRowButtons[] = {GadgetInsertButton, GadgetDeleteButton, Gadg
                                     GadgetResetButton};
 constexpr MenuId kRowToolButtons[] = {MenuToolInsertPayment, MenuToolDeletePayment, MenuToolExportGrid};
 
+// Names the selected payment; with none selected (the list's selection taken
+// away with Ctrl and a click) there is no payment to name, not a payment #0.
 void ShowRowHint() {
-  Shell()->window.SetStatusText(QString::fromStdString(
-      "{Pymt #" + WholeNumberText(Session.SelectedRow + 1) +
-      "}  Use scrollbar, arrow keys, PageUp/PageDown or Home/End to navigate grid ... RIGHT-CLICK a value to edit "
-      "its data"));
+  const std::string hint =
+      "Use scrollbar, arrow keys, PageUp/PageDown or Home/End to navigate grid ... RIGHT-CLICK a value to edit its "
+      "data";
+  const std::string payment =
+      Session.SelectedRow >= 0 ? "{Pymt #" + WholeNumberText(Session.SelectedRow + 1) + "}  " : std::string();
+  Shell()->window.SetStatusText(QString::fromStdString(payment + hint));
 }
 
 void ListGotFocus() {

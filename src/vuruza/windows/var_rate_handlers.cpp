@@ -50,9 +50,15 @@ std::string TextOf(GadgetId gadget) { return g_varRateForm.Text(gadget); }
 int64_t WholeOf(GadgetId gadget) { return LeadingWholeNumber(TextOf(gadget)); }
 QCheckBox* WorstCaseBox() { return qobject_cast<QCheckBox*>(GadgetWidget(GadgetVarWorstCase)); }
 
+// Beside the loan form's input column, as the main window's questions are:
+// centred on the dialog, which stands right of the column, a box wider than
+// the dialog covered the column's figures, the Periodic Payment among them.
 int AskOverVarRate(const std::string& text, const std::string& title, int flags) {
   *VarRateFields().latch = true;
-  const int answer = ShowMessageBox(WindowWidget(WindowVarRateOptions), text, title, flags);
+  QWidget* dialog = WindowWidget(WindowVarRateOptions);
+  const QWidget* form = GadgetWidget(GadgetInputArea);
+  const int answer =
+      form ? ShowMessageBoxClearOf(dialog, *form, text, title, flags) : ShowMessageBox(dialog, text, title, flags);
   if (QWidget* window = WindowWidget(WindowVarRateOptions)) window->activateWindow();
   *VarRateFields().latch = false;
   return answer;

@@ -211,19 +211,24 @@ TEST_F(InsertPaymentTest, InterestPaidIsReconciledWithWhatAccrued) {
 
 // What the payment before carries on reaches the inserted payment's interest:
 // interest it left unpaid is added, an overage it received deducted, and an
-// overage the interest cannot take is refused on Accept, never lost.
+// overage the interest cannot take is refused on Accept, never lost. At a rate
+// of 0 nothing accrues of the payment's own, but what came before is still due.
 TEST_F(InsertPaymentTest, InterestTakesWhatThePaymentBeforeCarriesOn) {
   const struct {
     const char* carried;
+    const char* rate;  // nullptr: the rate as the window opened
     const char* interest;
     bool accepted;
-  } cases[] = {{"0", "249.75", true}, {"100.00", "349.75", true}, {"-100.00", "149.75", true},
-               {"-300.00", "-50.25", false}};
+  } cases[] = {{"0", nullptr, "249.75", true},        {"100.00", nullptr, "349.75", true},
+               {"-100.00", nullptr, "149.75", true},  {"-300.00", nullptr, "-50.25", false},
+               {"0", "0", "0.00", true},              {"100.00", "0", "100.00", true},
+               {"-100.00", "0", "-100.00", false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.carried);
+    SCOPED_TRACE(std::string(c.carried) + " at " + (c.rate ? c.rate : "6"));
     b.Grid()[0][ColNoIntPaid] = c.carried;
     Open(1);
     ASSERT_TRUE(Type(GadgetInsDate, "2/16/2024"));
+    if (c.rate) ASSERT_TRUE(Type(GadgetInsRate, c.rate));
     EXPECT_EQ(Text(GadgetInsInterest), c.interest);
     EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
     b.ui = ScriptedUi({mb::IdOk});
@@ -232,6 +237,44 @@ TEST_F(InsertPaymentTest, InterestTakesWhatThePaymentBeforeCarriesOn) {
     if (!c.accepted) {
       EXPECT_EQ(b.ui.Asked().at(0).text, TextNegativeInterest);
     }
+  }
+}
+
+// A new rate or date charges the interest that accrues at it: the figure the
+// last pass put in the interest field is no amount the user chose to pay. Only
+// an amount confirmed as less than what accrued keeps its shortfall carried.
+// Fifteen days after the funding date 250.00 accrues at 6 %.
+TEST_F(InsertPaymentTest, InterestFollowsTheRateAndTheDateUnlessTheUserChoseLess) {
+  const struct {
+    const char* confirmed;  // interest paid typed and confirmed first, or nullptr
+    GadgetId field;
+    const char* text;
+    const char* interest;
+    const char* carried;
+  } cases[] = {
+      {nullptr, GadgetInsRate, "300", "12,500.00", "|0"},
+      {nullptr, GadgetInsRate, "1", "41.67", "|0"},
+      {nullptr, GadgetInsDate, "1/31/2024", "483.33", "|0"},
+      {"100", GadgetInsRate, "300", "100.00", "|12,400.00"},
+      {"100", GadgetInsDate, "1/31/2024", "100.00", "|383.33"},
+      {"100", GadgetInsRate, "1", "41.67", "|0"},
+      {"100", GadgetInsRate, "0", "0.00", "|0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.confirmed ? c.confirmed : "-") + " then " + c.text);
+    Open(0);
+    ASSERT_TRUE(Type(GadgetInsDate, "1/16/2024"));
+    if (c.confirmed) {
+      b.ui = ScriptedUi({mb::IdYes});
+      ASSERT_TRUE(Type(GadgetInsInterest, c.confirmed));
+    }
+    b.ui = ScriptedUi();
+    ASSERT_TRUE(Type(c.field, c.text));
+    EXPECT_TRUE(b.ui.Asked().empty());
+    EXPECT_EQ(Text(GadgetInsInterest), c.interest);
+    EXPECT_EQ(Text(GadgetInsCarryAmount), c.carried);
+    const auto cents = [](const std::string& text) { return std::llround(CellNumber(text) * 100); };
+    EXPECT_EQ(cents(Text(GadgetInsPrincipal)), cents(Text(GadgetInsPayment)) - cents(c.interest));
   }
 }
 
@@ -297,31 +340,46 @@ TEST_F(InsertPaymentTest, InterestPaidInFullAfterACarryCarriesNothing) {
   }
 }
 
-// Accept checks what no field check caught: a value put in without leaving
-// its field is refused, and the field named for correction.
+// Accept checks what no field check caught. A field typed into and left for
+// Help or Cancel is checked on Accept as its own leave checks it: a refusal
+// names the field for correction, and an amount that passes goes in as typed,
+// with the figures derived from it, instead of being overwritten by them.
 TEST_F(InsertPaymentTest, AcceptChecksEveryFieldAgain) {
   struct Case {
     GadgetId field;
     const char* text;
-    std::string message;
-    GadgetId focus;
+    std::vector<int> answers;
+    std::vector<std::string> asked;
+    GadgetId refocused;  // 0: accepted
+    GadgetId shown;
+    std::string shownText;
   };
+  // 14 days on 99,699.85 at 6 %: 232.63 accrued.
   const Case cases[] = {
-      {GadgetInsDate, "5/1/2024", TextInsertBetween, GadgetInsDate},
-      {GadgetInsInterest, "-5.00", TextNegativeInterest, GadgetInsInterest},
-      {GadgetInsPayment, "200,000.00", TextNegativeBalance, GadgetInsPayment},
+      {GadgetInsDate, "5/1/2024", {mb::IdOk}, {TextInsertBetween}, GadgetInsDate, GadgetInsDate, "5/1/2024"},
+      {GadgetInsInterest, "-5.00", {mb::IdOk}, {TextNegativeInterest}, GadgetInsInterest, GadgetInsInterest, "-5.00"},
+      {GadgetInsPayment, "200,000.00", {mb::IdOk}, {TextNegativeBalance}, GadgetInsPayment, GadgetInsPayment,
+       "200,000.00"},
+      {GadgetInsPrincipal, "1000", {}, {}, GadgetId{}, GadgetInsPayment, "1,232.63"},
+      {GadgetInsEscrow, "50", {}, {}, GadgetId{}, GadgetInsPayment, StandardText(CellNumber(b.Grid()[2][ColPayment]) + 50)},
+      {GadgetInsInterest, "100", {mb::IdYes}, {LessInterestQuestion()}, GadgetId{}, GadgetInsCarryAmount, "|132.63"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Open(3);
     ASSERT_TRUE(Type(GadgetInsDate, "4/15/2024"));
+    b.form.SetFocus(c.field);
+    InsPymtFieldFocus(b.bench, state, c.field);
     b.form.SetText(c.field, c.text);
     state.focus = GadgetInsAccept;
-    b.ui = ScriptedUi({mb::IdOk});
-    EXPECT_FALSE(CheckInsPymtBeforeAccept(b.bench, b.edit, state));
-    ASSERT_EQ(b.ui.Asked().size(), 1u);
-    EXPECT_EQ(b.ui.Asked()[0].text, c.message);
-    EXPECT_EQ(state.focus, c.focus);
+    b.ui = ScriptedUi();
+    for (int answer : c.answers) b.ui.Answer(answer);
+    EXPECT_EQ(CheckInsPymtBeforeAccept(b.bench, b.edit, state), c.refocused == GadgetId{});
+    std::vector<std::string> asked;
+    for (const auto& box : b.ui.Asked()) asked.push_back(box.text);
+    EXPECT_EQ(asked, c.asked);
+    if (c.refocused != GadgetId{}) EXPECT_EQ(state.focus, c.refocused);
+    EXPECT_EQ(Text(c.shown), c.shownText);
   }
   Open(3);
   ASSERT_TRUE(Type(GadgetInsDate, "4/15/2024"));
