@@ -72,10 +72,6 @@ void PdfFittedTextCell(float w, float h, std::string_view text, int border, floa
                        std::string_view align, float fill);
 void PdfFittedTextBox(float w, float h, std::string_view text, int border,
                       std::string_view align, float fill);
-// A multi-line cell of at most `maxLines` lines: the line that reaches the
-// limit is the last, and the text after it is left out.
-void PdfTextBoxUpTo(float w, float h, std::string_view text, int border,
-                    std::string_view align, int maxLines);
 // The text cut after its last whole character that still fits one line of a
 // cell `w` wide in the current font, blanks at the cut taken off; the text
 // itself when it fits. For free text on a cell that does not wrap.

@@ -160,9 +160,7 @@ float CellWidth(float w) {
   return w == 0 ? d.width - d.rightMargin - d.x : w;
 }
 
-// `maxLines` 0: as many lines as the text needs.
-void TextBox(float w, float h, std::string_view s, int border, std::string_view align, float fill,
-             int maxLines = 0) {
+void TextBox(float w, float h, std::string_view s, int border, std::string_view align, float fill) {
   PdfDocument& d = Pdf();
   w = CellWidth(w);
   const double wmax = (w - 2 * d.cellMargin) * 1000 / d.sizeUnits;
@@ -186,23 +184,15 @@ void TextBox(float w, float h, std::string_view s, int border, std::string_view 
   std::size_t blank = std::string_view::npos;
   long ls = 0, l = 0;
   int ns = 0;
-  int printed = 0;
-  // The next line is the last one the box may print.
-  const auto atLimit = [&] { return maxLines > 0 && printed + 1 >= maxLines; };
   auto nextLine = [&] {
     blank = std::string_view::npos;
     ls = l = 0;
     ns = 0;
     edges = nextEdges;
-    ++printed;
   };
   while (i < n) {
     const char c = s[i];
     if (c == '\n') {
-      if (atLimit()) {
-        n = i;
-        break;
-      }
       ClearWordSpacing();
       Cell(w, h, s.substr(j, i - j), EdgeCode(edges), 2, align, fill);
       j = ++i;
@@ -218,10 +208,6 @@ void TextBox(float w, float h, std::string_view s, int border, std::string_view 
     if (l > limit) {
       // A break that would leave nothing behind it makes this the last line.
       if (blank == std::string_view::npos ? std::max(i, j + 1) >= n : blank + 1 >= n) break;
-      if (atLimit()) {
-        n = blank == std::string_view::npos ? std::max(i, j + 1) : blank;
-        break;
-      }
       if (blank == std::string_view::npos) {
         if (i == j) ++i;  // at least one byte per line
         ClearWordSpacing();
@@ -310,11 +296,6 @@ void PdfFittedTextBox(float w, float h, std::string_view text, int border,
                       std::string_view align, float fill) {
   const PdfText bytes(text);
   AtFittingSize(bytes.bytes(), w, [&] { TextBox(w, h, bytes.bytes(), border, align, fill); });
-}
-
-void PdfTextBoxUpTo(float w, float h, std::string_view text, int border,
-                    std::string_view align, int maxLines) {
-  TextBox(w, h, PdfText(text).bytes(), border, align, 0, maxLines);
 }
 
 std::string PdfCutText(std::string_view text, float w) {

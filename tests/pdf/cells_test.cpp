@@ -310,33 +310,6 @@ TEST_F(CellsTest, FreeTextIsCutAtTheCellsEdge) {
   }
 }
 
-TEST_F(CellsTest, TextBoxUpToLeavesOutTheLinesBeyondItsLast) {
-  struct Case {
-    int maxLines;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {1, {"aaa"}}, {2, {"aaa", "bbb"}}, {3, {"aaa", "bbb", "ccc"}}, {9, {"aaa", "bbb", "ccc"}}, {0, {"aaa", "bbb", "ccc"}},
-  };
-  for (const char* text : {"aaa bbb ccc", "aaa\nbbb\nccc", "aaabbbccc"}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(text) + " / " + std::to_string(c.maxLines));
-      PdfCreate("P", "mm", "");
-      PdfAddPageDefault();
-      PdfSetFont("Helvetica", "", 10);
-      PdfSetXY(30, 50);
-      PdfTextBoxUpTo(std::string(text).find(' ') == std::string::npos ? 8.2f : 12, 5, text, -13, "L", c.maxLines);
-      EXPECT_FLOAT_EQ(PdfGetY(), 50 + 5 * c.lines.size());
-      const std::string body = Body();
-      std::vector<std::string> printed;
-      for (const Shown& s : ShownTexts(body)) printed.push_back(s.text);
-      EXPECT_EQ(printed, c.lines);
-      EXPECT_TRUE(Lines(body).back().find("l S") != std::string::npos);  // the last line closes the frame
-      EXPECT_EQ(Count(body, " l S"), 2 * static_cast<int>(c.lines.size()) + 1);
-    }
-  }
-}
-
 class PageBreakTest : public PdfTest {
  protected:
   void SetUp() override {
