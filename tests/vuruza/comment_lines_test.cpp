@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "beep.h"
+#include "clipboard_offers.h"
 #include "comment_lines.h"
 #include "program_fonts.h"
 #include "shown_comments.h"
@@ -140,6 +142,60 @@ TEST_F(CommentLinesTest, TextDroppedOnALineStopsAtItsLimit) {
   QCoreApplication::sendEvent(Editor(3)->viewport(), &drop);
   EXPECT_EQ(Focused(), Editor(3));
   EXPECT_EQ(LineText(3), std::string(250, 'x'));
+}
+
+// Pasted at the start of a line, text goes in as the same characters typed
+// would: a line break or a tab as a blank, no more than the line's 250
+// characters (with the beep), a double quote left out with its message and a
+// control character with the beep; the caret stays behind what went in.
+TEST_F(CommentLinesTest, APasteGoesInAsTypedTextDoes) {
+  const QString thousand = ThousandCharactersOnTwentyLines();
+  const std::string room = QString(thousand).replace('\n', ' ').left(250 - 12).toStdString();
+  const struct {
+    QString pasted;
+    Qt::Key key;
+    Qt::KeyboardModifier modifier;
+    std::string kept;
+    int beeps;
+    bool quoteMessage;
+  } cases[] = {
+      {"Ten chars.", Qt::Key_V, Qt::ControlModifier, "Ten chars.", 0, false},
+      {thousand, Qt::Key_Insert, Qt::ShiftModifier, room, 1, false},
+      {"Due on\r\nthe first.\n", Qt::Key_V, Qt::ControlModifier, "Due on the first. ", 0, false},
+      {"He said \"hi\" there. ", Qt::Key_V, Qt::ControlModifier, "He said hi there. ", 0, true},
+      {"Tab\tand\x01 bell\a. ", Qt::Key_Insert, Qt::ShiftModifier, "Tab and bell. ", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted.left(24).toStdString());
+    Program.SuppressEvents = true;
+    ShowCommentLine(1, "Second line.", false);
+    Program.SuppressEvents = false;
+    Focus(GadgetCommentsOnSchedule);
+    FocusLine(1);
+    Key(Qt::Key_Home);
+    OfferTextOnClipboard(c.pasted);
+    ResetBeepCount();
+    Answers boxes(c.quoteMessage ? std::vector<int>{mb::IdOk} : std::vector<int>{});
+    QTest::keyClick(Editor(1), c.key, c.modifier);
+    EXPECT_EQ(LineText(1), c.kept + "Second line.");
+    EXPECT_EQ(BeepCount(), c.beeps);
+    if (c.quoteMessage) ExpectDoubleQuoteRefused(boxes);
+    EXPECT_EQ(Focused(), Editor(1));
+    EXPECT_EQ(Editor(1)->textCursor().position(), static_cast<int>(c.kept.size()));
+  }
+}
+
+// A clipboard that offers nothing yet (its owner has not answered) pastes
+// nothing, and of formatted text only its plain text goes in.
+TEST_F(CommentLinesTest, APasteReadsOnlyTheClipboardsPlainText) {
+  FocusLine(1);
+  Key(Qt::Key_End);
+  OfferNothingOnClipboard();
+  QTest::keyClick(Editor(1), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(LineText(1), "Second line.");
+  OfferRichAndPlainOnClipboard("**Bold** words", "<b>Bold</b> words", " Plain words");
+  QTest::keyClick(Editor(1), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(LineText(1), "Second line. Plain words");
 }
 
 TEST_F(CommentLinesTest, EscapeBringsBackTheLineAsFocused) {

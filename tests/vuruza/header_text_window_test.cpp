@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "beep.h"
+#include "clipboard_offers.h"
 #include "data_file_load.h"
 #include "data_file_save.h"
 #include "gadget_registry.h"
@@ -22,6 +23,7 @@
 #include "main_bindings.h"
 #include "menu_command_env.h"
 #include "message_box_codes.h"
+#include "paste_cases.h"
 #include "preferences.h"
 #include "window_helpers.h"
 #include "window_wait.h"
@@ -130,6 +132,36 @@ TEST_F(HeaderTextWindowTest, TypingTabsAndSavingTheCustomHeader) {
   EXPECT_EQ(Bytes(CustomFile()),
             "h1=~Arial~11~0~0~0~1\r\nh2=~Arial~11~0~0~0~1\r\nh3=Rate 5%~Courier New~11~1~0~0~2\r\n"
             "h4=~Arial~11~0~0~0~1\r\n");
+}
+
+// Pasted into a block, text goes in as the same characters typed would: a line
+// break as a blank, a "~" or a control character left out with the beep, a
+// thousand characters whole. A clipboard that offers nothing yet (its owner
+// has not answered) pastes nothing, and of formatted text only the plain text
+// goes in.
+TEST_F(HeaderTextWindowTest, APasteGoesInAsTypedTextDoes) {
+  const QString thousand = ThousandCharactersOnTwentyLines();
+  const PasteCase cases[] = {
+      {[] { OfferTextOnClipboard("Ten chars."); }, Qt::Key_V, Qt::ControlModifier, "Ten chars.", 0},
+      {[&] { OfferTextOnClipboard(thousand); }, Qt::Key_Insert, Qt::ShiftModifier,
+       QString(thousand).replace('\n', ' ').toStdString(), 0},
+      {[] { OfferTextOnClipboard("Rate\r\n~5%\x01"); }, Qt::Key_V, Qt::ControlModifier, "Rate 5%", 1},
+      {[] { OfferNothingOnClipboard(); }, Qt::Key_V, Qt::ControlModifier, "", 0},
+      {[] { OfferRichAndPlainOnClipboard("**Bold** words", "<b>Bold</b> words", "Plain words"); }, Qt::Key_V,
+       Qt::ControlModifier, "Plain words", 0},
+  };
+  ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+  const std::string result = Run("Custom", [&] {
+    for (const PasteCase& paste : cases) {
+      SCOPED_TRACE(paste.kept.substr(0, 20));
+      Focus(HdrEditor(1));
+      Editor(0)->clear();
+      Focus(HdrEditor(0));
+      ExpectPasted(Editor(0), paste);
+    }
+    Press(GadgetHdrCancel);  // discard? Yes
+  });
+  EXPECT_EQ(result, "CANCEL");
 }
 
 // The header file keeps 8-bit text: a block it cannot hold is refused on
