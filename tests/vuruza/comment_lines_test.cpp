@@ -101,14 +101,30 @@ TEST_F(CommentLinesTest, ALineLeftAsTheLoanHasItIsNoChange) {
   EXPECT_FALSE(ButtonsEnabled());
 }
 
-TEST_F(CommentLinesTest, EnterAndTabGoToTheNextLineThenToTheScheduleBox) {
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
-    for (int line = 0; line < 5; ++line) {
-      FocusLine(line);
-      Key(Qt::Key_End);
-      Key(key);
-      const GadgetId next = line < 4 ? CommentEditorOf(line + 1) : GadgetCommentsOnSchedule;
-      EXPECT_EQ(Focused(), GadgetWidget(next)) << line;
+// Enter goes on to the next line; Tab goes along the focus chain as Shift+Tab
+// comes back, each line's Bold toggle (while the line has text to make bold)
+// between it and the next line; both end at the schedule box.
+TEST_F(CommentLinesTest, EnterAndTabGoOnToTheScheduleBox) {
+  const struct {
+    Qt::Key key;
+    std::vector<GadgetId> path;
+  } cases[] = {
+      {Qt::Key_Return,
+       {CommentEditorOf(1), CommentEditorOf(2), CommentEditorOf(3), CommentEditorOf(4), GadgetCommentsOnSchedule}},
+      {Qt::Key_Tab,
+       {BoldToggleOf(0), CommentEditorOf(1), BoldToggleOf(1), CommentEditorOf(2), CommentEditorOf(3),
+        CommentEditorOf(4), GadgetCommentsOnSchedule}},
+  };
+  for (const auto& c : cases) {
+    FocusLine(0);
+    Key(Qt::Key_End);
+    for (GadgetId next : c.path) {
+      QWidget* left = Focused();
+      Key(c.key);
+      EXPECT_EQ(Focused(), GadgetWidget(next)) << "key " << c.key << " towards " << next;
+      if (auto* line = qobject_cast<QTextEdit*>(left)) {
+        EXPECT_EQ(line->textCursor().position(), 0);
+      }
     }
   }
   EXPECT_EQ(LineText(0), "First line.") << "no line break typed";

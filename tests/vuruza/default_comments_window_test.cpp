@@ -132,6 +132,25 @@ TEST_F(DefaultCommentsWindowTest, KeysOfTheEditors) {
   EXPECT_EQ(Text(3), "Ends in line breaks") << "the caller reads the rows from the hidden window";
 }
 
+// Tab goes along the focus chain as Shift+Tab comes back: a row's bold toggle,
+// while it is enabled, lies between the row and the next one.
+TEST_F(DefaultCommentsWindowTest, TabReachesTheEnabledBoldToggles) {
+  ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+  const std::string result = Run("One0~Two0~ 0~ 0~Five0~", [] {
+    Focus(DefCommentEditor(1));
+    Type("x");
+    ASSERT_TRUE(Toggle(1)->isEnabled());
+    Focus(DefCommentEditor(0));
+    for (int next : {DefCommentToggle(0), DefCommentEditor(1), DefCommentToggle(1), DefCommentEditor(2),
+                     DefCommentEditor(3), DefCommentEditor(4), static_cast<GadgetId>(GadgetDefCommentsSave)}) {
+      Key(Qt::Key_Tab);
+      EXPECT_EQ(Focused(), GadgetWidget(next)) << "towards " << next;
+    }
+    Press(GadgetDefCommentsCancel);  // discard? Yes
+  });
+  EXPECT_EQ(result, "CANCEL");
+}
+
 // Pasted into an empty row, text goes in as the same characters typed would:
 // a line break as a blank, no more than 250 characters, a double quote left
 // out with its message and a "~" with the beep and its help line. A clipboard

@@ -89,9 +89,10 @@ int CommentTyped(const EventRecord& event, int line) {
   const GadgetId editor = CommentEditorOf(line);
   switch (event.WParam) {
     case '\t':
-      // Shift+Tab goes back as the editor's own focus chain has it.
-      if (event.Data1 == KeyWithShift) return EventPassThrough;
-      [[fallthrough]];
+      // Tab and Shift+Tab go along the focus chain, which holds the line's
+      // Bold toggle between it and the next line.
+      CaretTo(EditorWidget(line), QTextCursor::Start);
+      return EventPassThrough;
     case '\r':
       CaretTo(EditorWidget(line), QTextCursor::Start);
       form.SetFocus(line < 4 ? CommentEditorOf(line + 1) : GadgetCommentsOnSchedule);

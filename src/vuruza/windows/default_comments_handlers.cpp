@@ -81,9 +81,10 @@ int DefaultCommentTyped(const EventRecord& event, int row) {
   QTextEdit* editor = Editor(row);
   switch (event.WParam) {
     case '\t':
-      // Shift+Tab goes back as the editor's own focus chain has it.
-      if (event.Data1 == KeyWithShift) return EventPassThrough;
-      [[fallthrough]];
+      // Tab and Shift+Tab go along the focus chain, which holds the row's
+      // bold toggle between it and the next row.
+      PutCaretAt(editor, 0);
+      return EventPassThrough;
     case '\r':
       PutCaretAt(editor, 0);
       FocusDefaultComments(row < 4 ? DefCommentEditor(row + 1) : GadgetDefCommentsSave);
