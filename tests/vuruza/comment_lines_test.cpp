@@ -12,7 +12,9 @@
 #include "beep.h"
 #include "clipboard_offers.h"
 #include "comment_lines.h"
+#include "whole_frames.h"
 #include "program_fonts.h"
+#include "scaled_run.h"
 #include "shown_comments.h"
 #include "tab_options_env.h"
 #include "window_helpers.h"
@@ -212,6 +214,23 @@ TEST_F(CommentLinesTest, APasteReadsOnlyTheClipboardsPlainText) {
   OfferRichAndPlainOnClipboard("**Bold** words", "<b>Bold</b> words", " Plain words");
   QTest::keyClick(Editor(1), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(LineText(1), "Second line. Plain words");
+}
+
+// Each line shows its whole box at the scale the test program runs at, in the
+// window sizes the start-up chooses at 96, 120 and 144 dots per inch: at 1.25
+// the larger ones put every other line between two pixel rows.
+TEST_F(CommentLinesTest, EachLineShowsItsWholeBox) {
+  for (const QSize size : {QSize(790, 564), QSize(988, 705), QSize(1185, 846)}) {
+    Build(size.width(), size.height());
+    BindMainHandlers();
+    ShowTab(TabReport);
+    ExpectWholeFrames(Window(), {Editor(0), Editor(1), Editor(2), Editor(3), Editor(4)}, 100,
+                      QString("comment_lines_%1").arg(size.width()));
+  }
+}
+
+TEST(CommentLinesScaledTest, EachLineShowsItsWholeBoxAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "CommentLinesTest.EachLineShowsItsWholeBox"), 0);
 }
 
 TEST_F(CommentLinesTest, EscapeBringsBackTheLineAsFocused) {

@@ -10,11 +10,13 @@
 #include "clipboard_offers.h"
 #include "default_comments_state.h"
 #include "default_comments_window.h"
+#include "whole_frames.h"
 #include "gadget_registry.h"
 #include "menu_command_env.h"
 #include "paste_cases.h"
 #include "message_box_codes.h"
 #include "program_fonts.h"
+#include "scaled_run.h"
 #include "window_helpers.h"
 #include "window_wait.h"
 
@@ -187,6 +189,23 @@ TEST_F(DefaultCommentsWindowTest, APasteGoesInAsTypedTextDoes) {
     Press(GadgetDefCommentsCancel);  // discard? Yes
   });
   EXPECT_EQ(result, "CANCEL");
+}
+
+// Each row shows its whole box at the scale the test program runs at, laid
+// out as the start-up chooses at 96, 120 and 144 dots per inch.
+TEST_F(DefaultCommentsWindowTest, EachRowShowsItsWholeBox) {
+  for (const QSize size : {QSize(790, 564), QSize(988, 705), QSize(1185, 846)}) {
+    SetLayoutScale(size.width(), size.height());
+    Run("One0~Two0~ 0~ 0~Five0~", [&size] {
+      ExpectWholeFrames(*WindowWidget(WindowDefaultComments), {Editor(0), Editor(1), Editor(2), Editor(3), Editor(4)},
+                        100, QString("default_comments_%1").arg(size.width()));
+      Press(GadgetDefCommentsCancel);
+    });
+  }
+}
+
+TEST(DefaultCommentsScaledTest, EachRowShowsItsWholeBoxAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "DefaultCommentsWindowTest.EachRowShowsItsWholeBox"), 0);
 }
 
 // A row at its 250 characters takes no more, wherever the caret stands, and

@@ -15,6 +15,7 @@
 #include "clipboard_offers.h"
 #include "data_file_load.h"
 #include "data_file_save.h"
+#include "whole_frames.h"
 #include "gadget_registry.h"
 #include "header_text_file.h"
 #include "header_text_state.h"
@@ -25,6 +26,7 @@
 #include "message_box_codes.h"
 #include "paste_cases.h"
 #include "preferences.h"
+#include "scaled_run.h"
 #include "window_helpers.h"
 #include "window_wait.h"
 
@@ -162,6 +164,23 @@ TEST_F(HeaderTextWindowTest, APasteGoesInAsTypedTextDoes) {
     Press(GadgetHdrCancel);  // discard? Yes
   });
   EXPECT_EQ(result, "CANCEL");
+}
+
+// Each block's editor shows its whole grey box at the scale the test program
+// runs at, laid out as the start-up chooses at 96, 120 and 144 dots per inch.
+TEST_F(HeaderTextWindowTest, EachBlockShowsItsWholeBox) {
+  for (const QSize size : {QSize(790, 564), QSize(988, 705), QSize(1185, 846)}) {
+    SetLayoutScale(size.width(), size.height());
+    Run("Custom", [&size] {
+      ExpectWholeFrames(*WindowWidget(WindowHeaderText), {Editor(0), Editor(1), Editor(2), Editor(3)}, 200,
+                        QString("header_text_%1").arg(size.width()));
+      Press(GadgetHdrCancel);
+    });
+  }
+}
+
+TEST(HeaderTextScaledTest, EachBlockShowsItsWholeBoxAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "HeaderTextWindowTest.EachBlockShowsItsWholeBox"), 0);
 }
 
 // The header file keeps 8-bit text: a block it cannot hold is refused on

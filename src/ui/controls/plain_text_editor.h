@@ -21,10 +21,17 @@ class PlainTextEditor : public QTextEdit {
   using PastedTextRule = std::function<void(const QString& text)>;
   void TakePastesWith(PastedTextRule rule);
 
+  // A flat box of one pixel in the palette's `line` colour as the frame, kept
+  // whole at every screen scale (whole_pixel_box.h).
+  void ShowFlatBox(QPalette::ColorRole line = QPalette::WindowText);
+
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  bool event(QEvent* event) override;
 
  private:
   PastedTextRule pastedTextRule_;
+  bool flatBox_ = false;
+  QPalette::ColorRole boxLine_ = QPalette::WindowText;
 };

@@ -145,8 +145,7 @@ QScrollArea* GadgetBuilder::ScrollArea(int id, Design at, int innerWidth, int in
 PlainTextEditor* GadgetBuilder::CommentEditor(int id, Design at) {
   auto* editor = new PlainTextEditor(parent_);
   editor->setLineWrapMode(QTextEdit::WidgetWidth);
-  editor->setFrameShape(QFrame::Box);
-  editor->setFrameShadow(QFrame::Plain);
+  editor->ShowFlatBox();
   editor->setTabChangesFocus(true);
   // The thin inset of a plain edit control: two rows of the comment font fit
   // the editor's height without a scroll bar.

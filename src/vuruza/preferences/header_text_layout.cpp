@@ -112,8 +112,8 @@ void BuildBlock(GadgetBuilder& make, QWidget& window, int block) {
   }
   auto* editor = new PlainTextEditor(&window);
   editor->setLineWrapMode(QTextEdit::WidgetWidth);
-  editor->setFrameShape(QFrame::StyledPanel);
-  editor->setFrameShadow(QFrame::Sunken);
+  // The style's one grey line, kept whole at every scale.
+  editor->ShowFlatBox(QPalette::Mid);
   editor->setTabChangesFocus(true);
   editor->setGeometry(14, ScaledY(top + 31), ScaledX(522), ScaledY(60));
   RegisterGadget(HdrEditor(block), editor);
