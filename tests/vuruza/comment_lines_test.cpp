@@ -9,8 +9,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "beep.h"
+#include "clipboard_offers.h"
 #include "comment_lines.h"
+#include "whole_frames.h"
 #include "program_fonts.h"
+#include "scaled_run.h"
 #include "shown_comments.h"
 #include "tab_options_env.h"
 #include "window_helpers.h"
@@ -99,14 +103,30 @@ TEST_F(CommentLinesTest, ALineLeftAsTheLoanHasItIsNoChange) {
   EXPECT_FALSE(ButtonsEnabled());
 }
 
-TEST_F(CommentLinesTest, EnterAndTabGoToTheNextLineThenToTheScheduleBox) {
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
-    for (int line = 0; line < 5; ++line) {
-      FocusLine(line);
-      Key(Qt::Key_End);
-      Key(key);
-      const GadgetId next = line < 4 ? CommentEditorOf(line + 1) : GadgetCommentsOnSchedule;
-      EXPECT_EQ(Focused(), GadgetWidget(next)) << line;
+// Enter goes on to the next line; Tab goes along the focus chain as Shift+Tab
+// comes back, each line's Bold toggle (while the line has text to make bold)
+// between it and the next line; both end at the schedule box.
+TEST_F(CommentLinesTest, EnterAndTabGoOnToTheScheduleBox) {
+  const struct {
+    Qt::Key key;
+    std::vector<GadgetId> path;
+  } cases[] = {
+      {Qt::Key_Return,
+       {CommentEditorOf(1), CommentEditorOf(2), CommentEditorOf(3), CommentEditorOf(4), GadgetCommentsOnSchedule}},
+      {Qt::Key_Tab,
+       {BoldToggleOf(0), CommentEditorOf(1), BoldToggleOf(1), CommentEditorOf(2), CommentEditorOf(3),
+        CommentEditorOf(4), GadgetCommentsOnSchedule}},
+  };
+  for (const auto& c : cases) {
+    FocusLine(0);
+    Key(Qt::Key_End);
+    for (GadgetId next : c.path) {
+      QWidget* left = Focused();
+      Key(c.key);
+      EXPECT_EQ(Focused(), GadgetWidget(next)) << "key " << c.key << " towards " << next;
+      if (auto* line = qobject_cast<QTextEdit*>(left)) {
+        EXPECT_EQ(line->textCursor().position(), 0);
+      }
     }
   }
   EXPECT_EQ(LineText(0), "First line.") << "no line break typed";
@@ -140,6 +160,77 @@ TEST_F(CommentLinesTest, TextDroppedOnALineStopsAtItsLimit) {
   QCoreApplication::sendEvent(Editor(3)->viewport(), &drop);
   EXPECT_EQ(Focused(), Editor(3));
   EXPECT_EQ(LineText(3), std::string(250, 'x'));
+}
+
+// Pasted at the start of a line, text goes in as the same characters typed
+// would: a line break or a tab as a blank, no more than the line's 250
+// characters (with the beep), a double quote left out with its message and a
+// control character with the beep; the caret stays behind what went in.
+TEST_F(CommentLinesTest, APasteGoesInAsTypedTextDoes) {
+  const QString thousand = ThousandCharactersOnTwentyLines();
+  const std::string room = QString(thousand).replace('\n', ' ').left(250 - 12).toStdString();
+  const struct {
+    QString pasted;
+    Qt::Key key;
+    Qt::KeyboardModifier modifier;
+    std::string kept;
+    int beeps;
+    bool quoteMessage;
+  } cases[] = {
+      {"Ten chars.", Qt::Key_V, Qt::ControlModifier, "Ten chars.", 0, false},
+      {thousand, Qt::Key_Insert, Qt::ShiftModifier, room, 1, false},
+      {"Due on\r\nthe first.\n", Qt::Key_V, Qt::ControlModifier, "Due on the first. ", 0, false},
+      {"He said \"hi\" there. ", Qt::Key_V, Qt::ControlModifier, "He said hi there. ", 0, true},
+      {"Tab\tand\x01 bell\a. ", Qt::Key_Insert, Qt::ShiftModifier, "Tab and bell. ", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted.left(24).toStdString());
+    Program.SuppressEvents = true;
+    ShowCommentLine(1, "Second line.", false);
+    Program.SuppressEvents = false;
+    Focus(GadgetCommentsOnSchedule);
+    FocusLine(1);
+    Key(Qt::Key_Home);
+    OfferTextOnClipboard(c.pasted);
+    ResetBeepCount();
+    Answers boxes(c.quoteMessage ? std::vector<int>{mb::IdOk} : std::vector<int>{});
+    QTest::keyClick(Editor(1), c.key, c.modifier);
+    EXPECT_EQ(LineText(1), c.kept + "Second line.");
+    EXPECT_EQ(BeepCount(), c.beeps);
+    if (c.quoteMessage) ExpectDoubleQuoteRefused(boxes);
+    EXPECT_EQ(Focused(), Editor(1));
+    EXPECT_EQ(Editor(1)->textCursor().position(), static_cast<int>(c.kept.size()));
+  }
+}
+
+// A clipboard that offers nothing yet (its owner has not answered) pastes
+// nothing, and of formatted text only its plain text goes in.
+TEST_F(CommentLinesTest, APasteReadsOnlyTheClipboardsPlainText) {
+  FocusLine(1);
+  Key(Qt::Key_End);
+  OfferNothingOnClipboard();
+  QTest::keyClick(Editor(1), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(LineText(1), "Second line.");
+  OfferRichAndPlainOnClipboard("**Bold** words", "<b>Bold</b> words", " Plain words");
+  QTest::keyClick(Editor(1), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(LineText(1), "Second line. Plain words");
+}
+
+// Each line shows its whole box at the scale the test program runs at, in the
+// window sizes the start-up chooses at 96, 120 and 144 dots per inch: at 1.25
+// the larger ones put every other line between two pixel rows.
+TEST_F(CommentLinesTest, EachLineShowsItsWholeBox) {
+  for (const QSize size : {QSize(790, 564), QSize(988, 705), QSize(1185, 846)}) {
+    Build(size.width(), size.height());
+    BindMainHandlers();
+    ShowTab(TabReport);
+    ExpectWholeFrames(Window(), {Editor(0), Editor(1), Editor(2), Editor(3), Editor(4)}, 100,
+                      QString("comment_lines_%1").arg(size.width()));
+  }
+}
+
+TEST(CommentLinesScaledTest, EachLineShowsItsWholeBoxAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "CommentLinesTest.EachLineShowsItsWholeBox"), 0);
 }
 
 TEST_F(CommentLinesTest, EscapeBringsBackTheLineAsFocused) {

@@ -7,16 +7,22 @@
 #include <QTextEdit>
 
 #include "beep.h"
+#include "clipboard_offers.h"
 #include "default_comments_state.h"
 #include "default_comments_window.h"
+#include "whole_frames.h"
 #include "gadget_registry.h"
 #include "menu_command_env.h"
+#include "paste_cases.h"
 #include "message_box_codes.h"
 #include "program_fonts.h"
+#include "scaled_run.h"
 #include "window_helpers.h"
 #include "window_wait.h"
 
 namespace {
+
+constexpr const char* kEntryHelp = "Enter a comment/disclaimer (250 characters maximum)";
 
 class DefaultCommentsWindowTest : public MenuCommandTest {
  protected:
@@ -126,6 +132,80 @@ TEST_F(DefaultCommentsWindowTest, KeysOfTheEditors) {
   ASSERT_EQ(boxes.Asked().size(), 1u);
   EXPECT_EQ(boxes.Asked()[0].text, "The double-quote character cannot be used in this field.");
   EXPECT_EQ(Text(3), "Ends in line breaks") << "the caller reads the rows from the hidden window";
+}
+
+// Tab goes along the focus chain as Shift+Tab comes back: a row's bold toggle,
+// while it is enabled, lies between the row and the next one.
+TEST_F(DefaultCommentsWindowTest, TabReachesTheEnabledBoldToggles) {
+  ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+  const std::string result = Run("One0~Two0~ 0~ 0~Five0~", [] {
+    Focus(DefCommentEditor(1));
+    Type("x");
+    ASSERT_TRUE(Toggle(1)->isEnabled());
+    Focus(DefCommentEditor(0));
+    for (int next : {DefCommentToggle(0), DefCommentEditor(1), DefCommentToggle(1), DefCommentEditor(2),
+                     DefCommentEditor(3), DefCommentEditor(4), static_cast<GadgetId>(GadgetDefCommentsSave)}) {
+      Key(Qt::Key_Tab);
+      EXPECT_EQ(Focused(), GadgetWidget(next)) << "towards " << next;
+    }
+    Press(GadgetDefCommentsCancel);  // discard? Yes
+  });
+  EXPECT_EQ(result, "CANCEL");
+}
+
+// Pasted into an empty row, text goes in as the same characters typed would:
+// a line break as a blank, no more than 250 characters, a double quote left
+// out with its message and a "~" with the beep and its help line. A clipboard
+// that offers nothing yet (its owner has not answered) pastes nothing, and of
+// formatted text only the plain text goes in.
+TEST_F(DefaultCommentsWindowTest, APasteGoesInAsTypedTextDoes) {
+  const QString thousand = ThousandCharactersOnTwentyLines();
+  const std::pair<PasteCase, std::string> cases[] = {
+      {{[] { OfferTextOnClipboard("Ten chars."); }, Qt::Key_V, Qt::ControlModifier, "Ten chars.", 0}, kEntryHelp},
+      {{[&] { OfferTextOnClipboard(thousand); }, Qt::Key_Insert, Qt::ShiftModifier,
+        QString(thousand).replace('\n', ' ').left(250).toStdString(), 1},
+       "A comment/disclaimer holds 250 characters at most"},
+      {{[] { OfferTextOnClipboard("He said \"hi\"\r\nthere"); }, Qt::Key_V, Qt::ControlModifier, "He said hi there", 0},
+       kEntryHelp},
+      {{[] { OfferTextOnClipboard("Days~30"); }, Qt::Key_V, Qt::ControlModifier, "Days30", 1},
+       "The '~' character cannot be used in a comment/disclaimer"},
+      {{[] { OfferNothingOnClipboard(); }, Qt::Key_V, Qt::ControlModifier, "", 0}, kEntryHelp},
+      {{[] { OfferRichAndPlainOnClipboard("**Bold** words", "<b>Bold</b> words", "Plain words"); }, Qt::Key_V,
+        Qt::ControlModifier, "Plain words", 0},
+       kEntryHelp},
+  };
+  ScriptedMessageBoxes boxes({mb::IdOk, mb::IdYes}, FailOnUnexpectedBox());
+  const std::string result = Run("One0~Two0~ 0~ 0~Five0~", [&] {
+    for (const auto& [paste, status] : cases) {
+      SCOPED_TRACE(paste.kept.substr(0, 20));
+      Focus(DefCommentEditor(1));
+      Editor(2)->clear();
+      Focus(DefCommentEditor(2));
+      ExpectPasted(Editor(2), paste);
+      EXPECT_EQ(Status(), status);
+    }
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, "The double-quote character cannot be used in this field.");
+    Press(GadgetDefCommentsCancel);  // discard? Yes
+  });
+  EXPECT_EQ(result, "CANCEL");
+}
+
+// Each row shows its whole box at the scale the test program runs at, laid
+// out as the start-up chooses at 96, 120 and 144 dots per inch.
+TEST_F(DefaultCommentsWindowTest, EachRowShowsItsWholeBox) {
+  for (const QSize size : {QSize(790, 564), QSize(988, 705), QSize(1185, 846)}) {
+    SetLayoutScale(size.width(), size.height());
+    Run("One0~Two0~ 0~ 0~Five0~", [&size] {
+      ExpectWholeFrames(*WindowWidget(WindowDefaultComments), {Editor(0), Editor(1), Editor(2), Editor(3), Editor(4)},
+                        100, QString("default_comments_%1").arg(size.width()));
+      Press(GadgetDefCommentsCancel);
+    });
+  }
+}
+
+TEST(DefaultCommentsScaledTest, EachRowShowsItsWholeBoxAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "DefaultCommentsWindowTest.EachRowShowsItsWholeBox"), 0);
 }
 
 // A row at its 250 characters takes no more, wherever the caret stands, and

@@ -12,8 +12,10 @@
 #include <fstream>
 
 #include "beep.h"
+#include "clipboard_offers.h"
 #include "data_file_load.h"
 #include "data_file_save.h"
+#include "whole_frames.h"
 #include "gadget_registry.h"
 #include "header_text_file.h"
 #include "header_text_state.h"
@@ -22,7 +24,9 @@
 #include "main_bindings.h"
 #include "menu_command_env.h"
 #include "message_box_codes.h"
+#include "paste_cases.h"
 #include "preferences.h"
+#include "scaled_run.h"
 #include "window_helpers.h"
 #include "window_wait.h"
 
@@ -130,6 +134,53 @@ TEST_F(HeaderTextWindowTest, TypingTabsAndSavingTheCustomHeader) {
   EXPECT_EQ(Bytes(CustomFile()),
             "h1=~Arial~11~0~0~0~1\r\nh2=~Arial~11~0~0~0~1\r\nh3=Rate 5%~Courier New~11~1~0~0~2\r\n"
             "h4=~Arial~11~0~0~0~1\r\n");
+}
+
+// Pasted into a block, text goes in as the same characters typed would: a line
+// break as a blank, a "~" or a control character left out with the beep, a
+// thousand characters whole. A clipboard that offers nothing yet (its owner
+// has not answered) pastes nothing, and of formatted text only the plain text
+// goes in.
+TEST_F(HeaderTextWindowTest, APasteGoesInAsTypedTextDoes) {
+  const QString thousand = ThousandCharactersOnTwentyLines();
+  const PasteCase cases[] = {
+      {[] { OfferTextOnClipboard("Ten chars."); }, Qt::Key_V, Qt::ControlModifier, "Ten chars.", 0},
+      {[&] { OfferTextOnClipboard(thousand); }, Qt::Key_Insert, Qt::ShiftModifier,
+       QString(thousand).replace('\n', ' ').toStdString(), 0},
+      {[] { OfferTextOnClipboard("Rate\r\n~5%\x01"); }, Qt::Key_V, Qt::ControlModifier, "Rate 5%", 1},
+      {[] { OfferNothingOnClipboard(); }, Qt::Key_V, Qt::ControlModifier, "", 0},
+      {[] { OfferRichAndPlainOnClipboard("**Bold** words", "<b>Bold</b> words", "Plain words"); }, Qt::Key_V,
+       Qt::ControlModifier, "Plain words", 0},
+  };
+  ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+  const std::string result = Run("Custom", [&] {
+    for (const PasteCase& paste : cases) {
+      SCOPED_TRACE(paste.kept.substr(0, 20));
+      Focus(HdrEditor(1));
+      Editor(0)->clear();
+      Focus(HdrEditor(0));
+      ExpectPasted(Editor(0), paste);
+    }
+    Press(GadgetHdrCancel);  // discard? Yes
+  });
+  EXPECT_EQ(result, "CANCEL");
+}
+
+// Each block's editor shows its whole grey box at the scale the test program
+// runs at, laid out as the start-up chooses at 96, 120 and 144 dots per inch.
+TEST_F(HeaderTextWindowTest, EachBlockShowsItsWholeBox) {
+  for (const QSize size : {QSize(790, 564), QSize(988, 705), QSize(1185, 846)}) {
+    SetLayoutScale(size.width(), size.height());
+    Run("Custom", [&size] {
+      ExpectWholeFrames(*WindowWidget(WindowHeaderText), {Editor(0), Editor(1), Editor(2), Editor(3)}, 200,
+                        QString("header_text_%1").arg(size.width()));
+      Press(GadgetHdrCancel);
+    });
+  }
+}
+
+TEST(HeaderTextScaledTest, EachBlockShowsItsWholeBoxAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "HeaderTextWindowTest.EachBlockShowsItsWholeBox"), 0);
 }
 
 // The header file keeps 8-bit text: a block it cannot hold is refused on

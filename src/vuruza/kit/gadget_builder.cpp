@@ -14,10 +14,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include "drop_takes_focus.h"
 #include "gadget_registry.h"
+#include "plain_text_editor.h"
 
 void GadgetBuilder::Place(int id, QWidget* widget, Design at) {
   widget->setGeometry(ScaledRect(at));
@@ -142,12 +142,10 @@ QScrollArea* GadgetBuilder::ScrollArea(int id, Design at, int innerWidth, int in
   return area;
 }
 
-QTextEdit* GadgetBuilder::CommentEditor(int id, Design at) {
-  auto* editor = new QTextEdit(parent_);
-  editor->setAcceptRichText(true);
+PlainTextEditor* GadgetBuilder::CommentEditor(int id, Design at) {
+  auto* editor = new PlainTextEditor(parent_);
   editor->setLineWrapMode(QTextEdit::WidgetWidth);
-  editor->setFrameShape(QFrame::Box);
-  editor->setFrameShadow(QFrame::Plain);
+  editor->ShowFlatBox();
   editor->setTabChangesFocus(true);
   // The thin inset of a plain edit control: two rows of the comment font fit
   // the editor's height without a scroll bar.

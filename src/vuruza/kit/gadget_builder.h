@@ -10,6 +10,7 @@
 #include "design_geometry.h"
 #include "gadget_colours.h"
 
+class PlainTextEditor;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -21,7 +22,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
-class QTextEdit;
 class QWidget;
 
 using ComboItems = std::vector<std::pair<const char*, int>>;
@@ -50,7 +50,8 @@ class GadgetBuilder {
   // A bordered box that holds the controls made after it until the parent changes back.
   QFrame* Container(int id, Design at);
   QScrollArea* ScrollArea(int id, Design at, int innerWidth, int innerHeight, int scrollStep);
-  QTextEdit* CommentEditor(int id, Design at);
+  // A comment editor: plain text in a flat box, Tab leaving it.
+  PlainTextEditor* CommentEditor(int id, Design at);
 
   // Font and colours of a control already made; both are skipped for numbers
   // without a control.

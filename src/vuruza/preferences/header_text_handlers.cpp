@@ -12,6 +12,8 @@
 #include "header_text_state.h"
 #include "message_box_codes.h"
 #include "numeric_entry.h"
+#include "pasted_text.h"
+#include "plain_text_editor.h"
 #include "program_state.h"
 #include "text_scan.h"
 #include "unstorable_text.h"
@@ -117,6 +119,14 @@ int EditorTyped(const EventRecord& event, int block) {
   }
 }
 
+// What a typed block refuses ("~", control characters) is left out of a
+// pasted one with the beep.
+void PasteIntoBlock(int block, const QString& text) {
+  const PastedText pasted = AsTyped(text, "~");
+  HdrEditorWidget(block)->insertPlainText(pasted.kept);
+  if (!pasted.refused.isEmpty()) BeepAsterisk();
+}
+
 // The text as the file will hold it: one line, trimmed, without "~".
 void EditorLeft(int block) {
   if (!HeaderLostFocusCounts()) return;
@@ -174,6 +184,12 @@ int OnHeaderDeleteText(EventRecord& event) {
   ApplyToolbarAlignment(block);
   if (!LoadedHeaderBlocks[block][HeaderText].empty()) MarkHeaderChanged();
   return EventPassThrough;
+}
+
+void TakeHeaderBlockPastes() {
+  for (int block = 0; block < HeaderBlockCount; ++block)
+    if (auto* editor = qobject_cast<PlainTextEditor*>(HdrEditorWidget(block)))
+      editor->TakePastesWith([block](const QString& text) { PasteIntoBlock(block, text); });
 }
 
 int OnHeaderEditorKey(EventRecord& event) {

@@ -15,6 +15,7 @@
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "header_text_state.h"
+#include "plain_text_editor.h"
 #include "program_fonts.h"
 
 namespace {
@@ -109,11 +110,10 @@ void BuildBlock(GadgetBuilder& make, QWidget& window, int block) {
     GadgetBuilder::SetFont(GadgetIdOf(list), FontArial8);
     list->setFixedHeight(ScaledY(21));
   }
-  auto* editor = new QTextEdit(&window);
-  editor->setAcceptRichText(false);
+  auto* editor = new PlainTextEditor(&window);
   editor->setLineWrapMode(QTextEdit::WidgetWidth);
-  editor->setFrameShape(QFrame::StyledPanel);
-  editor->setFrameShadow(QFrame::Sunken);
+  // The style's one grey line, kept whole at every scale.
+  editor->ShowFlatBox(QPalette::Mid);
   editor->setTabChangesFocus(true);
   editor->setGeometry(14, ScaledY(top + 31), ScaledX(522), ScaledY(60));
   RegisterGadget(HdrEditor(block), editor);

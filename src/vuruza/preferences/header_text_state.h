@@ -70,4 +70,6 @@ int OnHeaderSizeChanged(EventRecord& event);
 int OnHeaderToolCommand(EventRecord& event);
 int OnHeaderDeleteText(EventRecord& event);
 int OnHeaderEditorKey(EventRecord& event);
+// Text pasted or dropped into a block goes in as typed text does.
+void TakeHeaderBlockPastes();
 int OnHeaderButton(EventRecord& event);

@@ -78,6 +78,7 @@ void BindHeaderText(QWidget& window) {
   }
   for (int button : {GadgetHdrSave, GadgetHdrLoadDefault, GadgetHdrHelp, GadgetHdrCancel})
     for (int code : {EventFocus, EventClick, EventChar}) SetEventHandler(GadgetWidget(button), code, OnHeaderButton);
+  TakeHeaderBlockPastes();
 }
 
 // The path the editor opens with; empty when the blocks start as defaults.

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "calculator_handlers.h"
+#include "comment_lines.h"
 #include "end_field_edit.h"
 #include "gadget_registry.h"
 #include "ids.h"
@@ -94,6 +95,7 @@ void BindMainHandlers() {
   Bind("OnMainWindowSizing", OnMainWindowSizing, true, WindowMain, EventMinMaxInfo, -1);
   BindRows(kRows, std::size(kRows), &g_bindings);
   FollowTypedEdits();
+  TakeCommentLinePastes();
 }
 
 const std::vector<BindingRecord>& MainBindings() { return g_bindings; }

@@ -16,6 +16,8 @@
 #include "editing_shortcut.h"
 #include "gadget_registry.h"
 #include "main_shell.h"
+#include "pasted_text.h"
+#include "plain_text_editor.h"
 #include "program_state.h"
 #include "shown_comments.h"
 #include "tab_choice_steps.h"
@@ -45,7 +47,7 @@ void ApplyToggleRule(int line) {
   form.SetEnabled(BoldToggleOf(line), !empty);
 }
 
-// A comment is one line: a line break that arrives with pasted text becomes a
+// A comment is one line, whatever put its text in: a line break becomes a
 // blank where it stands, and the caret stays where it was.
 void KeepOneLine(QTextEdit* editor) {
   const QString text = editor->toPlainText();
@@ -87,9 +89,10 @@ int CommentTyped(const EventRecord& event, int line) {
   const GadgetId editor = CommentEditorOf(line);
   switch (event.WParam) {
     case '\t':
-      // Shift+Tab goes back as the editor's own focus chain has it.
-      if (event.Data1 == KeyWithShift) return EventPassThrough;
-      [[fallthrough]];
+      // Tab and Shift+Tab go along the focus chain, which holds the line's
+      // Bold toggle between it and the next line.
+      CaretTo(EditorWidget(line), QTextCursor::Start);
+      return EventPassThrough;
     case '\r':
       CaretTo(EditorWidget(line), QTextCursor::Start);
       form.SetFocus(line < 4 ? CommentEditorOf(line + 1) : GadgetCommentsOnSchedule);
@@ -111,6 +114,24 @@ int CommentTyped(const EventRecord& event, int line) {
   return EventPassThrough;
 }
 
+// Pasted text goes in as the same characters typed: a double quote is left
+// out and brings its message once the rest is in, the caret staying behind
+// what went in; any other character a typed line refuses is left out with the beep.
+void PasteIntoLine(int line, const QString& text) {
+  QTextEdit* editor = EditorWidget(line);
+  const PastedText pasted = AsTyped(text, "\"");
+  editor->insertPlainText(pasted.kept);
+  if (pasted.refused.contains(u'"')) {
+    const int caret = editor->textCursor().position();
+    RefuseDoubleQuote(CommentEditorOf(line));
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(caret);
+    editor->setTextCursor(cursor);
+  } else if (!pasted.refused.isEmpty()) {
+    BeepAsterisk();
+  }
+}
+
 void CommentLeft(int line) {
   if (SkipChoiceLeft()) return;
   MainShell& shell = *Shell();
@@ -128,6 +149,12 @@ void CommentLeft(int line) {
 }
 
 }  // namespace
+
+void TakeCommentLinePastes() {
+  for (int line = 0; line < CommentLineCount; ++line)
+    if (auto* editor = qobject_cast<PlainTextEditor*>(GadgetWidget(CommentEditorOf(line))))
+      editor->TakePastesWith([line](const QString& text) { PasteIntoLine(line, text); });
+}
 
 void ShowCommentLine(int line, const std::string& text, bool bold) {
   Shell()->form.SetText(CommentEditorOf(line), text);

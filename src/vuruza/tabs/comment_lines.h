@@ -9,3 +9,7 @@
 // Arial 8 bold or Arial 8 to match. An empty line's toggle is released and
 // disabled; a line with text has it enabled.
 void ShowCommentLine(int line, const std::string& text, bool bold);
+
+// From now on text pasted or dropped into a line goes in as typed text does.
+// Called once the main window's handlers are bound.
+void TakeCommentLinePastes();

@@ -17,6 +17,8 @@
 #include "help_calls.h"
 #include "message_box_codes.h"
 #include "numeric_entry.h"
+#include "pasted_text.h"
+#include "plain_text_editor.h"
 #include "program_state.h"
 #include "text_scan.h"
 #include "unstorable_text.h"
@@ -59,8 +61,8 @@ void PutCaretAt(QTextEdit* editor, int position) {
 }
 
 // A comment is one line of at most 250 characters that its row separator
-// cannot split: pasted line breaks become blanks, a pasted "~" a "-", and what
-// goes beyond the limit is taken out again with a beep.
+// cannot split, whatever put its text in: line breaks become blanks, a "~" a
+// "-", and what goes beyond the limit is taken out again with a beep.
 void KeepStorable(QTextEdit* editor) {
   const QString text = editor->toPlainText();
   const QString kept = QString::fromStdString(OneLineComment(text.toStdString())).replace('~', '-');
@@ -79,9 +81,10 @@ int DefaultCommentTyped(const EventRecord& event, int row) {
   QTextEdit* editor = Editor(row);
   switch (event.WParam) {
     case '\t':
-      // Shift+Tab goes back as the editor's own focus chain has it.
-      if (event.Data1 == KeyWithShift) return EventPassThrough;
-      [[fallthrough]];
+      // Tab and Shift+Tab go along the focus chain, which holds the row's
+      // bold toggle between it and the next row.
+      PutCaretAt(editor, 0);
+      return EventPassThrough;
     case '\r':
       PutCaretAt(editor, 0);
       FocusDefaultComments(row < 4 ? DefCommentEditor(row + 1) : GadgetDefCommentsSave);
@@ -110,6 +113,26 @@ int DefaultCommentTyped(const EventRecord& event, int row) {
     return 0;
   }
   return EventPassThrough;
+}
+
+// What a typed comment refuses is left out of a pasted one: a double quote
+// brings its message once the rest is in, the caret staying behind what went
+// in; a "~" the beep and its help line, any other the beep.
+void PasteIntoRow(int row, const QString& text) {
+  QTextEdit* editor = Editor(row);
+  const PastedText pasted = AsTyped(text, "\"~");
+  editor->insertPlainText(pasted.kept);
+  if (pasted.refused.contains(u'"')) {
+    const int caret = editor->textCursor().position();
+    AskOverDefComments("The double-quote character cannot be used in this field.", "Please note...",
+                       mb::Ok | mb::IconInformation);
+    FocusDefaultComments(DefCommentEditor(row));
+    PutCaretAt(editor, caret);
+    return;
+  }
+  if (pasted.refused.isEmpty()) return;
+  BeepAsterisk();
+  if (pasted.refused.contains(u'~')) ShowDefCommentsHelp("The '~' character cannot be used in a comment/disclaimer");
 }
 
 // False after telling the user which characters of the line the file cannot
@@ -165,6 +188,12 @@ void CancelDefaultComments() {
 }
 
 }  // namespace
+
+void TakeDefaultCommentPastes() {
+  for (int row = 0; row < 5; ++row)
+    if (auto* editor = qobject_cast<PlainTextEditor*>(Editor(row)))
+      editor->TakePastesWith([row](const QString& text) { PasteIntoRow(row, text); });
+}
 
 int OnCommentEntry(EventRecord& event) {
   if (Silent()) return EventPassThrough;

@@ -29,5 +29,7 @@ void EndDefComments();
 void ShowRowBold(int row, bool bold);
 
 int OnCommentEntry(EventRecord& event);
+// Text pasted or dropped into a row goes in as typed text does.
+void TakeDefaultCommentPastes();
 int OnCommentBoldToggled(EventRecord& event);
 int OnCommentsButton(EventRecord& event);

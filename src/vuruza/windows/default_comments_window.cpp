@@ -56,9 +56,7 @@ void BuildDefaultComments(QWidget& window, bool tips) {
   for (int row = 0; row < 5; ++row) {
     QLabel* number = make.Label(525 + row, QString("%1.").arg(row + 1), {5, 46 + 48 * row, 15, 16}, Qt::AlignCenter);
     number->setFont(FontArial8);
-    QTextEdit* editor = make.CommentEditor(DefCommentEditor(row), {24, 44 + 48 * row, 330, 41});
-    editor->setAcceptRichText(false);
-    editor->setFont(FontArial9);
+    make.CommentEditor(DefCommentEditor(row), {24, 44 + 48 * row, 330, 41})->setFont(FontArial9);
     GadgetBuilder::SetColours(DefCommentEditor(row), palette::Black, palette::White);
     QPushButton* toggle = make.Button(DefCommentToggle(row), "B", {360, 52 + 48 * row, 24, 23});
     toggle->setCheckable(true);
@@ -112,6 +110,7 @@ void BindDefaultComments() {
   }
   for (int button : {GadgetDefCommentsSave, GadgetDefCommentsCancel, GadgetDefCommentsHelp})
     for (int code : {EventFocus, EventClick, EventChar}) SetEventHandler(GadgetWidget(button), code, OnCommentsButton);
+  TakeDefaultCommentPastes();
 }
 
 }  // namespace

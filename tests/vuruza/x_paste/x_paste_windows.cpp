@@ -1,0 +1,133 @@
+// A comment line, a row of the default comments editor and block 1 of the
+// header-text editor pasted into under a real X server while another process,
+// a program built on Tk, owns the clipboard. The test paste_under_x_test.cpp
+// runs this program there with every core kept busy; on its own it has no X
+// server to run on.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QProcess>
+#include <QTest>
+#include <QTextEdit>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "clipboard_offers.h"
+#include "default_comments_state.h"
+#include "default_comments_window.h"
+#include "header_text_state.h"
+#include "header_text_window.h"
+#include "tab_options_env.h"
+#include "window_wait.h"
+
+namespace {
+
+// A program built on Tk that takes the clipboard with a text and gives it up
+// on command (clipboard_owner.py); one for the whole run, started once.
+class ClipboardOwner {
+ public:
+  ClipboardOwner() { process_.start("python3", {CLIPBOARD_OWNER}); }
+  ~ClipboardOwner() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(5000)) process_.kill();
+  }
+  ClipboardOwner(const ClipboardOwner&) = delete;
+  ClipboardOwner& operator=(const ClipboardOwner&) = delete;
+
+  // Asks it to take the clipboard with `text`, as when its user copies; it
+  // may take a while to do so on a busy machine.
+  void Take(const QString& text) { Send(QJsonValue(text)); }
+  // Asks it to leave the clipboard without an owner.
+  void Release() { Send(QJsonValue(QJsonValue::Null)); }
+  // True once it has answered the last request ("owned" or "released").
+  bool Answered(const char* answer) {
+    while (!process_.canReadLine())
+      if (!process_.waitForReadyRead(60000)) return false;
+    return process_.readLine().trimmed() == answer;
+  }
+
+ private:
+  void Send(const QJsonValue& value) {
+    const QByteArray line = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    // The array's one element, on a line of its own.
+    process_.write(line.mid(1, line.size() - 2) + "\n");
+    process_.waitForBytesWritten(5000);
+  }
+
+  QProcess process_;
+};
+
+ClipboardOwner& Owner() {
+  static ClipboardOwner owner;
+  return owner;
+}
+
+struct Paste {
+  QString copied;
+  std::string kept;  // what the empty box holds after the paste
+};
+
+// The pastes into an empty `box`, each first as the user made it: a program
+// has just taken the clipboard, a second later the box is clicked and 0.3 s
+// later Ctrl+V pressed, while the program may not have the clipboard yet.
+// Then once it has it, with Shift+Insert; and once it has given it up, with
+// the clipboard left without an owner.
+void PasteFromAnotherProgram(QTextEdit* box, const std::vector<Paste>& pastes) {
+  for (const Paste& paste : pastes) {
+    SCOPED_TRACE(paste.kept.substr(0, 20));
+    box->clear();
+    Owner().Take(paste.copied);
+    QTest::qWait(1000);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::qWait(300);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    const std::string first = box->toPlainText().toStdString();
+    EXPECT_TRUE(first.empty() || first == paste.kept) << first.substr(0, 40);
+    ASSERT_TRUE(Owner().Answered("owned"));
+    box->clear();
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box->toPlainText().toStdString(), paste.kept);
+    Owner().Release();
+    ASSERT_TRUE(Owner().Answered("released"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->toPlainText().toStdString(), paste.kept) << "pasted from a clipboard without an owner";
+  }
+}
+
+std::vector<Paste> Pastes(int limit) {
+  const QString thousand = ThousandCharactersOnTwentyLines();
+  return {{"Ten chars.", "Ten chars."}, {thousand, QString(thousand).replace('\n', ' ').left(limit).toStdString()}};
+}
+
+class XClipboardPasteTest : public TabOptionsTest {};
+
+TEST_F(XClipboardPasteTest, CommentLine) {
+  ShowTab(TabReport);
+  PasteFromAnotherProgram(qobject_cast<QTextEdit*>(GadgetWidget(CommentEditorOf(4))), Pastes(250));
+}
+
+TEST_F(XClipboardPasteTest, DefaultCommentsEditor) {
+  ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+  WhenActive(WindowDefaultComments, [](QWidget&) {
+    PasteFromAnotherProgram(qobject_cast<QTextEdit*>(GadgetWidget(DefCommentEditor(0))), Pastes(250));
+    ClickButton(GadgetWidget(GadgetDefCommentsCancel));  // discard? Yes
+  });
+  Session.FormParam = "";
+  DefaultCommentsWindow();
+  if (QWidget* window = WindowWidget(WindowDefaultComments)) window->close();
+}
+
+TEST_F(XClipboardPasteTest, HeaderBlockOne) {
+  ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+  WhenActive(WindowHeaderText, [](QWidget&) {
+    PasteFromAnotherProgram(HdrEditorWidget(0), Pastes(1000));
+    ClickButton(GadgetWidget(GadgetHdrCancel));  // discard? Yes
+  });
+  Session.FormParam = "Custom";
+  HeaderTextWindow();
+  if (QWidget* window = WindowWidget(WindowHeaderText)) window->close();
+}
+
+}  // namespace
