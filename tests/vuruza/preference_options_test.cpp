@@ -1,5 +1,6 @@
 // The preferences window's options, lists and choosers as the user meets them.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -201,11 +202,19 @@ TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
       SelectPrefsSection(2);
       auto* tree = qobject_cast<FolderTree*>(GadgetWidget(GadgetPrefFolderTree));
       ShowFolderInTree(root + "Data");
-      Relistings read(tree, root);
+      // When the tree last read a folder of the test's: on a busy machine a
+      // change may be read in more than one go, and one made before the
+      // window came may be read late, so what is checked is waited for.
+      QElapsedTimer sinceRead;
+      sinceRead.start();
+      QObject::connect(tree, &FolderTree::Relisted, tree, [&](const std::string& read) {
+        if (read.starts_with(root)) sinceRead.restart();
+      });
       std::filesystem::create_directories(root + c.made + "/" + c.sub);
       std::filesystem::remove(root + "gone");
-      ASSERT_TRUE(read.Next());
-      EXPECT_EQ(NamesBelow(*tree, root), (QStringList{"Data", FileNameText(c.made)}));
+      const QStringList followed{"Data", FileNameText(c.made)};
+      ASSERT_TRUE(QTest::qWaitFor([&] { return NamesBelow(*tree, root) == followed; }, 5000))
+          << NamesBelow(*tree, root).join(", ").toStdString();
       EXPECT_EQ(tree->CurrentPath(), root + "Data/");
 
       tree->setFocus();
@@ -219,10 +228,15 @@ TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
       shown_whole::SavePicture(window, (std::string("preferences_data_folder_followed_") + c.language).c_str());
 
       std::filesystem::remove_all(root + c.made);
-      ASSERT_TRUE(read.Next());
+      const QString gone = FileNameText(c.made) + "  (no longer exists)";
+      ASSERT_TRUE(QTest::qWaitFor([&] { return tree->currentItem()->text(0) == gone; }, 5000))
+          << tree->currentItem()->text(0).toStdString();
       EXPECT_EQ(tree->CurrentPath(), root + c.made + "/");
-      EXPECT_EQ(tree->currentItem()->text(0), FileNameText(c.made) + "  (no longer exists)");
       EXPECT_TRUE(tree->currentItem()->isSelected());
+      // Once the readings of the removal are over, the folder gone is not
+      // looked for again and again.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return sinceRead.elapsed() >= 500; }, 5000)) << "the tree kept reading";
+      Relistings read(tree, root);
       EXPECT_EQ(read.After(1000), 0);
       ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
       Press(GadgetPrefsCancel);
