@@ -217,10 +217,10 @@ TEST_F(FileDialogTest, ANameOrFolderTypedOverOneNotInUtf8IsTheOneChosen) {
   }
 }
 
-// Beside the folder the dialog offers the home folder, the program's Data
-// folder, the folder of the last answer of any dialog (kept, whatever its
-// name) and the file system's root, each a click away; a place that is not
-// there cannot be clicked. The place of the folder shown is marked.
+// Beside the folder the dialog offers the home folder, the data folder the
+// question names, the folder of the last answer of any dialog (kept, whatever
+// its name) and the file system's root, each a click away; a place that is
+// not there cannot be clicked. The place of the folder shown is marked.
 TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
   // A home folder named in Windows-1252, shown readably.
   const ScopedEnvironment home("HOME", Copied());
@@ -231,8 +231,10 @@ TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
     QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, places->visualItemRect(found.front()).center());
     return found.front();
   };
-  // The program's folder is the test's, which holds the Data folder.
-  const FileQuestion question{"Open", FileChoice::ExistingFile, {{"All Files", {"*.*"}}}, Copied(), "", base_};
+  // A data folder of the user's own, not the program's Data folder.
+  fs::create_directories(base_ + "/Kunden");
+  const FileQuestion question{"Open", FileChoice::ExistingFile, {{"All Files", {"*.*"}}}, Copied(), "",
+                              base_ + "/Kunden/"};
   const auto chosen = Ask(question, [&](FileChooser& d) {
     QStringList captions;
     auto* places = d.findChild<QListWidget*>("placesList");
@@ -242,8 +244,9 @@ TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
     EXPECT_EQ(d.Folder(), Copied());
     click(d, "File system");
     EXPECT_EQ(d.Folder(), "/");
-    click(d, "Data");
-    EXPECT_EQ(d.Folder(), base_ + "/Data");
+    QListWidgetItem* data = click(d, "Data");
+    EXPECT_EQ(d.Folder(), base_ + "/Kunden");
+    EXPECT_EQ(places->selectedItems(), QList<QListWidgetItem*>{data});
     QListWidgetItem* home = click(d, "Home");
     EXPECT_EQ(d.Folder(), Copied());
     EXPECT_EQ(home->toolTip(), QString::fromStdString(base_ + "/") + kCopiedShown);
@@ -252,7 +255,7 @@ TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
     QTest::keyClick(&Name(d), Qt::Key_Return);
   });
   EXPECT_EQ(chosen, std::vector<std::string>{Copied() + "/b.zip"});
-  // The next dialog, of any kind and of no program's folder, goes back there.
+  // The next dialog, of any kind and of no data folder, goes back there.
   Ask({"Save", FileChoice::SaveFile, {}, base_, ""}, [&](FileChooser& d) {
     EXPECT_FALSE(click(d, "Data")->flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(d.Folder(), base_);
