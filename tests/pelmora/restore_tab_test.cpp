@@ -12,6 +12,7 @@
 #include <minizip/zip.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "archive_ui.h"
 #include "backup_run.h"
@@ -352,6 +353,30 @@ TEST_F(RestoreTabTest, AFolderNotNamedInUtf8IsBrowsedIntoForTheArchiveAndTheRest
     for (const char* restored : {"/adams.vnx", "/smith.vnx"}) fs::remove(copied + restored);
     Activate();
   }
+}
+
+// With no archive named and the data folder gone, Browse on either tab starts
+// the dialog in the nearest folder above the data folder that is there, not
+// in the program folder.
+TEST_F(RestoreTabTest, BrowseWithTheDataFolderGoneStartsNearIt) {
+  fs::create_directories(Path("loans"));
+  Utility.DataFolder = Path("loans/kunden");
+  SetUtilityDialogs(nullptr);
+  for (const auto& [tab, field, browse] : {std::tuple{TabBackup, GadgetBackupName, GadgetBackupBrowse},
+                                           std::tuple{TabRestore, GadgetRestoreName, GadgetRestoreBrowse}}) {
+    ShowTab(tab);
+    SetFieldText(field, "");
+    Activate();
+    std::string startedIn;
+    WorkFileChooser([&, browse = browse] { Click(browse); },
+                    [&](FileChooser& dialog) {
+                      startedIn = dialog.Folder();
+                      dialog.reject();
+                      return true;
+                    });
+    EXPECT_EQ(startedIn, Path("loans")) << tab;
+  }
+  SetUtilityDialogs(&dialogs);
 }
 
 TEST_F(RestoreTabTest, OriginalPathsOutsideTheProgramAndDataFoldersNeedOneYes) {

@@ -99,6 +99,29 @@ TEST_F(FileDialogTest, EveryQuestionIsAskedInTheProgramsOwnDialogWhereItStarts) 
   }
 }
 
+// A folder removed since the question named it: the dialog starts in the
+// nearest folder above it that is there, not in the current folder (the
+// program's); a question of no folder starts in the current folder.
+TEST_F(FileDialogTest, AFolderGoneStartsTheDialogInTheNearestFolderAboveIt) {
+  const struct {
+    std::string folder;
+    std::string startsIn;
+  } cases[] = {
+      {base_ + "/Data/gone/deeper", base_ + "/Data"},
+      {base_ + "/gone/", base_},
+      {"", fs::current_path().string()},
+  };
+  for (const auto& c : cases) {
+    std::string startedIn;
+    Ask({"Open", FileChoice::ExistingFile, {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, c.folder, ""},
+        [&](FileChooser& dialog) {
+          startedIn = dialog.Folder();
+          dialog.reject();
+        });
+    EXPECT_EQ(startedIn, c.startsIn) << c.folder;
+  }
+}
+
 // From a folder whose names are all UTF-8 but one, every kind of question goes
 // into that one and takes what is in it, by the bytes of its name.
 TEST_F(FileDialogTest, AFolderNotNamedInUtf8BelowTheStartIsGoneIntoAndWhatItHoldsChosen) {

@@ -300,4 +300,70 @@ TEST_F(FileDialogsWindowTest, ALoanTypedThatIsNotThereIsAskedAbout) {
   }
 }
 
+// The data folder removed while a loan of it is open: each command whose
+// dialog would start there (Export, the report's Save, Save As, Open) says so,
+// naming the folder, instead of showing a dialog in another folder, and the
+// loan stays as it is. With another data folder chosen, the saves of the loan
+// whose own folder is gone start there.
+TEST_F(FileDialogsWindowTest, ARemovedDataFolderIsSaidBeforeAnyDialog) {
+  const std::string data = Folder() + "/loans";
+  fs::create_directories(data);
+  fs::copy_file(copied_ + "/E1.vnx", data + "/E1.vnx");
+  DataFolder = data;
+  Open(data + "/E1.vnx");
+  const int rows = ListRows();
+  fs::remove_all(data);
+  const struct {
+    const char* what;
+    std::function<void()> run;
+    std::string name;  // proposed once another data folder is there; "" no second try
+  } cases[] = {
+      {"export",
+       [&] {
+         SelectTab(TabSchedule);
+         ClickButton(GadgetWidget(GadgetExportButton));
+       },
+       ""},
+      {"report", [&] { SavePreviewDocument(shell_->bench, "<html></html>"); }, "E1.html"},
+      {"save_as", [&] { Keys(Qt::Key_A); }, "E1.vnx"},
+      {"open", [&] { Keys(Qt::Key_O); }, ""},
+  };
+  for (const auto& c : cases) {
+    Activate();
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    std::string dialogIn;
+    WorkFileChooser(c.run, [&](FileChooser& dialog) {
+      dialogIn = dialog.Folder();
+      dialog.reject();
+      return true;
+    });
+    EXPECT_EQ(dialogIn, "") << c.what;
+    ASSERT_EQ(boxes.Asked().size(), 1u) << c.what;
+    EXPECT_EQ(boxes.Asked()[0].title, "Illegal path...");
+    EXPECT_EQ(boxes.Asked()[0].text, "Unable to locate your 'default' data folder [ " + data + " ]...\r\n\r\n" +
+                                         "Select File > Preferences... from the main menu to choose an existing "
+                                         "folder for your saved data files, then try again.");
+    EXPECT_EQ(Session.DataFileName, data + "/E1.vnx") << c.what;
+    EXPECT_EQ(ListRows(), rows) << c.what;
+  }
+
+  DataFolder = Folder() + "/other";
+  fs::create_directories(DataFolder);
+  for (const auto& c : cases) {
+    if (c.name.empty()) continue;
+    Activate();
+    ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+    std::string dialogIn;
+    std::string name;
+    WorkFileChooser(c.run, [&](FileChooser& dialog) {
+      dialogIn = dialog.Folder();
+      name = Name(dialog).text().toStdString();
+      dialog.reject();
+      return true;
+    });
+    EXPECT_EQ(dialogIn, DataFolder) << c.what;
+    EXPECT_EQ(name, c.name) << c.what;
+  }
+}
+
 }  // namespace

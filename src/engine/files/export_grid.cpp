@@ -4,6 +4,7 @@
 
 #include "atomic_file_write.h"
 #include "cp1252.h"
+#include "data_folder_check.h"
 #include "file_names.h"
 #include "file_queries.h"
 #include "message_box_codes.h"
@@ -93,6 +94,7 @@ std::string ScheduleExportText(const Form& form, bool withTitles,
 
 void ExportGrid(Workbench& bench) {
   Ui& ui = bench.ui;
+  if (!DataFolderThere(ui)) return;
   const std::string name = AskForExportName(bench);
   if (name.empty()) return;
   const bool withTitles =

@@ -19,13 +19,14 @@ struct FileQuestion {
   std::string title;
   FileChoice choice = FileChoice::ExistingFile;
   std::vector<FileType> types;  // none for a folder
-  std::string folder;           // where it starts; the current folder when that is none
+  std::string folder;           // where it starts (StartFolder)
   std::string name;             // filled in; a pattern ("*.zip") fills in nothing
   std::string dataFolder{};     // the data folder, one of the places offered; "" offers none
 };
 
 // The folder the dialog starts in: the question's when it exists, else the
-// current folder, else the root.
+// nearest folder above it that does; for a question of no folder the current
+// folder, else the root.
 std::string StartFolder(const FileQuestion& question);
 
 // A file type's pattern as names are matched with: Windows' "*.*" is every

@@ -12,20 +12,10 @@ SaveAsName CheckSaveAsName(const std::string& chosen) {
   return name;
 }
 
-FileDialogRequest SaveAsRequest(const std::string& dataFileName, const std::string& dataFolder,
-                                const std::string& programFolder) {
-  FileDialogRequest request{"Save As...", {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, {}, {}};
-  const std::string current(textkit::Trim(dataFileName));
-  std::string folder;
-  if (!current.empty()) {
-    folder = std::string(FolderPartOf(current));
+FileDialogRequest SaveAsRequest(const std::string& dataFileName, const std::string& folder) {
+  FileDialogRequest request{"Save As...", {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, FileName(folder), {}};
+  if (const std::string current(textkit::Trim(dataFileName)); !current.empty())
     request.fileName = FileName(std::string(FilePartOf(current)));
-  } else {
-    folder = textkit::Trim(dataFolder);
-    if (folder.empty()) folder = textkit::Trim(programFolder);
-  }
-  if (!folder.empty() && !folder.ends_with('/')) folder += '/';
-  request.folder = FileName(folder);
   return request;
 }
 
