@@ -366,4 +366,43 @@ TEST_F(FileDialogsWindowTest, ARemovedDataFolderIsSaidBeforeAnyDialog) {
   }
 }
 
+// A loan whose file name is as long as a name may be (255 bytes): the names
+// its report and its export are proposed under fit too, and Enter writes them.
+TEST_F(FileDialogsWindowTest, ALoanOfTheLongestNameProposesNamesThatCanBeWritten) {
+  const std::string stem = std::string(247, 'c') + "\xC3\xBC\xC3\xBC";  // ...üü, 251 bytes
+  fs::copy_file(copied_ + "/E1.vnx", Folder() + "/" + stem + ".vnx");
+  Open(Folder() + "/" + stem + ".vnx");
+  const struct {
+    const char* what;
+    std::function<void()> run;
+    std::vector<int> answers;  // of the questions the command asks after the dialog
+    std::string written;
+  } cases[] = {
+      {"report",
+       [&] { SavePreviewDocument(shell_->bench, "<html></html>"); },
+       {},
+       std::string(247, 'c') + "\xC3\xBC.html"},
+      {"export",
+       [&] {
+         SelectTab(TabSchedule);
+         ClickButton(GadgetWidget(GadgetExportButton));
+       },
+       {mb::IdYes, mb::IdOk},
+       stem + ".txt"},
+  };
+  for (const auto& c : cases) {
+    Activate();
+    ScriptedMessageBoxes boxes(c.answers, FailOnUnexpectedBox());
+    std::string proposed;
+    WorkFileChooser(c.run, [&](FileChooser& dialog) {
+      proposed = Name(dialog).text().toStdString();
+      QTest::keyClick(&Name(dialog), Qt::Key_Return);
+      return true;
+    });
+    EXPECT_EQ(proposed, c.written) << c.what;
+    EXPECT_EQ(boxes.Remaining(), 0u) << c.what;
+    EXPECT_TRUE(fs::is_regular_file(Folder() + "/" + c.written)) << c.what;
+  }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data_folder_check.h"
 #include "date_text.h"
 #include "end_field_edit.h"
+#include "file_name_length.h"
 #include "field_protocol.h"
 #include "form_values.h"
 #include "locale_settings.h"
@@ -219,6 +220,10 @@ void SaveAsCommand(Workbench& bench) {
     if (name.verdict == SaveAsVerdict::IllegalName) {
       Ask(bench, "The selected/entered filename contains illegal characters...\r\n\r\nPlease try again.",
           "Illegal file name", mb::Ok | mb::IconInformation);
+      continue;
+    }
+    if (name.verdict == SaveAsVerdict::TooLong) {
+      Ask(bench, FileNameTooLongMessage(name.path), "Illegal file name", mb::Ok | mb::IconInformation);
       continue;
     }
     if (Ask(bench,

@@ -1,5 +1,6 @@
 #include "save_as_name.h"
 
+#include "file_name_length.h"
 #include "file_names.h"
 #include "file_queries.h"
 #include "text_scan.h"
@@ -8,6 +9,7 @@ SaveAsName CheckSaveAsName(const std::string& chosen) {
   SaveAsName name{WithDefaultExtension(chosen, "vnx")};
   if (textkit::UpperAscii(ExtensionOf(name.path)) != "VNX") name.verdict = SaveAsVerdict::WrongType;
   else if (HasIllegalFileName(name.path)) name.verdict = SaveAsVerdict::IllegalName;
+  else if (FileNameTooLong(name.path)) name.verdict = SaveAsVerdict::TooLong;
   else if (FileExists(name.path)) name.verdict = SaveAsVerdict::Exists;
   return name;
 }

@@ -9,6 +9,7 @@ enum class SaveAsVerdict {
   Accept,       // write the file under the name
   WrongType,    // an extension other than .vnx
   IllegalName,  // empty, or a character no file name may hold
+  TooLong,      // more bytes than a file name may hold (file_name_length.h)
   Exists,       // a file of that name is there already
 };
 
