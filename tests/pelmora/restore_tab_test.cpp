@@ -143,10 +143,11 @@ TEST_F(RestoreTabTest, TheListingKeepsItsColumnsInSight) {
     }
     EXPECT_EQ(entries, 6);
     EXPECT_TRUE(Box().contains("12345678  "));
-    EXPECT_TRUE(Box().contains("/home/.../smith-and-sons-of-the-first-branch.vnx "));
+    // Every name shows its folder, where a restore to the original paths puts it.
+    EXPECT_TRUE(Box().contains(QString::fromStdString(folder + "\n  smith-and-sons-of-the-first-branch.vnx ")));
     // A file name longer than the column shows whole, its columns on the next line.
-    EXPECT_TRUE(Box().contains(QString::fromStdString(".../" + std::string(60, 'f') + ".vnx\n" + std::string(57, ' ') +
-                                                      "1  ")));
+    EXPECT_TRUE(Box().contains(QString::fromStdString("\n/home/lender/" + std::string(60, 'f') + ".vnx\n" +
+                                                      std::string(57, ' ') + "1  ")));
     // Names that would read alike show whole, broken after a folder.
     EXPECT_TRUE(Box().contains("/Kunden_Nord/\n  Darlehen_Mueller_2019_Hauptstrasse_12.vnx "));
     // The archive's path wraps in the box; nothing runs out to the right.
