@@ -10,6 +10,7 @@
 #include "folder_tree.h"
 #include "followed_folders.h"
 #include "item_colours.h"
+#include "path_label.h"
 #include "preferences_window_env.h"
 #include "preferences_working.h"
 #include "shown_whole.h"
@@ -171,6 +172,44 @@ TEST_F(PreferencesWindowTest, ADataFolderNamedInWindows1252IsChosenStoredAndUsed
   ASSERT_EQ(dialogs.requests.size(), 1u);
   EXPECT_EQ(dialogs.requests[0].folder.Bytes(), data + "/");
   EXPECT_TRUE(std::filesystem::is_regular_file(data + "/loan.vnx"));
+}
+
+// A data folder and a PDF viewer whose paths are too long for their labels
+// show the end of the path, which names them, after an ellipsis, inside the
+// label, instead of only the middle; the label still holds the whole path. At
+// the scale 1.0 and 1.25.
+TEST_F(PreferencesWindowTest, ALongPathShowsItsEndInItsLabel) {
+  const std::string data = folder + "/" + std::string(80, 'a') + "/Sicherungen der Filiale Nord/Darlehen 2024";
+  std::filesystem::create_directories(data);
+  DataFolder = data;
+  PrefPdfViewerMode = 1;
+  PrefPdfViewerPath = folder + "/" + std::string(80, 'v') + "/bin/pdf-viewer";
+  const struct {
+    int section;
+    GadgetId label;
+    std::string path;
+  } labels[] = {{2, GadgetPrefPathLabel, data}, {13, GadgetPrefViewerPath, PrefPdfViewerPath}};
+  // The window at 1.0 and laid out at 1.25.
+  for (const auto& [width, height] : {std::pair{790, 564}, std::pair{988, 705}}) {
+    SCOPED_TRACE(width);
+    Rebuild(width, height);
+    Open([&](QWidget& window) {
+      for (const auto& l : labels) {
+        SelectPrefsSection(l.section);
+        auto* label = dynamic_cast<PathLabel*>(GadgetWidget(l.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(PrefsForm().Text(l.label), l.path);
+        const QString shown = label->ShownText();
+        EXPECT_TRUE(shown.startsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(QString::fromStdString(l.path).endsWith(shown.mid(1))) << shown.toStdString();
+        EXPECT_GT(shown.size(), 20) << "the end of the path is in sight";
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width()) << shown.toStdString();
+        shown_whole::SavePicture(window, ("preferences_long_path_" + std::to_string(l.section)).c_str());
+      }
+      ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+      Press(GadgetPrefsCancel);
+    });
+  }
 }
 
 // With the window open, a folder and a subfolder made beside the data folder
