@@ -19,6 +19,7 @@
 #include "beep.h"
 #include "date64.h"
 #include "file_name_length.h"
+#include "folder_file_list.h"
 #include "followed_folders.h"
 #include "handler_rules.h"
 #include "immutable_folder.h"
@@ -334,6 +335,24 @@ TEST_F(BackupTabTest, EachAdditionalFileShowsItsNameWhole) {
   shownWhole();
   Window().grab().save(QString::fromStdString(testing::TempDir()) + "pelmora_many_additional_files_at_" +
                        QString::number(Window().devicePixelRatioF()) + ".png");
+}
+
+// Data files of names as long as a name may be that start alike show the
+// ends of their names, so they read apart, their tips whole (the test below
+// runs this at 1.25).
+TEST_F(BackupTabTest, DataFilesOfLongNamesThatStartAlikeShowTheirEnds) {
+  const std::string start = std::string(200, 'D') + "_Filiale_Nord_";
+  for (const char* year : {"2023", "2024"}) WriteFile(Path("Data/" + start + year + "_Hauptstrasse_12.vnx"), "x");
+  auto* list = Gadget<FolderFileList>(GadgetDataFileList);
+  ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 4; }, 5000)) << list->count();
+  QApplication::processEvents();
+  ExpectLongNamesShowTheirEnds(*list);
+  Window().grab().save(QString::fromStdString(testing::TempDir()) + "pelmora_long_data_files_at_" +
+                       QString::number(Window().devicePixelRatioF()) + ".png");
+}
+
+TEST(BackupTabScaledTest, DataFilesOfLongNamesThatStartAlikeShowTheirEndsAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "BackupTabTest.DataFilesOfLongNamesThatStartAlikeShowTheirEnds"), 0);
 }
 
 TEST(BackupTabScaledTest, EachAdditionalFileShowsItsNameWholeAtOneAndAQuarter) {

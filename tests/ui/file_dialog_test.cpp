@@ -5,6 +5,7 @@
 // for the next; a new folder made; and the programs' own rules for what is
 // chosen.
 #include <QDir>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -286,6 +287,36 @@ TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
     EXPECT_EQ(d.Folder(), Copied());
     d.reject();
   });
+}
+
+// Names as long as a name may be that start alike and differ where they end
+// show their ends, so their rows read apart, at the size the dialog opens at;
+// each row's tip is its whole name.
+TEST_F(FileDialogTest, LongNamesThatStartAlikeShowTheirEnds) {
+  const std::string start(221, 'D');
+  const std::vector<std::string> names = {start + "_2023_" + std::string(24, 'z') + ".vnx",
+                                          start + "_2024_" + std::string(24, 'z') + ".vnx"};
+  fs::create_directories(base_ + "/long");
+  for (const std::string& name : names) std::ofstream(base_ + "/long/" + name) << "x";
+  auto d = ShownChooser({"Open", FileChoice::ExistingFile, {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, base_ + "/long", ""});
+  QApplication::processEvents();
+  QTreeWidget& list = List(*d);
+  ASSERT_EQ(list.topLevelItemCount(), 2);
+  // The name cell of a row as it is painted.
+  const auto nameCell = [&list](int row) {
+    const QRect rowRect = list.visualItemRect(list.topLevelItem(row));
+    const QRect cell(list.header()->sectionViewportPosition(0), rowRect.y(), list.columnWidth(0), rowRect.height());
+    return list.viewport()->grab(cell).toImage();
+  };
+  EXPECT_NE(nameCell(0), nameCell(1)) << "the two rows read alike";
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(list.topLevelItem(row)->toolTip(0).toStdString(), names[row]);
+  }
+  if (const char* dir = std::getenv("VANTOREL_SCREENSHOTS")) d->grab().save(QDir(dir).filePath("long_names.png"));
+}
+
+TEST(FileDialogScaledTest, LongNamesThatStartAlikeShowTheirEndsAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "FileDialogTest.LongNamesThatStartAlikeShowTheirEnds"), 0);
 }
 
 // The room each column's text takes in the list: the text and the style's

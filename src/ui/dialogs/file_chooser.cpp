@@ -157,8 +157,8 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
-  // A long name keeps its start and its extension.
-  list_->setTextElideMode(Qt::ElideMiddle);
+  // A long name shows its end, where names that start alike differ; its tip is the whole name.
+  list_->setTextElideMode(Qt::ElideLeft);
   // The size, type and date always show whole; the name has the rest.
   QHeaderView* header = list_->header();
   header->setStretchLastSection(false);
@@ -350,6 +350,7 @@ bool FileChooser::ShowFolder(const std::string& folder) {
   const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
   for (const ListedName& entry : listed) {
     QTreeWidgetItem* item = FileItem(entry.name, list_);
+    item->setToolTip(kName, item->text(kName));
     item->setIcon(kName, entry.folder ? folderIcon : fileIcon);
     item->setData(kName, kFolderRole, entry.folder);
     ShowDetails(item, DetailsOf(Joined(folder_, entry.name), entry.folder));
