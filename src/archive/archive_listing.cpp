@@ -6,8 +6,8 @@
 
 #include "archive_date.h"
 #include "archive_reader.h"
+#include "character_count.h"
 #include "file_name_utf8.h"
-#include "listed_names.h"
 #include "locale_settings.h"
 #include "restore_target.h"
 
@@ -44,7 +44,8 @@ std::vector<std::string> NameParts(const std::string& name) {
 // wider one breaks after a folder separator and goes on in lines indented by
 // two blanks. A folder or file name too long for a line of its own goes whole
 // on the line before it, wider than the column: a name breaks inside no word,
-// and nothing of it is lost, so every entry keeps its own name.
+// and nothing of it is lost, so every entry shows the folder it goes back to
+// and no two read alike.
 std::vector<std::string> NameLines(const std::string& name) {
   std::vector<std::string> lines{""};
   bool lineHoldsAPart = false;
@@ -109,9 +110,8 @@ ArchiveListing ListArchiveContents(const std::string& archive) {
   if (listing.entries >= 1)
     lines = "\r\n" + Heading("FILENAME", 53 + sizeWidth - kSizeWidth) + Heading("SIZE", 8) + Heading("DATE", 10) +
             "TIME\r\n";
-  const std::vector<std::string> shown = ListedNames(names, kNameWidth);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string entry = EntryLines(entries[i], shown[i], sizeWidth);
+    const std::string entry = EntryLines(entries[i], names[i], sizeWidth);
     listing.columnsWidth = std::max(listing.columnsWidth, CharacterCount(entry.substr(entry.rfind("\r\n") + 2)));
     lines += entry;
   }

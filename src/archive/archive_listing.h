@@ -1,8 +1,8 @@
 #pragma once
 // The listing of an archive for the information box: a block of totals, then a
-// table of the entries (name as listed_names.h shows it, size, date in
-// UserDateMask, time), and the short summary the backup's success message
-// shows. Lines end with "\r\n".
+// table of the entries (the whole name, its folder included, over as many
+// lines as it needs; size; date in UserDateMask; time), and the short summary
+// the backup's success message shows. Lines end with "\r\n".
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 #include "archive_names.h"
 
+#include "file_name_length.h"
 #include "text_scan.h"
 
 namespace {
@@ -33,8 +34,8 @@ std::string ArchivePathFor(std::string_view field, const std::string& dataFolder
 std::string WithDateSuffix(std::string_view field, Date64 today) {
   const std::string name(textkit::Trim(FilePart(field)));
   if (name.empty()) return std::string(field);
-  return ReplaceFilePart(field, name.substr(0, name.size() - std::min<size_t>(4, name.size())) +
-                                    Date64Format("%yy%mm%dd", today) + ".zip");
+  return ReplaceFilePart(field, FittedName(name.substr(0, name.size() - std::min<size_t>(4, name.size())),
+                                           Date64Format("%yy%mm%dd", today) + ".zip"));
 }
 
 std::string WithoutDateSuffix(std::string_view field) {

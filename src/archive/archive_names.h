@@ -21,7 +21,8 @@ std::string ExtensionOf(std::string_view path);
 std::string ArchivePathFor(std::string_view field, const std::string& dataFolder);
 
 // The date suffix of the backup name: its trimmed file part loses its last four
-// characters and gets the day as yymmdd and ".zip"; the other way it loses its
+// characters and gets the day as yymmdd and ".zip", shortened before them where
+// the name would grow too long (file_name_length.h); the other way it loses its
 // last ten characters and gets ".zip". A blank file part stays as it is.
 std::string WithDateSuffix(std::string_view field, Date64 today);
 std::string WithoutDateSuffix(std::string_view field);

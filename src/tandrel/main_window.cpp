@@ -23,6 +23,7 @@
 #include "program_fonts.h"
 #include "shown_text_box.h"
 #include "version_info.h"
+#include "whole_lines.h"
 
 namespace {
 
@@ -74,8 +75,10 @@ void BuildInstructions(QWidget* window) {
        FontArial8Bold, Qt::AlignHCenter | Qt::AlignVCenter)
       ->hide();
   ColorSetGadget(GadgetCompleteText, palette::DarkRed, ColorDefault);
-  // They name the target folder once it is chosen, however long its path.
-  ShownTextBox(window, GadgetInstructions, DesignRect(10, 110, 280, 154), FontArial8);
+  // They name the target folder once it is chosen, however long its path,
+  // and scroll by whole lines when they do not fit.
+  const QRect instructions = DesignRect(10, 110, 280, 154);
+  FitToWholeLines(ShownTextBox(window, GadgetInstructions, instructions, FontArial8), instructions.height());
   SetInstructions(AllFilesInstructions(true));
   ColorSetGadget(GadgetInstructions, palette::Navy, ColorTransparent);
 

@@ -27,6 +27,7 @@
 #include "program_fonts.h"
 #include "shown_text_box.h"
 #include "starting_folders.h"
+#include "whole_lines.h"
 
 namespace {
 
@@ -45,11 +46,17 @@ QRect Inside(int frameX, int frameY, int x, int y, int width, int height) {
 }
 
 // A path is one long word: it wraps at any character, and one too long for the
-// box scrolls (shown_text_box.h).
+// box scrolls (shown_text_box.h) by whole lines (whole_lines.h). The box sits
+// in a sunken border that keeps a pixel of room around it: the text's own
+// margin would show a sliver of the lines scrolled past at the edges.
 QPlainTextEdit* PathText(QWidget* frame, int id, QRect at) {
-  QPlainTextEdit* text = ShownTextBox(frame, id, at, FontArial7);
-  text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  text->document()->setDocumentMargin(1);
+  auto* border = new QFrame(frame);
+  border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  const int edge = border->frameWidth() + 1;
+  const QRect inside(edge, edge, at.width() - 2 * edge, at.height() - 2 * edge);
+  QPlainTextEdit* text = ShownTextBox(border, id, inside, FontArial7);
+  FitToWholeLines(text, inside.height());
+  border->setGeometry(at.x(), at.y(), at.width(), text->height() + 2 * edge);
   return text;
 }
 

@@ -1,6 +1,6 @@
 // The archive listing of the information box and the backup's summary.
 #include "archive_listing.h"
-#include "listed_names.h"
+#include "character_count.h"
 
 #include "archive_test_support.h"
 
@@ -70,52 +70,14 @@ TEST_F(ArchiveListingTest, EmptyAndUnreadableArchives) {
   }
 }
 
-// No two entries read alike: a long name keeps its file-name part whole and
-// loses the middle of its folders; names that would still read alike are whole.
-TEST_F(ArchiveListingTest, LongNamesKeepTheirFileNamePartAndNeverReadAlike) {
-  const std::string data = "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.local/share/Vantorel10/Data";
-  const std::string longFile = "/" + std::string(60, 'f') + ".vnx";
-  struct Case {
-    std::vector<std::string> names;
-    std::vector<std::string> shown;
-  };
-  const std::vector<Case> cases = {
-      // Short names stay as they are.
-      {{"/home/lender/a.vnx", "C:\\Loans\\b.vnx"}, {"/home/lender/a.vnx", "C:\\Loans\\b.vnx"}},
-      // Files of one long folder: each file name whole, and whole folders around "/...".
-      {{data + "/smith.vnx", data + "/jones.vnx", data + "/Deviru.daz"},
-       {"/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.../Vantorel10/Data/smith.vnx",
-        "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.../Vantorel10/Data/jones.vnx",
-        "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.../Vantorel10/Data/Deviru.daz"}},
-      // A folder too long to keep whole loses the middle of its characters.
-      {{"/" + std::string(60, 'd') + "/x.vnx"}, {"/" + std::string(20, 'd') + "..." + std::string(20, 'd') + "/x.vnx"}},
-      // A file name longer than the column is not cut.
-      {{"/home/lender" + longFile}, {"..." + longFile}},
-      // Folders that differ only in their middle: shortened, they would read alike.
-      {{"/home/lender/backups/2023/first/Vantorel10/Data/smith.vnx",
-        "/home/lender/backups/2024/first/Vantorel10/Data/smith.vnx", "/home/lender/other/x.vnx"},
-       {"/home/lender/backups/2023/first/Vantorel10/Data/smith.vnx",
-        "/home/lender/backups/2024/first/Vantorel10/Data/smith.vnx", "/home/lender/other/x.vnx"}},
-  };
-  for (const Case& c : cases) {
-    const std::vector<std::string> shown = ListedNames(c.names, 50);
-    EXPECT_EQ(shown, c.shown);
-    // Shortened around a folder part, a name fits the column.
-    for (const std::string& name : shown) {
-      if (name.find("/...") != std::string::npos) {
-        EXPECT_LE(CharacterCount(name), 50u) << name;
-      }
-    }
-  }
-}
-
 // The entry table in the box's fixed-width font: whatever the length of a
 // name or the size of a file, every entry's size ends, and its date and time
-// begin, in the columns of the headings. A name too wide for its column goes
-// on over lines of its own, breaking only after a folder separator (a name
-// too long for a line goes whole on a wider one, and the size, date and time
-// under their headings on the next), so no entry loses what tells it from
-// another and no name is broken inside a word.
+// begin, in the columns of the headings. Every name shows whole, its folder
+// included, as a restore to the original paths takes it: one too wide for its
+// column goes on over lines of its own, breaking only after a folder
+// separator (a name too long for a line goes whole on a wider one, and the
+// size, date and time under their headings on the next), so no entry loses
+// what tells it from another and no name is broken inside a word.
 TEST_F(ArchiveListingTest, EveryEntryKeepsTheColumnsWhateverItsNameOrSize) {
   TempFolder folder;
   const std::string longFile = "/" + std::string(60, 'f') + ".vnx";
@@ -125,10 +87,14 @@ TEST_F(ArchiveListingTest, EveryEntryKeepsTheColumnsWhateverItsNameOrSize) {
     ZipEntry entry;
     std::string shown;  // the name as its lines read together
   };
+  const std::string dataFolder = "/home/\u017b\u00f3\u0142\u0107-\u0434\u043e\u043c/.local/share/Vantorel10/Data";
   const std::vector<Case> cases = {
       {{"/home/lender/a.vnx", "abc", MadeOnUnix}, "/home/lender/a.vnx"},
-      {{"/home/lender" + longFile, "x", MadeOnUnix}, "..." + longFile},
-      // Names that read alike when shortened are whole, however long.
+      // A file name longer than the column, and a folder too long for a line.
+      {{"/home/lender" + longFile, "x", MadeOnUnix}, "/home/lender" + longFile},
+      {{"/" + std::string(60, 'd') + "/x.vnx", "d", MadeOnUnix}, "/" + std::string(60, 'd') + "/x.vnx"},
+      {{dataFolder + "/smith.vnx", "s", MadeOnUnix}, dataFolder + "/smith.vnx"},
+      // Names that differ only in the middle of their folders.
       {{backups + "23" + inData, "yy", MadeOnUnix}, backups + "23" + inData},
       {{backups + "24" + inData, "zz", MadeOnUnix}, backups + "24" + inData},
       // A name of Windows-1252 bytes, one of them like a part of a UTF-8 character.

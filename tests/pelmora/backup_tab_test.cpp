@@ -18,6 +18,8 @@
 #include "archive_reader.h"
 #include "beep.h"
 #include "date64.h"
+#include "file_name_length.h"
+#include "folder_file_list.h"
 #include "followed_folders.h"
 #include "handler_rules.h"
 #include "immutable_folder.h"
@@ -241,6 +243,33 @@ TEST_F(BackupTabTest, TheDateSuffixComesAndGoesWithTheBox) {
   EXPECT_EQ(FieldText(GadgetBackupName), Path("Data/Mine.zip"));
 }
 
+// A name as long as a name may be (255 bytes) makes room for the date before
+// it, a character never cut, and Go writes the archive under it.
+TEST_F(BackupTabTest, TheDateSuffixKeepsALongNameWritable) {
+  const std::string today = Date64Format("%yy%mm%dd", Date64Now());
+  const std::string umlaut = "\xC3\xBC";  // ü
+  const struct {
+    std::string name;    // 255 bytes with ".zip"
+    std::string dated;   // 255 bytes with the date and ".zip"
+  } cases[] = {
+      {std::string(251, 'b'), std::string(245, 'b') + today},
+      {std::string(244, 'b') + umlaut + std::string(5, 'b'), std::string(244, 'b') + today},
+  };
+  for (const auto& c : cases) {
+    if (Gadget<QCheckBox>(GadgetDateSuffix)->isChecked()) Click(GadgetDateSuffix);
+    SetFieldText(GadgetBackupName, Path("Data/" + c.name + ".zip"));
+    Click(GadgetDateSuffix);
+    const std::string archive = Path("Data/" + c.dated + ".zip");
+    EXPECT_EQ(FieldText(GadgetBackupName), archive);
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!") << boxes.Asked()[0].text;
+    EXPECT_TRUE(fs::is_regular_file(archive));
+    Activate();
+  }
+}
+
 TEST_F(BackupTabTest, AdditionalFilesAreListedOnceAndNeverTheIniFile) {
   ScriptedMessageBoxes boxes({mb::IdOk, mb::IdOk, mb::IdOk}, FailOnUnexpectedBox());
   dialogs.fileLists.push_back({Path("extra/notes.txt"), Path("Data/Deviru.daz"), Path("Data/smith.vnx"),
@@ -308,6 +337,24 @@ TEST_F(BackupTabTest, EachAdditionalFileShowsItsNameWhole) {
                        QString::number(Window().devicePixelRatioF()) + ".png");
 }
 
+// Data files of names as long as a name may be that start alike show the
+// ends of their names, so they read apart, their tips whole (the test below
+// runs this at 1.25).
+TEST_F(BackupTabTest, DataFilesOfLongNamesThatStartAlikeShowTheirEnds) {
+  const std::string start = std::string(200, 'D') + "_Filiale_Nord_";
+  for (const char* year : {"2023", "2024"}) WriteFile(Path("Data/" + start + year + "_Hauptstrasse_12.vnx"), "x");
+  auto* list = Gadget<FolderFileList>(GadgetDataFileList);
+  ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 4; }, 5000)) << list->count();
+  QApplication::processEvents();
+  ExpectLongNamesShowTheirEnds(*list);
+  Window().grab().save(QString::fromStdString(testing::TempDir()) + "pelmora_long_data_files_at_" +
+                       QString::number(Window().devicePixelRatioF()) + ".png");
+}
+
+TEST(BackupTabScaledTest, DataFilesOfLongNamesThatStartAlikeShowTheirEndsAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "BackupTabTest.DataFilesOfLongNamesThatStartAlikeShowTheirEnds"), 0);
+}
+
 TEST(BackupTabScaledTest, EachAdditionalFileShowsItsNameWholeAtOneAndAQuarter) {
   EXPECT_EQ(RunScaled("1.25", "BackupTabTest.EachAdditionalFileShowsItsNameWhole"), 0);
 }
@@ -331,6 +378,18 @@ TEST_F(BackupTabTest, TheArchiveDialogTakesZipNamesOnly) {
             "Please try again.");
   EXPECT_EQ(FieldText(GadgetBackupName), "");
 
+  // A name too long once ".zip" is added is refused as such.
+  const std::string tooLong(252, 'b');
+  dialogs.fileNames = {"/somewhere/" + tooLong};
+  {
+    ScriptedMessageBoxes tooLongBox({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupBrowse);
+    ASSERT_EQ(tooLongBox.Asked().size(), 1u);
+    EXPECT_EQ(tooLongBox.Asked()[0].title, "Invalid file name");
+    EXPECT_EQ(tooLongBox.Asked()[0].text, FileNameTooLongMessage(tooLong + ".zip"));
+    EXPECT_EQ(FieldText(GadgetBackupName), "");
+  }
+
   // An empty field starts the dialog in the data folder.
   dialogs.fileNames = {""};
   Click(GadgetBackupBrowse);
@@ -344,7 +403,9 @@ TEST_F(BackupTabTest, GoRefusesMissingAndWrongNames) {
   };
   for (const Case& c : {Case{"  ", "You must furnish a valid path & filename for the Backup file to be created."},
                         Case{Path("Data/backup.txt"), "The backup file's name must end with the '.zip' extension"},
-                        Case{Path("Data/backup"), "The backup file's name must end with the '.zip' extension"}}) {
+                        Case{Path("Data/backup"), "The backup file's name must end with the '.zip' extension"},
+                        Case{Path("Data/" + std::string(252, 'b') + ".zip"),
+                             FileNameTooLongMessage(std::string(252, 'b') + ".zip")}}) {
     // Go is disabled for a blank name once the field is left; typed text can still reach it.
     GadgetWidget(GadgetDataFileList)->setFocus();
     SetFieldText(GadgetBackupName, c.name);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "file_name_items.h"
+#include "file_name_length.h"
 #include "folder_tree.h"
 #include "followed_folders.h"
 #include "ini_file.h"
@@ -232,8 +233,9 @@ TEST_F(DefaultsTabTest, AFolderChosenAndThenRemovedIsNeverExchangedForItsParent)
 // is stored, and Exit then asks about nothing never changed. A name Save
 // defaults stores is the one the field shows.
 // A name typed is saved by a click on Save defaults at once, without leaving
-// the field first; one with a folder is refused so and stores nothing. Escape
-// puts back the name and with it the buttons' state.
+// the field first; one with a folder, or one too long for a file name, is
+// refused so and stores nothing. Escape puts back the name and with it the
+// buttons' state.
 TEST_F(DefaultsTabTest, ANameTypedIsSavedAtOnceOrRefused) {
   auto* field = Gadget<QLineEdit>(GadgetDefaultName);
   const auto typeAndSave = [field](const char* text) {
@@ -256,6 +258,17 @@ TEST_F(DefaultsTabTest, ANameTypedIsSavedAtOnceOrRefused) {
     typeAndSave("sub/x");
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(boxes.Asked()[0].title, "Invalid file name");
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), "");
+  }
+  // Too long for a file name once ".zip" is added.
+  const std::string tooLong(252, 'L');
+  {
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    typeAndSave(tooLong.c_str());
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Invalid file name");
+    EXPECT_EQ(boxes.Asked()[0].text, FileNameTooLongMessage(tooLong + ".zip"));
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_EQ(ReadPref("System", "BakPath", Path("Data/Deviru.daz")), "");
   }

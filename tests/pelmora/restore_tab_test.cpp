@@ -12,6 +12,7 @@
 #include <minizip/zip.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "archive_ui.h"
 #include "backup_run.h"
@@ -142,10 +143,11 @@ TEST_F(RestoreTabTest, TheListingKeepsItsColumnsInSight) {
     }
     EXPECT_EQ(entries, 6);
     EXPECT_TRUE(Box().contains("12345678  "));
-    EXPECT_TRUE(Box().contains("/home/.../smith-and-sons-of-the-first-branch.vnx "));
+    // Every name shows its folder, where a restore to the original paths puts it.
+    EXPECT_TRUE(Box().contains(QString::fromStdString(folder + "\n  smith-and-sons-of-the-first-branch.vnx ")));
     // A file name longer than the column shows whole, its columns on the next line.
-    EXPECT_TRUE(Box().contains(QString::fromStdString(".../" + std::string(60, 'f') + ".vnx\n" + std::string(57, ' ') +
-                                                      "1  ")));
+    EXPECT_TRUE(Box().contains(QString::fromStdString("\n/home/lender/" + std::string(60, 'f') + ".vnx\n" +
+                                                      std::string(57, ' ') + "1  ")));
     // Names that would read alike show whole, broken after a folder.
     EXPECT_TRUE(Box().contains("/Kunden_Nord/\n  Darlehen_Mueller_2019_Hauptstrasse_12.vnx "));
     // The archive's path wraps in the box; nothing runs out to the right.
@@ -352,6 +354,30 @@ TEST_F(RestoreTabTest, AFolderNotNamedInUtf8IsBrowsedIntoForTheArchiveAndTheRest
     for (const char* restored : {"/adams.vnx", "/smith.vnx"}) fs::remove(copied + restored);
     Activate();
   }
+}
+
+// With no archive named and the data folder gone, Browse on either tab starts
+// the dialog in the nearest folder above the data folder that is there, not
+// in the program folder.
+TEST_F(RestoreTabTest, BrowseWithTheDataFolderGoneStartsNearIt) {
+  fs::create_directories(Path("loans"));
+  Utility.DataFolder = Path("loans/kunden");
+  SetUtilityDialogs(nullptr);
+  for (const auto& [tab, field, browse] : {std::tuple{TabBackup, GadgetBackupName, GadgetBackupBrowse},
+                                           std::tuple{TabRestore, GadgetRestoreName, GadgetRestoreBrowse}}) {
+    ShowTab(tab);
+    SetFieldText(field, "");
+    Activate();
+    std::string startedIn;
+    WorkFileChooser([&, browse = browse] { Click(browse); },
+                    [&](FileChooser& dialog) {
+                      startedIn = dialog.Folder();
+                      dialog.reject();
+                      return true;
+                    });
+    EXPECT_EQ(startedIn, Path("loans")) << tab;
+  }
+  SetUtilityDialogs(&dialogs);
 }
 
 TEST_F(RestoreTabTest, OriginalPathsOutsideTheProgramAndDataFoldersNeedOneYes) {

@@ -33,6 +33,7 @@ class SaveReportHtmlTest : public ::testing::Test {
 TEST_F(SaveReportHtmlTest, NamesAreCompletedOrCorrectedAsAsked) {
   const std::string longest(250, 'h');  // with ".html" the longest name a folder takes
   const std::string longestSaved = longest + ".html";
+  const std::string longestTxt = std::string(252, 'h') + ".t";
   struct Case {
     const char* name;
     std::initializer_list<int> answers;
@@ -48,6 +49,8 @@ TEST_F(SaveReportHtmlTest, NamesAreCompletedOrCorrectedAsAsked) {
       {"loan.txt", {mb::IdYes, mb::IdCancel}, ""},
       {"old.reports/plan", {}, "old.reports/plan.html"},
       {longest.c_str(), {}, longestSaved.c_str()},
+      // The name the question proposes fits however long the name typed.
+      {longestTxt.c_str(), {mb::IdYes, mb::IdOk}, longestSaved.c_str()},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder);
@@ -86,6 +89,8 @@ TEST_F(SaveReportHtmlTest, ReplacingAskedOnlyForAFileWithContent) {
 }
 
 TEST_F(SaveReportHtmlTest, RefusalsTellWhyAndWriteNothing) {
+  const std::string tooLong = std::string(251, 'r') + ".html";
+  const std::string tooLongWithHtml(251, 'r');
   struct Case {
     const char* name;
     const char* document;
@@ -96,19 +101,38 @@ TEST_F(SaveReportHtmlTest, RefusalsTellWhyAndWriteNothing) {
       {"what?.html", "<html></html>", "Illegal file name"},
       {"a*b", "<html></html>", "Illegal file name"},
       {"missing/r.html", "<html></html>", "Problem encountered..."},
+      // Too long for a file name, as typed or with the ".html" added.
+      {tooLong.c_str(), "<html></html>", "Illegal file name"},
+      {tooLongWithHtml.c_str(), "<html></html>", "Illegal file name"},
   };
   for (const Case& c : cases) {
     ScriptedUi ui({mb::IdOk});
     const std::string name = std::string(c.name) == "   " ? c.name : folder + "/" + c.name;
     EXPECT_EQ(SaveReportAsHtml(ui, name, c.document), "") << c.name;
     EXPECT_EQ(ui.Asked().empty() ? "" : ui.Asked()[0].title, c.title) << c.name;
+    if (std::string(c.name).size() > 250) {
+      EXPECT_TRUE(ui.Asked()[0].text.starts_with("The file name\r\n" + tooLong + "\r\nis too long: it holds 256 bytes"))
+          << ui.Asked()[0].text;
+    }
   }
   EXPECT_FALSE(std::filesystem::exists(folder + "/r.html"));
 }
 
+// A loan's name as long as a name may be (255 bytes with ".vnx") proposes a
+// report name of 255 bytes too: shortened before ".html", never inside a letter.
 TEST(DefaultReportFileNameTest, DataFileNameWithHtml) {
-  EXPECT_EQ(DefaultReportFileName("/home/u/Loans/Cottage.VNX"), "Cottage.html");
-  EXPECT_EQ(DefaultReportFileName("  "), "");
+  const std::string longest(251, 'c');
+  const std::string umlauts = std::string(247, 'c') + "\xC3\xBC\xC3\xBC";  // ...üü
+  const struct {
+    std::string dataFile;
+    std::string proposed;
+  } cases[] = {
+      {"/home/u/Loans/Cottage.VNX", "Cottage.html"},
+      {"  ", ""},
+      {"/home/u/Loans/" + longest + ".vnx", std::string(250, 'c') + ".html"},
+      {"/home/u/Loans/" + umlauts + ".vnx", std::string(247, 'c') + "\xC3\xBC.html"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DefaultReportFileName(c.dataFile), c.proposed) << c.dataFile.size();
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 
 #include <filesystem>
 #include <fstream>
@@ -38,6 +41,30 @@ Widget* Gadget(int id) {
 // Every character of a shown text can be seen: it fits, or its box scrolls to
 // it; nothing runs off to the right, and nothing is cut below without a scroll
 // bar.
+// Every line of a text box, scrolled anywhere, shows whole or not at all. A
+// line's place is a pixel taller than its text where the font's height is not
+// a whole number of pixels: that pixel may show at an edge.
+inline testing::AssertionResult LinesShowWhole(int id) {
+  auto* box = qobject_cast<QPlainTextEdit*>(GadgetWidget(id));
+  if (box == nullptr) return testing::AssertionFailure() << "no text box";
+  QScrollBar* scroll = box->verticalScrollBar();
+  for (int value = scroll->minimum(); value <= scroll->maximum(); ++value) {
+    scroll->setValue(value);
+    for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next()) {
+      for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        QTextCursor start(block);
+        start.setPosition(block.position() + block.layout()->lineAt(i).textStart());
+        const QRect line = box->cursorRect(start);
+        const QRect shown = line.intersected(box->viewport()->rect());
+        if (shown.height() > 1 && shown != line)
+          return testing::AssertionFailure() << "a line at " << line.y() << "+" << line.height() << " in a box "
+                                             << box->viewport()->height() << " high, scrolled to " << value;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 inline testing::AssertionResult ShowsWhole(int id, const std::string& text) {
   QWidget* widget = GadgetWidget(id);
   if (auto* label = qobject_cast<QLabel*>(widget)) {

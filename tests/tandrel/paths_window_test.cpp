@@ -18,6 +18,7 @@
 #include "scaled_run.h"
 #include "scoped_environment.h"
 #include "settings_store.h"
+#include "shown_paths.h"
 #include "starting_folders.h"
 
 namespace {
@@ -156,6 +157,28 @@ TEST_F(PathsWindow, ShowsTheDataFilesOfTheChosenFolderAndTakesThem) {
   });
   EXPECT_EQ(Converter.OldPath, OldFolder());
   EXPECT_EQ(Converter.TargetFolder, DataFolder());
+}
+
+// Data files of names as long as a name may be that start alike show the
+// ends of their names in the list, so they read apart, their tips whole; at
+// 1.0 and 1.25 (below).
+TEST_F(PathsWindow, DataFilesOfLongNamesThatStartAlikeShowTheirEnds) {
+  const std::string start = std::string(200, 'D') + "_Filiale_Nord_";
+  for (const char* year : {"2023", "2024"})
+    CopyFixture("v6_monthly.vnx", OldFolder() + start + year + "_Hauptstr_12.vnx");
+  Run([&](QWidget& window) {
+    ASSERT_TRUE(SelectTreePath(GadgetOldTree, OldFolder()));
+    auto* list = Gadget<QListWidget>(GadgetOldFilesList);
+    ASSERT_EQ(list->count(), 2);
+    QApplication::processEvents();
+    ExpectLongNamesShowTheirEnds(*list);
+    Grab(window, "tandrel_paths_window_long_names.png");
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+}
+
+TEST(PathsWindowScaled, DataFilesOfLongNamesThatStartAlikeShowTheirEndsAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "PathsWindow.DataFilesOfLongNamesThatStartAlikeShowTheirEnds"), 0);
 }
 
 TEST_F(PathsWindow, AFolderWithoutDataFilesKeepsTheWindowOpen) {
@@ -453,6 +476,35 @@ TEST_F(PathsWindow, ALongPathShowsWholeOrScrolls) {
     EXPECT_TRUE(EndInSight(GadgetTargetPathText));
     ClickButton(GadgetWidget(GadgetPathsCancelButton));
   });
+}
+
+// Every line a path box shows, scrolled anywhere, shows whole: none is cut at
+// the box's bottom edge (the end of a long path, the file chosen in
+// single-file mode) or at its top; in both modes, at 1.0 and at 1.25 (below).
+TEST_F(PathsWindow, ThePathBoxesShowWholeLines) {
+  const std::string deep = OldFolder() + "a_rather_long_folder_name_for_the_loans/closed_accounts/";
+  const std::string file = deep + "Darlehen_Mueller_2019_Hauptstrasse.vnx";
+  std::filesystem::create_directories(deep);
+  CopyFixture("v6_monthly.vnx", file);
+  for (const bool single : {false, true}) {
+    if (single) ClickButton(GadgetWidget(GadgetSingleFileOption));
+    Run([&](QWidget& window) {
+      ASSERT_TRUE(SelectTreePath(GadgetOldTree, single ? file : deep));
+      ASSERT_TRUE(SelectTreePath(GadgetTargetTree, deep));
+      QApplication::processEvents();
+      for (int box : {GadgetOldPathText, GadgetTargetPathText}) {
+        ASSERT_GT(Gadget<QPlainTextEdit>(box)->verticalScrollBar()->maximum(), 0) << "the path scrolls";
+        EXPECT_TRUE(EndInSight(box));
+        EXPECT_TRUE(LinesShowWhole(box)) << (box == GadgetOldPathText ? "old" : "target");
+      }
+      Grab(window, single ? "tandrel_paths_window_single_lines.png" : "tandrel_paths_window_lines.png");
+      ClickButton(GadgetWidget(GadgetPathsCancelButton));
+    });
+  }
+}
+
+TEST(PathsWindowScaled, ThePathBoxesShowWholeLinesAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "PathsWindow.ThePathBoxesShowWholeLines"), 0);
 }
 
 // With the window open, a folder and a subfolder made in a file manager show

@@ -57,7 +57,8 @@ class StartButton : public ConverterWindowTest {
 };
 
 // The armed instructions name the target folder: a long one is shown whole, or
-// their box scrolls, instead of being cut at the right edge or below.
+// their box scrolls, by whole lines, instead of being cut at the right edge or
+// below.
 TEST_F(StartButton, ALongTargetPathShowsWholeOrScrolls) {
   MakeOldFiles();
   // One folder name alone is wider than the box.
@@ -70,7 +71,12 @@ TEST_F(StartButton, ALongTargetPathShowsWholeOrScrolls) {
   ASSERT_EQ(Converter.ConverterStep, 2);
   QTest::qWait(100);
   EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(ArmedInstructions(2, target, true))));
+  EXPECT_TRUE(LinesShowWhole(GadgetInstructions));
   Grab(*window_, "tandrel_armed_long_path.png");
+}
+
+TEST(StartButtonScaled, ALongTargetPathShowsWholeOrScrollsAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "StartButton.ALongTargetPathShowsWholeOrScrolls"), 0);
 }
 
 TEST_F(StartButton, ListsTheFolderArmsTheButtonAndConverts) {

@@ -1,9 +1,9 @@
 // The programs' own file dialog from the keyboard: a name to save under typed
-// at once, Enter opening the first file, what is typed in the list going to the
-// field a path is typed in, a name without its extension, "~", going up a
-// folder, ".." tidied away, folders typed and then chosen, "File name" naming
-// only what the folder holds, the natural order of names and a folder that
-// cannot be read.
+// at once, Enter opening the file named and no other, what is typed in the
+// list going to the field a path is typed in, a name without its extension,
+// "~", going up a folder, ".." tidied away, folders typed and then chosen,
+// "File name" naming only what the folder holds, the natural order of names
+// and a folder that cannot be read.
 #include <sys/stat.h>
 
 #include <QLabel>
@@ -54,20 +54,41 @@ TEST_F(FileChooserKeysTest, ANameTypedAtOnceInASaveLandsInTheNameField) {
   }
 }
 
-// An open starts in "File name" too, which names the file given or else the
-// first, ready to be typed over.
-TEST_F(FileChooserKeysTest, EnterOpensTheFirstFileOrTheOneNamed) {
+// An open starts in "File name" too, which holds the name the question gives
+// and no other, ready to be typed over; the file of that name is selected in
+// the list. Enter opens that file, a name of none is said to be missing, and
+// with no name given Enter opens nothing: no file is chosen for the user.
+TEST_F(FileChooserKeysTest, EnterOpensTheFileNamedAndNoOther) {
   const struct {
     std::string name;
-    std::string opened;
-  } cases[] = {{"", "b.vnx"}, {"sample_10.vnx", "sample_10.vnx"}, {"gone.vnx", "b.vnx"}};
+    QStringList selected;
+    std::string opened;  // "" none
+    std::string refusal;
+  } cases[] = {
+      {"", {}, "", ""},
+      {"sample_10.vnx", {"sample_10.vnx"}, "sample_10.vnx", ""},
+      {"gone.vnx", {}, "", base_ + "/Data/gone.vnx\r\nFile not found.\r\nCheck the file name and try again."},
+  };
   for (const auto& c : cases) {
+    ScriptedMessageBoxes boxes(c.refusal.empty() ? std::vector<int>{} : std::vector<int>{mb::IdOk},
+                               FailOnUnexpectedBox());
     auto d = Shown(FileChoice::ExistingFile, base_ + "/Data", c.name);
     EXPECT_EQ(QApplication::focusWidget(), &Name(*d));
-    EXPECT_EQ(Name(*d).selectedText().toStdString(), c.opened);
+    EXPECT_EQ(Name(*d).selectedText().toStdString(), c.name);
+    QStringList selected;
+    for (const QTreeWidgetItem* item : List(*d).selectedItems()) selected << item->text(0);
+    EXPECT_EQ(selected, c.selected) << c.name;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(d->result(), QDialog::Accepted) << c.name;
-    EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Data/" + c.opened});
+    if (c.opened.empty()) {
+      EXPECT_TRUE(d->isVisible()) << c.name;
+      EXPECT_TRUE(d->Chosen().empty()) << c.name;
+      ASSERT_EQ(boxes.Asked().size(), c.refusal.empty() ? 0u : 1u);
+      if (!c.refusal.empty()) {
+        EXPECT_EQ(boxes.Asked()[0].text, c.refusal);
+      }
+    } else {
+      EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Data/" + c.opened});
+    }
   }
 }
 
@@ -157,10 +178,11 @@ TEST_F(FileChooserKeysTest, TildeIsTheHomeFolder) {
   EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Data/deep/new.vnx"});
 }
 
-// In a dialog that opens, "File name" names a file of the folder shown: a
-// folder gone into names its first file, or nothing when it has none (Enter
-// then opens nothing); a name the new folder holds stays. A folder typed and
-// answered with a name it does not hold is shown before anything is opened.
+// In a dialog that opens, "File name" names a file of the folder shown or
+// nothing: a folder gone into, by a double click or up by Backspace or Alt+Up,
+// selects no file of it and leaves the name empty (Enter then opens nothing);
+// a name the new folder holds stays. A folder typed and answered with a name
+// it does not hold is shown before anything is opened.
 TEST_F(FileChooserKeysTest, FileNameNamesOnlyAFileOfTheFolderShown) {
   fs::create_directories(base_ + "/Other");
   for (const char* name : {"a.vnx", "sample_2.vnx"}) std::ofstream(base_ + "/Other/" + name) << "x";
@@ -170,8 +192,20 @@ TEST_F(FileChooserKeysTest, FileNameNamesOnlyAFileOfTheFolderShown) {
   EXPECT_EQ(Name(*d).text(), "");
   QTest::keyClick(&Name(*d), Qt::Key_Return);
   EXPECT_TRUE(d->isVisible());
-  QTest::keyClick(&List(*d), Qt::Key_Backspace);
-  EXPECT_EQ(Name(*d).text(), "b.vnx");
+  const auto up = [&](bool altUp) {
+    if (altUp) QTest::keyClick(&Name(*d), Qt::Key_Up, Qt::AltModifier);
+    else QTest::keyClick(&List(*d), Qt::Key_Backspace);
+  };
+  for (bool altUp : {false, true}) {
+    ASSERT_TRUE(d->ShowFolder(base_ + "/Data/deep"));
+    Name(*d).setFocus();
+    up(altUp);
+    EXPECT_EQ(d->Folder(), base_ + "/Data");
+    EXPECT_EQ(Name(*d).text(), "") << altUp;
+    EXPECT_TRUE(List(*d).selectedItems().isEmpty()) << altUp;
+    QTest::keyClick(&Name(*d), Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible()) << altUp;
+  }
 
   ASSERT_TRUE(ClickItem(*d, "sample_2.vnx"));
   ::LookIn(*d, base_ + "/Other");
@@ -182,7 +216,8 @@ TEST_F(FileChooserKeysTest, FileNameNamesOnlyAFileOfTheFolderShown) {
   QTest::mouseClick(&Button(*d, "&Open"), Qt::LeftButton);
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(d->Folder(), base_ + "/Other");
-  EXPECT_EQ(Name(*d).text(), "a.vnx");
+  EXPECT_EQ(Name(*d).text(), "");
+  ASSERT_TRUE(ClickItem(*d, "a.vnx"));
   QTest::keyClick(&Name(*d), Qt::Key_Return);
   EXPECT_EQ(ChosenPaths(*d), std::vector<std::string>{base_ + "/Other/a.vnx"});
 }

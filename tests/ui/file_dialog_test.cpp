@@ -5,6 +5,7 @@
 // for the next; a new folder made; and the programs' own rules for what is
 // chosen.
 #include <QDir>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -96,6 +97,29 @@ TEST_F(FileDialogTest, EveryQuestionIsAskedInTheProgramsOwnDialogWhereItStarts) 
           dialog.reject();
         });
     EXPECT_EQ(startedIn, c.folder) << c.name;
+  }
+}
+
+// A folder removed since the question named it: the dialog starts in the
+// nearest folder above it that is there, not in the current folder (the
+// program's); a question of no folder starts in the current folder.
+TEST_F(FileDialogTest, AFolderGoneStartsTheDialogInTheNearestFolderAboveIt) {
+  const struct {
+    std::string folder;
+    std::string startsIn;
+  } cases[] = {
+      {base_ + "/Data/gone/deeper", base_ + "/Data"},
+      {base_ + "/gone/", base_},
+      {"", fs::current_path().string()},
+  };
+  for (const auto& c : cases) {
+    std::string startedIn;
+    Ask({"Open", FileChoice::ExistingFile, {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, c.folder, ""},
+        [&](FileChooser& dialog) {
+          startedIn = dialog.Folder();
+          dialog.reject();
+        });
+    EXPECT_EQ(startedIn, c.startsIn) << c.folder;
   }
 }
 
@@ -217,10 +241,10 @@ TEST_F(FileDialogTest, ANameOrFolderTypedOverOneNotInUtf8IsTheOneChosen) {
   }
 }
 
-// Beside the folder the dialog offers the home folder, the program's Data
-// folder, the folder of the last answer of any dialog (kept, whatever its
-// name) and the file system's root, each a click away; a place that is not
-// there cannot be clicked. The place of the folder shown is marked.
+// Beside the folder the dialog offers the home folder, the data folder the
+// question names, the folder of the last answer of any dialog (kept, whatever
+// its name) and the file system's root, each a click away; a place that is
+// not there cannot be clicked. The place of the folder shown is marked.
 TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
   // A home folder named in Windows-1252, shown readably.
   const ScopedEnvironment home("HOME", Copied());
@@ -231,8 +255,10 @@ TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
     QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, places->visualItemRect(found.front()).center());
     return found.front();
   };
-  // The program's folder is the test's, which holds the Data folder.
-  const FileQuestion question{"Open", FileChoice::ExistingFile, {{"All Files", {"*.*"}}}, Copied(), "", base_};
+  // A data folder of the user's own, not the program's Data folder.
+  fs::create_directories(base_ + "/Kunden");
+  const FileQuestion question{"Open", FileChoice::ExistingFile, {{"All Files", {"*.*"}}}, Copied(), "",
+                              base_ + "/Kunden/"};
   const auto chosen = Ask(question, [&](FileChooser& d) {
     QStringList captions;
     auto* places = d.findChild<QListWidget*>("placesList");
@@ -242,8 +268,9 @@ TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
     EXPECT_EQ(d.Folder(), Copied());
     click(d, "File system");
     EXPECT_EQ(d.Folder(), "/");
-    click(d, "Data");
-    EXPECT_EQ(d.Folder(), base_ + "/Data");
+    QListWidgetItem* data = click(d, "Data");
+    EXPECT_EQ(d.Folder(), base_ + "/Kunden");
+    EXPECT_EQ(places->selectedItems(), QList<QListWidgetItem*>{data});
     QListWidgetItem* home = click(d, "Home");
     EXPECT_EQ(d.Folder(), Copied());
     EXPECT_EQ(home->toolTip(), QString::fromStdString(base_ + "/") + kCopiedShown);
@@ -252,7 +279,7 @@ TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
     QTest::keyClick(&Name(d), Qt::Key_Return);
   });
   EXPECT_EQ(chosen, std::vector<std::string>{Copied() + "/b.zip"});
-  // The next dialog, of any kind and of no program's folder, goes back there.
+  // The next dialog, of any kind and of no data folder, goes back there.
   Ask({"Save", FileChoice::SaveFile, {}, base_, ""}, [&](FileChooser& d) {
     EXPECT_FALSE(click(d, "Data")->flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(d.Folder(), base_);
@@ -260,6 +287,36 @@ TEST_F(FileDialogTest, ThePlacesBesideTheFolderAreAClickAway) {
     EXPECT_EQ(d.Folder(), Copied());
     d.reject();
   });
+}
+
+// Names as long as a name may be that start alike and differ where they end
+// show their ends, so their rows read apart, at the size the dialog opens at;
+// each row's tip is its whole name.
+TEST_F(FileDialogTest, LongNamesThatStartAlikeShowTheirEnds) {
+  const std::string start(221, 'D');
+  const std::vector<std::string> names = {start + "_2023_" + std::string(24, 'z') + ".vnx",
+                                          start + "_2024_" + std::string(24, 'z') + ".vnx"};
+  fs::create_directories(base_ + "/long");
+  for (const std::string& name : names) std::ofstream(base_ + "/long/" + name) << "x";
+  auto d = ShownChooser({"Open", FileChoice::ExistingFile, {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, base_ + "/long", ""});
+  QApplication::processEvents();
+  QTreeWidget& list = List(*d);
+  ASSERT_EQ(list.topLevelItemCount(), 2);
+  // The name cell of a row as it is painted.
+  const auto nameCell = [&list](int row) {
+    const QRect rowRect = list.visualItemRect(list.topLevelItem(row));
+    const QRect cell(list.header()->sectionViewportPosition(0), rowRect.y(), list.columnWidth(0), rowRect.height());
+    return list.viewport()->grab(cell).toImage();
+  };
+  EXPECT_NE(nameCell(0), nameCell(1)) << "the two rows read alike";
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(list.topLevelItem(row)->toolTip(0).toStdString(), names[row]);
+  }
+  if (const char* dir = std::getenv("VANTOREL_SCREENSHOTS")) d->grab().save(QDir(dir).filePath("long_names.png"));
+}
+
+TEST(FileDialogScaledTest, LongNamesThatStartAlikeShowTheirEndsAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "FileDialogTest.LongNamesThatStartAlikeShowTheirEnds"), 0);
 }
 
 // The room each column's text takes in the list: the text and the style's

@@ -36,13 +36,18 @@ TEST_F(PathField, ThePathFollowsTheFieldsWidthAndTheLeadStaysWhole) {
 
 // A path too long for its room keeps its file's name whole, where files of
 // one deep folder differ: the folder part gives way in its middle; a name too
-// long itself is shortened in its middle after "…/". What shows fits.
+// long itself shows its end after "…", where names that start alike differ.
+// What shows fits.
 TEST_F(PathField, ThePathGivesWayInItsFolderPartAndTheNameShowsWhole) {
   QWidget window;
   const QFontMetrics metrics = window.fontMetrics();
   const QString deep = QString::fromUtf8(
       "/home/lender/.local/share/Vantorel10/Data/Daten/Sicherung_\u00E4/Kunden_\u00FC/Darlehen_M\u00FCller_2019.vnx");
   const QString longName = "/home/lender/" + QString(60, 'x') + ".vnx";
+  const QString ellipsis(QChar(0x2026));
+  // Two names alike but for a letter near their end, and room for little more than that end.
+  const QString endOfA = "A" + QString(15, 'z') + ".vnx";
+  const int endRoom = metrics.horizontalAdvance(ellipsis + endOfA) + 2;
   const struct {
     QString path;
     int width;
@@ -50,8 +55,10 @@ TEST_F(PathField, ThePathGivesWayInItsFolderPartAndTheNameShowsWhole) {
   } cases[] = {
       {deep, metrics.horizontalAdvance(deep), deep, deep},
       {deep, 260, "/home/", QString::fromUtf8("/Darlehen_M\u00FCller_2019.vnx")},
-      {longName, 200, QString(QChar(0x2026)) + "/xxx", "xx.vnx"},
-      {QString(60, 'y'), 150, "yyy", "yyy"},
+      {longName, 200, ellipsis + "xxx", "xx.vnx"},
+      {QString(60, 'y'), 150, ellipsis + "yyy", "yyy"},
+      {"/home/lender/" + QString(200, 'x') + endOfA, endRoom, ellipsis, endOfA},
+      {QString(200, 'x') + "B" + QString(15, 'z') + ".vnx", endRoom, ellipsis, "B" + QString(15, 'z') + ".vnx"},
   };
   for (const auto& c : cases) {
     const QString shown = ShortenedPath(metrics, c.path, c.width);

@@ -1,5 +1,6 @@
 // The preferences window's options, lists and choosers as the user meets them.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -9,6 +10,7 @@
 #include "folder_tree.h"
 #include "followed_folders.h"
 #include "item_colours.h"
+#include "path_label.h"
 #include "preferences_window_env.h"
 #include "preferences_working.h"
 #include "shown_whole.h"
@@ -190,6 +192,44 @@ TEST_F(PreferencesWindowTest, ADataFolderNamedInWindows1252IsChosenStoredAndUsed
   EXPECT_TRUE(std::filesystem::is_regular_file(data + "/loan.vnx"));
 }
 
+// A data folder and a PDF viewer whose paths are too long for their labels
+// show the end of the path, which names them, after an ellipsis, inside the
+// label, instead of only the middle; the label still holds the whole path. At
+// the scale 1.0 and 1.25.
+TEST_F(PreferencesWindowTest, ALongPathShowsItsEndInItsLabel) {
+  const std::string data = folder + "/" + std::string(80, 'a') + "/Sicherungen der Filiale Nord/Darlehen 2024";
+  std::filesystem::create_directories(data);
+  DataFolder = data;
+  PrefPdfViewerMode = 1;
+  PrefPdfViewerPath = folder + "/" + std::string(80, 'v') + "/bin/pdf-viewer";
+  const struct {
+    int section;
+    GadgetId label;
+    std::string path;
+  } labels[] = {{2, GadgetPrefPathLabel, data}, {13, GadgetPrefViewerPath, PrefPdfViewerPath}};
+  // The window at 1.0 and laid out at 1.25.
+  for (const auto& [width, height] : {std::pair{790, 564}, std::pair{988, 705}}) {
+    SCOPED_TRACE(width);
+    Rebuild(width, height);
+    Open([&](QWidget& window) {
+      for (const auto& l : labels) {
+        SelectPrefsSection(l.section);
+        auto* label = dynamic_cast<PathLabel*>(GadgetWidget(l.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(PrefsForm().Text(l.label), l.path);
+        const QString shown = label->ShownText();
+        EXPECT_TRUE(shown.startsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(QString::fromStdString(l.path).endsWith(shown.mid(1))) << shown.toStdString();
+        EXPECT_GT(shown.size(), 20) << "the end of the path is in sight";
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width()) << shown.toStdString();
+        shown_whole::SavePicture(window, ("preferences_long_path_" + std::to_string(l.section)).c_str());
+      }
+      ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
+      Press(GadgetPrefsCancel);
+    });
+  }
+}
+
 // With the window open, a folder and a subfolder made beside the data folder
 // show in the folder tree and are chosen by typing the name and Enter; a
 // folder removed goes; the tree's choice stays where it is still there, and
@@ -219,11 +259,19 @@ TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
       SelectPrefsSection(2);
       auto* tree = qobject_cast<FolderTree*>(GadgetWidget(GadgetPrefFolderTree));
       ShowFolderInTree(root + "Data");
-      Relistings read(tree, root);
+      // When the tree last read a folder of the test's: on a busy machine a
+      // change may be read in more than one go, and one made before the
+      // window came may be read late, so what is checked is waited for.
+      QElapsedTimer sinceRead;
+      sinceRead.start();
+      QObject::connect(tree, &FolderTree::Relisted, tree, [&](const std::string& read) {
+        if (read.starts_with(root)) sinceRead.restart();
+      });
       std::filesystem::create_directories(root + c.made + "/" + c.sub);
       std::filesystem::remove(root + "gone");
-      ASSERT_TRUE(read.Next());
-      EXPECT_EQ(NamesBelow(*tree, root), (QStringList{"Data", FileNameText(c.made)}));
+      const QStringList followed{"Data", FileNameText(c.made)};
+      ASSERT_TRUE(QTest::qWaitFor([&] { return NamesBelow(*tree, root) == followed; }, 5000))
+          << NamesBelow(*tree, root).join(", ").toStdString();
       EXPECT_EQ(tree->CurrentPath(), root + "Data/");
 
       tree->setFocus();
@@ -237,10 +285,15 @@ TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
       shown_whole::SavePicture(window, (std::string("preferences_data_folder_followed_") + c.language).c_str());
 
       std::filesystem::remove_all(root + c.made);
-      ASSERT_TRUE(read.Next());
+      const QString gone = FileNameText(c.made) + "  (no longer exists)";
+      ASSERT_TRUE(QTest::qWaitFor([&] { return tree->currentItem()->text(0) == gone; }, 5000))
+          << tree->currentItem()->text(0).toStdString();
       EXPECT_EQ(tree->CurrentPath(), root + c.made + "/");
-      EXPECT_EQ(tree->currentItem()->text(0), FileNameText(c.made) + "  (no longer exists)");
       EXPECT_TRUE(tree->currentItem()->isSelected());
+      // Once the readings of the removal are over, the folder gone is not
+      // looked for again and again.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return sinceRead.elapsed() >= 500; }, 5000)) << "the tree kept reading";
+      Relistings read(tree, root);
       EXPECT_EQ(read.After(1000), 0);
       ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());
       Press(GadgetPrefsCancel);

@@ -10,6 +10,7 @@
 
 #include "file_chooser.h"
 #include "file_dialog_wait.h"
+#include "file_name_length.h"
 #include "file_name_utf8.h"
 #include "form_reset.h"
 #include "gadget_registry.h"
@@ -44,6 +45,9 @@ TEST_F(SaveAsTest, NameRules) {
       {"lo?an", "lo?an.vnx", SaveAsVerdict::IllegalName},
       {"a\\b.vnx", "a\\b.vnx", SaveAsVerdict::IllegalName},
       {"old.vnx", "old.vnx", SaveAsVerdict::Exists},
+      // 251 bytes and ".vnx" are the longest name a file may have.
+      {std::string(251, 'n'), std::string(251, 'n') + ".vnx", SaveAsVerdict::Accept},
+      {std::string(252, 'n'), std::string(252, 'n') + ".vnx", SaveAsVerdict::TooLong},
   };
   for (const Case& c : cases) {
     const SaveAsName name = CheckSaveAsName(File(c.typed));
@@ -252,6 +256,21 @@ TEST_F(SaveAsTest, AnIllegalCharacterBringsTheDialogBack) {
   // Cancelling the dialog counts as unsaved changes, even on an unchanged form.
   EXPECT_TRUE(Session.DataModified);
   EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+// A name typed too long for a file name is said to be so, and the dialog
+// comes back for another.
+TEST_F(SaveAsTest, ANameTooLongBringsTheDialogBack) {
+  const std::string typed = File(std::string(250, 'n') + "\xC3\xA9");  // ...é: 252 bytes, 256 with ".vnx"
+  dialogs.names = {typed, File("loan")};
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  SaveAsCommand(*bench);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Illegal file name");
+  EXPECT_EQ(boxes.Asked()[0].text, FileNameTooLongMessage(typed + ".vnx"));
+  EXPECT_TRUE(boxes.Asked()[0].text.find("it holds 256 bytes") != std::string::npos);
+  EXPECT_EQ(dialogs.requests.size(), 2u);
+  EXPECT_EQ(Session.DataFileName, File("loan.vnx"));
 }
 
 TEST_F(SaveAsTest, AnIncompleteUnchangedFormAsksFirst) {

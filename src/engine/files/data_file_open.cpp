@@ -30,7 +30,8 @@ std::string ProgramDataFolder(const std::string& programFolder) {
 
 FileDialogRequest OpenRequest(const Workbench& bench, const std::string& fileName) {
   std::string folder;
-  FileDialogRequest request{"Open a Vantorel data file", {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, {}, {}};
+  // A name that names no file is the loader's to ask about ("Unable to locate file").
+  FileDialogRequest request{"Open a Vantorel data file", {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, {}, {}, true};
   if (!fileName.empty()) {
     folder = std::string(FolderPartOf(fileName));
     request.fileName = FileName(std::string(FilePartOf(fileName)));

@@ -4,6 +4,8 @@
 
 #include "atomic_file_write.h"
 #include "cp1252.h"
+#include "data_folder_check.h"
+#include "file_name_length.h"
 #include "file_names.h"
 #include "file_queries.h"
 #include "message_box_codes.h"
@@ -28,7 +30,7 @@ std::string RowLine(const Form& form, int row) {
 
 FileDialogRequest ExportRequest(const SessionState& session) {
   std::string name(FilePartOf(session.DataFileName));
-  name = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0) + ".txt";
+  name = FittedName(name.substr(0, name.size() >= 4 ? name.size() - 4 : 0), ".txt");
   const std::string folder = DataFolder.empty() ? "" : DataFolder + "/";
   return {"Enter file name to hold exported data", {{"Text file (*.txt)", {"*.txt"}}}, FileName(folder), FileName(name)};
 }
@@ -45,11 +47,15 @@ std::string AskForExportName(Workbench& bench) {
                       "import into a 3rd party application ...\r\n\r\n"
                       "Do you want me to change this for you?",
                       "Wrong file extension", mb::YesNo | mb::IconInformation) == mb::IdYes)
-      name = name.substr(0, name.size() - ExtensionOf(name).size()) + "txt";
+      name = FittedName(name.substr(0, name.size() - ExtensionOf(name).size() - 1), ".txt");
     if (HasIllegalFileName(name)) {
       ui.MessageBox("The selected/entered filename contains illegal characters...\r\n\r\n"
                     "Please try again.",
                     "Illegal file name", mb::Ok | mb::IconInformation);
+      continue;
+    }
+    if (FileNameTooLong(name)) {
+      ui.MessageBox(FileNameTooLongMessage(name), "Illegal file name", mb::Ok | mb::IconInformation);
       continue;
     }
     if (FileExists(name) != 0) {
@@ -93,6 +99,7 @@ std::string ScheduleExportText(const Form& form, bool withTitles,
 
 void ExportGrid(Workbench& bench) {
   Ui& ui = bench.ui;
+  if (!DataFolderThere(ui)) return;
   const std::string name = AskForExportName(bench);
   if (name.empty()) return;
   const bool withTitles =

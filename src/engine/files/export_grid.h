@@ -15,6 +15,7 @@ inline constexpr const char* ScheduleListTitles[] = {
 std::string ScheduleExportText(const Form& form, bool withTitles,
                                const std::function<void(int, int)>& rowDone = {});
 
-// Asks for the file, writes it (beside it first, then renamed over it) and
-// reports the number of rows written.
+// Asks for the file, in the data folder (a data folder gone is said instead),
+// writes it (beside it first, then renamed over it) and reports the number of
+// rows written.
 void ExportGrid(Workbench& bench);

@@ -12,13 +12,17 @@ struct FileDialogRequest {
   std::vector<FileType> types;  // the first is chosen
   FileName folder;              // starting folder, ending with "/"
   FileName fileName;            // proposed name, may be empty
+  // The open form hands back a name typed that names no file too: the caller
+  // tells the user so in its own words.
+  bool missingToCaller = false;
 };
 
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
   // The chosen full path; empty when the user cancelled. The open form lets
-  // only existing files be chosen; neither form asks about overwriting.
+  // only existing files be chosen (but see missingToCaller); neither form
+  // asks about overwriting.
   virtual FileName OpenFileName(const FileDialogRequest& request) = 0;
   virtual FileName SaveFileName(const FileDialogRequest& request) = 0;
 };

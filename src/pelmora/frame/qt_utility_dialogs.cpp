@@ -17,7 +17,7 @@ std::vector<std::string> Ask(const std::string& title, FileChoice choice, const 
   for (const ::FileName& chosen : AskFileQuestion(
            WindowWidget(WindowUtility),
            {title, choice, types, folder ? start : FolderPart(start), folder ? "" : FilePart(start),
-            Utility.ProgramFolder}))
+            Utility.DataFolder}))
     paths.push_back(chosen.Bytes());
   return paths;
 }

@@ -12,6 +12,7 @@
 #include "atomic_file_write.h"
 #include "backup_run.h"
 #include "browse_files.h"
+#include "file_name_length.h"
 #include "file_queries.h"
 #include "folder_file_list.h"
 #include "handler_rules.h"
@@ -76,6 +77,7 @@ void RunBackupGo() {
   if (!EndsWithZip(field))
     return RefuseBackup("The backup file's name must end with the '.zip' extension", "Unable to proceed...");
   const std::string archive = ArchivePathFor(field, Utility.DataFolder);
+  if (FileNameTooLong(archive)) return RefuseBackup(FileNameTooLongMessage(archive), "Unable to proceed...");
   if (!ReplaceAllowed(archive)) return;
 
   SetStatusHint("Please wait ... processing files");

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "archive_names.h"
+#include "file_name_length.h"
 #include "message_box_codes.h"
 #include "text_scan.h"
 #include "utility_controls.h"
@@ -38,6 +39,11 @@ void BrowseArchiveName(const std::string& path) {
     Tell("A Backup file name MUST use the '.zip' extension.\r\n\r\n(Current selection = " + FilePart(named) +
              ")\r\n\r\nPlease try again.",
          "Invalid file extension", mb::IconExclamation);
+    SetFieldText(target, "");
+    return;
+  }
+  if (FileNameTooLong(named)) {
+    Tell(FileNameTooLongMessage(named), "Invalid file name", mb::IconExclamation);
     SetFieldText(target, "");
     return;
   }

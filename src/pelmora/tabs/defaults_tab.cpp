@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "archive_names.h"
+#include "file_name_length.h"
 #include "file_name_utf8.h"
 #include "file_queries.h"
 #include "folder_tree.h"
@@ -54,19 +55,26 @@ bool Compare() {
 
 std::string TypedName() { return std::string(textkit::Trim(FieldText(GadgetDefaultName))); }
 
-// A name with a folder in it would store an archive path in a folder the tree
-// never showed (and that may not be there), and read back with another name
-// and folder.
-bool HoldsFolder(const std::string& name) { return name.find_first_of("/\\") != std::string::npos; }
+// Why a name typed cannot be the default backup's; "" when it can. A name
+// with a folder in it would store an archive path in a folder the tree never
+// showed (and that may not be there), and read back with another name and
+// folder. A name too long, with the ".zip" leaving the field adds, could
+// never be written.
+std::string NameRefusal(const std::string& name) {
+  if (name.find_first_of("/\\") != std::string::npos)
+    return "A Backup file name cannot include a folder ('/' or '\\').\r\n\r\n(Current entry = " +
+           FileNameUtf8(name) + ")\r\n\r\nPlease choose the folder in the tree below and try again.";
+  const std::string zipped = EndsWithZip(name) ? name : name + ".zip";
+  if (FileNameTooLong(zipped)) return FileNameTooLongMessage(zipped);
+  return "";
+}
 
 // Such a name is refused, and the field gets the focus back. True when the
 // name was refused.
 bool NameRefused() {
-  const std::string name = TypedName();
-  if (!HoldsFolder(name)) return false;
-  Tell("A Backup file name cannot include a folder ('/' or '\\').\r\n\r\n(Current entry = " + FileNameUtf8(name) +
-           ")\r\n\r\nPlease choose the folder in the tree below and try again.",
-       "Invalid file name", mb::IconExclamation);
+  const std::string refusal = NameRefusal(TypedName());
+  if (refusal.empty()) return false;
+  Tell(refusal, "Invalid file name", mb::IconExclamation);
   ShowTab(TabDefaults);
   FocusGadget(GadgetDefaultName);
   return true;
@@ -84,7 +92,7 @@ int OnDefaultNameField(EventRecord& r, int gadget) {
   switch (r.EventCode) {
     case EventContextMenu: return 0;
     case EventLostFocus: {
-      if (HoldsFolder(TypedName())) {
+      if (!NameRefusal(TypedName()).empty()) {
         if (!LeftForSaveOrElsewhere()) NameRefused();
         break;
       }

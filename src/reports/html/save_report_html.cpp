@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "file_name_length.h"
 #include "html_report.h"
 #include "message_box_codes.h"
 #include "text_scan.h"
@@ -39,17 +40,21 @@ std::string SaveReportAsHtml(Ui& ui, const std::string& pathText, const std::str
   path = folder + name;
   const std::size_t lastDot = name.rfind('.');
   if (textkit::UpperAscii(name.substr(lastDot + 1, 3)) != "HTM") {
-    const std::string stem = name.substr(0, name.find('.') + 1);
+    const std::string renamed = FittedName(name.substr(0, name.find('.')), ".html");
     const int answer = ui.MessageBox(
         "The current document is 'formatted' as a 'web browser' file and, as such, should be saved with an "
-        "'HTML' (or 'HTM') extension.\r\n\r\nDo you want me to change the file name to read '" + stem + "html'?",
+        "'HTML' (or 'HTM') extension.\r\n\r\nDo you want me to change the file name to read '" + renamed + "'?",
         "Check file extension..", mb::YesNo | mb::IconQuestion);
     if (answer == mb::IdYes) {
-      path = folder + stem + "html";
+      path = folder + renamed;
       if (ui.MessageBox("Your file will be saved as '" + path + "'", "Please note...",
                         mb::OkCancel | mb::IconInformation) == mb::IdCancel)
         return {};
     }
+  }
+  if (FileNameTooLong(path)) {
+    ui.MessageBox(FileNameTooLongMessage(path), "Illegal file name", mb::Ok | mb::IconInformation);
+    return {};
   }
   std::error_code error;
   if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > 0) {
@@ -69,7 +74,8 @@ std::string SaveReportAsHtml(Ui& ui, const std::string& pathText, const std::str
 std::string DefaultReportFileName(const std::string& dataFileName) {
   const std::string trimmed(textkit::Trim(dataFileName));
   if (trimmed.empty()) return {};
-  std::string name = std::filesystem::path(trimmed).filename().string();
-  if (name.size() >= 4 && textkit::UpperAscii(name.substr(name.size() - 4)) == ".VNX") name.replace(name.size() - 4, 4, ".html");
+  const std::string name = std::filesystem::path(trimmed).filename().string();
+  if (name.size() >= 4 && textkit::UpperAscii(name.substr(name.size() - 4)) == ".VNX")
+    return FittedName(name.substr(0, name.size() - 4), ".html");
   return name;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Saving the report on display as an HTML file the user names: the name is
-// checked, the extension and replacing an existing file are asked about, and
-// the document is written temp-then-rename in Windows-1252.
+// checked (a name too long for the file system is refused), the extension and
+// replacing an existing file are asked about, and the document is written
+// temp-then-rename in Windows-1252.
 #include <string>
 
 #include "ui.h"
@@ -11,5 +12,6 @@
 std::string SaveReportAsHtml(Ui& ui, const std::string& path, const std::string& html);
 
 // The save dialog's proposal: the data file's name with ".vnx" (any case)
-// replaced by ".html"; "" without a data file.
+// replaced by ".html", shortened before it where the name would grow too long
+// (file_name_length.h); "" without a data file.
 std::string DefaultReportFileName(const std::string& dataFileName);

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,8 +26,15 @@ namespace {
   ::_exit(127);
 }
 
+// A file that may be run: a folder may be entered, so its execute bit says nothing.
+bool Runnable(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
 // A program named without a folder, found in the folders of PATH as a shell
-// would find it; "" when none holds it. A name with a folder is itself.
+// would find it: what stands there under its name and cannot be run is passed
+// by. "" when none holds it. A name with a folder is itself.
 std::string FoundOnPath(const std::string& program) {
   if (program.find('/') != std::string::npos) return program;
   const char* path = std::getenv("PATH");
@@ -35,7 +43,7 @@ std::string FoundOnPath(const std::string& program) {
     const std::size_t colon = folders.find(':');
     const std::string_view folder = folders.substr(0, colon);
     const std::string found = (folder.empty() ? std::string(".") : std::string(folder)) + "/" + program;
-    if (::access(found.c_str(), X_OK) == 0) return found;
+    if (Runnable(found)) return found;
     if (colon == std::string_view::npos) return "";
     folders.remove_prefix(colon + 1);
   }

@@ -132,7 +132,7 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
 
   places_ = new QListWidget(this);
   places_->setObjectName("placesList");
-  for (const FilePlace& place : FileDialogPlaces(question.programFolder)) {
+  for (const FilePlace& place : FileDialogPlaces(question.dataFolder)) {
     auto* item = new QListWidgetItem(style()->standardIcon(place.icon), place.caption, places_);
     item->setData(kItemBytesRole, QByteArray::fromStdString(place.folder));
     if (place.folder.empty()) item->setFlags(Qt::NoItemFlags);
@@ -157,8 +157,8 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
-  // A long name keeps its start and its extension.
-  list_->setTextElideMode(Qt::ElideMiddle);
+  // A long name shows its end, where names that start alike differ; its tip is the whole name.
+  list_->setTextElideMode(Qt::ElideLeft);
   // The size, type and date always show whole; the name has the rest.
   QHeaderView* header = list_->header();
   header->setStretchLastSection(false);
@@ -231,13 +231,14 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
     list_->setFocus();
     return;
   }
+  // Only the name the question gives is filled in: Enter on a name the user
+  // never gave would open a file they never chose.
   const std::string filled = question.name.find('*') == std::string::npos ? question.name : "";
-  if (Opens()) {
-    if (!filled.empty()) SelectFile(filled);
-  } else {
-    name_->setText(FileNameText(filled));
-    KeepShownBytes(name_, filled);
-  }
+  name_->setText(FileNameText(filled));
+  KeepShownBytes(name_, filled);
+  if (Opens() && !filled.empty())
+    if (const std::vector<QTreeWidgetItem*> files = ListedFiles({filled}); !files.empty())
+      list_->setCurrentItem(files.front());
   name_->selectAll();
   name_->setFocus();
 }
@@ -315,7 +316,8 @@ bool FileChooser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FileChooser::Opens() const {
-  return choice_ == FileChoice::ExistingFile || choice_ == FileChoice::ExistingFiles;
+  return choice_ == FileChoice::ExistingFile || choice_ == FileChoice::ExistingFiles ||
+         choice_ == FileChoice::FileToOpen;
 }
 
 bool FileChooser::Matches(const std::string& name) const {
@@ -348,6 +350,7 @@ bool FileChooser::ShowFolder(const std::string& folder) {
   const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
   for (const ListedName& entry : listed) {
     QTreeWidgetItem* item = FileItem(entry.name, list_);
+    item->setToolTip(kName, item->text(kName));
     item->setIcon(kName, entry.folder ? folderIcon : fileIcon);
     item->setData(kName, kFolderRole, entry.folder);
     ShowDetails(item, DetailsOf(Joined(folder_, entry.name), entry.folder));
@@ -387,7 +390,6 @@ void FileChooser::NameListedFile(const std::vector<std::string>& named, bool typ
     return;
   }
   if (typed && !folderChanged && !named.front().empty()) return;
-  if (SelectFile("")) return;
   name_->clear();
   KeepShownBytes(name_, "");
 }
@@ -395,20 +397,6 @@ void FileChooser::NameListedFile(const std::vector<std::string>& named, bool typ
 void FileChooser::Up() {
   ShowFolder(ParentOf(folder_));
   list_->setFocus();
-}
-
-// Selects the file listed under `name`, or the first file when it is not
-// listed; false when the folder lists no file.
-bool FileChooser::SelectFile(const std::string& name) {
-  QTreeWidgetItem* first = nullptr;
-  for (int row = 0; row < list_->topLevelItemCount(); ++row) {
-    QTreeWidgetItem* item = list_->topLevelItem(row);
-    if (item->data(kName, kFolderRole).toBool()) continue;
-    if (!first) first = item;
-    if (ItemBytes(item) == name) first = item;
-  }
-  if (first) list_->setCurrentItem(first);
-  return first != nullptr;
 }
 
 void FileChooser::Open(QTreeWidgetItem* item) {

@@ -23,11 +23,10 @@ class QTreeWidgetItem;
 
 class FileChooser : public QDialog {
  public:
-  // Starts in the question's folder (the current folder when that is none)
-  // with its name filled in, in "File name", which has the focus, ready to be
-  // typed over: a name to save under, or in a dialog that opens the file named,
-  // or else the folder's first file, selected in the list. A folder dialog
-  // starts in its list.
+  // Starts in the question's folder (StartFolder) with its name, and no
+  // other, filled in, in "File name", which has the focus, ready to be typed
+  // over: a name to save under, or in a dialog that opens the file named,
+  // selected in the list when it is listed. A folder dialog starts in its list.
   FileChooser(QWidget* owner, const FileQuestion& question);
 
   // The full paths chosen; none when cancelled.
@@ -39,7 +38,8 @@ class FileChooser : public QDialog {
   // files of the chosen type, in natural order; names starting with "." are
   // left out; a folder that cannot be read is shown empty with a note that
   // says so. In a dialog that opens, "File name" then names a file the folder
-  // holds (NameListedFile). False, with nothing changed, when it is no folder.
+  // holds, or nothing (NameListedFile). False, with nothing changed, when it
+  // is no folder.
   bool ShowFolder(const std::string& folder);
 
   // Wide enough for a name of forty characters and the size, type and date
@@ -59,12 +59,11 @@ class FileChooser : public QDialog {
   bool Matches(const std::string& name) const;
   void Up();
   void Open(QTreeWidgetItem* item);
-  bool SelectFile(const std::string& name);
   // The files of the list that `names` name, by their bytes or as shown.
   std::vector<QTreeWidgetItem*> ListedFiles(const std::vector<std::string>& names) const;
   // After a listing: "File name" names what it named before when the folder
-  // holds it, else the first file, else nothing; a name typed that the folder
-  // does not hold stays only while the folder stays.
+  // holds it, else nothing; a name typed that the folder does not hold stays
+  // only while the folder stays. No file is chosen for the user.
   void NameListedFile(const std::vector<std::string>& named, bool typed, bool folderChanged);
   // The file the name typed names with the chosen type's extension added; ""
   // when there is none.

@@ -7,15 +7,19 @@
 
 namespace {
 
-// A folder that is not there (any more) is no place to go to.
-std::string Existing(const std::string& folder) { return DirectoryExists(folder) ? folder : ""; }
+// A folder that is not there (any more) is no place to go to. A place is
+// named as the dialog names the folder it shows: without a final "/".
+std::string Existing(std::string folder) {
+  while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+  return DirectoryExists(folder) ? folder : "";
+}
 
 }  // namespace
 
-std::vector<FilePlace> FileDialogPlaces(const std::string& programFolder) {
+std::vector<FilePlace> FileDialogPlaces(const std::string& dataFolder) {
   return {
       {"Home", Existing(HomeFolder()), QStyle::SP_DirHomeIcon},
-      {"Data", programFolder.empty() ? "" : Existing(programFolder + "/Data"), QStyle::SP_DirIcon},
+      {"Data", Existing(dataFolder), QStyle::SP_DirIcon},
       {"Last used", Existing(LastFileDialogFolder()), QStyle::SP_DirOpenIcon},
       {"File system", "/", QStyle::SP_DriveHDIcon},
   };

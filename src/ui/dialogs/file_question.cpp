@@ -33,7 +33,14 @@ std::string NoFolder(const std::string& folder) {
 }  // namespace
 
 std::string StartFolder(const FileQuestion& question) {
-  if (DirectoryExists(question.folder)) return question.folder;
+  // A folder removed since it was named: the nearest one above it that is
+  // there, near what was asked for rather than in the program's folder.
+  for (fs::path folder = fs::path(question.folder).lexically_normal(); !folder.empty();) {
+    if (DirectoryExists(folder.string())) return folder.string();
+    const fs::path above = folder.parent_path();
+    if (above == folder) break;
+    folder = above;
+  }
   const std::string current = GetCurrentDir();
   return current.empty() ? "/" : current;
 }

@@ -10,6 +10,7 @@ enum class FileChoice {
   OneFile,        // one name, existing or new; its folder must exist
   SaveFile,       // the same, to save to
   ExistingFile,   // one existing file
+  FileToOpen,     // one file to open; a name that names none is handed back for the caller to ask about
   ExistingFiles,  // several existing files at once
   Folder,         // one existing folder
 };
@@ -18,13 +19,14 @@ struct FileQuestion {
   std::string title;
   FileChoice choice = FileChoice::ExistingFile;
   std::vector<FileType> types;  // none for a folder
-  std::string folder;           // where it starts; the current folder when that is none
+  std::string folder;           // where it starts (StartFolder)
   std::string name;             // filled in; a pattern ("*.zip") fills in nothing
-  std::string programFolder{};  // whose Data folder is one of the places offered; "" offers none
+  std::string dataFolder{};     // the data folder, one of the places offered; "" offers none
 };
 
 // The folder the dialog starts in: the question's when it exists, else the
-// current folder, else the root.
+// nearest folder above it that does; for a question of no folder the current
+// folder, else the root.
 std::string StartFolder(const FileQuestion& question);
 
 // A file type's pattern as names are matched with: Windows' "*.*" is every
@@ -35,7 +37,8 @@ std::string NamePattern(const std::string& pattern);
 std::string PatternExtension(const std::string& pattern);
 
 // The message that refuses `path` as an answer to `choice`: a folder or file
-// that should exist and does not; "" when it passes.
+// that should exist and does not; "" when it passes. A file to open may be
+// missing: its caller says so in its own words.
 std::string ChoiceRefusal(FileChoice choice, const std::string& path);
 
 // `typed` as a path: from `folder` when it is relative, without "." or ".."

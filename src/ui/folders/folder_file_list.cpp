@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "file_name_items.h"
+#include "path_items.h"
 #include "view_place.h"
 
 FolderFileList::FolderFileList(QWidget* parent, Lister lister, Readier ready)
@@ -15,7 +16,9 @@ FolderFileList::FolderFileList(QWidget* parent, Lister lister, Readier ready)
         Relist();
         place.Restore();
         emit Relisted();
-      }) {}
+      }) {
+  ShowPathsShortened(this);
+}
 
 void FolderFileList::ShowFolder(const std::string& folder) {
   clear();
@@ -34,6 +37,7 @@ void FolderFileList::Relist() {
     if (row < count() && ItemBytes(item(row)) == names[row]) continue;
     // Readied before it is in the list, so that readying it is no change there.
     QListWidgetItem* added = FileItem(names[row], static_cast<QListWidget*>(nullptr));
+    added->setToolTip(added->text());
     if (ready_) ready_(added);
     insertItem(row, added);
   }

@@ -1,9 +1,10 @@
 #pragma once
 // A list of one folder's files that follows the folder: a file made, renamed
 // or removed there shows while the list is up (folder_watch.h). Each item
-// shows a name and carries its bytes (file_name_items.h); the item of a file
-// still there keeps its check mark and selection, and the list its place
-// (view_place.h).
+// shows a name and carries its bytes (file_name_items.h); a name too long for
+// the list shows its end (path_items.h), its tip the whole name. The item of
+// a file still there keeps its check mark and selection, and the list its
+// place (view_place.h).
 #include <QListWidget>
 
 #include <functional>

@@ -54,10 +54,10 @@ QString ShortenedPath(const QFontMetrics& metrics, const QString& path, int widt
   const qsizetype cut = path.lastIndexOf('/') + 1;
   const QString name = path.mid(cut);
   const int nameWidth = metrics.horizontalAdvance(name);
-  const QString gone = QString(QChar(0x2026)) + "/";
-  if (cut == 0) return metrics.elidedText(name, Qt::ElideMiddle, width);
-  if (nameWidth + metrics.horizontalAdvance(gone) > width)
-    return gone + metrics.elidedText(name, Qt::ElideMiddle, width - metrics.horizontalAdvance(gone));
+  // Long names often start alike (a borrower's, then a year, a branch): the
+  // end of one tells it from the others.
+  if (cut == 0 || nameWidth + metrics.horizontalAdvance(QString(QChar(0x2026)) + "/") > width)
+    return metrics.elidedText(path, Qt::ElideLeft, width);
   // A pixel to spare where the two parts meet.
   return metrics.elidedText(path.left(cut), Qt::ElideMiddle, width - nameWidth - 1) + name;
 }

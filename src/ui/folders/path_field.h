@@ -9,8 +9,8 @@ class QLineEdit;
 
 // `path` as it shows in `width` pixels: whole when it fits, else with its
 // folder part shortened in its middle ("/home/…/Kunden/loan.vnx"), so that the
-// file's name shows whole; a name too long for the width itself is shortened
-// in its middle after "…/".
+// file's name shows whole; a name too long for the width itself shows its end
+// after "…".
 QString ShortenedPath(const QFontMetrics& metrics, const QString& path, int width);
 
 void ShowPathInField(QLineEdit* field, const QString& lead, const QString& path);

@@ -1,9 +1,10 @@
 #pragma once
 // Lists whose items are whole paths (a converter's files to convert, a
-// backup's additional files) show each so that the file's name is whole: the
-// path shortened in its middle to the room the item has (path_field.h), never
-// cut at its end or run out of sight, where files of one folder would all look
-// alike. The item's text stays the whole path.
+// backup's additional files) or names (a folder's files) show each so that the
+// file's name is whole: the path shortened in its middle to the room the item
+// has, a name too long itself showing its end (path_field.h), never cut at its
+// end or run out of sight, where files of one folder, or names that start
+// alike, would all look alike. The item's text stays the whole path.
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;

@@ -7,8 +7,10 @@
 #include "command_steps.h"
 #include "data_file_open.h"
 #include "data_file_save.h"
+#include "data_folder_check.h"
 #include "date_text.h"
 #include "end_field_edit.h"
+#include "file_name_length.h"
 #include "field_protocol.h"
 #include "form_values.h"
 #include "locale_settings.h"
@@ -97,6 +99,12 @@ void OpenCommand(Workbench& bench) {
   CloseVarRateWindow();
   LeaveEditForClearing();
   Program.IgnoreLostFocus = true;
+  // The dialog starts in the data folder: one gone is said before the form is touched.
+  if (!DataFolderThere(bench.ui)) {
+    Program.IgnoreLostFocus = false;
+    ReturnFocus();
+    return;
+  }
   if (Session.DataModified) {
     const int answer = Ask(bench, "You have not saved your current data.\r\n\r\nDo you want to do so now?",
                            "CAUTION", mb::YesNoCancel | mb::IconQuestion);
@@ -173,6 +181,13 @@ void SaveAsCommand(Workbench& bench) {
   CloseVarRateWindow();
   if (!EndFocusedEdit() || !TakeCommentsOnScreen()) return;
   if (!LoanTextsStorable(bench)) return;
+  const std::optional<std::string> folder = LoanFileFolder(bench.ui, Session.DataFileName);
+  if (!folder) {
+    // As a save given up: the loan on screen is still unsaved.
+    Session.DataModified = true;
+    ReturnFocus();
+    return;
+  }
   if (!Session.DataModified && !InputLooksComplete(bench.form) &&
       Ask(bench,
           "It appears that the Data Input is incomplete...\r\n\r\nDo you want to save the data anyway?",
@@ -181,7 +196,7 @@ void SaveAsCommand(Workbench& bench) {
     return;
   }
 
-  const FileDialogRequest request = SaveAsRequest(Session.DataFileName, DataFolder, Program.ProgramFolder);
+  const FileDialogRequest request = SaveAsRequest(Session.DataFileName, *folder);
   SaveAsName name;
   while (true) {
     const std::string chosen(textkit::Trim(bench.dialogs.SaveFileName(request).Bytes()));
@@ -205,6 +220,10 @@ void SaveAsCommand(Workbench& bench) {
     if (name.verdict == SaveAsVerdict::IllegalName) {
       Ask(bench, "The selected/entered filename contains illegal characters...\r\n\r\nPlease try again.",
           "Illegal file name", mb::Ok | mb::IconInformation);
+      continue;
+    }
+    if (name.verdict == SaveAsVerdict::TooLong) {
+      Ask(bench, FileNameTooLongMessage(name.path), "Illegal file name", mb::Ok | mb::IconInformation);
       continue;
     }
     if (Ask(bench,

@@ -1,5 +1,6 @@
 #include "save_as_name.h"
 
+#include "file_name_length.h"
 #include "file_names.h"
 #include "file_queries.h"
 #include "text_scan.h"
@@ -8,24 +9,15 @@ SaveAsName CheckSaveAsName(const std::string& chosen) {
   SaveAsName name{WithDefaultExtension(chosen, "vnx")};
   if (textkit::UpperAscii(ExtensionOf(name.path)) != "VNX") name.verdict = SaveAsVerdict::WrongType;
   else if (HasIllegalFileName(name.path)) name.verdict = SaveAsVerdict::IllegalName;
+  else if (FileNameTooLong(name.path)) name.verdict = SaveAsVerdict::TooLong;
   else if (FileExists(name.path)) name.verdict = SaveAsVerdict::Exists;
   return name;
 }
 
-FileDialogRequest SaveAsRequest(const std::string& dataFileName, const std::string& dataFolder,
-                                const std::string& programFolder) {
-  FileDialogRequest request{"Save As...", {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, {}, {}};
-  const std::string current(textkit::Trim(dataFileName));
-  std::string folder;
-  if (!current.empty()) {
-    folder = std::string(FolderPartOf(current));
+FileDialogRequest SaveAsRequest(const std::string& dataFileName, const std::string& folder) {
+  FileDialogRequest request{"Save As...", {{"Vantorel Data (*.vnx)", {"*.vnx"}}}, FileName(folder), {}};
+  if (const std::string current(textkit::Trim(dataFileName)); !current.empty())
     request.fileName = FileName(std::string(FilePartOf(current)));
-  } else {
-    folder = textkit::Trim(dataFolder);
-    if (folder.empty()) folder = textkit::Trim(programFolder);
-  }
-  if (!folder.empty() && !folder.ends_with('/')) folder += '/';
-  request.folder = FileName(folder);
   return request;
 }
 

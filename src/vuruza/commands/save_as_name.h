@@ -9,6 +9,7 @@ enum class SaveAsVerdict {
   Accept,       // write the file under the name
   WrongType,    // an extension other than .vnx
   IllegalName,  // empty, or a character no file name may hold
+  TooLong,      // more bytes than a file name may hold (file_name_length.h)
   Exists,       // a file of that name is there already
 };
 
@@ -20,10 +21,9 @@ struct SaveAsName {
 // Judges a name as the dialog returned it (trimmed, not empty).
 SaveAsName CheckSaveAsName(const std::string& chosen);
 
-// Where the dialog starts: the current data file's folder and name, or else the
-// data folder (the program folder when there is none) with no name.
-FileDialogRequest SaveAsRequest(const std::string& dataFileName, const std::string& dataFolder,
-                                const std::string& programFolder);
+// The dialog starts in `folder` (LoanFileFolder) with the current data file's
+// name, or with none.
+FileDialogRequest SaveAsRequest(const std::string& dataFileName, const std::string& folder);
 
 // The path as the "File Already Exists" question shows it: its text with the
 // letters raised to capitals the way the Windows-1252 code page pairs them

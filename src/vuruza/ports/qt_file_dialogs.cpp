@@ -3,19 +3,21 @@
 #include "file_dialog.h"
 #include "gadget_registry.h"
 #include "ids.h"
-#include "program_state.h"
+#include "preferences.h"
 
 namespace {
 
 FileName Ask(const FileDialogRequest& r, FileChoice choice) {
   const std::vector<FileName> chosen =
       AskFileQuestion(WindowWidget(WindowMain),
-                      {r.title, choice, r.types, r.folder.Bytes(), r.fileName.Bytes(), Program.ProgramFolder});
+                      {r.title, choice, r.types, r.folder.Bytes(), r.fileName.Bytes(), DataFolder});
   return chosen.empty() ? FileName() : chosen.front();
 }
 
 }  // namespace
 
-FileName QtFileDialogs::OpenFileName(const FileDialogRequest& r) { return Ask(r, FileChoice::ExistingFile); }
+FileName QtFileDialogs::OpenFileName(const FileDialogRequest& r) {
+  return Ask(r, r.missingToCaller ? FileChoice::FileToOpen : FileChoice::ExistingFile);
+}
 
 FileName QtFileDialogs::SaveFileName(const FileDialogRequest& r) { return Ask(r, FileChoice::SaveFile); }

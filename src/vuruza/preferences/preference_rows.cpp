@@ -11,6 +11,7 @@
 
 #include "gadget_builder.h"
 #include "gadget_registry.h"
+#include "path_label.h"
 #include "preference_items.h"
 #include "program_fonts.h"
 
@@ -26,6 +27,15 @@ QWidget* MakeRow(GadgetBuilder& make, const PrefRow& row, QButtonGroup*& group) 
       QLabel* label = make.Label(row.id, text, row.at, Qt::AlignHCenter | Qt::AlignVCenter);
       label->setWordWrap(false);
       label->setFrameShape(QFrame::Box);
+      return label;
+    }
+    case RowKind::Path: {
+      auto* label = new PathLabel(make.Parent());
+      label->setText(text);
+      label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+      label->setFrameShape(QFrame::Box);
+      label->setGeometry(ScaledRect(row.at));
+      RegisterGadget(row.id, label);
       return label;
     }
     case RowKind::Frame: return make.Frame(text, row.at);

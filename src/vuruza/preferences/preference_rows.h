@@ -15,6 +15,7 @@ enum class RowKind {
   Centred,       // centred, wrapping
   RightLabel,    // right-aligned
   Bordered,      // one line in a thin border, centred vertically
+  Path,          // the same for a path, which shows its end when it is too long (path_label.h)
   Frame,         // a group box with no number of its own
   Check,
   FirstOption,   // starts a new group of options

@@ -172,7 +172,7 @@ void BuildReportSections(QWidget& window) {
                  &FontArial9},
                 {RowKind::Label, 697, "Full path to your preferred PDF Viewer application:", {28, 176, 340, 15},
                  &FontArial8},
-                {RowKind::Bordered, GadgetPrefViewerPath, "(n/a)", {28, 191, 336, 20}, &FontArial8Bold},
+                {RowKind::Path, GadgetPrefViewerPath, "(n/a)", {28, 191, 336, 20}, &FontArial8Bold},
                 {RowKind::Button, GadgetPrefBrowseViewer, "Browse (for your alternate/preferred PDF application)...",
                  {28, 213, 336, 22}, &FontArial8, ColorDefault, 0, true},
                 {RowKind::Centred, 700, "NOTE:  These options cannot be changed from within the program.",

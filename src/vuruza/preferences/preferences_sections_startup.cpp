@@ -89,7 +89,7 @@ void BuildStartupSections(QWidget& window) {
   QWidget* files = MakeSection(window, 2, 603, "Default file path");
   BuildRows(files, {
                        {RowKind::Label, 604, "Currently selected path for saved data files:", {10, 20, 270, 16}},
-                       {RowKind::Bordered, GadgetPrefPathLabel, "(no default path has been selected yet)",
+                       {RowKind::Path, GadgetPrefPathLabel, "(no default path has been selected yet)",
                         {10, 36, 360, 20}, &FontArial8Bold, palette::MarineBlue},
                        {RowKind::Centred, 607,
                         "NOTE:  This path will also be used to store all NEW data files created.  If necessary, it "

@@ -1,11 +1,10 @@
 #include "preview_choices.h"
 
 #include <algorithm>
-#include <filesystem>
 
+#include "data_folder_check.h"
 #include "message_box.h"
 #include "message_box_codes.h"
-#include "preferences.h"
 #include "program_state.h"
 #include "report_font_dialog.h"
 #include "save_report_html.h"
@@ -39,10 +38,9 @@ void SavePreviewDocument(Workbench& bench, const std::string& html) {
   request.title = "Save the current document";
   request.types = {{"HTML file (*.html; *.htm)", {"*.html", "*.htm"}}, {"All Files (*.*)", {"*.*"}}};
   request.fileName = FileName(DefaultReportFileName(data));
-  std::string folder = data.empty() ? std::string(textkit::Trim(DataFolder)) : std::filesystem::path(data).parent_path().string();
-  if (folder.empty()) folder = textkit::Trim(Program.ProgramFolder);
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  request.folder = FileName(folder);
+  const std::optional<std::string> folder = LoanFileFolder(bench.ui, data);
+  if (!folder) return;
+  request.folder = FileName(*folder);
   const std::string name(textkit::Trim(bench.dialogs.SaveFileName(request).Bytes()));
   if (!name.empty()) SaveReportAsHtml(bench.ui, name, html);
 }

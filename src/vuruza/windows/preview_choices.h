@@ -15,6 +15,6 @@ struct Workbench;
 bool ChooseReportFont(QWidget* owner, HtmlLook& look);
 
 // Asks for a file name, starting in the loaded data file's folder (else the
-// data folder, else the program folder) with the data file's name as .html,
-// and saves `html` there with the name's checks and questions.
+// data folder; a data folder gone is said instead) with the data file's name
+// as .html, and saves `html` there with the name's checks and questions.
 void SavePreviewDocument(Workbench& bench, const std::string& html);

@@ -79,6 +79,8 @@ TEST_F(ExportGridTest, TheNameGetsATxtExtension) {
   AddRows(1);
   const std::string longest(251, 'e');  // with ".txt" the longest name a folder takes
   const std::string longestWritten = longest + ".txt";
+  // The extension it is changed to fits too, however long the name chosen.
+  const std::string longestCsv = std::string(253, 'e') + ".c";
   const struct {
     const char* chosen;
     std::initializer_list<int> extensionAnswer;
@@ -88,7 +90,8 @@ TEST_F(ExportGridTest, TheNameGetsATxtExtension) {
                {"report.csv", {mb::IdYes}, "report.txt"},
                {"notes.csv", {mb::IdNo}, "notes.csv"},
                {"upper.TXT", {}, "upper.TXT"},
-               {longest.c_str(), {}, longestWritten.c_str()}};
+               {longest.c_str(), {}, longestWritten.c_str()},
+               {longestCsv.c_str(), {mb::IdYes}, longestWritten.c_str()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chosen);
     std::filesystem::remove(folder.File(c.written));
@@ -124,18 +127,23 @@ TEST_F(ExportGridTest, TheDialogProposesTheDataFileNameInTheDataFolder) {
 TEST_F(ExportGridTest, IllegalNamesAndDeclinedOverwritesAskAgain) {
   AddRows(1);
   WriteBytes(folder.File("kept.txt"), "old");
-  t.dialogs.names = {folder.File("a|b.txt"), folder.File("kept.txt"), folder.File("new.txt")};
-  for (int answer : {mb::IdOk, mb::IdNo, mb::IdNo, mb::IdOk}) t.ui.Answer(answer);
+  // Too long for a file name once ".txt" is added.
+  const std::string tooLong(252, 'e');
+  t.dialogs.names = {folder.File("a|b.txt"), folder.File(tooLong), folder.File("kept.txt"), folder.File("new.txt")};
+  for (int answer : {mb::IdOk, mb::IdOk, mb::IdNo, mb::IdNo, mb::IdOk}) t.ui.Answer(answer);
   ExportGrid(t.bench);
   const auto& asked = t.ui.Asked();
-  ASSERT_EQ(asked.size(), 4u);
+  ASSERT_EQ(asked.size(), 5u);
   EXPECT_EQ(asked[0].title, "Illegal file name");
-  EXPECT_EQ(asked[1].title, "File already exists...");
-  EXPECT_EQ(asked[1].text, "The file: " + folder.File("kept.txt") +
+  EXPECT_EQ(asked[1].title, "Illegal file name");
+  EXPECT_TRUE(asked[1].text.starts_with("The file name\r\n" + tooLong + ".txt\r\nis too long: it holds 256 bytes"))
+      << asked[1].text;
+  EXPECT_EQ(asked[2].title, "File already exists...");
+  EXPECT_EQ(asked[2].text, "The file: " + folder.File("kept.txt") +
                                " already exists...\r\n\r\nDo you want to overwrite the existing "
                                "file of the same name?");
   // Enter alone keeps the old file, as with the data file's replace question.
-  EXPECT_EQ(asked[1].flags, mb::YesNo | mb::IconInformation | mb::DefButton2);
+  EXPECT_EQ(asked[2].flags, mb::YesNo | mb::IconInformation | mb::DefButton2);
   EXPECT_EQ(ReadBytes(folder.File("kept.txt")), "old");
   EXPECT_EQ(ReadBytes(folder.File("new.txt")), Row);
 }
