@@ -69,7 +69,7 @@ class BusyCores {
 
 TEST(PasteUnderX, TheBoxesTakeWhatAnotherProgramCopiedOnABusyMachine) {
   REQUIRE_TOOL("Xvfb");
-  REQUIRE_PREREQUISITE(RunShellCommand("python3 -c 'import tkinter' 2>/dev/null").exitCode == 0,
+  REQUIRE_PREREQUISITE(RunShellCommand("/usr/bin/python3 -c 'import tkinter' 2>/dev/null").exitCode == 0,
                        "Python's tkinter (python3-tk) is not installed");
   XServer server;
   ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";

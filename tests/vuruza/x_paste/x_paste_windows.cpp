@@ -26,9 +26,11 @@ namespace {
 
 // A program built on Tk that takes the clipboard with a text and gives it up
 // on command (clipboard_owner.py); one for the whole run, started once.
+// Debian's own Python, whose Tk the package list installs: another python3
+// first on the PATH may have been built without one.
 class ClipboardOwner {
  public:
-  ClipboardOwner() { process_.start("python3", {CLIPBOARD_OWNER}); }
+  ClipboardOwner() { process_.start("/usr/bin/python3", {CLIPBOARD_OWNER}); }
   ~ClipboardOwner() {
     process_.closeWriteChannel();
     if (!process_.waitForFinished(5000)) process_.kill();
