@@ -15,6 +15,7 @@
 #include "number_text.h"
 #include "scripted_ui.h"
 #include "test_locales.h"
+#include "whole_number.h"
 
 // Loan terms in the data file's units: money in cents, the rate in
 // ten-thousandths of a percent, dates as year, month, day.
@@ -82,7 +83,8 @@ class LoanForm {
     form.SetText(GadgetPeriodicPayment, CentsText(t.ppmt));
     form.SetState(GadgetCalcIfZero, t.clcpmt);
     form.SetText(GadgetFirstPaymentDate, DateText(t.pmt1[0], t.pmt1[1], t.pmt1[2]));
-    form.SetText(GadgetOddDays, FormatNumber(t.oddy, "##0", false));
+    // As a data file holds them: the mask has no room for the sign of -100 or less.
+    form.SetText(GadgetOddDays, WholeNumberText(t.oddy));
     form.SetState(GadgetFixedPrincipal, t.fixd);
     form.SetState(GadgetFullPayLast, t.bldu);
     form.SetText(GadgetInsuranceEscrow, CentsText(t.insesc));

@@ -37,7 +37,7 @@ const DialogField kDialogFields[] = {
     {Dialog::InsertPayment, GadgetInsEscrow, "999999999.99", "999,999,999.99", "999999999.995"},
     {Dialog::InsertPayment, GadgetInsOther, "-999999999.99", "-999,999,999.99", "12345678901234567890"},
     {Dialog::InterestOnly, GadgetIntOnlyPaid, "999999999.99", "999,999,999.99", "1000000000"},
-    {Dialog::FirstPayment, GadgetFirstPymtOddDays, "-999", "-999", "-1000"},
+    {Dialog::FirstPayment, GadgetFirstPymtOddDays, "-360", "-360", "-1000"},
     {Dialog::FirstPayment, GadgetFirstPymtOddDays, "999", "999", "1000"},
     {Dialog::VariableRate, GadgetVarFirstYears, "9999", "9999", "10000"},
     {Dialog::VariableRate, GadgetVarEveryYears, "9999", "9999", "10000"},
@@ -89,7 +89,10 @@ class DialogFieldWidthsTest : public CellEditWindowTest {
         RightClick(0, 3);
         break;
       }
-      case Dialog::FirstPayment:
+      case Dialog::FirstPayment: {
+        // On a loan paid yearly, whose first period has the most days to give up.
+        const int frequency = shell_->form.State(GadgetFrequency);
+        shell_->form.SetState(GadgetFrequency, FreqAnnual);
         shell_->engine.state.OddDays = 5;
         Session.SelectedRow = 0;
         WhenActive(WindowFirstPaymentMod, [&](QWidget&) {
@@ -97,7 +100,9 @@ class DialogFieldWidthsTest : public CellEditWindowTest {
           ClickButton(GadgetWidget(GadgetFirstPymtCancel));
         });
         FirstPymtModWindow();
+        shell_->form.SetState(GadgetFrequency, frequency);
         break;
+      }
       case Dialog::VariableRate:
         shell_->engine.state.VarRateOpts = {"5", "0", "1", "0", InLocale("8.0000"), InLocale("1.0000"), "1"};
         WhenActive(WindowVarRateOptions, [&](QWidget&) {

@@ -9,6 +9,9 @@
 #include "first_payment_window.h"
 #include "form_fields_env.h"
 #include "main_bindings.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "odd_days.h"
 #include "shown_whole.h"
 #include "window_wait.h"
 
@@ -81,6 +84,8 @@ TEST_F(FirstPaymentWindowTest, OptionsAndArrowKeysSwitchTheOddDaysField) {
 }
 
 TEST_F(FirstPaymentWindowTest, OddDaysFieldTakesWholeNumbersOnly) {
+  // A year's first period has room for 300 days off it.
+  shell_->form.SetState(GadgetFrequency, FreqAnnual);
   std::vector<std::string> texts;
   int64_t beeps = 0;
   bool leftByTab = false, backByShiftTab = false;
@@ -116,6 +121,45 @@ TEST_F(FirstPaymentWindowTest, OddDaysFieldTakesWholeNumbersOnly) {
   EXPECT_EQ(texts, (std::vector<std::string>{"12", "-5", "-5", "0", "-300"}));
   EXPECT_TRUE(leftByTab);
   EXPECT_TRUE(backByShiftTab);
+}
+
+// More days off the new first period than the loan's period has would leave
+// its interest below zero: refused as the field is left and as Okay answers,
+// and left for correction.
+TEST_F(FirstPaymentWindowTest, OddDaysTakeNoMoreThanTheLoansPeriod) {
+  struct Case {
+    int frequency, periodsCode;
+    const char* beyond;
+    const char* least;
+  };
+  for (const Case& c : {Case{FreqMonthly, 12, "-31", "-30"}, Case{FreqSemiMonthly5th20th, 24, "-16", "-15"},
+                        Case{FreqWeeklyCdn, 52, "-8", "-7"}}) {
+    SCOPED_TRACE(c.beyond);
+    shell_->form.SetState(GadgetFrequency, c.frequency);
+    const std::string refusal = OddDaysBeyondPeriodText(std::stoi(c.beyond), c.periodsCode);
+    ScriptedMessageBoxes boxes({mb::IdOk, mb::IdOk}, FailOnUnexpectedBox());
+    std::vector<std::string> kept;
+    bool refocused = false;
+    const std::string answer = Run([&](QWidget&) {
+      QTest::keyClicks(OddDays(), c.beyond);
+      QTest::keyClick(OddDays(), Qt::Key_Tab);
+      refocused = QApplication::focusWidget() == OddDays();
+      kept.push_back(OddDays()->text().toStdString());
+      QTest::mouseClick(GadgetWidget(GadgetFirstPymtOkay), Qt::LeftButton);
+      kept.push_back(OddDays()->text().toStdString());
+      OddDays()->selectAll();
+      QTest::keyClicks(OddDays(), c.least);
+      QTest::mouseClick(GadgetWidget(GadgetFirstPymtOkay), Qt::LeftButton);
+    });
+    EXPECT_EQ(answer, "OKAY");
+    EXPECT_TRUE(refocused);
+    EXPECT_EQ(kept, (std::vector<std::string>{c.beyond, c.beyond}));
+    ASSERT_EQ(boxes.Asked().size(), 2u);
+    for (const AskedMessageBox& box : boxes.Asked()) {
+      EXPECT_EQ(box.text, refusal);
+      EXPECT_EQ(box.title, "Illegal entry...");
+    }
+  }
 }
 
 TEST_F(FirstPaymentWindowTest, CloseBoxCancels) {

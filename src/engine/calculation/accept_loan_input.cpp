@@ -13,6 +13,7 @@
 #include "money_text.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "odd_days.h"
 #include "row_money.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -132,6 +133,8 @@ int LoanEngine::AcceptLoanInput() {
   s.PeriodicRate = s.ExactDays && basis == Basis365x360 ? s.AnnualRate / 360 * 365 / p
                                                         : s.AnnualRate / p;
   s.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
+  if (OddDaysBeyondPeriod(s.OddDays, p))
+    return StopWith(GadgetOddDays, OddDaysBeyondPeriodText(s.OddDays, p), TitleError, mb::IconStop, true);
 
   // 13. Fixed principal.
   s.FixedPrincipal = false;

@@ -9,11 +9,13 @@
 #include "date_text.h"
 #include "form_values.h"
 #include "loan_terms.h"
+#include "loan_messages.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"
+#include "odd_days.h"
 #include "recalc_row_interest.h"
 #include "recalc_schedule.h"
 #include "regular_payments.h"
@@ -246,6 +248,11 @@ class CellEdit {
       const RowReaccrual reaccrual = RecalcRowInterest(bench_, edit_, column_, previousDate);
       recomputed = reaccrual == RowReaccrual::Recomputed;
       if (reaccrual == RowReaccrual::BeyondAmountRange) beyondRange = row_;
+      if (reaccrual == RowReaccrual::OddDaysBeyondPeriod) {
+        StopScheduleEdit(bench_, *edit_.Before, OddDaysBeyondPeriodText(s_.OddDays, SelectedPeriodsCode(form_)),
+                         TitleError, mb::IconStop);
+        return false;
+      }
       if (reaccrual == RowReaccrual::OverageBeyondInterest) {
         const std::string overage = StandardText(-CellNumber(grid_[row_ - 1][ColNoIntPaid]));
         StopScheduleEdit(bench_, *edit_.Before, OverageBeyondInterestText(Cells()[ColDate], overage),

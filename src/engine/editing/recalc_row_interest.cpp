@@ -14,6 +14,7 @@
 #include "money_rounding.h"
 #include "money_text.h"
 #include "number_text.h"
+#include "odd_days.h"
 #include "regular_payments.h"
 #include "row_money.h"
 
@@ -92,6 +93,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   // 4. The odd days before the first payment.
   double odd = 0;
   if (!s.ExactDays && row == 0 && s.InterestFreeCount <= 0) {
+    if (OddDaysBeyondPeriod(s.OddDays, periodsCode)) return RowReaccrual::OddDaysBeyondPeriod;
     odd = OddDaysInterest(balance, s.OddDays, rowRate, canadian,
                           CanadianPeriodicRate(ratePercent, s.PeriodsPerYear), s.PeriodsPerYear);
     interest = CentsHalfAway(interest + odd);

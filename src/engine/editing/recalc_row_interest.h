@@ -19,6 +19,9 @@ enum class RowReaccrual {
   // The overage the row before received is more than this row's interest,
   // which it would be deducted from: the row is unchanged.
   OverageBeyondInterest,
+  // The row is the first, and the odd days it carries take more days off it
+  // than its period has: the row is unchanged.
+  OddDaysBeyondPeriod,
 };
 RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
                                const std::string& previousDate);

@@ -17,6 +17,7 @@
 #include "money_text.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "odd_days.h"
 #include "regular_payments.h"
 #include "row_money.h"
 #include "schedule_limits.h"
@@ -293,6 +294,15 @@ class Recalculation {
     // left the rest unpaid, and whether its payment is an amount received.
     const std::optional<double> paidOfDue = InterestPaidOfCarryingRow(row, interestOnly);
     const bool received = interestOnly && ReceivedAmountRecorded(row);
+    // The first payment carries the odd days' interest: none that takes more
+    // days off it than its period has, before anything is asked about it.
+    const bool carriesOddDays = !s_.ExactDays && r == 0 && s_.InterestFreeCount <= 0;
+    if (carriesOddDays && OddDaysBeyondPeriod(s_.OddDays, SelectedPeriodsCode(form_))) {
+      stopText_ = OddDaysBeyondPeriodText(s_.OddDays, SelectedPeriodsCode(form_));
+      stopTitle_ = TitleError;
+      stopIcon_ = mb::IconStop;
+      return RowEnd::Stopped;
+    }
 
     // 1. The row's own values unless the edit holds for later rows too.
     if (r > start_) {
@@ -352,7 +362,7 @@ class Recalculation {
     }
 
     // 7. The first payment carries the odd days' interest.
-    if (!s_.ExactDays && r == 0 && s_.InterestFreeCount <= 0) {
+    if (carriesOddDays) {
       const double odd =
           OddDaysInterest(s_.Principal, s_.OddDays, s_.AnnualRate, canadian_,
                           CanadianPeriodicRate(rate_, s_.PeriodsPerYear), s_.PeriodsPerYear);

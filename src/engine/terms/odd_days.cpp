@@ -3,6 +3,8 @@
 #include "date_text.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
+#include "number_masks.h"
+#include "numeric_entry.h"
 #include "whole_number.h"
 
 namespace {
@@ -60,6 +62,26 @@ int OddDaysBetween(Date64 contract, Date64 firstPayment, int periodsCode) {
   if (periodsCode == 24) return SemiMonthlyCorrection(days, contract, regular, firstPayment);
   if (periodsCode < 24) return MonthlyCorrection(days, contract, firstPayment, step.amount);
   return days;
+}
+
+int PeriodDays360(int periodsCode) {
+  const DateStep step = DateStepOf(periodsCode);
+  switch (step.unit) {
+    case DateUnitMonths: return 30 * step.amount;
+    case DateUnitWeeks: return 7 * step.amount;
+    default: return step.amount;
+  }
+}
+
+bool OddDaysBeyondPeriod(int oddDays, int periodsCode) { return oddDays < -PeriodDays360(periodsCode); }
+
+std::string OddDaysBeyondPeriodText(int oddDays, int periodsCode) {
+  const std::string days = WholeNumberText(PeriodDays360(periodsCode));
+  return "The 'Odd days/1st pmt' entry (" + WholeNumberText(oddDays) +
+         ") takes more days off the first payment period than its " + days +
+         " days, which would leave the first payment's interest below zero.\r\n\r\nWith " + FrequencyName(periodsCode) +
+         " payments the odd days must be a number from -" + days + " to " +
+         WholeNumberText(static_cast<int>(LargestWholeOf(OddDaysMask))) + ".";
 }
 
 std::string OddDaysQuestion(const std::string& contractText, const std::string& firstPaymentText,

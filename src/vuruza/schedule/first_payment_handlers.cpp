@@ -6,6 +6,7 @@
 
 #include "beep.h"
 #include "field_protocol.h"
+#include "form_values.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "key_codes.h"
@@ -13,8 +14,10 @@
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "numbered_widgets.h"
+#include "odd_days.h"
 #include "program_state.h"
 #include "text_scan.h"
+#include "whole_number.h"
 #include "window_helpers.h"
 
 namespace {
@@ -55,6 +58,14 @@ int StepOption(int gadget, int key) {
   return 0;
 }
 
+// The refusal of more days taken off the new first period than the loan's
+// period has; empty for days it can take.
+std::string BeyondPeriodRefusal(const std::string& daysText) {
+  const int days = static_cast<int>(LeadingWholeNumber(daysText));
+  const int periodsCode = SelectedPeriodsCode(Shell()->form);
+  return OddDaysBeyondPeriod(days, periodsCode) ? OddDaysBeyondPeriodText(days, periodsCode) : std::string();
+}
+
 // The new odd days as the field is left or the dialog answered: the days as
 // the loan's field shows them, or, refused, left for correction with the
 // focus back in the field.
@@ -62,12 +73,14 @@ bool TakeNewOddDays() {
   QLineEdit* field = OddDaysField();
   const std::string text(textkit::Trim(field->text().toStdString()));
   const NumberEntry entry = FieldEntry(kNewOddDays, text.empty() ? "0" : text);
-  if (entry.fault == NumberEntryFault::None) {
+  const std::string refusal =
+      entry.fault == NumberEntryFault::None ? BeyondPeriodRefusal(entry.text) : NumberEntryFaultText(entry.fault);
+  if (refusal.empty()) {
     field->setText(QString::fromStdString(entry.text));
     return true;
   }
   Program.IgnoreLostFocus = true;
-  Shell()->ui.MessageBox(NumberEntryFaultText(entry.fault), IllegalEntryTitle, mb::Ok | mb::IconStop);
+  Shell()->ui.MessageBox(refusal, IllegalEntryTitle, mb::Ok | mb::IconStop);
   if (QWidget* window = WindowWidget(WindowFirstPaymentMod)) window->activateWindow();
   Program.IgnoreLostFocus = true;
   field->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #pragma once
 // The first-payment dialog's controls: Enter moves on, the arrow keys walk the
-// odd-days options, and the odd-days field takes whole numbers only.
+// odd-days options, and the odd-days field takes whole numbers only, taking no
+// more days off the first period than the loan's period has.
 #include "event_binding.h"
 
 // Leaves `answer` (ModeOkay or ModeCancel) in FormParam and ends the dialog's loop.

@@ -72,6 +72,11 @@ std::vector<Stop> Stops() {
        [](LoanForm& l) { l.form.SetText(GadgetContractDate, ""); }, mb::IdOk,
        "The 'Contract date' is not a valid date.\r\n\r\nPlease correct it.",
        "Check Dates Entered...", 0x30, GadgetContractDate, true, true},
+      {"OddDaysBeyondTheFirstPeriod", [](LoanTerms& t) { t.oddy = -45; }, nullptr, mb::IdOk,
+       "The 'Odd days/1st pmt' entry (-45) takes more days off the first payment period than its 30 days, which "
+       "would leave the first payment's interest below zero.\r\n\r\nWith Monthly payments the odd days must be a "
+       "number from -30 to 999.",
+       "ERROR", 0x10, GadgetOddDays, true, true},
       {"PaymentBelowInterest", [](LoanTerms& t) { t.ppmt = 40000; }, nullptr, mb::IdNo,
        "Accrued interest due exceeds the payment amount!\r\n\r\nDo you want a 'negative' "
        "amortization?",

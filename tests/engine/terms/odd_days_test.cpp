@@ -39,6 +39,24 @@ TEST(OddDays, TableOfFirstPeriods) {
         << Date64Format("%yyyy-%mm-%dd", c.first);
 }
 
+// Whatever the button computes for a first payment after the contract date is
+// odd days the first period can give up, so a loan made with it is calculated.
+TEST(OddDays, TheButtonStaysWithinTheFirstPeriod) {
+  LocaleSetup(DotLocale());
+  constexpr int64_t kDay = SecondsPerDay;
+  for (const int periodsCode : {1, 2, 4, 12, 24, 26, 52, 260, 520}) {
+    for (Date64 contract = Day(2023, 1, 1); contract <= Day(2024, 12, 31); contract += kDay) {
+      for (int days = 1; days <= 40; ++days) {
+        const Date64 first = contract + days * kDay;
+        const int oddDays = OddDaysBetween(contract, first, periodsCode);
+        ASSERT_FALSE(OddDaysBeyondPeriod(oddDays, periodsCode))
+            << periodsCode << " " << Date64Format("%yyyy-%mm-%dd", contract) << " "
+            << Date64Format("%yyyy-%mm-%dd", first) << ": " << oddDays;
+      }
+    }
+  }
+}
+
 TEST(OddDays, Question) {
   EXPECT_EQ(OddDaysQuestion("1/1/2024", "4/1/2024", "Monthly", 60, true),
             "Contract date:\t1/1/2024\r\nFirst pymt due:\t4/1/2024\r\nPymt frequency:\tMonthly\r\n\r\nThe calculated "
