@@ -55,42 +55,6 @@ class DataFileReader {
   IniSnapshot file_;
 };
 
-// The loan's terms picked from the form's lists, with the number of items each
-// list holds. A number that names none of them is no choice the user made:
-// figured on a choice put in its place, the loan would show other payments
-// than it was saved with, so the file is refused, as one holding a number too
-// wide for its field is. The equal-payments choice is read without its sign;
-// the line between the ordinary and the Canadian frequencies is no frequency.
-struct TermChoice {
-  const DataFileKey& key;
-  size_t items;
-  bool signless = false;
-  int separator = -1;
-};
-const TermChoice kTermChoices[] = {
-    {datafile::InterestBasis, InterestBasisItems.size()}, {datafile::RateType, RateTypeItems.size()},
-    {datafile::Frequency, FrequencyItems.size(), false, FreqCanadianSeparator},
-    {datafile::CalcIfZero, YesNoItems.size()},
-    {datafile::FixedPrincipal, YesNoItems.size()},        {datafile::FullPayLast, YesNoItems.size()},
-    {datafile::Equalize, YesNoItems.size(), true},        {datafile::Extend, YesNoItems.size()},
-};
-
-std::optional<UnfitValue> FirstUnlistedTerm(const DataFileReader& file) {
-  for (const TermChoice& choice : kTermChoices) {
-    const long long stored = file.Integer(choice.key);
-    const long long item = choice.signless ? std::llabs(stored) : stored;
-    if (item < 0 || item >= static_cast<long long>(choice.items) || item == choice.separator)
-      return UnfitValue{choice.key.section, choice.key.name, file.Text(choice.key)};
-  }
-  return std::nullopt;
-}
-
-std::string UnlistedTermMessage(const std::string& path, const UnfitValue& unlisted) {
-  return "The file you selected:\r\n\t" + path + "\r\n" + "holds a choice its list does not have:\r\n\t[" +
-         unlisted.section + "] " + unlisted.key + "=" + unlisted.value +
-         "\r\n\r\nThe file cannot be loaded. It has not been changed.";
-}
-
 std::string Money(double amount) { return FormatNumber(amount, MoneyMask, true); }
 
 // A stored number as its field shows it; the file was checked to fit before
@@ -388,7 +352,6 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
                           "To use this file you must run the File Conversion "
                           "Utility (v10) program to 'convert' it to a v10 compatible format.");
   if (const auto unfit = FirstUnfitValue(file.Snapshot())) return Refuse(ui, UnfitValueMessage(path, *unfit));
-  if (const auto unlisted = FirstUnlistedTerm(file)) return Refuse(ui, UnlistedTermMessage(path, *unlisted));
   SavedRows rows = ReadSavedRows(file.Snapshot());
 
   LoadInput(bench, file);
