@@ -10,14 +10,6 @@ std::string_view NameOf(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// The bytes of the character `text` starts with: a well-formed UTF-8 sequence
-// whole, any other byte alone.
-std::size_t CharacterLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
-  return length > 1 && length <= text.size() && IsValidUtf8(text.substr(0, length)) ? length : 1;
-}
-
 }  // namespace
 
 bool FileNameTooLong(std::string_view path) { return NameOf(path).size() > kLongestFileName; }
@@ -28,7 +20,7 @@ std::string FittedName(std::string_view path, std::string_view added) {
   const std::size_t room = added.size() < kLongestFileName ? kLongestFileName - added.size() : 0;
   std::size_t kept = 0;
   while (kept < name.size()) {
-    const std::size_t next = CharacterLength(name.substr(kept));
+    const std::size_t next = Utf8CharacterLength(name.substr(kept));
     if (kept + next > room) break;
     kept += next;
   }

@@ -34,6 +34,13 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+std::size_t Utf8CharacterLength(std::string_view bytes) {
+  if (bytes.empty()) return 0;
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+  return length > 1 && length <= bytes.size() && IsValidUtf8(bytes.substr(0, length)) ? length : 1;
+}
+
 bool IsAscii(std::string_view bytes) { return AsciiPrefixLength(bytes) == bytes.size(); }
 
 std::size_t AsciiPrefixLength(std::string_view bytes) {
