@@ -8,13 +8,13 @@
 
 #include "amount_width.h"
 #include "beep.h"
+#include "dialog_field_refusal.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "ids.h"
 #include "interest_only_received.h"
 #include "locale_settings.h"
 #include "main_shell.h"
-#include "message_box_codes.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "numbered_widgets.h"
@@ -35,13 +35,7 @@ std::string g_amountBefore;
 bool IntOnlyAmountFits() {
   const std::string typed = StripThousands(IntOnlyAmount()->text().toStdString());
   if (AmountFieldHolds(ValLocale(typed))) return true;
-  Program.IgnoreLostFocus = true;
-  Shell()->ui.MessageBox(NumberEntryFaultText(NumberEntryFault::TooManyDigits), IllegalEntryTitle,
-                         mb::Ok | mb::IconStop);
-  if (QWidget* window = WindowWidget(WindowIntOnlyPayment)) window->activateWindow();
-  Program.IgnoreLostFocus = true;
-  FocusIntOnly(GadgetIntOnlyPaid);
-  Program.IgnoreLostFocus = false;
+  RefuseDialogField(WindowIntOnlyPayment, GadgetIntOnlyPaid, NumberEntryFaultText(NumberEntryFault::TooManyDigits));
   return false;
 }
 

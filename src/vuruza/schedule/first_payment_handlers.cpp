@@ -5,13 +5,13 @@
 #include <QLineEdit>
 
 #include "beep.h"
+#include "dialog_field_refusal.h"
 #include "field_protocol.h"
 #include "form_values.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "key_codes.h"
 #include "main_shell.h"
-#include "message_box_codes.h"
 #include "number_masks.h"
 #include "numbered_widgets.h"
 #include "odd_days.h"
@@ -79,12 +79,7 @@ bool TakeNewOddDays() {
     field->setText(QString::fromStdString(entry.text));
     return true;
   }
-  Program.IgnoreLostFocus = true;
-  Shell()->ui.MessageBox(refusal, IllegalEntryTitle, mb::Ok | mb::IconStop);
-  if (QWidget* window = WindowWidget(WindowFirstPaymentMod)) window->activateWindow();
-  Program.IgnoreLostFocus = true;
-  field->setFocus(Qt::OtherFocusReason);
-  Program.IgnoreLostFocus = false;
+  RefuseDialogField(WindowFirstPaymentMod, GadgetFirstPymtOddDays, refusal);
   SelectAllText(GadgetFirstPymtOddDays);
   return false;
 }
