@@ -6,9 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "default_comments_window.h"
 #include "header_text_state.h"
 #include "header_text_window.h"
+#include "main_loop.h"
 #include "tab_options_env.h"
 #include "window_wait.h"
 
@@ -108,6 +111,36 @@ class XClipboardPasteTest : public TabOptionsTest {};
 TEST_F(XClipboardPasteTest, CommentLine) {
   ShowTab(TabReport);
   PasteFromAnotherProgram(qobject_cast<QTextEdit*>(GadgetWidget(CommentEditorOf(4))), Pastes(250));
+}
+
+// A double quote in a pasted text brings its message. Answered, the line goes
+// on after what went in, as after a typed quote: the main window's activation,
+// which selects the last field's whole text, comes as the box goes, not later
+// from the window system, when the next key would type over the line.
+TEST_F(XClipboardPasteTest, TheLineGoesOnAfterThePasteOnceTheQuoteMessageIsAnswered) {
+  MainLoop loop(*shell_);
+  guard_.reset();  // the message is a real box, answered with Enter below
+  ShowTab(TabReport);
+  auto* line = qobject_cast<QTextEdit*>(GadgetWidget(CommentEditorOf(4)));
+  line->clear();
+  Owner().Take("ab\"cd");
+  ASSERT_TRUE(Owner().Answered("owned"));
+  QTest::mouseClick(line->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+  int answered = 0;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&answered] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++answered;
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+  });
+  answer.start(100);
+  QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+  answer.stop();
+  EXPECT_EQ(answered, 1);
+  QTest::qWait(500);
+  QTest::keyClicks(QApplication::focusWidget(), "Z");
+  EXPECT_EQ(line->toPlainText().toStdString(), "abcdZ");
 }
 
 TEST_F(XClipboardPasteTest, DefaultCommentsEditor) {
