@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
 
@@ -139,14 +140,15 @@ int RealBox(QWidget* owner, const QWidget* keepInSight, const std::string& text,
   std::vector<QPushButton*> shown;
   for (const auto& button : set.buttons) shown.push_back(box.addButton(button.first));
   box.setDefaultButton(shown[DefaultIndex(flags, shown.size())]);
-  QWidget* wasActive = QApplication::activeWindow();
+  // Held weakly: a window may close while the box is up.
+  const QPointer<QWidget> wasActive = QApplication::activeWindow();
   box.exec();
   // The window the box came over is active again before the caller goes on,
   // as the programs' rules count on: its activation (the main window selects
   // the last field's whole text) comes first and what the caller does next
   // (a caret put after the text) stands. Left to the window system it comes
   // a moment later, and the next key typed over the whole line.
-  if (wasActive && wasActive != &box && wasActive->isVisible() && QApplication::activeWindow() != wasActive)
+  if (wasActive && wasActive.data() != &box && wasActive->isVisible() && QApplication::activeWindow() != wasActive)
     QApplication::setActiveWindow(wasActive);
   QAbstractButton* clicked = box.clickedButton();
   for (size_t i = 0; i < shown.size(); ++i)
