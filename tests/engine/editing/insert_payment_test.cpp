@@ -228,7 +228,9 @@ TEST_F(InsertPaymentTest, InterestTakesWhatThePaymentBeforeCarriesOn) {
     b.Grid()[0][ColNoIntPaid] = c.carried;
     Open(1);
     ASSERT_TRUE(Type(GadgetInsDate, "2/16/2024"));
-    if (c.rate) ASSERT_TRUE(Type(GadgetInsRate, c.rate));
+    if (c.rate) {
+      ASSERT_TRUE(Type(GadgetInsRate, c.rate));
+    }
     EXPECT_EQ(Text(GadgetInsInterest), c.interest);
     EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
     b.ui = ScriptedUi({mb::IdOk});
@@ -378,7 +380,9 @@ TEST_F(InsertPaymentTest, AcceptChecksEveryFieldAgain) {
     std::vector<std::string> asked;
     for (const auto& box : b.ui.Asked()) asked.push_back(box.text);
     EXPECT_EQ(asked, c.asked);
-    if (c.refocused != GadgetId{}) EXPECT_EQ(state.focus, c.refocused);
+    if (c.refocused != GadgetId{}) {
+      EXPECT_EQ(state.focus, c.refocused);
+    }
     EXPECT_EQ(Text(c.shown), c.shownText);
   }
   Open(3);
