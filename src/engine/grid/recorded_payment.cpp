@@ -6,6 +6,7 @@
 #include "money_rounding.h"
 #include "number_text.h"
 #include "regular_payments.h"
+#include "text_scan.h"
 #include "whole_number.h"
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 // The column's text: the kind's letter and the whole hundredths, "" for none.
 constexpr char kReceivedLetter = 'R';
 constexpr char kInterestPaidLetter = 'I';
+// Beyond any amount a schedule holds.
+constexpr int64_t kCentsCap = 100'000'000'000'000;
 
 double ShownAmount(const std::string& text) { return ValLocale(StripThousands(text)); }
 
@@ -29,7 +32,7 @@ RecordedPayment RecordedOf(const AmortizationGrid::Row& row) {
                                      : text[0] == kInterestPaidLetter ? RecordedPayment::Kind::InterestPaid
                                                                       : RecordedPayment::Kind::None;
   if (kind == RecordedPayment::Kind::None) return {};
-  return {kind, LeadingWholeNumber(std::string_view(text).substr(1))};
+  return {kind, textkit::LeadingNumber(std::string_view(text).substr(1), kCentsCap)};
 }
 
 void Record(AmortizationGrid::Row& row, const RecordedPayment& recorded) {
