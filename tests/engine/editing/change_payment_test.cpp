@@ -296,3 +296,38 @@ TEST_F(AdjustRange, OnlyTheEditedRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// In either locale an amount received stays what was received through an
+// edit of its own rate and an edit of an earlier row, to principal or
+// carried forward: 650.00 of 500.00 due at 6 %, 400.00 carried.
+class ReceivedInEitherLocale : public testing::TestWithParam<TestLocale> {};
+
+TEST_P(ReceivedInEitherLocale, StaysThroughItsRateAndAnEarlierEdit) {
+  UseLocale(GetParam());
+  for (const bool toPrincipal : {true, false}) {
+    SCOPED_TRACE(toPrincipal ? "to principal" : "carried forward");
+    EditBench b;
+    LoanTerms t;
+    t.intonly = 3;
+    b.Calculate(t);
+    b.session.SelectedRow = 1;
+    const InterestOnlyPaymentAnswer answer{InLocale(toPrincipal ? "650.00" : "400.00"), toPrincipal, false};
+    ChangeScheduledPayment(b.bench, b.edit, [&] { return std::optional(answer); });
+    b.EditCell(1, 2, InLocale("7.5"), false);
+    b.EditCell(0, 2, InLocale("6.25"), false);
+    // 7.5 % of 100,000.00 for a month: 625.00 due.
+    if (toPrincipal) {
+      ExpectRow(b, 2, "", "650.00", "625.00", "25.00", "99,975.00");
+    } else {
+      ExpectRow(b, 2, "", "400.00", "400.00", "0.00", "100,000.00");
+      EXPECT_EQ(b.Grid()[1][ColNoIntPaid], InLocale("225.00"));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ReceivedInEitherLocale, testing::Values(TestLocale::Dot, TestLocale::Comma),
+                         LocaleName);
+
+}  // namespace
