@@ -19,6 +19,9 @@
 
 // The kind of payment a row is under the loan's terms.
 enum class PaymentKind { Regular, InterestOnly, Inserted };
+inline PaymentKind KindOfPayment(bool inserted, bool interestOnly) {
+  return inserted ? PaymentKind::Inserted : interestOnly ? PaymentKind::InterestOnly : PaymentKind::Regular;
+}
 
 // The interest the row pays of `due`, the interest due with it (what the row
 // before carried on included), when it leaves the rest unpaid; none when it

@@ -47,9 +47,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   // amount is never the scheduled payment's.
   const bool insertedFirst = row == 0 && inserted;
   const bool interestOnly = IsInterestOnlyPayment(inserted, regularBefore, s.InterestOnlyCount);
-  const PaymentKind kind = inserted ? PaymentKind::Inserted
-                           : interestOnly ? PaymentKind::InterestOnly
-                                          : PaymentKind::Regular;
+  const PaymentKind kind = KindOfPayment(inserted, interestOnly);
   const RecordedPayment recorded = RecordedOf(cells);
   const std::optional<double> received = AmountReceivedOf(recorded, kind);
 

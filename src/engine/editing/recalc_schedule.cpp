@@ -284,15 +284,13 @@ class Recalculation {
   // amounts lie beyond what the program can hold.
   RowEnd Row(int r) {
     auto& row = grid_[r];
-    const bool inserted = StatusCode(row[ColStatus]) == StatusInserted;
+    const bool inserted = IsInsertedRow(row);
     // The loan's interest-free and interest-only payments are its first
     // regular ones; an inserted payment is none of them.
     const int regularBefore = regularBefore_;
     if (!inserted) ++regularBefore_;
     const bool interestOnly = IsInterestOnlyPayment(inserted, regularBefore, s_.InterestOnlyCount);
-    const PaymentKind kind = inserted ? PaymentKind::Inserted
-                             : interestOnly ? PaymentKind::InterestOnly
-                                            : PaymentKind::Regular;
+    const PaymentKind kind = KindOfPayment(inserted, interestOnly);
     // What the user recorded of the payment stays what it was, however the
     // row is recomputed.
     const RecordedPayment recorded = RecordedOf(row);
