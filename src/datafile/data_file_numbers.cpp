@@ -96,31 +96,23 @@ void SplitAtPoint(const ExactDecimal& value, std::string& whole, std::string& fr
 
 bool AllZeros(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 
-// The trimmed text as one sign at most, then groups of digits joined by up to
-// `points` single points (an empty group only beside the one point of a
-// decimal number: ".5", "5."): its digits without the sign; nothing for other text.
-std::optional<std::string_view> WholeDigits(std::string_view stored, int points, bool& negative) {
+// Whether the trimmed text is one sign at most, then groups of digits joined
+// by up to `points` single points, an empty group only beside the one point of
+// a decimal number (".5", "5.").
+bool IsPointedNumber(std::string_view stored, int points) {
   std::string_view text = textkit::Trim(stored);
-  negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
   int seen = 0;
   bool emptyGroup = false;
   size_t groupStart = 0;
   for (size_t pos = 0; pos <= text.size(); ++pos) {
     if (pos < text.size() && textkit::IsDigit(text[pos])) continue;
-    if (pos < text.size() && (text[pos] != '.' || ++seen > points)) return std::nullopt;
+    if (pos < text.size() && (text[pos] != '.' || ++seen > points)) return false;
     emptyGroup = emptyGroup || pos == groupStart;
     groupStart = pos + 1;
   }
-  const bool anyDigit = text.find_first_of("0123456789") != std::string_view::npos;
-  if (!anyDigit || (emptyGroup && points != 1)) return std::nullopt;
-  return text;
+  return text.find_first_of("0123456789") != std::string_view::npos && (!emptyGroup || points == 1);
 }
-
-constexpr size_t kMostIntegerDigits = 18;
 
 }  // namespace
 
@@ -150,30 +142,17 @@ StoredDigits StoredValueDigits(std::string_view stored, int decimals) {
 bool StoredDigits::IsZero() const { return AllZeros(whole) && AllZeros(fraction); }
 
 bool IsWholeStoredNumber(DataFileEncoding encoding, std::string_view stored) {
-  bool negative = false;
   switch (encoding) {
     case DataFileEncoding::Cents:
-    case DataFileEncoding::Rate: return WholeDigits(stored, 1, negative).has_value();
+    case DataFileEncoding::Rate: return IsPointedNumber(stored, 1);
     case DataFileEncoding::State:
-    case DataFileEncoding::WholeNumber: return WholeDigits(stored, 0, negative).has_value();
-    case DataFileEncoding::Version: return WholeDigits(stored, 2, negative).has_value();
+    case DataFileEncoding::WholeNumber: return StoredInteger(stored).has_value();
+    case DataFileEncoding::Version: return IsPointedNumber(stored, 2);
     default: return false;
   }
 }
 
-std::optional<int64_t> StoredInteger(std::string_view stored) {
-  bool negative = false;
-  std::optional<std::string_view> digits = WholeDigits(stored, 0, negative);
-  if (!digits) return std::nullopt;
-  digits->remove_prefix(std::min(digits->find_first_not_of('0'), digits->size()));
-  int64_t value = 0;
-  if (digits->size() > kMostIntegerDigits) {
-    value = 999'999'999'999'999'999;
-  } else {
-    for (const char digit : *digits) value = value * 10 + (digit - '0');
-  }
-  return negative ? -value : value;
-}
+std::optional<int64_t> StoredInteger(std::string_view stored) { return textkit::WholeNumber(stored); }
 
 int StoredValueSign(std::string_view stored) {
   const std::optional<ExactDecimal> value = ReadDecimal(stored);
