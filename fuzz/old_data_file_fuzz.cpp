@@ -1,21 +1,29 @@
 // The readers of version 6 to 9 data files: the version, and whether the bytes
 // are a loan data file at all, are told from any bytes; a file they take
 // becomes a version-10 file whose every line ends in CR LF and that reads as a
-// loan data file of version 10 itself, the same on every run; progress stays
-// within 0 to 100.
+// loan data file of version 10 itself, the same on every run, and that the
+// main program's loader opens exactly when the converter would write it;
+// progress stays within 0 to 100.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "answering_ui.h"
 #include "convert_ini_file.h"
 #include "convert_line_file.h"
 #include "converted_file.h"
+#include "data_file_load.h"
 #include "date64.h"
+#include "file_dialog_doubles.h"
 #include "fuzz_check.h"
 #include "ini_document.h"
+#include "locale_settings.h"
+#include "memory_workbench.h"
 #include "old_file_version.h"
+#include "test_locales.h"
 
 namespace {
 
@@ -23,7 +31,24 @@ struct Conversion {
   std::string problem;
   std::string notUs;  // the values of a line-by-line file not in the U.S. form
   std::string bytes;
+  bool refused = false;  // the converter writes no such file: the loader would refuse it
 };
+
+// Whether the main program's loader opens the file. Each under a name of its
+// own: the settings cache knows a file by its path, size and time, which the
+// next input's file may share.
+bool Opens(const std::string& bytes) {
+  static FuzzFolder scratch("old-data-file");
+  static unsigned long long count = 0;
+  const std::filesystem::path& folder = scratch.Fresh();
+  std::filesystem::create_directory(folder / "Data");
+  const std::string path = (folder / ("loan" + std::to_string(++count) + ".vnx")).string();
+  std::ofstream(path, std::ios::binary) << bytes;
+  MemoryWorkbench<AnsweringUi, NoFileDialogs> loan;
+  loan.program.ProgramFolder = folder.string();
+  AddLoanFormItems(loan.form);
+  return LoadDataFile(loan.bench, path) == 1;
+}
 
 Conversion Convert(std::string_view content, float version) {
   ConvertedFile file(RoundedVersionText(version), Date64Make(2010, 3, 5, 14, 30, 0));
@@ -34,10 +59,16 @@ Conversion Convert(std::string_view content, float version) {
                                   : ConvertIniFile(content, file, progress);
   result.notUs = nonUs.Note();
   result.bytes = file.Bytes();
+  result.refused = file.FirstUnfitValue().has_value();
   return result;
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  LocaleSetup(DotLocale());
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
@@ -49,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Conversion first = Convert(content, version);
   const Conversion again = Convert(content, version);
-  FUZZ_CHECK(first.problem == again.problem && first.notUs == again.notUs && first.bytes == again.bytes);
+  FUZZ_CHECK(first.problem == again.problem && first.notUs == again.notUs && first.bytes == again.bytes &&
+             first.refused == again.refused);
+  FUZZ_CHECK(Opens(first.bytes) == !first.refused);
   if (!first.problem.empty()) return 0;
 
   const IniDocument converted = IniDocument::Parse(first.bytes);

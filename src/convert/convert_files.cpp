@@ -43,6 +43,10 @@ ConversionResult ConvertFiles(const ConversionSetup& setup, std::vector<Availabl
         ++result.notInUsFormat;
         files[i].checked = false;
         break;
+      case FileOutcome::WouldNotOpen:
+        ++result.wouldNotOpen;
+        files[i].checked = false;
+        break;
       case FileOutcome::CannotConvert:
         ++result.skipped;
         files[i].checked = false;

@@ -43,6 +43,9 @@ struct ConversionResult {
   // Files not converted since they hold numbers or dates that are not in the
   // U.S. form the old versions wrote (each named in the log); they are unchecked.
   size_t notInUsFormat = 0;
+  // Files not converted since the new file would hold a value the main program
+  // refuses (each named in the log with its key and value); they are unchecked.
+  size_t wouldNotOpen = 0;
   // Files skipped as too old or as version 10 already; they are unchecked.
   size_t skipped = 0;
   // Files that are no loan data files at all; they are unchecked.
@@ -52,11 +55,11 @@ struct ConversionResult {
   size_t declined = 0;
 
   // Every checked file is counted once: converted, or in one of the other counts.
-  size_t NotConverted() const { return failed + notInUsFormat + skipped + notLoanFiles + declined; }
+  size_t NotConverted() const { return failed + notInUsFormat + wouldNotOpen + skipped + notLoanFiles + declined; }
 };
 
 // Converted and refused files (too old, already version 10, not in the U.S.
-// form, no loan data file) are unchecked in `files`; files declined, not
+// form, one the main program would not open, no loan data file) are unchecked in `files`; files declined, not
 // overwritten or failed stay checked, so a second run offers them again.
 ConversionResult ConvertFiles(const ConversionSetup& setup, std::vector<AvailableFile>& files,
                               ConverterUi& ui);

@@ -29,6 +29,7 @@ class LineTranslator {
   void Write(const DataFileKey& key, std::string_view value) {
     missing_.Key(key.section, key.name, lines_.LastWasMissing());
     file_.Write(key, value);
+    file_.FromOldLine(key, lines_.LineNumber());
   }
   // A key the old layout does not hold: the same for every file.
   void Fixed(const DataFileKey& key, std::string_view value) { file_.Write(key, value); }

@@ -136,6 +136,20 @@ class OneFile {
                    FileOutcome::NotInUsFormat);
   }
 
+  // The old file holds a value the main program would refuse the new one for
+  // (a choice outside its list, a count too wide or not whole, text where a
+  // number goes): reported converted, it could not be opened.
+  FileOutcome WouldNotOpen(const UnfitValue& unfit, size_t oldLine) {
+    const std::string value = "[" + unfit.section + "] " + unfit.key + "=" + unfit.value +
+                              (oldLine > 0 ? " (from line " + std::to_string(oldLine) + ")" : "");
+    const std::string reason = UnfitReason(unfit.why);
+    return Skipped("the version 10 file would not open: " + value + " " + reason,
+                   "The file '" + name_ + "' was not converted: Vantorel v10 would not open the file made from it, "
+                   "which would hold " + reason.substr(reason.find(' ') + 1) + ":\r\n\t" + value +
+                       "\r\n\r\nClick OK to continue.",
+                   FileOutcome::WouldNotOpen);
+  }
+
   const ConversionSetup& setup_;
   const std::string& path_;
   const std::string name_;
@@ -196,6 +210,8 @@ FileOutcome OneFile::Run() {
                   "The file '" + name_ + "' is damaged or incomplete (" + refusal +
                       ") and was not converted.\r\n\r\nClick OK to continue.");
   if (translation.nonUs.Any()) return NotInUsFormat(translation.nonUs);
+  if (const std::optional<UnfitValue> unfit = converted.FirstUnfitValue())
+    return WouldNotOpen(*unfit, converted.OldLineOf(unfit->section, unfit->key));
   const AtomicWriteOutcome written = WriteFileAtomicallyOutcome(target, converted.Bytes());
   if (written.failed == AtomicWriteOutcome::Step::Create) return CannotCreate(target);
   if (!written.ok()) return CannotWrite(target, written.error);

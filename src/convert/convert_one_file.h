@@ -15,6 +15,7 @@ enum class FileOutcome {
   CannotConvert,   // too old or already version 10
   NotALoanFile,    // no loan data file of any version (a letter, a picture, an empty file)
   NotInUsFormat,   // saved with numbers or dates not in the U.S. form: no file written
+  WouldNotOpen,    // the new file would hold a value the main program refuses: none written
 };
 
 FileOutcome ConvertOneFile(const ConversionSetup& setup, const std::string& path,

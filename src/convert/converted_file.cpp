@@ -1,5 +1,6 @@
 #include "converted_file.h"
 
+#include "ini_values.h"
 #include "old_value_text.h"
 #include "text_scan.h"
 
@@ -29,6 +30,19 @@ void ConvertedFile::WriteRows(const std::vector<std::pair<std::string, std::stri
   if (!rows.empty() && static_cast<std::int64_t>(rows.size()) < announced)
     Write(datafile::LastRow, std::to_string(rows.size() - 1));
   document_.SetKeys(datafile::GridSection, rows);
+}
+
+void ConvertedFile::FromOldLine(const DataFileKey& key, size_t line) { oldLines_[{key.section, key.name}] = line; }
+
+size_t ConvertedFile::OldLineOf(const std::string& section, const std::string& key) const {
+  const auto line = oldLines_.find({section, key});
+  return line == oldLines_.end() ? 0 : line->second;
+}
+
+std::optional<UnfitValue> ConvertedFile::FirstUnfitValue() const {
+  return ::FirstUnfitValue([this](const DataFileKey& key) {
+    return PrefValueIn(document_, key.section, key.name, IniWholeValues);
+  });
 }
 
 std::string ConvertedFile::Bytes() const { return document_.Bytes(); }

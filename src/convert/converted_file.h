@@ -7,12 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data_file_keys.h"
+#include "data_file_rules.h"
 #include "date64.h"
 #include "ini_document.h"
 
@@ -29,11 +32,21 @@ class ConvertedFile {
   // `announced` rows were named by the old last row index; when fewer are
   // written (the rest left out), the last row index names the last row written.
   void WriteRows(const std::vector<std::pair<std::string, std::string>>& rows, std::int64_t announced);
+  // The key's value came from that line of an old line-by-line file (1 = the first).
+  void FromOldLine(const DataFileKey& key, size_t line);
+  // That line; 0 for a key that came from no line of its own.
+  size_t OldLineOf(const std::string& section, const std::string& key) const;
+
+  // The file's first value the main program would refuse it for
+  // (data_file_rules.h), as its loader reads the file; nothing when it opens.
+  std::optional<UnfitValue> FirstUnfitValue() const;
+
   // The file's bytes: Windows-1252 text, CR LF line ends.
   std::string Bytes() const;
 
  private:
   IniDocument document_;
+  std::map<std::pair<std::string, std::string>, size_t> oldLines_;
 };
 
 // What the translators of old files report while they work: the progress bar, 0 to 100.

@@ -66,7 +66,8 @@ inline constexpr DataFileKey SemiMonthlyDays{InputSection, "smdt", DataFileEncod
 inline constexpr DataFileKey PeriodicPayment{InputSection, "ppmt", DataFileEncoding::Cents};
 inline constexpr DataFileKey CalcIfZero{InputSection, "clcpmt", DataFileEncoding::State};
 inline constexpr DataFileKey FirstPaymentDate{InputSection, "pmt1", DataFileEncoding::StorageDate};
-inline constexpr DataFileKey OddDays{InputSection, "oddy", DataFileEncoding::Text};
+// Blank for none, as a converted file may hold it.
+inline constexpr DataFileKey OddDays{InputSection, "oddy", DataFileEncoding::WholeNumber};
 inline constexpr DataFileKey FixedPrincipal{InputSection, "fixd", DataFileEncoding::State};
 inline constexpr DataFileKey FullPayLast{InputSection, "bldu", DataFileEncoding::State};
 inline constexpr DataFileKey InsuranceEscrow{InputSection, "insesc", DataFileEncoding::Cents};

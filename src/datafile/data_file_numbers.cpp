@@ -22,14 +22,12 @@ constexpr int64_t kExponentBound = 400;
 
 // Where the number the text begins with lies, as the data file's decimal read
 // takes it: blanks, a sign, digits, "." and digits, an exponent. Nothing when
-// no digit stands there. Only positions: checking that a field is a number as
-// a whole needs no copy of its digits.
+// no digit stands there.
 struct DecimalSpan {
   bool negative = false;
   std::string_view whole;     // the digits before the point
   std::string_view decimals;  // the digits after it
   int64_t shift = 0;          // the exponent, at most kExponentBound either way
-  size_t end = 0;             // where the number ends
 };
 
 std::optional<DecimalSpan> ScanDecimal(std::string_view text) {
@@ -58,10 +56,8 @@ std::optional<DecimalSpan> ScanDecimal(std::string_view text) {
     if (at < text.size() && textkit::IsDigit(text[at])) {
       const int64_t shift = textkit::ReadDigitRun(text, at, kExponentBound);
       span.shift = negative ? -shift : shift;
-      pos = at;
     }
   }
-  span.end = pos;
   return span;
 }
 
@@ -100,6 +96,24 @@ void SplitAtPoint(const ExactDecimal& value, std::string& whole, std::string& fr
 
 bool AllZeros(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 
+// Whether the trimmed text is one sign at most, then groups of digits joined
+// by up to `points` single points, an empty group only beside the one point of
+// a decimal number (".5", "5.").
+bool IsPointedNumber(std::string_view stored, int points) {
+  std::string_view text = textkit::Trim(stored);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  int seen = 0;
+  bool emptyGroup = false;
+  size_t groupStart = 0;
+  for (size_t pos = 0; pos <= text.size(); ++pos) {
+    if (pos < text.size() && textkit::IsDigit(text[pos])) continue;
+    if (pos < text.size() && (text[pos] != '.' || ++seen > points)) return false;
+    emptyGroup = emptyGroup || pos == groupStart;
+    groupStart = pos + 1;
+  }
+  return text.find_first_of("0123456789") != std::string_view::npos && (!emptyGroup || points == 1);
+}
+
 }  // namespace
 
 std::string StoredWholeNumber(std::string_view number, int decimals, StoredRounding rounding) {
@@ -127,11 +141,18 @@ StoredDigits StoredValueDigits(std::string_view stored, int decimals) {
 
 bool StoredDigits::IsZero() const { return AllZeros(whole) && AllZeros(fraction); }
 
-bool IsStoredNumber(std::string_view stored) {
-  const std::string_view text = textkit::Trim(stored);
-  const std::optional<DecimalSpan> span = ScanDecimal(text);
-  return span && span->end == text.size();
+bool IsWholeStoredNumber(DataFileEncoding encoding, std::string_view stored) {
+  switch (encoding) {
+    case DataFileEncoding::Cents:
+    case DataFileEncoding::Rate: return IsPointedNumber(stored, 1);
+    case DataFileEncoding::State:
+    case DataFileEncoding::WholeNumber: return StoredInteger(stored).has_value();
+    case DataFileEncoding::Version: return IsPointedNumber(stored, 2);
+    default: return false;
+  }
 }
+
+std::optional<int64_t> StoredInteger(std::string_view stored) { return textkit::WholeNumber(stored); }
 
 int StoredValueSign(std::string_view stored) {
   const std::optional<ExactDecimal> value = ReadDecimal(stored);

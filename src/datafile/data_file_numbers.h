@@ -3,8 +3,12 @@
 // of rates) to and from plain decimal numbers, digit by digit. No value passes
 // through a double on its way, so none loses a cent however large it is. The
 // locale's text of the fields is the engine's (stored_field_text.h).
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "data_file_keys.h"
 
 // --- Writing -------------------------------------------------------------
 // How digits beyond the stored decimals are dropped: cut toward zero (what the
@@ -37,9 +41,18 @@ struct StoredDigits {
 };
 StoredDigits StoredValueDigits(std::string_view stored, int decimals);
 
-// Whether the stored text, blanks around it aside, is one number as the decimal
-// read takes it and nothing more: "-12.5" is, "", "abc", "nan" and "12x" are not.
-bool IsStoredNumber(std::string_view stored);
+// Whether the stored text, blanks around it aside, is wholly one number of the
+// kind `encoding` writes: digits after one sign at most, with one decimal point
+// among them for an amount or a rate (Cents, Rate) and one or two between
+// groups of digits for a version ("10.9", "10.9.2"); no exponent, no grouping,
+// nothing more. Blank text is none, nor is the value of a key of another kind.
+bool IsWholeStoredNumber(DataFileEncoding encoding, std::string_view stored);
+
+// A count's or a choice's stored value (WholeNumber, State) read whole, blanks
+// aside; nothing when the text is blank or not wholly a whole number ("2abc",
+// "2.0", "1e2", "--5"). More than 18 digits read as the largest number of 18,
+// of its sign: no field holds either.
+std::optional<int64_t> StoredInteger(std::string_view stored);
 
 // -1, 0 or 1: the sign of the stored value (0 also when it holds no number).
 int StoredValueSign(std::string_view stored);

@@ -56,6 +56,7 @@ std::string RunCounts(const ConversionResult& result) {
   add(result.notLoanFiles, "Files that are not Vantorel data files");
   add(result.notInUsFormat,
       "Files not converted, their numbers or dates not in the U.S. format (9,999.99, mm/dd/yyyy)");
+  add(result.wouldNotOpen, "Files not converted, as Vantorel v10 would refuse a value they hold (named in the log)");
   add(result.failed, "Files that could not be converted", " (still checked in the 'available' list)");
   add(result.declined, "Files not converted at your choice (Sample files, existing files not overwritten)",
       " (still checked in the 'available' list)");

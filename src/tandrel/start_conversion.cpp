@@ -110,7 +110,7 @@ void RunConversion() {
       ConvertFiles({Converter.ProgramFolder, Converter.TargetFolder, &Date64Now}, files, ui);
   ShowRunResult(files, result);
   SetProgress(0);
-  if (result.ran == 1 && result.failed == 0 && result.notInUsFormat == 0) {
+  if (result.ran == 1 && result.failed == 0 && result.notInUsFormat == 0 && result.wouldNotOpen == 0) {
     Converter.LogWritten = true;
     SetStatusText(result.incomplete > 0 ? "Conversion complete! Some files were incomplete: see the log."
                                         : "Conversion complete!");

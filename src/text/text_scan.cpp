@@ -1,5 +1,7 @@
 #include "text_scan.h"
 
+#include <algorithm>
+
 namespace textkit {
 
 namespace {
@@ -64,6 +66,22 @@ int64_t LeadingNumber(std::string_view text, int64_t cap) {
   size_t pos = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
   return ReadDigitRun(text, pos, cap);
+}
+
+std::optional<int64_t> WholeNumber(std::string_view text) {
+  std::string_view digits = Trim(text);
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+  constexpr size_t kMostDigits = 18;
+  int64_t value = 0;
+  if (digits.size() > kMostDigits) {
+    value = 999'999'999'999'999'999;
+  } else {
+    for (const char digit : digits) value = value * 10 + (digit - '0');
+  }
+  return negative ? -value : value;
 }
 
 }  // namespace textkit

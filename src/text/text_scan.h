@@ -1,6 +1,7 @@
 #pragma once
 // Small byte-string helpers shared by the number, date and currency text routines.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +34,11 @@ std::vector<std::string_view> SplitAt(std::string_view text, std::string_view se
 int64_t ReadDigitRun(std::string_view text, size_t& pos, int64_t cap);
 // The leading digits of the text (after blanks), capped as above.
 int64_t LeadingNumber(std::string_view text, int64_t cap);
+// The text, blanks and tabs around it aside, read whole as one whole number:
+// one sign at most, then digits and nothing else. Nothing for any other text
+// ("", "2abc", "2.0", "1e2", "--5", "- 5"), which a reader that took its first
+// digits would read as a number nobody wrote. More than 18 digits read as the
+// largest number of 18, of the sign.
+std::optional<int64_t> WholeNumber(std::string_view text);
 
 }  // namespace textkit

@@ -95,11 +95,51 @@ TEST_P(StoredNumbers, AStoredValueSplitsIntoItsExactDigits) {
   }
 }
 
-TEST_P(StoredNumbers, AStoredNumberIsOneNumberAndNothingMore) {
-  for (const char* number : {"-12.5", " 7 ", "1e5", "+3", ".5", "5.", "1.5E-3", "0"})
-    EXPECT_TRUE(IsStoredNumber(number)) << number;
-  for (const char* other : {"", "  ", "abc", "nan", "inf", "12x", "1e", "1,000", "--1", "1 2", "0x10", "."})
-    EXPECT_FALSE(IsStoredNumber(other)) << other;
+// A number key is read whole: digits after one sign at most, with one decimal
+// point where the key stores an amount or a rate and up to two in a version,
+// blanks around; nothing else, so that no value is read as its first digits.
+TEST_P(StoredNumbers, AStoredNumberIsWhollyOneOfItsKeysKind) {
+  using E = DataFileEncoding;
+  const struct {
+    const char* stored;
+    bool whole, decimal, version;  // a count or a state; an amount or a rate; a version
+  } cases[] = {
+      {"0", true, true, true},         {" 12 ", true, true, true},     {"\t-7", true, true, true},
+      {"+3", true, true, true},        {"-0", true, true, true},       {"007", true, true, true},
+      {"2.7", false, true, true},      {".5", false, true, false},     {"5.", false, true, false},
+      {"-12.50", false, true, true},   {"10.9.2", false, false, true}, {"10..9", false, false, false},
+      {"10.9.2.1", false, false, false}, {"", false, false, false},    {"  ", false, false, false},
+      {"abc", false, false, false},    {"2abc", false, false, false},  {"1e2", false, false, false},
+      {"--5", false, false, false},    {"+-2", false, false, false},   {"2-", false, false, false},
+      {"- 5", false, false, false},    {"2 7", false, false, false},   {"1,000", false, false, false},
+      {".", false, false, false},      {"+", false, false, false},     {"0x10", false, false, false},
+      {"nan", false, false, false},    {"2.7.1", false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(IsWholeStoredNumber(E::WholeNumber, c.stored), c.whole);
+    EXPECT_EQ(IsWholeStoredNumber(E::State, c.stored), c.whole);
+    EXPECT_EQ(IsWholeStoredNumber(E::Cents, c.stored), c.decimal);
+    EXPECT_EQ(IsWholeStoredNumber(E::Rate, c.stored), c.decimal);
+    EXPECT_EQ(IsWholeStoredNumber(E::Version, c.stored), c.version);
+    EXPECT_EQ(StoredInteger(c.stored).has_value(), c.whole);
+  }
+  // Keys of text, dates and records hold no number whatever they say.
+  for (const E other : {E::Text, E::StorageDate, E::Comment, E::HeaderLine, E::RowRecord})
+    EXPECT_FALSE(IsWholeStoredNumber(other, "5"));
+}
+
+TEST_P(StoredNumbers, AWholeStoredNumberReadsAsItsValue) {
+  const struct {
+    const char* stored;
+    int64_t value;
+  } cases[] = {{"0", 0},       {" 12 ", 12},  {"-7", -7},     {"+3", 3},   {"-0", 0},  {"007", 7},
+               {"2147483648", 2147483648}, {"-999999999999999999", -999999999999999999},
+               // Beyond 18 digits: the largest of 18, of the sign.
+               {"123456789012345678901234567890", 999999999999999999},
+               {"-0000000000000000000000000000001", -1},
+               {"-1000000000000000000", -999999999999999999}};
+  for (const auto& c : cases) EXPECT_EQ(StoredInteger(c.stored), c.value) << c.stored;
 }
 
 TEST_P(StoredNumbers, TheSignOfAStoredValue) {

@@ -46,12 +46,13 @@ class StartButton : public ConverterWindowTest {
     return QString::fromStdString(text).replace("\r\n", "\n").toStdString();
   }
   // A run's outcome by its counts.
-  static ConversionResult Counted(size_t converted, size_t failed, size_t notInUsFormat) {
+  static ConversionResult Counted(size_t converted, size_t failed, size_t notInUsFormat, size_t wouldNotOpen = 0) {
     ConversionResult result;
     result.ran = 1;
     result.converted.resize(converted);
     result.failed = failed;
     result.notInUsFormat = notInUsFormat;
+    result.wouldNotOpen = wouldNotOpen;
     return result;
   }
 };
@@ -325,6 +326,35 @@ TEST_F(StartButton, AFileNotInTheUsFormatIsNotConvertedAndTheEndTextSaysSo) {
   QTest::qWait(100);
   EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(RunWithErrorsInstructions(Counted(1, 0, 1)))));
   Grab(*window_, "tandrel_not_us_format.png");
+}
+
+// An old file whose "Full pay/last pymt?" line holds 3, a choice its list does
+// not have, is not converted: the run does not end as complete, and the end
+// text counts the file, where it was reported converted and then refused by
+// the main program.
+TEST_F(StartButton, AFileVantorelWouldNotOpenIsNotConvertedAndTheEndTextSaysSo) {
+  CopyFixture("v6_monthly.vnx", OldFolder() + "a.vnx");
+  std::string text = ReadBytes(std::string(CONVERT_FIXTURES) + "/v6_monthly.vnx");
+  size_t line11 = 0;
+  for (int line = 1; line < 11; ++line) line11 = text.find("\r\n", line11) + 2;
+  text.replace(line11, 1, "3");
+  std::ofstream(OldFolder() + "choice.vnx", std::ios::binary) << text;
+  ChoosePaths(OldFolder(), DataFolder());
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  ClickButton(GadgetWidget(GadgetStartButton));
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "File can't be converted");
+  EXPECT_NE(boxes.Asked()[0].text.find("[input] bldu=3 (from line 11)"), std::string::npos);
+  EXPECT_FALSE(GadgetWidget(GadgetCompleteText)->isVisible());
+  EXPECT_EQ(Text(GadgetInstructions), Shown(RunWithErrorsInstructions(Counted(1, 0, 0, 1))));
+  EXPECT_NE(Text(GadgetInstructions).find("as Vantorel v10 would refuse a value they hold (named in the log): 1."),
+            std::string::npos);
+  EXPECT_EQ(Available(), std::vector<std::string>{"[ ] " + OldFolder() + "choice.vnx"});
+  EXPECT_EQ(Converted(), std::vector<std::string>{OldFolder() + "a.vnx"});
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() + "choice.vnx"));
+  QTest::qWait(100);
+  EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(RunWithErrorsInstructions(Counted(1, 0, 0, 1)))));
+  Grab(*window_, "tandrel_would_not_open.png");
 }
 
 // A real message box of a run as the user saw it: what it said, what the

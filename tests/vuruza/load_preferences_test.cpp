@@ -191,6 +191,50 @@ TEST_F(LoadPreferencesTest, ValuesAreCorrectedByTheirRules) {
          EXPECT_EQ(PrefPdfViewerPath, "");
        }},
       {{{"dpdfopt", "-1"}}, [] { EXPECT_EQ(PrefPdfViewerMode, 0); }},
+      // A number that is not wholly a whole number reads as a blank one does,
+      // not as the digits it begins with or as 0.
+      {{{"dfreq", "x"}}, [] { EXPECT_EQ(PrefFrequency, 2); }},
+      {{{"dfreq", "9.5"}}, [] { EXPECT_EQ(PrefFrequency, 2); }},
+      {{{"dfreq", "1e1"}}, [] { EXPECT_EQ(PrefFrequency, 2); }},
+      {{{"dcalc", "2abc"}}, [] { EXPECT_EQ(PrefInterestBasis, 0); }},
+      {{{"dsmdt", "3x"}}, [this] { EXPECT_EQ(bench_.engine.state.SemiMonthlyDays[0], 0); }},
+      {{{"dfix", "0x"}, {"dfull", "0.0"}}, [] {
+         EXPECT_EQ(PrefFixedPrincipal, 1);
+         EXPECT_EQ(PrefFullPayLast, 1);
+       }},
+      {{{"dfix", " 0 "}, {"dfull", "+0"}}, [] {
+         EXPECT_EQ(PrefFixedPrincipal, 0);
+         EXPECT_EQ(PrefFullPayLast, 0);
+       }},
+      {{{"dstyl", "2abc"}, {"dyrtype", "1x"}}, [] {
+         EXPECT_EQ(PrefReportStyle, 0);
+         EXPECT_EQ(PrefYearType, 0);
+       }},
+      {{{"dltfee", "1"}, {"dlfdys", "15days"}, {"dlfamt", "2500x"}, {"dlfpct", "1.5e4"}},
+       [] {
+         EXPECT_EQ(PrefLateFeeDays, 0);
+         EXPECT_EQ(PrefLateFeeAmount, 0);
+         EXPECT_EQ(PrefLateFeePercent, 0);
+       }},
+      {{{"dltfee", "1x"}, {"dlfdys", "15"}}, [] {
+         EXPECT_EQ(PrefLateFee, 0);
+         EXPECT_EQ(PrefLateFeeDays, 0);
+       }},
+      {{{"dgfnt", "3x"}, {"dpdfsz", "12pt"}}, [] {
+         EXPECT_EQ(PrefGridFont, 0);
+         EXPECT_EQ(PrefPdfSize, 0);
+       }},
+      {{{"dsize", "1200x"}}, [] { EXPECT_EQ(PrefReportSize, 11); }},
+      // A coupon row of other than two whole numbers is the factory's row.
+      {{{"dcdesc1", "6x,1"}, {"dcdesc2", "6,1.5"}, {"dcdesc3", " 4 , 1 ,9"}},
+       [] {
+         EXPECT_EQ(CouponFields[0][1], 3);
+         EXPECT_EQ(CouponFields[1][1], 3);
+         EXPECT_EQ(CouponFields[0][2], 2);
+         EXPECT_EQ(CouponFields[1][2], 5);
+         EXPECT_EQ(CouponFields[0][3], 4);
+         EXPECT_EQ(CouponFields[1][3], 1);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.begin()->first + "=" + c.keys.begin()->second);

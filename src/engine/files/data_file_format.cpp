@@ -148,11 +148,12 @@ bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   if (due.empty()) return false;
 
   // The rate and every amount must be a number as a whole: read as the
-  // digits it begins with, "abc" would show 0.00 and "12x" 0.12, and the
-  // rows after it would go on from a figure the schedule never held.
+  // digits it begins with, "abc" would show 0.00, "12x" 0.12 and "1e2" 0.01,
+  // and the rows after it would go on from a figure the schedule never held.
   bool read = true;
   const auto show = [&](int column, const FieldShape& shape) {
-    auto text = IsStoredNumber(fields[column]) ? StoredValueText(fields[column], shape) : std::nullopt;
+    const DataFileEncoding kind = column == ColRate ? DataFileEncoding::Rate : DataFileEncoding::Cents;
+    auto text = IsWholeStoredNumber(kind, fields[column]) ? StoredValueText(fields[column], shape) : std::nullopt;
     if (text) row[column] = std::move(*text);
     else read = false;
   };
@@ -166,4 +167,3 @@ bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   return read;
 }
 
-bool TermInWeeks(long long frequency) { return frequency == 1 || frequency == 9 || frequency > 13; }

@@ -12,9 +12,6 @@
 #include "date64.h"
 #include "schedule_grid.h"
 
-// Whether the stored frequency index (`freq`) keeps its term in weeks rather than months.
-bool TermInWeeks(long long frequency);
-
 // The version key: the program version's first two fields, and its third when
 // that reads above 0 ("10.9.0.0" gives "10.9", "10.9.2.0" gives "10.9.2").
 std::string VersionKeyText(std::string_view programVersion);

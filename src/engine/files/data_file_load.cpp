@@ -10,6 +10,7 @@
 #include "data_file_format.h"
 #include "data_file_numbers.h"
 #include "data_file_rows.h"
+#include "data_file_rules.h"
 #include "date_text.h"
 #include "file_queries.h"
 #include "fiscal_year_days.h"
@@ -37,20 +38,21 @@ namespace {
 // Each value is read whole: a save writes every value whole (a comment line
 // of more than 1,023 characters too), and one cut here would be saved cut.
 class DataFileReader {
-  static int ToInt(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-  }
-
  public:
   explicit DataFileReader(const std::string& path) : file_(path, IniWholeValues) {}
   const IniSnapshot& Snapshot() const { return file_; }
   std::string Text(const DataFileKey& key) const { return file_.Text(key.section, key.name); }
-  // A number beyond the range of int reads as the nearest end of it, not wrapped around.
-  int Integer(const DataFileKey& key) const { return ToInt(LeadingWholeNumber(Text(key))); }
-  // A count whose field shows the value stored whole (checked to fit before
-  // anything was loaded), not the digits it begins with.
-  int Count(const DataFileKey& key) const { return ToInt(StoredCount(Text(key)).value_or(0)); }
+  // A count or a choice, read whole (the file was checked to hold nothing
+  // else before anything was loaded); blank reads as 0. A number beyond the
+  // range of int reads as the nearest end of it, not wrapped around; the ends
+  // are alike, so that a value read without its sign keeps to the range too.
+  int Integer(const DataFileKey& key) const {
+    constexpr int64_t kLargest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp<int64_t>(StoredInteger(Text(key)).value_or(0), -kLargest, kLargest));
+  }
+  // An amount's or a rate's whole part above 0: the test that shows a stored
+  // payment or late fee, or none.
+  bool WholePartPositive(const DataFileKey& key) const { return LeadingWholeNumber(Text(key)) > 0; }
 
  private:
   IniSnapshot file_;
@@ -118,27 +120,27 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
   const bool namedFrequency = (frequency >= 5 && frequency <= 8) || frequency > 9;
   bench.window.SetToolTip(GadgetFrequency,
                           namedFrequency ? form.ItemText(GadgetFrequency, frequency) : "");
-  LoadTerm(form, frequency, file.Count(datafile::Term));
+  LoadTerm(form, frequency, file.Integer(datafile::Term));
 
   const int pair =
       std::clamp<int>(file.Integer(datafile::SemiMonthlyDays), 1, std::numeric_limits<int16_t>::max());
   state.SemiMonthlyDays = {static_cast<int16_t>(pair), 0, 0, 0};
-  const bool payment = file.Integer(datafile::PeriodicPayment) > 0;
+  const bool payment = file.WholePartPositive(datafile::PeriodicPayment);
   form.SetText(GadgetPeriodicPayment, Shown(payment ? file.Text(datafile::PeriodicPayment) : "0", AmountField));
   form.SetState(GadgetCalcIfZero, file.Integer(datafile::CalcIfZero));
   form.SetText(GadgetFirstPaymentDate, DateShown(file.Text(datafile::FirstPaymentDate)));
   if (oddDays) {
     // None stored stays none, as a converted file holds it; the field reads it as 0.
     const bool none = textkit::Trim(file.Text(datafile::OddDays)).empty();
-    form.SetText(GadgetOddDays, none ? "" : WholeNumberText(file.Count(datafile::OddDays)));
+    form.SetText(GadgetOddDays, none ? "" : WholeNumberText(file.Integer(datafile::OddDays)));
   }
   form.SetState(GadgetFixedPrincipal, file.Integer(datafile::FixedPrincipal));
   form.SetState(GadgetFullPayLast, file.Integer(datafile::FullPayLast));
   form.SetText(GadgetInsuranceEscrow, Shown(file.Text(datafile::InsuranceEscrow), AmountField));
   form.SetText(GadgetTaxEscrow, Shown(file.Text(datafile::TaxEscrow), AmountField));
   form.SetText(GadgetOtherPayment, Shown(file.Text(datafile::OtherPayment), AmountField));
-  form.SetText(GadgetInterestFreeCount, WholeNumberText(file.Count(datafile::InterestFreeCount)));
-  form.SetText(GadgetInterestOnlyCount, WholeNumberText(file.Count(datafile::InterestOnlyCount)));
+  form.SetText(GadgetInterestFreeCount, WholeNumberText(file.Integer(datafile::InterestFreeCount)));
+  form.SetText(GadgetInterestOnlyCount, WholeNumberText(file.Integer(datafile::InterestOnlyCount)));
 
   // Interest-free and interest-only payments exclude each other.
   const int interestFree = CountOf(form, GadgetInterestFreeCount);
@@ -166,7 +168,7 @@ void LoadInput(Workbench& bench, const DataFileReader& file) {
     } else if (key.encoding == DataFileEncoding::State) {
       option = WholeNumberText(std::abs(file.Integer(key)));
     } else {
-      option = WholeNumberText(file.Count(key));
+      option = WholeNumberText(file.Integer(key));
     }
   }
 }
@@ -229,13 +231,13 @@ void LoadCoupons(Workbench& bench, const DataFileReader& file) {
   form.SetState(GadgetLateFee, lateFee);
   const bool on = lateFee == 1;
 
-  const int days = file.Count(datafile::LateFeeDays);
+  const int days = file.Integer(datafile::LateFeeDays);
   form.SetText(GadgetLateFeeDays,
                days > 0 ? WholeNumberText(days) : on ? LateFeeDefaultText(GadgetLateFeeDays) : "0");
   // A loan's late fee is a flat amount or a percentage, never both: the
   // preference defaults stand in only for a loan that stored neither.
-  const bool flat = file.Integer(datafile::LateFeeAmount) > 0;
-  const bool percent = file.Integer(datafile::LateFeePercent) > 0;
+  const bool flat = file.WholePartPositive(datafile::LateFeeAmount);
+  const bool percent = file.WholePartPositive(datafile::LateFeePercent);
   const bool defaults = on && !flat && !percent;
   form.SetText(GadgetLateFeeAmount, flat       ? Shown(file.Text(datafile::LateFeeAmount), AmountField)
                                     : defaults ? LateFeeDefaultText(GadgetLateFeeAmount)
@@ -349,13 +351,15 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
   bench.form.SetFocus(GadgetLoanName);
 
   const DataFileReader file(path);
-  if (file.Integer(datafile::FileVersion) < DataFileFormatVersion)
+  // The version's first field: what follows it is checked with the other numbers.
+  if (LeadingWholeNumber(file.Text(datafile::FileVersion)) < DataFileFormatVersion)
     return Refuse(ui, "The file you selected:\r\n\t" + path + "\r\n" +
                           "is not a version 10 data file and cannot be loaded "
                           "into this version of Vantorel.\r\n\r\n"
                           "To use this file you must run the File Conversion "
                           "Utility (v10) program to 'convert' it to a v10 compatible format.");
-  if (const auto unfit = FirstUnfitValue(file.Snapshot())) return Refuse(ui, UnfitValueMessage(path, *unfit));
+  if (const auto unfit = FirstUnfitValue([&file](const DataFileKey& key) { return file.Text(key); }))
+    return Refuse(ui, UnfitValueMessage(path, *unfit));
   SavedRows rows = ReadSavedRows(file.Snapshot());
 
   LoadInput(bench, file);

@@ -6,12 +6,12 @@
 
 #include "cp1252.h"
 #include "data_file_format.h"
+#include "data_file_numbers.h"
 #include "ini_snapshot.h"
 #include "program_modes.h"
 #include "recorded_payment_keys.h"
 #include "text_scan.h"
 #include "utf8_check.h"
-#include "whole_number.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
   // bytes unless it holds other than ASCII, so only such a record is converted.
   const IniEntries section = file.SectionBytes(datafile::GridSection);
   const std::string flagText = text(datafile::RowsSaved);
-  const std::optional<int64_t> flag = WholeNumberAtStart(flagText);
+  const std::optional<int64_t> flag = StoredInteger(flagText);
   rows.saved = flag.value_or(0) != 0 ? 1 : 0;
   // Beside saved rows the flag is read whole, blanks aside: a save writes "0"
   // or "1", and any other text ("1abc", "0x1", "-0") leaves the rows in doubt as
@@ -58,7 +58,7 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
   // A count that cannot be read, or rows saved past the count (which no save
   // writes), leave the schedule in doubt: it is dropped as a whole, as for a
   // row that cannot be read, rather than cut short without a word.
-  const std::optional<int64_t> count = WholeNumberAtStart(text(datafile::LastRow));
+  const std::optional<int64_t> count = StoredInteger(text(datafile::LastRow));
   if (!count || std::any_of(section.begin(), section.end(),
                             [&count](const auto& key) { return RowOfKey(key.first) > *count; })) {
     rows.unreadable = true;

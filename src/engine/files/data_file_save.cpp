@@ -9,6 +9,7 @@
 #include "cp1252.h"
 #include "data_file_format.h"
 #include "data_file_numbers.h"
+#include "data_file_rules.h"
 #include "file_content.h"
 #include "file_queries.h"
 #include "header_text_file.h"

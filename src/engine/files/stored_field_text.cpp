@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data_file_numbers.h"
-#include "decimal_text.h"
 #include "locale_settings.h"
 #include "number_text.h"
 #include "text_scan.h"
@@ -95,32 +94,10 @@ std::string PlainNumber(std::string_view fieldText) {
 
 std::optional<std::string> StoredValueText(std::string_view stored, const FieldShape& shape) {
   if (std::optional<std::string> text; NarrowValueText(stored, shape, text)) return text;
-  StoredDigits value = StoredValueDigits(stored, shape.storedDecimals);
-  std::string& whole = value.whole;
-  std::string& fraction = value.fraction;
-  const auto shown = static_cast<size_t>(shape.shownDecimals);
-  if (shape.rounded)
-    textkit::RoundDecimalDigits(whole, fraction, shown);
-  else
-    fraction.resize(shown, '0');
-  if (whole.size() > shape.wholeDigits) return std::nullopt;
-
-  std::string text = value.negative && !value.IsZero() ? "-" : "";
-  text += shape.grouped ? Grouped(whole) : whole;
-  if (shown > 0) text += DecimalSeparator + fraction;
+  const std::optional<StoredDigits> value = ShownDigits(stored, shape);
+  if (!value) return std::nullopt;
+  std::string text = value->negative && !value->IsZero() ? "-" : "";
+  text += shape.grouped ? Grouped(value->whole) : value->whole;
+  if (shape.shownDecimals > 0) text += DecimalSeparator + value->fraction;
   return text;
-}
-
-std::optional<int64_t> StoredCount(std::string_view stored) {
-  if (textkit::Trim(stored).empty()) return 0;
-  if (!IsStoredNumber(stored)) return std::nullopt;
-  const StoredDigits digits = StoredValueDigits(stored, 0);
-  if (digits.fraction.find_first_not_of('0') != std::string::npos) return std::nullopt;
-  int64_t value = 0;
-  if (digits.whole.size() > kMostNarrowDigits) {
-    value = 999'999'999'999'999'999;
-  } else {
-    for (const char digit : digits.whole) value = value * 10 + (digit - '0');
-  }
-  return digits.negative ? -value : value;
 }

@@ -1,6 +1,10 @@
 #include "load_preferences.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include "file_name_utf8.h"
@@ -27,18 +31,23 @@ class PrefsReader {
   std::string Text(const SettingsKey& key) const { return ReadSetting(key, path_); }
   std::string Trimmed(const SettingsKey& key) const { return std::string(textkit::Trim(Text(key))); }
   bool Blank(const SettingsKey& key) const { return Trimmed(key).empty(); }
-  int64_t Val(const SettingsKey& key) const { return LeadingWholeNumber(Text(key)); }
+  // A number is read whole: one that is not wholly a whole number ("2abc",
+  // "1e2") is none the program wrote, and reads as a blank one does rather
+  // than as the digits it begins with.
+  std::optional<int64_t> Whole(const SettingsKey& key) const { return textkit::WholeNumber(Text(key)); }
+  int64_t Val(const SettingsKey& key) const { return Whole(key).value_or(0); }
   // A choice from a list or a group of options, `last` its last item: a number
   // that names none of the items is no choice the user made, and reads as the
   // list's default, as a blank one does; shown, it would select nothing and be
   // saved back as it is.
   int64_t Choice(const SettingsKey& key, int64_t last, int64_t byDefault = 0) const {
-    const int64_t value = Val(key);
-    return value < 0 || value > last ? byDefault : value;
+    const std::optional<int64_t> value = Whole(key);
+    return !value || *value < 0 || *value > last ? byDefault : *value;
   }
   // "1"/"0" switches that count as on when blank.
   int8_t SwitchOnWhenBlank(const SettingsKey& key) const {
-    return Blank(key) ? 1 : static_cast<int8_t>(Val(key));
+    const std::optional<int64_t> value = Whole(key);
+    return value ? static_cast<int8_t>(*value) : 1;
   }
   void Write(const SettingsKey& key, const std::string& value) const { WriteSetting(key, value, path_); }
 
@@ -63,12 +72,21 @@ std::array<std::string, 2> CommentLine(const std::string& stored) {
 
 void LoadCouponRow(const PrefsReader& prefs, int row) {
   static const char* const kFactory[] = {"5,4", "3,3", "2,5", "7,2"};
-  std::string value = prefs.Text(settings::CouponRows[row]);
-  if (textkit::Trim(value).empty() || value.find(',') == std::string::npos) value = kFactory[row];
-  const size_t comma = value.find(',');
-  const std::string afterComma = value.substr(comma + 1);
-  CouponFields[0][row] = static_cast<int32_t>(LeadingWholeNumber(value.substr(0, comma)));
-  CouponFields[1][row] = static_cast<int32_t>(LeadingWholeNumber(afterComma.substr(0, afterComma.find(','))));
+  // The first two of the row's numbers, each read whole; a row without them is the factory's.
+  const auto pair = [](std::string_view value) -> std::optional<std::array<int64_t, 2>> {
+    const size_t comma = value.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const std::string_view afterComma = value.substr(comma + 1);
+    const std::optional<int64_t> first = textkit::WholeNumber(value.substr(0, comma));
+    const std::optional<int64_t> second = textkit::WholeNumber(afterComma.substr(0, afterComma.find(',')));
+    if (!first || !second) return std::nullopt;
+    return std::array<int64_t, 2>{*first, *second};
+  };
+  const std::array<int64_t, 2> fields =
+      pair(prefs.Text(settings::CouponRows[row])).value_or(*pair(kFactory[row]));
+  constexpr int64_t kLargest = std::numeric_limits<int32_t>::max();
+  CouponFields[0][row] = static_cast<int32_t>(std::clamp(fields[0], -kLargest, kLargest));
+  CouponFields[1][row] = static_cast<int32_t>(std::clamp(fields[1], -kLargest, kLargest));
 }
 
 std::string SizeText(double points) {
@@ -140,9 +158,10 @@ int LoadPreferences(Workbench& bench, const PreferenceSource& source) {
   PrefLateFeePercent = 0;
   if (PrefLateFee == 1) {
     PrefLateFeeDays = static_cast<int32_t>(prefs.Val(settings::LateFeeDays));
-    PrefLateFeeAmount = ValLocale(prefs.Text(settings::LateFeeAmount));
+    // Whole hundredths and ten-thousandths, as they are saved.
+    PrefLateFeeAmount = static_cast<double>(prefs.Val(settings::LateFeeAmount));
     if (PrefLateFeeAmount > 0) PrefLateFeeAmount /= 100;
-    PrefLateFeePercent = ValLocale(prefs.Text(settings::LateFeePercent));
+    PrefLateFeePercent = static_cast<double>(prefs.Val(settings::LateFeePercent));
     if (PrefLateFeePercent > 0) PrefLateFeePercent /= 10000;
   }
 

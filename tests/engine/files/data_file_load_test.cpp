@@ -10,6 +10,7 @@
 #include "atomic_file_write.h"
 #include "cp1252.h"
 #include "data_file_format.h"
+#include "data_file_numbers.h"
 #include "data_file_open.h"
 #include "data_file_save.h"
 #include "data_file_workbench.h"
@@ -540,12 +541,13 @@ TEST_F(LoadDataFileTest, AnUnreadableRowDropsTheSavedSchedule) {
 }
 
 // The count of saved rows is read as every whole number of the file is, an
-// optional sign and the digits: a count that cannot be read, or saved rows
+// optional sign and the digits: a count that is none (blank), or saved rows
 // past the count, make the saved schedule unreadable as a damaged row does,
 // instead of cutting it short without a word for the next Save to write. So
-// does a flag of saved rows other than 0 and 1 beside rows, read whole, instead
-// of dropping them without a word or taking "1abc" as 1. Saved again, the loan keeps every row it came
-// back with.
+// does a flag of saved rows other than 0 and 1 beside rows, instead of
+// dropping them without a word. A flag or a count that is no whole number
+// ("24x", "1abc") refuses the file, as any such number of the loan does.
+// Saved again, the loan keeps every row it came back with.
 TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
   std::string rows;
   for (int r = 0; r < 25; ++r) {
@@ -555,32 +557,43 @@ TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
   }
   const std::string rowZero = rows.substr(0, rows.find("\r\n") + 2);
   constexpr int kDropped = -1;  // the saved rows are dropped with the message
+  constexpr int kRefused = -2;  // the file is refused, the key named
   const struct {
     const char* gsave;
     const char* totp;
     bool rowZeroAlone;
     int rows;  // rows restored
   } cases[] = {{"1", "24", false, 25}, {"1", "+24", false, 25}, {"1", " +24 ", false, 25},
-               {"1", "24x", false, 25}, {"1", "", false, kDropped}, {"1", "abc", false, kDropped},
-               {"1", "+", false, kDropped}, {"1", "5", false, kDropped}, {"1", "-1", false, kDropped},
+               {"1", "24x", false, kRefused}, {"1", "", false, kDropped}, {"1", "abc", false, kRefused},
+               {"1", "+", false, kRefused}, {"1", "5", false, kDropped}, {"1", "-1", false, kDropped},
                {"1", "0", false, kDropped}, {"1", "23", false, kDropped},
                {"1", "", true, kDropped},
-               {"2", "24", false, kDropped}, {"-1", "24", false, kDropped}, {"abc", "24", false, kDropped},
+               {"2", "24", false, kDropped}, {"-1", "24", false, kDropped}, {"abc", "24", false, kRefused},
                {"", "24", false, kDropped},
-               // Beside rows the flag is read whole: 0 or 1, blanks aside.
+               // Beside rows the flag is 0 or 1, blanks aside.
                {" 1 ", "24", false, 25}, {"+1", "24", false, kDropped}, {"01", "24", false, kDropped},
-               {"1abc", "24", false, kDropped}, {"1.0", "24", false, kDropped}, {"1x", "24", false, kDropped},
-               {"0x1", "24", false, kDropped}, {"00", "24", false, kDropped}, {"-0", "24", false, kDropped},
-               {"0.0", "0", true, kDropped},
+               {"1abc", "24", false, kRefused}, {"1.0", "24", false, kRefused}, {"1x", "24", false, kRefused},
+               {"0x1", "24", false, kRefused}, {"00", "24", false, kDropped}, {"-0", "24", false, kDropped},
+               {"0.0", "0", true, kRefused},
                // No rows saved: the rows a save leaves behind are not read.
                {"0", "24", false, 0}, {"0", "0", true, 0}, {" 0 ", "0", true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("gsave=") + c.gsave + " totp=" + c.totp + (c.rowZeroAlone ? " row 0 alone" : ""));
     TestBench fresh;
     fresh.program.ProgramFolder = folder.Path();
-    if (c.rows == kDropped) fresh.ui.Answer(mb::IdOk);
+    if (c.rows == kDropped || c.rows == kRefused) fresh.ui.Answer(mb::IdOk);
     const std::string path = WriteFile(std::string("[grid]\r\ngsave=") + c.gsave + "\r\ntotp=" + c.totp + "\r\n" +
                                        (c.rowZeroAlone ? rowZero : rows));
+    if (c.rows == kRefused) {
+      EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+      ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+      const bool flag = !IsWholeStoredNumber(DataFileEncoding::State, c.gsave);
+      EXPECT_EQ(fresh.ui.Asked()[0].text, "The file you selected:\r\n\t" + path +
+                                              "\r\nholds a value its field cannot show:\r\n\t[grid] " +
+                                              (flag ? std::string("gsave=") + c.gsave : std::string("totp=") + c.totp) +
+                                              "\r\n\r\nThe file cannot be loaded. It has not been changed.");
+      continue;
+    }
     ASSERT_EQ(LoadDataFile(fresh.bench, path), 1);
     if (c.rows == kDropped) {
       EXPECT_EQ(fresh.ui.Asked().size(), 1u);

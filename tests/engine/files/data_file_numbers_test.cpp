@@ -3,6 +3,8 @@
 // the file, a saved schedule row drops the saved rows.
 #include "data_file_load.h"
 
+#include <set>
+
 #include "data_file_numbers.h"
 #include "data_file_save.h"
 #include "data_file_workbench.h"
@@ -122,11 +124,11 @@ TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
     const char* value;
     const char* before = "";  // another key line the case needs first
   } cases[] = {
-      {"input", "prin", "123456789000"}, {"input", "prin", "99999999999.5e1"},
+      {"input", "prin", "123456789000"}, {"input", "prin", "100000000000.5"},
       {"input", "lnrt", "1230000"},      {"input", "lnrt", "99999999"},
       {"input", "lnrt", "999999.5"},  // rounds to 100.0000
       {"input", "ppmt", "100000000000"}, {"input", "insesc", "-100000000000"},
-      {"input", "taxesc", "1e12"},       {"input", "othesc", "100000000000"},
+      {"input", "taxesc", "100000000000.0"}, {"input", "othesc", "100000000000"},
       // 10,000 years; 10,000 weeks.
       {"input", "term", "120000"},       {"input", "term", "18072500"},
       {"input", "term", "10000", "freq=9\r\n"},
@@ -135,11 +137,9 @@ TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
       {"input", "vrt4", "10000000"},     {"input", "vrt5", "10000000"},
       {"coupons", "lf1", "100000"},      {"coupons", "lf2", "100000000000"},
       {"coupons", "lf3", "10000000"},
-      // Odd days on 30-day months; an exponent is the number it writes, not its first digit.
+      // Odd days on 30-day months.
       {"input", "oddy", "1000"},         {"input", "oddy", "-1000"},
-      {"input", "oddy", "1e5"},          {"input", "oddy", "123456789012345678901234567890"},
-      {"input", "noint", "1e6"},         {"coupons", "lf1", "1e5"},
-      {"input", "term", "1.2e5"},
+      {"input", "oddy", "123456789012345678901234567890"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.value);
@@ -163,26 +163,31 @@ TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
 
 // A value that is more than a number, or a count that is not a whole one, is
 // no value its field shows: the file is refused with the key named rather than
-// loaded as the digits the value begins with. Where the loader shows none of
-// the value (odd days off 30-day months, an amount of none), it is not looked at.
+// loaded as the digits the value begins with, or as 0. An exponent is no part
+// of a stored number. Where the loader shows none of the value (odd days off
+// 30-day months), its width is not looked at; its form is.
 TEST_P(DataFileNumbers, AValueItsFieldCannotShowRefusesTheFile) {
   const struct {
     const char* section;
     const char* key;
     const char* value;
+    const char* before = "";  // another key line the case needs first
   } cases[] = {
       {"input", "oddy", "12abc"},  {"input", "oddy", "1.5"},     {"input", "oddy", "--3"},
       {"input", "noint", "12abc"}, {"input", "intonly", "3 4"},  {"input", "term", "360 months"},
       {"input", "vrt1", "2.5"},    {"input", "prin", "123abc"},  {"input", "lnrt", "72500%"},
       {"input", "ppmt", "5e"},     {"coupons", "lf1", "30days"}, {"coupons", "lf2", "2500x"},
+      {"input", "prin", "abc"},    {"input", "prin", "-abc"},    {"input", "noint", "1e2"},
+      {"input", "intonly", "12.0"}, {"input", "oddy", "1e5"},    {"input", "taxesc", "1e12"},
+      {"input", "term", "1.2e5"},  {"coupons", "lf1", "1e5"},    {"input", "oddy", "12abc", "calc=1\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.value);
     TestBench fresh;
     fresh.form.SetText(GadgetLoanName, "before");
     fresh.ui.Answer(mb::IdOk);
-    const std::string path =
-        WriteFile(std::string("[") + c.section + "]\r\nlf0=1\r\n" + c.key + "=" + c.value + "\r\n");
+    const std::string path = WriteFile(std::string("[") + c.section + "]\r\nlf0=1\r\n" + c.before + c.key +
+                                       "=" + c.value + "\r\n");
     EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
     ASSERT_EQ(fresh.ui.Asked().size(), 1u);
     EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
@@ -198,20 +203,102 @@ TEST_P(DataFileNumbers, AValueItsFieldCannotShowRefusesTheFile) {
     GadgetId field;
     const char* shown;
   } loaded[] = {
-      {"calc=1\r\noddy=12abc\r\n", GadgetOddDays, "0"},
       {"calc=2\r\noddy=1000\r\n", GadgetOddDays, "0"},
-      {"prin=abc\r\n", GadgetLoanAmount, "0.00"},
+      {"prin=\r\n", GadgetLoanAmount, "0.00"},
       {"oddy= -12 \r\n", GadgetOddDays, "-12"},
       {"oddy=+0\r\n", GadgetOddDays, "0"},
       {"oddy=\r\n", GadgetOddDays, ""},
-      {"noint=1e2\r\n", GadgetInterestFreeCount, "100"},
-      {"intonly=12.0\r\n", GadgetInterestOnlyCount, "12"},
+      {"noint= 100 \r\n", GadgetInterestFreeCount, "100"},
+      {"intonly=012\r\n", GadgetInterestOnlyCount, "12"},
   };
   for (const auto& c : loaded) {
     SCOPED_TRACE(c.lines);
     TestBench fresh;
     ASSERT_EQ(LoadDataFile(fresh.bench, WriteFile(std::string("[input]\r\n") + c.lines)), 1);
     EXPECT_EQ(fresh.form.Text(c.field), InLocale(c.shown));
+  }
+}
+
+// Every number and choice key of the loan is read whole: a value that is
+// not wholly a number of its key's kind (digits after one sign at most, with
+// one decimal point where the key stores an amount or a rate, blanks around)
+// refuses the file with the key and value named, the form and the file left
+// as they were, where it was read as 0 or as the digits it begins with and a
+// loan figured on values nobody wrote. A blank value keeps its meaning.
+TEST_P(DataFileNumbers, EveryNumberAndChoiceKeyIsReadWhole) {
+  // The loan's terms picked from a list.
+  const std::set<std::string> choices{"calc", "fixvar", "freq", "clcpmt", "fixd", "bldu", "eqpmt", "xtnd"};
+  const auto isChoice = [&choices](const DataFileKey& key) { return choices.count(key.name) > 0; };
+  std::vector<DataFileKey> keys{datafile::OddDays};
+  for (const DataFileKey& key : DataFileKeys) {
+    const DataFileEncoding e = key.encoding;
+    if (e == DataFileEncoding::Cents || e == DataFileEncoding::Rate || e == DataFileEncoding::State ||
+        e == DataFileEncoding::WholeNumber)
+      if (std::string(key.name) != datafile::OddDays.name) keys.push_back(key);
+  }
+  for (const DataFileKey& key : keys) {
+    const bool decimals = key.encoding == DataFileEncoding::Cents || key.encoding == DataFileEncoding::Rate;
+    std::vector<std::string> refused{"abc", "2abc", "1e2", "--5", "2 7", "+-2", "2-"};
+    if (!decimals) refused.push_back("2.7");
+    if (decimals) refused.push_back("2.7.1");
+    for (const std::string& value : refused) {
+      SCOPED_TRACE(std::string(key.name) + "=" + value);
+      TestBench fresh;
+      fresh.program.ProgramFolder = folder.Path();
+      fresh.form.SetText(GadgetLoanName, "before");
+      fresh.ui.Answer(mb::IdOk);
+      const std::string path = WriteFile(std::string("[") + key.section + "]\r\n" + key.name + "=" + value + "\r\n");
+      const std::string bytes = ReadBytes(path);
+      EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+      EXPECT_EQ(ReadBytes(path), bytes);
+      EXPECT_EQ(fresh.form.Text(GadgetLoanName), "before");
+      EXPECT_EQ(fresh.ui.Asked().size(), 1u);
+      if (fresh.ui.Asked().empty()) continue;
+      EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
+      EXPECT_EQ(fresh.ui.Asked()[0].text,
+                "The file you selected:\r\n\t" + path + "\r\n" +
+                    (isChoice(key) ? "holds a choice its list does not have:" : "holds a value its field cannot show:") +
+                    "\r\n\t[" + key.section + "] " + key.name + "=" + value +
+                    "\r\n\r\nThe file cannot be loaded. It has not been changed.");
+    }
+    // Blank, and whole numbers of the key's kind with blanks around them, open.
+    std::vector<std::string> taken{"", "  ", " 1 ", "+1", "-0"};
+    if (decimals) taken.insert(taken.end(), {"2.7", " -2.5 ", ".5", "5."});
+    for (const std::string& value : taken) {
+      SCOPED_TRACE(std::string(key.name) + "=" + value + " (taken)");
+      TestBench fresh;
+      fresh.program.ProgramFolder = folder.Path();
+      fresh.ui.Answer(mb::IdOk);  // an unusable saved schedule's message
+      const std::string path = WriteFile(std::string("[") + key.section + "]\r\n" + key.name + "=" + value + "\r\n");
+      EXPECT_EQ(LoadDataFile(fresh.bench, path), 1);
+      for (const auto& asked : fresh.ui.Asked()) EXPECT_NE(asked.title, "Unable to open file...");
+    }
+  }
+}
+
+// The version key reads as the version a writer gives it ("10", "10.9",
+// "10.9.2"); more than that refuses the file with the key named. Below 10 it
+// is the file of an older version, whatever follows.
+TEST_P(DataFileNumbers, TheVersionIsReadWhole) {
+  for (const char* version : {"10abc", "10.9x", "10.5e1", "10.9.2.1", "10..9", "10."}) {
+    SCOPED_TRACE(version);
+    TestBench fresh;
+    fresh.ui.Answer(mb::IdOk);
+    const std::string path = folder.File("version.vnx");
+    WriteBytes(path, std::string("[version]\r\nver=") + version + "\r\n");
+    EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+    EXPECT_EQ(fresh.ui.Asked().size(), 1u);
+    if (fresh.ui.Asked().empty()) continue;
+    EXPECT_EQ(fresh.ui.Asked()[0].text, "The file you selected:\r\n\t" + path +
+                                            "\r\nholds a value its field cannot show:\r\n\t[version] ver=" + version +
+                                            "\r\n\r\nThe file cannot be loaded. It has not been changed.");
+  }
+  for (const char* version : {"10", " 10.9 ", "10.9.2", "+10.0"}) {
+    SCOPED_TRACE(version);
+    TestBench fresh;
+    const std::string path = folder.File("version.vnx");
+    WriteBytes(path, std::string("[version]\r\nver=") + version + "\r\n");
+    EXPECT_EQ(LoadDataFile(fresh.bench, path), 1);
   }
 }
 
@@ -263,7 +350,7 @@ TEST_P(DataFileNumbers, TheLargestValuesEachFieldHoldsAreLoadedAndSavedBack) {
 // value's size does not matter.
 TEST_P(DataFileNumbers, ValuesShownAsZeroAreNotChecked) {
   const std::string path = WriteFile(
-      "[input]\r\nprin=-123456789000\r\nlnrt=-99999999\r\nppmt=0.5e20\r\n"
+      "[input]\r\nprin=-123456789000\r\nlnrt=-99999999\r\nppmt=-100000000000\r\n"
       "[coupons]\r\nlf0=0\r\nlf2=-100000000000\r\n");
   ASSERT_EQ(LoadDataFile(t.bench, path), 1);
   EXPECT_EQ(t.form.Text(GadgetLoanAmount), InLocale("0.00"));

@@ -806,11 +806,12 @@ TEST(ScheduleCheckTool, ADamagedSavedRowGivesTheCalculatedSchedule) {
   }
 }
 
-// The count of saved rows with a sign is the count; one that cannot be read,
-// or fewer rows than the file holds, is damage, and so is a flag of saved rows
-// other than 0 and 1: the loan is calculated from its terms, as for a damaged
-// row, with the message the window shows, instead of showing its first rows
-// alone or dropping them without a word.
+// The count of saved rows with a sign is the count; a blank one, or fewer rows
+// than the file holds, is damage, and so is a flag of saved rows other than 0
+// and 1: the loan is calculated from its terms, as for a damaged row, with the
+// message the window shows, instead of showing its first rows alone or
+// dropping them without a word. A count or a flag that is no number refuses
+// the file, as any number of the loan does.
 TEST(ScheduleCheckTool, ADamagedCountOfSavedRowsGivesTheCalculatedSchedule) {
   const Scratch scratch;
   const CommandRun calculated =
@@ -824,12 +825,19 @@ TEST(ScheduleCheckTool, ADamagedCountOfSavedRowsGivesTheCalculatedSchedule) {
     const char* key;
     const char* value;
     bool whole;
-  } cases[] = {{"totp", "+24", true}, {"totp", "", false},  {"totp", "abc", false}, {"totp", "5", false},
-               {"gsave", "2", false}, {"gsave", "-1", false}, {"gsave", "abc", false}, {"gsave", "", false}};
+    bool refused = false;  // no whole number: the file is refused, the key named
+  } cases[] = {{"totp", "+24", true}, {"totp", "", false},  {"totp", "abc", false, true}, {"totp", "5", false},
+               {"gsave", "2", false}, {"gsave", "-1", false}, {"gsave", "abc", false, true}, {"gsave", "", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.value);
     const std::string path = scratch.FixtureWith("S1_interest_only_saved.vnx", "count.vnx", {{c.key, c.value}});
     const CommandRun run = RunScheduleCheck("'" + path + "'", true);
+    if (c.refused) {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_TRUE(run.out.starts_with("Unable to open file...\nThe file you selected:")) << run.out;
+      EXPECT_NE(run.out.find(std::string("\t[grid] ") + c.key + "=" + c.value), std::string::npos) << run.out;
+      continue;
+    }
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, c.whole ? saved.out : dataError + calculated.out);
   }

@@ -1,0 +1,63 @@
+#pragma once
+// What a loan data file's numbers and choices may hold: every number key is
+// blank or wholly one number of its key's kind (data_file_numbers.h); an
+// amount, a rate or a count the loan shows is no wider than its field; each
+// of the loan's terms picked from a list names an item of the list. The main
+// program refuses a file that breaks one of these rather than figure the loan
+// on digits cut from a value, on the digits a value begins with or on a choice
+// nobody made, and the converter writes no such file: the rules are the
+// format's, and both stand on them here.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data_file_keys.h"
+
+namespace datafile {
+
+// The widest counts the loan's fields show.
+inline constexpr int64_t LargestTerm = 9999;  // weeks, or years beside up to 11 months
+inline constexpr int64_t LargestOddDays = 999;
+inline constexpr int64_t LargestPaymentCount = 999999;  // interest-free or interest-only payments
+inline constexpr int64_t LargestVarRateTerm = 9999;     // years or months of the variable-rate options
+inline constexpr int64_t LargestLateFeeDays = 99999;
+
+// The items of the lists the loan's terms are picked from.
+inline constexpr size_t InterestBasisItemCount = 3;
+inline constexpr size_t RateTypeItemCount = 2;
+inline constexpr size_t FrequencyItemCount = 18;
+// The line between the ordinary and the Canadian frequencies: no frequency.
+inline constexpr int FrequencySeparatorItem = 10;
+inline constexpr size_t YesNoItemCount = 2;
+
+}  // namespace datafile
+
+// Whether the stored frequency index (`freq`) keeps its term in weeks rather than months.
+bool TermInWeeks(long long frequency);
+
+enum class Unfit {
+  TooLarge,  // a number too long for its field
+  NoNumber,  // not wholly a number of its key's kind ("12abc", "1e2"), or a count that is no whole one
+  Unlisted,  // a loan term's list has no item of that number, or it is no whole number
+};
+
+struct UnfitValue {
+  std::string section;
+  std::string key;
+  std::string value;
+  Unfit why = Unfit::TooLarge;
+};
+
+// "holds a value too large for its field" and the like, after the key's name.
+const char* UnfitReason(Unfit why);
+
+// A key's value as the main program reads it; "" for a missing key.
+using StoredValueOf = std::function<std::string(const DataFileKey& key)>;
+
+// The first value that breaks a rule: the number keys not wholly numbers of
+// their kind, in the table's order; then the amounts, rates and counts wider
+// than their fields where the program shows them; then the term choices that
+// name no item of their lists. Nothing when the file keeps every rule.
+std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf);

@@ -1,0 +1,203 @@
+// A file a conversion run reports converted opens in the main program: an old
+// file holding a value the loader refuses (a choice outside its list, a count
+// too wide or not whole, text where a number goes) is not converted, the log
+// and the box naming the file, the key and the value the new file would have
+// held, the run counting it as not converted and the old file as it was; and
+// the old fixtures with one number of theirs changed at a time are each either
+// converted into a file the loader takes or not converted at all.
+#include <set>
+
+#include "conversion_fixture.h"
+#include "text_scan.h"
+
+namespace {
+
+// What the old files' numbers are changed to.
+const char* const kChangedValues[] = {"3", "10", "1000", "1.5", "-1", "2abc", "1e2", "--5", "abc"};
+
+struct Variant {
+  std::string name;
+  std::string content;
+};
+
+bool IsNumberText(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789.,+-") == std::string_view::npos &&
+         text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// The line-by-line fixture with each of its lines that holds one number
+// alone (the version line aside) changed to each value in turn.
+std::vector<Variant> LineFileVariants(const std::string& fixture) {
+  const std::string text = ReadBytes(Fixture(fixture));
+  const std::vector<std::string_view> lines = textkit::SplitAt(text, "\r\n");
+  std::vector<Variant> variants;
+  for (size_t line = 1; line < lines.size(); ++line) {
+    if (!IsNumberText(textkit::Trim(lines[line]))) continue;
+    for (const char* value : kChangedValues) {
+      std::string changed;
+      for (size_t i = 0; i < lines.size(); ++i)
+        changed.append(i == line ? std::string_view(value) : lines[i]).append(i + 1 < lines.size() ? "\r\n" : "");
+      variants.push_back({"line" + std::to_string(line + 1) + "_" + std::to_string(variants.size()) + ".vnx",
+                          changed});
+    }
+  }
+  return variants;
+}
+
+// The version-9 fixture with each of its keys that holds a number (the version aside) changed likewise.
+std::vector<Variant> IniFileVariants(const std::string& fixture) {
+  const IniDocument old = IniDocument::Parse(ReadBytes(Fixture(fixture)));
+  std::vector<Variant> variants;
+  for (const char* section : {"input", "report", "comments", "coupons", "header", "grid"}) {
+    for (const auto& [key, was] : old.Entries(section)) {
+      if (!IsNumberText(textkit::Trim(was))) continue;
+      for (const char* value : kChangedValues) {
+        IniDocument changed = old;
+        changed.Set(section, key, value);
+        variants.push_back({std::string(key) + "_" + std::to_string(variants.size()) + ".vnx", changed.Bytes()});
+      }
+    }
+  }
+  return variants;
+}
+
+// The line-by-line fixture with its line `line` (1 = the first) holding `value` instead.
+std::string WithLine(const std::string& fixture, size_t line, const std::string& value) {
+  const std::string text = ReadBytes(Fixture(fixture));
+  const std::vector<std::string_view> lines = textkit::SplitAt(text, "\r\n");
+  std::string changed;
+  for (size_t i = 0; i < lines.size(); ++i)
+    changed.append(i + 1 == line ? std::string_view(value) : lines[i]).append(i + 1 < lines.size() ? "\r\n" : "");
+  return changed;
+}
+
+// The version-9 fixture with the key holding `value` instead.
+std::string WithKey(const std::string& fixture, const char* section, const char* key, const char* value) {
+  IniDocument file = IniDocument::Parse(ReadBytes(Fixture(fixture)));
+  file.Set(section, key, value);
+  return file.Bytes();
+}
+
+struct RefusedValue {
+  const char* what;
+  std::string content;
+  std::string value;   // the key and value the log and the box name, with the old line
+  std::string reason;  // why the main program would refuse it
+};
+
+void PrintTo(const RefusedValue& refused, std::ostream* out) { *out << refused.what; }
+
+class ValueTheLoaderRefuses : public ConversionTest, public testing::WithParamInterface<RefusedValue> {};
+
+TEST_P(ValueTheLoaderRefuses, IsNotConvertedAndTheLogNamesTheKeyAndTheValue) {
+  const RefusedValue& refused = GetParam();
+  WriteBytes(OldFolder() + "loan.vnx", refused.content);
+  std::vector<AvailableFile> files{{OldFolder() + "loan.vnx"}, {OldFile("v6_monthly.vnx", "good.vnx")}};
+  ScriptedConverterUi ui;
+  const ConversionResult result = Run(files, ui);
+
+  EXPECT_EQ(result.converted, std::vector<size_t>{1});
+  EXPECT_EQ(result.wouldNotOpen, 1u);
+  EXPECT_EQ(result.NotConverted(), 1u);
+  EXPECT_FALSE(files[0].checked);
+  EXPECT_FALSE(std::filesystem::exists(TargetFolder() + "loan.vnx"));
+  EXPECT_EQ(ReadBytes(OldFolder() + "loan.vnx"), refused.content);
+  const std::string log = ReadBytes(LogPath());
+  EXPECT_NE(log.find("--- CONVERSION SKIPPED for filename: loan.vnx [the version 10 file would not open: " +
+                     refused.value + " holds " + refused.reason + "]\r\n"),
+            std::string::npos)
+      << log;
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].title, "File can't be converted");
+  EXPECT_EQ(ui.asked[0].text, "The file 'loan.vnx' was not converted: Vantorel v10 would not open the file made "
+                              "from it, which would hold " +
+                                  refused.reason + ":\r\n\t" + refused.value + "\r\n\r\nClick OK to continue.");
+}
+
+const std::string kChoice = "a choice its list does not have";
+const std::string kTooLarge = "a value too large for its field";
+const std::string kNoNumber = "a value its field cannot show";
+
+INSTANTIATE_TEST_SUITE_P(
+    OldFiles, ValueTheLoaderRefuses,
+    testing::Values(
+        RefusedValue{"full_pay_last", WithLine("v6_monthly.vnx", 11, "3"), "[input] bldu=3 (from line 11)", kChoice},
+        RefusedValue{"fixed_principal", WithLine("v6_monthly.vnx", 10, "2abc"), "[input] fixd=2abc (from line 10)",
+                     kChoice},
+        RefusedValue{"odd_days_wide", WithLine("v71_odd_days.vnx", 12, "1000"), "[input] oddy=1000 (from line 12)",
+                     kTooLarge},
+        RefusedValue{"odd_days_part", WithLine("v71_odd_days.vnx", 12, "1.5"), "[input] oddy=1.5 (from line 12)",
+                     kNoNumber},
+        RefusedValue{"frequency_separator", WithLine("v8_semi_monthly_saved.vnx", 6, "10"),
+                     "[input] freq=10 (from line 6)", kChoice},
+        RefusedValue{"interest_free_part", WithLine("v8_semi_monthly_saved.vnx", 17, "1.5"),
+                     "[input] noint=1.5 (from line 17)", kNoNumber},
+        RefusedValue{"extend_part", WithLine("v8_semi_monthly_saved.vnx", 19, "1.7"), "[input] xtnd=1.7 (from line 19)",
+                     kChoice},
+        RefusedValue{"basis", WithKey("v9_interest_only.vnx", "input", "calc", "5"), "[input] calc=5", kChoice},
+        RefusedValue{"rate_type", WithKey("v9_interest_only.vnx", "input", "fixvar", "x"), "[input] fixvar=x",
+                     kChoice},
+        RefusedValue{"interest_only_part", WithKey("v9_interest_only.vnx", "input", "intonly", "1.5"),
+                     "[input] intonly=1.5", kNoNumber},
+        RefusedValue{"rate_text", WithKey("v9_interest_only.vnx", "input", "lnrt", "abc"), "[input] lnrt=abc",
+                     kNoNumber},
+        RefusedValue{"style_digits", WithKey("v9_interest_only.vnx", "report", "styl", "2abc"), "[report] styl=2abc",
+                     kNoNumber}),
+    [](const testing::TestParamInfo<RefusedValue>& info) { return std::string(info.param.what); });
+
+class OpenableConversion : public ConversionTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OpenableConversion, AFileReportedConvertedOpensInTheMainProgram) {
+  const std::string fixture = GetParam();
+  const std::vector<Variant> variants =
+      fixture.starts_with("v9") ? IniFileVariants(fixture) : LineFileVariants(fixture);
+  ASSERT_GT(variants.size(), 20u);
+  std::vector<AvailableFile> files;
+  for (const Variant& variant : variants) {
+    WriteBytes(OldFolder() + variant.name, variant.content);
+    files.push_back({OldFolder() + variant.name});
+  }
+  ScriptedConverterUi ui;
+  // Not Run(): a loan figured on a changed value need not save back as the converter wrote it.
+  const ConversionResult result = ConvertFiles(Setup(), files, ui);
+  ASSERT_EQ(result.ran, 1);
+
+  const std::string log = ReadBytes(LogPath());
+  const std::set<size_t> converted(result.converted.begin(), result.converted.end());
+  std::vector<std::string> refused;  // converted, then refused: the file and the value the loader names
+  for (size_t i = 0; i < variants.size(); ++i) {
+    SCOPED_TRACE(variants[i].name);
+    EXPECT_EQ(ReadBytes(files[i].path), variants[i].content);
+    const std::string target = TargetFolder() + variants[i].name;
+    if (!converted.count(i)) {
+      EXPECT_FALSE(std::filesystem::exists(target));
+      // A number the old file holds in other than the U.S. form ("2abc" for an amount) is refused before.
+      EXPECT_NE(log.find("--- CONVERSION SKIPPED for filename: " + variants[i].name + " ["), std::string::npos);
+      continue;
+    }
+    MemoryWorkbench<AnsweringUi, NoFileDialogs> loan;
+    loan.program.ProgramFolder = (root_ / "engine").string();
+    std::filesystem::create_directories(root_ / "engine" / "Data");
+    AddLoanFormItems(loan.form);
+    ResetLoanCalculator(loan.bench);
+    if (OpenAsTheOpenCommand(loan.bench, target) == OpenedLoan::Refused) {
+      const std::string& text = loan.ui.lastText;
+      const size_t named = text.find("\r\n\t[");
+      refused.push_back(variants[i].name + " " +
+                        (named == std::string::npos ? text : text.substr(named + 3, text.find("\r\n", named + 3) - named - 3)));
+    }
+  }
+  EXPECT_EQ(refused, std::vector<std::string>{}) << refused.size() << " of " << result.converted.size() << " converted";
+  EXPECT_EQ(result.wouldNotOpen + result.notInUsFormat, variants.size() - result.converted.size());
+  EXPECT_EQ(result.converted.size() + result.NotConverted(), variants.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(OldFixtures, OpenableConversion,
+                         testing::Values("v6_monthly.vnx", "v71_odd_days.vnx", "v8_semi_monthly_saved.vnx",
+                                         "v9_interest_only.vnx"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
