@@ -1,6 +1,7 @@
 // How long a backup of 500 loan data files takes, side by side with the
 // everyday archiver at its best compression (`zip -9 -q`) on the same files.
-// Compare the two times: the backup should be no slower.
+// Compare the two times: the backup should be no slower. Steady figures take
+// a few seconds of each: run it with --benchmark_min_time=3.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -74,7 +75,7 @@ void BM_BackupFiles(benchmark::State& state) {
   }
   state.counters["archive_bytes"] = static_cast<double>(fs::file_size(archive));
 }
-BENCHMARK(BM_BackupFiles)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BackupFiles)->Unit(benchmark::kMillisecond);
 
 void BM_ZipBest(benchmark::State& state) {
   DataFolder& data = Files();
@@ -98,6 +99,6 @@ void BM_ZipBest(benchmark::State& state) {
   }
   if (fs::exists(archive)) state.counters["archive_bytes"] = static_cast<double>(fs::file_size(archive));
 }
-BENCHMARK(BM_ZipBest)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ZipBest)->Unit(benchmark::kMillisecond);
 
 }  // namespace

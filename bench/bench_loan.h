@@ -11,7 +11,9 @@
 #include "test_locales.h"
 
 // 250,000.00 at 6.5 % on the 365/365 basis, paid weekly for 40 years (2,080 rows),
-// with the payment left for the engine to derive; the form's lists already filled.
+// with the payment left for the engine to derive; the form's lists already
+// filled. Every list has its item selected, as on the window: a loan saved with
+// a list left without one is a file the loader refuses.
 inline void FillWeeklyFortyYearsTerms(Form& form) {
   form.SetText(GadgetLoanAmount, "250,000.00");
   form.SetText(GadgetInterestRate, "6.5000");
@@ -23,6 +25,8 @@ inline void FillWeeklyFortyYearsTerms(Form& form) {
   form.SetState(GadgetCalcIfZero, 1);
   form.SetState(GadgetFixedPrincipal, 0);
   form.SetState(GadgetFullPayLast, 1);
+  form.SetState(GadgetEqualize, 0);
+  form.SetState(GadgetExtend, 0);
   form.SetText(GadgetContractDate, FormatDate64Locale(Date64Make(2024, 1, 1, 0, 0, 0)));
   form.SetText(GadgetFirstPaymentDate, FormatDate64Locale(Date64Make(2024, 1, 8, 0, 0, 0)));
 }

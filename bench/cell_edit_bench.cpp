@@ -1,7 +1,8 @@
 // A new rate on the first payment of a 2,080-row weekly schedule, carried to
 // every later payment, as the cell editor's OK applies it: the schedule
 // recalculated into the real schedule list of the main window, offscreen, and
-// the list repainted. One frame is 16 ms.
+// the list repainted. One frame is 16 ms. Steady figures take a few seconds:
+// run it with --benchmark_min_time=2.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -70,4 +71,4 @@ void EditRateForAllRows(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(EditRateForAllRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(EditRateForAllRows)->Unit(benchmark::kMillisecond);

@@ -135,6 +135,14 @@ inline constexpr std::array<DataFileKey, 4> HeaderLines{{
 inline constexpr DataFileKey RowsSaved{GridSection, "gsave", DataFileEncoding::State};
 inline constexpr DataFileKey LastRow{GridSection, "totp", DataFileEncoding::WholeNumber};
 inline constexpr DataFileEncoding ScheduleRowEncoding = DataFileEncoding::RowRecord;
+// What the user recorded of a saved row's payment, beside its record: one key
+// a row that holds such a record, named by a prefix and the row's number (as
+// the row's own key names it), holding whole hundredths (Cents, never below
+// 0). "rcvd": the amount received for an interest-only payment, its
+// difference to the interest going to the principal; "ipd": the interest paid
+// with a payment that left the rest of its interest unpaid.
+inline constexpr const char* ReceivedKeyPrefix = "rcvd";
+inline constexpr const char* InterestPaidKeyPrefix = "ipd";
 
 }  // namespace datafile
 

@@ -425,4 +425,59 @@ TEST_F(CalculatorsTabTest, ResultsPassTheFocusOn) {
   }
 }
 
+// After Clear Values from a Canadian calculation the list of the choice
+// Clear Values ticks can be used: its item is picked with the mouse and the
+// next calculation takes it. Both lists stayed greyed.
+TEST_F(CalculatorsTabTest, ClearValuesLeavesTheTickedChoicesListUsable) {
+  Option(GadgetCalcCdn)->click();
+  ASSERT_TRUE(Enabled(GadgetCalcFrequencyCdn));
+  TypeInto(GadgetCalcAmount, "100000");
+  TypeInto(GadgetCalcRate, "6");
+  TypeInto(GadgetCalcYears, "25");
+  TypeInto(GadgetCalcPayment, "0");
+  Press(GadgetCalcButtonCalc);
+  ASSERT_EQ(Text(GadgetCalcPayment), "639.81");
+  Press(GadgetCalcButtonClear);
+  EXPECT_TRUE(Option(GadgetCalcNonCdn)->isChecked());
+  EXPECT_TRUE(Enabled(GadgetCalcFrequency));
+  EXPECT_FALSE(Enabled(GadgetCalcFrequencyCdn));
+
+  auto* list = qobject_cast<QComboBox*>(GadgetWidget(GadgetCalcFrequency));
+  QTest::mouseClick(list, Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(list->currentIndex(), 0);  // Annual
+  TypeInto(GadgetCalcAmount, "100000");
+  TypeInto(GadgetCalcRate, "6");
+  TypeInto(GadgetCalcYears, "30");
+  TypeInto(GadgetCalcPayment, "0");
+  Press(GadgetCalcButtonCalc);
+  EXPECT_EQ(Text(GadgetCalcPayment), "7,264.89");
+}
+
+// A solved rate above what the loan form's Interest Rate can hold: Copy
+// Values names that field, the value and the most it holds, copies nothing,
+// and leaves the focus on the calculator's rate.
+TEST_F(CalculatorsTabTest, CopyValuesNamesTheLoanFieldThatCannotHoldTheValue) {
+  TypeInto(GadgetCalcAmount, "1000000");
+  TypeInto(GadgetCalcRate, "0");
+  TypeInto(GadgetCalcYears, "1");
+  TypeInto(GadgetCalcPayment, "200000");
+  Press(GadgetCalcButtonCalc);
+  ASSERT_EQ(Text(GadgetCalcRate), "203.3106");
+  const std::string loanRate = shell_->form.Text(GadgetInterestRate);
+  {
+    Answers boxes({mb::IdOk});
+    Press(GadgetCalcButtonCopy);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Unable to proceed...");
+    EXPECT_EQ(boxes.Asked()[0].text,
+              "The loan form's 'Interest Rate' field cannot hold 203.3106 (the most it holds is 99.9999)... nothing "
+              "has been copied.\r\n\r\nPlease change the value in the calculator and try again.");
+  }
+  EXPECT_EQ(shell_->form.Text(GadgetInterestRate), loanRate);
+  EXPECT_EQ(Session.CurrentTab, TabCalculators);
+  EXPECT_EQ(Focused(), GadgetWidget(GadgetCalcRate));
+}
+
 }  // namespace

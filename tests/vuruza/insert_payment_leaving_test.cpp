@@ -122,7 +122,9 @@ TEST_P(InsertPaymentLeavingTest, EveryWayOfLeavingEveryFieldChargesTheInterestAt
       });
       QTest::mouseClick(GadgetWidget(GadgetInsertButton), Qt::LeftButton);
       ASSERT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowInsertPayment) == nullptr; }));
-      if (shownInterest >= 0) EXPECT_EQ(shownInterest, shownAccrued);
+      if (shownInterest >= 0) {
+        EXPECT_EQ(shownInterest, shownAccrued);
+      }
       ASSERT_GT(Grid().RowCount(), 4);
       const auto& row = Grid()[3];
       EXPECT_EQ(row[ColDate], date);
@@ -134,7 +136,9 @@ TEST_P(InsertPaymentLeavingTest, EveryWayOfLeavingEveryFieldChargesTheInterestAt
       EXPECT_EQ(Cents(row[ColBalance]), Cents(prior) - Cents(row[ColPrincipal]));
       if (f.typed) {
         const int column = ColRate + (f.field - GadgetInsRate);
-        if (f.field != GadgetInsInterest) EXPECT_EQ(Cents(row[column]), Cents(InLocale(f.typed)));
+        if (f.field != GadgetInsInterest) {
+          EXPECT_EQ(Cents(row[column]), Cents(InLocale(f.typed)));
+        }
       }
       if (f.field == GadgetInsInterest) {
         ASSERT_EQ(boxes.Asked().size(), 1u);

@@ -79,4 +79,79 @@ TEST_F(SavedScheduleEditsTest, APayoffReceivedAndChangedAgainSavesTheWholeSchedu
   }
 }
 
+// The loan of twelve interest-only payments: the third received as
+// 400.00 (to the principal), then its rate changed to 7.5 %, saved, opened
+// again and the first payment's rate changed. The 400.00 stays what was
+// received: 312.50 interest at 7.5 % and 87.50 principal.
+TEST_F(SavedScheduleEditsTest, AnAmountReceivedStaysThroughItsRateEditASaveAndAnEarlierEdit) {
+  const std::string loan = Loan("E16_twelve_interest_only.vnx");
+  Open(loan);
+  ReceiveInterestOnly(2, "400");
+  {
+    Answers boxes({mb::IdYes});  // the rate of an interest-only payment is to change
+    EditCell(2, 2, "7.5");
+  }
+  ASSERT_EQ(Grid()[2][ColRate], "7.5000");
+  {
+    Answers boxes({mb::IdYes});  // the modified schedule saved with the loan
+    Keys(Qt::Key_S);
+  }
+  EXPECT_EQ(Stored(loan, "rcvd2"), "40000");
+  Open(loan);
+  {
+    Answers boxes({mb::IdYes});
+    EditCell(0, 2, "7.25");
+  }
+  const AmortizationGrid& grid = Grid();
+  EXPECT_EQ(grid[2][ColPayment], "400.00");
+  EXPECT_EQ(grid[2][ColInterest], "312.50");
+  EXPECT_EQ(grid[2][ColPrincipal], "87.50");
+  EXPECT_EQ(grid[2][ColBalance], "49,912.50");
+  ExpectTableShowsGrid();
+}
+
+// 10,000.00 at 12 % with 25.00 insurance: 100.00 inserted on 3/16/2024 paying
+// none of its 46.27 interest, as confirmed in the insert window. Its rate set
+// to 0, saved, opened again and typed back as 12.5 %: it still pays no
+// interest and carries the 48.20 due at 12.5 % to the next payment.
+TEST_F(SavedScheduleEditsTest, AnInsertedPaymentThatPaidNoInterestKeepsItThroughARateOfZeroAndBack) {
+  const std::string loan = Loan("E17_insert_unpaid_interest.vnx");
+  Open(loan);
+  {
+    Answers boxes({mb::IdYes});  // "Are you sure you don't want accrued interest paid with this new payment?"
+    SelectRow(2);
+    WhenActive(WindowInsertPayment, [](QWidget&) {
+      const auto type = [](GadgetId id, const char* text) {
+        auto* field = qobject_cast<QLineEdit*>(GadgetWidget(id));
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+      };
+      type(GadgetInsDate, "3/16/2024");
+      type(GadgetInsPayment, "100");
+      type(GadgetInsInterest, "0");
+      QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
+    });
+    QTest::mouseClick(GadgetWidget(GadgetInsertButton), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowInsertPayment) == nullptr; }));
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+  }
+  ASSERT_EQ(Grid()[2][ColDate], "3/16/2024");
+  ASSERT_EQ(Grid()[2][ColNoIntPaid], "46.27");
+  EditCell(2, 2, "0");
+  {
+    Answers boxes({mb::IdYes});
+    Keys(Qt::Key_S);
+  }
+  Open(loan);
+  EditCell(2, 2, "12.5");
+  const AmortizationGrid& grid = Grid();
+  EXPECT_EQ(grid[2][ColInterest], "0.00");
+  EXPECT_EQ(grid[2][ColNoIntPaid], "48.20");
+  EXPECT_EQ(grid[3][ColInterest], "94.10");
+  EXPECT_EQ(grid[3][ColBalance], "8,803.20");
+  ExpectTableShowsGrid();
+}
+
 }  // namespace

@@ -17,6 +17,10 @@ int ExtendingInterestOnlyPayments(const Form& form, int interestOnlyCount) {
   return interestOnlyCount > 0 && form.State(GadgetExtend) == 1 ? interestOnlyCount : 0;
 }
 
+int InterestFreePayments(const Form& form) {
+  return CountOf(form, GadgetInterestOnlyCount) < 1 ? CountOf(form, GadgetInterestFreeCount) : 0;
+}
+
 int SelectedPeriodsCode(const Form& form) {
   return form.ItemData(GadgetFrequency, form.State(GadgetFrequency));
 }

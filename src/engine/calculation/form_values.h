@@ -17,5 +17,8 @@ inline bool IsNotNoItem(const Form& form, GadgetId gadget) { return form.State(g
 // all `interestOnlyCount` of them when the schedule is extended by them, else
 // none (they are payments of the term).
 int ExtendingInterestOnlyPayments(const Form& form, int interestOnlyCount);
+// The loan's interest-free payments as the form holds them: none while it has
+// interest-only payments.
+int InterestFreePayments(const Form& form);
 // The PeriodsCode of the selected frequency.
 int SelectedPeriodsCode(const Form& form);

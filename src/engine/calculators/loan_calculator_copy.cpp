@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "preferences.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -37,14 +38,33 @@ double CopiedRate(const Form& form) {
   return rate;
 }
 
-// The calculator's field whose value the loan form's field cannot show whole
-// (the calculator takes longer terms and higher rates); 0 when all fit. The
-// amounts share one mask.
-GadgetId TooWideForTheLoanForm(const Form& form) {
-  for (GadgetId term : {GadgetCalcYears, GadgetCalcMonths, GadgetCalcWeeks})
-    if (!MaskHolds(CalculatorTermValue(form, term), LoanTermMask, false)) return term;
-  if (!MaskHolds(CopiedRate(form), InterestRateMask, true)) return GadgetCalcRate;
-  return static_cast<GadgetId>(0);
+// A calculator value the loan form's field cannot show whole (the calculator
+// takes longer terms and higher rates): the calculator's field, and what to
+// tell the user of the loan form's. The amounts share one mask.
+struct TooWide {
+  GadgetId field = static_cast<GadgetId>(0);  // 0 when every value fits
+  std::string message;
+};
+
+TooWide TooWideForTheLoanForm(const Form& form) {
+  const struct {
+    GadgetId calculator;
+    const char* loanField;  // as the loan form labels it
+  } terms[] = {{GadgetCalcYears, "Loan Term - Years"}, {GadgetCalcMonths, "Mos"}, {GadgetCalcWeeks, "Term - in WEEKS"}};
+  for (const auto& term : terms) {
+    const int value = CalculatorTermValue(form, term.calculator);
+    if (!MaskHolds(value, LoanTermMask, false))
+      return {term.calculator, CalcMsgLoanFieldCannotHold(term.loanField, WholeNumberText(value),
+                                                          WholeNumberText(LargestWholeOf(LoanTermMask)))};
+  }
+  const double rate = CopiedRate(form);
+  if (!MaskHolds(rate, InterestRateMask, true)) {
+    // The mask's four decimals all 9 above its largest whole number.
+    const double largest = static_cast<double>(LargestWholeOf(InterestRateMask)) + 0.9999;
+    return {GadgetCalcRate, CalcMsgLoanFieldCannotHold("Interest Rate", FormatNumber(rate, CalcRateMask, true),
+                                                       FormatNumber(largest, InterestRateMask, false))};
+  }
+  return {};
 }
 
 // The terms, payment and rate; a negative or malformed value is never copied.
@@ -158,9 +178,9 @@ int CopyCalculatorValues(Workbench& bench, const CalculatorShell& shell, Date64 
     }
   }
   // A value the loan would be saved with cut, or could not be opened again with.
-  if (const GadgetId wide = TooWideForTheLoanForm(form); wide != 0) {
-    Ask(bench, NumberEntryFaultText(NumberEntryFault::TooManyDigits), IllegalEntryTitle, mb::Ok | mb::IconStop);
-    form.SetFocus(wide);
+  if (const TooWide wide = TooWideForTheLoanForm(form); wide.field != 0) {
+    Ask(bench, wide.message.c_str(), CalcTitleUnable, mb::Ok | mb::IconExclamation);
+    form.SetFocus(wide.field);
     return 0;
   }
   if (bench.session.DataModified) {

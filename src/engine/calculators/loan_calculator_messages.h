@@ -1,6 +1,8 @@
 #pragma once
 // Texts and titles of the loan calculator's messages; those it shares with the
 // checks of the loan form are in loan_messages.h.
+#include <string>
+
 #include "loan_messages.h"
 
 inline constexpr const char* CalcMsgOneZero =
@@ -57,6 +59,13 @@ inline constexpr const char* CalcMsgVerifyYearsFromOption =
     "Please enter (or verify) the 'Years/Mths.' for this loan term.";
 
 inline constexpr const char* CalcMsgNoAmount = "No Loan Amount entered!";
+// Copy Values refused: the loan form's `field` (named as its label names it)
+// cannot hold `value`, the calculator's, at most `largest`.
+inline std::string CalcMsgLoanFieldCannotHold(const std::string& field, const std::string& value,
+                                              const std::string& largest) {
+  return "The loan form's '" + field + "' field cannot hold " + value + " (the most it holds is " + largest +
+         ")... nothing has been copied.\r\n\r\nPlease change the value in the calculator and try again.";
+}
 inline constexpr const char* CalcMsgPaymentNotCalculated =
     "You have not yet calculated the Periodic Payment amount...\r\n\r\nDo you want to do this now?";
 inline constexpr const char* CalcTitleCaution = "CAUTION";

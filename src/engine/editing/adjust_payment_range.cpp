@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "form_values.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "regular_payments.h"
 #include "row_money.h"
 #include "schedule_edit.h"
 
@@ -16,9 +18,9 @@ int AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmoun
   const int first = bench.session.SelectedRow;
 
   ui.SetCursorShape(CursorShape::Wait);
-  double escrow = CellNumber(grid[first][ColEscrow]);
-  double other = CellNumber(grid[first][ColOther]);
-  (column == 6 ? escrow : other) = ValLocale(newAmount);
+  const double amount = ValLocale(newAmount);
+  const int changed = column == 6 ? ColEscrow : ColOther;
+  const int interestOnly = CountOf(form, GadgetInterestOnlyCount);
 
   int last = first;
   double step = 1;
@@ -35,17 +37,22 @@ int AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmoun
   }
 
   int beyondRange = -1;
-  const bool amountsFit = AmountWithinRange(escrow) && AmountWithinRange(other);
   for (int r = first; r <= last; ++r) {
     auto& row = grid[r];
     const std::string& status = row[ColStatus];
     const bool inserted =
         status.find(',') != std::string::npos && StatusCode(status) == StatusInserted;
-    if (r == first || !inserted) {
+    // Inserted payments keep their own amounts, and interest-only ones
+    // collect none. Only the edited column changes: each row keeps the other
+    // amount it has, which may differ from the edited row's.
+    if (r == first || (!inserted && !IsInterestOnlyPayment(grid, r, interestOnly))) {
+      double escrow = CellNumber(row[ColEscrow]);
+      double other = CellNumber(row[ColOther]);
+      (changed == ColEscrow ? escrow : other) = amount;
       double payment = CellNumber(row[ColPayment]);
       if (r > first) payment -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
       payment += escrow + other;
-      if (!amountsFit || !AmountWithinRange(payment)) {
+      if (!AmountWithinRange(escrow) || !AmountWithinRange(other) || !AmountWithinRange(payment)) {
         beyondRange = r;
         break;
       }

@@ -24,12 +24,15 @@ std::string InterestOnlyRateQuestion() {
 
 std::string InterestOnlyPaymentQuestion() {
   return std::string(kInterestOnly) +
-         "On the form that follows you'll enter the amount received and be given options for applying\r\n the "
+         // Lines break only between sentences and list items: the box wraps
+         // the rest to its own width, where breaks set for another width fell
+         // in the middle of a phrase.
+         "On the form that follows you'll enter the amount received and be given options for applying the "
          "overage/shortage in the payment by:\r\n(a) applying/charging the difference to the Principal Balance   "
          "-OR-\r\n(b) carrying the difference [+ or - ] forward to the next scheduled interest payment "
          "due.\r\n\r\n(Note: Option 'b' will effectively leave a 'shortage amount' in a Past Due status, which "
-         "can be\r\ncleared if the remaining amount due is collected prior to the next scheduled payment "
-         "by\r\nInserting an additional payment.)\r\n\r\nDo you want to continue and modify this Payment amount?";
+         "can be cleared if the remaining amount due is collected prior to the next scheduled payment by "
+         "Inserting an additional payment.)\r\n\r\nDo you want to continue and modify this Payment amount?";
 }
 
 std::string InterestOnlyNote() {

@@ -126,6 +126,11 @@ PaymentChange ChangeScheduledPayment(Workbench& bench, ScheduleEdit& edit,
     form.SetListCell(GadgetScheduleGrid, r, ColPrincipal + 1, row[ColPrincipal]);
     form.SetListCell(GadgetScheduleGrid, r, ColBalance + 1, row[ColBalance]);
     row[ColNoIntPaid] = settled.carried != 0 ? StandardText(settled.carried) : "0";
+    // What the borrower paid, kept as itself: a later edit of the row's rate or
+    // date rewrites its figures and status, never this.
+    Record(row, RecordedAmount(answer->toPrincipal ? RecordedPayment::Kind::Received
+                                                   : RecordedPayment::Kind::InterestPaid,
+                               received));
     program.SuppressEvents = false;
     // What the row now holds has to fit its columns before anything follows from it.
     if (!RowAmountsWithinRange(row)) {

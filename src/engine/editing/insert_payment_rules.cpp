@@ -212,7 +212,10 @@ void FillInsertPayment(Workbench& bench, InsertPaymentState& state) {
   form.SetEnabled(GadgetInsLaterPayment, !fixedPrincipal);
   form.SetEnabled(GadgetInsLaterPrincipal, fixedPrincipal);
   form.SetVisible(GadgetInsLaterPrincipal, fixedPrincipal);
-  if (fixedPrincipal) form.SetState(GadgetInsLaterPrincipal, 0);
+  // Each opening is a new window: no box carries what an earlier insert chose.
+  for (const GadgetId box : {GadgetInsLaterRate, GadgetInsLaterPayment, GadgetInsLaterPrincipal, GadgetInsLaterEscrow,
+                             GadgetInsLaterOther})
+    form.SetState(box, 0);
   form.SetEnabled(GadgetInsLaterEscrow, true);
   form.SetEnabled(GadgetInsLaterOther, true);
 

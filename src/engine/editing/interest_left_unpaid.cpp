@@ -1,22 +1,20 @@
 #include "interest_left_unpaid.h"
 
+#include <algorithm>
+
 #include "money_rounding.h"
 #include "schedule_edit.h"
 
-bool ReceivedAmountRecorded(const AmortizationGrid::Row& row) {
-  const int code = StatusCode(row[ColStatus]);
-  return code == ColPayment + 1 || code == StatusRateAdjusted + ColPayment + 1;
+std::optional<double> InterestPaidOf(const RecordedPayment& recorded, PaymentKind kind, double due) {
+  if (recorded.kind != RecordedPayment::Kind::InterestPaid) return std::nullopt;
+  if (kind == PaymentKind::InterestOnly) return recorded.Amount();
+  if (kind == PaymentKind::Inserted) return std::clamp(recorded.Amount(), 0.0, std::max(CentsHalfAway(due), 0.0));
+  return std::nullopt;
 }
 
-std::optional<double> InterestPaidOfCarryingRow(const AmortizationGrid::Row& row, bool interestOnly) {
-  const double carried = CellNumber(row[ColNoIntPaid]);
-  if (StatusCode(row[ColStatus]) == StatusInserted) {
-    if (carried > 0 && CellNumber(row[ColInterest]) == 0) return 0.0;
-    return std::nullopt;
-  }
-  // An interest-only payment pays no escrows: all it received went to interest.
-  if (interestOnly && carried != 0 && ReceivedAmountRecorded(row)) return CellNumber(row[ColPayment]);
-  return std::nullopt;
+std::optional<double> AmountReceivedOf(const RecordedPayment& recorded, PaymentKind kind) {
+  if (recorded.kind != RecordedPayment::Kind::Received || kind != PaymentKind::InterestOnly) return std::nullopt;
+  return recorded.Amount();
 }
 
 double InterestDueWith(const AmortizationGrid::Row& row) {

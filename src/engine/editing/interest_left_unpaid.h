@@ -1,30 +1,35 @@
 #pragma once
 // What a row of an edited schedule pays of the interest due with it. A row
-// pays all of it, but for one that left part of it unpaid, carried on to the
-// next payment: a payment inserted paying none of its interest, and an
-// interest-only payment whose amount received was recorded with the
-// difference carried forward (short of its interest, or beyond it). Such a
-// row keeps paying what it paid when it is recomputed, and carries the rest;
-// a payment inserted paying part of its interest pays all that is due once
-// it is recomputed.
-// A row that shows no interest because its rate was 0 % or because it was
-// interest-free left nothing unpaid: it accrues at the rate it has now.
+// pays all of it, but for one whose payment the user recorded as leaving part
+// of it unpaid (recorded_payment.h): a payment inserted paying less than its
+// interest, and an interest-only payment whose amount received was recorded
+// with the difference carried forward (short of its interest, or beyond it).
+// Such a row keeps paying what it paid whenever it is recomputed, and carries
+// the rest on to the next payment. A row that shows no interest because its
+// rate was 0 % or because it was interest-free left nothing unpaid: it accrues
+// at the rate it has now.
 //
 // Every row's interest column holds the interest paid with it, so that its
 // payment is its interest, principal and escrows, and the column adds up to
 // the interest the reports total.
 #include <optional>
 
+#include "recorded_payment.h"
 #include "schedule_grid.h"
 
-// Whether the payment of an interest-only row is an amount received that was
-// recorded for it rather than the interest scheduled.
-bool ReceivedAmountRecorded(const AmortizationGrid::Row& row);
+// The kind of payment a row is under the loan's terms.
+enum class PaymentKind { Regular, InterestOnly, Inserted };
 
-// The interest the row pays of what is due with it, as the row stands before
-// it is recomputed; none when it pays all that is due. `interestOnly`: the row
-// is one of the loan's interest-only payments.
-std::optional<double> InterestPaidOfCarryingRow(const AmortizationGrid::Row& row, bool interestOnly);
+// The interest the row pays of `due`, the interest due with it (what the row
+// before carried on included), when it leaves the rest unpaid; none when it
+// pays all of it. An inserted payment never pays more than is due, nor an
+// interest-only one less than nothing; what an interest-only payment received
+// beyond its interest is paid as interest and carried on as an overage.
+std::optional<double> InterestPaidOf(const RecordedPayment& recorded, PaymentKind kind, double due);
+
+// The amount received for an interest-only payment whose difference to its
+// interest goes to the principal balance; none for any other row.
+std::optional<double> AmountReceivedOf(const RecordedPayment& recorded, PaymentKind kind);
 
 // The interest that was due with the row: what it paid and what it carried on.
 // A row received and carried forward as saved before its interest column held

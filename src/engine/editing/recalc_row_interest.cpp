@@ -38,19 +38,20 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   s.WorkDate = due;
   const int64_t days = DateDiff(previousDate, UserDateMask, cells[ColDate], UserDateMask, nullptr, 3);
 
+  // The loan's interest-free and interest-only payments are its first regular
+  // ones; an inserted payment is none of them. What the user recorded of the
+  // payment stays what it was, whatever the row's new date or rate.
+  const int regularBefore = RegularPaymentsBefore(s.ScheduleGrid, row);
+  const bool inserted = IsInsertedRow(cells);
   // A payment inserted before the first scheduled one is the user's own: its
   // amount is never the scheduled payment's.
-  const bool insertedFirst = row == 0 && StatusCode(cells[ColStatus]) == StatusInserted;
-
-  // The loan's interest-free and interest-only payments are its first regular
-  // ones; an inserted payment is none of them. What the row paid of its
-  // interest, should it have left the rest unpaid, is read before it is
-  // rewritten.
-  const int regularBefore = RegularPaymentsBefore(s.ScheduleGrid, row);
-  const bool interestOnly =
-      IsInterestOnlyPayment(StatusCode(cells[ColStatus]) == StatusInserted, regularBefore, s.InterestOnlyCount);
-  const std::optional<double> paidOfDue = InterestPaidOfCarryingRow(cells, interestOnly);
-  const bool received = interestOnly && ReceivedAmountRecorded(cells);
+  const bool insertedFirst = row == 0 && inserted;
+  const bool interestOnly = IsInterestOnlyPayment(inserted, regularBefore, s.InterestOnlyCount);
+  const PaymentKind kind = inserted ? PaymentKind::Inserted
+                           : interestOnly ? PaymentKind::InterestOnly
+                                          : PaymentKind::Regular;
+  const RecordedPayment recorded = RecordedOf(cells);
+  const std::optional<double> received = AmountReceivedOf(recorded, kind);
 
   const bool canadian = IsCanadian(form.State(GadgetFrequency));
   const int periodsCode = SelectedPeriodsCode(form);
@@ -102,6 +103,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   // 5. A row that left part of its interest unpaid pays what it paid and
   // carries the rest on; every other row pays all that is due. Written with
   // the rest of the row.
+  const std::optional<double> paidOfDue = InterestPaidOf(recorded, kind, interest);
   if (carriedIn < 0 && !paidOfDue && CentsHalfAway(interest) < 0) return RowReaccrual::OverageBeyondInterest;
   const double carriedOn = paidOfDue ? CentsHalfAway(interest - *paidOfDue) : 0;
   const bool carriedFits = AmountWithinRange(carriedOn);
@@ -120,7 +122,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   double payment = 0;
   double principal = 0;
   if (interestOnly) {
-    payment = received ? CellNumber(cells[ColPayment]) : interest;
+    payment = received ? *received : interest;
     principal = std::min(payment - interest, balance);
     payment = principal + interest;
   } else if (s.FixedPrincipal && editColumn != 3) {

@@ -290,10 +290,13 @@ class Recalculation {
     const int regularBefore = regularBefore_;
     if (!inserted) ++regularBefore_;
     const bool interestOnly = IsInterestOnlyPayment(inserted, regularBefore, s_.InterestOnlyCount);
-    // Read before the row is rewritten: what it paid of its interest when it
-    // left the rest unpaid, and whether its payment is an amount received.
-    const std::optional<double> paidOfDue = InterestPaidOfCarryingRow(row, interestOnly);
-    const bool received = interestOnly && ReceivedAmountRecorded(row);
+    const PaymentKind kind = inserted ? PaymentKind::Inserted
+                             : interestOnly ? PaymentKind::InterestOnly
+                                            : PaymentKind::Regular;
+    // What the user recorded of the payment stays what it was, however the
+    // row is recomputed.
+    const RecordedPayment recorded = RecordedOf(row);
+    const std::optional<double> received = AmountReceivedOf(recorded, kind);
     // The first payment carries the odd days' interest: none that takes more
     // days off it than its period has, before anything is asked about it.
     const bool carriesOddDays = !s_.ExactDays && r == 0 && s_.InterestFreeCount <= 0;
@@ -337,9 +340,15 @@ class Recalculation {
     // 3. and 4. Interest the row before left unpaid is due with this one,
     // and an overage received with it is deducted. A row that left part of
     // its interest unpaid pays what it paid and carries the rest on; every
-    // other row pays all that is due.
+    // other row pays all that is due. The first payment's odd days are due
+    // with it too (step 7).
     const double carried = r >= 1 ? carriedNumber_.Of(grid_[r - 1][ColNoIntPaid]) : 0;
     interest += carried;
+    const double odd =
+        carriesOddDays ? OddDaysInterest(s_.Principal, s_.OddDays, s_.AnnualRate, canadian_,
+                                         CanadianPeriodicRate(rate_, s_.PeriodsPerYear), s_.PeriodsPerYear)
+                       : 0;
+    const std::optional<double> paidOfDue = InterestPaidOf(recorded, kind, interest + odd);
     if (carried < 0 && !paidOfDue && CentsHalfAway(interest) < 0) {
       stopText_ = OverageBeyondInterestText(row[ColDate], StandardText(-carried));
       stopTitle_ = TitleOverageBeyondInterest;
@@ -363,9 +372,6 @@ class Recalculation {
 
     // 7. The first payment carries the odd days' interest.
     if (carriesOddDays) {
-      const double odd =
-          OddDaysInterest(s_.Principal, s_.OddDays, s_.AnnualRate, canadian_,
-                          CanadianPeriodicRate(rate_, s_.PeriodsPerYear), s_.PeriodsPerYear);
       // Due with the row: a row that left its interest unpaid carries it on.
       (paidOfDue ? carriedOn : interest) += odd;
       RememberPayment();
@@ -383,7 +389,10 @@ class Recalculation {
     double principal = 0;
     if (interestOnly) {
       RememberPayment();
-      if ((keepInterestOnly_ || received) && !paidOfDue) {
+      if (received) {
+        payment_ = *received;
+        principal = payment_ - interest;
+      } else if (keepInterestOnly_ && !paidOfDue) {
         payment_ = CellNumber(row[ColPayment]);
         principal = payment_ - interest;
       } else {

@@ -5,6 +5,7 @@
 #include "command_states.h"
 #include "message_box_codes.h"
 #include "recalc_schedule.h"
+#include "recorded_payment.h"
 #include "row_money.h"
 #include "schedule_snapshot.h"
 
@@ -44,6 +45,11 @@ bool InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
   const std::string carried = form.Text(GadgetInsCarryAmount);
   inserted[ColNoIntPaid] = carried.size() > 1 ? carried.substr(1) : "0";
   inserted[ColStatus] = StatusText(StatusInserted, ColourInserted);
+  // A payment that leaves interest unpaid pays what the user said it pays of
+  // it, whatever its rate or date become.
+  Record(inserted, CellNumber(inserted[ColNoIntPaid]) > 0
+                       ? RecordedAmount(RecordedPayment::Kind::InterestPaid, CellNumber(inserted[ColInterest]))
+                       : RecordedPayment{});
   form.SetText(GadgetInsNoIntFlag, "");
   form.SetText(GadgetInsCarryAmount, "|0");
   bench.program.SuppressEvents = true;

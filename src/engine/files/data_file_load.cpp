@@ -25,6 +25,7 @@
 #include "option_group.h"
 #include "preferences.h"
 #include "program_modes.h"
+#include "recorded_payment.h"
 #include "stored_field_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -300,6 +301,9 @@ int LoadGrid(Workbench& bench, SavedRows rows) {
   program.GridModified = false;
   if (saved != 0) {
     program.SaveModifiedSchedule = true;
+    // Rows saved before each payment's record was kept with it tell it by
+    // their figures, which a later edit of the row would rewrite.
+    if (restored) RecordFromFigures(grid, CountOf(bench.form, GadgetInterestOnlyCount));
     if (restored) ShowSavedRows(bench);
     bench.engine.ReadLoanInput();
   } else {

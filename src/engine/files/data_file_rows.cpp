@@ -8,6 +8,7 @@
 #include "data_file_format.h"
 #include "ini_snapshot.h"
 #include "program_modes.h"
+#include "recorded_payment_keys.h"
 #include "text_scan.h"
 #include "utf8_check.h"
 #include "whole_number.h"
@@ -89,6 +90,11 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
       rows.grid.Reset(1);
       return rows;
     }
+  }
+  if (!ReadRecordedPayments(section, rows.grid)) {
+    rows.unreadable = true;
+    rows.grid.Reset(1);
+    return rows;
   }
   rows.restored = true;
   return rows;

@@ -1,6 +1,7 @@
 #include "data_file_save.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "atomic_file_write.h"
@@ -14,6 +15,7 @@
 #include "ini_cache.h"
 #include "message_box_codes.h"
 #include "number_text.h"
+#include "recorded_payment_keys.h"
 #include "stored_field_text.h"
 #include "text_scan.h"
 #include "utf8_check.h"
@@ -229,6 +231,8 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
   keys.push_back({&datafile::RowsSaved, saveRows ? "1" : "0"});
 
   const int last = saveRows ? grid.HighestRow() : 0;
+  const std::vector<std::pair<std::string, std::string>> recorded =
+      saveRows ? RecordedPaymentKeys(grid, last) : std::vector<std::pair<std::string, std::string>>{};
   bool changedMeanwhile = false;
   FileContent written;
   FileContent held;
@@ -249,13 +253,22 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
       records.reserve(last + 1);
       for (int row = 0; row <= last; ++row)
         records.emplace_back(WholeNumberText(row), RecordBytes(GridRowRecord(grid[row])));
+      // What the user recorded of each payment, which the row's figures do not tell.
+      for (const auto& key : recorded) records.push_back(key);
       document.SetKeys(datafile::GridSection, records);
     }
     // Rows left from a longer earlier save, wherever gaps lie between them; row
     // 0 stays, and readers ignore it when no rows are saved. Only the keys the
     // file holds are visited, so a damaged totp cannot keep us here.
+    // Records of an earlier save go too unless written again: rows move with
+    // every insert and delete, and a record left behind would be another
+    // payment's.
+    std::set<std::string> writtenAgain;
+    for (const auto& key : recorded) writtenAgain.insert(key.first);
     for (const std::string& name : document.KeyNames(datafile::GridSection))
-      if (IsRowKeyAbove(name, lastKey)) document.RemoveKey(datafile::GridSection, name);
+      if (IsRowKeyAbove(name, lastKey) ||
+          (IsRecordedPaymentKey(name) && !writtenAgain.contains(textkit::LowerAscii(name))))
+        document.RemoveKey(datafile::GridSection, name);
     return true;
   }, &written, &held);
   if (changedMeanwhile) {

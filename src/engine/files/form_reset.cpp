@@ -251,6 +251,9 @@ int ResetLoanCalculator(Workbench& bench) {
     form.SetState(GadgetCalcCdn, 1);
     form.SetState(GadgetCalcNonCdn, 0);
     form.SetState(GadgetCalcFrequencyCdn, PrefFrequency - 11);
+    // The ticked choice's list is the one the user picks from: a calculation
+    // before may have left it greyed with the other choice's.
+    form.SetEnabled(GadgetCalcFrequencyCdn, true);
     CheckOption(form, GadgetCalcBasis360x360, 3, 0);
     form.SetState(GadgetCalcFrequency, 2);
     form.SetEnabled(GadgetCalcFrequency, false);
@@ -264,6 +267,7 @@ int ResetLoanCalculator(Workbench& bench) {
     else if (PrefFrequency == FreqWeekly)
       item = 6;
     form.SetState(GadgetCalcFrequency, item);
+    form.SetEnabled(GadgetCalcFrequency, true);
     form.SetState(GadgetCalcFrequencyCdn, 2);
     form.SetEnabled(GadgetCalcFrequencyCdn, false);
     inWeeks = item == 1 || item == 6;

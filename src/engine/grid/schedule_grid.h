@@ -1,5 +1,5 @@
 #pragma once
-// The amortization schedule on screen: one row of ten texts per payment. It is
+// The amortization schedule on screen: one row of texts per payment. It is
 // the store the schedule list mirrors, the reports print and the data file saves.
 #include <array>
 #include <string>
@@ -19,8 +19,14 @@ enum GridColumn : int {
   ColBalance = 7,
   ColNoIntPaid = 8,  // accrued interest carried to the next row, "0" when none
   ColStatus = 9,     // status code, a comma and its colour
+  // What the user recorded of the payment, which no recomputation of the row
+  // changes (recorded_payment.h); empty for none. Neither shown nor part of
+  // the row's saved record.
+  ColRecorded = 10,
 };
-inline constexpr int GridColumns = 10;
+inline constexpr int GridColumns = 11;
+// The columns a saved row's record holds: 0 to 9.
+inline constexpr int RecordColumns = ColStatus + 1;
 
 // Status codes of column 9: 1 to 7 name the list column a cell edit changed.
 inline constexpr int StatusInserted = 8;

@@ -208,8 +208,13 @@ TEST_F(CopyValues, AValueWiderThanTheLoansFieldCopiesNothing) {
   const struct {
     GadgetId field;
     const char* value;
-  } cases[] = {{GadgetCalcRate, "100.0000"}, {GadgetCalcYears, "10000"}, {GadgetCalcMonths, "10000"},
-               {GadgetCalcWeeks, "10000"}};
+    const char* loanField;
+    const char* largest;
+  } cases[] = {{GadgetCalcRate, "100.0000", "Interest Rate", "99.9999"},
+               {GadgetCalcRate, "203.3106", "Interest Rate", "99.9999"},
+               {GadgetCalcYears, "10000", "Loan Term - Years", "9999"},
+               {GadgetCalcMonths, "10000", "Mos", "9999"},
+               {GadgetCalcWeeks, "10000", "Term - in WEEKS", "9999"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     CalculatorBench fresh;
@@ -219,8 +224,11 @@ TEST_F(CopyValues, AValueWiderThanTheLoansFieldCopiesNothing) {
     fresh.ui.Answer(mb::IdOk);
     CopyCalculatorValues(fresh.bench, fresh.shell, today);
     ASSERT_EQ(fresh.ui.Asked().size(), 1u);
-    EXPECT_EQ(fresh.ui.Asked()[0].title, "Illegal entry...");
-    EXPECT_EQ(fresh.ui.Asked()[0].text, "Your entry has more digits than this field can hold... please try again.");
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to proceed...");
+    EXPECT_EQ(fresh.ui.Asked()[0].text, std::string("The loan form's '") + c.loanField + "' field cannot hold " +
+                                            c.value + " (the most it holds is " + c.largest +
+                                            ")... nothing has been copied.\r\n\r\nPlease change the value in the "
+                                            "calculator and try again.");
     EXPECT_EQ(fresh.form.FocusedGadget(), c.field);
     EXPECT_EQ(fresh.form.Text(GadgetLoanAmount), "1.00");
   }

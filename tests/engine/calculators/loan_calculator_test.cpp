@@ -234,6 +234,37 @@ TEST(LoanCalculator, TermLimitsPassAtTheirEdges) {
   }
 }
 
+// A term solved for right at the limit is shown; one a payment more is not:
+// 100,000.00 at 6 % paid 526.50 a month takes exactly 600 months, 526.49 601,
+// and paid 121.45 a week on 365/365 2,600 weeks, 121.44 more than that.
+TEST(LoanCalculator, SolvedTermsStopAtTheirLimits) {
+  struct Case {
+    CalcKind kind;
+    const char* payment;
+    const char* term;  // "" when refused
+  };
+  const Case cases[] = {{Monthly, "526.50", "50/0"}, {Monthly, "526.49", ""},
+                        {Weekly, "121.45", "2600"}, {Weekly, "121.44", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.payment);
+    CalculatorBench calc;
+    calc.Choose(c.kind, 1);
+    calc.Enter("100,000.00", "6.0000", c.payment, "0", "0", "0");
+    calc.ui.Answer(mb::IdOk);
+    calc.Calculate();
+    if (*c.term) {
+      EXPECT_TRUE(calc.ui.Asked().empty());
+      EXPECT_EQ(calc.Term(), c.term);
+    } else {
+      ASSERT_EQ(calc.ui.Asked().size(), 1u);
+      EXPECT_EQ(calc.ui.Asked()[0].text,
+                "Your current input prevents me from completing the calculation.\r\n\r\n(At the existing Rate and "
+                "Payment the Loan Term would be longer than the maximum of 50 years.)");
+      EXPECT_EQ(calc.Term(), calc.form.Enabled(GadgetCalcWeeks) ? "0" : "0/0");
+    }
+  }
+}
+
 TEST(LoanCalculator, ZeroWeeksOfABiWeeklyLoanAreSolved) {
   CalculatorBench calc;
   calc.Choose(BiWeekly, 2);
@@ -349,3 +380,4 @@ TEST(LoanCalculator, CanadianSolveWritesOnlyTheSolvedField) {
 }
 
 }  // namespace
+

@@ -105,6 +105,26 @@ TEST_F(RightClick, TellsAndAsksBeforeTheEditorOpens) {
   }
 }
 
+// The questions break their lines only where a sentence, a paragraph or an
+// item of a list ends; the box wraps the rest to its own width.
+TEST(InterestOnlyQuestions, BreakLinesOnlyBetweenSentencesAndItems) {
+  for (const std::string& text : {InterestOnlyDateQuestion(), InterestOnlyRateQuestion(),
+                                  InterestOnlyPaymentQuestion(), InterestOnlyNote()}) {
+    size_t start = 0;
+    while (start <= text.size()) {
+      const size_t end = std::min(text.find("\r\n", start), text.size());
+      const std::string line = text.substr(start, end - start);
+      if (!line.empty()) {
+        EXPECT_NE(line.front(), ' ') << line;
+        const bool ends = line.ends_with(".") || line.ends_with("?") || line.ends_with(":") ||
+                          line.ends_with(")") || line.ends_with("]") || line.ends_with("-OR-");
+        EXPECT_TRUE(ends) << line;
+      }
+      start = end + 2;
+    }
+  }
+}
+
 TEST(ApplyToAllBox, IsOfferedByColumnAndFixedPrincipal) {
   const struct {
     int column;

@@ -209,6 +209,28 @@ TEST_F(InsertPaymentTest, InterestPaidIsReconciledWithWhatAccrued) {
   EXPECT_EQ(state.focus, GadgetInsPrincipal);
 }
 
+// A payment inserted in the interest-free period accrues nothing, so 0 typed
+// as its interest paid leaves nothing unpaid: nothing is asked, nothing is
+// carried on, and the row inserted pays no interest and carries none.
+TEST_F(InsertPaymentTest, NoInterestPaidInTheInterestFreePeriodAsksNothing) {
+  LoanTerms terms;
+  terms.noint = 3;
+  b.Calculate(terms);
+  Open(1);
+  b.ui = ScriptedUi{};
+  ASSERT_TRUE(Type(GadgetInsDate, "2/16/2024"));
+  EXPECT_EQ(Text(GadgetInsInterest), "0.00");
+  ASSERT_TRUE(Type(GadgetInsPayment, "500"));
+  ASSERT_TRUE(Type(GadgetInsInterest, "0"));
+  EXPECT_TRUE(b.ui.Asked().empty());
+  EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
+  b.session.FormParam = FormParamValue::ModeAccept;
+  ASSERT_TRUE(InsertAcceptedPayment(b.bench, b.edit));
+  EXPECT_EQ(b.Grid()[1][ColInterest], "0.00");
+  EXPECT_EQ(b.Grid()[1][ColNoIntPaid], "0");
+  EXPECT_EQ(b.Grid()[2][ColInterest], "0.00");
+}
+
 // What the payment before carries on reaches the inserted payment's interest:
 // interest it left unpaid is added, an overage it received deducted, and an
 // overage the interest cannot take is refused on Accept, never lost. At a rate
@@ -228,7 +250,9 @@ TEST_F(InsertPaymentTest, InterestTakesWhatThePaymentBeforeCarriesOn) {
     b.Grid()[0][ColNoIntPaid] = c.carried;
     Open(1);
     ASSERT_TRUE(Type(GadgetInsDate, "2/16/2024"));
-    if (c.rate) ASSERT_TRUE(Type(GadgetInsRate, c.rate));
+    if (c.rate) {
+      ASSERT_TRUE(Type(GadgetInsRate, c.rate));
+    }
     EXPECT_EQ(Text(GadgetInsInterest), c.interest);
     EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
     b.ui = ScriptedUi({mb::IdOk});
@@ -378,7 +402,9 @@ TEST_F(InsertPaymentTest, AcceptChecksEveryFieldAgain) {
     std::vector<std::string> asked;
     for (const auto& box : b.ui.Asked()) asked.push_back(box.text);
     EXPECT_EQ(asked, c.asked);
-    if (c.refocused != GadgetId{}) EXPECT_EQ(state.focus, c.refocused);
+    if (c.refocused != GadgetId{}) {
+      EXPECT_EQ(state.focus, c.refocused);
+    }
     EXPECT_EQ(Text(c.shown), c.shownText);
   }
   Open(3);

@@ -11,7 +11,12 @@
 std::optional<InsertCommand> ParseInsertCommand(const std::string& argument) {
   const size_t equals = argument.find('=');
   if (equals == std::string::npos || equals == 0) return std::nullopt;
-  return InsertCommand{argument.substr(0, equals), argument.substr(equals + 1)};
+  InsertCommand command{argument.substr(0, equals), argument.substr(equals + 1), std::nullopt};
+  if (const size_t slash = command.amount.find('/'); slash != std::string::npos) {
+    command.interest = command.amount.substr(slash + 1);
+    command.amount.resize(slash);
+  }
+  return command;
 }
 
 namespace {
@@ -48,7 +53,8 @@ std::string RunInsertCommand(Workbench& bench, ScheduleEdit& edit, const InsertC
   FillInsertPayment(bench, state);
   const GadgetId amount = form.Enabled(GadgetInsPayment) ? GadgetInsPayment : GadgetInsPrincipal;
   const bool accepted = TypeInto(bench, edit, state, GadgetInsDate, command.date) &&
-                        TypeInto(bench, edit, state, amount, command.amount);
+                        TypeInto(bench, edit, state, amount, command.amount) &&
+                        (!command.interest || TypeInto(bench, edit, state, GadgetInsInterest, *command.interest));
   // A recalculation that stopped with a message inserted nothing.
   const bool inserted = accepted && InsertAcceptedPayment(bench, edit);
   if (!accepted) ResetInsertChoices(form, edit);

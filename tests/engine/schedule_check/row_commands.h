@@ -10,6 +10,8 @@
 struct InsertCommand {
   std::string date;    // typed into the date field
   std::string amount;  // typed into the payment field, or the principal field when that is the one open
+  // Typed into the interest-paid field last, when given: DATE=AMOUNT/INTEREST.
+  std::optional<std::string> interest = std::nullopt;
 };
 // Nothing for text without "=" or with an empty date.
 std::optional<InsertCommand> ParseInsertCommand(const std::string& argument);

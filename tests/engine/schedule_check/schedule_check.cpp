@@ -1,5 +1,5 @@
-// schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT] [--delete ROW]...
-//                [--after OTHER.vnx]...
+// schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT[/INTEREST]] [--delete ROW]
+//                [--save-reopen]... [--after OTHER.vnx]...
 //                [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]
 //                [--html-schedule OUT.html] [--html-summary OUT.html]
 //                [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]
@@ -8,7 +8,9 @@
 // cannot read is told on standard error, as the window tells it, and the loan
 // is calculated from its terms), applies the cell edits,
 // inserts and deletes in command-line order as the schedule's cell editor and
-// buttons would, and prints the schedule as the
+// buttons would (--save-reopen saves the loan with its modified schedule to a
+// file of its own and opens that file, as Save As and Open would, between two
+// steps), and prints the schedule as the
 // export writes it, without the title line, so whole loans can be checked
 // against expected rows. --pdf-schedule and --pdf-summary write the PDF reports
 // of the edited loan instead, as the print commands would (the file's report
@@ -40,6 +42,7 @@
 #include "row_commands.h"
 #include "command_states.h"
 #include "cp1252.h"
+#include "data_file_save.h"
 #include "date64.h"
 #include "export_grid.h"
 #include "file_dialog_doubles.h"
@@ -126,9 +129,23 @@ int WriteHtml(const ReportInput& input, const std::string& out, HtmlReportKind k
   return 1;
 }
 
+// Save As to `path` keeping the modified schedule, then Open of that file.
+std::string SaveAndReopen(Workbench& bench, const std::string& path) {
+  auto& ui = static_cast<ToolUi&>(bench.ui);
+  const bool yes = ui.answerYes;
+  ui.answerYes = true;  // "Would you like to save the values from your Modified Amortization Schedule?"
+  const int saved = SaveDataFile(bench, path);
+  ui.answerYes = yes;
+  if (saved != 1) return "the loan could not be saved to " + path;
+  ui.dataError.clear();
+  if (OpenAsTheOpenCommand(bench, path) != OpenedLoan::Ready) return "the saved loan could not be opened again";
+  if (!ui.dataError.empty()) return "the saved schedule could not be read again: " + ui.dataError;
+  return "";
+}
+
 constexpr const char* kUsage =
-    "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT]\n"
-    "                      [--delete ROW]... [--after OTHER.vnx]...\n"
+    "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT[/INTEREST]]\n"
+    "                      [--delete ROW] [--save-reopen]... [--after OTHER.vnx]...\n"
     "                      [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]\n"
     "                      [--html-schedule OUT.html] [--html-summary OUT.html]\n"
     "                      [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]\n"
@@ -138,8 +155,10 @@ constexpr const char* kUsage =
     "  (the payment of an interest-only row records the amount received, the difference to\n"
     "  principal; + keeps the remaining interest-only payments; a trailing ~ instead carries the\n"
     "  difference to the next scheduled interest payment)\n"
-    "  --insert: a payment on DATE paying AMOUNT (the principal on a fixed-principal loan),\n"
-    "  before the first payment due after DATE; --delete: payment ROW, answered Yes.\n"
+    "  --insert DATE=AMOUNT[/INTEREST]: a payment on DATE paying AMOUNT (the principal on a\n"
+    "  fixed-principal loan) and, when given, INTEREST of its interest (less than is due is\n"
+    "  confirmed), before the first payment due after DATE; --delete: payment ROW, answered Yes;\n"
+    "  --save-reopen: the loan saved with its modified schedule and opened again.\n"
     "  Steps run in command-line order.\n"
     "  --after: OTHER is opened and calculated first, in the same process.\n"
     "  The reports and the coupon book asked for are written instead of the printed schedule.\n";
@@ -150,8 +169,9 @@ int main(int argc, char** argv) {
   std::string path;
   std::vector<std::string> before;  // the loans opened first
   bool yes = true;
-  // An edit, an insert, or the payment number to delete.
-  std::vector<std::variant<CellEditCommand, InsertCommand, int>> steps;
+  // An edit, an insert, the payment number to delete, or a save and reopen.
+  struct SaveReopen {};
+  std::vector<std::variant<CellEditCommand, InsertCommand, int, SaveReopen>> steps;
   std::string pdfSchedule, pdfSummary, htmlSchedule, htmlSummary;
   CouponBookCommand coupons;
   for (int i = 1; i < argc; ++i) {
@@ -181,6 +201,8 @@ int main(int argc, char** argv) {
         break;
       }
       steps.emplace_back(std::in_place_type<int>, std::stoi(row));
+    } else if (arg == "--save-reopen") {
+      steps.emplace_back(SaveReopen{});
     } else if (arg == "--pdf-schedule" && i + 1 < argc) {
       pdfSchedule = argv[++i];
     } else if (arg == "--pdf-summary" && i + 1 < argc) {
@@ -242,8 +264,10 @@ int main(int argc, char** argv) {
       problem = RunCellEditCommand(loan.bench, edit, *command);
     else if (const auto* insert = std::get_if<InsertCommand>(&step))
       problem = RunInsertCommand(loan.bench, edit, *insert);
+    else if (const int* row = std::get_if<int>(&step))
+      problem = RunDeleteCommand(loan.bench, edit, *row);
     else
-      problem = RunDeleteCommand(loan.bench, edit, std::get<int>(step));
+      problem = SaveAndReopen(loan.bench, folder.Path() + "/Data/saved.vnx");
     if (problem == kCellEditRefused) return Refused(loan.ui);
     if (!problem.empty()) {
       std::cerr << "schedule-check: " << problem << "\n";

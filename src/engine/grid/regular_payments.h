@@ -3,16 +3,13 @@
 // interest-free and the interest-only payments are the loan's first regular
 // payments, counted as its term counts them: a payment inserted between two
 // due dates is none of them and does not move the count on.
-#include "form.h"
 #include "schedule_grid.h"
+
+bool IsInsertedRow(const AmortizationGrid::Row& row);
 
 // The regular payments (every row but the inserted ones) among grid rows 0 to
 // `row` - 1.
 int RegularPaymentsBefore(const AmortizationGrid& grid, int row);
-
-// The loan's interest-free payments as the form holds them: none while it has
-// interest-only payments.
-int InterestFreePayments(const Form& form);
 
 // A row after which `regularBefore` regular payments came lies in the
 // interest-free period of a loan with `interestFree` such payments while that
