@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QSizeF>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -236,8 +237,10 @@ void FitTables(QTextDocument& document, double room) {
 
 }  // namespace
 
-void FitDocumentToPageWidth(QTextDocument& document) {
+void LayOutForPageWidth(QTextDocument& document, const QSizeF& page) {
+  // Before the page size, which lays the document out.
   BreakBetweenWords(document);
+  document.setPageSize(page);
   const double room = FlowWidth(document);
   FitWords(document, room);
   LetWordsWrap(document, room);

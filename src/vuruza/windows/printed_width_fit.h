@@ -7,8 +7,9 @@
 // browser wraps them, while its figures stay whole; a row or a table still
 // wider than the page, and a word wider than the page, have their text set
 // smaller, in whole points. No word is ever broken inside.
+class QSizeF;
 class QTextDocument;
 
-// `document` has its paint device and page size already; it is laid out
-// again as it is changed.
-void FitDocumentToPageWidth(QTextDocument& document);
+// Lays `document` out for pages of `page` (device units of its layout's paint
+// device, which is set already), fitted to the page's width.
+void LayOutForPageWidth(QTextDocument& document, const QSizeF& page);

@@ -128,8 +128,7 @@ void PrintReportDocument(const QTextDocument& source, QPrinter& printer, const P
                     paper.width() - (Inches(setup[2]) + Inches(setup[3])) * dpiX,
                     paper.height() - (Inches(setup[4]) + Inches(setup[5])) * dpiY);
   document->documentLayout()->setPaintDevice(&printer);
-  document->setPageSize(body.size());
-  FitDocumentToPageWidth(*document);
+  LayOutForPageWidth(*document, body.size());
   SplitBlocksAtPageBreaks(*document);
   const int pages = document->pageCount();
   const std::string date = FormatDate64Locale(Date64Now());
