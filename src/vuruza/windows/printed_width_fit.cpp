@@ -1,9 +1,9 @@
 #include "printed_width_fit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QSizeF>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QSizeF>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -20,6 +20,7 @@ namespace {
 // as fitting: the layout rounds its columns.
 constexpr double kSlack = 1;
 
+// A cell's text of words, as against a figure, a date or a payment number.
 bool HoldsLetters(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
@@ -29,6 +30,14 @@ bool HoldsLetters(const QString& text) {
 QAbstractTextDocumentLayout& LaidOut(const QTextDocument& document) {
   document.documentLayout()->documentSize();
   return *document.documentLayout();
+}
+
+// Lines break between words only, never inside a word as the toolkit would
+// where a word is wider than its line.
+void BreakBetweenWords(QTextDocument& document) {
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WordWrap);
+  document.setDefaultTextOption(option);
 }
 
 // A run of text in one size, in points as it was composed.
@@ -126,12 +135,22 @@ void FitWords(QTextDocument& document, double room) {
   for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
     const QTextBlock block = it.currentBlock();
     if (!block.isValid()) continue;
-    const auto fits = [&document, block, room] {
-      return block.layout()->minimumWidth() <= room + kSlack;
-    };
+    const auto fits = [block, room] { return block.layout()->minimumWidth() <= room + kSlack; };
     if (!fits()) fittings.push_back({PiecesOf(document, block.position(), block.position()), fits});
   }
   CapToFit(document, fittings);
+}
+
+// The tables of the page's own flow.
+std::vector<QTextTable*> Tables(const QTextDocument& document) {
+  std::vector<QTextTable*> tables;
+  for (QTextFrame* frame : document.rootFrame()->childFrames())
+    if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
+  return tables;
+}
+
+bool TableFits(const QTextDocument& document, QTextTable& table, double room) {
+  return document.documentLayout()->frameBoundingRect(&table).width() <= room + kSlack;
 }
 
 // The cells of a table by row, a cell that spans rows or columns in the row
@@ -160,25 +179,6 @@ double RowExcess(const QTextDocument& document, QTextTable& table, const std::ve
     excess += widest - (first.layout()->lineCount() > 0 ? first.layout()->lineAt(0).width() : 0);
   }
   return excess;
-}
-
-bool TableFits(const QTextDocument& document, QTextTable& table, double room) {
-  return document.documentLayout()->frameBoundingRect(&table).width() <= room + kSlack;
-}
-
-std::vector<QTextTable*> Tables(const QTextDocument& document) {
-  std::vector<QTextTable*> tables;
-  for (QTextFrame* frame : document.rootFrame()->childFrames())
-    if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
-  return tables;
-}
-
-// Lines break between words only, never inside a word as the toolkit would
-// where a word is wider than its line.
-void BreakBetweenWords(QTextDocument& document) {
-  QTextOption option = document.defaultTextOption();
-  option.setWrapMode(QTextOption::WordWrap);
-  document.setDefaultTextOption(option);
 }
 
 // The cells of a table too wide for the page that hold words wrap them, as a
