@@ -262,6 +262,74 @@ TEST_F(CouponBookTest, NamesAndAddressesPrintWholeInTheirBlocks) {
   }
 }
 
+// A block whose lines fill its rows exactly keeps the block's own size, read
+// back from the size the file sets its lines in on every coupon: the lender's
+// two lines in the coupon's last two rows at 10 points (a name as wide as the
+// line included), the lender's name in three lines on the stub at 7. A name
+// a hair wider than the line runs on to a third row, and the lender's lines
+// are set at 9 points, where the name is one line again.
+TEST_F(CouponBookTest, TextBlocksThatExactlyFillTheirRowsKeepTheirSize) {
+  // The widest texts one line of the block takes, by the writer's own measure.
+  PdfCreate("P", "", "612.00,792.00");
+  PdfAddPageDefault();
+  PdfSetFont("Arial", "B", 10);
+  const std::string wideName = PdfCutText(
+      "Refinancing of the harbour warehouse and the adjoining cold storage buildings on the north pier", 140);
+  const std::string hairWider = wideName + "W";
+  ASSERT_NE(PdfCutText(hairWider, 140), hairWider);
+  PdfSetFont("Arial", "B", 9);
+  ASSERT_EQ(PdfCutText(hairWider, 140), hairWider);
+  PdfSetFont("Arial", "", 7);
+  const std::string stubWord = PdfCutText(std::string(40, 'M'), 42);
+  ASSERT_NE(PdfCutText(stubWord + " M", 42), stubWord + " M");
+  // The size and the count of each block's lines on a coupon; 0: not looked at.
+  struct Block {
+    double points;
+    int lines;
+  };
+  struct Case {
+    const char* what;
+    std::string name;
+    Block lender, stub;
+  };
+  const Case cases[] = {
+      {"a name and an address of one line each", "First Bank", {10, 2}, {7, 1}},
+      {"a name as wide as the line", wideName, {10, 2}, {0, 0}},
+      {"a name a hair wider than the line", hairWider, {9, 2}, {0, 0}},
+      {"a name of three lines on the stub", stubWord + " " + stubWord + " " + stubWord, {0, 0}, {7, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input.lenderName = c.name;
+    input.design.nameOnStub = true;
+    input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), 4);
+    ASSERT_TRUE(ComposeCouponBook(input, {CouponOrderSequential, false}, ""));
+    int lenderLines = 0, stubLines = 0;
+    for (const ShownText& shown : ShownTexts(PageContent(Save(), 1))) {
+      const double left = shown.x / kPointsPerMm, baseline = (792 - shown.y) / kPointsPerMm;
+      const int slot = static_cast<int>((baseline - 2) / 70);
+      const double below = baseline - (slot == 0 ? 3 : slot * 70 + 2);
+      if (left > 60 && below > 48 && below <= 56) {
+        ++lenderLines;
+        if (c.lender.points > 0) {
+          EXPECT_EQ(shown.size, c.lender.points) << shown.text;
+        }
+      } else if (left < 53 && below <= 8) {
+        ++stubLines;
+        if (c.stub.points > 0) {
+          EXPECT_EQ(shown.size, c.stub.points) << shown.text;
+        }
+      }
+    }
+    if (c.lender.lines > 0) {
+      EXPECT_EQ(lenderLines, 4 * c.lender.lines);
+    }
+    if (c.stub.lines > 0) {
+      EXPECT_EQ(stubLines, 4 * c.stub.lines);
+    }
+  }
+}
+
 TEST_F(CouponBookTest, CutLinesAfterSlotsZeroToTwoOnly) {
   const auto cutLines = [&](int count, CouponOrder order, bool asked, int page) {
     input.rows = MonthlyCouponRows(Date64Make(2024, 1, 15, 0, 0, 0), count);

@@ -1,11 +1,17 @@
 // Printing a report document to a PDF file through the preview's print path:
 // the page set-up's header and footer with their codes, repeated column
 // headings, row shading.
+#include <QFontDialog>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QListView>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "date_text.h"
@@ -219,6 +225,136 @@ TEST(ReportPrintingTest, OrdinaryFiguresPrintWholeAtTheReportSize) {
         EXPECT_GE(seen, kind == HtmlReportKind::Summary ? 11 : 60);
       }
     }
+  }
+}
+
+// The sizes the preview's font dialog offers, for the report font: those of its
+// size list, each raised to the 8 points a report takes at least, and the
+// largest its size box takes typed.
+std::set<double> SizesTheFontDialogOffers(const QFontDialog& dialog) {
+  std::set<double> sizes;
+  for (const QListView* list : dialog.findChildren<QListView*>()) {
+    std::set<double> listed;
+    bool allNumbers = list->model()->rowCount() > 0;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+      bool number = false;
+      listed.insert(std::max(8, list->model()->index(row, 0).data().toString().toInt(&number)));
+      allNumbers = allNumbers && number;
+    }
+    if (allNumbers) sizes.insert(listed.begin(), listed.end());
+  }
+  for (const QLineEdit* line : dialog.findChildren<QLineEdit*>())
+    if (const auto* whole = qobject_cast<const QIntValidator*>(line->validator())) sizes.insert(whole->top());
+  return sizes;
+}
+
+// Every report printed on A4, the narrower paper, in the report font at every
+// size the font dialog offers, in Arial and in the face the dialog opens at
+// for it (another face where Arial is not installed, often a wider one), with
+// the widest figures, long names, long header texts and comments: every word
+// prints inside the page's body across and on the paper, each figure whole,
+// and the labels and figures are all there. A cell too narrow for its text
+// wraps it between words; a word or a figure wider than its room is set
+// smaller.
+TEST(ReportPrintingTest, EveryWordPrintsInsideThePageAtEverySizeTheFontDialogOffers) {
+  REQUIRE_TOOL("pdftotext");
+  ShellTestApp();
+  LocaleSetup(DotLocale());
+  const QFontDialog dialog(QFont("Arial", 10));
+  const std::set<double> sizes = SizesTheFontDialogOffers(dialog);
+  for (const double size : {8.0, 10.0, 12.0, 72.0}) ASSERT_TRUE(sizes.contains(size)) << size;
+  const std::string opened = dialog.currentFont().family().toStdString();
+  const std::string name =
+      "Refinancing of the harbour warehouse and the adjoining cold storage buildings on the north pier for the "
+      "regional fishing cooperative";
+  ReportInput input = LoanOfLikePayments(name.c_str(), "999,999,999.99", 13,
+                                         {"", "6.0000", "999,999,999.99", "999,999,999.99", "999,999,999.99",
+                                          "999,999,999.99", "999,999,999.99", "999,999,999.99", "0"});
+  input.options.headerFileRead = true;
+  const std::string longWord(120, 'X');
+  input.options.headerLines = {"h1=" + name + "~Arial~12~1~0~0~1", "h2=" + longWord + "~Arial~12~0~0~0~1"};
+  input.options.commentsOnSchedule = input.options.commentsOnSummary = true;
+  input.options.comments[0] = {name, "1"};
+  BreakevenTexts breakeven;
+  breakeven.name = name;
+  breakeven.step1 = "STEP 1 - Enter your actual/estimated refinancing closing costs:";
+  breakeven.step2 = "STEP 2 - Compute your monthly savings:";
+  breakeven.labels = {"Loan fees and points:", "Credit reports:", "Title searches:", "Appraisal fees:", "Other:",
+                      "Current monthly payment:", "Estimated monthly payment after refinancing:"};
+  breakeven.values = {"999,999,999.99", "999,999,999.99", "999,999,999.99", "999,999,999.99",
+                      "999,999,999.99", "999,999,999.99", "999,999,999.98"};
+  breakeven.total = "4,999,999,999.95";
+  breakeven.savings = "0.01";
+  breakeven.months = "499999999995";
+  const std::set<std::string> figures = {"999,999,999.99",    "$999,999,999.99",    "999,999,999.98",
+                                         "11,999,999,999.88", "12,999,999,999.87", "12,999,999,999.87*",
+                                         "4,999,999,999.95",  "499999999995"};
+  // Labels and figures of each report that must all be printed.
+  const std::map<HtmlReportKind, std::vector<std::string>> printed = {
+      {HtmlReportKind::Schedule,
+       {"Due", "Date", "Prin.", "Balance", "totals:", "TOTALS", "cooperative", longWord, "$999,999,999.99",
+        "999,999,999.99", "12,999,999,999.87"}},
+      {HtmlReportKind::Summary,
+       {"Interest", "Balance", "GRAND", "TOTALS", "cooperative", longWord, "999,999,999.99", "12,999,999,999.87*"}},
+      {HtmlReportKind::Breakeven,
+       {"Breakeven", "Calculation", "Number", "months", "even", "costs:", "cooperative", "999,999,999.98",
+        "4,999,999,999.95", "499999999995"}}};
+  QTemporaryDir dir;
+  for (const HtmlReportKind kind : {HtmlReportKind::Schedule, HtmlReportKind::Summary, HtmlReportKind::Breakeven}) {
+    const PageSetupValues setup = ReportPageSetup(kind, name, name, true);
+    const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const double left = textkit::ParseDoublePrefix(setup[2]) * 72;
+    const double right = page.width() - textkit::ParseDoublePrefix(setup[3]) * 72;
+    for (const std::string& face : std::set<std::string>{"Arial", opened}) {
+      for (const double size : sizes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " in " + face + " " + std::to_string(size) + "pt");
+        HtmlLook look;
+        look.fontName = face;
+        look.fontSize = size;
+        const std::string html = ComposeReportHtml(kind, "Report", look, input, breakeven).html;
+        const std::vector<PdfWord> words = PrintedWords(html, QPageSize::A4, setup, dir);
+        for (const PdfWord& word : words) {
+          EXPECT_GE(word.xMin, left - 1) << word.text;
+          EXPECT_LE(word.xMax, right + 1) << word.text;
+          EXPECT_GE(word.yMin, 0) << word.text;
+          EXPECT_LE(word.yMax, page.height()) << word.text;
+          if (word.text.find("99") != std::string::npos) {
+            EXPECT_TRUE(figures.contains(word.text)) << "split: " << word.text;
+          }
+        }
+        for (const std::string& text : printed.at(kind))
+          EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; }))
+              << "missing: " << text;
+      }
+    }
+  }
+}
+
+// A paragraph, and a cell, whose lines run on to the next page print each line
+// once, inside the page: none is written again above the next page's top,
+// where the clip hides it on paper but a reader's search finds it.
+TEST(ReportPrintingTest, LinesRunningOnToTheNextPagePrintOnceInsideThePage) {
+  REQUIRE_TOOL("pdftotext");
+  ShellTestApp();
+  std::string lines;
+  for (int i = 0; i < 90; ++i) lines += "Line " + std::to_string(i) + "<br>";
+  const PageSetupValues setup{"", "", "1", "1", "1", "1", "yes"};
+  QTemporaryDir dir;
+  for (const std::string& html :
+       {"<html><body><p>" + lines + "</p></body></html>",
+        "<html><body><table width='100%'><tr><td>" + lines + "</td><td>Beside</td></tr></table></body></html>"}) {
+    const std::vector<PdfWord> words = PrintedWords(html, QPageSize::A4, setup, dir);
+    ASSERT_FALSE(words.empty());
+    EXPECT_GE(words.back().page, 2);
+    std::set<std::string> numbers;
+    for (const PdfWord& word : words) {
+      EXPECT_GE(word.yMin, 72 - 1) << word.text;
+      EXPECT_LE(word.yMax, 842 - 72 + 1) << word.text;
+      if (word.text != "Line" && word.text != "Beside") {
+        EXPECT_TRUE(numbers.insert(word.text).second) << "twice: " << word.text;
+      }
+    }
+    EXPECT_EQ(numbers.size(), 90u);
   }
 }
 

@@ -14,6 +14,8 @@
 #include "date64.h"
 #include "date_text.h"
 #include "decimal_text.h"
+#include "printed_page_breaks.h"
+#include "printed_width_fit.h"
 #include "text_scan.h"
 
 namespace {
@@ -110,6 +112,8 @@ PageLine ExpandPageCodes(const std::string& text, const std::string& title, int 
 void PrintReportDocument(const QTextDocument& source, QPrinter& printer, const PageSetupValues& setup,
                          const std::string& title) {
   std::unique_ptr<QTextDocument> document(source.clone());
+  // The copy is fitted to the paper by many edits that none will undo.
+  document->setUndoRedoEnabled(false);
   // The copy comes with the view's page size and would be laid out at the
   // view's width as soon as it gets its layout below: with none until the
   // paper's is set, it is laid out once, for the paper.
@@ -124,7 +128,8 @@ void PrintReportDocument(const QTextDocument& source, QPrinter& printer, const P
                     paper.width() - (Inches(setup[2]) + Inches(setup[3])) * dpiX,
                     paper.height() - (Inches(setup[4]) + Inches(setup[5])) * dpiY);
   document->documentLayout()->setPaintDevice(&printer);
-  document->setPageSize(body.size());
+  LayOutForPageWidth(*document, body.size());
+  SplitBlocksAtPageBreaks(*document);
   const int pages = document->pageCount();
   const std::string date = FormatDate64Locale(Date64Now());
   QFont lineFont("Arial");

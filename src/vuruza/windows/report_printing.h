@@ -26,6 +26,7 @@ PageLine ExpandPageCodes(const std::string& text, const std::string& title, int 
                          const std::string& date);
 
 // Prints a copy of `document` on `printer` (already set up by a dialog or for
-// a file); `title` stands for "&w".
+// a file); `title` stands for "&w". The copy is fitted to the page's width and
+// split where its pages end; `document`, the view's, is left as it is.
 void PrintReportDocument(const QTextDocument& document, QPrinter& printer, const PageSetupValues& setup,
                          const std::string& title);

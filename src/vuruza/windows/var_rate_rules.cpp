@@ -31,17 +31,16 @@ VarRateDoubt DoubtAbout(const VarRateEntries& e) {
 std::string VarRateDoubtQuestion(VarRateDoubt doubt) {
   switch (doubt) {
     case VarRateDoubt::NoFirstAdjustment:
-      return std::string("The 'First rate adjustment due' fields are blank, which will effectively create a fixed "
-                         "rate schedule.\r\r") +
-             "Do you want to continue?   (Clicking YES will change the Interest Rate Type back to 'Fixed Rate.')";
+      return "The 'First rate adjustment due' fields are blank, which will effectively create a fixed rate "
+             "schedule.\r\rDo you want to continue?   (Clicking YES will change the Interest Rate Type back to "
+             "'Fixed Rate.')";
     case VarRateDoubt::NoLaterAdjustments:
-      return std::string("The 'Rate adjustments due...' fields are blank, which will result in no additional rate "
-                         "changes after the first.\r\n\r\n") +
-             "Do you want to continue?";
+      return "The 'Rate adjustments due...' fields are blank, which will result in no additional rate changes after "
+             "the first.\r\n\r\nDo you want to continue?";
     case VarRateDoubt::NoMaxChange:
-      return std::string("The 'Max rate change per adjustment' field equals zero, which will effectively 'project' a "
-                         "fixed rate schedule.\r\n\r\n") +
-             "Do you want to continue?   (Clicking YES will uncheck the 'Project worst case scenario' field)";
+      return "The 'Max rate change per adjustment' field equals zero, which will effectively 'project' a fixed rate "
+             "schedule.\r\n\r\nDo you want to continue?   (Clicking YES will uncheck the 'Project worst case "
+             "scenario' field)";
     case VarRateDoubt::None: break;
   }
   return "";

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +51,41 @@ inline std::string PageContent(const std::string& file, int page) {
   at = file.find(">>\nstream\n", at);
   if (at == std::string::npos) return {};
   return file.substr(at + 10, length);
+}
+
+// A text a page shows: where its line starts, in points from the page's
+// bottom-left corner as the content stream places it, and the size of the
+// font it is shown in.
+struct ShownText {
+  double x = 0, y = 0, size = 0;
+  std::string text;
+};
+
+// Every text a page's content stream shows ("x y Td (text) Tj"), in order, at
+// the size the last "Tf" before it set.
+inline std::vector<ShownText> ShownTexts(const std::string& content) {
+  static const std::regex op(R"(([0-9.]+) Tf|([-0-9.]+) ([-0-9.]+) Td \(((?:\\.|[^\\)])*)\) Tj)");
+  const auto number = [](const std::ssub_match& match) {
+    double value = 0;
+    std::from_chars(&*match.first, &*match.first + match.length(), value);
+    return value;
+  };
+  std::vector<ShownText> shown;
+  double size = 0;
+  for (auto it = std::sregex_iterator(content.begin(), content.end(), op); it != std::sregex_iterator(); ++it) {
+    const std::smatch& found = *it;
+    if (found[1].matched) {
+      size = number(found[1]);
+      continue;
+    }
+    std::string text;
+    for (auto c = found[4].first; c != found[4].second; ++c) {
+      if (*c == '\\' && c + 1 != found[4].second) ++c;
+      text += *c;
+    }
+    shown.push_back({number(found[2]), number(found[3]), size, text});
+  }
+  return shown;
 }
 
 inline std::vector<std::string> Lines(const std::string& text) {

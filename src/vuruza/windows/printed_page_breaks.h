@@ -1,0 +1,11 @@
+#pragma once
+// A paragraph or a cell whose lines run on from one printed page to the next
+// is drawn whole for each page it touches, and the toolkit's text layout then
+// draws, besides the lines inside the page, the last line before it: clipped
+// away on paper, yet written into the file above the page's top, where a PDF
+// reader's search and text extraction find it a second time. Such a paragraph
+// is split where its page ends, so that each piece lies on one page.
+class QTextDocument;
+
+// `document` has its paint device and page size already.
+void SplitBlocksAtPageBreaks(QTextDocument& document);

@@ -1,0 +1,249 @@
+#include "printed_width_fit.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QSizeF>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QTextTableCell>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// A width may exceed the room by this much of a device unit and still count
+// as fitting: the layout rounds its columns.
+constexpr double kSlack = 1;
+
+// A cell's text of words, as against a figure, a date or a payment number.
+bool HoldsLetters(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// The layout follows a change lazily: the whole document is laid out before
+// a width is read.
+QAbstractTextDocumentLayout& LaidOut(const QTextDocument& document) {
+  document.documentLayout()->documentSize();
+  return *document.documentLayout();
+}
+
+// Lines break between words only, never inside a word as the toolkit would
+// where a word is wider than its line.
+void BreakBetweenWords(QTextDocument& document) {
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WordWrap);
+  document.setDefaultTextOption(option);
+}
+
+// A run of text in one size, in points as it was composed.
+struct Piece {
+  int from, to;
+  double points;
+};
+
+// The runs of the blocks from `first` to `last` (positions), those set in
+// points (a size of a pixel count or of one point is left alone).
+std::vector<Piece> PiecesOf(const QTextDocument& document, int first, int last) {
+  std::vector<Piece> pieces;
+  for (QTextBlock block = document.findBlock(first); block.isValid() && block.position() <= last;
+       block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      if (format.hasProperty(QTextFormat::FontPixelSize)) continue;
+      const double points = format.fontPointSize() > 0 ? format.fontPointSize() : document.defaultFont().pointSizeF();
+      if (points > 1) pieces.push_back({fragment.position(), fragment.position() + fragment.length(), points});
+    }
+  return pieces;
+}
+
+// Text to be set no larger than the largest whole size at which `fits` holds.
+struct Fitting {
+  std::vector<Piece> pieces;
+  std::function<bool()> fits;
+};
+
+// Sets each fitting's pieces no larger than the largest whole size at which
+// it fits, its smaller pieces left as they are, so that what was one size
+// stays one size; one point when nothing fits (a table whose rules and spacing
+// alone are too wide). The sizes are sought side by side, the document laid
+// out once a step for all of them.
+void CapToFit(QTextDocument& document, const std::vector<Fitting>& fittings) {
+  struct Search {
+    int fitting = 1, overflowing = 1, trying = 1;
+  };
+  std::vector<Search> searches(fittings.size());
+  for (std::size_t i = 0; i < fittings.size(); ++i)
+    for (const Piece& piece : fittings[i].pieces)
+      searches[i].overflowing = std::max(searches[i].overflowing, static_cast<int>(std::ceil(piece.points)));
+  QTextCursor cursor(&document);
+  const auto capAt = [&](const Fitting& fitting, int cap) {
+    for (const Piece& piece : fitting.pieces) {
+      cursor.setPosition(piece.from);
+      cursor.setPosition(piece.to, QTextCursor::KeepAnchor);
+      QTextCharFormat size;
+      size.setFontPointSize(std::min(piece.points, static_cast<double>(cap)));
+      cursor.mergeCharFormat(size);
+    }
+  };
+  for (bool open = true; open;) {
+    open = false;
+    cursor.beginEditBlock();
+    for (std::size_t i = 0; i < fittings.size(); ++i) {
+      Search& search = searches[i];
+      if (search.overflowing - search.fitting <= 1) continue;
+      search.trying = (search.fitting + search.overflowing) / 2;
+      capAt(fittings[i], search.trying);
+      open = true;
+    }
+    cursor.endEditBlock();
+    if (!open) break;
+    LaidOut(document);
+    for (std::size_t i = 0; i < fittings.size(); ++i) {
+      Search& search = searches[i];
+      if (search.trying > search.fitting && search.trying < search.overflowing)
+        (fittings[i].fits() ? search.fitting : search.overflowing) = search.trying;
+    }
+  }
+  cursor.beginEditBlock();
+  for (std::size_t i = 0; i < fittings.size(); ++i) capAt(fittings[i], searches[i].fitting);
+  cursor.endEditBlock();
+}
+
+// The width of the page's own flow: the page's less the document's margin on
+// either side, which is where the flow's lines start (the layout scales the
+// margin to the printer). A line's own width will not do: a line with a word
+// wider than the page is as wide as its word.
+double FlowWidth(const QTextDocument& document) {
+  const QAbstractTextDocumentLayout& layout = LaidOut(document);
+  double margin = document.pageSize().width() / 2;
+  for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it)
+    if (it.currentBlock().isValid()) margin = std::min(margin, layout.blockBoundingRect(it.currentBlock()).left());
+  return document.pageSize().width() - 2 * margin;
+}
+
+// A word of the page's own flow wider than the page: its paragraph's text no
+// larger than the size at which the word fits.
+void FitWords(QTextDocument& document, double room) {
+  LaidOut(document);
+  std::vector<Fitting> fittings;
+  for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+    const QTextBlock block = it.currentBlock();
+    if (!block.isValid()) continue;
+    const auto fits = [block, room] { return block.layout()->minimumWidth() <= room + kSlack; };
+    if (!fits()) fittings.push_back({PiecesOf(document, block.position(), block.position()), fits});
+  }
+  CapToFit(document, fittings);
+}
+
+// The tables of the page's own flow.
+std::vector<QTextTable*> Tables(const QTextDocument& document) {
+  std::vector<QTextTable*> tables;
+  for (QTextFrame* frame : document.rootFrame()->childFrames())
+    if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
+  return tables;
+}
+
+bool TableFits(const QTextDocument& document, QTextTable& table, double room) {
+  return document.documentLayout()->frameBoundingRect(&table).width() <= room + kSlack;
+}
+
+// The cells of a table by row, a cell that spans rows or columns in the row
+// and the column it starts at.
+std::vector<std::vector<QTextTableCell>> RowsOf(const QTextTable& table) {
+  std::vector<std::vector<QTextTableCell>> rows(table.rows());
+  for (int row = 0; row < table.rows(); ++row)
+    for (int column = 0; column < table.columns(); ++column) {
+      const QTextTableCell cell = table.cellAt(row, column);
+      if (cell.row() == row && cell.column() == column) rows[row].push_back(cell);
+    }
+  return rows;
+}
+
+// How much wider than `room` a table would be for the row's sake alone: a
+// table's cell is never narrower than its widest word or figure (the table
+// grows instead), and its spacing, padding and frame stay what they are.
+double RowExcess(const QTextDocument& document, QTextTable& table, const std::vector<QTextTableCell>& row,
+                 double room) {
+  double excess = document.documentLayout()->frameBoundingRect(&table).width() - room;
+  for (const QTextTableCell& cell : row) {
+    const QTextBlock first = document.findBlock(cell.firstPosition());
+    double widest = 0;
+    for (QTextBlock block = first; block.isValid() && block.position() <= cell.lastPosition(); block = block.next())
+      widest = std::max(widest, block.layout()->minimumWidth());
+    excess += widest - (first.layout()->lineCount() > 0 ? first.layout()->lineAt(0).width() : 0);
+  }
+  return excess;
+}
+
+// The cells of a table too wide for the page that hold words wrap them, as a
+// browser wraps them; those without letters (figures, dates, payment numbers)
+// keep their one line whole, a figure written with a blank in its currency
+// pattern included. A table that fits keeps every cell on one line, as the
+// view shows it.
+void LetWordsWrap(QTextDocument& document, double room) {
+  LaidOut(document);
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  for (QTextTable* table : Tables(document)) {
+    if (TableFits(document, *table, room)) continue;
+    for (QTextBlock block = document.findBlock(table->firstPosition());
+         block.isValid() && block.position() <= table->lastPosition(); block = block.next()) {
+      const bool whole = !HoldsLetters(block.text());
+      if (block.blockFormat().nonBreakableLines() == whole) continue;
+      QTextBlockFormat format = block.blockFormat();
+      format.setNonBreakableLines(whole);
+      cursor.setPosition(block.position());
+      cursor.setBlockFormat(format);
+    }
+  }
+  cursor.endEditBlock();
+}
+
+// The rows of a table too wide for the page that would be too wide by
+// themselves: each row's text no larger than the size at which it fits, as the
+// PDF reports set a row's figures smaller.
+void FitRows(QTextDocument& document, double room) {
+  LaidOut(document);
+  std::vector<Fitting> fittings;
+  for (QTextTable* table : Tables(document)) {
+    if (TableFits(document, *table, room)) continue;
+    for (const std::vector<QTextTableCell>& row : RowsOf(*table)) {
+      const auto fits = [&document, table, row, room] { return RowExcess(document, *table, row, room) <= kSlack; };
+      if (fits() || row.empty()) continue;
+      fittings.push_back({PiecesOf(document, row.front().firstPosition(), row.back().lastPosition()), fits});
+    }
+  }
+  CapToFit(document, fittings);
+}
+
+// A table still too wide, its rows fitting one by one but their widest cells
+// in different columns: all of its text no larger than the size at which it
+// fits.
+void FitTables(QTextDocument& document, double room) {
+  LaidOut(document);
+  std::vector<Fitting> fittings;
+  for (QTextTable* table : Tables(document)) {
+    const auto fits = [&document, table, room] { return TableFits(document, *table, room); };
+    if (!fits()) fittings.push_back({PiecesOf(document, table->firstPosition(), table->lastPosition()), fits});
+  }
+  CapToFit(document, fittings);
+}
+
+}  // namespace
+
+void LayOutForPageWidth(QTextDocument& document, const QSizeF& page) {
+  // Before the page size, which lays the document out.
+  BreakBetweenWords(document);
+  document.setPageSize(page);
+  const double room = FlowWidth(document);
+  FitWords(document, room);
+  LetWordsWrap(document, room);
+  FitRows(document, room);
+  FitTables(document, room);
+}
