@@ -67,7 +67,17 @@ TEST(NumericEntryTest, CommaLocale) {
   const Case cases[] = {
       {"1234,5", "STANDARD", true, Fault::None, "1.234,50"},
       {"8,75", "#0.0000", true, Fault::None, "8,7500"},
-      {"1.5", "STANDARD", true, Fault::None, "15,00"},  // "." groups thousands here
+      // "." groups thousands here, and only where a formatted number shows it:
+      // elsewhere it was meant as the decimal point, and is no number's part.
+      {"1.234,56", "STANDARD", true, Fault::None, "1.234,56"},
+      {"-1.234.567", "STANDARD", true, Fault::None, "-1.234.567,00"},
+      {"1.5", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"7.5", "#0.0000", true, Fault::IllegalCharacter, ""},
+      {"1,234.56", "#0.0000", true, Fault::IllegalCharacter, ""},
+      {"1.2345", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"1234.567", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {".500", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"500.", "STANDARD", true, Fault::IllegalCharacter, ""},
       {"1200", "###,##0", false, Fault::None, "1.200"},
       {"1,2,3", "#0.0000", true, Fault::SecondDecimalPoint, ""},
       {"12;5", "STANDARD", true, Fault::IllegalCharacter, ""},

@@ -14,7 +14,8 @@ struct NumberEntry {
 };
 
 // Scans the trimmed text (the decimal separator once; "-" only in front; digits
-// and "." otherwise) and formats its value by the FormatNumber mask. Empty text
+// and "." otherwise, a "." that separates thousands only between groups of
+// three digits) and formats its value by the FormatNumber mask. Empty text
 // reads as "0". A value the mask cannot show whole is a fault, never cut.
 NumberEntry CheckNumberEntry(std::string_view text, std::string_view mask, bool roundToMask);
 // Whether the mask shows the value whole, to within its last decimal place:
