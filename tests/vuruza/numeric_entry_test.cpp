@@ -60,6 +60,10 @@ TEST(NumericEntryTest, DotLocale) {
       {"-100", "##0", false, Fault::TooManyDigits, ""},  // the sign takes a digit's place
   };
   RunTable(cases, std::size(cases));
+  // Only where a formatted number shows them are thousands separators left out.
+  EXPECT_EQ(WithoutShownThousands("-1,234,567.5"), "-1234567.5");
+  for (const char* kept : {"7,5", "1,2345", "12,34.5", "1.234,56", ",500", "500,"})
+    EXPECT_EQ(WithoutShownThousands(kept), kept);
 }
 
 TEST(NumericEntryTest, CommaLocale) {
@@ -84,6 +88,8 @@ TEST(NumericEntryTest, CommaLocale) {
       {"125,5", "#0.0000", true, Fault::TooManyDigits, ""},
   };
   RunTable(cases, std::size(cases));
+  EXPECT_EQ(WithoutShownThousands(" 1.234,5 "), " 1234,5 ");
+  EXPECT_EQ(WithoutShownThousands("7.5"), "7.5");
   EXPECT_EQ(ZeroEntryText("STANDARD"), "0,00");
   EXPECT_EQ(ZeroEntryText("#0.0000"), "0,0000");
   EXPECT_EQ(ZeroEntryText("###,##0"), "0");

@@ -71,6 +71,11 @@ NumberEntry CheckNumberEntry(std::string_view text, std::string_view mask, bool 
   return {NumberEntryFault::None, *formatted};
 }
 
+std::string WithoutShownThousands(std::string_view text) {
+  const std::string_view trimmed = textkit::Trim(text);
+  return MisplacedThousands(trimmed) ? std::string(text) : StripThousands(text);
+}
+
 bool MaskHolds(double value, std::string_view mask, bool roundToMask) {
   return FieldNumberText(value, mask, roundToMask).has_value();
 }
