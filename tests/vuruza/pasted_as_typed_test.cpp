@@ -92,7 +92,8 @@ TEST_P(PastedAsTypedTest, CtrlVPastesWhereTheFieldTakesTheKey) {
   QLineEdit* rate = Edit(GadgetInterestRate);
   rate->setFocus(Qt::TabFocusReason);
   const QString held = rate->text();
-  const EntryOutcome refused = EntryOver(rate, held, [&] { ctrlV(rate, "75"); }, [&](const QString& t) { Fill(rate, t); });
+  const EntryOutcome refused =
+      EntryOver(rate, held, [&] { ctrlV(rate, "75"); }, [&](const QString& t) { Fill(rate, t); });
   EXPECT_EQ(refused.text, held);
   EXPECT_EQ(refused.beeps, 1);
   for (GadgetId id : {GadgetLoanName, GadgetBorrowerName}) {

@@ -503,9 +503,11 @@ class Binder : public QObject {
   // One character of a pasted text through the field's handler of what is
   // typed, which sees it as the key typing it would bring.
   CharFate TypePastedCharacter(QLineEdit* edit, const QString& character) {
-    const std::string code = Utf8ToCp1252(character.toStdString());
+    // A character outside Windows-1252 is the "?" it is stored as, as typed.
+    const std::string bytes = Utf8ToCp1252(character.toStdString());
+    const int code = bytes.empty() ? '?' : static_cast<unsigned char>(bytes[0]);
     EventRecord r = Record(EventChar, wm::Char);
-    r.WParam = code.empty() ? '?' : static_cast<unsigned char>(code[0]);
+    r.WParam = code;
     const QString text = edit->text();
     const int caret = edit->cursorPosition();
     const bool selection = edit->hasSelectedText();
@@ -515,19 +517,21 @@ class Binder : public QObject {
       // A handler may type the character its own way (a decimal separator into
       // an empty amount makes "0."); one that acts on the key instead (a
       // date's "+" steps the date) types nothing.
-      const int now = edit->cursorPosition();
-      const bool typed = now >= character.size() && edit->text().mid(now - character.size(), character.size()) == character;
+      const qsizetype end = edit->cursorPosition();
+      const qsizetype start = end - character.size();
+      const bool typed = start >= 0 && edit->text().mid(start, character.size()) == character;
       return typed ? CharFate::Taken : CharFate::Refused;
     }
     if (r.Message != wm::Char || r.WParam <= 0 || r.WParam > 0xFF) return CharFate::Refused;
     QString typed = character;
-    if (r.WParam != static_cast<unsigned char>(code.empty() ? '?' : code[0])) {
+    if (r.WParam != code) {
       const char byte = static_cast<char>(r.WParam);
       typed = QString::fromStdString(Cp1252ToUtf8(std::string_view(&byte, 1)));
     }
     edit->insert(typed);
     // Nothing changed: the field is full, or its validator refuses the character.
-    const bool unchanged = edit->text() == text && edit->cursorPosition() == caret && edit->hasSelectedText() == selection;
+    const bool unchanged =
+        edit->text() == text && edit->cursorPosition() == caret && edit->hasSelectedText() == selection;
     return unchanged ? CharFate::Refused : CharFate::Taken;
   }
 
