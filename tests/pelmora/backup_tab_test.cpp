@@ -17,6 +17,7 @@
 
 #include "archive_reader.h"
 #include "beep.h"
+#include "clipboard_offers.h"
 #include "date64.h"
 #include "file_name_length.h"
 #include "folder_file_list.h"
@@ -226,6 +227,27 @@ TEST_F(BackupTabTest, TheNameFieldTypesNothingFromAMenuKey) {
   EXPECT_EQ(BeepCount() - beeps, 3);
   QTest::keyClick(name, '2');
   EXPECT_EQ(name->text().toStdString(), "loans2") << "a plain key still types";
+}
+
+// A name pasted or dropped goes in as typed: a line break inside it, which
+// typed would move on, refuses it (Go wrote an archive whose name held a line
+// feed), and the blanks and line break around a copied path are left out.
+TEST_F(BackupTabTest, ThePastedNameTakesNoLineBreak) {
+  auto* name = Gadget<QLineEdit>(GadgetBackupName);
+  name->setFocus();
+  name->setText("loans.zip");
+  name->selectAll();
+  const int64_t beeps = BeepCount();
+  for (const char* broken : {"a\nb.zip", "a\rb.zip", "a\tb.zip"}) {
+    OfferTextOnClipboard(broken);
+    QTest::keyClick(name, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(name->text().toStdString(), "loans.zip");
+    EXPECT_EQ(name->selectedText().toStdString(), "loans.zip");
+  }
+  EXPECT_EQ(BeepCount() - beeps, 3);
+  OfferTextOnClipboard("  other.zip\n");
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(name->text().toStdString(), "other.zip");
 }
 
 TEST_F(BackupTabTest, TheDateSuffixComesAndGoesWithTheBox) {

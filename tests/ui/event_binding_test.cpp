@@ -6,10 +6,14 @@
 #include "window_helpers.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -388,6 +392,129 @@ TEST_F(EventBindingTest, DraggedTextFollowsTheMouseAndDrops) {
   ASSERT_EQ(drop.calls.size(), 1u);
   EXPECT_EQ(drop.calls[0].Text, "moved text");
   EXPECT_EQ(drop.calls[0].Data2, 900);
+}
+
+}  // namespace
+
+namespace {
+
+// A line edit whose typing is filtered takes a paste or a drop as the same
+// characters typed, each through its handler, whole or not at all. The rule
+// here: digits; "," once, which an empty field takes as "0,"; "+" steps the
+// number, which no paste types; "!" answered by the rule itself (a message
+// in the programs); "a" typed as "b"; anything else the beep.
+class TypedPasteTest : public EventBindingTest {
+ protected:
+  void SetUp() override {
+    EventBindingTest::SetUp();
+    SetEventHandler(first, EventChar, [this](EventRecord& r) {
+      const int c = r.WParam;
+      if (c >= '0' && c <= '9') return EventPassThrough;
+      if (c == ',' && first->text().isEmpty()) {
+        first->setText("0,");
+        return 0;
+      }
+      if (c == ',' && !first->text().contains(',')) return EventPassThrough;
+      if (c == '+') {
+        first->setText(QString::number(first->text().toInt() + 1));
+        return 0;
+      }
+      if (c == '!') {
+        ++answered;
+        return 0;
+      }
+      if (c == 'a') {
+        r.WParam = 'b';
+        return EventPassThrough;
+      }
+      if (c == 'b' || c < ' ') return EventPassThrough;
+      BeepAsterisk();
+      return 0;
+    });
+    SetEventHandler(first, EventContextMenu, [](EventRecord&) { return EventPassThrough; });
+    first->setFocus();
+  }
+  // The field holding "12" with "2" selected, the text pasted over it.
+  void PasteOver(const QString& text) {
+    first->setText("12");
+    first->setSelection(1, 1);
+    ResetBeepCount();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(first, Qt::Key_Insert, Qt::ShiftModifier);
+  }
+  int answered = 0;
+};
+
+TEST_F(TypedPasteTest, APasteGoesInWholeAsTypedOrNotAtAll) {
+  const struct {
+    const char* pasted;
+    const char* held;  // after the paste
+    int beeps;
+    int answered;
+  } cases[] = {
+      {"345", "1345", 0, 0},     {" 3,5\n", "13,5", 0, 0},  {"3,5,", "12", 1, 0},  {"3x", "12", 1, 0},
+      {"3!", "12", 0, 1},        {"3+", "12", 1, 0},        {"aa", "1bb", 0, 0},   {"3\n4", "12", 1, 0},
+      {"3\t4", "12", 1, 0},      {" \n", "12", 0, 0},       {"3\xE2\x80\xA8", "13", 0, 0},
+  };
+  for (const auto& c : cases) {
+    answered = 0;
+    PasteOver(QString::fromUtf8(c.pasted));
+    EXPECT_EQ(first->text().toStdString(), c.held) << c.pasted;
+    EXPECT_EQ(BeepCount(), c.beeps) << c.pasted;
+    EXPECT_EQ(answered, c.answered) << c.pasted;
+    if (std::string(c.held) == "12") {
+      EXPECT_EQ(first->selectionStart(), 1) << "the selection is kept: " << c.pasted;
+      EXPECT_EQ(first->selectedText().toStdString(), "2") << c.pasted;
+    }
+  }
+  // A rule that types the character its own way: "," into the empty field.
+  first->clear();
+  QApplication::clipboard()->setText(",5");
+  QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(first->text().toStdString(), "0,5");
+}
+
+// A field full to its limit takes no paste: cut, it would hold another number.
+TEST_F(TypedPasteTest, APasteTheFieldCannotHoldWholeIsRefused) {
+  first->setMaxLength(4);
+  PasteOver("3456");
+  EXPECT_EQ(first->text().toStdString(), "12");
+  EXPECT_EQ(BeepCount(), 1);
+  PasteOver("345");
+  EXPECT_EQ(first->text().toStdString(), "1345");
+}
+
+TEST_F(TypedPasteTest, TheContextMenusPasteAndADropGoInAsTyped) {
+  for (const char* pasted : {"34", "3x"}) {
+    first->setText("12");
+    first->setSelection(1, 1);
+    QApplication::clipboard()->setText(pasted);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(4, 4), first->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(first, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text().startsWith("&Paste")) paste = action;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(first->text().toStdString(), std::string(pasted) == "34" ? "134" : "12") << pasted;
+  }
+  // A drop on the field that has not the focus gives it the focus first.
+  second->setFocus();
+  first->clear();
+  for (const char* dropped : {"3x", "34"}) {
+    QMimeData data;
+    data.setText(dropped);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(first, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(first, &drop);
+    EXPECT_EQ(drop.isAccepted(), std::string(dropped) == "34") << "a refused drop leaves the text with its source";
+    EXPECT_EQ(QApplication::focusWidget(), first);
+  }
+  EXPECT_EQ(first->text().toStdString(), "34");
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ TEST_F(AmountsOfEverySizeTest, CalculatorsTakeAndSolveEveryCent) {
       EXPECT_EQ(Text(GadgetBreakevenTotal), shown);
       EXPECT_EQ(Text(GadgetBreakevenSavings), shown);
     }
+    // No field is left in the next locale with a text written in this one's.
+    Focus(GadgetCalcButtonCalc);
   }
 }
 

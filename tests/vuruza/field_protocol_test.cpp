@@ -28,8 +28,10 @@ TEST_F(FieldProtocolTest, CheckNumericEntryInBothLocales) {
       {".", "8.12345", "#0.0000", 1, "8.1235", ""},
       {".", "", "#0.0000", 1, "0", ""},
       {".", "1.2.3", "STANDARD", 1, "1.2.3", "Your entry contains more than one decimal point... please try again."},
-      // The focus given back shows the number without thousands separators.
-      {".", "1,234", "STANDARD", 1, "1234", "Your entry contains an illegal character... please try again."},
+      // The focus given back shows the text as it was refused: without its
+      // separators "7,5" would read 75, which the next leave took.
+      {".", "1,234", "STANDARD", 1, "1,234", "Your entry contains an illegal character... please try again."},
+      {".", "7,5", "#0.0000", 1, "7,5", "Your entry contains an illegal character... please try again."},
       {".", "12/5", "STANDARD", 1, "12/5", "Your entry contains an illegal character... please try again."},
       {".", "125", "#0.0000", 1, "125", "Your entry has more digits than this field can hold... please try again."},
       {",", "1234,5", "STANDARD", 1, "1.234,50", ""},

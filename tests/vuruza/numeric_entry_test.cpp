@@ -60,6 +60,10 @@ TEST(NumericEntryTest, DotLocale) {
       {"-100", "##0", false, Fault::TooManyDigits, ""},  // the sign takes a digit's place
   };
   RunTable(cases, std::size(cases));
+  // Only where a formatted number shows them are thousands separators left out.
+  EXPECT_EQ(WithoutShownThousands("-1,234,567.5"), "-1234567.5");
+  for (const char* kept : {"7,5", "1,2345", "12,34.5", "1.234,56", ",500", "500,"})
+    EXPECT_EQ(WithoutShownThousands(kept), kept);
 }
 
 TEST(NumericEntryTest, CommaLocale) {
@@ -67,13 +71,25 @@ TEST(NumericEntryTest, CommaLocale) {
   const Case cases[] = {
       {"1234,5", "STANDARD", true, Fault::None, "1.234,50"},
       {"8,75", "#0.0000", true, Fault::None, "8,7500"},
-      {"1.5", "STANDARD", true, Fault::None, "15,00"},  // "." groups thousands here
+      // "." groups thousands here, and only where a formatted number shows it:
+      // elsewhere it was meant as the decimal point, and is no number's part.
+      {"1.234,56", "STANDARD", true, Fault::None, "1.234,56"},
+      {"-1.234.567", "STANDARD", true, Fault::None, "-1.234.567,00"},
+      {"1.5", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"7.5", "#0.0000", true, Fault::IllegalCharacter, ""},
+      {"1,234.56", "#0.0000", true, Fault::IllegalCharacter, ""},
+      {"1.2345", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"1234.567", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {".500", "STANDARD", true, Fault::IllegalCharacter, ""},
+      {"500.", "STANDARD", true, Fault::IllegalCharacter, ""},
       {"1200", "###,##0", false, Fault::None, "1.200"},
       {"1,2,3", "#0.0000", true, Fault::SecondDecimalPoint, ""},
       {"12;5", "STANDARD", true, Fault::IllegalCharacter, ""},
       {"125,5", "#0.0000", true, Fault::TooManyDigits, ""},
   };
   RunTable(cases, std::size(cases));
+  EXPECT_EQ(WithoutShownThousands(" 1.234,5 "), " 1234,5 ");
+  EXPECT_EQ(WithoutShownThousands("7.5"), "7.5");
   EXPECT_EQ(ZeroEntryText("STANDARD"), "0,00");
   EXPECT_EQ(ZeroEntryText("#0.0000"), "0,0000");
   EXPECT_EQ(ZeroEntryText("###,##0"), "0");

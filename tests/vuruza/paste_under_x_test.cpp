@@ -1,9 +1,10 @@
-// Pastes into the multi-line boxes while another program owns the clipboard.
-// Offscreen the clipboard never leaves the test's own process, so the boxes
+// Pastes into the multi-line boxes while another program owns the clipboard,
+// and into the fields by every way in. Offscreen the clipboard never leaves
+// the test's own process and there is no X selection, so the boxes and fields
 // are pasted into by x_paste/x_paste_windows, run on an X server of the
 // test's own (Xvfb) on the toolkit's X11 platform, while a program built on Tk
-// owns the clipboard and every core is kept busy: as it was when such pastes
-// ended the program.
+// owns the clipboard or the selection; for the boxes every core is kept busy,
+// as it was when such pastes ended the program.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -67,17 +68,15 @@ class BusyCores {
   std::vector<std::unique_ptr<QProcess>> loops_;
 };
 
-TEST(PasteUnderX, TheBoxesTakeWhatAnotherProgramCopiedOnABusyMachine) {
-  REQUIRE_TOOL("Xvfb");
-  REQUIRE_PREREQUISITE(RunShellCommand("/usr/bin/python3 -c 'import tkinter' 2>/dev/null").exitCode == 0,
-                       "Python's tkinter (python3-tk) is not installed");
-  XServer server;
-  ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
-  BusyCores busy;
+// Runs the tests of x_paste_windows that `filter` names on the server, with
+// `scale` as the screen factor; fails the test when one of them fails.
+void RunUnderX(const XServer& server, const QString& filter, const QString& scale = "1") {
+  SCOPED_TRACE(filter.toStdString() + " at " + scale.toStdString());
   QProcess windows;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "xcb");
   environment.insert("DISPLAY", server.Display());
+  environment.insert("QT_SCALE_FACTOR", scale);
   // No desktop bus: the user's own session is not the test's to talk to.
   environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
   // Built with AddressSanitizer: the X11 keyboard library copies its names
@@ -87,11 +86,43 @@ TEST(PasteUnderX, TheBoxesTakeWhatAnotherProgramCopiedOnABusyMachine) {
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
   windows.setProcessEnvironment(environment);
   windows.setProcessChannelMode(QProcess::MergedChannels);
-  windows.start(X_PASTE_WINDOWS, {});
+  windows.start(X_PASTE_WINDOWS, {"--gtest_filter=" + filter});
   ASSERT_TRUE(windows.waitForFinished(240000)) << windows.readAll().toStdString();
   const std::string output = windows.readAll().toStdString();
-  EXPECT_EQ(windows.exitStatus(), QProcess::NormalExit) << "the boxes' program crashed:\n" << output;
+  EXPECT_EQ(windows.exitStatus(), QProcess::NormalExit) << "the windows' program crashed:\n" << output;
   EXPECT_EQ(windows.exitCode(), 0) << output;
+}
+
+void RequireTk() {
+  REQUIRE_PREREQUISITE(RunShellCommand("/usr/bin/python3 -c 'import tkinter' 2>/dev/null").exitCode == 0,
+                       "Python's tkinter (python3-tk) is not installed");
+}
+
+TEST(PasteUnderX, TheBoxesTakeWhatAnotherProgramCopiedOnABusyMachine) {
+  REQUIRE_TOOL("Xvfb");
+  RequireTk();
+  XServer server;
+  ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+  BusyCores busy;
+  RunUnderX(server, "XClipboardPasteTest.*");
+}
+
+// Every way into the number and name fields, with the clipboard and the X
+// selection owned by another program and a text dragged by the server's own
+// pointer; the "," locale once more on a screen scaled by 1.25.
+TEST(PasteUnderX, TheFieldsTakeWhatIsPastedOrDroppedAsTyped) {
+  REQUIRE_TOOL("Xvfb");
+  REQUIRE_TOOL("xdotool");
+  RequireTk();
+  {
+    XServer server;
+    ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+    RunUnderX(server, "*XFieldPasteTest.*:*XPreferencesPasteTest.*");
+  }
+  // A server of its own: one ends as its last client goes.
+  XServer scaled;
+  ASSERT_FALSE(scaled.Display().isEmpty()) << "Xvfb did not start";
+  RunUnderX(scaled, "*XFieldPasteTest.*/Comma:*XPreferencesPasteTest.*/Comma", "1.25");
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST_F(PreferenceFieldsTest, RefusedRatesKeepTheirTextAndTheFocus) {
   const std::pair<const char*, const char*> cases[] = {
       {"-2", "A negative number cannot be entered into this field... please try again."},
       {"123", "Your entry has more digits than this field can hold... please try again."},
+      // Read without its separator it was 75 %, the default of every new loan.
+      {"7,5", "Your entry contains an illegal character... please try again."},
   };
   for (const auto& [typed, message] : cases) {
     InSection(3, [&] {

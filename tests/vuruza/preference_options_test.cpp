@@ -308,6 +308,7 @@ TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
 TEST_F(PreferencesWindowTest, ADataFolderAcceptedAndThenRemovedIsNeverSavedWithoutAWord) {
   ScopedUserLocale locale(QLocale(QLocale::German, QLocale::Germany));
   Rebuild(988, 705);  // laid out at 1.25
+  Reload();           // the numbers in German, as a German user's start reads them
   const std::string chosen = folder + "/Kunden_\xFC";
   const std::string shown = folder + "/Kunden_\u00FC";
   std::filesystem::create_directories(chosen);

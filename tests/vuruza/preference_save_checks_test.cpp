@@ -1,6 +1,7 @@
 // Save checks every text field of the preferences window as leaving it does,
 // whichever way the save comes, and stores only what the window shows: no
 // value a loan's field could not hold, and never two late fees.
+#include <QClipboard>
 #include <QFontDialog>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "beep.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "preferences_window_env.h"
@@ -250,6 +252,17 @@ TEST_F(PreferenceSaveChecksTest, AFontSizeWithDecimalsIsRefusedAsItIsTyped) {
         asked = boxes.Asked();
         EXPECT_EQ(size->text().toStdString(), "10");
         EXPECT_EQ(dialog->focusWidget(), size);
+      }
+      // Pasted, the decimal point brings the same message, and a letter the
+      // beep; the size stays as it was.
+      for (const char* pasted : {"10.5", "12a"}) {
+        ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+        size->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        const int64_t beeps = BeepCount();
+        QTest::keyClick(size, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(boxes.Asked().size() + (BeepCount() - beeps), 1u) << pasted;
+        EXPECT_EQ(size->text().toStdString(), "10") << pasted;
       }
       shown_whole::SavePicture(*dialog, "preferences_font_size_refused");
       dialog->accept();

@@ -35,17 +35,45 @@ NumberEntryFault ScanFault(std::string_view text) {
   return NumberEntryFault::None;
 }
 
+// A thousands separator the scan lets through (the "." of a locale that writes
+// its decimals with ",") stands only where a formatted number shows one:
+// between groups of three digits before the decimal separator. Anywhere else
+// it was meant as a decimal point, and leaving it out would read another
+// number ("7.5" as 75).
+bool MisplacedThousands(std::string_view text) {
+  const std::string_view thousands = ThousandsSeparator;
+  if (thousands.empty() || text.find(thousands) == std::string_view::npos) return false;
+  const size_t point = DecimalSeparator.empty() ? std::string_view::npos : text.find(DecimalSeparator);
+  if (point != std::string_view::npos && text.find(thousands, point) != std::string_view::npos) return true;
+  std::string_view whole = text.substr(0, point);
+  if (!whole.empty() && whole.front() == '-') whole.remove_prefix(1);
+  for (bool first = true;; first = false) {
+    const size_t end = whole.find(thousands);
+    const std::string_view group = whole.substr(0, end);
+    const bool digits = group.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!digits || group.empty() || group.size() > 3 || (!first && group.size() != 3)) return true;
+    if (end == std::string_view::npos) return false;
+    whole.remove_prefix(end + thousands.size());
+  }
+}
+
 }  // namespace
 
 NumberEntry CheckNumberEntry(std::string_view text, std::string_view mask, bool roundToMask) {
   const std::string_view trimmed = textkit::Trim(text);
   if (trimmed.empty()) return {NumberEntryFault::None, "0"};
   if (const NumberEntryFault fault = ScanFault(trimmed); fault != NumberEntryFault::None) return {fault, {}};
+  if (MisplacedThousands(trimmed)) return {NumberEntryFault::IllegalCharacter, {}};
 
   std::optional<std::string> formatted = FieldNumberText(ValLocale(trimmed), mask, roundToMask);
   if (!formatted) return {NumberEntryFault::TooManyDigits, {}};
   if (ValLocale(*formatted) == 0) *formatted = textkit::Trim(FormatNumber(0, mask, roundToMask));  // no "-0.00"
   return {NumberEntryFault::None, *formatted};
+}
+
+std::string WithoutShownThousands(std::string_view text) {
+  const std::string_view trimmed = textkit::Trim(text);
+  return MisplacedThousands(trimmed) ? std::string(text) : StripThousands(text);
 }
 
 bool MaskHolds(double value, std::string_view mask, bool roundToMask) {

@@ -14,9 +14,15 @@ struct NumberEntry {
 };
 
 // Scans the trimmed text (the decimal separator once; "-" only in front; digits
-// and "." otherwise) and formats its value by the FormatNumber mask. Empty text
+// and "." otherwise, a "." that separates thousands only between groups of
+// three digits) and formats its value by the FormatNumber mask. Empty text
 // reads as "0". A value the mask cannot show whole is a fault, never cut.
 NumberEntry CheckNumberEntry(std::string_view text, std::string_view mask, bool roundToMask);
+// The text without the thousands separators a formatted number shows, between
+// groups of three digits before the decimal separator; a text that holds one
+// anywhere else is returned as it is, for CheckNumberEntry to refuse: "7,5"
+// without its separator would read 75.
+std::string WithoutShownThousands(std::string_view text);
 // Whether the mask shows the value whole, to within its last decimal place:
 // "##0.0000" holds 999.9999 but not 1000, which it would show as 000.0000.
 bool MaskHolds(double value, std::string_view mask, bool roundToMask);

@@ -1,15 +1,18 @@
 #include "event_binding.h"
 
 #include "beep.h"
+#include "cp1252.h"
 #include "drag_image.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
+#include "typed_paste.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QDropEvent>
@@ -168,7 +171,9 @@ class Binder : public QObject {
       case QEvent::Wheel: return IsTabInput(obj) && ProbeTabChange(obj, ev);
       case QEvent::KeyPress:
       case QEvent::KeyRelease: return OnKey(obj, static_cast<QKeyEvent*>(ev));
-      case QEvent::ContextMenu: return OnSimple(EventContextMenu, wm::ContextMenu, 2);
+      case QEvent::ContextMenu:
+        return OnSimple(EventContextMenu, wm::ContextMenu, 2) ||
+               OfferTypedPaste(obj, static_cast<QContextMenuEvent*>(ev));
       case QEvent::Move: return self && OnSimple(EventMove, wm::Move);
       case QEvent::Paint: return OnSimple(EventPaint, wm::Paint);
       case QEvent::Show:
@@ -180,7 +185,8 @@ class Binder : public QObject {
         return OnSimple(EventSize, wm::Size);
       case QEvent::DragEnter:
       case QEvent::DragMove: return OnFileDragOver(static_cast<QDropEvent*>(ev));
-      case QEvent::Drop: return OnFileDrop(static_cast<QDropEvent*>(ev));
+      case QEvent::Drop:
+        return OnFileDrop(static_cast<QDropEvent*>(ev)) || OnTextDrop(obj, static_cast<QDropEvent*>(ev));
       default: return false;
     }
   }
@@ -404,7 +410,8 @@ class Binder : public QObject {
         Drop(global);
         return true;
       }
-      return FireMouse(EventButtonUp, ev, button);
+      if (FireMouse(EventButtonUp, ev, button)) return true;
+      return button == 1 && PasteSelection(obj);
     }
     if (button == 2 && OnLinkClick(obj, ev, 2)) return true;
     if (button != 0) return FireMouse(EventButtonDown, ev, button);
@@ -447,6 +454,12 @@ class Binder : public QObject {
         BeepAsterisk();
         return true;
       }
+      if (ev->matches(QKeySequence::Paste)) {
+        if (QLineEdit* edit = TypingFiltered(obj)) {
+          PasteTyped(edit, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+          return true;
+        }
+      }
     } else if (Has(EventKeyUp) && FireKey(obj, ev, EventKeyUp, wm::KeyUp, VirtualKeyOf(*ev))) {
       return true;
     }
@@ -470,6 +483,104 @@ class Binder : public QObject {
     g_handingOn = rewritten.get();
     QCoreApplication::sendEvent(receiver, rewritten.get());
     g_handingOn = outer;
+    return true;
+  }
+
+  // The line edit itself, when the event is its own and it filters what is
+  // typed into it: what is pasted or dropped goes in as typed then.
+  QLineEdit* TypingFiltered(QObject* obj) const {
+    auto* edit = qobject_cast<QLineEdit*>(widget_);
+    return obj == widget_ && edit && !edit->isReadOnly() && Has(EventChar) ? edit : nullptr;
+  }
+
+  bool PasteTyped(QLineEdit* edit, const QString& text) {
+    QPointer<Binder> alive(this);
+    return TypeAsPasted(*edit, text, [this, alive, edit](const QString& character) {
+      return alive ? TypePastedCharacter(edit, character) : CharFate::Answered;
+    });
+  }
+
+  // One character of a pasted text through the field's handler of what is
+  // typed, which sees it as the key typing it would bring.
+  CharFate TypePastedCharacter(QLineEdit* edit, const QString& character) {
+    // A character outside Windows-1252 is the "?" it is stored as, as typed.
+    const std::string bytes = Utf8ToCp1252(character.toStdString());
+    const int code = bytes.empty() ? '?' : static_cast<unsigned char>(bytes[0]);
+    EventRecord r = Record(EventChar, wm::Char);
+    r.WParam = code;
+    const QString text = edit->text();
+    const int caret = edit->cursorPosition();
+    const bool selection = edit->hasSelectedText();
+    QPointer<QLineEdit> alive(edit);
+    if (Fire(r) != EventPassThrough) {
+      if (!alive || edit->text() == text) return CharFate::Answered;
+      // A handler may type the character its own way (a decimal separator into
+      // an empty amount makes "0."); one that acts on the key instead (a
+      // date's "+" steps the date) types nothing.
+      const qsizetype end = edit->cursorPosition();
+      const qsizetype start = end - character.size();
+      const bool typed = start >= 0 && edit->text().mid(start, character.size()) == character;
+      return typed ? CharFate::Taken : CharFate::Refused;
+    }
+    if (r.Message != wm::Char || r.WParam <= 0 || r.WParam > 0xFF) return CharFate::Refused;
+    QString typed = character;
+    if (r.WParam != code) {
+      const char byte = static_cast<char>(r.WParam);
+      typed = QString::fromStdString(Cp1252ToUtf8(std::string_view(&byte, 1)));
+    }
+    edit->insert(typed);
+    // Nothing changed: the field is full, or its validator refuses the character.
+    const bool unchanged =
+        edit->text() == text && edit->cursorPosition() == caret && edit->hasSelectedText() == selection;
+    return unchanged ? CharFate::Refused : CharFate::Taken;
+  }
+
+  // The middle button pastes the X selection where the press put the caret.
+  bool PasteSelection(QObject* obj) {
+    QLineEdit* edit = TypingFiltered(obj);
+    if (!edit || !QGuiApplication::clipboard()->supportsSelection()) return false;
+    edit->deselect();
+    PasteTyped(edit, QGuiApplication::clipboard()->text(QClipboard::Selection));
+    return true;
+  }
+
+  // The field's own menu, its Paste going in as typed.
+  bool OfferTypedPaste(QObject* obj, QContextMenuEvent* ev) {
+    QLineEdit* edit = TypingFiltered(obj);
+    if (!edit) return false;
+    QMenu* menu = edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<Binder> alive(this);
+    for (QAction* action : menu->actions()) {
+      if (action->objectName() != "edit-paste" && !action->text().startsWith(QLineEdit::tr("&Paste"))) continue;
+      QObject::disconnect(action, nullptr, edit, nullptr);
+      connect(action, &QAction::triggered, this, [this, alive, edit] {
+        if (alive) PasteTyped(edit, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+      });
+    }
+    menu->popup(ev->globalPos());
+    return true;
+  }
+
+  // A text dropped on the field is the user's edit of it: the field takes the
+  // focus first, so that what checks its edits checks the drop too (a drop it
+  // cannot take the focus for, its window not active, is refused), and the
+  // text goes in where it is dropped. A drop refused leaves the text with its
+  // source.
+  bool OnTextDrop(QObject* obj, QDropEvent* ev) {
+    QLineEdit* edit = TypingFiltered(obj);
+    if (!edit || !ev->mimeData() || !ev->mimeData()->hasText()) return false;
+    if (!edit->hasFocus()) edit->setFocus(Qt::MouseFocusReason);
+    QPointer<QLineEdit> alive(edit);
+    if (!alive || !edit->hasFocus()) {
+      ev->ignore();
+      return true;
+    }
+    edit->setCursorPosition(edit->cursorPositionAt(ev->position().toPoint()));
+    if (PasteTyped(edit, ev->mimeData()->text()))
+      ev->acceptProposedAction();
+    else
+      ev->ignore();
     return true;
   }
 

@@ -32,7 +32,10 @@
 //      code), key up; Data1 KeyWithShift while Shift is held. A handler may rewrite Message
 //      and WParam and pass the event through: the control then receives the
 //      rewritten key. On an editable combo box the binding goes to its line
-//      edit, which is then the record's Window.
+//      edit, which is then the record's Window. A text pasted into a line edit
+//      with a handler of 26 (the paste keys, the Paste of its own context menu,
+//      the middle button) or dropped on it goes in as its characters typed one
+//      after another, each through that handler as code 26 (typed_paste.h).
 //   29 a button, check box or option button was clicked (Data1 0, Data2 its gadget
 //      number); other widgets refuse the binding
 //   30 the text of a line edit, text editor or editable combo box changed

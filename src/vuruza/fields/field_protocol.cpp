@@ -108,7 +108,11 @@ int EntryGotFocus(const EntryField& field, const std::string& help, EntryWindow&
   // Any focus change ends what the latch was set for.
   *window.latch = false;
   *window.lastFocus = field.gadget;
-  if (field.plainOnFocus) {
+  // An edit that goes on (after a refusal above all) keeps its text as it was
+  // left: that text is the user's, and tidying it would make another number
+  // of it ("7,5" without its separator reads 75), which the next leave takes.
+  const bool resumed = window.keepSnapshotOf == field.gadget;
+  if (field.plainOnFocus && !resumed) {
     std::string plain = StripThousands(form.Text(field.gadget));
     if (field.repairOnFocus) {
       const bool negative = field.decimals ? IsNegativeAmount(plain) : IsNegativeCount(plain);
@@ -116,7 +120,7 @@ int EntryGotFocus(const EntryField& field, const std::string& help, EntryWindow&
     }
     if (plain != form.Text(field.gadget)) form.SetText(field.gadget, plain);
   }
-  if (window.keepSnapshotOf == field.gadget) window.keepSnapshotOf = static_cast<GadgetId>(0);
+  if (resumed) window.keepSnapshotOf = static_cast<GadgetId>(0);
   else Snapshot(field.snapshotOf, window) = form.Text(field.gadget);
   window.focused = field;
   ScrollIntoView(field.gadget, field.scroll, window.scrollArea);

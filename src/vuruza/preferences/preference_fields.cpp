@@ -99,10 +99,11 @@ bool LateFeeDiffers(GadgetId gadget, std::string_view text) {
   }
 }
 
-// Thousands separators are welcome in a typed or pasted value; the text left
-// behind has none, as the mask has none.
+// A value grouped as a formatted number is grouped is taken without its
+// thousands separators, which the mask does not show; a separator anywhere
+// else is refused, not read as another number ("7,5" as 75).
 bool CheckWithoutThousands(const EntryField& field) {
-  PrefsForm().SetText(field.gadget, StripThousands(PrefsForm().Text(field.gadget)));
+  PrefsForm().SetText(field.gadget, WithoutShownThousands(PrefsForm().Text(field.gadget)));
   return CheckLeftEntry(field, Fields());
 }
 
@@ -125,7 +126,7 @@ void LeaveLateFee(GadgetId gadget) {
 // Save's check of one number field, as leaving it checks it. A refusal shows
 // the field's section first, so the user sees which field is meant.
 bool AcceptedForSave(const EntryField& field, int treeItem) {
-  if (EntryRefused(field, StripThousands(PrefsForm().Text(field.gadget))))
+  if (EntryRefused(field, WithoutShownThousands(PrefsForm().Text(field.gadget))))
     ShowPrefsSectionAndFocus(treeItem, field.gadget);
   return CheckWithoutThousands(field);
 }

@@ -2,42 +2,36 @@
 
 #include <QFontDialog>
 #include <QIntValidator>
-#include <QKeyEvent>
 #include <QLineEdit>
 
+#include "event_binding.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "numeric_entry.h"
 
 namespace {
 
-// The toolkit's size box takes digits only and drops the rest without a word.
-class WholePointsOnly : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
-    if (key->text() != "." && key->text() != ",") return false;
-    auto* size = static_cast<QWidget*>(watched);
-    AskOverWindow(size->window(), NumberEntryFaultText(NumberEntryFault::IllegalCharacter), IllegalEntryTitle,
-                  mb::Ok | mb::IconStop);
-    size->setFocus(Qt::OtherFocusReason);
-    return true;
-  }
-};
+// The toolkit's size box takes digits only and drops the rest without a word;
+// a decimal point is answered with the message every number field gives, so
+// that 10.5 never turns into 105 points unseen. Bound as typing, the rule
+// holds for what is pasted or dropped into the box too, where the toolkit
+// refuses the other characters and the beep tells of it.
+int WholePointsTyped(EventRecord& event) {
+  if (event.WParam != '.' && event.WParam != ',') return EventPassThrough;
+  auto* size = event.Window;
+  AskOverWindow(size->window(), NumberEntryFaultText(NumberEntryFault::IllegalCharacter), IllegalEntryTitle,
+                mb::Ok | mb::IconStop);
+  size->setFocus(Qt::OtherFocusReason);
+  return 0;
+}
 
 }  // namespace
 
 std::optional<QFont> AskForReportFont(QWidget* owner, const QFont& initial) {
   QFontDialog dialog(initial, owner);
-  WholePointsOnly wholePoints(&dialog);
   // Of the toolkit's dialog's lines, the size is the one that takes whole numbers.
   for (QLineEdit* line : dialog.findChildren<QLineEdit*>())
-    if (qobject_cast<const QIntValidator*>(line->validator())) line->installEventFilter(&wholePoints);
+    if (qobject_cast<const QIntValidator*>(line->validator())) SetEventHandler(line, EventChar, WholePointsTyped);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.selectedFont();
 }

@@ -5,14 +5,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
-#include <QKeyEvent>
 
 #include "beep.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "ids.h"
-#include "key_codes.h"
 #include "loan_terms.h"
 #include "main_shell.h"
 #include "message_box.h"
@@ -93,6 +91,17 @@ void TryAccept() {
   if (CheckVarRateEntries() == 1) EndVarRateDialog(1);
 }
 
+// What the fields take typed: the counts digits only, other characters
+// refused with the beep; the rates anything, which leaving them checks.
+// Bound as typing, the rule holds for what is pasted or dropped too.
+int VarRateFieldTyped(EventRecord& event) {
+  const EntryField* field = VarRateFieldOf(GadgetIdOf(event.Window));
+  const int c = event.WParam;
+  if (!field || field->decimals || c < ' ' || (c >= '0' && c <= '9')) return EventPassThrough;
+  BeepAsterisk();
+  return 0;
+}
+
 }  // namespace
 
 EntryWindow& VarRateFields() {
@@ -111,6 +120,8 @@ void EnableVarRateLimits() {
 }
 
 void BindVarRateHandlers(QWidget& dialog) {
+  for (const EntryField& field : kVarRateFields)
+    SetEventHandler(GadgetWidget(field.gadget), EventChar, VarRateFieldTyped);
   QObject::connect(qobject_cast<QAbstractButton*>(GadgetWidget(GadgetVarWorstCase)), &QAbstractButton::clicked,
                    &dialog, [] { OnVarRateField(GadgetVarWorstCase, EventClick); });
   QObject::connect(qobject_cast<QAbstractButton*>(GadgetWidget(GadgetVarAccept)), &QAbstractButton::clicked, &dialog,
@@ -160,11 +171,6 @@ int OnVarRateField(int gadget, int eventType) {
 }
 
 bool OnVarRateFieldEvent(QObject* watched, QEvent* event) {
-  // A menu key no button took types nothing here, as in every other field.
-  if (event->type() == QEvent::KeyPress && IsMenuKey(*static_cast<QKeyEvent*>(event))) {
-    BeepAsterisk();
-    return true;
-  }
   const int gadget = GadgetIdOf(qobject_cast<QWidget*>(watched));
   if (event->type() == QEvent::FocusIn) OnVarRateField(gadget, EventFocus);
   if (event->type() == QEvent::FocusOut) {

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QWindow>
 
@@ -55,14 +54,12 @@ QLabel* Caption(GadgetBuilder& make, int id, const char* text, Design at, const 
   return label;
 }
 
-QLineEdit* Entry(GadgetBuilder& make, VarRateDialog& dialog, int id, const std::string& text, Design at,
-                 bool digitsOnly) {
+QLineEdit* Entry(GadgetBuilder& make, VarRateDialog& dialog, int id, const std::string& text, Design at) {
   QLineEdit* field = make.Field(id, QString::fromStdString(text), at, Qt::AlignRight);
   field->setFont(FontArial9);
   // The widest count a field takes, 9999 years in a field made for two digits,
   // is shown whole in a smaller font rather than cut at its left edge.
   KeepValueWhole(*field);
-  if (digitsOnly) field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
   GadgetBuilder::SetColours(id, palette::Black, palette::White);
   field->installEventFilter(&dialog);
   return field;
@@ -79,23 +76,23 @@ void BuildVarRate(VarRateDialog& dialog, const std::array<std::string, 7>& opts,
   GadgetBuilder make(&dialog);
   const int plainY = KeepY;
   Caption(make, 503, "FIRST rate adjustment due - Years:", {4, 5, 172, 15, KeepX | KeepY}, FontArial8);
-  Entry(make, dialog, GadgetVarFirstYears, opts[0], {178, 2, 26, 19, static_cast<unsigned>(plainY)}, true);
+  Entry(make, dialog, GadgetVarFirstYears, opts[0], {178, 2, 26, 19, static_cast<unsigned>(plainY)});
   Caption(make, 504, "Mos::", {204, 5, 28, 15, KeepY}, FontArial8);
-  Entry(make, dialog, GadgetVarFirstMonths, opts[1], {232, 2, 26, 19, static_cast<unsigned>(plainY)}, true);
+  Entry(make, dialog, GadgetVarFirstMonths, opts[1], {232, 2, 26, 19, static_cast<unsigned>(plainY)});
   Caption(make, 505, "Rate adjusts. due every - Years:", {4, 26, 172, 15, KeepX}, FontArial8);
-  Entry(make, dialog, GadgetVarEveryYears, opts[2], {178, 23, 26, 19}, true);
+  Entry(make, dialog, GadgetVarEveryYears, opts[2], {178, 23, 26, 19});
   Caption(make, 506, "Mos::", {204, 26, 28, 15}, FontArial8);
-  Entry(make, dialog, GadgetVarEveryMonths, opts[3], {232, 23, 26, 19}, true);
+  Entry(make, dialog, GadgetVarEveryMonths, opts[3], {232, 23, 26, 19});
   // The box stands right, under the fields; its caption may use the row's whole width.
   QCheckBox* worstCase = make.Check(GadgetVarWorstCase, "Project 'worst-case' interest rate scenario:",
                                     {4, 58, 245, 19, KeepX}, LeadingWholeNumber(opts[6]) == 1);
   worstCase->setFont(FontArial8);
   worstCase->setLayoutDirection(Qt::RightToLeft);
   Caption(make, 507, "Maximum allowable rate (Cap):", {4, 87, 172, 15, KeepX}, FontArial8);
-  Entry(make, dialog, GadgetVarCap, opts[4], {178, 84, 68, 19}, false);
+  Entry(make, dialog, GadgetVarCap, opts[4], {178, 84, 68, 19});
   Caption(make, 516, "%", {246, 87, 12, 15}, FontArial8);
   Caption(make, 508, "Max rate change per adjustment:", {4, 108, 172, 15, KeepX}, FontArial8);
-  Entry(make, dialog, GadgetVarMaxChange, opts[5], {178, 105, 68, 19}, false);
+  Entry(make, dialog, GadgetVarMaxChange, opts[5], {178, 105, 68, 19});
   Caption(make, 517, "%", {246, 108, 12, 15}, FontArial8);
   VarRateButton(make, GadgetVarAccept, "Accept", {13, 135, 88, 20, KeepX}, "Accept entries and close this window",
                 tips);

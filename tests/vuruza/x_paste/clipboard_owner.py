@@ -1,8 +1,10 @@
-"""Owns the clipboard as a program built on Tk does when its user copies.
+"""Owns the clipboard as a program built on Tk does when its user copies, and
+the X selection as it does when its user selects a text.
 
 Each line read is a command, answered with a line once done:
   a JSON string: take the clipboard with that text ("owned");
-  null: give the clipboard up, leaving it without an owner ("released").
+  null: give the clipboard up, leaving it without an owner ("released");
+  {"primary": text}: take the X selection with that text ("selected").
 Ends when its standard input closes, so that it never outlives the test
 that started it."""
 import json
@@ -11,6 +13,15 @@ import tkinter
 
 root = tkinter.Tk()
 root.withdraw()
+selected = [""]
+
+
+def selection(offset, length):
+    start = int(offset)
+    return selected[0][start:start + int(length)]
+
+
+root.selection_handle(selection, selection="PRIMARY")
 
 
 def command(*_):
@@ -19,7 +30,11 @@ def command(*_):
         root.destroy()
         return
     text = json.loads(line)
-    if text is None:
+    if isinstance(text, dict):
+        selected[0] = text["primary"]
+        root.selection_own(selection="PRIMARY")
+        answer = "selected"
+    elif text is None:
         root.selection_clear(selection="CLIPBOARD")
         answer = "released"
     else:

@@ -3,11 +3,7 @@
 // a program built on Tk, owns the clipboard. The test paste_under_x_test.cpp
 // runs this program there with every core kept busy; on its own it has no X
 // server to run on.
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -17,6 +13,7 @@
 #include <vector>
 
 #include "clipboard_offers.h"
+#include "clipboard_owner.h"
 #include "default_comments_state.h"
 #include "default_comments_window.h"
 #include "header_text_state.h"
@@ -26,48 +23,6 @@
 #include "window_wait.h"
 
 namespace {
-
-// A program built on Tk that takes the clipboard with a text and gives it up
-// on command (clipboard_owner.py); one for the whole run, started once.
-// Debian's own Python, whose Tk the package list installs: another python3
-// first on the PATH may have been built without one.
-class ClipboardOwner {
- public:
-  ClipboardOwner() { process_.start("/usr/bin/python3", {CLIPBOARD_OWNER}); }
-  ~ClipboardOwner() {
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(5000)) process_.kill();
-  }
-  ClipboardOwner(const ClipboardOwner&) = delete;
-  ClipboardOwner& operator=(const ClipboardOwner&) = delete;
-
-  // Asks it to take the clipboard with `text`, as when its user copies; it
-  // may take a while to do so on a busy machine.
-  void Take(const QString& text) { Send(QJsonValue(text)); }
-  // Asks it to leave the clipboard without an owner.
-  void Release() { Send(QJsonValue(QJsonValue::Null)); }
-  // True once it has answered the last request ("owned" or "released").
-  bool Answered(const char* answer) {
-    while (!process_.canReadLine())
-      if (!process_.waitForReadyRead(60000)) return false;
-    return process_.readLine().trimmed() == answer;
-  }
-
- private:
-  void Send(const QJsonValue& value) {
-    const QByteArray line = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    // The array's one element, on a line of its own.
-    process_.write(line.mid(1, line.size() - 2) + "\n");
-    process_.waitForBytesWritten(5000);
-  }
-
-  QProcess process_;
-};
-
-ClipboardOwner& Owner() {
-  static ClipboardOwner owner;
-  return owner;
-}
 
 struct Paste {
   QString copied;
