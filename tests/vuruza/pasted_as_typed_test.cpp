@@ -144,6 +144,38 @@ TEST_P(PastedAsTypedTest, ARefusedNumberComesBackAsItWasRefused) {
   EXPECT_EQ(Text(GadgetInterestRate), bad);
 }
 
+// The name and the borrower's lines are saved as values of the loan file,
+// which gives back 1,023 characters of a value: a field holds no more. A
+// character typed into a full field is refused with the beep, and a text
+// pasted that would pass the limit is refused whole.
+TEST_P(PastedAsTypedTest, TextFieldsHoldWhatTheFileGivesBack) {
+  for (GadgetId id : {GadgetLoanName, GadgetBorrowerName, GadgetBorrowerAddress1, GadgetBorrowerAddress2,
+                      GadgetBorrowerCity, GadgetAccountNumber}) {
+    SCOPED_TRACE(id);
+    ShowTab(id == GadgetLoanName ? TabSchedule : TabBorrower);
+    QLineEdit* field = Edit(id);
+    field->setFocus(Qt::TabFocusReason);
+    const auto fill = [&](const QString& t) { Fill(field, t); };
+    const QString almost(1022, QChar('n'));
+    fill(almost);
+    field->end(false);
+    ResetBeepCount();
+    QTest::keyClicks(field, "ab");
+    EXPECT_EQ(field->text(), almost + "a");
+    EXPECT_EQ(BeepCount(), 1);
+
+    const EntryOutcome tooLong =
+        EntryOver(field, "", [&] { ShiftInsert(field, QString(1024, QChar('p'))); }, fill);
+    EXPECT_EQ(tooLong.text, "");
+    EXPECT_EQ(tooLong.beeps, 1);
+    const EntryOutcome whole =
+        EntryOver(field, "", [&] { ShiftInsert(field, QString(1023, QChar('p'))); }, fill);
+    EXPECT_EQ(whole.text.size(), 1023);
+    EXPECT_FALSE(whole.refused());
+    fill("");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLocales, PastedAsTypedTest, testing::Bool(), LocaleCaseName);
 
 }  // namespace

@@ -448,6 +448,12 @@ class Binder : public QObject {
       if (Has(EventKeyDown) && FireKey(obj, ev, EventKeyDown, wm::KeyDown, VirtualKeyOf(*ev))) return true;
       const int ch = CharCodeOf(*ev);
       if (Has(EventChar) && ch >= 0 && FireKey(obj, ev, EventChar, wm::Char, ch)) return true;
+      // A field full to its length takes no more: the character is refused
+      // with the beep, as a pasted one is.
+      if (ch >= 0x20 && ch != 0x7F && IsFull(TypingFiltered(obj))) {
+        BeepAsterisk();
+        return true;
+      }
       // A control that filters what is typed takes no character from a menu key
       // no menu or button took: the key is refused as any other character is.
       if (Has(EventChar) && IsMenuKey(*ev)) {
@@ -491,6 +497,10 @@ class Binder : public QObject {
   QLineEdit* TypingFiltered(QObject* obj) const {
     auto* edit = qobject_cast<QLineEdit*>(widget_);
     return obj == widget_ && edit && !edit->isReadOnly() && Has(EventChar) ? edit : nullptr;
+  }
+
+  static bool IsFull(const QLineEdit* edit) {
+    return edit && !edit->hasSelectedText() && edit->text().size() >= edit->maxLength();
   }
 
   bool PasteTyped(QLineEdit* edit, const QString& text) {

@@ -17,6 +17,7 @@
 
 #include "drop_takes_focus.h"
 #include "gadget_registry.h"
+#include "ini_values.h"
 #include "plain_text_editor.h"
 
 void GadgetBuilder::Place(int id, QWidget* widget, Design at) {
@@ -163,3 +164,7 @@ void GadgetBuilder::SetFont(int id, const QFont& font) {
 }
 
 void GadgetBuilder::SetColours(int id, ColorRef text, ColorRef back) { ColorSetGadget(id, text, back); }
+
+void GadgetBuilder::LimitToStoredValue(int id) {
+  if (auto* field = qobject_cast<QLineEdit*>(GadgetWidget(id))) field->setMaxLength(static_cast<int>(IniValueLimit));
+}

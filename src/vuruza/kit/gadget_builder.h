@@ -57,6 +57,9 @@ class GadgetBuilder {
   // without a control.
   static void SetFont(int id, const QFont& font);
   static void SetColours(int id, ColorRef text, ColorRef back);
+  // A free-text field whose text is saved as one value of a loan or settings
+  // file takes no more characters than the file gives back whole.
+  static void LimitToStoredValue(int id);
 
  private:
   void Place(int id, QWidget* widget, Design at);

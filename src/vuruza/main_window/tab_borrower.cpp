@@ -55,6 +55,7 @@ void BuildBorrowerFields(GadgetBuilder& make) {
   for (int k = 0; k < 5; ++k) {
     make.Label(387 + k, captions[k], {390, 30 + 28 * k, 160, 22}, Qt::AlignRight);
     make.Field(GadgetBorrowerName + k, QString(), {556, 30 + 28 * k, 196, 22});
+    GadgetBuilder::LimitToStoredValue(GadgetBorrowerName + k);
   }
 
   make.GroupBox(397, QString(), {410, 254, 343, 174});

@@ -172,6 +172,7 @@ void BuildScheduleTab(QWidget* page) {
   GadgetBuilder make(page);
   make.Label(222, "Name:", {8, 8, 34, 16}, Qt::AlignRight);
   make.Field(GadgetLoanName, QString(), {44, 6, 330, 20});
+  GadgetBuilder::LimitToStoredValue(GadgetLoanName);
   QLineEdit* fileName = make.Field(GadgetFileNameLabel, "Filename: (none)", {422, 6, 340, 20}, Qt::AlignHCenter);
   fileName->setReadOnly(true);
   fileName->setFocusPolicy(Qt::NoFocus);

@@ -85,6 +85,7 @@ void BuildStartupSections(QWidget& window) {
                 {RowKind::Centred, 602, "(Only the 'Show ToolTips' option can be overidden within the program)",
                  {10, 250, 360, 16}, &FontArial8, palette::MutedTeal},
             });
+  for (GadgetId text : {GadgetPrefName, GadgetPrefAddress}) GadgetBuilder::LimitToStoredValue(text);
 
   QWidget* files = MakeSection(window, 2, 603, "Default file path");
   BuildRows(files, {
