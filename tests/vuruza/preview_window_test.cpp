@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "date64.h"
+#include "file_dialog_wait.h"
 #include "date_text.h"
 #include "gadget_registry.h"
 #include "main_window.h"
@@ -469,6 +470,43 @@ TEST_F(PreviewWindowTest, ToolbarShowsItsPicturesCaptionsAndTips) {
       {"Font", "Choose a different font/font size for this report"}};
   EXPECT_EQ(shown, expected);
   EXPECT_TRUE(pictured);
+}
+
+// The preview's Save asks over the preview: its file dialog, and the message
+// a name too long for the disk brings, belong to the preview window, never to
+// the main window, which the window system raised over the report while they
+// were up; and the main window stays disabled under it.
+TEST_F(PreviewWindowTest, SaveAsksOverThePreview) {
+  const QWidget* dialogOwner = nullptr;
+  const QWidget* preview = nullptr;
+  bool mainDisabled = false;
+  ScriptedMessageBoxes notice({mb::IdOk}, FailOnUnexpectedBox());
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QDialog* dialog = ShownFileDialog();
+    if (!dialog) return;
+    poll.stop();
+    dialogOwner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    TypeIntoFileDialog(*dialog, QString::fromStdString(File(std::string(252, 'r'))));
+  });
+  Session.FormParam = "0~Amortization Schedule";
+  QTimer::singleShot(0, [&] {
+    QWidget* window = WindowWidget(WindowReportPreview);
+    ASSERT_NE(window, nullptr);
+    preview = window;
+    poll.start(20);
+    for (QAction* action : window->findChild<QToolBar*>()->actions())
+      if (action->text() == "Save") action->trigger();
+    mainDisabled = !WindowWidget(WindowMain)->isEnabled();
+    window->close();
+  });
+  PreviewWindow(shell_->bench);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(dialogOwner, preview);
+  ASSERT_EQ(notice.Asked().size(), 1u);
+  EXPECT_EQ(notice.Asked()[0].title, "Illegal file name");
+  EXPECT_EQ(notice.Asked()[0].owner, preview);
+  EXPECT_TRUE(mainDisabled);
 }
 
 // Enter on the style list or a check box moves into the report; nothing opens,

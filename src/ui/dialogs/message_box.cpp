@@ -160,13 +160,13 @@ int RealBox(QWidget* owner, const QWidget* keepInSight, const std::string& text,
 }  // namespace
 
 int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& title, int flags) {
-  if (g_script) return g_script->Answer({title, text, flags});
+  if (g_script) return g_script->Answer({title, text, flags, owner ? owner->window() : nullptr});
   return RealBox(owner, nullptr, text, title, flags);
 }
 
 int ShowMessageBoxClearOf(QWidget* owner, const QWidget& keepInSight, const std::string& text,
                           const std::string& title, int flags) {
-  if (g_script) return g_script->Answer({title, text, flags});
+  if (g_script) return g_script->Answer({title, text, flags, owner ? owner->window() : nullptr});
   return RealBox(owner, &keepInSight, text, title, flags);
 }
 

@@ -26,6 +26,8 @@ struct AskedMessageBox {
   std::string title;
   std::string text;
   int flags = 0;
+  // The window of the owner it was to stand over; none for the active window.
+  const QWidget* owner = nullptr;
 };
 
 // While one exists, ShowMessageBox shows nothing: it records what was asked and

@@ -3,13 +3,14 @@
 #include "file_dialog.h"
 #include "gadget_registry.h"
 #include "ids.h"
+#include "port_owner.h"
 #include "preferences.h"
 
 namespace {
 
 FileName Ask(const FileDialogRequest& r, FileChoice choice) {
   const std::vector<FileName> chosen =
-      AskFileQuestion(WindowWidget(WindowMain),
+      AskFileQuestion(PortOwnerWindow() ? PortOwnerWindow() : WindowWidget(WindowMain),
                       {r.title, choice, r.types, r.folder.Bytes(), r.fileName.Bytes(), DataFolder});
   return chosen.empty() ? FileName() : chosen.front();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The engine's FileDialogs over the programs' file dialogs (file_dialog.h),
-// owned by the main window.
+// owned by the main window or the window its messages belong to (port_owner.h).
 #include "file_dialogs.h"
 
 class QtFileDialogs : public FileDialogs {

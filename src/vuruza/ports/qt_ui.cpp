@@ -9,6 +9,7 @@
 #include "ids.h"
 #include "message_box.h"
 #include "please_wait_window.h"
+#include "port_owner.h"
 #include "window_helpers.h"
 
 // The engine's questions and messages are about the loan's terms: they stand
@@ -16,6 +17,7 @@
 // main window, a box hid the right-aligned figures of the column, and the
 // Periodic Payment it asked about showed blank until it closed.
 int QtUi::MessageBox(const std::string& text, const std::string& title, int flags) {
+  if (QWidget* owner = PortOwnerWindow()) return ShowMessageBox(owner, text, title, flags);
   QWidget* main = WindowWidget(WindowMain);
   if (const QWidget* form = GadgetWidget(GadgetInputArea)) return ShowMessageBoxClearOf(main, *form, text, title, flags);
   return ShowMessageBox(main, text, title, flags);
@@ -58,6 +60,12 @@ void QtUi::SetCursorShape(CursorShape shape) {
 }
 
 void QtUi::ActivateMainWindow() {
+  // The window the main one waits for stays in front, and the main one disabled.
+  if (QWidget* owner = PortOwnerWindow()) {
+    owner->activateWindow();
+    owner->raise();
+    return;
+  }
   if (QWidget* window = WindowWidget(WindowMain)) {
     window->setEnabled(true);
     window->activateWindow();

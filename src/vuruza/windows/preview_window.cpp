@@ -34,6 +34,7 @@
 #include "page_setup.h"
 #include "preview_choices.h"
 #include "preview_pictures.h"
+#include "port_owner.h"
 #include "preview_placement.h"
 #include "program_fonts.h"
 #include "program_state.h"
@@ -339,7 +340,11 @@ void Preview::Run() {
   new FocusOnActivation(&dialog_, browser_, suppress_);
   BindKeys();
   SetEventHandler(&dialog_, EventMinMaxInfo, OnPreviewMinSize);
-  dialog_.exec();
+  {
+    // What the preview asks and tells stands over it, never over the main window.
+    const PortOwner owner(&dialog_);
+    dialog_.exec();
+  }
   SetBrowserPageSetup(0);
   if (PreviewPlacementKept()) SavePreviewPlacement(dialog_);
   dialog_.hide();
