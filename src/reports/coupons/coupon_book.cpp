@@ -1,5 +1,7 @@
 #include "coupon_book.h"
 
+#include <limits>
+
 #include "coupon_free_text.h"
 #include "coupon_pages.h"
 #include "coupon_texts.h"
@@ -9,6 +11,8 @@
 namespace {
 
 constexpr float kRow = 4;
+// The stub's payment number and due date, below the coupon's top.
+constexpr float kPaymentRow = 8, kDueRow = 12;
 constexpr const char* kProductLine = "Vantorel (www.vantorel.example)";
 
 // Columns, in millimetres from the page's left edge.
@@ -47,13 +51,16 @@ float SlotTop(int slot) { return slot == 0 ? 3.0f : static_cast<float>(slot * 70
 
 class CouponBook {
  public:
-  // The free texts are the same on every coupon: laid out once, in the document's fonts.
+  // The free texts are the same on every coupon: laid out once, in the
+  // document's fonts, before its first page, so that measuring writes nothing
+  // into a page; the stub's only where the stub prints them, so that the book
+  // names no font that no text is set in.
   CouponBook(const CouponBookInput& input, const CouponBookOptions& options, const std::string& picture)
       : in_(input), options_(options), texts_(MakeCouponBookTexts(input)), picture_(picture) {
     borrower_ = LayOutCouponBlock(kBorrowerBlock, {"Borrower: " + texts_.borrowerName,
                                                    "Address: " + texts_.borrowerAddress, texts_.accountLine});
     lender_ = LayOutCouponBlock(kLenderBlock, {texts_.lenderLine1, texts_.lenderLine2});
-    stub_ = LayOutCouponBlock(kStubBlock, {texts_.lenderLine1});
+    if (in_.design.nameOnStub) stub_ = LayOutCouponBlock(kStubBlock, {texts_.lenderLine1});
     BodyFont();
   }
 
@@ -85,8 +92,10 @@ class CouponBook {
     PdfSetDash(4, 3);
   }
 
-  void Block(const CouponTextBlock& block, float y0, const CouponBlockLines& lines) {
-    PrintCouponBlock(block, y0, lines);
+  // The block's lines whose tops lie `from` to before `to` below the coupon's top.
+  void Block(const CouponTextBlock& block, float y0, const CouponBlockLines& lines, float from = 0,
+             float to = std::numeric_limits<float>::infinity()) {
+    PrintCouponBlockRows(block, y0, lines, from, to);
     BodyFont();
   }
 
@@ -96,9 +105,14 @@ class CouponBook {
     const std::string number = std::to_string(payment + 1);
     const std::string& due = row[ColDate];
     if (in_.design.nameOnStub) Block(kStubBlock, y0, stub_);
-    Block(kBorrowerBlock, y0, borrower_);
-    PutFigure(kStub, y0 + 8, "Payment #" + number);
-    PutFigure(kStub, y0 + 12, "Date Due: " + due);
+    // Row by row from the left, as the coupon has always been written: the
+    // stub's payment number and due date each after the borrower's lines
+    // that start above them.
+    Block(kBorrowerBlock, y0, borrower_, 0, kPaymentRow);
+    PutFigure(kStub, y0 + kPaymentRow, "Payment #" + number);
+    Block(kBorrowerBlock, y0, borrower_, kPaymentRow, kDueRow);
+    PutFigure(kStub, y0 + kDueRow, "Date Due: " + due);
+    Block(kBorrowerBlock, y0, borrower_, kDueRow);
 
     const bool lateFee = in_.lateFee.ticked;
     CouponLateTerms terms;
@@ -165,9 +179,9 @@ bool ComposeCouponBook(const CouponBookInput& input, const CouponBookOptions& op
   PdfSetLeftMargin(0);
   PdfSetRightMargin(0);
   PdfSetPageBreakNoMargin(0);
+  CouponBook book(input, options, picturePath);
   PdfAddPageDefault();
 
-  CouponBook book(input, options, picturePath);
   int printed = 0;
   bool first = true;
   const auto done = [&] {

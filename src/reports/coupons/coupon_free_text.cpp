@@ -1,5 +1,7 @@
 #include "coupon_free_text.h"
 
+#include <algorithm>
+
 #include "pdf.h"
 
 namespace {
@@ -16,45 +18,43 @@ std::string WordHead(const std::string& word, float width) {
   return word.substr(0, one);
 }
 
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t start = text.find_first_not_of(' ', at);
-    if (start == std::string::npos) break;
-    const size_t end = text.find(' ', start);
-    words.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    at = end == std::string::npos ? text.size() : end;
+size_t WordEnd(const std::string& text, size_t at) { return std::min(text.find(' ', at), text.size()); }
+
+// Where the line that starts at `start` ends, as the writer's text box breaks
+// a text: at the last blank before the first character that does not fit,
+// the blanks before that one kept; a word wider than the column alone is
+// broken where the column ends.
+size_t LineEnd(const std::string& text, size_t start, float width) {
+  size_t end = start;
+  for (size_t word = text.find_first_not_of(' ', start); word != std::string::npos;
+       word = text.find_first_not_of(' ', end)) {
+    if (!Fits(text.substr(start, WordEnd(text, word) - start), width)) break;
+    end = WordEnd(text, word);
   }
-  return words;
+  if (end == start) {
+    const size_t word = text.find_first_not_of(' ', start);
+    return word + WordHead(text.substr(word, WordEnd(text, word) - word), width).size();
+  }
+  while (end + 1 < text.size() && text[end + 1] == ' ' && Fits(text.substr(start, end + 1 - start), width)) ++end;
+  return end;
 }
 
-// The text's lines in the current font: the text as it is where it fits, else
-// as many words to a line as fit.
+// The text's lines in the current font: the text as it is where it fits,
+// else broken between words as the writer's text box breaks it, so that the
+// lender's name keeps the lines it has always had on the stub.
 void Wrap(const std::string& text, float width, std::vector<std::string>& lines) {
   if (text.empty()) return;
   if (Fits(text, width)) {
     lines.push_back(text);
     return;
   }
-  std::string line;
-  for (std::string word : Words(text)) {
-    if (!line.empty()) {
-      if (Fits(line + " " + word, width)) {
-        line += " " + word;
-        continue;
-      }
-      lines.push_back(line);
-      line.clear();
-    }
-    while (!Fits(word, width)) {
-      const std::string head = WordHead(word, width);
-      lines.push_back(head);
-      word.erase(0, head.size());
-    }
-    line = word;
+  size_t start = text.find_first_not_of(' ');
+  while (start < text.size() && text.find_first_not_of(' ', start) != std::string::npos) {
+    const size_t end = LineEnd(text, start, width);
+    lines.push_back(text.substr(start, end - start));
+    // The blank the line breaks at goes with the break.
+    start = end < text.size() && text[end] == ' ' ? end + 1 : end;
   }
-  if (!line.empty()) lines.push_back(line);
 }
 
 }  // namespace
@@ -73,12 +73,14 @@ CouponBlockLines LayOutCouponBlock(const CouponTextBlock& block, const std::vect
   return laidOut;
 }
 
-void PrintCouponBlock(const CouponTextBlock& block, float couponTop, const CouponBlockLines& laidOut) {
-  PdfSetFont(block.family, block.style, laidOut.size);
+void PrintCouponBlockRows(const CouponTextBlock& block, float couponTop, const CouponBlockLines& laidOut,
+                          float from, float to) {
   float y = couponTop + block.top;
-  for (const std::string& line : laidOut.lines) {
+  for (size_t i = 0; i < laidOut.lines.size(); ++i, y += laidOut.lineHeight) {
+    const float top = block.top + static_cast<float>(i) * laidOut.lineHeight;
+    if (top < from || top >= to) continue;
+    PdfSetFont(block.family, block.style, laidOut.size);
     PdfSetXY(block.x, y);
-    PdfTextCell(block.width, laidOut.lineHeight, line, 0, 0, block.align);
-    y += laidOut.lineHeight;
+    PdfTextCell(block.width, laidOut.lineHeight, laidOut.lines[i], 0, 0, block.align);
   }
 }

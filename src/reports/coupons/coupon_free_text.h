@@ -27,9 +27,13 @@ struct CouponBlockLines {
 };
 
 // Lays the texts out in order, each from a new line; an empty text takes none.
-// Measures in the block's font, which is left selected.
+// Measures in the block's font, which is left selected: laid out before the
+// first page, where selecting a font writes nothing into a page.
 CouponBlockLines LayOutCouponBlock(const CouponTextBlock& block, const std::vector<std::string>& texts);
 
-// Prints the lines in the block of the coupon whose top is `couponTop`, in the
-// block's font at their size, which is left selected.
-void PrintCouponBlock(const CouponTextBlock& block, float couponTop, const CouponBlockLines& laidOut);
+// Prints those lines of the block whose tops lie `from` to before `to`
+// millimetres below the top of the coupon at `couponTop`, in the block's font
+// at their size. The font is selected only where a line is printed, and left
+// selected.
+void PrintCouponBlockRows(const CouponTextBlock& block, float couponTop, const CouponBlockLines& laidOut,
+                          float from, float to);
