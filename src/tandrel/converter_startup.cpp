@@ -1,8 +1,5 @@
 #include "converter_startup.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "converter_actions.h"
 #include "converter_geometry.h"
 #include "converter_ids.h"
@@ -18,6 +15,7 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "window_helpers.h"
+#include "window_opening.h"
 
 QWidget* StartConverter() {
   LocaleSetup(ConverterLocale());
@@ -41,7 +39,7 @@ QWidget* StartConverter() {
 
   QWidget* window = BuildConverterWindow(size.width, size.height);
   BindConverterWindow(window);
-  window->move(QGuiApplication::primaryScreen()->geometry().center() - window->rect().center());
+  OpenCentredOn(*window, nullptr);
   window->show();
   window->activateWindow();
   ShowMessageBox(window, StartNoticeText(SupportAddress()), "Important notice:",

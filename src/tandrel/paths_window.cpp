@@ -28,6 +28,7 @@
 #include "shown_text_box.h"
 #include "starting_folders.h"
 #include "whole_lines.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ void SelectPathsWindow() {
     run.End();
     return 0;
   });
-  if (owner) window->move(owner->geometry().center() - window->rect().center());
+  OpenCentredOn(*window, owner);
   window->show();
   window->activateWindow();
   // Laid out only now: the starting folders come into view.

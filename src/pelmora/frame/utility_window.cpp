@@ -1,10 +1,8 @@
 #include "utility_window.h"
 
-#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QTabWidget>
 
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "utility_ids.h"
 #include "utility_layout.h"
 #include "utility_state.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ UtilityWindow::UtilityWindow()
   const int width = static_cast<int>(std::lround(Utility.WindowWidth));
   const int height = static_cast<int>(std::lround(Utility.WindowHeight));
   setFixedSize(width, height);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
+  OpenCentredOn(*this, nullptr);
   RegisterWindow(WindowUtility, this);
 
   panel_ = new QTabWidget(this);

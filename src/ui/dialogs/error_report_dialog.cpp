@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QUrl>
 
@@ -19,6 +18,7 @@
 #include "message_box_codes.h"
 #include "program_fonts.h"
 #include "window_helpers.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -108,8 +108,7 @@ int ShowErrorDialog(const std::string& title, const std::string& heading, const 
   auto* dialog = new ErrorReportDialog(title, heading, report, appName, version, allowEmail == 1, allowContinue);
   // The caller closes the hidden dialog when it is done with it.
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+  OpenCentredOn(*dialog, nullptr);
 
   QWidget* ownerWindow = owner > 0 ? WindowWidget(owner) : nullptr;
   const bool disabledOwner = ownerWindow && ownerWindow->isEnabled();

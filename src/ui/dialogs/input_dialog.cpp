@@ -3,6 +3,7 @@
 #include "gadget_registry.h"
 #include "message_box.h"
 #include "message_box_codes.h"
+#include "window_opening.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -91,7 +92,7 @@ std::string InputDialog(const std::string& title, const std::string& prompt, con
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
-  if (owner) dialog.move(owner->geometry().center() - QPoint(w / 2, h / 2));
+  OpenCentredOn(dialog, owner);
   field->setFocus();
   QApplication::beep();
   const bool accepted = dialog.exec() == QDialog::Accepted;

@@ -3,6 +3,7 @@
 #include "file_name_items.h"
 #include "message_box_codes.h"
 #include "screen_fit.h"
+#include "window_opening.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -108,7 +109,8 @@ int ScriptedMessageBoxes::Answer(const AskedMessageBox& asked) {
 
 namespace {
 
-// A box that places itself once its size is known, just before it appears.
+// A box that places itself once its size is known, just before it appears:
+// centred on its owner, or beside what it must leave in sight.
 class PlacedMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -117,7 +119,10 @@ class PlacedMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    if (keepInSight == nullptr || !keepInSight->isVisible()) return;
+    if (keepInSight == nullptr || !keepInSight->isVisible()) {
+      OpenCentredOn(*this, parentWidget());
+      return;
+    }
     const QRect sight(keepInSight->mapToGlobal(QPoint(0, 0)), keepInSight->size());
     // Not shown yet, the box has no frame of its own: it will get one like its owner's.
     const QMargins frame = parentWidget() ? FrameMargins(*parentWidget()->window()) : QMargins();

@@ -21,6 +21,7 @@
 #include "gadget_registry.h"
 #include "program_fonts.h"
 #include "settings_access.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ int TipOfDayWindow(int owner, const std::string& programFolder, const std::strin
   }
   SetEventHandler(startup, EventClick, OnShowTipsToggled);
   ok->setFocus();
+  OpenCentredOn(*window, ownerWindow);
 
   window->exec();
   s.tips.clear();

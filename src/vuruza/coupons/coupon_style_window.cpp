@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QWindow>
 
 #include "event_binding.h"
 #include "event_codes.h"
@@ -27,6 +26,7 @@
 #include "program_fonts.h"
 #include "program_state.h"
 #include "window_helpers.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -192,11 +192,6 @@ void BindCouponStyle() {
   }
 }
 
-void CentreOver(QWidget& window, const QWidget& over) {
-  const QRect frame = over.frameGeometry();
-  window.move(frame.center() - QPoint(window.width() / 2, window.height() / 2));
-}
-
 }  // namespace
 
 // Alt+O, Alt+C, Alt+S, Alt+R and Alt+P are the controls' own mnemonics: each
@@ -208,10 +203,7 @@ int CouponStyleWindow() {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle("Payment Coupon Style");
   dialog->setFixedSize(ScaledX(kCouponStyleWidth), ScaledY(kCouponStyleHeight));
-  CentreOver(*dialog, shell->window);
-  dialog->winId();
-  shell->window.winId();
-  dialog->windowHandle()->setTransientParent(shell->window.windowHandle());
+  OpenCentredOn(*dialog, &shell->window);
   RegisterWindow(WindowCouponStyle, dialog);
   shell->window.setEnabled(false);
 

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -12,10 +10,10 @@
 #include "main_window.h"
 #include "main_window_sizing.h"
 #include "program_state.h"
-#include "screen_fit.h"
 #include "settings_access.h"
 #include "text_scan.h"
 #include "whole_number.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -29,17 +27,6 @@ bool ReadRememberTick(const StoreValue& value) {
 
 void SetTick(MainWindow& window, int item, bool ticked) {
   if (QAction* action = window.MenuItem(item)) action->setChecked(ticked);
-}
-
-// Without a stored placement the window opens where it was created: centred
-// on the screen, never left of or above the screen's usable area.
-void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(area.center());
-  window.move(std::max(area.left(), frame.left()), std::max(area.top(), frame.top()));
 }
 
 void HandlePendingEvents() {
@@ -84,25 +71,21 @@ void PlaceMainWindow(MainWindow& window) {
     window.setUpdatesEnabled(false);
     placement = ReadMainPlacement();
     if (!placement.maximized) {
-      window.move(placement.left, placement.top);
       window.resize(placement.width, placement.height);
       // A place kept from a larger screen would leave controls out of reach.
-      FitOnScreen(window);
+      OpenAt(window, {placement.left, placement.top});
     }
     SizeScheduleColumns();
     ReportTabLayoutPending = true;
   } else {
-    CentreOnScreen(window);
+    // Without a stored placement the window opens where it was created.
+    OpenCentredOn(window, nullptr);
   }
   window.setUpdatesEnabled(true);
   if (placement.maximized)
     window.showMaximized();
   else
     window.showNormal();
-  // The frame around the window is known once it shows; centred or fitted
-  // again with it.
-  if (!remembered) CentreOnScreen(window);
-  else FitOnScreen(window);
   HandlePendingEvents();
 }
 

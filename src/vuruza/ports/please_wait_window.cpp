@@ -1,9 +1,7 @@
 #include "please_wait_window.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QWidget>
 
 #include "design_geometry.h"
@@ -12,6 +10,7 @@
 #include "ids.h"
 #include "program_fonts.h"
 #include "window_helpers.h"
+#include "window_opening.h"
 
 int ShowHoldItWindow() {
   // Callers share one opening: a second call only brings the open window forward.
@@ -24,8 +23,7 @@ int ShowHoldItWindow() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle("Please Wait ...");
   window->resize(ScaledX(382), ScaledY(168));
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    window->move(screen->availableGeometry().center() - window->rect().center());
+  OpenCentredOn(*window, nullptr);
   RegisterWindow(WindowPleaseWait, window);
   window->show();
 

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QStatusBar>
 #include <QTreeWidget>
-#include <QWindow>
 
 #include "design_geometry.h"
 #include "event_codes.h"
@@ -20,6 +19,7 @@
 #include "preferences_layout.h"
 #include "program_state.h"
 #include "window_helpers.h"
+#include "window_opening.h"
 
 int PrefsWindowDone = 0;
 int PrefsShownSection = GadgetPrefsFirstSection;
@@ -59,12 +59,6 @@ class PrefsWindow : public QWidget {
     ClickButton(GadgetWidget(GadgetPrefsCancel));
   }
 };
-
-void Centre(QWidget& window, const QWidget* over) {
-  if (!over) return;
-  const QRect frame = over->frameGeometry();
-  window.move(frame.center() - QPoint(window.width() / 2, window.height() / 2));
-}
 
 }  // namespace
 
@@ -132,10 +126,7 @@ int PreferencesWindow() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle("Program Preferences (defaults)");
   window->setFixedSize(ScaledX(kPrefsClientWidth), ScaledY(kPrefsClientHeight));
-  Centre(*window, &shell->window);
-  window->winId();
-  shell->window.winId();
-  window->windowHandle()->setTransientParent(shell->window.windowHandle());
+  OpenCentredOn(*window, &shell->window);
   RegisterWindow(WindowPreferences, window);
   SetCursorShape(WindowPreferences, "wait");
   Program.SuppressEvents = true;

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QWindow>
 
 #include "chg_int_only_handlers.h"
 #include "gadget_builder.h"
@@ -25,6 +24,7 @@
 #include "program_fonts.h"
 #include "program_state.h"
 #include "window_helpers.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -118,10 +118,7 @@ void RunWindow(MainShell& shell) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(" Modify an Interest Only payment");
   window->setFixedSize(ScaledX(380), ScaledY(254));
-  window->move(shell.window.geometry().center() - window->rect().center());
-  window->winId();
-  shell.window.winId();
-  window->windowHandle()->setTransientParent(shell.window.windowHandle());
+  OpenCentredOn(*window, &shell.window);
   RegisterWindow(WindowIntOnlyPayment, window);
   shell.window.setEnabled(false);
   const bool suppressed = Program.SuppressEvents;

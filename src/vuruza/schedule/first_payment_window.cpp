@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -22,6 +21,7 @@
 #include "program_fonts.h"
 #include "program_state.h"
 #include "whole_number.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -131,12 +131,10 @@ int FirstPymtModWindow() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle("  Options for first payment modification");
   window->setFixedSize(ScaledX(400), ScaledY(360));
-  window->winId();
-  shell->window.winId();
-  window->windowHandle()->setTransientParent(shell->window.windowHandle());
   RegisterWindow(WindowFirstPaymentMod, window);
   Build(*window, *shell, shell->extras.MenuItemChecked(MenuShowToolTips));
-  window->move(shell->window.geometry().center() - window->rect().center());
+  // Where its notes have grown it to.
+  OpenCentredOn(*window, &shell->window);
   BindFirstPaymentHandlers();
   g_firstPymtRun.Begin();
   window->show();

@@ -9,7 +9,6 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
-#include <QWindow>
 
 #include "apply_grid_cell_edit.h"
 #include "cell_edit_access.h"
@@ -24,6 +23,7 @@
 #include "program_state.h"
 #include "schedule_editing.h"
 #include "window_helpers.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -146,11 +146,10 @@ int CellEditor::Run(int pointerY) {
   CurrentScheduleEdit().EditValue = "0";
 
   setFixedSize(ScaledX(184), ScaledY(46));
-  move(list->viewport()->mapToGlobal(QPoint(list->columnViewportPosition(column_), 0)).x(), pointerY + 10);
+  // Below the pointer at the column, or as near as the screen has room for.
+  OpenAt(*this, {list->viewport()->mapToGlobal(QPoint(list->columnViewportPosition(column_), 0)).x(), pointerY + 10},
+         &shell.window);
   RegisterWindow(WindowCellEdit, this);
-  winId();
-  shell.window.winId();
-  windowHandle()->setTransientParent(shell.window.windowHandle());
 
   const QTableWidgetItem* title = list->horizontalHeaderItem(column_);
   shell.window.SetStatusText(QString::fromStdString("Enter new value for " +

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QWindow>
 
 #include <iterator>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "program_fonts.h"
 #include "program_state.h"
 #include "window_helpers.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -151,10 +151,7 @@ int InsPymtWindow() {
   QPalette colours = window->palette();
   colours.setColor(QPalette::Window, ToQColor(palette::ShadeGrey));
   window->setPalette(colours);
-  window->move(shell->window.geometry().center() - window->rect().center());
-  window->winId();
-  shell->window.winId();
-  window->windowHandle()->setTransientParent(shell->window.windowHandle());
+  OpenCentredOn(*window, &shell->window);
   RegisterWindow(WindowInsertPayment, window);
 
   {

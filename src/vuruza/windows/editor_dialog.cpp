@@ -9,6 +9,7 @@
 #include "field_popup_help.h"
 #include "gadget_registry.h"
 #include "window_helpers.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void EditorDialog::PlaceOver(QWidget* owner) {
 }
 
 void EditorDialog::Run(QWidget* owner, const std::function<void()>& shown) {
-  if (owner) move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  if (owner) OpenCentredOn(*this, owner);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   QObject::connect(f1, &QShortcut::activated, this, [] { ShowFieldPopupHelp(QApplication::focusWidget()); });
   show();

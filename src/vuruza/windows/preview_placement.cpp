@@ -12,9 +12,9 @@
 #include "design_geometry.h"
 #include "ids.h"
 #include "main_window.h"
-#include "screen_fit.h"
 #include "text_scan.h"
 #include "whole_number.h"
+#include "window_opening.h"
 #include "window_placement.h"
 
 namespace {
@@ -78,16 +78,9 @@ void PlacePreviewWindow(QWidget& window, const QWidget* main) {
                                 workAreas);
   }
   window.resize(opening.place.size());
-  if (main) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(main->frameGeometry().center());
-    window.move(std::max(0, frame.left()), std::max(0, frame.top()));
-  }
-  if (opening.moved) {
-    window.move(opening.place.topLeft());
-    // A place kept from a larger screen would leave the window's foot out of reach.
-    FitOnScreen(window);
-  }
+  // A place kept from a larger screen is shrunk so that the window's foot stays in reach.
+  if (opening.moved) OpenAt(window, opening.place.topLeft());
+  else OpenCentredOver(window, main);
   if (opening.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 

@@ -38,8 +38,8 @@ PreviewOpening PreviewOpeningFor(const PreviewPlacement& stored, QSize primaryDe
 bool PreviewPlacementKept();
 
 // Gives the hidden window its opening place: the design size centred on the
-// main window, then the stored place when it is kept, moved and shrunk onto
-// the screen where it would not fit.
+// main window, or the stored place when it is kept, moved and shrunk onto the
+// screen where it would not fit.
 void PlacePreviewWindow(QWidget& window, const QWidget* main);
 
 // Stores the window's place, with WinposPrvu = "1"; a maximized window stores

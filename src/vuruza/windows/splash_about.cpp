@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QVariantAnimation>
 #include <QWindow>
@@ -27,6 +26,7 @@
 #include "whole_number.h"
 #include "window_extras.h"
 #include "window_helpers.h"
+#include "window_opening.h"
 #include "window_shortcut.h"
 
 namespace {
@@ -76,14 +76,6 @@ QRegion RoundedRegion(int height) {
   painter.setBrush(Qt::color1);
   painter.drawRoundedRect(QRect(0, 0, kSplashWidth, height), 3, 3);
   return QRegion(mask);
-}
-
-void CentreOn(QWidget& window, const QWidget* over) {
-  QRect area;
-  if (over) area = over->frameGeometry();
-  else if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->geometry();
-  QPoint at = area.center() - QPoint(kSplashWidth / 2, kAboutHeight / 2);
-  window.move(std::max(0, at.x()), std::max(0, at.y()));
 }
 
 void BuildControls(QWidget* window, bool about) {
@@ -198,14 +190,9 @@ int SplashAboutWindow() {
   window->setWindowTitle(about ? "About Vantorel" : "Welcome to Vantorel");
   window->setFixedSize(kSplashWidth, kAboutHeight);
   RegisterWindow(WindowSplash, window);
-  if (about && main) {
-    // Owned by the main window as a separate window, so that disabling the
-    // main window does not disable the box too.
-    window->winId();
-    main->winId();
-    window->windowHandle()->setTransientParent(main->windowHandle());
-  }
-  CentreOn(*window, about ? (main ? main : QApplication::activeWindow()) : nullptr);
+  // The About box is owned by the main window as a separate window, so that
+  // disabling the main window does not disable the box too.
+  OpenCentredOn(*window, about ? (main ? main : QApplication::activeWindow()) : nullptr);
   BuildControls(window, about);
   WinExtSetWindowSkin(window, SplashPicture());
 

@@ -1,0 +1,34 @@
+#pragma once
+// Where a window opens: centred on the window it belongs to or on the screen,
+// or at a place the user had it, and always wholly on a screen. A place is the
+// frame's, in the toolkit's units at every screen scale.
+//
+// A window's frame and its final size are known only once it shows, and a
+// window manager may put a new window where its own rules say rather than
+// where it was asked to: the place is worked out before the window shows, and
+// again, with its own frame and size, once it has shown. A window manager
+// honours a move of a window it already shows.
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// The frame `size` centred on `over` and moved onto `area`: shrunk first where
+// it is larger, so that its top-left corner is then the area's.
+QRect CentredFrame(QSize size, const QRect& over, const QRect& area);
+
+// Opens `window`, hidden and at its size, centred on the frame of `owner` and
+// owned by it: it stays above the owner and goes with it. With no owner, or
+// one that is hidden or minimized, it is centred on the available area of the
+// screen instead (the primary screen's when there is no owner).
+void OpenCentredOn(QWidget& window, QWidget* owner);
+// The same for a dialog run modally without a parent, which the toolkit gives
+// its owner as it shows: only placed, centred on `over` (or the screen).
+void OpenCentredOver(QWidget& window, const QWidget* over);
+
+// Opens `window`, hidden and at its size, with its frame's top-left corner at
+// `topLeft`, moved onto the screen where it would not lie wholly on it, and
+// shrunk where it is larger and may be; owned by `owner` when there is one.
+void OpenAt(QWidget& window, QPoint topLeft, QWidget* owner = nullptr);
