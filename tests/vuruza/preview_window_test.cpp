@@ -48,6 +48,8 @@
 #include "preview_pictures.h"
 #include "preview_placement.h"
 #include "preview_window.h"
+#include "scaled_run.h"
+#include "open_loan.h"
 #include "settings_store.h"
 #include "shown_whole.h"
 #include "test_locales.h"
@@ -507,6 +509,45 @@ TEST_F(PreviewWindowTest, SaveAsksOverThePreview) {
   EXPECT_EQ(notice.Asked()[0].title, "Illegal file name");
   EXPECT_EQ(notice.Asked()[0].owner, preview);
   EXPECT_TRUE(mainDisabled);
+}
+
+// E11's schedule, with its escrow columns, is a pixel wider than the view at
+// the design's size: the preview opens that much wider, within the screen, and
+// shows it without a horizontal scroll bar. On a screen too narrow for that
+// it fills the screen's width.
+TEST_F(PreviewWindowTest, OpensWideEnoughForTheReport) {
+  ASSERT_EQ(OpenAsTheOpenCommand(*bench, std::string(TEST_FIXTURES) + "/../../engine/schedule_check/fixtures/E11.vnx"),
+            OpenedLoan::Ready);
+  int overflow = -1;
+  QRect frame, screen;
+  Preview("0~Amortization Schedule", [&] {
+    QWidget* window = WindowWidget(WindowReportPreview);
+    ASSERT_NE(window, nullptr);
+    QTest::qWait(50);
+    auto* browser = qobject_cast<QTextBrowser*>(GadgetWidget(GadgetPreviewBrowser));
+    ASSERT_GT(browser->verticalScrollBar()->maximum(), 0);
+    overflow = browser->horizontalScrollBar()->maximum();
+    frame = window->frameGeometry();
+    screen = window->screen()->availableGeometry();
+    window->grab().save(Shot("preview_wide_enough.png"));
+  });
+  EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                      << frame.height() << " on " << screen.width() << "x" << screen.height();
+  if (frame.width() < screen.width() - 8) {
+    EXPECT_EQ(overflow, 0) << frame.width() << " of " << screen.width();
+  }
+}
+
+// On a screen of room enough, at 1.0 and at 1.25, the report shows whole.
+TEST_F(PreviewWindowTest, OpensWideEnoughForTheReportOnALargeScreen) {
+  const std::string config = File("screen.json");
+  std::ofstream(config) << R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1600, "height": 1200,)"
+                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  const std::string platform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+  ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+  for (const char* scale : {"1", "1.25"})
+    EXPECT_EQ(RunScaled(scale, "PreviewWindowTest.OpensWideEnoughForTheReport"), 0) << scale;
+  ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 }
 
 // Enter on the style list or a check box moves into the report; nothing opens,

@@ -1,8 +1,12 @@
 #include "preview_placement.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,6 +16,7 @@
 #include "design_geometry.h"
 #include "ids.h"
 #include "main_window.h"
+#include "screen_fit.h"
 #include "text_scan.h"
 #include "whole_number.h"
 #include "window_opening.h"
@@ -82,6 +87,40 @@ void PlacePreviewWindow(QWidget& window, const QWidget* main) {
   if (opening.moved) OpenAt(window, opening.place.topLeft());
   else OpenCentredOver(window, main);
   if (opening.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+namespace {
+
+// Waits for the window's first show, when its view has its size and its scroll bars.
+class WidenAsShown : public QObject {
+ public:
+  WidenAsShown(QWidget& window, const QAbstractScrollArea& view) : QObject(&window), window_(window), view_(&view) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    window_.removeEventFilter(this);
+    const int overflow = view_ ? view_->horizontalScrollBar()->maximum() : 0;
+    const QScreen* screen = window_.screen();
+    if (overflow > 0 && screen) {
+      const QMargins frame = FrameMargins(window_);
+      const int room = screen->availableGeometry().width() - frame.left() - frame.right();
+      window_.resize(std::max(window_.width(), std::min(window_.width() + overflow, room)), window_.height());
+    }
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  QPointer<const QAbstractScrollArea> view_;
+};
+
+}  // namespace
+
+void WidenPreviewForReport(QWidget& window, const QAbstractScrollArea& view) {
+  if (!PreviewPlacementKept()) new WidenAsShown(window, view);
 }
 
 void SavePreviewPlacement(const QWidget& window) {

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <vector>
 
+class QAbstractScrollArea;
 class QWidget;
 
 // The stored place with its defaults and lower bounds applied: left and top at
@@ -41,6 +42,12 @@ bool PreviewPlacementKept();
 // main window, or the stored place when it is kept, moved and shrunk onto the
 // screen where it would not fit.
 void PlacePreviewWindow(QWidget& window, const QWidget* main);
+
+// As the window shows at the size PlacePreviewWindow gave it, the report may
+// be wider than `view`: the window is then made wider by as much, as far as
+// the screen allows, so that no horizontal scroll bar shows at the opening.
+// A kept place keeps the size the user gave it.
+void WidenPreviewForReport(QWidget& window, const QAbstractScrollArea& view);
 
 // Stores the window's place, with WinposPrvu = "1"; a maximized window stores
 // the default size at 0, 0 beside its flag. A minimized window stores nothing.

@@ -333,6 +333,7 @@ void Preview::Run() {
   // Later compositions start from the box as it then stands.
   look_.shadingAtStart.reset();
   PlacePreviewWindow(dialog_, main);
+  WidenPreviewForReport(dialog_, *browser_);
   setup_ = ReportPageSetup(kind_, bench_.form.Text(GadgetLoanName), input.prefs.lenderName, input.prefs.nameInFooter);
   SetBrowserPageSetup(1, setup_);
   suppress_ = false;
