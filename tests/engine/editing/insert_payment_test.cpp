@@ -414,6 +414,28 @@ TEST_F(InsertPaymentTest, AcceptChecksEveryFieldAgain) {
   EXPECT_TRUE(b.ui.Asked().empty());
 }
 
+// A payment inserted among three interest-only ones, its insurance of 20.00
+// carried to every later payment: the interest-only payments after it still
+// collect none, and the first that amortizes collects the 20.00.
+TEST_F(InsertPaymentTest, EscrowsCarriedOnPassOverTheInterestOnlyPayments) {
+  LoanTerms terms;
+  terms.intonly = 3;
+  terms.insesc = 1000;
+  b.Calculate(terms);
+  Open(1);
+  ASSERT_TRUE(Type(GadgetInsDate, "2/16/2024"));
+  ASSERT_TRUE(Type(GadgetInsEscrow, "20"));
+  b.form.SetState(GadgetInsLaterEscrow, 1);
+  b.session.FormParam = FormParamValue::ModeAccept;
+  ASSERT_TRUE(InsertAcceptedPayment(b.bench, b.edit));
+  for (int row : {2, 3}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(b.Grid()[row][ColEscrow], "0.00");
+    EXPECT_EQ(b.Grid()[row][ColPayment], b.Grid()[row][ColInterest]);
+  }
+  EXPECT_EQ(b.Grid()[4][ColEscrow], "20.00");
+}
+
 TEST_F(InsertPaymentTest, AnInsertedRowIsRedAndTheScheduleFollowsIt) {
   const int rows = b.Grid().RowCount();
   Open(3);
