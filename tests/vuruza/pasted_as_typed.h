@@ -16,7 +16,7 @@
 
 #include "beep.h"
 #include "clipboard_offers.h"
-#include "message_box.h"
+#include "qt_test_env.h"
 
 // The texts copied from elsewhere that a number field must take only as typed:
 // a decimal comma and point, both groupings, letters, a trailing letter, a
@@ -30,12 +30,6 @@ inline std::vector<QString> PastedTexts() {
   texts.insert(texts.end(), {"Jo \"Jo\"", "Ann Lee", QString(300, QChar('x'))});
   return texts;
 }
-
-// Every box answered with its dismissive button, and counted.
-class CountedBoxes : public ScriptedMessageBoxes {
- public:
-  CountedBoxes() : ScriptedMessageBoxes({}, [](const AskedMessageBox&, const std::string&) {}) {}
-};
 
 // What the field holds and what the user was told after one entry.
 struct EntryOutcome {

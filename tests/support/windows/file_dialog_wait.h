@@ -1,6 +1,7 @@
 #pragma once
 // The file dialog a command brings up (the programs' own, file_chooser.h), and
 // what a user does in it: names typed, rows clicked, folders gone into.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>

@@ -62,6 +62,12 @@ inline ScriptedMessageBoxes::UnexpectedHandler FailOnUnexpectedBox() {
   };
 }
 
+// Every box answered with its dismissive button, and counted.
+class CountedBoxes : public ScriptedMessageBoxes {
+ public:
+  CountedBoxes() : ScriptedMessageBoxes({}, [](const AskedMessageBox&, const std::string&) {}) {}
+};
+
 // A window test's case as a user of `locale` (de_DE, say) has it: the
 // program's separators and names from that locale, and the toolkit's own
 // locale, which is put back at the end of the scope (the globals guard puts the

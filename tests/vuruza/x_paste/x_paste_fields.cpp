@@ -5,89 +5,13 @@
 // and a text dragged with the pointer and dropped. Each paste goes in as the
 // same characters typed or not at all; the field tables offscreen
 // (pasted_as_typed_test.cpp) try every text in every field.
-#include <QApplication>
-#include <QProcess>
-
-#include "beep.h"
 #include "both_locales.h"
-#include "clipboard_owner.h"
-#include "pasted_as_typed.h"
 #include "preferences_window.h"
 #include "preferences_window_env.h"
 #include "schedule_dialogs_env.h"
+#include "x_paste.h"
 
 namespace {
-
-enum class Way { ShiftInsert, CtrlV, MiddleButton, Drop };
-
-const char* WayName(Way way) {
-  switch (way) {
-    case Way::ShiftInsert: return "Shift+Insert";
-    case Way::CtrlV: return "Ctrl+V";
-    case Way::MiddleButton: return "middle button";
-    case Way::Drop: return "drop";
-  }
-  return "";
-}
-
-// Where the pointer of the X server is over a point of the widget: the
-// toolkit's positions are scaled by the screen factor.
-QString Native(QWidget* widget, QPoint at) {
-  const QPoint global = widget->mapToGlobal(at);
-  const qreal ratio = widget->devicePixelRatioF();
-  return QString("%1 %2").arg(qRound(global.x() * ratio)).arg(qRound(global.y() * ratio));
-}
-
-// A text dragged by the X server's own pointer (its test extension, driven
-// by xdotool) from a field beside the window's own, where it is selected,
-// and dropped at the start of `target`.
-void DragWithThePointer(QWidget& window, QLineEdit* target, const QString& text) {
-  QLineEdit source(&window);
-  source.setGeometry(4, 4, 160, 24);
-  source.setDragEnabled(true);
-  source.setFocusPolicy(Qt::NoFocus);  // the field dropped on keeps its edit
-  source.setText(text);
-  source.show();
-  source.raise();
-  source.selectAll();
-  QTest::qWait(50);
-  // Pressed on the selected text itself, which a drag then carries.
-  const int middle = source.contentsRect().left() + 3 + source.fontMetrics().horizontalAdvance(text) / 2;
-  const QString from = Native(&source, QPoint(middle, 12));
-  const QString onTheWay = Native(&source, QPoint(middle + 30, 14));
-  const QString to = Native(target, QPoint(3, target->height() / 2));
-  const QString to2 = Native(target, QPoint(4, target->height() / 2));
-  QProcess drag;
-  drag.start("sh", {"-c", QString("xdotool mousemove %1 mousedown 1 sleep 0.3 mousemove %2 sleep 0.3 mousemove %3 "
-                                  "sleep 0.3 mousemove %4 sleep 0.3 mouseup 1")
-                              .arg(from, onTheWay, to, to2)});
-  for (int waited = 0; drag.state() != QProcess::NotRunning && waited < 10000; waited += 20) QTest::qWait(20);
-  QTest::qWait(100);
-}
-
-// `text` pasted into `field` by `way`: the clipboard or the selection taken
-// by the other program first. Keys and the middle button go over the field's
-// whole text or into it emptied; a drop goes where it is dropped, into the
-// field emptied.
-void PasteInto(QLineEdit* field, const QString& text, Way way) {
-  field->setFocus(Qt::OtherFocusReason);
-  field->selectAll();
-  switch (way) {
-    case Way::ShiftInsert:
-    case Way::CtrlV:
-      Owner().Take(text);
-      ASSERT_TRUE(Owner().Answered("owned"));
-      if (way == Way::CtrlV) QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-      else QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-      break;
-    case Way::MiddleButton:
-      Owner().Select(text);
-      ASSERT_TRUE(Owner().Answered("selected"));
-      QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(3, field->height() / 2));
-      break;
-    case Way::Drop: DragWithThePointer(*field->window(), field, text); break;
-  }
-}
 
 // One paste of the cases: into which field, by which way, what.
 struct Pasted {
@@ -105,17 +29,10 @@ QString Localised(const char* dotted) { return QString::fromStdString(InLocale(d
 void ExpectPasted(const Pasted& c) {
   QLineEdit* field = qobject_cast<QLineEdit*>(GadgetWidget(c.field));
   ASSERT_NE(field, nullptr);
-  SCOPED_TRACE(testing::Message() << "field " << c.field << ", " << WayName(c.way) << ", \"" << c.text << "\"");
-  field->setFocus(Qt::OtherFocusReason);
-  if (c.intoEmpty || c.way == Way::Drop) field->setText("");
-  const std::string before = field->text().toStdString();
-  CountedBoxes boxes;
-  ResetBeepCount();
-  PasteInto(field, Localised(c.text), c.way);
+  SCOPED_TRACE(testing::Message() << "field " << c.field);
   const bool refused = *c.held == '\0';
-  EXPECT_EQ(field->text().toStdString(), refused ? before : Localised(c.held).toStdString());
-  EXPECT_EQ(BeepCount() + static_cast<long long>(boxes.Asked().size()) > 0, refused) << "a word when refused only";
-  EXPECT_EQ(QApplication::focusWidget(), field);
+  ::ExpectPasted(field, Localised(c.text), c.way, refused ? std::nullopt : std::optional(Localised(c.held)),
+                 c.intoEmpty);
 }
 
 class XFieldPasteTest : public ScheduleDialogsTest, public testing::WithParamInterface<bool> {
