@@ -84,4 +84,14 @@ std::optional<int64_t> WholeNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+std::optional<int64_t> PlainWholeNumber(std::string_view text) {
+  if (text.empty() || text.size() > 18 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+  int64_t number = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
 }  // namespace textkit

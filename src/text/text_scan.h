@@ -40,5 +40,9 @@ int64_t LeadingNumber(std::string_view text, int64_t cap);
 // digits would read as a number nobody wrote. More than 18 digits read as the
 // largest number of 18, of the sign.
 std::optional<int64_t> WholeNumber(std::string_view text);
+// The text as a program writes a number into a key's name or a count: digits
+// alone, at most 18, without leading zeros ("0", "12"); nothing for any other
+// text (" 1", "01", "+1").
+std::optional<int64_t> PlainWholeNumber(std::string_view text);
 
 }  // namespace textkit

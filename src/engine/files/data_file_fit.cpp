@@ -4,23 +4,16 @@
 
 #include "loan_terms.h"
 #include "number_masks.h"
+#include "numeric_entry.h"
 
 namespace {
 
-// The largest whole number a mask of '#' and '0' places shows ("###,##0" 999999).
-constexpr int64_t LargestOfMask(std::string_view mask) {
-  int64_t largest = 0;
-  for (const char c : mask.substr(0, mask.find('.')))
-    if (c == '#' || c == '0') largest = largest * 10 + 9;
-  return largest;
-}
-
 // The rules take a value the loan's fields and lists show, and no other.
-static_assert(LargestOfMask(LoanTermMask) == datafile::LargestTerm);
-static_assert(LargestOfMask(OddDaysMask) == datafile::LargestOddDays);
-static_assert(LargestOfMask(PaymentCountMask) == datafile::LargestPaymentCount);
-static_assert(LargestOfMask(VarRateTermMask) == datafile::LargestVarRateTerm);
-static_assert(LargestOfMask(LateFeeDaysMask) == datafile::LargestLateFeeDays);
+static_assert(LargestWholeOfPlaces(LoanTermMask) == datafile::LargestTerm);
+static_assert(LargestWholeOfPlaces(OddDaysMask) == datafile::LargestOddDays);
+static_assert(LargestWholeOfPlaces(PaymentCountMask) == datafile::LargestPaymentCount);
+static_assert(LargestWholeOfPlaces(VarRateTermMask) == datafile::LargestVarRateTerm);
+static_assert(LargestWholeOfPlaces(LateFeeDaysMask) == datafile::LargestLateFeeDays);
 static_assert(InterestBasisItems.size() == datafile::InterestBasisItemCount);
 static_assert(RateTypeItems.size() == datafile::RateTypeItemCount);
 static_assert(FrequencyItems.size() == datafile::FrequencyItemCount);

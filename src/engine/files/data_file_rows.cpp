@@ -17,16 +17,7 @@ namespace {
 
 // The row a key names when it is a key a save writes ("0", "1", ... without
 // leading zeros); -1 for any other key.
-int64_t RowOfKey(std::string_view name) {
-  if (name.empty() || name.size() > 18 || (name.size() > 1 && name[0] == '0')) return -1;
-  // At most 18 digits: no overflow.
-  int64_t row = 0;
-  for (const char c : name) {
-    if (!textkit::IsDigit(c)) return -1;
-    row = row * 10 + (c - '0');
-  }
-  return row;
-}
+int64_t RowOfKey(std::string_view name) { return textkit::PlainWholeNumber(name).value_or(-1); }
 
 }  // namespace
 

@@ -8,29 +8,27 @@
 
 namespace {
 
-// The digits of a whole number without leading zeros, at most 18 of them; none
-// for anything else.
-std::optional<int64_t> PlainWholeNumber(std::string_view text) {
-  if (text.empty() || text.size() > 18 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
-  int64_t number = 0;
-  for (const char c : text) {
-    if (!textkit::IsDigit(c)) return std::nullopt;
-    number = number * 10 + (c - '0');
-  }
-  return number;
-}
-
 struct KeyOfRow {
   RecordedPayment::Kind kind = RecordedPayment::Kind::None;
   std::optional<int64_t> row;
 };
 
+// Whether `name` begins with the lower-case `prefix`, whatever its own case.
+// Every key of the section passes here, a row's key too, so nothing is copied.
+bool StartsWithAnyCase(std::string_view name, std::string_view prefix) {
+  if (name.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
 KeyOfRow ParseKey(std::string_view name) {
-  const std::string lower = textkit::LowerAscii(name);
-  const std::string_view key(lower);
   for (const auto& [prefix, kind] : {std::pair{datafile::ReceivedKeyPrefix, RecordedPayment::Kind::Received},
                                      std::pair{datafile::InterestPaidKeyPrefix, RecordedPayment::Kind::InterestPaid}}) {
-    if (key.starts_with(prefix)) return {kind, PlainWholeNumber(key.substr(std::string_view(prefix).size()))};
+    const std::string_view start(prefix);
+    if (StartsWithAnyCase(name, start)) return {kind, textkit::PlainWholeNumber(name.substr(start.size()))};
   }
   return {};
 }
@@ -55,7 +53,7 @@ bool ReadRecordedPayments(const IniEntries& section, AmortizationGrid& grid) {
   for (const auto& [name, value] : section) {
     const KeyOfRow key = ParseKey(name);
     if (key.kind == RecordedPayment::Kind::None) continue;
-    const std::optional<int64_t> cents = PlainWholeNumber(textkit::Trim(value));
+    const std::optional<int64_t> cents = textkit::PlainWholeNumber(textkit::Trim(value));
     if (!key.row || *key.row >= grid.RowCount() || !cents || *cents > LargestAmountUnits / 100) return false;
     AmortizationGrid::Row& row = grid[static_cast<int>(*key.row)];
     if (RecordedOf(row).kind != RecordedPayment::Kind::None) return false;

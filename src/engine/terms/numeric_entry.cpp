@@ -89,13 +89,7 @@ std::optional<std::string> FieldNumberText(double value, std::string_view mask, 
   return shown;
 }
 
-int64_t LargestWholeOf(std::string_view keywordOrMask) {
-  const std::string_view mask = ExpandedMask(keywordOrMask);
-  int64_t largest = 0;
-  for (const char c : mask.substr(0, mask.find('.')))
-    if (c == '#' || c == '0') largest = largest * 10 + 9;
-  return largest;
-}
+int64_t LargestWholeOf(std::string_view keywordOrMask) { return LargestWholeOfPlaces(ExpandedMask(keywordOrMask)); }
 
 const char* NumberEntryFaultText(NumberEntryFault fault) {
   switch (fault) {

@@ -34,6 +34,14 @@ std::optional<std::string> FieldNumberText(double value, std::string_view mask, 
 // The largest whole number the mask shows whole: 999 for "##0", 999999 for
 // "###,##0", 99 for "#0.0000".
 int64_t LargestWholeOf(std::string_view mask);
+// The same of a mask of '#' and '0' places, no keyword: known as the program
+// is built, so a limit kept elsewhere can be checked against the field's mask.
+constexpr int64_t LargestWholeOfPlaces(std::string_view mask) {
+  int64_t largest = 0;
+  for (const char c : mask.substr(0, mask.find('.')))
+    if (c == '#' || c == '0') largest = largest * 10 + 9;
+  return largest;
+}
 
 inline constexpr const char* IllegalEntryTitle = "Illegal entry...";
 inline constexpr const char* NegativeEntryText =
