@@ -26,8 +26,9 @@ std::string WithExtension(std::string_view path) {
   return named;
 }
 
-std::string ArchivePathFor(std::string_view field, const std::string& dataFolder) {
-  if (!FolderPart(field).empty()) return std::string(field);
+std::string ArchivePathFor(std::string_view field, const std::string& dataFolder, const std::string& homeFolder) {
+  if (field.starts_with('/')) return std::string(field);
+  if (field.starts_with("~/")) return homeFolder + std::string(field.substr(1));
   return dataFolder + "/" + std::string(field);
 }
 

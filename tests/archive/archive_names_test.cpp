@@ -27,9 +27,19 @@ TEST(ArchiveNamesTest, ZipExtensions) {
   EXPECT_EQ(ExtensionOf("/b.d/backup"), "");
 }
 
-TEST(ArchiveNamesTest, ABareNameGoesIntoTheDataFolder) {
-  EXPECT_EQ(ArchivePathFor("loans.zip", "/home/lender/Data"), "/home/lender/Data/loans.zip");
-  EXPECT_EQ(ArchivePathFor("/tmp/loans.zip", "/home/lender/Data"), "/tmp/loans.zip");
+TEST(ArchiveNamesTest, ATypedNameBecomesAWholePath) {
+  struct Case {
+    const char* field;
+    const char* archive;
+  };
+  for (const Case& c : {Case{"loans.zip", "/home/lender/Data/loans.zip"},
+                        Case{"/tmp/loans.zip", "/tmp/loans.zip"},
+                        Case{"old/loans.zip", "/home/lender/Data/old/loans.zip"},
+                        Case{"./loans.zip", "/home/lender/Data/./loans.zip"},
+                        Case{"~/loans.zip", "/home/łukasz/loans.zip"},
+                        Case{"~/b/loans.zip", "/home/łukasz/b/loans.zip"},
+                        Case{"~loans.zip", "/home/lender/Data/~loans.zip"}})
+    EXPECT_EQ(ArchivePathFor(c.field, "/home/lender/Data", "/home/łukasz"), c.archive) << c.field;
 }
 
 TEST(ArchiveNamesTest, DateSuffixComesAndGoes) {

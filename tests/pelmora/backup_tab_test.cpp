@@ -27,6 +27,7 @@
 #include "read_only_folder.h"
 #include "ini_file.h"
 #include "scaled_run.h"
+#include "scoped_environment.h"
 #include "shown_paths.h"
 #include "text_scan.h"
 #include "utility_controls.h"
@@ -466,6 +467,32 @@ TEST_F(BackupTabTest, ASuccessfulBackupIsRememberedAndListed) {
   EXPECT_FALSE(box.contains(" @ "));
   EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupExit));
   EXPECT_FALSE(Utility.OverwriteConfirmed);
+}
+
+// A name typed with a folder lands below the data folder the field shows, and
+// one from "~/" in the home folder; the field of the restore tab and the
+// preferences get the whole path, which a later run finds again.
+TEST_F(BackupTabTest, ATypedRelativeNameLandsWhereTheFieldSays) {
+  fs::create_directories(Path("Data/old"));
+  fs::create_directories(Path("home"));
+  const ScopedEnvironment home("HOME", Path("home"));
+  struct Case {
+    std::string field;
+    std::string archive;
+  };
+  for (const Case& c : {Case{"old/loans.zip", Path("Data/old/loans.zip")},
+                        Case{"~/loans.zip", Path("home/loans.zip")}}) {
+    SetFieldText(GadgetBackupName, c.field);
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u) << c.field;
+    EXPECT_EQ(boxes.Asked()[0].title, "Operation successful!") << boxes.Asked()[0].text;
+    EXPECT_TRUE(fs::is_regular_file(c.archive)) << c.field;
+    EXPECT_EQ(ReadPref("System", "LstBkup", Path("Data/Deviru.daz")), c.archive);
+    EXPECT_EQ(FieldText(GadgetRestoreName), c.archive);
+  }
+  EXPECT_FALSE(fs::exists(Path("old")));
+  EXPECT_FALSE(fs::exists(Path("~")));
 }
 
 // A data file whose name a restore refuses is backed up, and the success

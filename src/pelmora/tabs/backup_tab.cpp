@@ -76,7 +76,7 @@ void RunBackupGo() {
     return RefuseBackup("You must furnish a valid path & filename for the Backup file to be created.", "Unable to proceed...");
   if (!EndsWithZip(field))
     return RefuseBackup("The backup file's name must end with the '.zip' extension", "Unable to proceed...");
-  const std::string archive = ArchivePathFor(field, Utility.DataFolder);
+  const std::string archive = ArchivePathFor(field, Utility.DataFolder, HomeFolder());
   if (FileNameTooLong(archive)) return RefuseBackup(FileNameTooLongMessage(archive), "Unable to proceed...");
   if (!ReplaceAllowed(archive)) return;
 
