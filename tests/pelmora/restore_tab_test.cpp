@@ -19,6 +19,7 @@
 #include "file_dialog_wait.h"
 #include "file_name_items.h"
 #include "scaled_run.h"
+#include "scoped_environment.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
 #include "utility_test_env.h"
@@ -93,6 +94,24 @@ TEST_F(RestoreTabTest, LeavingTheNameListsTheArchiveOrSaysItIsMissing) {
 
   Name("  ");
   EXPECT_FALSE(GoEnabled());
+}
+
+// A path typed with folders is found where a backup typed so writes it: below
+// the data folder, or from "~/" in the home folder. The field then shows the
+// whole path, and Go restores from it.
+TEST_F(RestoreTabTest, ATypedRelativePathIsFoundWhereABackupPutsIt) {
+  fs::create_directories(Path("Data/old"));
+  fs::create_directories(Path("home"));
+  fs::copy_file(archive, Path("Data/old/loans.zip"));
+  fs::copy_file(archive, Path("home/loans.zip"));
+  const ScopedEnvironment home("HOME", Path("home"));
+  for (const auto& [typed, found] : {std::pair{std::string("old/loans.zip"), Path("Data/old/loans.zip")},
+                                     std::pair{std::string(" ~/loans.zip"), Path("home/loans.zip")}}) {
+    Name(typed);
+    EXPECT_EQ(FieldText(GadgetRestoreName), found) << typed;
+    EXPECT_TRUE(GoEnabled()) << typed;
+    EXPECT_TRUE(Box().contains("Number Of Files    : 2")) << typed;
+  }
 }
 
 // In the box's own font, made small enough for them to be in sight, every

@@ -25,15 +25,27 @@ std::string Unlocated(const std::string& name) {
   return "Unable to locate the file:\r\n" + name + "\r\n\r\nPlease try again.";
 }
 
+// The archive the field names. A path with folders is found where a backup
+// typed so was written (below the data folder, or from "~/" in the home
+// folder), not below the folder the utility happens to run in; a bare name
+// stays as it is, for Go to ask for the whole path.
+std::string TypedArchive(const std::string& text) {
+  const std::string trimmed(textkit::Trim(text));
+  if (trimmed.empty() || FolderPart(trimmed).empty()) return trimmed;
+  return ArchivePathFor(trimmed, Utility.DataFolder, HomeFolder());
+}
+
 // The listing is rebuilt every time the field is left, also on the way to Go.
+// The field then holds the archive's whole path, as it is restored from.
 void OnRestoreFieldLeft(int) {
   const std::string text = FieldText(GadgetRestoreName);
-  const std::string trimmed(textkit::Trim(text));
-  if (trimmed.empty()) {
+  const std::string archive = TypedArchive(text);
+  if (archive.empty()) {
     ClearArchiveBox();
     EnableGadget(GadgetRestoreGo, false);
-  } else if (FileExists(trimmed)) {
-    ShowArchiveListing(trimmed);
+  } else if (FileExists(archive)) {
+    if (archive != textkit::Trim(text)) SetFieldText(GadgetRestoreName, archive);
+    ShowArchiveListing(archive);
     EnableGadget(GadgetRestoreGo, true);
   } else {
     Tell(Unlocated(text), "Please note...", mb::IconExclamation);
@@ -76,7 +88,7 @@ std::vector<std::string> OwnFolders() {
 }
 
 void RestoreGo() {
-  const std::string field = FieldText(GadgetRestoreName);
+  const std::string field = TypedArchive(FieldText(GadgetRestoreName));
   if (textkit::Trim(field).empty())
     return RefuseRestore("You must furnish a valid Vantorel v10 backup file name before clicking 'Go'",
                   "Unable to proceed...");
