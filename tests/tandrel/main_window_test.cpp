@@ -111,6 +111,24 @@ TEST_F(MainWindow, TheConvertedListPassesTheFocusOn) {
   EXPECT_TRUE(converted->selectedItems().isEmpty());
 }
 
+// Empty, the list of available files shows no focus: Tab passes it by from
+// the last option to the first button, and stops at it once it holds files.
+TEST_F(MainWindow, TabStopsAtTheAvailableFilesOnlyWhenThereAreSome) {
+  const auto tabFromOption = [] {
+    GadgetWidget(GadgetSingleFileOption)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget();
+  };
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  QWidget* empty = tabFromOption();
+  EXPECT_NE(empty, GadgetWidget(GadgetAvailableList));
+  AddAvailable("/old/a.vnx");
+  EXPECT_EQ(tabFromOption(), GadgetWidget(GadgetAvailableList));
+  Gadget<QTreeWidget>(GadgetAvailableList)->clear();
+  EXPECT_EQ(tabFromOption(), empty);
+}
+
 TEST_F(MainWindow, LeavingWithoutARunShowsNoNotice) {
   ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
   ClickButton(GadgetWidget(GadgetCancelButton));
