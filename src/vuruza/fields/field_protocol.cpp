@@ -278,7 +278,15 @@ EntryChange ConfirmEntryChange(const EntryField& field, bool alsoChanged, EntryW
   Form& form = *window.form;
   const bool changed = StripThousands(form.Text(field.gadget)) != Snapshot(field.snapshotOf, window);
   if (!changed && !alsoChanged) return EntryChange::Unchanged;
-  return ConfirmChange([&] { form.SetText(field.gadget, Snapshot(field.snapshotOf, window)); }, window);
+  // Taken before the question: as its box closes the window system gives the
+  // field the focus back, and that focus takes the typed value as the snapshot.
+  const std::string old = Snapshot(field.snapshotOf, window);
+  return ConfirmChange(
+      [&] {
+        form.SetText(field.gadget, old);
+        Snapshot(field.snapshotOf, window) = old;
+      },
+      window);
 }
 
 EntryChange ConfirmChange(const std::function<void()>& restoreOld, EntryWindow& window) {

@@ -152,10 +152,13 @@ void CheckDateField(GadgetId field) {
     return;
   }
   QPointer<QWidget> going = QApplication::focusWidget();
+  // Taken before the question: the focus its box gives back takes the typed date as the snapshot.
+  const std::string old = Snapshot(field);
   if (ConfirmRecalc() == 1) {
     Program.IgnoreLostFocus = false;
     shell.ui.ActivateMainWindow();
-    form.SetText(field, Snapshot(field));
+    form.SetText(field, old);
+    Snapshot(field) = old;
     RecalcDeclined = true;
     return;
   }
