@@ -86,4 +86,45 @@ TEST_F(DeclinedChangeSaveTest, NoToTheScheduleQuestionKeepsTheOldValue) {
   }
 }
 
+// The same for the loan's choices: a new item picked with the keyboard, then
+// the loan saved at once or the list left.
+TEST_F(DeclinedChangeSaveTest, NoToTheScheduleQuestionKeepsTheOldChoice) {
+  struct Case {
+    GadgetId list;
+    const char* key;
+  };
+  const Case cases[] = {{GadgetFrequency, "freq"}, {GadgetInterestBasis, "calc"}, {GadgetFullPayLast, "bldu"}, {GadgetRateType, "fixvar"}};
+  const std::pair<const char*, Qt::Key> ways[] = {{"Ctrl+S", Qt::Key_S}, {"Tab", Qt::Key_Tab}};
+  for (const auto& [way, key] : ways) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way) + " " + c.key);
+      const std::string loan = Loan("S1_interest_only_saved.vnx");
+      Open(loan);
+      const std::string stored = Stored(loan, c.key);
+      const int shown = Shell()->form.State(c.list);
+      Activate();
+      Focus(GadgetLoanName);
+      Edit(GadgetLoanName)->end(false);
+      Type(" renamed");
+      Focus(c.list);
+      titles_.clear();
+      QTest::keyClick(Focused(), shown > 0 ? Qt::Key_Up : Qt::Key_Down);
+      ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+      // The rate type asks as soon as it is picked; the others as they are left.
+      if (titles_.empty()) {
+        ASSERT_NE(Shell()->form.State(c.list), shown);
+        QTest::keyClick(Focused(), key, key == Qt::Key_S ? Qt::ControlModifier : Qt::NoModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+      } else {
+        QTest::keyClick(Focused(), key, key == Qt::Key_S ? Qt::ControlModifier : Qt::NoModifier);
+      }
+      ASSERT_FALSE(titles_.empty());
+      EXPECT_EQ(titles_[0], "Please confirm change...");
+      EXPECT_EQ(Shell()->form.State(c.list), shown);
+      EXPECT_EQ(Stored(loan, c.key), stored);
+      EXPECT_GT(ListRows(), 1) << "the schedule stays";
+    }
+  }
+}
+
 }  // namespace

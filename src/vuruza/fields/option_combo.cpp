@@ -74,8 +74,14 @@ bool SkipLeavingChecks() {
 
 EntryChange ConfirmComboChange(GadgetId combo) {
   if (LoanForm()->State(combo) == ComboSnapshot(combo)) return EntryChange::Unchanged;
-  // Putting the old choice back is no choice of the user's.
-  return ConfirmChange([combo] { RestoreComboSnapshot(combo); });
+  // Putting the old choice back is no choice of the user's. Taken before the
+  // question: as its box closes the window system gives the list the focus
+  // back, and that focus takes the new choice as the snapshot.
+  const int before = ComboSnapshot(combo);
+  return ConfirmChange([combo, before] {
+    ComboSnapshot(combo) = before;
+    RestoreComboSnapshot(combo);
+  });
 }
 
 int Tell(const std::string& text, const std::string& title, int flags) {
