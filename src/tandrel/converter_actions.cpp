@@ -22,6 +22,7 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "start_conversion.h"
+#include "window_helpers.h"
 
 namespace {
 
@@ -90,6 +91,13 @@ void BindConverterWindow(QWidget* window) {
   });
   SetEventHandler(GadgetWidget(GadgetSingleFileOption), EventClick, [](EventRecord&) {
     PromptSingleFile();
+    return EventPassThrough;
+  });
+  // Empty, the list of available files has nothing to show the focus on: it
+  // passes the focus on, the way it came, until it holds files to tick.
+  SetEventHandler(GadgetWidget(GadgetAvailableList), EventFocus, [](EventRecord& r) {
+    auto* available = qobject_cast<QTreeWidget*>(r.Window);
+    if (available && available->topLevelItemCount() == 0 && r.Data1 > 0) PassFocusOn(r);
     return EventPassThrough;
   });
   // The converted list only shows; it never keeps a highlight or the focus.

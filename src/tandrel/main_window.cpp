@@ -107,15 +107,6 @@ void BuildLists(QWidget* window) {
   // in the list of those converted).
   ShowPathsShortened(available);
   ColorSetGadget(GadgetAvailableList, palette::Black, palette::White);
-  // Empty, the list has nothing to show the focus on: Tab passes it by until
-  // it holds files to tick.
-  const auto stopWhenFilled = [available] {
-    available->setFocusPolicy(available->topLevelItemCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
-  };
-  QObject::connect(available->model(), &QAbstractItemModel::rowsInserted, available, stopWhenFilled);
-  QObject::connect(available->model(), &QAbstractItemModel::rowsRemoved, available, stopWhenFilled);
-  QObject::connect(available->model(), &QAbstractItemModel::modelReset, available, stopWhenFilled);
-  stopWhenFilled();
 
   Text(window, GadgetConvertedCaption, " Data Files converted during this session:",
        DesignRect(310, 216, 280, 16), window->font(), Qt::AlignLeft | Qt::AlignVCenter);
