@@ -1,5 +1,6 @@
 // A name typed into the backup field and the same name typed into the restore
-// field mean the same archive.
+// field mean the same archive, and a backup that cannot write its archive
+// says why.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,7 +8,10 @@
 #include "archive_ui.h"
 #include "backup_run.h"
 #include "ini_file.h"
+#include "read_only_folder.h"
 #include "scoped_environment.h"
+#include "test_prerequisites.h"
+#include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
 #include "utility_test_env.h"
@@ -122,6 +126,44 @@ TEST_F(TypedArchiveNameTest, BrowseStartsAtTheArchiveTheTypedNameMeans) {
     EXPECT_EQ(dialogs.asked.back().start, start) << typed;
     EXPECT_EQ(FieldText(GadgetBackupName), typed);
   }
+}
+
+// A backup whose archive cannot be made says why: the folder typed is not
+// there, the path runs through a file, or the folder takes no new file from
+// this user. Nothing is written or remembered, and the field keeps the name
+// for mending.
+TEST_F(TypedArchiveNameTest, ABackupThatCannotBeWrittenSaysWhy) {
+  fs::create_directories(Path("Data/locked"));
+  ReadOnlyFolder lock(Path("Data/locked"));
+  REQUIRE_PREREQUISITE(lock.Held(), "no read-only folder possible here");
+  struct Case {
+    std::string typed;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"new/loans.zip", "The folder:\r\n\t" + Path("Data/new") + "\r\ndoes not exist."},
+      {" new/more/loans.zip", "The folder:\r\n\t" + Path("Data/new/more") + "\r\ndoes not exist."},
+      {"adams.vnx/loans.zip", "The path:\r\n\t" + Path("Data/adams.vnx") + "\r\nis a file, not a folder."},
+      {"locked/loans.zip", "The folder:\r\n\t" + Path("Data/locked") + "\r\ncannot be written to (Permission denied)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("typed '" + c.typed + "'");
+    Type(TabBackup, GadgetBackupName, c.typed);
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Error during backup...");
+    EXPECT_EQ(boxes.Asked()[0].text, "The backup file:\r\n\t" + Path("Data/" + std::string(textkit::Trim(c.typed))) +
+                                         "\r\ncould not be written.\r\n\r\n" + c.reason +
+                                         "\r\n\r\nAborting the backup procedure.");
+    EXPECT_EQ(FieldText(GadgetBackupName), c.typed);
+    EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupName));
+  }
+  lock.Release();
+  EXPECT_TRUE(fs::is_empty(Path("Data/locked")));
+  EXPECT_FALSE(fs::exists(Path("Data/new")));
+  EXPECT_EQ(ReadPref("System", "LstBkup", Path("Data/Deviru.daz")), "");
+  EXPECT_EQ(FieldText(GadgetRestoreName), "");
 }
 
 }  // namespace
