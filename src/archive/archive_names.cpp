@@ -27,9 +27,10 @@ std::string WithExtension(std::string_view path) {
 }
 
 std::string ArchivePathFor(std::string_view field, const std::string& dataFolder, const std::string& homeFolder) {
-  if (field.starts_with('/')) return std::string(field);
-  if (field.starts_with("~/")) return homeFolder + std::string(field.substr(1));
-  return dataFolder + "/" + std::string(field);
+  const std::string_view name = textkit::Trim(field);
+  if (name.empty() || name.starts_with('/')) return std::string(name);
+  if (name.starts_with("~/")) return homeFolder + std::string(name.substr(1));
+  return dataFolder + "/" + std::string(name);
 }
 
 std::string WithDateSuffix(std::string_view field, Date64 today) {

@@ -16,10 +16,11 @@ bool EndsWithZip(std::string_view name);
 std::string WithExtension(std::string_view path);
 std::string ExtensionOf(std::string_view path);
 
-// The archive a field names, as a whole path: a full path as it is, one from
-// "~/" in the home folder, and any other, a bare name or one with folders,
-// below the data folder, which the field shows, not below the folder the
-// utility happens to run in.
+// The archive a typed name means, as a whole path, the same on every tab: the
+// text without the blanks around it; a full path as it is, one from "~/" in
+// the home folder, and any other, a bare name or one with folders, below the
+// data folder, which the field shows, not below the folder the utility happens
+// to run in. "" for a blank name.
 std::string ArchivePathFor(std::string_view field, const std::string& dataFolder, const std::string& homeFolder);
 
 // The date suffix of the backup name: its trimmed file part loses its last four

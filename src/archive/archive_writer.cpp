@@ -58,7 +58,10 @@ std::string EntryNameFor(const std::string& filePath) {
 ArchiveWriter::ArchiveWriter(const std::string& archivePath)
     : target_(ResolvedTarget(archivePath)), chunk_(ArchiveChunkBytes), deflated_(ArchiveChunkBytes) {
   const int fd = OpenTemporaryBeside(target_, tempPath_);
-  if (fd < 0) return;
+  if (fd < 0) {
+    openError_ = errno;
+    return;
+  }
   ::close(fd);
   zip_ = zipOpen64(tempPath_.c_str(), APPEND_STATUS_CREATE);
   if (zip_ == nullptr) ::unlink(tempPath_.c_str());

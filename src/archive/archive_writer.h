@@ -25,6 +25,9 @@ class ArchiveWriter {
 
   // False when the temporary archive could not be made.
   bool IsOpen() const { return zip_ != nullptr; }
+  // Why not, when the folder refused the file: the errno of creating it; 0
+  // when it was made (or the zip library refused it).
+  int OpenError() const { return openError_; }
   // Appends a file compressed ahead as the next entry.
   bool Add(const CompressedFile& file);
   // Appends the file as the next entry, reading and compressing it in chunks
@@ -51,6 +54,7 @@ class ArchiveWriter {
   std::string target_;
   std::string tempPath_;
   void* zip_ = nullptr;
+  int openError_ = 0;
   bool archiveFailed_ = false;
   std::vector<char> chunk_;
   std::vector<char> deflated_;

@@ -8,6 +8,7 @@
 #include "message_box_codes.h"
 #include "restore_target.h"
 #include "text_scan.h"
+#include "unwritable_archive.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ int Abort(ArchiveUi& ui, const std::string& text) {
   return RunAborted;
 }
 
-std::string ArchiveNotWritten(const std::string& archive) {
-  return "The backup file:\r\n\t" + archive + "\r\ncould not be written.";
+// With the reason, when it is known, as a sentence of its own.
+std::string ArchiveNotWritten(const std::string& archive, const std::string& reason = "") {
+  return "The backup file:\r\n\t" + archive + "\r\ncould not be written." + (reason.empty() ? "" : "\r\n\r\n" + reason);
 }
 
 // One worker per processor, and room for each to run two files ahead of the writer.
@@ -63,7 +65,8 @@ std::string UnrestorableWarning(const std::vector<UnrestorableFile>& files) {
 
 int BackupFiles(const std::string& archive, const std::vector<std::string>& files, ArchiveUi& ui) {
   ArchiveWriter writer(archive);
-  if (!writer.IsOpen()) return Abort(ui, ArchiveNotWritten(archive));
+  if (!writer.IsOpen())
+    return Abort(ui, ArchiveNotWritten(archive, UnwritableArchiveReason(archive, writer.OpenError())));
   CompressAhead ahead(files, Workers(), 2 * Workers());
   for (size_t index = 0; index < files.size(); ++index) {
     const CompressedFile file = ahead.Take(index);

@@ -42,6 +42,22 @@ TEST(ArchiveNamesTest, ATypedNameBecomesAWholePath) {
     EXPECT_EQ(ArchivePathFor(c.field, "/home/lender/Data", "/home/łukasz"), c.archive) << c.field;
 }
 
+// The blanks around a typed name are no part of it, whatever kind of name it is;
+// blanks inside it are.
+TEST(ArchiveNamesTest, ATypedNameLosesTheBlanksAroundIt) {
+  struct Case {
+    const char* field;
+    const char* archive;
+  };
+  for (const Case& c : {Case{" loans.zip\t", "/home/lender/Data/loans.zip"},
+                        Case{" old/lead.zip", "/home/lender/Data/old/lead.zip"},
+                        Case{"old/ lead.zip ", "/home/lender/Data/old/ lead.zip"},
+                        Case{"\t/tmp/loans.zip ", "/tmp/loans.zip"},
+                        Case{"  ~/loans.zip", "/home/łukasz/loans.zip"},
+                        Case{" \t ", ""}})
+    EXPECT_EQ(ArchivePathFor(c.field, "/home/lender/Data", "/home/łukasz"), c.archive) << c.field;
+}
+
 TEST(ArchiveNamesTest, DateSuffixComesAndGoes) {
   const Date64 day = Date64Make(2024, 1, 31, 15, 0, 0);
   EXPECT_EQ(WithDateSuffix("/home/lender/Data/VNX10Bkup.zip", day), "/home/lender/Data/VNX10Bkup240131.zip");

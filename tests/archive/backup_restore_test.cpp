@@ -11,6 +11,7 @@
 #include "archive_reader.h"
 #include "archive_test_support.h"
 #include "file_size_limit.h"
+#include "read_only_folder.h"
 #include "backup_run.h"
 #include "restore_run.h"
 #include "test_prerequisites.h"
@@ -292,13 +293,34 @@ TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArc
   for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
 }
 
-TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamed) {
-  const std::string archive = root / "no-such-folder/VNX10Bkup.zip";
-  ScriptedArchiveUi ui({mb::IdOk});
-  EXPECT_EQ(BackupFiles(archive, queue, ui), RunAborted);
-  ASSERT_EQ(ui.asked.size(), 1u);
-  EXPECT_EQ(ui.asked[0].text,
-            "The backup file:\r\n\t" + archive + "\r\ncould not be written.\r\n\r\nAborting the backup procedure.");
+// The archive is named, and why its folder took no file: missing, a file on
+// the way, or no permission to write in it.
+TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedWithTheReason) {
+  const std::string home = root / "home";
+  fs::create_directories(home + "/locked");
+  const ReadOnlyFolder lock(home + "/locked");
+  REQUIRE_PREREQUISITE(lock.Held(), "no read-only folder possible here");
+  struct Case {
+    std::string archive;
+    std::string reason;
+  };
+  for (const Case& c :
+       {Case{home + "/no-such-folder/VNX10Bkup.zip", "The folder:\r\n\t" + home + "/no-such-folder\r\ndoes not exist."},
+        Case{home + "/a/b/VNX10Bkup.zip", "The folder:\r\n\t" + home + "/a/b\r\ndoes not exist."},
+        Case{home + "/Data/jones.vnx/VNX10Bkup.zip",
+             "The path:\r\n\t" + home + "/Data/jones.vnx\r\nis a file, not a folder."},
+        Case{home + "/Data/jones.vnx/b/VNX10Bkup.zip",
+             "The path:\r\n\t" + home + "/Data/jones.vnx\r\nis a file, not a folder."},
+        Case{home + "/locked/VNX10Bkup.zip",
+             "The folder:\r\n\t" + home + "/locked\r\ncannot be written to (Permission denied)."}}) {
+    ScriptedArchiveUi ui({mb::IdOk});
+    EXPECT_EQ(BackupFiles(c.archive, queue, ui), RunAborted) << c.archive;
+    ASSERT_EQ(ui.asked.size(), 1u) << c.archive;
+    EXPECT_EQ(ui.asked[0].title, "Error during backup...");
+    EXPECT_EQ(ui.asked[0].text, "The backup file:\r\n\t" + c.archive + "\r\ncould not be written.\r\n\r\n" +
+                                    c.reason + "\r\n\r\nAborting the backup procedure.");
+  }
+  EXPECT_TRUE(fs::is_empty(home + "/locked"));
 }
 
 TEST_F(BackupRestoreTest, AFullDiskSaysTheArchiveCouldNotBeWrittenAndKeepsThePreviousOne) {

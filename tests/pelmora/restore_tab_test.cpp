@@ -184,9 +184,11 @@ TEST(RestoreTabScaledTest, TheListingKeepsItsColumnsInSightAtOneAndAQuarter) {
   EXPECT_EQ(RunScaled("1.25", "RestoreTabTest.TheListingKeepsItsColumnsInSight"), 0);
 }
 
-TEST_F(RestoreTabTest, GoRefusesNamesWithoutZipOrFolder) {
+// A bare name means the archive in the data folder, as a backup writes it
+// (typed_archive_name_test.cpp): there is no name without a folder left for Go
+// to refuse.
+TEST_F(RestoreTabTest, GoRefusesNamesWithoutZip) {
   WriteFile(Path("Backups.txt"), ReadFile(archive));
-  fs::copy_file(archive, Path("bare.zip"));
   struct Case {
     std::string name;
     std::string title;
@@ -194,10 +196,7 @@ TEST_F(RestoreTabTest, GoRefusesNamesWithoutZipOrFolder) {
   };
   for (const Case& c :
        {Case{Path("Backups.txt"), "Unable to proceed...",
-             "A Vantorel backup filename MUST contain the '.ZIP' extension for this utility to process it."},
-        Case{"bare.zip", "Missing file path...",
-             "You must furnish a FULL path and filename for the backup file to be processed. "
-             "(e.g.: c:\\Radiro10\\Data\\VNX10Bkup.zip)"}}) {
+             "A Vantorel backup filename MUST contain the '.ZIP' extension for this utility to process it."}}) {
     Name(c.name);
     EXPECT_TRUE(GoEnabled()) << c.name;  // an existing file is listed whatever its name
     ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());

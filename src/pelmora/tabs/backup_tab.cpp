@@ -22,6 +22,7 @@
 #include "qt_archive_ui.h"
 #include "settings_access.h"
 #include "text_scan.h"
+#include "typed_archive.h"
 #include "utility_controls.h"
 #include "utility_message.h"
 #include "utility_ids.h"
@@ -71,12 +72,11 @@ bool ReplaceAllowed(const std::string& archive) {
 }
 
 void RunBackupGo() {
-  const std::string field = FieldText(GadgetBackupName);
-  if (textkit::Trim(field).empty())
+  const std::string archive = TypedArchive(FieldText(GadgetBackupName));
+  if (archive.empty())
     return RefuseBackup("You must furnish a valid path & filename for the Backup file to be created.", "Unable to proceed...");
-  if (!EndsWithZip(field))
+  if (!EndsWithZip(archive))
     return RefuseBackup("The backup file's name must end with the '.zip' extension", "Unable to proceed...");
-  const std::string archive = ArchivePathFor(field, Utility.DataFolder, HomeFolder());
   if (FileNameTooLong(archive)) return RefuseBackup(FileNameTooLongMessage(archive), "Unable to proceed...");
   if (!ReplaceAllowed(archive)) return;
 
@@ -135,7 +135,7 @@ void OnBackupButton(int gadget) {
 
 void OnBackupBrowse(int gadget) {
   if (gadget == GadgetBackupBrowse) {
-    const std::string start(textkit::Trim(FieldText(GadgetBackupName)));
+    const std::string start = TypedArchive(FieldText(GadgetBackupName));
     BrowseFiles(start.empty() ? Utility.DataFolder + "/*.zip" : start, BrowseArchive);
   } else {
     BrowseFiles("", BrowseExtraFiles);

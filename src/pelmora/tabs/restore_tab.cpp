@@ -12,6 +12,7 @@
 #include "qt_archive_ui.h"
 #include "restore_run.h"
 #include "text_scan.h"
+#include "typed_archive.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
 #include "utility_message.h"
@@ -25,16 +26,6 @@ std::string Unlocated(const std::string& name) {
   return "Unable to locate the file:\r\n" + name + "\r\n\r\nPlease try again.";
 }
 
-// The archive the field names. A path with folders is found where a backup
-// typed so was written (below the data folder, or from "~/" in the home
-// folder), not below the folder the utility happens to run in; a bare name
-// stays as it is, for Go to ask for the whole path.
-std::string TypedArchive(const std::string& text) {
-  const std::string trimmed(textkit::Trim(text));
-  if (trimmed.empty() || FolderPart(trimmed).empty()) return trimmed;
-  return ArchivePathFor(trimmed, Utility.DataFolder, HomeFolder());
-}
-
 // The listing is rebuilt every time the field is left, also on the way to Go.
 // The field then holds the archive's whole path, as it is restored from.
 void OnRestoreFieldLeft(int) {
@@ -44,7 +35,7 @@ void OnRestoreFieldLeft(int) {
     ClearArchiveBox();
     EnableGadget(GadgetRestoreGo, false);
   } else if (FileExists(archive)) {
-    if (archive != textkit::Trim(text)) SetFieldText(GadgetRestoreName, archive);
+    if (archive != text) SetFieldText(GadgetRestoreName, archive);
     ShowArchiveListing(archive);
     EnableGadget(GadgetRestoreGo, true);
   } else {
@@ -89,16 +80,12 @@ std::vector<std::string> OwnFolders() {
 
 void RestoreGo() {
   const std::string field = TypedArchive(FieldText(GadgetRestoreName));
-  if (textkit::Trim(field).empty())
+  if (field.empty())
     return RefuseRestore("You must furnish a valid Vantorel v10 backup file name before clicking 'Go'",
                   "Unable to proceed...");
   if (!EndsWithZip(field))
     return RefuseRestore("A Vantorel backup filename MUST contain the '.ZIP' extension for this utility to process it.",
                   "Unable to proceed...");
-  if (FolderPart(field).empty())
-    return RefuseRestore("You must furnish a FULL path and filename for the backup file to be processed. "
-                  "(e.g.: c:\\Radiro10\\Data\\VNX10Bkup.zip)",
-                  "Missing file path...");
 
   SetStatusHint("Please wait ... processing files");
   SetCursorShape(WindowUtility, "wait");

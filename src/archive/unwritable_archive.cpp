@@ -1,0 +1,45 @@
+#include "unwritable_archive.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "path_parts.h"
+
+namespace {
+
+std::string Said(const std::string& subject, const std::string& path, const std::string& predicate) {
+  return subject + ":\r\n\t" + path + "\r\n" + predicate + ".";
+}
+
+// The folder the archive goes into, without a final "/" (but for the root).
+std::string FolderOf(const std::string& archive) {
+  std::string folder = FolderPart(archive);
+  while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+  return folder;
+}
+
+// The first part of the folder's path that is there and is no folder; "" when
+// none is (a part may have gone since the failure).
+std::string FileOnTheWay(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    struct stat st {};
+    if (::stat(part.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return part;
+    if (slash == std::string::npos) return "";
+  }
+}
+
+}  // namespace
+
+std::string UnwritableArchiveReason(const std::string& archive, int error) {
+  if (error == 0) return "";
+  const std::string folder = FolderOf(archive);
+  if (error == ENOTDIR) {
+    if (const std::string file = FileOnTheWay(folder); !file.empty())
+      return Said("The path", file, "is a file, not a folder");
+  }
+  if (error == ENOENT) return Said("The folder", folder, "does not exist");
+  return Said("The folder", folder, "cannot be written to (" + std::string(std::strerror(error)) + ")");
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Why a new archive could not be made where its path says, in the words of the
+// backup's messages: a user who typed the path learns what to mend in it.
+#include <string>
+
+// The reason for `error`, the errno of creating a file in the archive's
+// folder: "The folder:\r\n\t" + folder + "\r\ndoes not exist." when it is
+// missing, "The path:\r\n\t" + file + "\r\nis a file, not a folder." naming
+// the file the path runs through, else "The folder:\r\n\t" + folder +
+// "\r\ncannot be written to (" + the system's words + ")." (no permission, a
+// read-only disk). "" for no error.
+std::string UnwritableArchiveReason(const std::string& archive, int error);
