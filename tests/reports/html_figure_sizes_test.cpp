@@ -131,18 +131,17 @@ std::vector<PrintedCell> PrintedCells(const std::string& row) {
   return cells;
 }
 
-// The width in points the row's cells take across the table, its figures set
-// smaller at `figurePoints` and its other cells at the report size.
-double RowWidth(const std::vector<PrintedCell>& cells, const HtmlLook& look, int figurePoints) {
+// The width in points the row's cells take across the table, all of them set
+// at `points`, as the printed copy sets a table too wide for the page.
+double RowWidth(const std::vector<PrintedCell>& cells, const HtmlLook& look, int points) {
   const std::string face = PdfReportFace(look.fontName);
   double width = 0;
   for (const PrintedCell& cell : cells) {
     const bool bold = look.fontWeight == "bold" || cell.style.find('B') != std::string::npos;
     const std::string style = std::string(bold ? "B" : "") + (cell.style.find('I') != std::string::npos ? "I" : "");
-    const auto points = static_cast<float>(cell.points > 0 ? figurePoints : HtmlPoints(look.fontSize));
     double widest = 0;
     for (const std::string_view line : textkit::SplitAt(cell.text, "<br>"))
-      widest = std::max<double>(widest, PdfCoreTextWidth(face, style, points, line));
+      widest = std::max<double>(widest, PdfCoreTextWidth(face, style, static_cast<float>(points), line));
     width += widest + HtmlCellAllowance;
   }
   return width;
@@ -203,8 +202,8 @@ TEST(HtmlFigureSizes, ARowOfTheLargestFiguresIsSetSmallerAllAlike) {
         const int points = *row.smaller.begin();
         EXPECT_LT(points, static_cast<int>(look.fontSize + 0.5));
         EXPECT_EQ(row.plain, 0);
-        // The largest size at which the figures let the row's other cells
-        // stand beside them across the table.
+        // The largest size at which the row's figures and other cells stand
+        // side by side across the table.
         EXPECT_LE(RowWidth(row.cells, look, points), HtmlTableWidth(kind)) << points << "pt";
         EXPECT_GT(RowWidth(row.cells, look, points + 1), HtmlTableWidth(kind)) << points + 1 << "pt";
       }

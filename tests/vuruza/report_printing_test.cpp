@@ -11,9 +11,11 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
+#include "date64.h"
 #include "date_text.h"
 #include "decimal_text.h"
 #include "html_report.h"
@@ -383,6 +385,159 @@ TEST(ReportPrintingTest, LongNamesInThePageLinesEndBeforeTheirRightText) {
   }
   EXPECT_EQ(marks, 2);
   for (const PdfWord& w : words) EXPECT_LE(w.xMax, 8.5 * 72 - 0.625 * 72 + 1) << w.text;
+}
+
+
+// A loan's name of 221 characters and a lender's of over a hundred, with four
+// long header texts beside them.
+const std::string kLongLoanName =
+    "Refinancing of the harbour warehouse and the adjoining cold storage buildings on the north pier together with "
+    "the loading cranes the rail siding and the office block for the regional fishing cooperative number twenty";
+const std::string kLongLender =
+    "First Regional Savings and Loan Association of the Northern Coastal Counties Mortgage Department Branch Number "
+    "Seven";
+
+ReportInput WithLongTexts(ReportInput input) {
+  input.options.headerFileRead = true;
+  for (int i = 1; i <= 4; ++i)
+    input.options.headerLines.push_back("h" + std::to_string(i) + "=" + kLongLoanName + "~Arial~12~" +
+                                        (i % 2 ? "1" : "0") + "~0~0~1");
+  return input;
+}
+
+// The words of a printed page line (the header's band above the body or the
+// footer's below it) in their order, joined by blanks.
+std::string LineOnPage(const std::vector<PdfWord>& words, int page, double fromY, double toY) {
+  std::string line;
+  for (const PdfWord& word : words)
+    if (word.page == page && word.yMin >= fromY && word.yMax <= toY) line += (line.empty() ? "" : " ") + word.text;
+  return line;
+}
+
+// `line` is `left` shortened at a word's end with an ellipsis, or `left`
+// whole, then `right` whole.
+void ExpectShortenedBetweenWords(const std::string& line, const std::string& left, const std::string& right) {
+  ASSERT_TRUE(line.ends_with(" " + right)) << line;
+  const std::string shown = line.substr(0, line.size() - right.size() - 1);
+  if (shown == left) return;
+  const std::string ellipsis = "\u2026";
+  ASSERT_TRUE(shown.ends_with(ellipsis)) << line;
+  const std::string start = shown.substr(0, shown.size() - ellipsis.size());
+  EXPECT_GT(start.size(), 20u) << line;
+  EXPECT_TRUE(left.starts_with(start) && left[start.size()] == ' ') << "cut inside a word: " << line;
+}
+
+// Every page of a schedule or summary of a long loan carries its header, the
+// title shortened between words beside "Printed" and the date whole, and its
+// footer, the lender shortened between words beside the page number whole;
+// the breakeven report has the footer alone. At every report size, on both
+// papers.
+TEST(ReportPrintingTest, LongNamesAreShortenedBetweenWordsInThePageLinesOfEveryPage) {
+  REQUIRE_TOOL("pdftotext");
+  ShellTestApp();
+  LocaleSetup(DotLocale());
+  const ReportInput input = WithLongTexts(LoanOfLikePayments(
+      kLongLoanName.c_str(), "999,999,999.99", 60,
+      {"", "12.0000", "10,586,125.94", "9,999,999.99", "286,125.95", "99,999.99", "99,999.99", "999,713,874.04", "0"}));
+  BreakevenTexts breakeven;
+  breakeven.name = kLongLoanName;
+  const std::string date = FormatDate64Locale(Date64Now());
+  QTemporaryDir dir;
+  for (const HtmlReportKind kind : {HtmlReportKind::Schedule, HtmlReportKind::Summary, HtmlReportKind::Breakeven}) {
+    const PageSetupValues setup = ReportPageSetup(kind, input.loan.name, kLongLender, true);
+    const std::string title = setup[0].substr(0, setup[0].find("&b"));
+    for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
+      const double height = QPageSize(paper).size(QPageSize::Point).height();
+      for (const double size : {8.0, 16.0, 24.0}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " / " + std::to_string(paper) + " / " +
+                     std::to_string(size));
+        HtmlLook look;
+        look.fontSize = size;
+        const std::vector<PdfWord> words =
+            PrintedWords(ComposeReportHtml(kind, "Report", look, input, breakeven).html, paper, setup, dir);
+        ASSERT_FALSE(words.empty());
+        const int pages = words.back().page;
+        for (int page = 1; page <= pages; ++page) {
+          SCOPED_TRACE("page " + std::to_string(page));
+          const std::string header = LineOnPage(words, page, 0, 72);
+          if (kind == HtmlReportKind::Breakeven)
+            EXPECT_EQ(header, "");
+          else
+            ExpectShortenedBetweenWords(header, title, "Printed " + date);
+          ExpectShortenedBetweenWords(LineOnPage(words, page, height - 54, height), kLongLender,
+                                      kind == HtmlReportKind::Breakeven
+                                          ? "Printed " + date
+                                          : "Page " + std::to_string(page) + " of " + std::to_string(pages));
+        }
+      }
+    }
+  }
+}
+
+
+// The size in points a word is printed in, from its height beside that of
+// `reference`, printed in `referencePoints` of the same face.
+double PointsOf(const PdfWord& word, const PdfWord& reference, double referencePoints) {
+  return referencePoints * (word.yMax - word.yMin) / (reference.yMax - reference.yMin);
+}
+
+// The schedule and the summary of the largest loan the program takes, printed
+// at every size from 8 to 24 points on both papers. A table too wide for the
+// page is set at the largest whole size at which it fits: its headings and
+// its widest figure print in whole points, inside the page, and never smaller
+// than they print at a smaller size the user could choose.
+TEST(ReportPrintingTest, TablesTooWideAreSetAtTheLargestWholeSizeThatFits) {
+  REQUIRE_TOOL("pdftotext");
+  ShellTestApp();
+  LocaleSetup(DotLocale());
+  const ReportInput input = LoanOfLikePayments(
+      "Largest loan", "999,999,999.99", 14,
+      {"", "12.0000", "10,586,125.94", "9,999,999.99", "286,125.95", "99,999.99", "99,999.99", "999,713,874.04", "0"});
+  struct Case {
+    HtmlReportKind kind;
+    const char* heading;  // a word of the table's heading row
+    const char* figure;   // its widest figure
+  } cases[] = {{HtmlReportKind::Schedule, "Prin.", "10,586,125.94"},
+               {HtmlReportKind::Summary, "Remaining", "127,033,511.28"}};
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    const PageSetupValues setup = ReportPageSetup(c.kind, input.loan.name, "", false);
+    for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
+      const double width = QPageSize(paper).size(QPageSize::Point).width();
+      double heading = 0, figure = 0;  // as printed at the size before
+      for (int size = 8; size <= 24; ++size) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " / " + std::to_string(paper) + " / " +
+                     std::to_string(size));
+        HtmlLook look;
+        look.fontSize = size;
+        const std::vector<PdfWord> words =
+            PrintedWords(ComposeReportHtml(c.kind, "Report", look, input, {}).html, paper, setup, dir);
+        const auto first = [&](const char* text) {
+          return std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; });
+        };
+        const auto printed = first("Printed"), head = first(c.heading), widest = first(c.figure);
+        ASSERT_TRUE(printed != words.end() && head != words.end() && widest != words.end());
+        for (const PdfWord& word : words) {
+          EXPECT_GE(word.xMin, 0.625 * 72 - 1) << word.text;
+          EXPECT_LE(word.xMax, width - 0.625 * 72 + 1) << word.text;
+        }
+        const double headingNow = PointsOf(*head, *printed, 8), figureNow = PointsOf(*widest, *printed, 8);
+        EXPECT_NEAR(headingNow, std::round(headingNow), 0.15);
+        EXPECT_NEAR(figureNow, std::round(figureNow), 0.15);
+        EXPECT_LE(headingNow, size - 1 + 0.15);
+        EXPECT_GE(headingNow, heading - 0.15) << "headings smaller than at " << size - 1 << " points";
+        EXPECT_GE(figureNow, figure - 0.15) << "figures smaller than at " << size - 1 << " points";
+        // Once the table is too wide for the page, it is set at one size,
+        // whatever larger size the user chose.
+        if (heading > 0 && heading < size - 2 - 0.5) {
+          EXPECT_NEAR(headingNow, heading, 0.15) << "set otherwise than at " << size - 1 << " points";
+          EXPECT_NEAR(figureNow, figure, 0.15) << "set otherwise than at " << size - 1 << " points";
+        }
+        heading = headingNow;
+        figure = figureNow;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -37,15 +37,17 @@ double HtmlTableWidth(HtmlReportKind kind) {
 
 int HtmlRowFigurePoints(HtmlReportKind kind, const HtmlLook& look, const std::vector<HtmlRowCell>& figures,
                         const std::vector<HtmlRowCell>& labels) {
-  const int points = HtmlPoints(look.fontSize);
-  double room = HtmlTableWidth(kind);
-  for (const HtmlRowCell& label : labels) room -= CellWidth(label, look, points);
+  // The labels are measured at the size tried too: where the row is too wide
+  // for the page, the printed copy sets the whole table smaller, its labels
+  // with it, and a larger report size must not leave the figures smaller.
+  const double room = HtmlTableWidth(kind);
   const auto width = [&](int size) {
     double sum = 0;
-    for (const HtmlRowCell& figure : figures) sum += CellWidth(figure, look, size);
+    for (const auto* cells : {&figures, &labels})
+      for (const HtmlRowCell& cell : *cells) sum += CellWidth(cell, look, size);
     return sum;
   };
-  int size = points;
+  int size = HtmlPoints(look.fontSize);
   while (size > 1 && width(size) > room) --size;
   return size;
 }

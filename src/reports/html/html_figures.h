@@ -28,9 +28,9 @@ struct HtmlRowCell {
 };
 
 // The whole points the figures of one row are set in: the report size of
-// `look` when the row's labels (at the report size) and figures fit across
-// the table of a `kind` report side by side, otherwise the largest size at
-// which the figures let them fit.
+// `look` when the row's labels and figures fit across the table of a `kind`
+// report side by side, otherwise the largest size at which they fit, labels
+// and figures alike.
 int HtmlRowFigurePoints(HtmlReportKind kind, const HtmlLook& look, const std::vector<HtmlRowCell>& figures,
                         const std::vector<HtmlRowCell>& labels = {});
 

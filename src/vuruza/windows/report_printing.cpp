@@ -44,18 +44,31 @@ void ClearBackgrounds(QTextDocument& document) {
   }
 }
 
+// The longest start of `text` that ends at a word's end and, followed by an
+// ellipsis, is no wider than `room`; a first word wider than that alone is
+// cut inside, as nothing shorter is left to show.
+QString ShortenedBetweenWords(const QString& text, const QFontMetricsF& metrics, qreal room) {
+  if (metrics.horizontalAdvance(text) <= room) return text;
+  const QString ellipsis(QChar(0x2026));
+  const auto fits = [&](const QString& start) { return metrics.horizontalAdvance(start + ellipsis) <= room; };
+  QString start = text;
+  for (qsizetype blank = start.lastIndexOf(' '); blank > 0; blank = start.lastIndexOf(' ')) {
+    start = start.left(blank).trimmed();
+    if (!start.isEmpty() && fits(start)) return start + ellipsis;
+  }
+  while (!start.isEmpty() && !fits(start)) start.chop(1);
+  return start + ellipsis;
+}
+
 // The left text names the loan or the lender, which can be far longer than
-// the line: it is cut where it would run into the right text.
+// the line: it is shortened between words, with an ellipsis, so that the right
+// text (the date printed, the page number) stays whole beside it.
 void PaintLine(QPainter& painter, const QRectF& band, const PageLine& line) {
   const QString right = QString::fromStdString(line.right);
   const QFontMetricsF metrics(painter.font(), painter.device());
   const qreal gap = right.isEmpty() ? 0 : metrics.horizontalAdvance(QStringLiteral("  "));
   const qreal room = band.width() - metrics.horizontalAdvance(right) - gap;
-  QString left = QString::fromStdString(line.left);
-  if (metrics.horizontalAdvance(left) > room) {
-    while (!left.isEmpty() && metrics.horizontalAdvance(left) > room) left.chop(1);
-    while (left.endsWith(' ')) left.chop(1);
-  }
+  const QString left = ShortenedBetweenWords(QString::fromStdString(line.left), metrics, room);
   painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, left);
   painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, right);
 }
