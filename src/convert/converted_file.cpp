@@ -2,6 +2,7 @@
 
 #include "ini_values.h"
 #include "old_value_text.h"
+#include "saved_rows_rules.h"
 #include "text_scan.h"
 
 namespace {
@@ -40,9 +41,22 @@ size_t ConvertedFile::OldLineOf(const std::string& section, const std::string& k
 }
 
 std::optional<UnfitValue> ConvertedFile::FirstUnfitValue() const {
-  return ::FirstUnfitValue([this](const DataFileKey& key) {
+  const auto valueOf = [this](const DataFileKey& key) {
     return PrefValueIn(document_, key.section, key.name, IniWholeValues);
-  });
+  };
+  if (std::optional<UnfitValue> unfit = ::FirstUnfitValue(valueOf)) return unfit;
+  // A date the old file held that is none opens as today, and every due date with it.
+  for (const DataFileKey& key : DataFileKeys) {
+    if (key.encoding != DataFileEncoding::StorageDate) continue;
+    const std::string value = valueOf(key);
+    if (!IsStoredDateValue(value)) return UnfitValue{key.section, key.name, value, Unfit::NoDate};
+  }
+  // The rows as the program reads them, every one: a file that opens without
+  // them has not been converted.
+  const IniEntries grid = PrefSectionBytesIn(document_, datafile::GridSection, IniWholeValues);
+  if (const auto row = FirstUnreadableRow(grid, valueOf(datafile::RowsSaved), valueOf(datafile::LastRow)))
+    return UnfitValue{datafile::GridSection, row->key, row->value, Unfit::RowUnread};
+  return std::nullopt;
 }
 
 std::string ConvertedFile::Bytes() const { return document_.Bytes(); }

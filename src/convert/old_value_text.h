@@ -44,13 +44,16 @@ std::vector<std::string> QuotedFieldsOf(std::string_view text, size_t count);
 // How many such fields the text holds: 0 for an empty text.
 size_t QuotedFieldCount(std::string_view text);
 
-// A "%mm/%dd/%yyyy" date of versions 6 to 8 as "%yyyy-%mm-%dd"; "" when the
-// text (not trimmed) is no date by that mask.
+// A "%mm/%dd/%yyyy" date of versions 6 to 8, blanks around it aside, as
+// "%yyyy-%mm-%dd"; "" for blank text, and the trimmed text itself when it is
+// no date by that mask, for the file's check to name.
 std::string SlashDateToStorage(std::string_view text);
 // The text, trimmed, is blank or has the U.S. date form: one or two digits of
 // the month, "/", one or two of the day, "/", four of the year. Whether that
 // is a date of the calendar is SlashDateToStorage's question.
 bool IsUsDateForm(std::string_view text);
 // A version-9 date "year,month,day" as "year-month-day", month and day as
-// stored; a year shorter than four characters is its value plus 2000.
+// stored; a year shorter than four characters is its value plus 2000. Blanks
+// around the parts aside; "" for blank text, and the trimmed text itself when
+// it makes no stored date, for the file's check to name.
 std::string CommaDateToStorage(std::string_view text);
