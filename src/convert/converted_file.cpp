@@ -36,8 +36,10 @@ void ConvertedFile::WriteRows(const std::vector<std::pair<std::string, std::stri
 void ConvertedFile::FromOldLine(const DataFileKey& key, size_t line) { oldLines_[{key.section, key.name}] = line; }
 
 size_t ConvertedFile::OldLineOf(const std::string& section, const std::string& key) const {
-  const auto line = oldLines_.find({section, key});
-  return line == oldLines_.end() ? 0 : line->second;
+  if (const auto line = oldLines_.find({section, key}); line != oldLines_.end()) return line->second;
+  if (const int64_t row = RowOfKey(key); rowsLine_ > 0 && section == datafile::GridSection && row >= 0)
+    return rowsLine_ + static_cast<size_t>(row);
+  return oldKeyLine_ ? oldKeyLine_(section, key) : 0;
 }
 
 std::optional<UnfitValue> ConvertedFile::FirstUnfitValue() const {

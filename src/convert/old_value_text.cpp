@@ -96,6 +96,14 @@ size_t QuotedFieldCount(std::string_view text) {
   return count;
 }
 
+std::string SavedFlagText(std::string_view text) {
+  const std::string_view trimmed = textkit::Trim(text);
+  if (trimmed.empty()) return "0";
+  const std::optional<int64_t> flag = StoredInteger(trimmed);
+  if (!flag) return std::string(trimmed);
+  return std::to_string(*flag < 0 ? -*flag : *flag);
+}
+
 std::string SlashDateToStorage(std::string_view value) {
   // Blanks around the date are read away, as the loader reads a stored date.
   const std::string_view text = textkit::Trim(value);

@@ -18,6 +18,12 @@ std::string_view QuoteStripped(std::string_view value);
 // 0 when no digit stands there. Capped far below overflow.
 int64_t WholeNumberValue(std::string_view text);
 
+// The saved-schedule flag as the version-10 file holds it: the absolute value
+// of the old whole number ("-1" gives "1"), blank reading as "0". Text that is
+// no whole number, blanks aside ("abc", "1x"), says nothing of whether rows were
+// saved: it is kept, trimmed, for the file's check to name.
+std::string SavedFlagText(std::string_view text);
+
 // A number as the old files hold it, in the U.S. form whatever the locale the
 // converter runs under: blanks and tabs around, one sign, the digits either
 // ungrouped or grouped in threes by "," (1,234,567), then "." and the decimals.
