@@ -61,23 +61,6 @@ std::vector<Variant> IniFileVariants(const std::string& fixture) {
   return variants;
 }
 
-// The line-by-line fixture with its line `line` (1 = the first) holding `value` instead.
-std::string WithLine(const std::string& fixture, size_t line, const std::string& value) {
-  const std::string text = ReadBytes(Fixture(fixture));
-  const std::vector<std::string_view> lines = textkit::SplitAt(text, "\r\n");
-  std::string changed;
-  for (size_t i = 0; i < lines.size(); ++i)
-    changed.append(i + 1 == line ? std::string_view(value) : lines[i]).append(i + 1 < lines.size() ? "\r\n" : "");
-  return changed;
-}
-
-// The version-9 fixture with the key holding `value` instead.
-std::string WithKey(const std::string& fixture, const char* section, const char* key, const char* value) {
-  IniDocument file = IniDocument::Parse(ReadBytes(Fixture(fixture)));
-  file.Set(section, key, value);
-  return file.Bytes();
-}
-
 struct RefusedValue {
   const char* what;
   std::string content;
