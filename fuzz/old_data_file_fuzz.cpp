@@ -31,7 +31,7 @@ struct Conversion {
   std::string problem;
   std::string notUs;  // the values of a line-by-line file not in the U.S. form
   std::string bytes;
-  bool refused = false;  // the converter writes no such file: the loader would refuse it
+  bool refused = false;  // the converter writes no such file: the loader would refuse it or lose part of it
 };
 
 // Whether the main program's loader opens the file. Each under a name of its
@@ -82,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Conversion again = Convert(content, version);
   FUZZ_CHECK(first.problem == again.problem && first.notUs == again.notUs && first.bytes == again.bytes &&
              first.refused == again.refused);
-  FUZZ_CHECK(Opens(first.bytes) == !first.refused);
+  // Refused are also files the loader opens only by losing part of them (a
+  // date read as today, saved rows dropped): every file not refused opens.
+  FUZZ_CHECK(first.refused || Opens(first.bytes));
   if (!first.problem.empty()) return 0;
 
   const IniDocument converted = IniDocument::Parse(first.bytes);

@@ -109,13 +109,13 @@ std::string ScheduleRowFromRecord(std::string_view record) {
 }
 
 void SavedSchedule(IniTranslator& in) {
-  const int64_t flag = WholeNumberValue(in.Old(datafile::RowsSaved));
-  const int64_t saved = flag < 0 ? -flag : flag;
-  in.Write(datafile::RowsSaved, std::to_string(saved));
+  const std::string flag = SavedFlagText(in.Old(datafile::RowsSaved));
+  in.Write(datafile::RowsSaved, flag);
+  const bool saved = flag != "0";
   const DataFileKey& lastRow = datafile::LastRow;
-  const std::string last = saved == 0 ? in.Peek(lastRow.section, lastRow.name) : in.Old(lastRow);
+  const std::string last = saved ? in.Old(lastRow) : in.Peek(lastRow.section, lastRow.name);
   const int64_t rows = WholeNumberValue(textkit::Trim(last).empty() ? "0" : last);
-  if (saved == 0 || rows <= 0) {
+  if (!saved || rows <= 0) {
     in.Write(lastRow, "0");
     return;
   }
@@ -151,6 +151,10 @@ void SavedSchedule(IniTranslator& in) {
 TranslationProblem ConvertIniFile(std::string_view content, ConvertedFile& file,
                                   const ProgressReport& progress) {
   IniTranslator in(content, file, progress);
+  // The file's keys keep their names: a value the check refuses is named with its old line.
+  file.OldKeysAt([old = std::string(content)](const std::string& section, const std::string& key) {
+    return IniDocument::Parse(old).LineNumber(section, key).value_or(0);
+  });
   in.Copy({datafile::LoanName, datafile::LoanAmount, datafile::InterestRate, datafile::Term, datafile::Frequency,
            datafile::SemiMonthlyDays});
   in.Write(datafile::FirstPaymentDate, CommaDateToStorage(in.Old(datafile::FirstPaymentDate)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data_file_keys.h"
+#include "data_file_numbers.h"
 #include "missing_values.h"
 #include "old_line_file.h"
 #include "old_value_text.h"
@@ -41,6 +42,13 @@ class LineTranslator {
     if (!CutShort(value)) nonUs_.Add(lines_.LineNumber(), value, NonUsValues::Kind::Number);
     return "0";
   }
+  // A count no value is written from: one that is no whole number leaves
+  // every line after it in doubt, and is named as the line it is.
+  int64_t Count(std::string_view value) {
+    if (!textkit::Trim(value).empty() && !StoredInteger(value) && !CutShort(value))
+      nonUs_.Add(lines_.LineNumber(), value, NonUsValues::Kind::Number);
+    return WholeNumberValue(value);
+  }
   std::string Money(std::string_view value) { return StoredTermNumber(Number(value), DataFileEncoding::Cents); }
   std::string Rate(std::string_view value) { return StoredTermNumber(Number(value), DataFileEncoding::Rate); }
   // The same for a date.
@@ -50,6 +58,7 @@ class LineTranslator {
   }
 
   bool LastWasMissing() const { return lines_.LastWasMissing(); }
+  size_t LineNumber() const { return lines_.LineNumber(); }
   size_t FirstMissingLine() const { return lines_.FirstMissingLine(); }
   size_t LineCount() const { return lines_.LineCount(); }
   ConvertedFile& File() { return file_; }
@@ -107,7 +116,7 @@ void LateFee(std::string_view line, LineTranslator& in) {
 
 void Header(LineTranslator& in) {
   in.Write(datafile::HeaderChoice, in.Text());
-  const int64_t count = WholeNumberValue(in.Line());
+  const int64_t count = in.Count(in.Line());
   in.Missing().Key("header", "header line count", in.LastWasMissing());
   if (count <= 0) {
     in.Fixed(datafile::HeaderChoice, "-99");
@@ -129,19 +138,21 @@ std::string RowAmount(std::string_view field, bool rate, LineTranslator& in) {
   return StoredOldNumber(value, rate ? DataFileEncoding::Rate : DataFileEncoding::Cents);
 }
 
-std::string ScheduleRowFromLine(std::string_view line, LineTranslator& in) {
+// Fields past the `present` ones a row cut short holds are left empty: read
+// as 0 they would be figures the schedule never held, and the file's check
+// refuses the row rather than take them.
+std::string ScheduleRowFromLine(std::string_view line, size_t present, LineTranslator& in) {
   std::vector<std::string> fields = QuotedFieldsOf(line, kScheduleRowFields);
   std::string row = in.Date(QuoteStripped(fields[0]));
-  for (size_t i = 1; i <= 8; ++i) row += "|" + RowAmount(fields[i], i == 1, in);
+  for (size_t i = 1; i <= 8; ++i) row += "|" + (i < present ? RowAmount(fields[i], i == 1, in) : std::string());
   row += "|" + RenumberRowField10(QuoteStripped(fields[9]));
   return textkit::Trimmed(row);
 }
 
 void SavedSchedule(LineTranslator& in) {
-  const int64_t flag = WholeNumberValue(in.Line());
-  const int64_t saved = flag < 0 ? -flag : flag;
-  in.Write(datafile::RowsSaved, std::to_string(saved));
-  if (saved == 0) {
+  const std::string flag = SavedFlagText(in.Line());
+  in.Write(datafile::RowsSaved, flag);
+  if (flag == "0") {
     in.Fixed(datafile::LastRow, "0");
     return;
   }
@@ -149,6 +160,7 @@ void SavedSchedule(LineTranslator& in) {
   in.Write(datafile::LastRow, last);
   const int64_t rows = WholeNumberValue(last);
   if (rows <= 0) return;
+  in.File().RowsFromOldLine(in.LineNumber() + 1);
   // Rows the file lacks read as empty and are written by the same rules, so
   // that the main program sees the schedule is not whole; but no more of them
   // than the file has lines: a count past that is not the file's own, and its
@@ -159,15 +171,16 @@ void SavedSchedule(LineTranslator& in) {
   int64_t whole = 0;
   for (int64_t r = 0; r <= rows; ++r) {
     const std::string_view line = in.Line();
+    const size_t fields = QuotedFieldCount(line);
     if (in.LastWasMissing()) {
       if (++missing > in.LineCount()) break;
       in.Missing().Numbered("grid", "row", r, r);
-    } else if (const size_t fields = QuotedFieldCount(line); fields < kScheduleRowFields) {
+    } else if (fields < kScheduleRowFields) {
       in.Missing().HalfRow(r, fields, kScheduleRowFields);
     } else {
       ++whole;
     }
-    written.emplace_back(std::to_string(r), ScheduleRowFromLine(line, in));
+    written.emplace_back(std::to_string(r), ScheduleRowFromLine(line, fields, in));
   }
   in.Missing().Rows(whole, static_cast<int64_t>(written.size()), rows + 1);
   in.File().WriteRows(written, rows + 1);

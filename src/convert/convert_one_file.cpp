@@ -139,11 +139,12 @@ class OneFile {
   // The old file holds a value the main program would refuse the new one for
   // (a choice outside its list, a count too wide or not whole, text where a
   // number goes): reported converted, it could not be opened.
-  FileOutcome WouldNotOpen(const UnfitValue& unfit, size_t oldLine) {
+  // A file cut short says so too: what it lacked is why.
+  FileOutcome WouldNotOpen(const UnfitValue& unfit, size_t oldLine, const TranslationProblem& note) {
     const std::string value = "[" + unfit.section + "] " + unfit.key + "=" + unfit.value +
                               (oldLine > 0 ? " (from line " + std::to_string(oldLine) + ")" : "");
     const std::string reason = UnfitReason(unfit.why);
-    return Skipped("the version 10 file would not open: " + value + " " + reason,
+    return Skipped("the version 10 file would not open: " + value + " " + reason + (note.empty() ? "" : "; " + note),
                    "The file '" + name_ + "' was not converted: Vantorel v10 would not open the file made from it, "
                    "which would hold " + reason.substr(reason.find(' ') + 1) + ":\r\n\t" + value +
                        "\r\n\r\nClick OK to continue.",
@@ -179,13 +180,14 @@ FileOutcome OneFile::Run() {
     return FileOutcome::Kept;
   }
 
-  const std::optional<std::string> content = ReadOldFile(path_);
-  if (!content)
+  const std::optional<std::string> bytes = ReadOldFile(path_);
+  if (!bytes)
     return Failed(LogLine("unable to open file for reading"), "File access error",
                   "Unable to open '" + path_ + "' and read it's data.\r\n\r\nClick OK to continue.");
 
-  if (!IsLoanDataFile(*content)) return NotALoanFile(content->empty());
-  const float version = OldFileVersion(*content);
+  const std::string content = OldFileText(*bytes);
+  if (!IsLoanDataFile(content)) return NotALoanFile(content.empty());
+  const float version = OldFileVersion(content);
   const std::string shown = RoundedVersionText(version);
   if (version < 6.0f)
     return Skipped("version " + shown + " is too old",
@@ -203,7 +205,7 @@ FileOutcome OneFile::Run() {
 
   ui_.SetStatusText("Converting " + name_ + "... please wait!");
   ConvertedFile converted(shown, setup_.now());
-  const Translated translation = Translate(*content, version, converted, ui_);
+  const Translated translation = Translate(content, version, converted, ui_);
   const std::string& refusal = translation.refusal;
   if (!refusal.empty())
     return Failed(LogLine("file is damaged or incomplete: " + refusal), "File can't be converted",
@@ -211,7 +213,7 @@ FileOutcome OneFile::Run() {
                       ") and was not converted.\r\n\r\nClick OK to continue.");
   if (translation.nonUs.Any()) return NotInUsFormat(translation.nonUs);
   if (const std::optional<UnfitValue> unfit = converted.FirstUnfitValue())
-    return WouldNotOpen(*unfit, converted.OldLineOf(unfit->section, unfit->key));
+    return WouldNotOpen(*unfit, converted.OldLineOf(unfit->section, unfit->key), translation.note);
   const AtomicWriteOutcome written = WriteFileAtomicallyOutcome(target, converted.Bytes());
   if (written.failed == AtomicWriteOutcome::Step::Create) return CannotCreate(target);
   if (!written.ok()) return CannotWrite(target, written.error);

@@ -2,6 +2,7 @@
 
 #include "ini_values.h"
 #include "old_value_text.h"
+#include "saved_rows_rules.h"
 #include "text_scan.h"
 
 namespace {
@@ -35,14 +36,29 @@ void ConvertedFile::WriteRows(const std::vector<std::pair<std::string, std::stri
 void ConvertedFile::FromOldLine(const DataFileKey& key, size_t line) { oldLines_[{key.section, key.name}] = line; }
 
 size_t ConvertedFile::OldLineOf(const std::string& section, const std::string& key) const {
-  const auto line = oldLines_.find({section, key});
-  return line == oldLines_.end() ? 0 : line->second;
+  if (const auto line = oldLines_.find({section, key}); line != oldLines_.end()) return line->second;
+  if (const int64_t row = RowOfKey(key); rowsLine_ > 0 && section == datafile::GridSection && row >= 0)
+    return rowsLine_ + static_cast<size_t>(row);
+  return oldKeyLine_ ? oldKeyLine_(section, key) : 0;
 }
 
 std::optional<UnfitValue> ConvertedFile::FirstUnfitValue() const {
-  return ::FirstUnfitValue([this](const DataFileKey& key) {
+  const auto valueOf = [this](const DataFileKey& key) {
     return PrefValueIn(document_, key.section, key.name, IniWholeValues);
-  });
+  };
+  if (std::optional<UnfitValue> unfit = ::FirstUnfitValue(valueOf)) return unfit;
+  // A date the old file held that is none opens as today, and every due date with it.
+  for (const DataFileKey& key : DataFileKeys) {
+    if (key.encoding != DataFileEncoding::StorageDate) continue;
+    const std::string value = valueOf(key);
+    if (!IsStoredDateValue(value)) return UnfitValue{key.section, key.name, value, Unfit::NoDate};
+  }
+  // The rows as the program reads them, every one: a file that opens without
+  // them has not been converted.
+  const IniEntries grid = PrefSectionBytesIn(document_, datafile::GridSection, IniWholeValues);
+  if (const auto row = FirstUnreadableRow(grid, valueOf(datafile::RowsSaved), valueOf(datafile::LastRow)))
+    return UnfitValue{datafile::GridSection, row->key, row->value, Unfit::RowUnread};
+  return std::nullopt;
 }
 
 std::string ConvertedFile::Bytes() const { return document_.Bytes(); }

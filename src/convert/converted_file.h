@@ -34,6 +34,12 @@ class ConvertedFile {
   void WriteRows(const std::vector<std::pair<std::string, std::string>>& rows, std::int64_t announced);
   // The key's value came from that line of an old line-by-line file (1 = the first).
   void FromOldLine(const DataFileKey& key, size_t line);
+  // The saved rows came from consecutive lines, row 0 from `line`.
+  void RowsFromOldLine(size_t line) { rowsLine_ = line; }
+  // Where keys not placed by FromOldLine lie in the old file: a version-9
+  // file holds them under their own names.
+  using OldKeyLine = std::function<size_t(const std::string& section, const std::string& key)>;
+  void OldKeysAt(OldKeyLine lineOf) { oldKeyLine_ = std::move(lineOf); }
   // That line; 0 for a key that came from no line of its own.
   size_t OldLineOf(const std::string& section, const std::string& key) const;
 
@@ -47,6 +53,8 @@ class ConvertedFile {
  private:
   IniDocument document_;
   std::map<std::pair<std::string, std::string>, size_t> oldLines_;
+  size_t rowsLine_ = 0;
+  OldKeyLine oldKeyLine_;
 };
 
 // What the translators of old files report while they work: the progress bar, 0 to 100.

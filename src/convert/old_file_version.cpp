@@ -42,6 +42,19 @@ float ToFloat(double value) {
 
 }  // namespace
 
+std::string OldFileText(std::string_view content) {
+  if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+  std::string text;
+  text.reserve(content.size());
+  for (size_t i = 0; i < content.size(); ++i) {
+    const char c = content[i];
+    if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') continue;
+    if (c == '\r' || c == '\n') text += "\r\n";
+    else text += c;
+  }
+  return text;
+}
+
 float OldFileVersion(std::string_view content) {
   const std::string_view line = FirstLine(content);
   float version = line.find('.') != std::string_view::npos

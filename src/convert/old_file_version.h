@@ -6,6 +6,12 @@
 #include <string>
 #include <string_view>
 
+// The old file's bytes as the translators read them: without a leading UTF-8
+// byte-order mark, which an editor may have put before the version line, and
+// with every line ended by CR LF, a lone CR or LF counting as a line end as it
+// does in the line-by-line versions.
+std::string OldFileText(std::string_view content);
+
 // From the file's whole content (Windows-1252 bytes): the first line read as a
 // decimal number when it holds a ".", else its leading whole number; when that
 // gives 0, the leading digits of `ver`.

@@ -2,6 +2,7 @@
 
 #include "data_file_numbers.h"
 #include "date_text.h"
+#include "saved_rows_rules.h"
 #include "text_scan.h"
 
 namespace {
@@ -95,10 +96,20 @@ size_t QuotedFieldCount(std::string_view text) {
   return count;
 }
 
-std::string SlashDateToStorage(std::string_view text) {
-  if (TextToDateStrict(text, kOldDateMask) != 1) return "";
-  const Date64 date = TextToDate(text, kOldDateMask);
-  return date > 0 ? DateToText(date, kStorageMask) : "";
+std::string SavedFlagText(std::string_view text) {
+  const std::string_view trimmed = textkit::Trim(text);
+  if (trimmed.empty()) return "0";
+  const std::optional<int64_t> flag = StoredInteger(trimmed);
+  if (!flag) return std::string(trimmed);
+  return std::to_string(*flag < 0 ? -*flag : *flag);
+}
+
+std::string SlashDateToStorage(std::string_view value) {
+  // Blanks around the date are read away, as the loader reads a stored date.
+  const std::string_view text = textkit::Trim(value);
+  if (text.empty()) return "";
+  const Date64 date = TextToDateStrict(text, kOldDateMask) == 1 ? TextToDate(text, kOldDateMask) : Date64Invalid;
+  return date > 0 ? DateToText(date, kStorageMask) : std::string(text);
 }
 
 bool IsUsDateForm(std::string_view text) {
@@ -113,9 +124,12 @@ bool IsUsDateForm(std::string_view text) {
   return date.empty() || (digits(1, 2) && slash() && digits(1, 2) && slash() && digits(4, 4) && pos == date.size());
 }
 
-std::string CommaDateToStorage(std::string_view text) {
+std::string CommaDateToStorage(std::string_view value) {
+  const std::string_view text = textkit::Trim(value);
+  if (text.empty()) return "";
   const std::vector<std::string> parts = FieldsOf(text, ",", 3);
-  std::string year = parts[0];
+  std::string year(textkit::Trim(parts[0]));
   if (year.size() < 4) year = std::to_string(WholeNumberValue(year) + 2000);
-  return year + "-" + parts[1] + "-" + parts[2];
+  std::string date = year + "-" + std::string(textkit::Trim(parts[1])) + "-" + std::string(textkit::Trim(parts[2]));
+  return IsStoredDateValue(date) ? date : std::string(text);
 }

@@ -18,6 +18,12 @@ std::string_view QuoteStripped(std::string_view value);
 // 0 when no digit stands there. Capped far below overflow.
 int64_t WholeNumberValue(std::string_view text);
 
+// The saved-schedule flag as the version-10 file holds it: the absolute value
+// of the old whole number ("-1" gives "1"), blank reading as "0". Text that is
+// no whole number, blanks aside ("abc", "1x"), says nothing of whether rows were
+// saved: it is kept, trimmed, for the file's check to name.
+std::string SavedFlagText(std::string_view text);
+
 // A number as the old files hold it, in the U.S. form whatever the locale the
 // converter runs under: blanks and tabs around, one sign, the digits either
 // ungrouped or grouped in threes by "," (1,234,567), then "." and the decimals.
@@ -44,13 +50,16 @@ std::vector<std::string> QuotedFieldsOf(std::string_view text, size_t count);
 // How many such fields the text holds: 0 for an empty text.
 size_t QuotedFieldCount(std::string_view text);
 
-// A "%mm/%dd/%yyyy" date of versions 6 to 8 as "%yyyy-%mm-%dd"; "" when the
-// text (not trimmed) is no date by that mask.
+// A "%mm/%dd/%yyyy" date of versions 6 to 8, blanks around it aside, as
+// "%yyyy-%mm-%dd"; "" for blank text, and the trimmed text itself when it is
+// no date by that mask, for the file's check to name.
 std::string SlashDateToStorage(std::string_view text);
 // The text, trimmed, is blank or has the U.S. date form: one or two digits of
 // the month, "/", one or two of the day, "/", four of the year. Whether that
 // is a date of the calendar is SlashDateToStorage's question.
 bool IsUsDateForm(std::string_view text);
 // A version-9 date "year,month,day" as "year-month-day", month and day as
-// stored; a year shorter than four characters is its value plus 2000.
+// stored; a year shorter than four characters is its value plus 2000. Blanks
+// around the parts aside; "" for blank text, and the trimmed text itself when
+// it makes no stored date, for the file's check to name.
 std::string CommaDateToStorage(std::string_view text);

@@ -1,5 +1,6 @@
 #include "data_file_rules.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -31,7 +32,6 @@ int64_t WholeValue(const std::string& value) { return StoredInteger(value).value
 // When the program takes a stored number as it is; otherwise it shows zero or
 // a default, whatever the value's width.
 enum class Taken {
-  Always,        // counts
   Positive,      // above 0
   NonZero,       // other than 0
   WholePositive  // its whole part above 0
@@ -40,8 +40,7 @@ enum class Taken {
 struct StoredWidth {
   const DataFileKey* key;
   Taken when;
-  const FieldShape* shape;   // nullptr for a count
-  int64_t largestCount = 0;  // a count's field: the largest count it shows
+  const FieldShape* shape;
 };
 
 constexpr StoredWidth kStoredWidths[] = {
@@ -51,15 +50,8 @@ constexpr StoredWidth kStoredWidths[] = {
     {&datafile::InsuranceEscrow, Taken::NonZero, &AmountField},
     {&datafile::TaxEscrow, Taken::NonZero, &AmountField},
     {&datafile::OtherPayment, Taken::NonZero, &AmountField},
-    {&datafile::InterestFreeCount, Taken::Always, nullptr, datafile::LargestPaymentCount},
-    {&datafile::InterestOnlyCount, Taken::Always, nullptr, datafile::LargestPaymentCount},
-    {&datafile::VariableRateOptions[0], Taken::Always, nullptr, datafile::LargestVarRateTerm},
-    {&datafile::VariableRateOptions[1], Taken::Always, nullptr, datafile::LargestVarRateTerm},
-    {&datafile::VariableRateOptions[2], Taken::Always, nullptr, datafile::LargestVarRateTerm},
-    {&datafile::VariableRateOptions[3], Taken::Always, nullptr, datafile::LargestVarRateTerm},
     {&datafile::VariableRateOptions[4], Taken::NonZero, &WideRateField},
     {&datafile::VariableRateOptions[5], Taken::NonZero, &WideRateField},
-    {&datafile::LateFeeDays, Taken::WholePositive, nullptr, datafile::LargestLateFeeDays},
     {&datafile::LateFeeAmount, Taken::WholePositive, &AmountField},
     {&datafile::LateFeePercent, Taken::WholePositive, &WideRateField},
 };
@@ -68,8 +60,7 @@ constexpr StoredWidth kStoredWidths[] = {
 // for an amount, ten-thousandths for a rate, whole units for a count.
 constexpr bool ShapesFitEncodings() {
   for (const StoredWidth& stored : kStoredWidths) {
-    const int decimals = StoredDecimals(stored.key->encoding);
-    if (stored.shape != nullptr ? stored.shape->storedDecimals != decimals : decimals != 0) return false;
+    if (stored.shape->storedDecimals != StoredDecimals(stored.key->encoding)) return false;
   }
   return true;
 }
@@ -81,7 +72,6 @@ static_assert(ShapesFitEncodings());
 
 bool IsTaken(Taken when, const std::string& value) {
   switch (when) {
-    case Taken::Always: return true;
     case Taken::Positive: return StoredValueSign(value) > 0;
     case Taken::NonZero: return StoredValueSign(value) != 0;
     case Taken::WholePositive: {
@@ -101,7 +91,6 @@ Fit CountFits(const std::string& value, int64_t largest) {
 }
 
 Fit Fits(const StoredWidth& stored, const std::string& value) {
-  if (stored.shape == nullptr) return CountFits(value, stored.largestCount);
   return ShownDigits(value, *stored.shape) ? Fit{} : Unfit::TooLarge;
 }
 
@@ -114,38 +103,67 @@ std::optional<UnfitValue> Unfitting(const DataFileKey& key, const std::string& v
   return UnfitValue{key.section, key.name, value, *fit};
 }
 
-// The loan's terms picked from the form's lists, with the number of items each
-// list holds. A number that names none of them is no choice the user made:
-// figured on a choice put in its place, the loan would show other payments
-// than it was saved with. The equal-payments choice is read without its sign;
-// the line between the ordinary and the Canadian frequencies is no frequency.
-struct TermChoice {
+// Every other count and choice of the file, with the values its field or
+// list holds: a number outside them is no value the user saved, and would be
+// shown as another, or saved back as another at the next save. A choice read
+// without its sign takes -1 as the old writers' "on"; the line between the
+// ordinary and the Canadian frequencies is no frequency; the header choice
+// keeps "-99" for none.
+constexpr int64_t kNoValue = INT64_MIN;
+struct KeyRange {
   const DataFileKey& key;
-  size_t items;
+  int64_t least;
+  int64_t most;
+  Unfit beyond = Unfit::Unlisted;
   bool signless = false;
-  int separator = -1;
+  int64_t left = kNoValue;  // a value inside the range that is none
+  int64_t also = kNoValue;  // a value outside it that is one
 };
-const TermChoice kTermChoices[] = {
-    {datafile::InterestBasis, datafile::InterestBasisItemCount},
-    {datafile::RateType, datafile::RateTypeItemCount},
-    {datafile::Frequency, datafile::FrequencyItemCount, false, datafile::FrequencySeparatorItem},
-    {datafile::CalcIfZero, datafile::YesNoItemCount},
-    {datafile::FixedPrincipal, datafile::YesNoItemCount},
-    {datafile::FullPayLast, datafile::YesNoItemCount},
-    {datafile::Equalize, datafile::YesNoItemCount, true},
-    {datafile::Extend, datafile::YesNoItemCount},
+const KeyRange kKeyRanges[] = {
+    {datafile::InterestBasis, 0, datafile::InterestBasisItemCount - 1},
+    {datafile::RateType, 0, datafile::RateTypeItemCount - 1},
+    {datafile::Frequency, 0, datafile::FrequencyItemCount - 1, Unfit::Unlisted, false,
+     datafile::FrequencySeparatorItem},
+    // Below 1 reads as the first pair.
+    {datafile::SemiMonthlyDays, INT64_MIN + 1, datafile::SemiMonthlyPairCount},
+    {datafile::CalcIfZero, 0, datafile::YesNoItemCount - 1},
+    {datafile::FixedPrincipal, 0, datafile::YesNoItemCount - 1},
+    {datafile::FullPayLast, 0, datafile::YesNoItemCount - 1},
+    {datafile::InterestFreeCount, 0, datafile::LargestPaymentCount, Unfit::TooLarge, true},
+    {datafile::Equalize, 0, datafile::YesNoItemCount - 1, Unfit::Unlisted, true},
+    {datafile::InterestOnlyCount, 0, datafile::LargestPaymentCount, Unfit::TooLarge, true},
+    {datafile::Extend, 0, datafile::YesNoItemCount - 1},
+    {datafile::VariableRateOptions[0], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
+    {datafile::VariableRateOptions[1], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
+    {datafile::VariableRateOptions[2], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
+    {datafile::VariableRateOptions[3], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
+    {datafile::VariableRateOptions[6], 0, 1, Unfit::Unlisted, true},
+    {datafile::ReportStyle, 0, datafile::ReportStyleCount - 1},
+    {datafile::PrintNumbers, 0, 1},
+    {datafile::AnnualTotals, 0, 1, Unfit::Unlisted, true},
+    {datafile::YearType, 0, 1},
+    {datafile::FiscalMonth, 0, datafile::FiscalMonthItems - 1},
+    {datafile::FiscalDay, 0, datafile::FiscalDayItems - 1},
+    {datafile::CommentsOnSchedule, 0, 1},
+    {datafile::CommentsOnSummary, 0, 1},
+    {datafile::LateFee, 0, 1, Unfit::Unlisted, true},
+    {datafile::LateFeeDays, 0, datafile::LargestLateFeeDays, Unfit::TooLarge, true},
+    {datafile::HeaderChoice, 0, 1, Unfit::Unlisted, false, kNoValue, datafile::NoHeader},
+    {datafile::RowsSaved, 0, 1},
 };
 
-bool IsTermChoice(const DataFileKey& key) {
-  for (const TermChoice& choice : kTermChoices)
-    if (SameKey(choice.key, key)) return true;
+bool IsChoice(const DataFileKey& key) {
+  for (const KeyRange& range : kKeyRanges)
+    if (SameKey(range.key, key)) return range.beyond == Unfit::Unlisted;
   return false;
 }
 
-Fit ChoiceFits(const TermChoice& choice, const std::string& value) {
+Fit InRange(const KeyRange& range, const std::string& value) {
   const int64_t stored = WholeValue(value);
-  const int64_t item = choice.signless ? std::llabs(stored) : stored;
-  if (item < 0 || item >= static_cast<int64_t>(choice.items) || item == choice.separator) return Unfit::Unlisted;
+  if (stored == range.also) return std::nullopt;
+  const int64_t item = range.signless && stored != INT64_MIN ? std::llabs(stored) : stored;
+  if (item == range.left || item < range.least || item > range.most)
+    return range.beyond;
   return std::nullopt;
 }
 
@@ -158,6 +176,8 @@ const char* UnfitReason(Unfit why) {
     case Unfit::TooLarge: return "holds a value too large for its field";
     case Unfit::NoNumber: return "holds a value its field cannot show";
     case Unfit::Unlisted: return "holds a choice its list does not have";
+    case Unfit::NoDate: return "holds a date no date field can show";
+    case Unfit::RowUnread: return "holds a saved schedule the program cannot read whole";
   }
   return "";
 }
@@ -168,8 +188,9 @@ std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf) {
     if (!HoldsNumber(key.encoding)) continue;
     const std::string value = valueOf(key);
     if (textkit::Trim(value).empty() || IsWholeStoredNumber(key.encoding, value)) continue;
-    return UnfitValue{key.section, key.name, value, IsTermChoice(key) ? Unfit::Unlisted : Unfit::NoNumber};
+    return UnfitValue{key.section, key.name, value, IsChoice(key) ? Unfit::Unlisted : Unfit::NoNumber};
   }
+
   for (const StoredWidth& stored : kStoredWidths) {
     const std::string value = valueOf(*stored.key);
     if (!IsTaken(stored.when, value)) continue;
@@ -184,9 +205,9 @@ std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf) {
     if (auto unfit = Unfitting(datafile::OddDays, oddDays, CountFits(oddDays, datafile::LargestOddDays)))
       return unfit;
   }
-  for (const TermChoice& choice : kTermChoices) {
-    const std::string value = valueOf(choice.key);
-    if (auto unfit = Unfitting(choice.key, value, ChoiceFits(choice, value))) return unfit;
+  for (const KeyRange& range : kKeyRanges) {
+    const std::string value = valueOf(range.key);
+    if (auto unfit = Unfitting(range.key, value, InRange(range, value))) return unfit;
   }
   return std::nullopt;
 }

@@ -31,6 +31,16 @@ inline constexpr size_t FrequencyItemCount = 18;
 // The line between the ordinary and the Canadian frequencies: no frequency.
 inline constexpr int FrequencySeparatorItem = 10;
 inline constexpr size_t YesNoItemCount = 2;
+// The semi-monthly day pairs 1 to 4 (0, as a loan of another frequency may
+// save it, reads as the first).
+inline constexpr int64_t SemiMonthlyPairCount = 4;
+// The report styles, the summary only the last.
+inline constexpr int64_t ReportStyleCount = 4;
+// The fiscal year-end lists: "- month -" and the twelve months, "- day -" and 31 days.
+inline constexpr int64_t FiscalMonthItems = 13;
+inline constexpr int64_t FiscalDayItems = 32;
+// The header choice of no header.
+inline constexpr int64_t NoHeader = -99;
 
 }  // namespace datafile
 
@@ -40,7 +50,9 @@ bool TermInWeeks(long long frequency);
 enum class Unfit {
   TooLarge,  // a number too long for its field
   NoNumber,  // not wholly a number of its key's kind ("12abc", "1e2"), or a count that is no whole one
-  Unlisted,  // a loan term's list has no item of that number, or it is no whole number
+  Unlisted,  // a choice's list has no item of that number, or it is no whole number
+  NoDate,    // a date key holds text that is no date (the loader reads it as today)
+  RowUnread, // a saved row, the rows' flag or count, or a payment recorded beside them, that drops the rows
 };
 
 struct UnfitValue {
@@ -58,6 +70,6 @@ using StoredValueOf = std::function<std::string(const DataFileKey& key)>;
 
 // The first value that breaks a rule: the number keys not wholly numbers of
 // their kind, in the table's order; then the amounts, rates and counts wider
-// than their fields where the program shows them; then the term choices that
-// name no item of their lists. Nothing when the file keeps every rule.
+// than their fields where the program shows them; then the counts outside
+// their fields and the choices that name no item of their lists. Nothing when the file keeps every rule.
 std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf);

@@ -148,6 +148,14 @@ std::optional<std::string_view> IniDocument::Find(std::string_view section,
   return ValueOf(lines_[*at]);
 }
 
+std::optional<std::size_t> IniDocument::LineNumber(std::string_view section, std::string_view key) const {
+  const auto range = SectionRange(section);
+  if (!range) return std::nullopt;
+  const auto at = KeyLine(range->first + 1, range->second, key);
+  if (!at) return std::nullopt;
+  return *at + 1;
+}
+
 std::string_view IniDocument::ValueOf(const Line& line) {
   const std::string& text = line.text;
   std::string_view value = Trim(std::string_view(text).substr(text.find('=') + 1), kValueBlanks);

@@ -29,6 +29,8 @@ class IniDocument {
 
   // The value of the first such key of the first such section, or nothing.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+  // The line of the file (1 = the first) that holds the key Find reads; nothing when missing.
+  std::optional<std::size_t> LineNumber(std::string_view section, std::string_view key) const;
   bool HasSection(std::string_view section) const;
   // The names of the keys of the first such section, in file order.
   std::vector<std::string> KeyNames(std::string_view section) const;

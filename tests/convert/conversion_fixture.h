@@ -16,6 +16,7 @@
 #include "file_dialog_doubles.h"
 #include "ini_document.h"
 #include "message_box_codes.h"
+#include "text_scan.h"
 
 // What a translator made of an old file: the new file's keys and its verdict.
 struct Translation {
@@ -33,6 +34,23 @@ struct Translation {
 inline Date64 FixedNow() { return Date64Make(2024, 5, 6, 7, 8, 9); }
 
 inline std::string Fixture(const std::string& name) { return std::string(TEST_FIXTURES) + "/" + name; }
+
+// The line-by-line fixture with its line `line` (1 = the first) holding `value` instead.
+inline std::string WithLine(const std::string& fixture, size_t line, const std::string& value) {
+  const std::string text = ReadBytes(Fixture(fixture));
+  const std::vector<std::string_view> lines = textkit::SplitAt(text, "\r\n");
+  std::string changed;
+  for (size_t i = 0; i < lines.size(); ++i)
+    changed.append(i + 1 == line ? std::string_view(value) : lines[i]).append(i + 1 < lines.size() ? "\r\n" : "");
+  return changed;
+}
+
+// The version-9 fixture with the key holding `value` instead.
+inline std::string WithKey(const std::string& fixture, const char* section, const char* key, const char* value) {
+  IniDocument file = IniDocument::Parse(ReadBytes(Fixture(fixture)));
+  file.Set(section, key, value);
+  return file.Bytes();
+}
 
 struct AskedBox {
   std::string title;

@@ -383,8 +383,11 @@ TEST_F(ConvertFilesRun, TheStatusBarTellsWhichFileIsConverted) {
   EXPECT_EQ(ui.progress, (std::vector<int>{0, 16, 33, 50, 66, 83, 100}));
 }
 
-// Old files that lack part of what their version holds are converted with
-// what they hold, and the log's note for each names what was missing.
+// Old files that lack keys of their terms are converted with what they hold,
+// and the log's note for each names what was missing; one that lacks saved
+// rows, or holds a row cut short, would open without its schedule: it is not
+// converted, and the log names the first row the program could not read, its
+// old line and what the file lacked.
 TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
   const std::string v9 = ReadBytes(Fixture("v9_interest_only.vnx"));
   const std::string v8 = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
@@ -401,114 +404,92 @@ TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
   struct Case {
     const char* name;
     std::string content;
-    std::string note;
-    std::string lastRow;  // the last row key written, "" for none
+    std::string log;  // the file's lines in the log
   };
   const std::vector<Case> cases = {
       {"noname.vnx", without(without(v9, "name=E11 interest only"), "lndt=24,1,1"),
-       "[input] name, lndt; 0 schedule rows written", ""},
+       "--- Converted filename: noname.vnx [from version: 9]\r\n[incomplete file: missing and read as empty: "
+       "[input] name, lndt; 0 schedule rows written]\r\n"},
       {"cutreport.vnx", v9.substr(0, v9.find("ytot1=")),
+       "--- Converted filename: cutreport.vnx [from version: 9]\r\n[incomplete file: missing and read as empty: "
        "[report] ytot1, ytot2; the whole sections [comments], [coupons], [header], [grid]; "
-       "0 schedule rows written", ""},
+       "0 schedule rows written]\r\n"},
       {"cutrow.vnx", cutInRow,
-       "[grid] rows 6 to 23; row 5 cut short (4 of its 10 fields, the rest read as empty); "
-       "5 of 24 schedule rows read whole",
-       "23"},
+       "--- CONVERSION SKIPPED for filename: cutrow.vnx [the version 10 file would not open: "
+       "[grid] 5=2025-03-30|60000|51577|2300|||||| (from line 44) holds a saved schedule the program cannot read "
+       "whole; incomplete file: file ended before line 45; missing and read as empty: [grid] rows 6 to 23; "
+       "row 5 cut short (4 of its 10 fields, the rest read as empty); 5 of 24 schedule rows read whole]\r\n"},
       {"rows3.vnx", rows3,
+       "--- CONVERSION SKIPPED for filename: rows3.vnx [the version 10 file would not open: [grid] 3=||||||||| "
+       "holds a saved schedule the program cannot read whole; incomplete file: missing and read as empty: "
        "[grid] rows 3 to " + std::to_string(2 + rows3Lines) + "; 3 of 50000001 schedule rows read whole; rows " +
-           std::to_string(3 + rows3Lines) + " to 50000000 left out",
-       std::to_string(2 + rows3Lines)},
+           std::to_string(3 + rows3Lines) + " to 50000000 left out]\r\n"},
   };
   Files files = OldFiles(cases);
   ScriptedConverterUi ui;
   const ConversionResult result = Run(files, ui);
-  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1, 2, 3}));
-  EXPECT_EQ(result.incomplete, 4u);
+  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1}));
+  EXPECT_EQ(result.incomplete, 2u);
+  EXPECT_EQ(result.wouldNotOpen, 2u);
   EXPECT_EQ(result.failed, 0u);
-  EXPECT_TRUE(ui.asked.empty());
+  EXPECT_EQ(ui.asked.size(), 2u);
   const std::string log = ReadBytes(LogPath());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string version = std::string(c.name) == "cutrow.vnx" ? "8" : "9";
-    const std::string ended = std::string(c.name) == "cutrow.vnx" ? "file ended before line 45; " : "";
-    EXPECT_NE(log.find("--- Converted filename: " + std::string(c.name) + " [from version: " + version +
-                       "]\r\n[incomplete file: " + ended + "missing and read as empty: " + c.note + "]\r\n"),
-              std::string::npos)
-        << log;
-    const IniDocument written = IniDocument::Parse(ReadBytes(TargetFolder() + c.name));
-    if (!c.lastRow.empty()) {
-      // The last row index names the last row written.
-      EXPECT_EQ(written.Find("grid", "totp"), c.lastRow);
-      EXPECT_TRUE(written.Find("grid", c.lastRow).has_value());
-      EXPECT_FALSE(written.Find("grid", std::to_string(std::stoll(c.lastRow) + 1)).has_value());
-    }
-  }
-  // What the files hold is kept: the half row keeps its date, rate, payment and the start of its interest.
-  const IniDocument cut = IniDocument::Parse(ReadBytes(TargetFolder() + "cutrow.vnx"));
-  EXPECT_EQ(cut.Find("grid", "5"), "2025-03-30|60000|51577|2300|0|0|0|0|0|");
+  for (const Case& c : cases) EXPECT_NE(log.find(c.log), std::string::npos) << c.name << "\n" << log;
+  EXPECT_FALSE(std::filesystem::exists(TargetFolder() + "cutrow.vnx"));
+  EXPECT_FALSE(std::filesystem::exists(TargetFolder() + "rows3.vnx"));
+  // A date the old file lacked stays blank, as the program reads a blank date.
   const IniDocument noName = IniDocument::Parse(ReadBytes(TargetFolder() + "noname.vnx"));
   EXPECT_EQ(noName.Find("input", "name"), "");
-  EXPECT_EQ(noName.Find("input", "lndt"), "2000--");
+  EXPECT_EQ(noName.Find("input", "lndt"), "");
 }
 
-// A version-8 file cut at the end of its 13th saved row: the rows it lacks are
-// written empty, so the main program drops the saved rows with its "Data
-// error" message and opens the terms (the round trip of every written file
-// checks that message); the log counts the rows read whole and names the
-// empty ones, and the last row index names the last row written.
-TEST_F(ConvertFilesRun, AVersionEightFileCutInsideItsRowsCountsTheRowsReadWhole) {
+// A version-8 file cut inside its saved rows would open without them: it is
+// not converted, and the log names the first row the program could not read
+// with its old line, the line the file ended before and the rows read whole.
+TEST_F(ConvertFilesRun, AVersionEightFileCutInsideItsRowsIsNotConvertedAndTheLogNamesTheRow) {
   const std::string whole = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
   const std::string cutAfterRow12 = whole.substr(0, AfterLines(whole, 51));  // rows 0 to 12 are lines 39 to 51
   struct Case {
     const char* name;
     std::string content;
-    std::string note;     // from the first line the file lacks
-    std::string lastRow;  // totp written
+    std::string reason;
   };
   const Case cases[] = {
       {"cut.vnx", cutAfterRow12,
-       "52; missing and read as empty: [grid] rows 13 to 23; 13 of 24 schedule rows read whole", "23"},
+       "[grid] 13=||||||||| (from line 52) holds a saved schedule the program cannot read whole; incomplete file: "
+       "file ended before line 52; missing and read as empty: [grid] rows 13 to 23; 13 of 24 schedule rows read "
+       "whole"},
       // A count no file of 51 lines can hold: no more empty rows than it has lines.
       {"huge.vnx", textkit::ReplaceAll(cutAfterRow12, "\r\n-1\r\n23\r\n", "\r\n-1\r\n2000000000\r\n"),
-       "52; missing and read as empty: [grid] rows 13 to 63; 13 of 2000000001 schedule rows read whole; "
-       "rows 64 to 2000000000 left out",
-       "63"},
+       "[grid] 13=||||||||| (from line 52) holds a saved schedule the program cannot read whole; incomplete file: "
+       "file ended before line 52; missing and read as empty: [grid] rows 13 to 63; 13 of 2000000001 schedule "
+       "rows read whole; rows 64 to 2000000000 left out"},
       // Cut inside the date of row 13: what is left of it is no value in another form.
       {"cutdate.vnx", cutAfterRow12 + "\"07/3",
-       "53; missing and read as empty: [grid] rows 14 to 23; row 13 cut short (1 of its 10 fields, the rest read "
-       "as empty); 13 of 24 schedule rows read whole",
-       "23"},
+       "[grid] 13=07/3||||||||| (from line 52) holds a saved schedule the program cannot read whole; incomplete "
+       "file: file ended before line 53; missing and read as empty: [grid] rows 14 to 23; row 13 cut short (1 of "
+       "its 10 fields, the rest read as empty); 13 of 24 schedule rows read whole"},
       // Cut inside the grouped balance of row 13 ("5,087.60"): "5,0" is no number in another form either.
       {"cutamount.vnx", whole.substr(0, whole.find("\"5,087.60\"", cutAfterRow12.size()) + 4),
-       "53; missing and read as empty: [grid] rows 14 to 23; row 13 cut short (8 of its 10 fields, the rest read "
-       "as empty); 13 of 24 schedule rows read whole",
-       "23"},
+       "(from line 52) holds a saved schedule the program cannot read whole; incomplete file: file ended before "
+       "line 53; missing and read as empty: [grid] rows 14 to 23; row 13 cut short (8 of its 10 fields, the rest "
+       "read as empty); 13 of 24 schedule rows read whole"},
   };
   Files files = OldFiles(cases);
   ScriptedConverterUi ui;
   const ConversionResult result = Run(files, ui);
-  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1, 2, 3}));
-  EXPECT_EQ(result.incomplete, 4u);
+  EXPECT_EQ(result.converted, (std::vector<size_t>{}));
+  EXPECT_EQ(result.wouldNotOpen, 4u);
   EXPECT_EQ(result.notInUsFormat, 0u);
   const std::string log = ReadBytes(LogPath());
-  const IniDocument expected = IniDocument::Parse(ReadBytes(Fixture("v8_semi_monthly_saved.expected.vnx")));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NE(log.find("--- Converted filename: " + std::string(c.name) +
-                       " [from version: 8]\r\n[incomplete file: file ended before line " + c.note + "]\r\n"),
-              std::string::npos)
-        << log;
-    const std::string path = TargetFolder() + c.name;
-    const IniDocument written = IniDocument::Parse(ReadBytes(path));
-    EXPECT_EQ(written.Find("grid", "totp"), c.lastRow);
-    std::vector<std::string> keys{"gsave", "totp"};
-    for (int r = 0; r <= std::stoi(c.lastRow); ++r) keys.push_back(std::to_string(r));
-    EXPECT_EQ(written.KeyNames("grid"), keys);
-    for (int r = 0; r <= 12; ++r)
-      EXPECT_EQ(written.Find("grid", std::to_string(r)), expected.Find("grid", std::to_string(r))) << r;
-    EXPECT_EQ(written.Find("grid", "14"), "|0|0|0|0|0|0|0|0|");
-    // The main program cannot take these rows for the schedule.
-    EXPECT_TRUE(ReadSavedRows(IniSnapshot(path)).unreadable);
+    const std::string line = "--- CONVERSION SKIPPED for filename: " + std::string(c.name) +
+                             " [the version 10 file would not open: ";
+    const size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log.find(c.reason + "]\r\n", at), std::string::npos) << log;
+    EXPECT_FALSE(std::filesystem::exists(TargetFolder() + c.name));
   }
 }
 

@@ -48,7 +48,7 @@ TEST(IniFile, TheKeysArriveInTheVersionTenOrder) {
   const Translation c = Convert(Version9("eqpmt=1\r\nname=Loan\r\n", "", "gsave=0\r\n"));
   const std::string bytes = c.file.Bytes();
   const size_t input = bytes.find("[input]\r\nname=Loan\r\nprin=\r\nlnrt=\r\nterm=\r\nfreq=\r\n"
-                                  "smdt=\r\npmt1=2000--\r\nppmt=\r\nclcpmt=\r\nfixd=\r\n");
+                                  "smdt=\r\npmt1=\r\nppmt=\r\nclcpmt=\r\nfixd=\r\n");
   EXPECT_NE(input, std::string::npos) << bytes;
   EXPECT_NE(bytes.find("vrt6=\r\neqpmt=1\r\n \r\n[report]\r\npmt#=\r\nstyl=\r\nytot=\r\n"
                        "ytot0=\r\nytot1=\r\nytot2=\r\n"),
@@ -133,7 +133,7 @@ TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
             "0 schedule rows written");
   EXPECT_EQ(cut.Value("input", "name"), "Lo");
   EXPECT_EQ(cut.Value("input", "prin"), "");
-  EXPECT_EQ(cut.Value("input", "pmt1"), "2000--");
+  EXPECT_EQ(cut.Value("input", "pmt1"), "");
   EXPECT_EQ(cut.Value("comments", "cmnt0"), "");
   EXPECT_EQ(cut.Value("header", "hdr"), "-99");
   EXPECT_EQ(cut.Value("grid", "gsave"), "0");
@@ -144,8 +144,8 @@ TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
                                  "; row 0 cut short (2 of its 10 fields, the rest read as empty); "
                                  "row 1 cut short (2 of its 10 fields, the rest read as empty); "
                                  "0 of 3 schedule rows read whole");
-  EXPECT_EQ(lacking.Value("grid", "1"), "2001--|2||||||||");
-  EXPECT_EQ(lacking.Value("grid", "2"), "2000--|||||||||");
+  EXPECT_EQ(lacking.Value("grid", "1"), "1|2||||||||");
+  EXPECT_EQ(lacking.Value("grid", "2"), "|||||||||");
 
   // A count far past what the file holds: no more missing rows than it has lines.
   const std::string file = Version9("", "", "gsave=1\r\ntotp=999999999\r\n0=1|2\r\n");
@@ -156,7 +156,7 @@ TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
                               "empty); 0 of 1000000000 schedule rows read whole; rows " + std::to_string(lines + 1) +
                               " to 999999999 left out");
   EXPECT_EQ(huge.Value("grid", "totp"), std::to_string(lines));
-  EXPECT_EQ(huge.Value("grid", std::to_string(lines).c_str()), "2000--|||||||||");
+  EXPECT_EQ(huge.Value("grid", std::to_string(lines).c_str()), "|||||||||");
   EXPECT_EQ(huge.Value("grid", std::to_string(lines + 1).c_str()), "<missing>");
 }
 

@@ -103,13 +103,14 @@ TEST_F(LineFile, BlankNegativeAndInvalidValuesGiveZeroOrNoDate) {
   lines[2] = "-7.25";       // rate
   lines[6] = "13/45/2011";  // first payment date
   lines[7] = "-100.00";     // payment
-  lines[11] = " 01/01/2011";  // loan date: not trimmed, so no date
+  lines[11] = " 01/01/2011";  // loan date: blanks around it aside, as the loader reads it
   const Translation c = Convert(6.0f, "6", {"0"}, lines);
   EXPECT_EQ(c.Value("input", "prin"), "0");
   EXPECT_EQ(c.Value("input", "lnrt"), "0");
-  EXPECT_EQ(c.Value("input", "pmt1"), "");
+  // No date: kept for the file's check, which refuses the file naming it.
+  EXPECT_EQ(c.Value("input", "pmt1"), "13/45/2011");
   EXPECT_EQ(c.Value("input", "ppmt"), "0");
-  EXPECT_EQ(c.Value("input", "lndt"), "");
+  EXPECT_EQ(c.Value("input", "lndt"), "2011-01-01");
 }
 
 TEST_F(LineFile, NumbersAreReadInTheUsFormWhateverTheLocale) {
@@ -176,7 +177,7 @@ TEST_F(LineFile, SavedRowsTakeStoredDatesAmountsAndColumnNumbers) {
   EXPECT_EQ(c.Value("grid", "gsave"), "1");
   EXPECT_EQ(c.Value("grid", "totp"), "1");
   EXPECT_EQ(c.Value("grid", "0"), "2011-02-01|72500|123456789|0|-500|0|150|10000|0|4,2");
-  EXPECT_EQ(c.Value("grid", "1"), "|0|100|200|300|400|500|600|700|0,0");
+  EXPECT_EQ(c.Value("grid", "1"), "13/01/2011|0|100|200|300|400|500|600|700|0,0");
 }
 
 TEST_F(LineFile, ANegativeSavedFlagCountsAsSavedAndNoRowsFollowALastIndexOfZero) {
@@ -205,7 +206,7 @@ TEST_F(LineFile, AFileThatEndsEarlyReadsTheMissingLinesAsEmpty) {
        "[report] ytot; [header] header line 2; the whole section [grid]; 0 schedule rows written"},
       {7.1f, "7.1", {"1", "99999999", "a"}, 36, {"0", "0", noRow},
        "[report] ytot; [header] header lines 2 to 99999999; the whole section [grid]; 0 schedule rows written"},
-      {6.0f, "6", {"1", "2", "\"02/01/2011\""}, 36, {"1", "2", "|0|0|0|0|0|0|0|0|"},
+      {6.0f, "6", {"1", "2", "\"02/01/2011\""}, 36, {"1", "2", "|||||||||"},
        "[grid] rows 1 to 2; row 0 cut short (1 of its 10 fields, the rest read as empty); "
        "0 of 3 schedule rows read whole"},
       {6.0f, "6", {"1"}, 34, {"1", "", noRow}, "[grid] totp; 0 schedule rows written"},
@@ -245,8 +246,8 @@ TEST_F(LineFile, ACutOffScheduleWritesNoMoreMissingRowsThanTheFileHasLines) {
             "rows 36 to 2000000000 left out");
   // The last row index names the last row written.
   EXPECT_EQ(t.Value("grid", "totp"), "35");
-  EXPECT_EQ(t.Value("grid", "1"), "|0|0|0|0|0|0|0|0|");
-  EXPECT_EQ(t.Value("grid", "35"), "|0|0|0|0|0|0|0|0|");
+  EXPECT_EQ(t.Value("grid", "1"), "|||||||||");
+  EXPECT_EQ(t.Value("grid", "35"), "|||||||||");
   EXPECT_EQ(t.Value("grid", "36"), "<missing>");
 }
 

@@ -43,6 +43,7 @@
 #include "locale_settings.h"
 #include "memory_workbench.h"
 #include "open_loan.h"
+#include "saved_rows_rules.h"
 #include "stored_field_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -85,7 +86,7 @@ inline bool Is(const KeyLine& line, const DataFileKey& key) {
 class Comparison {
  public:
   Comparison(const IniDocument& converted, Date64 today)
-      : today_(StorageDate(Date64Format(StorageDateMask, today))),
+      : today_(StoredDate(Date64Format(StorageDateMask, today))),
         paymentLeftToCalculation_(LeadingWholeNumber(Value(converted, datafile::PeriodicPayment)) == 0 &&
                                   Value(converted, datafile::CalcIfZero) == "1") {}
 
@@ -110,12 +111,12 @@ class Comparison {
       case DataFileEncoding::StorageDate: {
         // Only a date the old file lacked opens as today: one the engine cannot read is a fault.
         const bool none = a.empty() || a.ends_with("--");
-        return StorageDate(b) == (none ? today_ : StorageDate(a)) && StorageDate(b) > 0;
+        return StoredDate(b) == (none ? today_ : StoredDate(a)) && StoredDate(b) > 0;
       }
       case DataFileEncoding::Cents:
       case DataFileEncoding::Rate: {
         const int decimals = StoredDecimals(encoding);
-        const FieldShape exact{decimals, decimals, false, false, 64};
+        const FieldShape exact{decimals, decimals, false, 64};
         return StoredValueText(a, exact) == StoredValueText(b, exact);
       }
       case DataFileEncoding::State:

@@ -79,15 +79,19 @@ TEST_F(OldValueText, OnlyBlanksOrTheUsDateFormPassForADate) {
 
 TEST_F(OldValueText, SlashDatesMustBeValidByTheOldMask) {
   const std::pair<const char*, const char*> cases[] = {
-      {"03/05/2011", "2011-03-05"}, {"12/31/1999", "1999-12-31"}, {"13/45/2011", ""},
-      {"02/30/2011", ""},           {"", ""},                     {"hello", ""}};
+      {"03/05/2011", "2011-03-05"}, {"12/31/1999", "1999-12-31"}, {" 02/01/2024", "2024-02-01"},
+      {"02/01/2024 ", "2024-02-01"}, {"", ""},                    {"  ", ""},
+      // No date: kept, trimmed, for the converted file's check to name.
+      {"13/45/2011", "13/45/2011"}, {"02/30/2011", "02/30/2011"}, {" hello ", "hello"}};
   for (const auto& [old, stored] : cases) EXPECT_EQ(SlashDateToStorage(old), stored) << old;
 }
 
 TEST_F(OldValueText, CommaDatesKeepMonthAndDayAsStored) {
   const std::pair<const char*, const char*> cases[] = {
       {"2011,3,5", "2011-3-5"}, {"11,3,5", "2011-3-5"},  {"2011,12,1", "2011-12-1"},
-      {"", "2000--"},           {"2011", "2011--"},      {"98,07,04", "2098-07-04"}};
+      {" 2024, 2, 1 ", "2024-2-1"}, {"98,07,04", "2098-07-04"},
+      // Blank stays blank, as the loader reads a blank date; no date is kept for the check to name.
+      {"", ""}, {" ", ""}, {"2011", "2011"}, {"abc", "abc"}, {"99", "99"}, {"2024,13,1", "2024,13,1"}};
   for (const auto& [old, stored] : cases) EXPECT_EQ(CommaDateToStorage(old), stored) << old;
 }
 

@@ -61,23 +61,6 @@ std::vector<Variant> IniFileVariants(const std::string& fixture) {
   return variants;
 }
 
-// The line-by-line fixture with its line `line` (1 = the first) holding `value` instead.
-std::string WithLine(const std::string& fixture, size_t line, const std::string& value) {
-  const std::string text = ReadBytes(Fixture(fixture));
-  const std::vector<std::string_view> lines = textkit::SplitAt(text, "\r\n");
-  std::string changed;
-  for (size_t i = 0; i < lines.size(); ++i)
-    changed.append(i + 1 == line ? std::string_view(value) : lines[i]).append(i + 1 < lines.size() ? "\r\n" : "");
-  return changed;
-}
-
-// The version-9 fixture with the key holding `value` instead.
-std::string WithKey(const std::string& fixture, const char* section, const char* key, const char* value) {
-  IniDocument file = IniDocument::Parse(ReadBytes(Fixture(fixture)));
-  file.Set(section, key, value);
-  return file.Bytes();
-}
-
 struct RefusedValue {
   const char* what;
   std::string content;
@@ -134,15 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "[input] noint=1.5 (from line 17)", kNoNumber},
         RefusedValue{"extend_part", WithLine("v8_semi_monthly_saved.vnx", 19, "1.7"), "[input] xtnd=1.7 (from line 19)",
                      kChoice},
-        RefusedValue{"basis", WithKey("v9_interest_only.vnx", "input", "calc", "5"), "[input] calc=5", kChoice},
-        RefusedValue{"rate_type", WithKey("v9_interest_only.vnx", "input", "fixvar", "x"), "[input] fixvar=x",
+        RefusedValue{"basis", WithKey("v9_interest_only.vnx", "input", "calc", "5"), "[input] calc=5 (from line 21)", kChoice},
+        RefusedValue{"rate_type", WithKey("v9_interest_only.vnx", "input", "fixvar", "x"), "[input] fixvar=x (from line 28)",
                      kChoice},
         RefusedValue{"interest_only_part", WithKey("v9_interest_only.vnx", "input", "intonly", "1.5"),
-                     "[input] intonly=1.5", kNoNumber},
-        RefusedValue{"rate_text", WithKey("v9_interest_only.vnx", "input", "lnrt", "abc"), "[input] lnrt=abc",
+                     "[input] intonly=1.5 (from line 23)", kNoNumber},
+        RefusedValue{"rate_text", WithKey("v9_interest_only.vnx", "input", "lnrt", "abc"), "[input] lnrt=abc (from line 10)",
                      kNoNumber},
-        RefusedValue{"style_digits", WithKey("v9_interest_only.vnx", "report", "styl", "2abc"), "[report] styl=2abc",
-                     kNoNumber}),
+        RefusedValue{"style_digits", WithKey("v9_interest_only.vnx", "report", "styl", "2abc"), "[report] styl=2abc (from line 39)",
+                     kChoice}),
     [](const testing::TestParamInfo<RefusedValue>& info) { return std::string(info.param.what); });
 
 class OpenableConversion : public ConversionTest, public testing::WithParamInterface<const char*> {};

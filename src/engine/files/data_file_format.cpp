@@ -8,6 +8,7 @@
 #include "decimal_text.h"
 #include "locale_settings.h"
 #include "number_text.h"
+#include "saved_rows_rules.h"
 #include "stored_field_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -106,14 +107,8 @@ std::string GridRowRecord(const AmortizationGrid::Row& row) {
   return record.append("|").append(row[ColStatus]);
 }
 
-Date64 StorageDate(std::string_view value) {
-  const std::string_view text = textkit::Trim(value);
-  if (text.empty()) return Date64Invalid;
-  return Date64Parse(StorageDateMask, text);
-}
-
 std::string StoredDateShown(std::string_view value) {
-  const Date64 date = StorageDate(value);
+  const Date64 date = StoredDate(value);
   return date > 0 ? FormatDate64Locale(date) : "";
 }
 
@@ -131,39 +126,16 @@ CommentLine DecodeComment(std::string_view value) {
 }
 
 bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
-  // Exactly the ten fields between "|" a save writes: a record with fewer or
-  // more is not one of ours, and which of its fields is which cannot be told.
-  // Each field ends at its bar; the last, at the record's end, holds none.
-  std::array<std::string_view, RecordColumns> fields;
-  size_t start = 0;
-  for (size_t index = 0; index + 1 < fields.size(); ++index) {
-    const size_t bar = record.find('|', start);
-    if (bar == std::string_view::npos) return false;
-    fields[index] = record.substr(start, bar - start);
-    start = bar + 1;
-  }
-  fields.back() = record.substr(start);
-  if (fields.back().find('|') != std::string_view::npos) return false;
-  std::string due = StoredDateShown(fields[0]);
-  if (due.empty()) return false;
-
-  // The rate and every amount must be a number as a whole: read as the
-  // digits it begins with, "abc" would show 0.00, "12x" 0.12 and "1e2" 0.01,
-  // and the rows after it would go on from a figure the schedule never held.
-  bool read = true;
-  const auto show = [&](int column, const FieldShape& shape) {
-    const DataFileEncoding kind = column == ColRate ? DataFileEncoding::Rate : DataFileEncoding::Cents;
-    auto text = IsWholeStoredNumber(kind, fields[column]) ? StoredValueText(fields[column], shape) : std::nullopt;
-    if (text) row[column] = std::move(*text);
-    else read = false;
-  };
-  row[ColDate] = std::move(due);
-  show(ColRate, WideRateField);
-  // Rows written with a decimal point hold their amounts as they are, not in hundredths.
-  const bool plain = fields[2].find('.') != std::string_view::npos;
+  // Exactly the ten fields between "|" a save writes, each one read whole:
+  // which of another record's fields is which cannot be told, and a figure
+  // cut from one would show another schedule than the one saved.
+  const std::optional<RowFields> fields = SplitRowRecord(record);
+  if (!fields || !RowFieldsRead(*fields)) return false;
+  row[ColDate] = StoredDateShown((*fields)[0]);
+  row[ColRate] = StoredValueText((*fields)[ColRate], WideRateField).value_or("");
+  const FieldShape& amount = HoldsPlainAmounts(*fields) ? PlainAmountField : AmountField;
   for (int column = ColPayment; column <= ColNoIntPaid; ++column)
-    show(column, plain ? PlainAmountField : AmountField);
-  row[ColStatus] = textkit::Trim(fields[ColStatus]);
-  return read;
+    row[column] = StoredValueText((*fields)[column], amount).value_or("");
+  row[ColStatus] = textkit::Trim((*fields)[ColStatus]);
+  return true;
 }
-

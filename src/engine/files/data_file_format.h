@@ -25,10 +25,8 @@ std::string CommentValue(std::string_view text, std::string_view boldFlag);
 std::string GridRowRecord(const AmortizationGrid::Row& row);
 
 // --- Reading -------------------------------------------------------------
-// A date stored as "%yyyy-%mm-%dd"; Date64Invalid when it is none.
-Date64 StorageDate(std::string_view value);
-// That date as a date field shows it; "" when it is none or one no date field
-// can show (years before 1601), which a save would write back as no date.
+// A stored date (StoredDate, saved_rows_rules.h) as a date field shows it;
+// "" when it is none.
 std::string StoredDateShown(std::string_view value);
 
 struct CommentLine {

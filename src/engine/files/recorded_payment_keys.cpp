@@ -2,35 +2,18 @@
 
 #include "data_file_keys.h"
 #include "recorded_payment.h"
-#include "row_money.h"
-#include "text_scan.h"
+#include "saved_rows_rules.h"
 #include "whole_number.h"
 
 namespace {
 
-struct KeyOfRow {
-  RecordedPayment::Kind kind = RecordedPayment::Kind::None;
-  std::optional<int64_t> row;
-};
-
-// Whether `name` begins with the lower-case `prefix`, whatever its own case.
-// Every key of the section passes here, a row's key too, so nothing is copied.
-bool StartsWithAnyCase(std::string_view name, std::string_view prefix) {
-  if (name.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
-    if (c != prefix[i]) return false;
+RecordedPayment::Kind KindOf(RecordedKind kind) {
+  switch (kind) {
+    case RecordedKind::Received: return RecordedPayment::Kind::Received;
+    case RecordedKind::InterestPaid: return RecordedPayment::Kind::InterestPaid;
+    case RecordedKind::None: break;
   }
-  return true;
-}
-
-KeyOfRow ParseKey(std::string_view name) {
-  for (const auto& [prefix, kind] : {std::pair{datafile::ReceivedKeyPrefix, RecordedPayment::Kind::Received},
-                                     std::pair{datafile::InterestPaidKeyPrefix, RecordedPayment::Kind::InterestPaid}}) {
-    const std::string_view start(prefix);
-    if (StartsWithAnyCase(name, start)) return {kind, textkit::PlainWholeNumber(name.substr(start.size()))};
-  }
-  return {};
+  return RecordedPayment::Kind::None;
 }
 
 }  // namespace
@@ -47,17 +30,17 @@ std::vector<std::pair<std::string, std::string>> RecordedPaymentKeys(const Amort
   return keys;
 }
 
-bool IsRecordedPaymentKey(std::string_view name) { return ParseKey(name).kind != RecordedPayment::Kind::None; }
+bool IsRecordedPaymentKey(std::string_view name) { return RecordedKeyOf(name).kind != RecordedKind::None; }
 
 bool ReadRecordedPayments(const IniEntries& section, AmortizationGrid& grid) {
   for (const auto& [name, value] : section) {
-    const KeyOfRow key = ParseKey(name);
-    if (key.kind == RecordedPayment::Kind::None) continue;
-    const std::optional<int64_t> cents = textkit::PlainWholeNumber(textkit::Trim(value));
-    if (!key.row || *key.row >= grid.RowCount() || !cents || *cents > LargestAmountUnits / 100) return false;
+    const RecordedKey key = RecordedKeyOf(name);
+    if (key.kind == RecordedKind::None) continue;
+    const std::optional<int64_t> cents = RecordedCents(value);
+    if (!key.row || *key.row >= grid.RowCount() || !cents) return false;
     AmortizationGrid::Row& row = grid[static_cast<int>(*key.row)];
     if (RecordedOf(row).kind != RecordedPayment::Kind::None) return false;
-    Record(row, {key.kind, *cents});
+    Record(row, {KindOf(key.kind), *cents});
   }
   return true;
 }

@@ -1,5 +1,6 @@
 // The text forms of the data file's values, in both test locales.
 #include "data_file_format.h"
+#include "saved_rows_rules.h"
 #include "data_file_numbers.h"
 #include "stored_field_text.h"
 
@@ -38,9 +39,9 @@ TEST_P(DataFileFormat, DatesAreStoredYearFirstOrNotAtAll) {
   EXPECT_EQ(StorageDateValue(""), "");
   EXPECT_EQ(StorageDateValue("  "), "");
   EXPECT_EQ(StorageDateValue("99" + DateSeparator + "99" + DateSeparator + "2013"), "");
-  EXPECT_EQ(StorageDate("2013-05-20"), Date64Make(2013, 5, 20, 0, 0, 0));
-  EXPECT_EQ(StorageDate("2013-02-30"), Date64Invalid);
-  EXPECT_EQ(StorageDate(""), Date64Invalid);
+  EXPECT_EQ(StoredDate("2013-05-20"), Date64Make(2013, 5, 20, 0, 0, 0));
+  EXPECT_EQ(StoredDate("2013-02-30"), Date64Invalid);
+  EXPECT_EQ(StoredDate(""), Date64Invalid);
   EXPECT_EQ(StoredDateShown("2013-05-20"), DateText(2013, 5, 20));
   // A date no field can show would be saved back as none.
   EXPECT_EQ(StoredDateShown("1601-01-01"), DateText(1601, 1, 1));

@@ -233,14 +233,15 @@ TEST_F(LoadDataFileTest, ATermChoiceItsListDoesNotHoldRefusesTheFile) {
 // The fiscal year end is a report choice: a month or a day its list does not
 // hold shows as none, as a style or year type the options lack leaves the new
 // loan's, and printing then asks for it.
+// A month or day beyond the lists refuses the file (FiscalYearEndBeyondItsListsRefusesTheFile);
+// a day the month lacks shows none.
 TEST_F(LoadDataFileTest, AFiscalYearEndItsListsDoNotHoldShowsNone) {
   const struct {
     const char* month;
     const char* day;
     int shownMonth, shownDay;
   } cases[] = {
-      {"13", "3", 0, 3},  {"-1", "3", 0, 3},  {"6", "31", 6, 0},  {"2", "29", 2, 0},
-      {"12", "32", 12, 0}, {"2", "28", 2, 28}, {"12", "3", 12, 3},
+      {"6", "31", 6, 0},  {"2", "29", 2, 0}, {"2", "28", 2, 28}, {"12", "3", 12, 3}, {"12", "31", 12, 31},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.month) + "/" + c.day);
@@ -271,8 +272,7 @@ TEST_F(LoadDataFileTest, TheSemiMonthlyPairKeepsWithinItsRange) {
   const struct {
     const char* stored;
     int loaded;
-  } cases[] = {{"-5", 1}, {"0", 1}, {"3", 3}, {"32767", 32767}, {"37888", 32767},
-               {"4294967297", 32767}, {"1111111111111111111111111111", 32767}};
+  } cases[] = {{"-5", 1}, {"0", 1}, {"3", 3}, {"4", 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     ASSERT_EQ(LoadDataFile(t.bench, WriteFile(std::string("[input]\r\nsmdt=") + c.stored + "\r\n")), 1);
@@ -568,12 +568,12 @@ TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
                {"1", "+", false, kRefused}, {"1", "5", false, kDropped}, {"1", "-1", false, kDropped},
                {"1", "0", false, kDropped}, {"1", "23", false, kDropped},
                {"1", "", true, kDropped},
-               {"2", "24", false, kDropped}, {"-1", "24", false, kDropped}, {"abc", "24", false, kRefused},
+               {"2", "24", false, kRefused}, {"-1", "24", false, kRefused}, {"abc", "24", false, kRefused},
                {"", "24", false, kDropped},
-               // Beside rows the flag is 0 or 1, blanks aside.
-               {" 1 ", "24", false, 25}, {"+1", "24", false, kDropped}, {"01", "24", false, kDropped},
+               // Beside rows the flag is 0 or 1, read as the key's rule reads it.
+               {" 1 ", "24", false, 25}, {"+1", "24", false, 25}, {"01", "24", false, 25},
                {"1abc", "24", false, kRefused}, {"1.0", "24", false, kRefused}, {"1x", "24", false, kRefused},
-               {"0x1", "24", false, kRefused}, {"00", "24", false, kDropped}, {"-0", "24", false, kDropped},
+               {"0x1", "24", false, kRefused}, {"00", "24", false, 0}, {"-0", "24", false, 0},
                {"0.0", "0", true, kRefused},
                // No rows saved: the rows a save leaves behind are not read.
                {"0", "24", false, 0}, {"0", "0", true, 0}, {" 0 ", "0", true, 0}};
@@ -587,9 +587,11 @@ TEST_F(LoadDataFileTest, TheCountOfSavedRowsIsReadWholeOrTheRowsAreDropped) {
     if (c.rows == kRefused) {
       EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
       ASSERT_EQ(fresh.ui.Asked().size(), 1u);
-      const bool flag = !IsWholeStoredNumber(DataFileEncoding::State, c.gsave);
-      EXPECT_EQ(fresh.ui.Asked()[0].text, "The file you selected:\r\n\t" + path +
-                                              "\r\nholds a value its field cannot show:\r\n\t[grid] " +
+      const bool whole = IsWholeStoredNumber(DataFileEncoding::State, c.gsave);
+      const bool flag = !whole || (StoredInteger(c.gsave) != 0 && StoredInteger(c.gsave) != 1);
+      EXPECT_EQ(fresh.ui.Asked()[0].text, "The file you selected:\r\n\t" + path + "\r\nholds " +
+                                              (flag ? "a choice its list does not have" : "a value its field cannot show") +
+                                              ":\r\n\t[grid] " +
                                               (flag ? std::string("gsave=") + c.gsave : std::string("totp=") + c.totp) +
                                               "\r\n\r\nThe file cannot be loaded. It has not been changed.");
       continue;

@@ -94,7 +94,7 @@ TEST_P(DataFileNumbers, RatesComeBackToTheTenThousandth) {
     const char* wideRate;   // "##0.0000"
   } cases[] = {{"1", "0.0001", "0.0001"},          {"72500", "7.2500", "7.2500"},
                {"805751", "80.5751", "80.5751"},   {"999999", "99.9999", "99.9999"},
-               {"725005", "72.5005", "72.5005"},   {"72500.5", "7.2501", "7.2501"},
+               {"725005", "72.5005", "72.5005"},   {"72500.0", "7.2500", "7.2500"},
                {"9999999", nullptr, "999.9999"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -226,8 +226,10 @@ TEST_P(DataFileNumbers, AValueItsFieldCannotShowRefusesTheFile) {
 // as they were, where it was read as 0 or as the digits it begins with and a
 // loan figured on values nobody wrote. A blank value keeps its meaning.
 TEST_P(DataFileNumbers, EveryNumberAndChoiceKeyIsReadWhole) {
-  // The loan's terms picked from a list.
-  const std::set<std::string> choices{"calc", "fixvar", "freq", "clcpmt", "fixd", "bldu", "eqpmt", "xtnd"};
+  // The values picked from a list.
+  const std::set<std::string> choices{"calc", "fixvar", "freq", "smdt", "clcpmt", "fixd", "bldu", "eqpmt",
+                                      "xtnd", "vrt6", "styl", "pmt#", "ytot", "ytot0", "ytot1", "ytot2",
+                                      "cmt0", "cmt1", "lf0", "hdr", "gsave"};
   const auto isChoice = [&choices](const DataFileKey& key) { return choices.count(key.name) > 0; };
   std::vector<DataFileKey> keys{datafile::OddDays};
   for (const DataFileKey& key : DataFileKeys) {
@@ -263,7 +265,7 @@ TEST_P(DataFileNumbers, EveryNumberAndChoiceKeyIsReadWhole) {
     }
     // Blank, and whole numbers of the key's kind with blanks around them, open.
     std::vector<std::string> taken{"", "  ", " 1 ", "+1", "-0"};
-    if (decimals) taken.insert(taken.end(), {"2.7", " -2.5 ", ".5", "5."});
+    if (decimals) taken.insert(taken.end(), {"2.0", " -2.00 ", "5."});
     for (const std::string& value : taken) {
       SCOPED_TRACE(std::string(key.name) + "=" + value + " (taken)");
       TestBench fresh;
@@ -448,7 +450,9 @@ TEST_P(DataFileNumbers, StoredValuesReadAsTheirDigitsSayWhateverTheirForm) {
       {"100000000000", AmountField, nullptr},
       {"999999999999999999", AmountField, nullptr},
       {"1000000000000000000", AmountField, nullptr},
-      {"12.5", AmountField, "0.12"},
+      {"12.5", AmountField, nullptr},
+      {"12.0", AmountField, "0.12"},
+      {"1.555", PlainAmountField, nullptr},
       {"1e2", AmountField, "1.00"},
       {"1.5", PlainAmountField, "1.50"},
       {"1234567", PlainAmountField, "1,234,567.00"},

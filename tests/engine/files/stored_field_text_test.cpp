@@ -28,9 +28,10 @@ TEST_P(StoredFieldText, AFieldsTextLosesItsGroupingAndTakesAPoint) {
 // Two ways lead from a stored value to its text: the usual whole number of at
 // most 18 digits, and every other form. The same value reads alike both ways.
 TEST_P(StoredFieldText, AStoredValueShowsAsItsFieldDoesWhicheverWayItIsRead) {
-  // Ten-thousandths shown as rounded hundredths, grouped; and room for 18 digits.
-  constexpr FieldShape RoundedToCents{4, 2, true, true, 12};
-  constexpr FieldShape Wide{2, 2, false, true, 30};
+  // Ten-thousandths shown as hundredths, grouped: a place past the shown ones
+  // is refused, not rounded away; and room for 18 digits.
+  constexpr FieldShape CentsOfTenThousandths{4, 2, true, 12};
+  constexpr FieldShape Wide{2, 2, true, 30};
   const struct {
     const char* stored;
     const FieldShape& shape;
@@ -49,13 +50,13 @@ TEST_P(StoredFieldText, AStoredValueShowsAsItsFieldDoesWhicheverWayItIsRead) {
       {"10000000", WideRateField, std::nullopt},
       {"1234567", PlainAmountField, "1,234,567.00"},
       {"1234567890", PlainAmountField, std::nullopt},
-      {"12345", RoundedToCents, "1.23"},
-      {"12350", RoundedToCents, "1.24"},
-      {"-12350", RoundedToCents, "-1.24"},
-      {"99950", RoundedToCents, "10.00"},
-      {"-49", RoundedToCents, "0.00"},
-      {"999999999999950", RoundedToCents, "100,000,000,000.00"},
-      {"9999999999999950", RoundedToCents, std::nullopt},
+      {"12300", CentsOfTenThousandths, "1.23"},
+      {"12345", CentsOfTenThousandths, std::nullopt},
+      {"-12350", CentsOfTenThousandths, std::nullopt},
+      {"-49", CentsOfTenThousandths, std::nullopt},
+      {"-99900", CentsOfTenThousandths, "-9.99"},
+      {"999999999999900", CentsOfTenThousandths, "99,999,999,999.99"},
+      {"99999999999990000", CentsOfTenThousandths, std::nullopt},
       {"123456789012345678", Wide, "1,234,567,890,123,456.78"},
       {"-123456789012345678", Wide, "-1,234,567,890,123,456.78"},
   };

@@ -1,0 +1,90 @@
+// Old files damaged the ways files met in the field are: each is either
+// converted into the very file its undamaged form gives, which opens with its
+// dates and every saved row, or not converted, the log naming the file, the
+// old line and the value that could not be converted whole.
+#include "conversion_fixture.h"
+#include "text_scan.h"
+
+namespace {
+
+struct Damage {
+  const char* name;
+  std::string content;
+  std::string expected;  // the fixture whose conversion it gives, or the log's reason for skipping it
+};
+
+class DamagedOldFile : public ConversionTest {
+ protected:
+  ConversionResult RunOne(const Damage& damage, ScriptedConverterUi& ui) {
+    WriteBytes(OldFolder() + damage.name, damage.content);
+    std::vector<AvailableFile> files{{OldFolder() + damage.name}};
+    return Run(files, ui);
+  }
+};
+
+TEST_F(DamagedOldFile, BlanksLineEndsAndAByteOrderMarkConvertAsTheUndamagedFile) {
+  const std::string v8 = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
+  const std::string v9 = ReadBytes(Fixture("v9_interest_only.vnx"));
+  const Damage cases[] = {
+      {"blank_before_pmt1.vnx", WithLine("v6_monthly.vnx", 8, " " + std::string(textkit::SplitAt(
+                                    ReadBytes(Fixture("v6_monthly.vnx")), "\r\n")[7])), "v6_monthly.expected.vnx"},
+      {"blank_in_row_date.vnx", textkit::ReplaceAll(v8, "\"03/30/2025\"", "\" 03/30/2025 \""),
+       "v8_semi_monthly_saved.expected.vnx"},
+      {"bom_v8.vnx", "\xEF\xBB\xBF" + v8, "v8_semi_monthly_saved.expected.vnx"},
+      {"cr_only_v9.vnx", textkit::ReplaceAll(v9, "\r\n", "\r"), "v9_interest_only.expected.vnx"},
+      {"cr_only_v8.vnx", textkit::ReplaceAll(v8, "\r\n", "\r"), "v8_semi_monthly_saved.expected.vnx"},
+  };
+  for (const Damage& damage : cases) {
+    SCOPED_TRACE(damage.name);
+    ASSERT_NE(damage.content, ReadBytes(Fixture(damage.expected.substr(0, damage.expected.find('.')) + ".vnx")));
+    ScriptedConverterUi ui;
+    const ConversionResult result = RunOne(damage, ui);
+    EXPECT_EQ(result.converted, std::vector<size_t>{0}) << ReadBytes(LogPath());
+    EXPECT_EQ(ReadBytes(TargetFolder() + damage.name), ReadBytes(Fixture(damage.expected)));
+  }
+}
+
+TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
+  const std::string kDate = "holds a date no date field can show";
+  const std::string kChoice = "holds a choice its list does not have";
+  const std::string kRows = "holds a saved schedule the program cannot read whole";
+  const std::string row0 = "\"01/15/2025\",\"6.0000\",\"515.77\",\"30.00\"";
+  const Damage cases[] = {
+      {"pmt1_text.vnx", WithKey("v9_interest_only.vnx", "input", "pmt1", "abc"),
+       "the version 10 file would not open: [input] pmt1=abc (from line 14) " + kDate},
+      {"pmt1_number.vnx", WithKey("v9_interest_only.vnx", "input", "pmt1", "99"),
+       "the version 10 file would not open: [input] pmt1=99 (from line 14) " + kDate},
+      {"pmt1_month.vnx", WithKey("v9_interest_only.vnx", "input", "pmt1", "2024,13,1"),
+       "the version 10 file would not open: [input] pmt1=2024,13,1 (from line 14) " + kDate},
+      {"pmt1_v8.vnx", WithLine("v8_semi_monthly_saved.vnx", 8, "02/30/2025"),
+       "the version 10 file would not open: [input] pmt1=02/30/2025 (from line 8) " + kDate},
+      {"flag_two.vnx", WithLine("v8_semi_monthly_saved.vnx", 37, "2"),
+       "the version 10 file would not open: [grid] gsave=2 (from line 37) " + kChoice},
+      {"flag_text.vnx", WithLine("v8_semi_monthly_saved.vnx", 37, "abc"),
+       "the version 10 file would not open: [grid] gsave=abc (from line 37) " + kChoice},
+      {"flag_text_v9.vnx",
+       textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
+                           "gsave=abc\r\ntotp=0\r\n0=2024,2,1|60000|500|500|0|75|50|100000|10|0,0\r\n"),
+       "the version 10 file would not open: [grid] gsave=abc (from line 72) " + kChoice},
+      {"row_date.vnx",
+       textkit::ReplaceAll(ReadBytes(Fixture("v8_semi_monthly_saved.vnx")), row0,
+                           "\"02/30/2025\",\"6.0000\",\"515.77\",\"30.00\""),
+       "the version 10 file would not open: [grid] 0=02/30/2025|60000|51577|3000|48577|0|0|1151423|0|0,0 "
+       "(from line 39) " + kRows},
+      // A header count that is no number leaves the lines after it in doubt: it is named itself.
+      {"header_count.vnx", WithLine("v8_semi_monthly_saved.vnx", 34, "abc"), "line 34 holds 'abc'"},
+  };
+  for (const Damage& damage : cases) {
+    SCOPED_TRACE(damage.name);
+    ScriptedConverterUi ui;
+    const ConversionResult result = RunOne(damage, ui);
+    EXPECT_TRUE(result.converted.empty());
+    EXPECT_FALSE(std::filesystem::exists(TargetFolder() + damage.name));
+    const std::string log = ReadBytes(LogPath());
+    EXPECT_NE(log.find("--- CONVERSION SKIPPED for filename: " + std::string(damage.name) + " [" + damage.expected),
+              std::string::npos)
+        << log;
+  }
+}
+
+}  // namespace
