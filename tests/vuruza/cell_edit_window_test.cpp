@@ -3,6 +3,8 @@
 // against ScheduleGrid after every kind of edit.
 #include <QDir>
 
+#include <utility>
+
 #include "beep.h"
 #include "cell_edit_texts.h"
 #include "cell_edit_window_env.h"
@@ -128,6 +130,27 @@ TEST_F(CellEditWindowTest, KeyboardTicksApplyToAllAndEnterApplies) {
   EXPECT_EQ(Grid()[359][ColRate], "7.0000");
   EXPECT_EQ(Grid()[9][ColRate], "6.0000");
   ExpectTableShowsGrid();
+}
+
+// The row's own text typed with "Apply to all subsequent payments" ticked
+// gives it to every later row; without the box it changes nothing.
+TEST_F(CellEditWindowTest, TheRowsOwnValueTickedForAllReachesTheLaterRows) {
+  Calculate();
+  for (const auto& [column, other] : {std::pair{2, "7"}, std::pair{6, "100"}}) {
+    SCOPED_TRACE(column);
+    const std::string own = List()->item(5, column)->text().toStdString();
+    EditCell(10, column, other, true);
+    const AmortizationGrid edited = Grid();
+    ASSERT_NE(edited[300][column - 1], own);
+    EditCell(5, column, own);
+    EXPECT_EQ(WindowWidget(WindowCellEdit), nullptr);
+    EXPECT_EQ(Grid()[300], edited[300]);
+    EditCell(5, column, own, true);
+    EXPECT_EQ(WindowWidget(WindowCellEdit), nullptr);
+    EXPECT_EQ(Grid()[10][column - 1], own);
+    EXPECT_EQ(Grid()[300][column - 1], own);
+    ExpectTableShowsGrid();
+  }
 }
 
 TEST_F(CellEditWindowTest, RefusedValueKeepsTheEditorOpen) {

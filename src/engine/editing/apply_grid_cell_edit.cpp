@@ -25,6 +25,12 @@
 
 namespace {
 
+// A value ticked for every later payment changes those rows even when it is
+// the edited row's own.
+bool AppliedToLaterRows(const Form& form, const AmortizationGrid& grid, int row) {
+  return form.State(GadgetCellEditApplyAll) == 1 && row < grid.HighestRow();
+}
+
 class CellEdit {
  public:
   CellEdit(Workbench& bench, ScheduleEdit& edit, int column)
@@ -109,7 +115,8 @@ class CellEdit {
     // every digit, and the recalculation stops those beyond the money range.)
     if (column_ == 2 && !MaskHolds(std::fabs(number), RateColumnMask, true))
       return Refuse(NumberEntryFaultText(NumberEntryFault::TooManyDigits), IllegalEntryTitle, mb::IconStop);
-    if (number == ValLocale(StripThousands(Cells()[column_ - 1]))) return CellEditStep::Unchanged;
+    if (number == ValLocale(StripThousands(Cells()[column_ - 1])) && !AppliedToLaterRows(form_, grid_, row_))
+      return CellEditStep::Unchanged;
     edit_.ApplyToLater = {};
 
     auto& cells = Cells();
@@ -326,6 +333,11 @@ CheckedCellEdit CheckGridCellEdit(Workbench& bench, ScheduleEdit& edit, const st
   const CheckedCellEdit checked = CellEdit(bench, edit, column).Check(firstPayment);
   if (checked.step == CellEditStep::Refused) edit.Before.reset();
   return checked;
+}
+
+bool CellEditChangesNothing(const Form& form, const AmortizationGrid& grid, int row, int column,
+                            const std::string& typed) {
+  return typed == form.ListCell(GadgetScheduleGrid, row, column) && !AppliedToLaterRows(form, grid, row);
 }
 
 int FinishGridCellEdit(Workbench& bench, ScheduleEdit& edit, const CheckedCellEdit& checked) {

@@ -57,6 +57,13 @@ CheckedCellEdit CheckGridCellEdit(Workbench& bench, ScheduleEdit& edit, const st
 // been told, and the schedule is as it was before the edit.
 int FinishGridCellEdit(Workbench& bench, ScheduleEdit& edit, const CheckedCellEdit& checked);
 
+// Whether the editor's text leaves the schedule as it is, so the editor closes
+// as Cancel closes it: the text row `row`, list column `column`, shows, unless
+// "Apply to all subsequent payments" is ticked and later rows follow, which
+// then take the row's own value.
+bool CellEditChangesNothing(const Form& form, const AmortizationGrid& grid, int row, int column,
+                            const std::string& typed);
+
 // Both halves: 1 applied (or nothing to apply), 0 refused or stopped.
 int ApplyGridCellEdit(Workbench& bench, ScheduleEdit& edit, const std::string& newValue, int column,
                       const FirstPaymentDialog& firstPayment);

@@ -8,8 +8,10 @@
 #include "form_values.h"
 #include "insert_interest.h"
 #include "insert_payment_texts.h"
+#include "interest_left_unpaid.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
+#include "money_rounding.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "number_text.h"
@@ -76,15 +78,18 @@ bool RateFits(Workbench& bench, InsertPaymentState& state) {
 // leaves unpaid is carried to the next payment, and shown white on red. Paid
 // in full, nothing is carried: a carry left from an earlier, smaller amount
 // would charge the next payment interest already paid.
-double ReconcileInterest(Workbench& bench, InsertPaymentState& state, double accrued) {
+// An overage the payment before received is passed on to the next payment
+// with what this one leaves unpaid.
+double ReconcileInterest(Workbench& bench, InsertPaymentState& state, double accrued, double passedOn) {
   Form& form = bench.form;
   const double paid = AmountOf(form, GadgetInsInterest);
   const bool interestLeft = state.focus == GadgetInsInterest;
-  const auto carry = [&form](double amount) {
+  const auto carry = [&form, passedOn](double amount) {
+    amount = CentsHalfAway(amount + passedOn);
     form.SetText(GadgetInsCarryAmount, amount == 0 ? NothingCarried : "|" + StandardText(amount));
   };
-  const auto paidInFull = [&form, accrued] {
-    form.SetText(GadgetInsCarryAmount, NothingCarried);
+  const auto paidInFull = [&carry, accrued] {
+    carry(0);
     return accrued;
   };
   const auto normal = [&form] { form.SetColours(GadgetInsInterest, palette::Black, palette::White); };
@@ -333,14 +338,15 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentSta
 
   // Nothing accrues at no rate or in the interest-free period; what the
   // payment before left unpaid is owed all the same (and an overage it received
-  // is still to be deducted), and a shortfall carried at an earlier rate is no
-  // longer due.
+  // is still to be deducted from the next scheduled payment), and a shortfall
+  // carried at an earlier rate is no longer due.
   in.ratePercent = std::max(in.ratePercent, 0.0);
   double accrued = in.ratePercent > 0 && !InsertedInInterestFreePeriod(bench)
                        ? InsertedPaymentInterest(in, &s.PeriodsPerYear)
                        : 0;
-  if (row > 0) accrued += CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]);
-  const double interest = ReconcileInterest(bench, state, accrued);
+  const CarriedIn carried = CarriedInto(PaymentKind::Inserted, CarriedBefore(s.ScheduleGrid, row));
+  accrued += carried.due;
+  const double interest = ReconcileInterest(bench, state, accrued, carried.passedOn);
 
   const double escrow = AmountOf(form, GadgetInsEscrow);
   const double other = AmountOf(form, GadgetInsOther);

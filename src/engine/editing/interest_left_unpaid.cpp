@@ -5,6 +5,15 @@
 #include "money_rounding.h"
 #include "schedule_edit.h"
 
+CarriedIn CarriedInto(PaymentKind kind, double carried) {
+  if (kind == PaymentKind::Inserted && carried < 0) return {0, carried};
+  return {carried, 0};
+}
+
+double CarriedBefore(const AmortizationGrid& grid, int row) {
+  return row > 0 ? CellNumber(grid[row - 1][ColNoIntPaid]) : 0;
+}
+
 std::optional<double> InterestPaidOf(const RecordedPayment& recorded, PaymentKind kind, double due) {
   if (recorded.kind != RecordedPayment::Kind::InterestPaid) return std::nullopt;
   if (kind == PaymentKind::InterestOnly) return recorded.Amount();

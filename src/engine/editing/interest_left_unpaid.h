@@ -23,6 +23,19 @@ inline PaymentKind KindOfPayment(bool inserted, bool interestOnly) {
   return inserted ? PaymentKind::Inserted : interestOnly ? PaymentKind::InterestOnly : PaymentKind::Regular;
 }
 
+// What the row before carried on, as a row of `kind` takes it. Interest left
+// unpaid is due with the next payment, whatever its kind. An overage received
+// with an interest-only payment is deducted from the next scheduled payment's
+// interest: an inserted payment is none, so it pays its own interest and
+// passes the overage on as it came.
+struct CarriedIn {
+  double due = 0;       // added to the interest due with the row
+  double passedOn = 0;  // carried on past the row, with what the row leaves unpaid
+};
+CarriedIn CarriedInto(PaymentKind kind, double carried);
+// What the row before row `row` of `grid` carried on; 0 for the first row.
+double CarriedBefore(const AmortizationGrid& grid, int row);
+
 // The interest the row pays of `due`, the interest due with it (what the row
 // before carried on included), when it leaves the rest unpaid; none when it
 // pays all of it. An inserted payment never pays more than is due, nor an

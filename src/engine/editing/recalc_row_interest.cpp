@@ -85,9 +85,10 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   }
   interest = CentsHalfAway(interest);
 
-  // 3. Interest the previous row left unpaid, or an overage it received.
-  const double carriedIn = row > 0 ? CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]) : 0;
-  interest += carriedIn;
+  // 3. Interest the previous row left unpaid, or an overage it received,
+  // which an inserted row passes on.
+  const CarriedIn carriedIn = CarriedInto(kind, row > 0 ? CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]) : 0);
+  interest += carriedIn.due;
 
   // 4. The odd days before the first payment.
   double odd = 0;
@@ -102,8 +103,8 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   // carries the rest on; every other row pays all that is due. Written with
   // the rest of the row.
   const std::optional<double> paidOfDue = InterestPaidOf(recorded, kind, interest);
-  if (carriedIn < 0 && !paidOfDue && CentsHalfAway(interest) < 0) return RowReaccrual::OverageBeyondInterest;
-  const double carriedOn = paidOfDue ? CentsHalfAway(interest - *paidOfDue) : 0;
+  if (carriedIn.due < 0 && !paidOfDue && CentsHalfAway(interest) < 0) return RowReaccrual::OverageBeyondInterest;
+  const double carriedOn = CentsHalfAway((paidOfDue ? interest - *paidOfDue : 0) + carriedIn.passedOn);
   const bool carriedFits = AmountWithinRange(carriedOn);
   const std::string carried = carriedOn != 0 ? StandardText(carriedOn) : "0";
   if (paidOfDue) interest = *paidOfDue;

@@ -336,24 +336,25 @@ class Recalculation {
     interest = CentsHalfAway(interest);
 
     // 3. and 4. Interest the row before left unpaid is due with this one,
-    // and an overage received with it is deducted. A row that left part of
-    // its interest unpaid pays what it paid and carries the rest on; every
-    // other row pays all that is due. The first payment's odd days are due
-    // with it too (step 7).
-    const double carried = r >= 1 ? carriedNumber_.Of(grid_[r - 1][ColNoIntPaid]) : 0;
-    interest += carried;
+    // and an overage received with it is deducted, unless this one is
+    // inserted, which passes the overage on. A row that left part of its
+    // interest unpaid pays what it paid and carries the rest on; every other
+    // row pays all that is due. The first payment's odd days are due with it
+    // too (step 7).
+    const CarriedIn carried = CarriedInto(kind, r >= 1 ? carriedNumber_.Of(grid_[r - 1][ColNoIntPaid]) : 0);
+    interest += carried.due;
     const double odd =
         carriesOddDays ? OddDaysInterest(s_.Principal, s_.OddDays, s_.AnnualRate, canadian_,
                                          CanadianPeriodicRate(rate_, s_.PeriodsPerYear), s_.PeriodsPerYear)
                        : 0;
     const std::optional<double> paidOfDue = InterestPaidOf(recorded, kind, interest + odd);
-    if (carried < 0 && !paidOfDue && CentsHalfAway(interest) < 0) {
-      stopText_ = OverageBeyondInterestText(row[ColDate], StandardText(-carried));
+    if (carried.due < 0 && !paidOfDue && CentsHalfAway(interest) < 0) {
+      stopText_ = OverageBeyondInterestText(row[ColDate], StandardText(-carried.due));
       stopTitle_ = TitleOverageBeyondInterest;
       stopIcon_ = mb::IconExclamation;
       return RowEnd::Stopped;
     }
-    double carriedOn = paidOfDue ? interest - *paidOfDue : 0;
+    double carriedOn = (paidOfDue ? interest - *paidOfDue : 0) + carried.passedOn;
     if (paidOfDue) interest = *paidOfDue;
 
     // 5.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "command_states.h"
+#include "interest_left_unpaid.h"
 #include "message_box_codes.h"
+#include "money_rounding.h"
 #include "recalc_schedule.h"
 #include "recorded_payment.h"
 #include "row_money.h"
@@ -46,8 +48,11 @@ bool InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
   inserted[ColNoIntPaid] = carried.size() > 1 ? carried.substr(1) : "0";
   inserted[ColStatus] = StatusText(StatusInserted, ColourInserted);
   // A payment that leaves interest unpaid pays what the user said it pays of
-  // it, whatever its rate or date become.
-  Record(inserted, CellNumber(inserted[ColNoIntPaid]) > 0
+  // it, whatever its rate or date become. What it carries on beyond that is
+  // an overage it passes on.
+  const double leftUnpaid = CellNumber(inserted[ColNoIntPaid]) -
+                            CarriedInto(PaymentKind::Inserted, CarriedBefore(grid, row)).passedOn;
+  Record(inserted, CentsHalfAway(leftUnpaid) > 0
                        ? RecordedAmount(RecordedPayment::Kind::InterestPaid, CellNumber(inserted[ColInterest]))
                        : RecordedPayment{});
   form.SetText(GadgetInsNoIntFlag, "");

@@ -116,7 +116,7 @@ void CellEditor::Accept() {
   ScheduleEdit& edit = CurrentScheduleEdit();
   const std::string typed = field_->text().toStdString();
   edit.EditValue = typed;
-  if (typed == shell.form.ListCell(GadgetScheduleGrid, row_, column_)) {
+  if (CellEditChangesNothing(shell.form, shell.engine.state.ScheduleGrid, row_, column_, typed)) {
     GiveUp();
     return;
   }

@@ -231,20 +231,21 @@ TEST_F(InsertPaymentTest, NoInterestPaidInTheInterestFreePeriodAsksNothing) {
   EXPECT_EQ(b.Grid()[2][ColInterest], "0.00");
 }
 
-// What the payment before carries on reaches the inserted payment's interest:
-// interest it left unpaid is added, an overage it received deducted, and an
-// overage the interest cannot take is refused on Accept, never lost. At a rate
-// of 0 nothing accrues of the payment's own, but what came before is still due.
+// What the payment before carries on reaches the inserted payment: interest
+// it left unpaid is added to its interest, and an overage it received is
+// passed on untouched to the next scheduled payment, whose interest it is
+// deducted from, never making the inserted one's less. At a rate of 0 nothing
+// accrues of the payment's own, but what came before is still due.
 TEST_F(InsertPaymentTest, InterestTakesWhatThePaymentBeforeCarriesOn) {
   const struct {
     const char* carried;
     const char* rate;  // nullptr: the rate as the window opened
     const char* interest;
-    bool accepted;
-  } cases[] = {{"0", nullptr, "249.75", true},        {"100.00", nullptr, "349.75", true},
-               {"-100.00", nullptr, "149.75", true},  {"-300.00", nullptr, "-50.25", false},
-               {"0", "0", "0.00", true},              {"100.00", "0", "100.00", true},
-               {"-100.00", "0", "-100.00", false}};
+    const char* carriedOn;
+  } cases[] = {{"0", nullptr, "249.75", "|0"},          {"100.00", nullptr, "349.75", "|0"},
+               {"-100.00", nullptr, "249.75", "|-100.00"}, {"-300.00", nullptr, "249.75", "|-300.00"},
+               {"0", "0", "0.00", "|0"},                {"100.00", "0", "100.00", "|0"},
+               {"-100.00", "0", "0.00", "|-100.00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.carried) + " at " + (c.rate ? c.rate : "6"));
     b.Grid()[0][ColNoIntPaid] = c.carried;
@@ -254,13 +255,11 @@ TEST_F(InsertPaymentTest, InterestTakesWhatThePaymentBeforeCarriesOn) {
       ASSERT_TRUE(Type(GadgetInsRate, c.rate));
     }
     EXPECT_EQ(Text(GadgetInsInterest), c.interest);
-    EXPECT_EQ(Text(GadgetInsCarryAmount), "|0");
+    EXPECT_EQ(Text(GadgetInsCarryAmount), c.carriedOn);
     b.ui = ScriptedUi({mb::IdOk});
     state.focus = GadgetInsAccept;
-    EXPECT_EQ(CheckInsPymtBeforeAccept(b.bench, b.edit, state), c.accepted);
-    if (!c.accepted) {
-      EXPECT_EQ(b.ui.Asked().at(0).text, TextNegativeInterest);
-    }
+    EXPECT_TRUE(CheckInsPymtBeforeAccept(b.bench, b.edit, state));
+    EXPECT_TRUE(b.ui.Asked().empty());
   }
 }
 

@@ -49,9 +49,9 @@ std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellE
   if (command.carryForward) return "only the payment of an interest-only row carries a difference forward";
   if (outcome != RightClickOutcome::OpenEditor) return kCellEditRefused;
 
-  if (command.text == form.ListCell(GadgetScheduleGrid, row, command.column)) return "";
   form.SetText(GadgetCellEditValue, command.text);
   form.SetState(GadgetCellEditApplyAll, command.applyToAll ? 1 : 0);
+  if (CellEditChangesNothing(form, bench.engine.state.ScheduleGrid, row, command.column, command.text)) return "";
   form.SetListCell(GadgetScheduleGrid, row, command.column, command.text);
   const int applied = ApplyGridCellEdit(bench, edit, command.text, command.column, FirstPaymentDefaults);
   edit.EditValue = "0";

@@ -13,18 +13,6 @@
 
 namespace {
 
-// Cents as typed into a field: "1234.56".
-std::string TypedCents(long long cents) {
-  return std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
-}
-
-// Cents as the schedule shows them: "1,234.56".
-std::string ShownAmount(long long cents) {
-  std::string whole = std::to_string(cents / 100);
-  for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
-  return whole + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
-}
-
 // The day after a date shown as mm/dd/yyyy.
 std::string DayAfter(const std::string& date) {
   int month = std::stoi(date.substr(0, 2)), day = std::stoi(date.substr(3, 2)), year = std::stoi(date.substr(6));
@@ -36,23 +24,6 @@ std::string DayAfter(const std::string& date) {
   }
   const auto twoDigits = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
   return twoDigits(month) + "/" + twoDigits(day) + "/" + std::to_string(year);
-}
-
-// Every step with a save and an open of the saved loan after it.
-std::string SavedBetween(const std::vector<std::string>& steps) {
-  std::string options;
-  for (const std::string& step : steps) options += step + " --save-reopen ";
-  return options;
-}
-
-std::string Joined(const std::vector<std::string>& steps) {
-  std::string options;
-  for (const std::string& step : steps) options += step + " ";
-  return options;
-}
-
-CommandRun RunLoan(const std::string& loan, const std::string& options) {
-  return RunScheduleCheck("'" + loan + "' " + options, true);
 }
 
 // The issue's own loan: twelve interest-only payments of 291.67 on 50,000.00

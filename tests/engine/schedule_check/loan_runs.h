@@ -107,6 +107,9 @@ inline const LoanKind kLoanKinds[] = {
     {"monthly", "E1.vnx", {}, "02/15/2024", "500", {{"prin", "9950000"}, {"clcpmt", "0"}, {"ppmt", "59955"}}},
 };
 
+// A Canadian monthly loan, whose interest compounds semi-annually.
+inline const LoanKind kCanadianLoan = {"Canadian", "E7.vnx", {}, "02/15/2024", "500", {}};
+
 // `kind`'s fixture with its terms and `more` keys changed.
 inline std::string KindLoan(const Scratch& scratch, const LoanKind& kind, const std::string& name,
                      std::vector<std::pair<std::string, std::string>> more) {
@@ -130,4 +133,33 @@ inline std::vector<std::string> NegativePrincipal(const std::string& out) {
   for (size_t payment = 1; payment <= PrintedRows(out); ++payment)
     if (PrintedRow(out, payment)[4].starts_with("-")) rows.push_back(PrintedRow(out, payment)[0]);
   return rows;
+}
+
+// Cents as typed into a field: "1234.56".
+inline std::string TypedCents(long long cents) {
+  return std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
+}
+
+// Cents as the schedule shows them: "1,234.56".
+inline std::string ShownAmount(long long cents) {
+  std::string whole = std::to_string(cents / 100);
+  for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
+  return whole + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
+}
+
+// Every step with a save and an open of the saved loan after it.
+inline std::string SavedBetween(const std::vector<std::string>& steps) {
+  std::string options;
+  for (const std::string& step : steps) options += step + " --save-reopen ";
+  return options;
+}
+
+inline std::string Joined(const std::vector<std::string>& steps) {
+  std::string options;
+  for (const std::string& step : steps) options += step + " ";
+  return options;
+}
+
+inline CommandRun RunLoan(const std::string& loan, const std::string& options) {
+  return RunScheduleCheck("'" + loan + "' " + options, true);
 }
