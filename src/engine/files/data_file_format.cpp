@@ -134,7 +134,7 @@ bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   // Exactly the ten fields between "|" a save writes: a record with fewer or
   // more is not one of ours, and which of its fields is which cannot be told.
   // Each field ends at its bar; the last, at the record's end, holds none.
-  std::array<std::string_view, RecordColumns> fields;
+  std::array<std::string_view, GridColumns> fields;
   size_t start = 0;
   for (size_t index = 0; index + 1 < fields.size(); ++index) {
     const size_t bar = record.find('|', start);
