@@ -19,6 +19,8 @@
 #include "main_loop.h"
 #include "main_window.h"
 #include "preview_closer.h"
+#include "shown_whole.h"
+#include "test_locales.h"
 
 namespace {
 
@@ -316,6 +318,37 @@ TEST_F(CalculatorsTabTest, BreakevenRunAndItsPrintRequest) {
   Focus(GadgetBreakevenCost2);
   EXPECT_EQ(Text(GadgetBreakevenMonths), "- - - ");
   EXPECT_FALSE(Enabled(GadgetBreakevenPrint));
+}
+
+// The widest months the calculator can give, in either locale: the field
+// shows every digit and the decimals, none of them cut off by its edge.
+TEST_F(CalculatorsTabTest, TheWidestMonthsShowWholeInTheirField) {
+  struct Case {
+    const char* lastCost;
+    const char* newPayment;
+    const char* months;
+  };
+  const Case cases[] = {
+      {"999999999.99", "1000", "499999999995"},
+      {"999999999.98", "999.98", "166666666664.67"},
+  };
+  for (const char* locale : {"en_US", "de_DE"}) {
+    const ScopedUserLocale user{QLocale(locale)};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << locale << " " << c.months);
+      for (GadgetId cost : {GadgetBreakevenCost1, GadgetBreakevenCost2, GadgetBreakevenCost3, GadgetBreakevenCost4})
+        TypeInto(cost, InLocale("999999999.99").c_str());
+      TypeInto(GadgetBreakevenCost5, InLocale(c.lastCost).c_str());
+      TypeInto(GadgetBreakevenPaymentNow, InLocale("1000.01").c_str());
+      TypeInto(GadgetBreakevenPaymentNew, InLocale(c.newPayment).c_str());
+      Focus(GadgetBreakevenCost1);
+      ASSERT_TRUE(Enabled(GadgetBreakevenCalc));
+      Press(GadgetBreakevenCalc);
+      ASSERT_EQ(Text(GadgetBreakevenMonths), InLocale(c.months));
+      EXPECT_FALSE(shown_whole::LineEditCut(*Edit(GadgetBreakevenMonths)));
+    }
+    Look((std::string("calculators_breakeven_widest_") + locale + ".png").c_str());
+  }
 }
 
 // The name asked for the breakeven report goes into an 8-bit file: a name it

@@ -227,61 +227,75 @@ TEST_F(PreferenceSaveChecksTest, AStoredValueWiderThanItsFieldIsShownWholeAndNot
   }
 }
 
-// The font dialog's size is whole points: a decimal point typed into it is
-// refused there and then, so 10.5 never turns into 105 points unseen.
+// The font dialog's size is whole points: a decimal separator typed into it
+// is refused there and then, a point or a comma, whichever the user's locale
+// writes, so 10.5 or 10,5 never turns into 105 points unseen.
 TEST_F(PreferenceSaveChecksTest, AFontSizeWithDecimalsIsRefusedAsItIsTyped) {
-  Open([&](QWidget&) {
-    SelectPrefsSection(5);
-    QLineEdit* size = nullptr;
-    std::vector<AskedMessageBox> asked;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
-        if (qobject_cast<const QIntValidator*>(edit->validator())) size = edit;
-      if (!size) {
-        ADD_FAILURE() << "no size box";
-        dialog->reject();
-        return;
-      }
-      size->setFocus();
-      size->selectAll();
-      {
-        ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
-        QTest::keyClicks(size, "10.");
-        asked = boxes.Asked();
-        EXPECT_EQ(size->text().toStdString(), "10");
-        EXPECT_EQ(dialog->focusWidget(), size);
-      }
-      // Pasted, the decimal point brings the same message, and a letter the
-      // beep; the size stays as it was.
-      for (const char* pasted : {"10.5", "12a"}) {
-        ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  struct Case {
+    QLocale locale;
+    const char* typed;
+    std::vector<const char*> pasted;
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates), "10.", {"10.5", "12a"}},
+      {QLocale(QLocale::German, QLocale::Germany), "10,", {"10,5", "10.5", "12a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    const ScopedUserLocale user(c.locale);
+    // The preferences as the test's start has them, their values in the locale's separators.
+    std::filesystem::copy_file(std::string(TEST_DATA_DIR) + "/Data/Deviru.daz", PrefsIniPath,
+                               std::filesystem::copy_options::overwrite_existing);
+    Reload();
+    Open([&](QWidget&) {
+      SelectPrefsSection(5);
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QLineEdit* size = nullptr;
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+          if (qobject_cast<const QIntValidator*>(edit->validator())) size = edit;
+        if (!size) {
+          ADD_FAILURE() << "no size box";
+          dialog->reject();
+          return;
+        }
+        size->setFocus();
         size->selectAll();
-        QApplication::clipboard()->setText(pasted);
-        const int64_t beeps = BeepCount();
-        QTest::keyClick(size, Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_EQ(boxes.Asked().size() + (BeepCount() - beeps), 1u) << pasted;
-        EXPECT_EQ(size->text().toStdString(), "10") << pasted;
+        {
+          ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+          QTest::keyClicks(size, c.typed);
+          EXPECT_EQ(Titles(boxes), std::vector<std::string>{"Illegal entry..."}) << c.typed;
+          EXPECT_EQ(LastText(boxes), NumberEntryFaultText(NumberEntryFault::IllegalCharacter));
+          EXPECT_EQ(size->text().toStdString(), "10") << c.typed;
+          EXPECT_EQ(dialog->focusWidget(), size);
+        }
+        // Pasted, a decimal separator brings the same message, and a letter
+        // the beep; the size stays as it was.
+        for (const char* pasted : c.pasted) {
+          ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+          size->selectAll();
+          QApplication::clipboard()->setText(pasted);
+          const int64_t beeps = BeepCount();
+          QTest::keyClick(size, Qt::Key_Insert, Qt::ShiftModifier);
+          EXPECT_EQ(boxes.Asked().size() + (BeepCount() - beeps), 1u) << pasted;
+          EXPECT_EQ(size->text().toStdString(), "10") << pasted;
+        }
+        if (c.locale.language() == QLocale::English)
+          shown_whole::SavePicture(*dialog, "preferences_font_size_refused");
+        dialog->accept();
+      });
+      {
+        ScriptedMessageBoxes information({mb::IdOk}, FailOnUnexpectedBox());
+        ClickButton(GadgetWidget(GadgetPrefSelectFont));
       }
-      shown_whole::SavePicture(*dialog, "preferences_font_size_refused");
-      dialog->accept();
+      EXPECT_NE(PrefsForm().Text(GadgetPrefFontLabel).find(" - 10pt. - "), std::string::npos)
+          << PrefsForm().Text(GadgetPrefFontLabel);
+      ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
+      Press(GadgetPrefsSave);
     });
-    {
-      ScriptedMessageBoxes information({mb::IdOk}, FailOnUnexpectedBox());
-      ClickButton(GadgetWidget(GadgetPrefSelectFont));
-    }
-    EXPECT_EQ(asked.size(), 1u);
-    if (!asked.empty()) {
-      EXPECT_EQ(asked[0].title, "Illegal entry...");
-      EXPECT_EQ(asked[0].text, NumberEntryFaultText(NumberEntryFault::IllegalCharacter));
-    }
-    EXPECT_NE(PrefsForm().Text(GadgetPrefFontLabel).find(" - 10pt. - "), std::string::npos)
-        << PrefsForm().Text(GadgetPrefFontLabel);
-    ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
-    Press(GadgetPrefsSave);
-  });
-  EXPECT_EQ(Stored("dsize"), "1000");
+    EXPECT_EQ(Stored("dsize"), "1000");
+  }
 }
 
 // The late-fee section as a German user at 1.25 sees it, holding a stored

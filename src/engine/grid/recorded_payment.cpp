@@ -6,15 +6,15 @@
 #include "money_rounding.h"
 #include "number_text.h"
 #include "regular_payments.h"
-#include "text_scan.h"
-#include "whole_number.h"
 
 namespace {
 
-// The column's text: the kind's letter and the whole hundredths, "" for none.
-constexpr char kReceivedLetter = 'R';
-constexpr char kInterestPaidLetter = 'I';
-// Beyond any amount a schedule holds.
+// The row keeps the record as one number: the whole hundredths times four
+// plus the kind's code; 0 for none.
+constexpr int64_t kReceivedCode = 1;
+constexpr int64_t kInterestPaidCode = 2;
+constexpr int64_t kKindCodes = 4;
+// Beyond any amount a schedule holds, and well within the number's range.
 constexpr int64_t kCentsCap = 100'000'000'000'000;
 
 double ShownAmount(const std::string& text) { return ValLocale(StripThousands(text)); }
@@ -26,22 +26,21 @@ RecordedPayment RecordedAmount(RecordedPayment::Kind kind, double amount) {
 }
 
 RecordedPayment RecordedOf(const AmortizationGrid::Row& row) {
-  const std::string& text = row[ColRecorded];
-  if (text.size() < 2) return {};
-  const RecordedPayment::Kind kind = text[0] == kReceivedLetter       ? RecordedPayment::Kind::Received
-                                     : text[0] == kInterestPaidLetter ? RecordedPayment::Kind::InterestPaid
-                                                                      : RecordedPayment::Kind::None;
+  const int64_t code = row.recorded % kKindCodes;
+  const RecordedPayment::Kind kind = code == kReceivedCode       ? RecordedPayment::Kind::Received
+                                     : code == kInterestPaidCode ? RecordedPayment::Kind::InterestPaid
+                                                                 : RecordedPayment::Kind::None;
   if (kind == RecordedPayment::Kind::None) return {};
-  return {kind, textkit::LeadingNumber(std::string_view(text).substr(1), kCentsCap)};
+  return {kind, row.recorded / kKindCodes};
 }
 
 void Record(AmortizationGrid::Row& row, const RecordedPayment& recorded) {
   if (recorded.kind == RecordedPayment::Kind::None) {
-    row[ColRecorded].clear();
+    row.recorded = 0;
     return;
   }
-  const char letter = recorded.kind == RecordedPayment::Kind::Received ? kReceivedLetter : kInterestPaidLetter;
-  row[ColRecorded] = letter + WholeNumberText(recorded.cents);
+  const int64_t code = recorded.kind == RecordedPayment::Kind::Received ? kReceivedCode : kInterestPaidCode;
+  row.recorded = std::clamp<int64_t>(recorded.cents, 0, kCentsCap) * kKindCodes + code;
 }
 
 void RecordFromFigures(AmortizationGrid& grid, int interestOnly) {

@@ -2,6 +2,7 @@
 // The amortization schedule on screen: one row of texts per payment. It is
 // the store the schedule list mirrors, the reports print and the data file saves.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,14 +20,9 @@ enum GridColumn : int {
   ColBalance = 7,
   ColNoIntPaid = 8,  // accrued interest carried to the next row, "0" when none
   ColStatus = 9,     // status code, a comma and its colour
-  // What the user recorded of the payment, which no recomputation of the row
-  // changes (recorded_payment.h); empty for none. Neither shown nor part of
-  // the row's saved record.
-  ColRecorded = 10,
 };
-inline constexpr int GridColumns = 11;
-// The columns a saved row's record holds: 0 to 9.
-inline constexpr int RecordColumns = ColStatus + 1;
+// The columns a row holds, all of them in its saved record.
+inline constexpr int GridColumns = ColStatus + 1;
 
 // Status codes of column 9: 1 to 7 name the list column a cell edit changed.
 inline constexpr int StatusInserted = 8;
@@ -50,7 +46,15 @@ inline constexpr const char* CaptionScheduleModified =
 
 class AmortizationGrid {
  public:
-  using Row = std::array<std::string, GridColumns>;
+  // A row's texts, and beside them what the user recorded of its payment,
+  // which no recomputation of the row changes (recorded_payment.h): neither
+  // shown nor part of the row's saved record. A number rather than a text
+  // column: a text made every row a tenth larger, and the rows of a long
+  // schedule (100,000 of them) one block too large for the allocator to keep
+  // between loads, so that each load had its memory mapped afresh page by page.
+  struct Row : std::array<std::string, GridColumns> {
+    int64_t recorded = 0;  // 0: nothing recorded
+  };
 
   AmortizationGrid() : rows_(1) {}  // empty: one row of empty texts
 

@@ -83,6 +83,36 @@ TEST_F(Breakeven, LargestCostsKeepEveryDigit) {
   EXPECT_EQ(form.Text(GadgetBreakevenMonths), "499999999995");
 }
 
+// The widest months a cent of savings or a few give, in either locale's
+// separators: every whole digit, and the decimals that are not zeros, as the
+// months of a small refinancing show them ("3.33", "20").
+TEST_F(Breakeven, TheWidestMonthsKeepEveryDigitAndTheirDecimals) {
+  struct Case {
+    const char* lastCost;
+    const char* newPayment;
+    const char* months;
+  };
+  const Case cases[] = {
+      {"999,999,999.99", "1,000.00", "499999999995"},
+      {"999,999,999.98", "999.98", "166666666664.67"},
+      {"999,999,999.99", "999.99", "249999999997.5"},
+      {"999,999,999.99", "999.94", "71428571427.86"},
+  };
+  for (const LocaleSource& locale : {DotLocale(), CommaLocale()}) {
+    LocaleSetup(locale);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(InLocale(c.months));
+      for (GadgetId cost : {GadgetBreakevenCost1, GadgetBreakevenCost2, GadgetBreakevenCost3, GadgetBreakevenCost4})
+        Type(cost, InLocale("999,999,999.99"));
+      Type(GadgetBreakevenCost5, InLocale(c.lastCost));
+      Type(GadgetBreakevenPaymentNow, InLocale("1,000.01"));
+      Type(GadgetBreakevenPaymentNew, InLocale(c.newPayment));
+      ASSERT_TRUE(CalculateBreakeven(form));
+      EXPECT_EQ(form.Text(GadgetBreakevenMonths), InLocale(c.months));
+    }
+  }
+}
+
 TEST_F(Breakeven, HigherNewPaymentKeepsTheButtonsOff) {
   Type(GadgetBreakevenCost1, "1,000.00");
   Type(GadgetBreakevenPaymentNow, "900.00");
