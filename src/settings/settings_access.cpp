@@ -29,6 +29,10 @@ std::string ReadStored(const StoreValue& value, std::string_view programKeyName)
   return RegReadString(RegistryRoot::CurrentUser, StoreKeyPath(value.key, programKeyName), value.name);
 }
 
+std::string ReadStoredWhole(const StoreValue& value, std::string_view programKeyName) {
+  return RegReadWholeString(RegistryRoot::CurrentUser, StoreKeyPath(value.key, programKeyName), value.name);
+}
+
 std::int32_t WriteStored(const StoreValue& value, const std::string& text, std::string_view programKeyName) {
   return RegWriteString(RegistryRoot::CurrentUser, StoreKeyPath(value.key, programKeyName), value.name, text);
 }

@@ -19,5 +19,7 @@ PrefKey PrefKeyOf(const SettingsKey& key, std::string value);
 // As RegReadString, RegWriteString and RegRemoveValue for the current user;
 // the main program's own values need its key name (ProgramKeyName).
 std::string ReadStored(const StoreValue& value, std::string_view programKeyName = {});
+// As RegReadWholeString: the stored text whatever its length.
+std::string ReadStoredWhole(const StoreValue& value, std::string_view programKeyName = {});
 std::int32_t WriteStored(const StoreValue& value, const std::string& text, std::string_view programKeyName = {});
 std::int32_t RemoveStored(const StoreValue& value, std::string_view programKeyName = {});

@@ -27,6 +27,15 @@ bool UsableNames(std::string_view keyPath, std::string_view valueName) {
          valueName.find_first_of("\r\n=") == std::string_view::npos;
 }
 
+std::string ReadStoredText(const std::string& keyPath, const std::string& valueName, std::size_t maxLength) {
+  std::string value;
+  ReadIniFile(SettingsFilePath(), [&](const IniDocument& document) {
+    const auto found = document.Find(Utf8ToCp1252(keyPath), Utf8ToCp1252(valueName));
+    if (found && found->size() <= maxLength) value = *found;
+  });
+  return Cp1252ToUtf8(value);
+}
+
 }  // namespace
 
 std::string SettingsFilePath() {
@@ -35,12 +44,11 @@ std::string SettingsFilePath() {
 }
 
 std::string RegReadString(RegistryRoot, const std::string& keyPath, const std::string& valueName) {
-  std::string value;
-  ReadIniFile(SettingsFilePath(), [&](const IniDocument& document) {
-    const auto found = document.Find(Utf8ToCp1252(keyPath), Utf8ToCp1252(valueName));
-    if (found && found->size() <= kMaxReadLength) value = *found;
-  });
-  return Cp1252ToUtf8(value);
+  return ReadStoredText(keyPath, valueName, kMaxReadLength);
+}
+
+std::string RegReadWholeString(RegistryRoot, const std::string& keyPath, const std::string& valueName) {
+  return ReadStoredText(keyPath, valueName, std::string::npos);
 }
 
 std::int32_t RegWriteString(RegistryRoot, const std::string& keyPath,

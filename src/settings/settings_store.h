@@ -17,6 +17,12 @@ std::string SettingsFilePath();
 std::string RegReadString(RegistryRoot root, const std::string& keyPath,
                           const std::string& valueName);
 
+// The stored text whatever its length, as the report printer reads the page
+// set-up the preview writes: a page header names the loan, which may be longer
+// than RegReadString gives back.
+std::string RegReadWholeString(RegistryRoot root, const std::string& keyPath,
+                               const std::string& valueName);
+
 // 2 written (missing keys are created); 1 the key existed but the value was not
 // written; 0 the key was neither there nor created.
 std::int32_t RegWriteString(RegistryRoot root, const std::string& keyPath,

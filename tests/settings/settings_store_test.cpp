@@ -70,6 +70,15 @@ TEST_F(SettingsStoreTest, TextsOf255CharactersOrMoreReadAsEmpty) {
   EXPECT_EQ(RegReadString(kUser, kKey, "Accents"), e254);
 }
 
+// The whole reading gives back what the limited one refuses.
+TEST_F(SettingsStoreTest, WholeReadingGivesTextsOfAnyLength) {
+  for (const std::string& text : {std::string(255, 'x'), std::string(5000, 'y') + " \u00E9&b", std::string()}) {
+    EXPECT_EQ(RegWriteString(kUser, kKey, "Long", text), 2);
+    EXPECT_EQ(RegReadWholeString(kUser, kKey, "Long"), text);
+  }
+  EXPECT_EQ(RegReadWholeString(kUser, kKey, "Missing"), "");
+}
+
 TEST_F(SettingsStoreTest, RemovingValues) {
   EXPECT_EQ(RegWriteString(kUser, kKey, "MainWidth", "800"), 2);
   EXPECT_EQ(RegWriteString(kUser, kKey, "MainHeight", "600"), 2);

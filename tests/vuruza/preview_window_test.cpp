@@ -40,6 +40,7 @@
 #include "file_dialog_wait.h"
 #include "date_text.h"
 #include "gadget_registry.h"
+#include "header_text_file.h"
 #include "main_window.h"
 #include "message_box_codes.h"
 #include "menu_command_env.h"
@@ -48,6 +49,7 @@
 #include "preview_pictures.h"
 #include "preview_placement.h"
 #include "preview_window.h"
+#include "print_commands.h"
 #include "scaled_run.h"
 #include "open_loan.h"
 #include "settings_store.h"
@@ -329,6 +331,99 @@ TEST_F(PreviewWindowTest, EveryReportPrintsItsTextInAGermanLocale) {
     ASSERT_EQ(text.status, 0) << c.param << text.output;
     for (const std::string& expected : c.texts)
       EXPECT_NE(text.output.find(expected), std::string::npos) << c.param << ": " << expected << "\n" << text.output;
+  }
+}
+
+// Words of `count` characters and more, the last one cut to make the length.
+std::string LongText(const std::string& words, std::size_t count) {
+  std::string text;
+  while (text.size() < count) text += (text.empty() ? "" : " ") + words;
+  text.resize(count);
+  return text;
+}
+
+// A loan with a long name, long borrower lines, a four-line custom header and a
+// long lender's name in the footer, printed as a user does: the print command
+// in the HTML format, the preview's print preview, a PDF file, on both papers.
+// The page set-up then holds a header and a footer longer than a stored text
+// reads back, and each must still print in the margins of every page: its left
+// part shortened, its right part whole.
+TEST_F(PreviewWindowTest, ALongLoanNameKeepsTheHeaderAndFooterOfEveryPrintedPage) {
+  REQUIRE_TOOL("pdftotext");
+  const std::string name = LongText("Refinancing of the harbour warehouse on the north pier Number Twenty", 221);
+  ASSERT_EQ(name.size(), 221u);
+  shell_->form.SetText(GadgetLoanName, name);
+  for (int id = GadgetBorrowerName; id <= GadgetAccountNumber; ++id)
+    shell_->form.SetText(static_cast<GadgetId>(id), LongText("Borrower line of the cooperative", 120));
+  {
+    std::ofstream header(TempHeaderPath(Program.ProgramFolder), std::ios::binary);
+    for (int line = 1; line <= 4; ++line)
+      header << 'h' << line << '=' << LongText("Custom header line of the lender's own", 200) << "~Arial~12~1~0~0~1\r\n";
+  }
+  shell_->form.SetState(GadgetDefaultHeader, 0);
+  shell_->form.SetState(GadgetCustomHeader, 1);
+  ZideriInfo[0] = LongText("Harbour Savings and Loan Association of the Northern Coast", 240);
+  PrefNameFooter = 1;
+  shell_->form.SetState(GadgetUsePdf, 0);
+  for (int month = 0; month < 96; ++month) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d/20/%04d", month % 12 + 1, 2014 + month / 12);
+    shell_->form.AppendListRow(GadgetScheduleGrid,
+                               {"", date, "7.2500", "923.57", "725.00", "73.57", "125.00", "0.00", "119,926.43"});
+  }
+  for (const int summary : {0, 1}) {
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+      SCOPED_TRACE((summary ? "summary on " : "schedule on ") + QPageSize::name(paper).toStdString());
+      shell_->form.SetState(GadgetStyleColumnar, 1 - summary);
+      shell_->form.SetState(GadgetStyleSummary, summary);
+      const std::string pdf = File("printed.pdf");
+      std::filesystem::remove(pdf);
+      bool printed = false;
+      QTimer user;
+      QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* preview = WindowWidget(WindowReportPreview);
+        if (printed || !preview || !preview->isVisible()) return;
+        printed = true;
+        OnPrintPreview([&](QPrintPreviewDialog& page) {
+          page.printer()->setPageSize(QPageSize(paper));
+          page.printer()->setOutputFormat(QPrinter::PdfFormat);
+          page.printer()->setOutputFileName(QString::fromStdString(pdf));
+          page.findChild<QPrintPreviewWidget*>()->print();
+        });
+        preview->close();
+      });
+      user.start(10);
+      PrintScheduleCommand(*bench);
+      user.stop();
+      ASSERT_TRUE(printed);
+      const std::vector<pdftest::PdfWord> words = pdftest::PdfWords(pdf);
+      ASSERT_FALSE(words.empty());
+      const int pages = words.back().page;
+      if (!summary) {
+        EXPECT_GT(pages, 1);
+      }
+      const double height = QPageSize(paper).size(QPageSize::Point).height();
+      for (int page = 1; page <= pages; ++page) {
+        // The margins: 1 inch at the top, 0.75 inch at the foot.
+        std::vector<std::string> top, foot;
+        for (const pdftest::PdfWord& word : words) {
+          if (word.page != page) continue;
+          if (word.yMax <= 72) top.push_back(word.text);
+          if (word.yMin >= height - 54) foot.push_back(word.text);
+        }
+        const std::string date = FormatDate64Locale(Date64Now());
+        const std::vector<std::string> header{"Refinancing", "of", "the", "harbour"};
+        const std::vector<std::string> footer{"Harbour", "Savings"};
+        const std::vector<std::string> pageOf{"Page", std::to_string(page), "of", std::to_string(pages)};
+        ASSERT_GE(top.size(), 6u) << "page " << page;
+        EXPECT_TRUE(std::equal(header.begin(), header.end(), top.begin())) << "page " << page;
+        EXPECT_EQ(std::vector<std::string>(top.end() - 2, top.end()), (std::vector<std::string>{"Printed", date}))
+            << "page " << page;
+        ASSERT_GE(foot.size(), 6u) << "page " << page;
+        EXPECT_TRUE(std::equal(footer.begin(), footer.end(), foot.begin())) << "page " << page;
+        EXPECT_EQ(std::vector<std::string>(foot.end() - 4, foot.end()), pageOf) << "page " << page;
+      }
+    }
   }
 }
 

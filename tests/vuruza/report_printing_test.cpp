@@ -475,6 +475,75 @@ TEST(ReportPrintingTest, LongNamesAreShortenedBetweenWordsInThePageLinesOfEveryP
 }
 
 
+// A heading printed at the foot of a page, above the page's end, with what it
+// heads below that end: the top margin is set so that the page ends between
+// the heading and its first following line, and a little above and below.
+// Each heading then prints on the page of what it heads.
+TEST(ReportPrintingTest, AHeadingGoesToThePageOfWhatItHeads) {
+  REQUIRE_TOOL("pdftotext");
+  ShellTestApp();
+  LocaleSetup(DotLocale());
+  ReportInput input = LoanOfLikePayments(
+      "Harbour", "100,000.00", 8,
+      {"", "6.0000", "599.55", "500.00", "99.55", "0.00", "0.00", "99,900.45", "0"});
+  input.options.commentsOnSchedule = input.options.commentsOnSummary = true;
+  input.options.comments[0] = {"Balloon payment due after the twelfth payment", "0"};
+  input.options.comments[1] = {"Rates reviewed yearly", "1"};
+  BreakevenTexts breakeven;
+  breakeven.name = "Harbour";
+  breakeven.step1 = "STEP 1 - Enter your actual/estimated refinancing closing costs:";
+  breakeven.step2 = "STEP 2 - Compute your monthly savings:";
+  breakeven.labels = {"Loan fees and points:", "Credit reports:", "Title searches:", "Appraisal fees:", "Other:",
+                      "Current monthly payment:", "Estimated monthly payment after refinancing:"};
+  breakeven.values = {"1,000.00", "50.00", "200.00", "300.00", "0.00", "900.00", "800.00"};
+  breakeven.total = "1,550.00";
+  breakeven.savings = "100.00";
+  breakeven.months = "15.50";
+  struct Heading {
+    HtmlReportKind kind;
+    const char* word;      // a word of the heading,
+    int occurrence;        // which one of the report's words of that text
+    const char* follower;  // the first word of what it heads, found once in the report
+  } headings[] = {{HtmlReportKind::Schedule, "ADDITIONAL", 0, "Balloon"},
+                  {HtmlReportKind::Summary, "ADDITIONAL", 0, "Balloon"},
+                  {HtmlReportKind::Breakeven, "STEP", 0, "Loan"},
+                  {HtmlReportKind::Breakeven, "STEP", 1, "Current"}};
+  QTemporaryDir dir;
+  for (const Heading& h : headings) {
+    for (const double size : {10.0, 16.0}) {
+      SCOPED_TRACE(std::string(h.word) + " " + std::to_string(h.occurrence) + " in " +
+                   std::to_string(static_cast<int>(h.kind)) + " at " + std::to_string(size));
+      HtmlLook look;
+      look.fontSize = size;
+      const std::string html = ComposeReportHtml(h.kind, "Report", look, input, breakeven).html;
+      PageSetupValues setup = ReportPageSetup(h.kind, input.loan.name, "", false);
+      const auto printedAt = [&](double topMargin) {
+        setup[4] = std::to_string(topMargin / 72);
+        const std::vector<PdfWord> words = PrintedWords(html, QPageSize::A4, setup, dir);
+        std::vector<PdfWord> found(2);
+        int seen = 0;
+        for (const PdfWord& word : words) {
+          if (word.text == h.word && seen++ == h.occurrence) found[0] = word;
+          if (word.text == h.follower && found[1].page == 0) found[1] = word;
+        }
+        return found;
+      };
+      // Where both stand, seen from the body's top, with the page's end far below.
+      const std::vector<PdfWord> high = printedAt(36);
+      ASSERT_EQ(high[0].page, 1);
+      ASSERT_EQ(high[1].page, 1);
+      const double height = QPageSize(QPageSize::A4).size(QPageSize::Point).height();
+      const double between = (high[0].yMax + high[1].yMax) / 2 - 36;
+      for (const double offset : {-4.0, 0.0, 4.0}) {
+        const std::vector<PdfWord> placed = printedAt(height - 54 - between + offset);
+        ASSERT_GT(placed[0].page, 0) << offset;
+        EXPECT_EQ(placed[0].page, placed[1].page) << offset;
+      }
+    }
+  }
+}
+
+
 // The size in points a word is printed in, from its height beside that of
 // `reference`, printed in `referencePoints` of the same face.
 double PointsOf(const PdfWord& word, const PdfWord& reference, double referencePoints) {

@@ -46,6 +46,12 @@ PageSetupValues ReadPageSetup() {
   return values;
 }
 
+PageSetupValues ReadPrintingPageSetup() {
+  PageSetupValues values;
+  for (int i = 0; i < 7; ++i) values[i] = ReadStoredWhole(settings::PageSetup[i]);
+  return values;
+}
+
 void SetBrowserPageSetup(int mode, const PageSetupValues& values) {
   Saved& saved = Kept();
   if (!saved.read) {

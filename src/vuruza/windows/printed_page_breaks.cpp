@@ -4,8 +4,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTextLayout>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,6 +39,7 @@ void SplitAt(QTextCursor& cursor, int position) {
   QTextBlockFormat before = whole, after = whole;
   before.setBottomMargin(0);
   after.setTopMargin(0);
+  after.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
   cursor.setBlockFormat(before);
   if (position > cursor.block().position() &&
       cursor.document()->characterAt(position - 1) == QChar::LineSeparator) {
@@ -46,9 +49,93 @@ void SplitAt(QTextCursor& cursor, int position) {
   cursor.insertBlock(after);
 }
 
+// Where a paragraph's text goes on at or after `from`, past blanks and line
+// breaks; -1 when nothing is left.
+int TextFrom(const QTextBlock& block, int from) {
+  const QString text = block.text();
+  for (int at = from; at < text.size(); ++at)
+    if (!text.at(at).isSpace()) return at;
+  return -1;
+}
+
+// A paragraph or a cell whose first text is an emphasised line ended by a
+// line break ("*** ADDITIONAL INFORMATION ***" over the comments, a caption
+// over its table below the blank lines that set it apart) opens with a
+// heading: that line, bold or italic throughout. Offsets in the paragraph's
+// text; `end` at the line break.
+struct Heading {
+  int start = -1, end = -1;
+};
+
+Heading HeadingOf(const QTextBlock& block) {
+  const int start = TextFrom(block, 0);
+  if (start < 0) return {};
+  const int end = static_cast<int>(block.text().indexOf(QChar::LineSeparator, start));
+  if (end < 0) return {};
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    const int from = fragment.position() - block.position(), to = from + fragment.length();
+    if (to <= start || fragment.text().trimmed().isEmpty()) continue;
+    if (from >= end) break;
+    const QTextCharFormat format = fragment.charFormat();
+    if (format.fontWeight() < QFont::Bold && !format.fontItalic()) return {};
+  }
+  return {start, end};
+}
+
+// The first text after a heading that ends at `end`: in the same paragraph,
+// else in the next paragraph with any (the first cell of the table it heads).
+std::pair<QTextBlock, int> WhatFollows(const QTextBlock& block, int end) {
+  if (const int at = TextFrom(block, end + 1); at >= 0) return {block, at};
+  for (QTextBlock next = block.next(); next.isValid(); next = next.next())
+    if (const int at = TextFrom(next, 0); at >= 0) return {next, at};
+  return {QTextBlock(), -1};
+}
+
+// The page of the line holding character `at` of `block`'s text.
+int PageAt(const QTextDocument& document, const QTextBlock& block, int at) {
+  const QTextLayout& lines = *block.layout();
+  const QTextLine line = lines.lineForTextPosition(at);
+  const double top = document.documentLayout()->blockBoundingRect(block).top() - lines.boundingRect().top();
+  return static_cast<int>(std::floor((top + (line.isValid() ? line.y() : 0)) / document.pageSize().height()));
+}
+
+// The document position of the first heading printed on another page than
+// the text it heads; -1 when there is none.
+int HeadingLeftAlone(const QTextDocument& document) {
+  document.documentLayout()->documentSize();  // laid out to the end
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const Heading heading = HeadingOf(block);
+    if (heading.start < 0) continue;
+    const auto [follower, at] = WhatFollows(block, heading.end);
+    if (follower.isValid() && PageAt(document, block, heading.start) < PageAt(document, follower, at))
+      return block.position() + heading.start;
+  }
+  return -1;
+}
+
+// A heading goes to the page of what it heads: a page break before each
+// heading left at the foot of a page, the blank lines above it staying there,
+// until none is left so.
+void KeepHeadingsWithWhatTheyHead(QTextDocument& document) {
+  QTextCursor cursor(&document);
+  for (int at = HeadingLeftAlone(document); at >= 0; at = HeadingLeftAlone(document)) {
+    cursor.setPosition(at);
+    // One moved already that still stands alone is taller than the rest of a
+    // page: moving it again would not help.
+    if (cursor.atBlockStart() && (cursor.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+      return;
+    if (!cursor.atBlockStart()) SplitAt(cursor, at);
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.setBlockFormat(format);
+  }
+}
+
 }  // namespace
 
 void SplitBlocksAtPageBreaks(QTextDocument& document) {
+  KeepHeadingsWithWhatTheyHead(document);
   // A split may move what follows (a line break that ended a line is gone):
   // the pages are looked at again until no paragraph runs on, each round
   // settling at least the first page that had one.

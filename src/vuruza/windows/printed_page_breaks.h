@@ -5,6 +5,11 @@
 // away on paper, yet written into the file above the page's top, where a PDF
 // reader's search and text extraction find it a second time. Such a paragraph
 // is split where its page ends, so that each piece lies on one page.
+//
+// The toolkit knows no heading kept with what follows it: a paragraph or cell
+// that opens with an emphasised line ended by a line break (the comments'
+// "*** ADDITIONAL INFORMATION ***", a caption over its table) starts on the
+// next page when that line would stand alone at the foot of one.
 class QTextDocument;
 
 // `document` has its paint device and page size already.
