@@ -28,8 +28,10 @@ class PlaceAsShown : public QObject {
     setObjectName(kPlacerName);
     if (window.isVisible()) PlaceSoon();
     else window.installEventFilter(this);
-    if (window_ && !window_->isExposed()) window_->installEventFilter(this);
-    else PlaceSoon(true);
+    // A window just hidden may still count as exposed until the window system
+    // has taken it off the screen: only a shown one is on the screen.
+    if (window.isVisible() && window_ && window_->isExposed()) PlaceSoon(true);
+    else if (window_) window_->installEventFilter(this);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
