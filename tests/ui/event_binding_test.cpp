@@ -517,4 +517,34 @@ TEST_F(TypedPasteTest, TheContextMenusPasteAndADropGoInAsTyped) {
   EXPECT_EQ(first->text().toStdString(), "34");
 }
 
+// The text dropped on `field` at its start; whether it was taken.
+bool DropOn(QLineEdit* field, const char* text) {
+  QMimeData data;
+  data.setText(text);
+  QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(field, &enter);
+  QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(field, &drop);
+  return drop.isAccepted();
+}
+
+// A text dragged from another program, whose press made it the active one,
+// goes in as typed, its field's window coming forward with the field focused;
+// while a modal window stands over the field's window, no drop goes in.
+TEST_F(TypedPasteTest, ADropFromAnotherWindowGoesInUnlessAModalWindowStandsOver) {
+  QWidget other;
+  ShowAndActivate(other);
+  first->clear();
+  EXPECT_TRUE(DropOn(first, "34"));
+  EXPECT_EQ(first->text().toStdString(), "34");
+  EXPECT_TRUE(window->isActiveWindow());
+  EXPECT_EQ(QApplication::focusWidget(), first);
+  QWidget modal;
+  modal.setWindowModality(Qt::ApplicationModal);
+  ShowAndActivate(modal);
+  EXPECT_FALSE(DropOn(first, "5"));
+  EXPECT_EQ(first->text().toStdString(), "34");
+  EXPECT_EQ(QApplication::activeWindow(), &modal);
+}
+
 }  // namespace

@@ -119,6 +119,24 @@ TextDrag g_drag;
 
 // Holds one widget's bindings and turns the Qt events and signals of the widget
 // (and of the inner widgets that stand for it) into handler calls.
+// Whether a modal window other than `widget`'s own (or one its window is
+// part of) stands over it, so that it takes no input.
+bool BlockedByModalWindow(const QWidget& widget) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return false;
+  for (const QWidget* window = widget.window(); window;
+       window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+    if (window == modal) return false;
+  return true;
+}
+
+// Makes `window` the active one at once, as the window system makes it on
+// its request a moment later.
+void BringForward(QWidget& window) {
+  window.activateWindow();
+  if (!window.isActiveWindow()) QApplication::setActiveWindow(&window);
+}
+
 class Binder : public QObject {
  public:
   explicit Binder(QWidget* widget) : QObject(widget), widget_(widget) {
@@ -572,14 +590,22 @@ class Binder : public QObject {
     return true;
   }
 
-  // A text dropped on the field is the user's edit of it: the field takes the
-  // focus first, so that what checks its edits checks the drop too (a drop it
-  // cannot take the focus for, its window not active, is refused), and the
-  // text goes in where it is dropped. A drop refused leaves the text with its
-  // source.
+  // A text dropped on the field is the user's edit of it, dragged from this
+  // program or from another, which the press that started the drag made the
+  // active one: the field's window comes forward and the field takes the focus,
+  // as a click on it would, so that what checks its edits checks the drop too
+  // (a field left may keep the focus, and the drop is refused), and the text
+  // goes in where it is dropped. While a modal window stands over the field's
+  // window, a drop is refused as a click would be. A drop refused leaves the
+  // text with its source.
   bool OnTextDrop(QObject* obj, QDropEvent* ev) {
     QLineEdit* edit = TypingFiltered(obj);
     if (!edit || !ev->mimeData() || !ev->mimeData()->hasText()) return false;
+    if (!edit->isEnabled() || BlockedByModalWindow(*edit)) {
+      ev->ignore();
+      return true;
+    }
+    if (!edit->isActiveWindow()) BringForward(*edit->window());
     if (!edit->hasFocus()) edit->setFocus(Qt::MouseFocusReason);
     QPointer<QLineEdit> alive(edit);
     if (!alive || !edit->hasFocus()) {

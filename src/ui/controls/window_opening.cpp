@@ -17,35 +17,44 @@ namespace {
 
 constexpr const char* kPlacerName = "vantorelPlaceAsShown";
 
-// Works out a window's place once more after it first shows (or now, when it
-// is showing already): then its frame is known, and the layout has given it
-// its final size.
+// Works out a window's place once more as it first shows, when the layout has
+// given it its final size, and again when the window system first shows it on
+// the screen (or now, when it is on the screen already): a window manager has
+// framed it by then, and only then is its frame known.
 class PlaceAsShown : public QObject {
  public:
-  PlaceAsShown(QWidget& window, std::function<void()> place) : QObject(&window), place_(std::move(place)) {
+  PlaceAsShown(QWidget& window, std::function<void()> place)
+      : QObject(&window), window_(window.windowHandle()), place_(std::move(place)) {
     setObjectName(kPlacerName);
     if (window.isVisible()) PlaceSoon();
     else window.installEventFilter(this);
+    // A window just hidden may still count as exposed until the window system
+    // has taken it off the screen: only a shown one is on the screen.
+    if (window.isVisible() && window_ && window_->isExposed()) PlaceSoon(true);
+    else if (window_) window_->installEventFilter(this);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show && watched != window_) {
       watched->removeEventFilter(this);
       PlaceSoon();
+    } else if (event->type() == QEvent::Expose && watched == window_ && window_->isExposed()) {
+      watched->removeEventFilter(this);
+      PlaceSoon(true);
     }
     return false;
   }
 
  private:
-  // Once the show has reached the window system, which may have framed and
-  // placed the window by then.
-  void PlaceSoon() {
-    QTimer::singleShot(0, this, [this] {
+  // Once the event has been dealt with; the last time when `last`.
+  void PlaceSoon(bool last = false) {
+    QTimer::singleShot(0, this, [this, last] {
       place_();
-      deleteLater();
+      if (last) deleteLater();
     });
   }
 
+  QPointer<QWindow> window_;
   std::function<void()> place_;
 };
 
@@ -60,11 +69,20 @@ bool Placeable(const QWidget& window) {
   return !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
+// A window the window manager leaves without a frame of its own: its frame
+// is its client area.
+bool Unframed(const QWidget& window) {
+  const Qt::WindowFlags flags = window.windowFlags();
+  const Qt::WindowType type = window.windowType();
+  return (flags & (Qt::FramelessWindowHint | Qt::BypassWindowManagerHint)) || type == Qt::Popup ||
+         type == Qt::ToolTip || type == Qt::SplashScreen;
+}
+
 // The frame a window has, or, before the window manager has framed it, the
-// one it will get, taken to be like `like`'s.
+// one it will get, taken to be like `like`'s; none for a window left unframed.
 QMargins ExpectedFrame(const QWidget& window, const QWidget* like) {
   const QMargins own = FrameMargins(window);
-  if (!own.isNull() || !like) return own;
+  if (!own.isNull() || !like || Unframed(window)) return own;
   return FrameMargins(*like);
 }
 

@@ -3,11 +3,13 @@
 // or at a place the user had it, and always wholly on a screen. A place is the
 // frame's, in the toolkit's units at every screen scale.
 //
-// A window's frame and its final size are known only once it shows, and a
+// A window's final size is known only once it shows, and its frame only once
+// the window manager has framed it, which may come after the show; and a
 // window manager may put a new window where its own rules say rather than
-// where it was asked to: the place is worked out before the window shows, and
-// again, with its own frame and size, once it has shown. A window manager
-// honours a move of a window it already shows.
+// where it was asked to: the place is worked out before the window shows, as
+// it shows, and again, with its own frame, once it is on the screen. A window
+// manager honours a move of a window it already shows. A window without a
+// frame (the About box) is placed by its client area.
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
