@@ -107,6 +107,15 @@ TEST_F(FolderFileListTest, FollowsItsFolderMovedAwayOrRemovedAndMadeAgain) {
     std::filesystem::rename(folder + ".moved", folder);
     ASSERT_TRUE(relisted.Next());
     EXPECT_EQ(Shown(), (QStringList{"[x] a.vnx", "[x] b.vnx"}));
+    // Moved away and back before the list has seen either: no name changed
+    // there, and it is still followed.
+    std::filesystem::rename(folder, folder + ".moved");
+    std::filesystem::rename(folder + ".moved", folder);
+    File(folder + "/c.vnx");
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(Shown(), (QStringList{"[x] a.vnx", "[x] b.vnx", "[x] c.vnx"}));
+    std::filesystem::remove(folder + "/c.vnx");
+    ASSERT_TRUE(relisted.Next());
 
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(relisted.Next());
