@@ -142,6 +142,7 @@ TEST_F(BackupTabTest, TheDataFileListFollowsTheDataFolder) {
     EXPECT_EQ(EntryNames(Path("Data/loans.zip")),
               (std::vector<std::string>{Path("Data/" + c.copied), Path("Data/Deviru.daz")}));
 
+    read.Restart();  // the backup written there may have been read
     for (const std::string& name : {c.copied, std::string("smith.vnx"), std::string("loans.zip")})
       fs::remove(Path("Data/" + name));
     ASSERT_TRUE(read.Next());

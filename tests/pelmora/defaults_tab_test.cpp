@@ -116,7 +116,7 @@ TEST_F(DefaultsTabTest, AFolderNamedInWindows1252BytesCanBeTheDefault) {
   const QModelIndex data = tree->currentIndex();
   ASSERT_EQ(data.data().toString().toStdString(), "Data");
   QTest::keyClick(tree, Qt::Key_Right);  // opens the folder
-  QTest::qWaitFor([&] { return tree->model()->rowCount(data) > 0; }, kEventDeadlineMs);
+  WaitUntil([&] { return tree->model()->rowCount(data) > 0; });
   QTest::keyClick(tree, Qt::Key_Down);
   EXPECT_EQ(tree->currentIndex().data().toString(), QString::fromUtf8("caf\u00E9"));
   QTest::keyClick(tree, Qt::Key_Return);

@@ -64,12 +64,12 @@ TEST_F(MainWindow, TheSingleFileOptionChangesTheFirstStepButKeepsTheLists) {
 
 TEST_F(MainWindow, AltKeysChooseTheModes) {
   QTest::keyClick(window_.get(), Qt::Key_D, Qt::AltModifier);
-  QTest::qWaitFor([] { return GadgetWidget(GadgetSingleFileOption)->hasFocus(); }, kEventDeadlineMs);
+  WaitUntil([] { return GadgetWidget(GadgetSingleFileOption)->hasFocus(); });
   EXPECT_TRUE(Gadget<QRadioButton>(GadgetSingleFileOption)->isChecked());
   EXPECT_TRUE(GadgetWidget(GadgetSingleFileOption)->hasFocus());
   EXPECT_EQ(Converter.ConverterStep, 1);
   QTest::keyClick(window_.get(), Qt::Key_A, Qt::AltModifier);
-  QTest::qWaitFor([] { return Gadget<QRadioButton>(GadgetAllFilesOption)->isChecked(); }, kEventDeadlineMs);
+  WaitUntil([] { return Gadget<QRadioButton>(GadgetAllFilesOption)->isChecked(); });
   EXPECT_TRUE(Gadget<QRadioButton>(GadgetAllFilesOption)->isChecked());
   EXPECT_EQ(Converter.ConverterStep, 0);
 }

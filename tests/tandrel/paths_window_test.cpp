@@ -386,8 +386,7 @@ TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
   ClickButton(GadgetWidget(GadgetSingleFileOption));
   Run([&](QWidget& window) {
     // The trees scroll their choices into sight once they are laid out.
-    QTest::qWaitFor([] { return CurrentNameInView(GadgetOldTree) && CurrentNameInView(GadgetTargetTree); },
-                    kEventDeadlineMs);
+    WaitUntil([] { return CurrentNameInView(GadgetOldTree) && CurrentNameInView(GadgetTargetTree); });
     for (int id : {GadgetOldTree, GadgetTargetTree}) {
       const auto* tree = Gadget<QTreeView>(id);
       const QRect shown(tree->visualRect(tree->currentIndex()).topLeft(), tree->sizeHintForIndex(tree->currentIndex()));
@@ -397,7 +396,7 @@ TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
     }
     EXPECT_EQ(TreePath(GadgetTargetTree), DataFolder());
     ASSERT_TRUE(SelectTreePath(GadgetOldTree, deep + name));
-    QTest::qWaitFor([] { return CurrentNameInView(GadgetOldTree); }, kEventDeadlineMs);
+    WaitUntil([] { return CurrentNameInView(GadgetOldTree); });
     const auto* tree = Gadget<QTreeView>(GadgetOldTree);
     const QModelIndex file = tree->currentIndex();
     EXPECT_EQ(file.data().toString().toStdString(), name);
@@ -422,7 +421,7 @@ TEST_F(PathsWindow, TheNameChosenByKeysStaysInSightHoweverDeep) {
   Converter.OldFolder = deep;
   ClickButton(GadgetWidget(GadgetSingleFileOption));
   Run([&](QWidget& window) {
-    QTest::qWaitFor([] { return CurrentNameInView(GadgetOldTree); }, kEventDeadlineMs);
+    WaitUntil([] { return CurrentNameInView(GadgetOldTree); });
     EXPECT_TRUE(CurrentNameInView(GadgetOldTree));
     QWidget* oldTree = GadgetWidget(GadgetOldTree);
     QTest::keyClick(oldTree, Qt::Key_Right);
@@ -467,12 +466,10 @@ TEST_F(PathsWindow, ALongPathShowsWholeOrScrolls) {
   Run([&](QWidget& window) {
     ASSERT_TRUE(SelectTreePath(GadgetOldTree, deep));
     ASSERT_TRUE(SelectTreePath(GadgetTargetTree, deep));
-    QTest::qWaitFor(
-        [&] {
-          return std::ranges::all_of(std::array{GadgetOldPathText, GadgetTargetPathText},
-                                     [&](int box) { return ShowsWhole(box, deep) && EndInSight(box); });
-        },
-        kEventDeadlineMs);
+    WaitUntil([&] {
+      return std::ranges::all_of(std::array{GadgetOldPathText, GadgetTargetPathText},
+                                 [&](int box) { return ShowsWhole(box, deep) && EndInSight(box); });
+    });
     for (int box : {GadgetOldPathText, GadgetTargetPathText}) {
       EXPECT_TRUE(ShowsWhole(box, deep));
       EXPECT_TRUE(EndInSight(box));
@@ -481,8 +478,7 @@ TEST_F(PathsWindow, ALongPathShowsWholeOrScrolls) {
     Grab(window, "tandrel_paths_window_long_path.png");
     // A short path shows whole, with no scroll bar.
     ASSERT_TRUE(SelectTreePath(GadgetTargetTree, DataFolder()));
-    QTest::qWaitFor([] { return ShowsWhole(GadgetTargetPathText, DataFolder()) && EndInSight(GadgetTargetPathText); },
-                    kEventDeadlineMs);
+    WaitUntil([&] { return ShowsWhole(GadgetTargetPathText, DataFolder()) && EndInSight(GadgetTargetPathText); });
     EXPECT_TRUE(ShowsWhole(GadgetTargetPathText, DataFolder()));
     EXPECT_TRUE(EndInSight(GadgetTargetPathText));
     ClickButton(GadgetWidget(GadgetPathsCancelButton));
@@ -556,8 +552,8 @@ TEST_F(PathsWindow, TheTreesAndTheFileListFollowTheDisk) {
       std::filesystem::remove(root + c.gone);
       CopyFixture("v6_monthly.vnx", OldFolder() + c.copied);
       std::filesystem::remove(OldFolder() + "a.vnx");
-      ASSERT_TRUE(oldRead.Next());
-      ASSERT_TRUE(targetRead.Next());
+      ASSERT_TRUE(oldRead.Next({root}));
+      ASSERT_TRUE(targetRead.Next({root}));
       ASSERT_TRUE(filesRead.Next());
       for (const FolderTree* tree : {oldTree, targetTree}) {
         const QStringList names = NamesBelow(*tree, root);
@@ -581,8 +577,9 @@ TEST_F(PathsWindow, TheTreesAndTheFileListFollowTheDisk) {
       // and the list follows the folder chosen.
       std::filesystem::remove_all(made);
       std::filesystem::remove_all(OldFolder());
-      ASSERT_TRUE(targetRead.Next());
-      ASSERT_TRUE(oldRead.Next());
+      ASSERT_TRUE(targetRead.Next({root}));
+      ASSERT_TRUE(oldRead.Next({root}));
+      ASSERT_TRUE(filesRead.Next());
       EXPECT_EQ(TreePath(GadgetTargetTree), made);
       EXPECT_EQ(Text(GadgetTargetPathText), FileNameUtf8(made));
       EXPECT_EQ(TreePath(GadgetOldTree), OldFolder());
@@ -611,8 +608,8 @@ TEST_F(PathsWindow, NothingIsReadAgainWhileNothingChanges) {
 
     std::filesystem::create_directories(root_ / "made");
     CopyFixture("v6_monthly.vnx", OldFolder() + "c.vnx");
-    ASSERT_TRUE(oldRead.Next());
-    ASSERT_TRUE(targetRead.Next());
+    ASSERT_TRUE(oldRead.Next({root}));
+    ASSERT_TRUE(targetRead.Next({root}));
     ASSERT_TRUE(filesRead.Next());
     EXPECT_EQ(oldRead.After(800), 0);
     EXPECT_EQ(targetRead.After(0), 0);

@@ -71,8 +71,7 @@ TEST_F(StartButton, ALongTargetPathShowsWholeOrScrolls) {
   std::filesystem::create_directories(target);
   ChoosePaths(OldFolder(), target);
   ASSERT_EQ(Converter.ConverterStep, 2);
-  QTest::qWaitFor([&] { return ShowsWhole(GadgetInstructions, Shown(ArmedInstructions(2, target, true))); },
-                  kEventDeadlineMs);
+  WaitUntil([&] { return ShowsWhole(GadgetInstructions, Shown(ArmedInstructions(2, target, true))); });
   EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(ArmedInstructions(2, target, true))));
   EXPECT_TRUE(LinesShowWhole(GadgetInstructions));
   Grab(*window_, "tandrel_armed_long_path.png");
@@ -551,7 +550,7 @@ testing::AssertionResult OpenAndClick(int treeGadget, const QString& shown) {
       listed << tree->model()->index(row, 0, folder).data().toString();
     return listed.contains(shown);
   };
-  QTest::qWaitFor(lists, kEventDeadlineMs);
+  WaitUntil(lists);
   const qsizetype row = listed.indexOf(shown);
   if (row < 0) return testing::AssertionFailure() << "listed: " << listed.join(", ").toStdString();
   const QModelIndex entry = tree->model()->index(static_cast<int>(row), 0, folder);

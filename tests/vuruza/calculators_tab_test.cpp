@@ -307,8 +307,7 @@ TEST_F(CalculatorsTabTest, BreakevenRunAndItsPrintRequest) {
   Press(GadgetBreakevenPrint);
   // The please-wait window goes, and the main window comes back, with the next events.
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-  QTest::qWaitFor([&] { return !shell_->ui.PleaseWaitOpen() && Focused() == GadgetWidget(GadgetBreakevenCost1); },
-                  kEventDeadlineMs);
+  WaitUntil([&] { return !shell_->ui.PleaseWaitOpen() && Focused() == GadgetWidget(GadgetBreakevenCost1); });
   EXPECT_TRUE(asked);
   EXPECT_EQ(Session.FormParam, "");
   EXPECT_FALSE(shell_->ui.PleaseWaitOpen());

@@ -227,7 +227,7 @@ TEST_F(CouponDesignWindowTest, SaveWritesTheSevenKeysAndTheDesignInMemory) {
       ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
       // The shortcut's click is animated: Save comes, and closes the window, a moment later.
-      QTest::qWaitFor([&window] { return !window.isVisible(); }, kEventDeadlineMs);
+      WaitUntil([&window] { return !window.isVisible(); });
     });
     EXPECT_EQ(answer, "SAVE") << c.what;
     std::vector<std::string> stored;

@@ -266,7 +266,7 @@ TEST_F(FieldProtocolTest, ABoxDuringOneCheckRunsNoOtherCheck) {
   answer.start(20);
   Focus(GadgetInterestRate);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-  QTest::qWaitFor([&] { return !shown.empty() && Focused() == GadgetWidget(GadgetLoanAmount); }, kEventDeadlineMs);
+  WaitUntil([&] { return !shown.empty() && Focused() == GadgetWidget(GadgetLoanAmount); });
   answer.stop();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "A negative number cannot be entered into this field... please try again.");

@@ -293,7 +293,8 @@ TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
       EXPECT_TRUE(tree->currentItem()->isSelected());
       // Once the readings of the removal are over, the folder gone is not
       // looked for again and again.
-      ASSERT_TRUE(QTest::qWaitFor([&] { return sinceRead.elapsed() >= 500; }, kEventDeadlineMs)) << "the tree kept reading";
+      ASSERT_TRUE(QTest::qWaitFor([&] { return sinceRead.elapsed() >= 500; }, kEventDeadlineMs))
+          << "the tree kept reading";
       Relistings read(tree, root);
       EXPECT_EQ(read.After(1000), 0);
       ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());

@@ -526,7 +526,7 @@ TEST_F(PreviewWindowTest, OpensWideEnoughForTheReport) {
     ASSERT_NE(window, nullptr);
     auto* browser = qobject_cast<QTextBrowser*>(GadgetWidget(GadgetPreviewBrowser));
     // The report is laid out with the events after the window shows.
-    QTest::qWaitFor([browser] { return browser->verticalScrollBar()->maximum() > 0; }, kEventDeadlineMs);
+    WaitUntil([browser] { return browser->verticalScrollBar()->maximum() > 0; });
     ASSERT_GT(browser->verticalScrollBar()->maximum(), 0);
     overflow = browser->horizontalScrollBar()->maximum();
     frame = window->frameGeometry();

@@ -93,12 +93,10 @@ TEST_P(QuestionsBesideLoanFormTest, ChoosingVariableRate) {
     windowOverForm = OverForm(dialog);
     ClickButton(GadgetWidget(GadgetVarAccept));
     // Its question asked and answered.
-    QTest::qWaitFor(
-        [&] {
-          return !seen_.empty() && seen_.back().title == "Please verify entries..." &&
-                 !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        },
-        kEventDeadlineMs);
+    WaitUntil([&] {
+      return !seen_.empty() && seen_.back().title == "Please verify entries..." &&
+             !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    });
     ClickButton(GadgetWidget(GadgetVarCancel));
   });
   answering_.start();

@@ -261,7 +261,7 @@ TEST_F(ScheduleButtonsTest, FieldsThatPassTheFocusOnLeaveNothingSelected) {
     bool differenceSelected = true;
     WhenActive(WindowIntOnlyPayment, [&](QWidget& dialog) {
       // The opening dialog gives its first field the focus with the events after it shows.
-      QTest::qWaitFor([] { return QApplication::focusWidget() == Field(GadgetIntOnlyPaid); }, kEventDeadlineMs);
+      WaitUntil([] { return QApplication::focusWidget() == Field(GadgetIntOnlyPaid); });
       first = GadgetIdOf(QApplication::focusWidget());
       QTest::keyClick(Field(GadgetIntOnlyPaid), Qt::Key_Tab);
       afterDifference = GadgetIdOf(QApplication::focusWidget());
@@ -317,7 +317,7 @@ TEST_F(ScheduleButtonsTest, ShiftTabGoesBackThroughEveryStopOfThePaymentDialogs)
   };
   std::vector<int> forward, back;
   WhenActive(WindowIntOnlyPayment, [&](QWidget&) {
-    QTest::qWaitFor([] { return QApplication::focusWidget() == Field(GadgetIntOnlyPaid); }, kEventDeadlineMs);
+    WaitUntil([] { return QApplication::focusWidget() == Field(GadgetIntOnlyPaid); });
     std::tie(forward, back) = stops(5);
     QTest::mouseClick(GadgetWidget(GadgetIntOnlyCancel), Qt::LeftButton);
   });
@@ -632,12 +632,10 @@ TEST_F(ScheduleButtonsTest, InterestPaidBelowTheAccruedIsAskedOnceAndInserted) {
       QTest::keyClicks(QApplication::focusWidget(), c.interest);
       key(dialog, Qt::Key_Tab);
       // The interest is confirmed with Yes, and the focus goes on to the principal.
-      QTest::qWaitFor(
-          [&] {
-            return !asked.empty() && dialog.isActiveWindow() &&
-                   QApplication::focusWidget() == GadgetWidget(GadgetInsPrincipal);
-          },
-          kEventDeadlineMs);
+      WaitUntil([&] {
+        return !asked.empty() && dialog.isActiveWindow() &&
+               QApplication::focusWidget() == GadgetWidget(GadgetInsPrincipal);
+      });
       focusedAfterYes = GadgetIdOf(QApplication::focusWidget());
       // Back into the confirmed amount and out again, unchanged: nothing is asked.
       key(dialog, Qt::Key_Backtab);
@@ -675,7 +673,7 @@ TEST_F(ScheduleButtonsTest, AcceptRefusesANegativeBalance) {
     Program.SuppressEvents = false;
     GadgetWidget(GadgetInsAccept)->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
-    QTest::qWaitFor([] { return QApplication::focusWidget() == GadgetWidget(GadgetInsPayment); }, kEventDeadlineMs);
+    WaitUntil([] { return QApplication::focusWidget() == GadgetWidget(GadgetInsPayment); });
     stayedOpen = dialog.isVisible();
     focusedAfter = QApplication::focusWidget();
     QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -46,16 +47,37 @@ inline void TypeInto(QWidget& view, const QString& text) {
 }
 
 // Writes the files one by one from another thread, as a file manager copies
-// them while the window is up and its events are handled; the copy is waited
-// for when the thread goes.
-[[nodiscard]] inline std::jthread CopyMeanwhile(std::vector<std::string> paths) {
-  return std::jthread([paths = std::move(paths)] {
-    for (const std::string& path : paths) {
-      std::ofstream(path) << "x";
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-  });
-}
+// them while the window is up and its events are handled. A machine busy with
+// other work may hold the copy up between two files: a hold-up as long as half
+// the tenth of a second a watch lets a burst settle is counted, as the copy
+// may then be more than one burst to the watch. The copy is waited for when
+// it goes.
+class CopyMeanwhile {
+ public:
+  explicit CopyMeanwhile(std::vector<std::string> paths)
+      : thread_([this, paths = std::move(paths)] {
+          auto last = std::chrono::steady_clock::now();
+          for (const std::string& path : paths) {
+            std::ofstream(path) << "x";
+            const auto now = std::chrono::steady_clock::now();
+            if (now - last >= std::chrono::milliseconds(50)) ++holdUps_;
+            last = now;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+          }
+          done_ = true;
+        }) {}
+
+  // Handles the events until the copy is over; the hold-ups it had.
+  int Finish() {
+    WaitUntil([this] { return done_.load(); });
+    return holdUps_;
+  }
+
+ private:
+  std::atomic<int> holdUps_ = 0;
+  std::atomic<bool> done_ = false;
+  std::jthread thread_;  // last, as it uses the members above
+};
 
 // A tree's or list's readings after changes on disk. A change waits for its
 // own readings: those of the folders it changed, that came after it. A view
@@ -80,8 +102,7 @@ class Relistings {
   // Waits for the readings of the change just made (of each of `folders`, as
   // the tree reports them, when a tree's are named; of any folder otherwise)
   // and for the views to lay out what they read, and counts from then on
-  // anew: false when they did not all come. Call it before the events are
-  // handled again, so that nothing read before the change counts.
+  // anew: false when they did not all come.
   bool Next(const std::set<std::string>& folders = {}, int timeoutMs = kEventDeadlineMs) {
     const bool came = QTest::qWaitFor(
         [&] {
@@ -100,12 +121,15 @@ class Relistings {
     Restart();
     return count;
   }
-
- private:
+  // Counts from now on anew, before a change: what the events handled since
+  // the last Next read (of a file the window itself wrote, say) is not taken
+  // for the reading of the change.
   void Restart() {
     count_ = 0;
     read_.clear();
   }
+
+ private:
 
   std::string root_;
   QObject context_;
