@@ -103,12 +103,12 @@ class Relistings {
   // the tree reports them, when a tree's are named; of any folder otherwise)
   // and for the views to lay out what they read, and counts from then on
   // anew: false when they did not all come.
-  bool Next(const std::set<std::string>& folders = {}, int timeoutMs = kEventDeadlineMs) {
+  bool Next(const std::set<std::string>& folders = {}) {
     const bool came = QTest::qWaitFor(
         [&] {
           return count_ > 0 && std::ranges::all_of(folders, [this](const std::string& f) { return read_.contains(f); });
         },
-        timeoutMs);
+        kEventDeadlineMs);
     QCoreApplication::processEvents();
     Restart();
     return came;
@@ -130,7 +130,6 @@ class Relistings {
   }
 
  private:
-
   std::string root_;
   QObject context_;
   int count_ = 0;
