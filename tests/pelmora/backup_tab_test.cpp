@@ -19,6 +19,7 @@
 #include "beep.h"
 #include "clipboard_offers.h"
 #include "date64.h"
+#include "event_deadline.h"
 #include "file_name_length.h"
 #include "folder_file_list.h"
 #include "followed_folders.h"
@@ -141,6 +142,7 @@ TEST_F(BackupTabTest, TheDataFileListFollowsTheDataFolder) {
     EXPECT_EQ(EntryNames(Path("Data/loans.zip")),
               (std::vector<std::string>{Path("Data/" + c.copied), Path("Data/Deviru.daz")}));
 
+    read.Restart();  // the backup written there may have been read
     for (const std::string& name : {c.copied, std::string("smith.vnx"), std::string("loans.zip")})
       fs::remove(Path("Data/" + name));
     ASSERT_TRUE(read.Next());
@@ -204,7 +206,6 @@ TEST_F(UtilityTest, TheDataFileListFollowsItsFolderMovedAwayOrMadeAgain) {
   for (const char* loan : {"bauer.vnx", "m\xFCller.vnx", "schmidt.vnx", "weber.vnx"})
     WriteFile(data + "/" + loan, loan);
   ASSERT_TRUE(read.Next());
-  read.After(300);
   EXPECT_EQ(shown(), (QStringList{"[x] bauer.vnx", QString::fromUtf8("[x] m\u00FCller.vnx"), "[x] schmidt.vnx",
                                   "[x] weber.vnx"}));
   EXPECT_EQ(count(), "5");
@@ -367,7 +368,7 @@ TEST_F(BackupTabTest, DataFilesOfLongNamesThatStartAlikeShowTheirEnds) {
   const std::string start = std::string(200, 'D') + "_Filiale_Nord_";
   for (const char* year : {"2023", "2024"}) WriteFile(Path("Data/" + start + year + "_Hauptstrasse_12.vnx"), "x");
   auto* list = Gadget<FolderFileList>(GadgetDataFileList);
-  ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 4; }, 5000)) << list->count();
+  ASSERT_TRUE(QTest::qWaitFor([list] { return list->count() == 4; }, kEventDeadlineMs)) << list->count();
   QApplication::processEvents();
   ExpectLongNamesShowTheirEnds(*list);
   Window().grab().save(QString::fromStdString(testing::TempDir()) + "pelmora_long_data_files_at_" +

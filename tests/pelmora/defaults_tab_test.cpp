@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "event_deadline.h"
 #include "file_name_items.h"
 #include "file_name_length.h"
 #include "folder_tree.h"
@@ -115,7 +116,7 @@ TEST_F(DefaultsTabTest, AFolderNamedInWindows1252BytesCanBeTheDefault) {
   const QModelIndex data = tree->currentIndex();
   ASSERT_EQ(data.data().toString().toStdString(), "Data");
   QTest::keyClick(tree, Qt::Key_Right);  // opens the folder
-  for (int waited = 0; waited < 5000 && tree->model()->rowCount(data) == 0; waited += 20) QTest::qWait(20);
+  WaitUntil([&] { return tree->model()->rowCount(data) > 0; });
   QTest::keyClick(tree, Qt::Key_Down);
   EXPECT_EQ(tree->currentIndex().data().toString(), QString::fromUtf8("caf\u00E9"));
   QTest::keyClick(tree, Qt::Key_Return);

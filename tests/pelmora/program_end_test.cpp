@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "event_deadline.h"
 #include "help_viewer.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
@@ -35,7 +36,7 @@ class ProgramEndTest : public UtilityTest {
   bool WaitForStart() {
     QElapsedTimer clock;
     clock.start();
-    while (!fs::exists("started") && clock.elapsed() < 5000) QTest::qWait(20);
+    while (!fs::exists("started") && clock.elapsed() < kEventDeadlineMs) QTest::qWait(20);
     return fs::exists("started");
   }
 

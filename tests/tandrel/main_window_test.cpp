@@ -6,6 +6,7 @@
 
 #include "converter_test_env.h"
 #include "converter_texts.h"
+#include "event_deadline.h"
 #include "gadget_colours.h"
 #include "message_box_codes.h"
 
@@ -63,12 +64,12 @@ TEST_F(MainWindow, TheSingleFileOptionChangesTheFirstStepButKeepsTheLists) {
 
 TEST_F(MainWindow, AltKeysChooseTheModes) {
   QTest::keyClick(window_.get(), Qt::Key_D, Qt::AltModifier);
-  QTest::qWait(300);
+  WaitUntil([] { return GadgetWidget(GadgetSingleFileOption)->hasFocus(); });
   EXPECT_TRUE(Gadget<QRadioButton>(GadgetSingleFileOption)->isChecked());
   EXPECT_TRUE(GadgetWidget(GadgetSingleFileOption)->hasFocus());
   EXPECT_EQ(Converter.ConverterStep, 1);
   QTest::keyClick(window_.get(), Qt::Key_A, Qt::AltModifier);
-  QTest::qWait(300);
+  WaitUntil([] { return Gadget<QRadioButton>(GadgetAllFilesOption)->isChecked(); });
   EXPECT_TRUE(Gadget<QRadioButton>(GadgetAllFilesOption)->isChecked());
   EXPECT_EQ(Converter.ConverterStep, 0);
 }

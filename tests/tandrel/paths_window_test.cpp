@@ -8,7 +8,11 @@
 #include <QTextCursor>
 #include <QTreeView>
 
+#include <algorithm>
+#include <array>
+
 #include "converter_test_env.h"
+#include "event_deadline.h"
 #include "file_name_utf8.h"
 #include "folder_file_list.h"
 #include "folder_tree.h"
@@ -362,6 +366,17 @@ TEST_F(PathsWindow, TabAndShiftTabReachEveryControlInTurn) {
   }
 }
 
+// The name of a tree's current item (its icon and text) lies wholly in sight.
+testing::AssertionResult CurrentNameInView(int id) {
+  const auto* tree = Gadget<QTreeView>(id);
+  const QModelIndex current = tree->currentIndex();
+  const QRect name(tree->visualRect(current).topLeft(), tree->sizeHintForIndex(current));
+  if (tree->viewport()->rect().contains(name)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << current.data().toString().toStdString() << " at " << name.x() << ","
+                                     << name.y() << " (" << name.width() << " wide) in " << tree->viewport()->width()
+                                     << "x" << tree->viewport()->height();
+}
+
 TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
   const std::string deep = OldFolder() + "loans/2009/closed/";
   std::filesystem::create_directories(deep);
@@ -370,8 +385,8 @@ TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
   Converter.OldFolder = deep;
   ClickButton(GadgetWidget(GadgetSingleFileOption));
   Run([&](QWidget& window) {
-    // The folders around the starting ones are listed in the background.
-    QTest::qWait(1500);
+    // The trees scroll their choices into sight once they are laid out.
+    WaitUntil([] { return CurrentNameInView(GadgetOldTree) && CurrentNameInView(GadgetTargetTree); });
     for (int id : {GadgetOldTree, GadgetTargetTree}) {
       const auto* tree = Gadget<QTreeView>(id);
       const QRect shown(tree->visualRect(tree->currentIndex()).topLeft(), tree->sizeHintForIndex(tree->currentIndex()));
@@ -381,7 +396,7 @@ TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
     }
     EXPECT_EQ(TreePath(GadgetTargetTree), DataFolder());
     ASSERT_TRUE(SelectTreePath(GadgetOldTree, deep + name));
-    QTest::qWait(300);
+    WaitUntil([] { return CurrentNameInView(GadgetOldTree); });
     const auto* tree = Gadget<QTreeView>(GadgetOldTree);
     const QModelIndex file = tree->currentIndex();
     EXPECT_EQ(file.data().toString().toStdString(), name);
@@ -392,17 +407,6 @@ TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
     Grab(window, "tandrel_paths_window_deep.png");
     ClickButton(GadgetWidget(GadgetPathsCancelButton));
   });
-}
-
-// The name of a tree's current item (its icon and text) lies wholly in sight.
-testing::AssertionResult CurrentNameInView(int id) {
-  const auto* tree = Gadget<QTreeView>(id);
-  const QModelIndex current = tree->currentIndex();
-  const QRect name(tree->visualRect(current).topLeft(), tree->sizeHintForIndex(current));
-  if (tree->viewport()->rect().contains(name)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << current.data().toString().toStdString() << " at " << name.x() << ","
-                                     << name.y() << " (" << name.width() << " wide) in " << tree->viewport()->width()
-                                     << "x" << tree->viewport()->height();
 }
 
 // Folders copied from Windows lie deep below where the trees start: as the
@@ -417,7 +421,7 @@ TEST_F(PathsWindow, TheNameChosenByKeysStaysInSightHoweverDeep) {
   Converter.OldFolder = deep;
   ClickButton(GadgetWidget(GadgetSingleFileOption));
   Run([&](QWidget& window) {
-    QTest::qWait(300);
+    WaitUntil([] { return CurrentNameInView(GadgetOldTree); });
     EXPECT_TRUE(CurrentNameInView(GadgetOldTree));
     QWidget* oldTree = GadgetWidget(GadgetOldTree);
     QTest::keyClick(oldTree, Qt::Key_Right);
@@ -462,7 +466,10 @@ TEST_F(PathsWindow, ALongPathShowsWholeOrScrolls) {
   Run([&](QWidget& window) {
     ASSERT_TRUE(SelectTreePath(GadgetOldTree, deep));
     ASSERT_TRUE(SelectTreePath(GadgetTargetTree, deep));
-    QTest::qWait(200);
+    WaitUntil([&] {
+      return std::ranges::all_of(std::array{GadgetOldPathText, GadgetTargetPathText},
+                                 [&](int box) { return ShowsWhole(box, deep) && EndInSight(box); });
+    });
     for (int box : {GadgetOldPathText, GadgetTargetPathText}) {
       EXPECT_TRUE(ShowsWhole(box, deep));
       EXPECT_TRUE(EndInSight(box));
@@ -471,7 +478,7 @@ TEST_F(PathsWindow, ALongPathShowsWholeOrScrolls) {
     Grab(window, "tandrel_paths_window_long_path.png");
     // A short path shows whole, with no scroll bar.
     ASSERT_TRUE(SelectTreePath(GadgetTargetTree, DataFolder()));
-    QTest::qWait(100);
+    WaitUntil([&] { return ShowsWhole(GadgetTargetPathText, DataFolder()) && EndInSight(GadgetTargetPathText); });
     EXPECT_TRUE(ShowsWhole(GadgetTargetPathText, DataFolder()));
     EXPECT_TRUE(EndInSight(GadgetTargetPathText));
     ClickButton(GadgetWidget(GadgetPathsCancelButton));
@@ -545,8 +552,8 @@ TEST_F(PathsWindow, TheTreesAndTheFileListFollowTheDisk) {
       std::filesystem::remove(root + c.gone);
       CopyFixture("v6_monthly.vnx", OldFolder() + c.copied);
       std::filesystem::remove(OldFolder() + "a.vnx");
-      ASSERT_TRUE(oldRead.Next());
-      ASSERT_TRUE(targetRead.Next());
+      ASSERT_TRUE(oldRead.Next({root}));
+      ASSERT_TRUE(targetRead.Next({root}));
       ASSERT_TRUE(filesRead.Next());
       for (const FolderTree* tree : {oldTree, targetTree}) {
         const QStringList names = NamesBelow(*tree, root);
@@ -570,8 +577,9 @@ TEST_F(PathsWindow, TheTreesAndTheFileListFollowTheDisk) {
       // and the list follows the folder chosen.
       std::filesystem::remove_all(made);
       std::filesystem::remove_all(OldFolder());
-      ASSERT_TRUE(targetRead.Next());
-      ASSERT_TRUE(oldRead.Next());
+      ASSERT_TRUE(targetRead.Next({root}));
+      ASSERT_TRUE(oldRead.Next({root}));
+      ASSERT_TRUE(filesRead.Next());
       EXPECT_EQ(TreePath(GadgetTargetTree), made);
       EXPECT_EQ(Text(GadgetTargetPathText), FileNameUtf8(made));
       EXPECT_EQ(TreePath(GadgetOldTree), OldFolder());
@@ -600,8 +608,8 @@ TEST_F(PathsWindow, NothingIsReadAgainWhileNothingChanges) {
 
     std::filesystem::create_directories(root_ / "made");
     CopyFixture("v6_monthly.vnx", OldFolder() + "c.vnx");
-    ASSERT_TRUE(oldRead.Next());
-    ASSERT_TRUE(targetRead.Next());
+    ASSERT_TRUE(oldRead.Next({root}));
+    ASSERT_TRUE(targetRead.Next({root}));
     ASSERT_TRUE(filesRead.Next());
     EXPECT_EQ(oldRead.After(800), 0);
     EXPECT_EQ(targetRead.After(0), 0);

@@ -13,6 +13,7 @@
 
 #include "converter_test_env.h"
 #include "converter_texts.h"
+#include "event_deadline.h"
 #include "message_box_codes.h"
 #include "file_name_items.h"
 #include "paths_window.h"
@@ -70,7 +71,7 @@ TEST_F(StartButton, ALongTargetPathShowsWholeOrScrolls) {
   std::filesystem::create_directories(target);
   ChoosePaths(OldFolder(), target);
   ASSERT_EQ(Converter.ConverterStep, 2);
-  QTest::qWait(100);
+  WaitUntil([&] { return ShowsWhole(GadgetInstructions, Shown(ArmedInstructions(2, target, true))); });
   EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(ArmedInstructions(2, target, true))));
   EXPECT_TRUE(LinesShowWhole(GadgetInstructions));
   Grab(*window_, "tandrel_armed_long_path.png");
@@ -543,12 +544,13 @@ testing::AssertionResult OpenAndClick(int treeGadget, const QString& shown) {
   const QModelIndex folder = tree->currentIndex();
   QTest::keyClick(tree, Qt::Key_Right);
   QStringList listed;
-  for (int waited = 0; waited <= 5000 && !listed.contains(shown); waited += 50) {
-    QTest::qWait(waited == 0 ? 0 : 50);
+  const auto lists = [&] {
     listed.clear();
     for (int row = 0; row < tree->model()->rowCount(folder); ++row)
       listed << tree->model()->index(row, 0, folder).data().toString();
-  }
+    return listed.contains(shown);
+  };
+  WaitUntil(lists);
   const qsizetype row = listed.indexOf(shown);
   if (row < 0) return testing::AssertionFailure() << "listed: " << listed.join(", ").toStdString();
   const QModelIndex entry = tree->model()->index(static_cast<int>(row), 0, folder);

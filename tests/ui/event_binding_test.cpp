@@ -1,5 +1,6 @@
 #include "beep.h"
 #include "event_binding.h"
+#include "event_deadline.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
 #include "qt_test_env.h"
@@ -342,9 +343,9 @@ TEST_F(EventBindingTest, RefusedCloseAndMaximizeAreUndone) {
   EXPECT_FALSE(window->close());
   EXPECT_TRUE(window->isVisible());
   window->showMaximized();
-  QTest::qWait(20);
-  // The offscreen platform may report the refused state once more; it is
-  // refused again.
+  // The window system reports the state with the events after; the offscreen
+  // platform may report the refused state once more, and it is refused again.
+  WaitUntil([&] { return !maximize.calls.empty() && !window->isMaximized(); });
   EXPECT_FALSE(maximize.calls.empty());
   EXPECT_FALSE(window->isMaximized());
 }

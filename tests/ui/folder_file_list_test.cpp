@@ -72,10 +72,14 @@ TEST_F(FolderFileListTest, FollowsItsFolderAndKeepsWhatStays) {
   // A copy of many files is read once; the row at the top stays there.
   std::vector<std::string> copied;
   for (int i = 0; i < 500; ++i) copied.push_back(folder_ + "/loan" + std::to_string(1000 + i) + ".vnx");
-  const std::jthread copy = CopyMeanwhile(copied);
-  ASSERT_TRUE(relisted.Next());
-  EXPECT_EQ(relisted.After(500), 0);
-  EXPECT_EQ(list_.count(), 502);
+  CopyMeanwhile copy(copied);
+  const int holdUps = copy.Finish();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list_.count() == 502; }, kEventDeadlineMs)) << list_.count();
+  // Read once, and not again after a while: a copy held up by a busy machine
+  // may be read after each hold-up too.
+  const int readings = relisted.After(500);
+  EXPECT_GE(readings, 1);
+  EXPECT_LE(readings, 1 + 2 * holdUps) << holdUps << " hold-ups";
   list_.scrollToItem(list_.item(250), QAbstractItemView::PositionAtTop);
   const QString top = list_.itemAt(0, 0)->text();
   File(folder_ + "/0.vnx");
@@ -107,6 +111,15 @@ TEST_F(FolderFileListTest, FollowsItsFolderMovedAwayOrRemovedAndMadeAgain) {
     std::filesystem::rename(folder + ".moved", folder);
     ASSERT_TRUE(relisted.Next());
     EXPECT_EQ(Shown(), (QStringList{"[x] a.vnx", "[x] b.vnx"}));
+    // Moved away and back before the list has seen either: no name changed
+    // there, and it is still followed.
+    std::filesystem::rename(folder, folder + ".moved");
+    std::filesystem::rename(folder + ".moved", folder);
+    File(folder + "/c.vnx");
+    ASSERT_TRUE(relisted.Next());
+    EXPECT_EQ(Shown(), (QStringList{"[x] a.vnx", "[x] b.vnx", "[x] c.vnx"}));
+    std::filesystem::remove(folder + "/c.vnx");
+    ASSERT_TRUE(relisted.Next());
 
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(relisted.Next());

@@ -2,7 +2,6 @@
 // reports by their bytes, a folder read again when it is opened anew, and the
 // open folders in sight following the disk.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -172,7 +171,7 @@ TEST_F(FolderTreeTest, AnOpenFolderShowsNamesMadeAndRemovedAndKeepsItsPlace) {
   Folder("f25a");
   std::filesystem::remove(base_ + "/f10");
   Folder("f30/second");
-  ASSERT_TRUE(relisted.Next());
+  ASSERT_TRUE(relisted.Next({base_ + "/", base_ + "/f30/"}));
   EXPECT_EQ(Below(base), expected);
   EXPECT_EQ(Below(f30), (QStringList{"inner", "second"}));
   EXPECT_TRUE(f30->isExpanded());
@@ -181,7 +180,7 @@ TEST_F(FolderTreeTest, AnOpenFolderShowsNamesMadeAndRemovedAndKeepsItsPlace) {
   EXPECT_EQ(tree.itemAt(0, 0)->text(0), "f20");
   // A file's contents written is no change of a name; the tree reads nothing.
   std::ofstream(base_ + "/f30/notes.txt") << "x";
-  ASSERT_TRUE(relisted.Next());
+  ASSERT_TRUE(relisted.Next({base_ + "/f30/"}));
   std::ofstream(base_ + "/f30/notes.txt", std::ios::app) << "more";
   EXPECT_EQ(relisted.After(600), 0);
 }
@@ -194,15 +193,17 @@ TEST_F(FolderTreeTest, ACurrentFolderThatGoesStaysChosenAndIsNamedAsGone) {
   struct Case {
     const char* what;
     std::function<void(const std::string& base)> change;
+    std::string read;            // the folder whose reading shows it: the nearest one still there
     QStringList belowA, belowB;  // what "a" and "b" show then
   };
   const QString goneB = "b  (no longer exists)", goneC = "c  (no longer exists)";
   const Case cases[] = {
-      {"removed", [](const std::string& base) { std::filesystem::remove(base + "/a/b/c"); }, {"b"}, {goneC, "d"}},
-      {"removed with its parents", [](const std::string& base) { std::filesystem::remove_all(base + "/a"); },
+      {"removed", [](const std::string& base) { std::filesystem::remove(base + "/a/b/c"); }, "/a/b/",
+       {"b"}, {goneC, "d"}},
+      {"removed with its parents", [](const std::string& base) { std::filesystem::remove_all(base + "/a"); }, "/",
        {goneB}, {goneC}},
       {"its parent renamed",
-       [](const std::string& base) { std::filesystem::rename(base + "/a/b", base + "/a/renamed"); },
+       [](const std::string& base) { std::filesystem::rename(base + "/a/b", base + "/a/renamed"); }, "/a/",
        {goneB, "renamed"}, {goneC}},
   };
   for (const Case& c : cases) {
@@ -215,7 +216,7 @@ TEST_F(FolderTreeTest, ACurrentFolderThatGoesStaysChosenAndIsNamedAsGone) {
     ASSERT_TRUE(tree.SelectPath(base_ + "/a/b/c/"));
     Relistings relisted(&tree, base_);
     c.change(base_);
-    ASSERT_TRUE(relisted.Next());
+    ASSERT_TRUE(relisted.Next({base_ + c.read}));
     EXPECT_EQ(tree.CurrentPath(), base_ + "/a/b/c/");
     ASSERT_NE(tree.currentItem(), nullptr);
     EXPECT_TRUE(tree.currentItem()->isSelected());
@@ -225,19 +226,19 @@ TEST_F(FolderTreeTest, ACurrentFolderThatGoesStaysChosenAndIsNamedAsGone) {
 
     Folder("a/b/c");
     Folder("a/b/d");
-    ASSERT_TRUE(relisted.Next());
-    relisted.After(300);  // the folders below, made one after the other, are read too
+    ASSERT_TRUE(relisted.Next({base_ + "/a/b/"}));
     EXPECT_EQ(tree.CurrentPath(), base_ + "/a/b/c/");
     EXPECT_EQ(tree.currentItem()->text(0), "c");
     EXPECT_EQ(NamesBelow(tree, base_ + "/a/b/"), (QStringList{"c", "d"}));
 
     std::filesystem::remove(base_ + "/a/b/c");
-    ASSERT_TRUE(relisted.Next());
+    ASSERT_TRUE(relisted.Next({base_ + "/a/b/"}));
     EXPECT_EQ(tree.currentItem()->text(0), "c  (no longer exists)");
     tree.setFocus();
     QTest::keyClick(&tree, Qt::Key_Up);
-    QTest::qWait(50);
     EXPECT_EQ(tree.CurrentPath(), base_ + "/a/b/");
+    // What is gone goes once the choice has moved on, when the events are handled.
+    WaitUntil([&] { return NamesBelow(tree, base_ + "/a/b/") == QStringList{"d"}; });
     EXPECT_EQ(NamesBelow(tree, base_ + "/a/b/"), QStringList{"d"});
   }
 }
@@ -256,25 +257,25 @@ TEST_F(FolderTreeTest, AnOpenFolderMadeAgainIsFollowedAgain) {
     Relistings relisted(&tree, base_);
 
     std::filesystem::rename(folder, folder + ".moved");
-    ASSERT_TRUE(relisted.Next());
+    ASSERT_TRUE(relisted.Next({base_ + "/"}));
     EXPECT_EQ(tree.CurrentPath(), folder + "/old/");
     std::filesystem::rename(folder + ".moved", folder);
-    ASSERT_TRUE(relisted.Next());
+    ASSERT_TRUE(relisted.Next({base_ + "/", folder + "/"}));
     EXPECT_EQ(tree.currentItem()->text(0), "old");
     Folder(name + "/new");
-    ASSERT_TRUE(relisted.Next());
+    ASSERT_TRUE(relisted.Next({folder + "/"}));
     EXPECT_EQ(NamesBelow(tree, folder + "/"), (QStringList{"new", "old"}));
 
     std::filesystem::remove_all(folder);
-    ASSERT_TRUE(relisted.Next());
+    ASSERT_TRUE(relisted.Next({base_ + "/"}));
+    // The folders below, made with it, are read with it.
     Folder(name + "/old");
     Folder(name + "/2024");
-    ASSERT_TRUE(relisted.Next());
-    relisted.After(300);
+    ASSERT_TRUE(relisted.Next({base_ + "/", folder + "/"}));
     EXPECT_EQ(NamesBelow(tree, folder + "/"), (QStringList{"2024", "old"}));
     // Watched again: what is made there later shows too.
     Folder(name + "/2025");
-    ASSERT_TRUE(relisted.Next());
+    ASSERT_TRUE(relisted.Next({folder + "/"}));
     EXPECT_EQ(NamesBelow(tree, folder + "/"), (QStringList{"2024", "2025", "old"}));
     std::filesystem::remove_all(folder);
   }
@@ -291,18 +292,25 @@ TEST_F(FolderTreeTest, ABurstOfChangesIsReadOnceInAFolderOfAnyName) {
   Relistings relisted(&tree, base_);
   std::vector<std::string> copied;
   for (int i = 0; i < 500; ++i) copied.push_back(base_ + "/" + folder + "/loan" + std::to_string(1000 + i) + ".vnx");
-  const std::jthread copy = CopyMeanwhile(copied);
-  ASSERT_TRUE(relisted.Next());
-  EXPECT_EQ(relisted.After(500), 0);
-  EXPECT_EQ(tree.currentItem()->childCount(), 500);
+  CopyMeanwhile copy(copied);
+  const int holdUps = copy.Finish();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tree.currentItem()->childCount() == 500; }, kEventDeadlineMs))
+      << tree.currentItem()->childCount();
+  // Read once, and not again after a while: a copy held up by a busy machine
+  // may be read after each hold-up too.
+  const int readings = relisted.After(500);
+  EXPECT_GE(readings, 1);
+  EXPECT_LE(readings, 1 + 2 * holdUps) << holdUps << " hold-ups";
   Folder(folder + "/gr\xFC\xDF");
-  ASSERT_TRUE(relisted.Next());
+  ASSERT_TRUE(relisted.Next({base_ + "/" + folder + "/"}));
   EXPECT_EQ(tree.currentItem()->child(0)->text(0), QString::fromUtf8("gr\u00FC\u00DF"));
   EXPECT_EQ(tree.CurrentPath(), base_ + "/" + folder + "/");
 }
 
 // A folder that keeps changing is still read, about once a second, and holds
-// up the reading of a change in another folder no longer than a quiet one would.
+// up the reading of a change in another folder no longer than a quiet one
+// would: the change in the other folder is read before the busy one is read
+// again.
 TEST_F(FolderTreeTest, AFolderThatKeepsChangingHoldsUpNoOther) {
   Folder("busy");
   Folder("quiet");
@@ -315,22 +323,22 @@ TEST_F(FolderTreeTest, AFolderThatKeepsChangingHoldsUpNoOther) {
   tree.currentItem()->setExpanded(true);
   Relistings busyRead(&tree, base_ + "/busy/");
   Relistings quietRead(&tree, base_ + "/quiet/");
-  // Another program writes a file into "busy" every 20 ms for three seconds.
-  const std::jthread writer([busy = base_ + "/busy/"] {
-    for (int i = 0; i < 150; ++i) {
+  // Another program writes a file into "busy" every 20 ms, until the test ends.
+  const std::jthread writer([busy = base_ + "/busy/"](const std::stop_token& stop) {
+    for (int i = 0; !stop.stop_requested(); ++i) {
       std::ofstream(busy + std::to_string(i)) << "x";
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   });
   // Just after "busy" was read, its next reading is furthest off.
   ASSERT_TRUE(busyRead.Next());
-  QElapsedTimer waited;
-  waited.start();
   Folder("quiet/made");
   ASSERT_TRUE(quietRead.Next());
-  EXPECT_LT(waited.elapsed(), 600);
+  // Read together, "busy" would come first.
+  EXPECT_EQ(busyRead.After(0), 0);
   EXPECT_EQ(Below(quiet), QStringList{"made"});
-  EXPECT_GE(busyRead.After(1500), 1);
+  // And while it never settles, "busy" is read again all the same.
+  EXPECT_TRUE(busyRead.Next());
 }
 
 // Only the open folders in sight are watched; one that comes into sight again

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "event_deadline.h"
 #include "modal_run.h"
 #include "qt_test_env.h"
 
@@ -19,7 +20,7 @@ class ModalRunTest : public QtTest {
 
   // Fails the test, and ends the run, when it still waits after a while.
   void Guard(ModalRun& run) {
-    QTimer::singleShot(5000, &run, [&run] {
+    QTimer::singleShot(kEventDeadlineMs, &run, [&run] {
       ADD_FAILURE() << "the run did not end";
       run.End(-1);
     });

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "event_deadline.h"
 #include "program_start.h"
 #include "scoped_environment.h"
 
@@ -18,9 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The text of `path` once a program has written it; "" when none has within five seconds.
+// The text of `path` once a program has written it; "" when none has by the deadline.
 std::string WrittenBy(const std::string& path) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEventDeadlineMs);
   while (std::chrono::steady_clock::now() < deadline) {
     std::ifstream in(path);
     std::string text{std::istreambuf_iterator<char>(in), {}};

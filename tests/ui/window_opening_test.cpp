@@ -1,6 +1,7 @@
 // Where the shared windows open: centred on the window they belong to, or on
 // the screen, and always wholly on the screen, at the scales 1.0, 1.25 and 1.5.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "error_report_dialog.h"
+#include "event_deadline.h"
 #include "gadget_registry.h"
 #include "input_dialog.h"
 #include "message_box.h"
@@ -62,15 +64,28 @@ class WindowOpeningTest : public QtTest {
     return *owner_;
   }
 
-  // `check` runs on the modal dialog once it is up and placed, then `close` closes it.
+  // `check` runs on the modal dialog once it is up and active, and so placed,
+  // then `close` closes it; a dialog that never gets there fails the test.
   static void WhenUp(const std::function<void(QWidget&)>& check,
                      const std::function<void(QDialog&)>& close = [](QDialog& dialog) { dialog.reject(); }) {
-    QTimer::singleShot(100, [check, close] {
+    auto* poll = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, check, close] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
+      const bool up = dialog && dialog->isVisible() && dialog->isActiveWindow();
+      if (!up && clock->elapsed() < kEventDeadlineMs) return;
+      poll->deleteLater();
+      poll->stop();
+      if (!up) {
+        ADD_FAILURE() << "no dialog came up";
+        if (dialog) dialog->reject();
+        return;
+      }
       check(*dialog);
       close(*dialog);
     });
+    poll->start(10);
   }
 
   static constexpr int kOwnerId = 900;

@@ -14,6 +14,7 @@
 
 #include "beep.h"
 #include "command_steps.h"
+#include "event_deadline.h"
 #include "form_fields_env.h"
 #include "form_reset.h"
 #include "main_loop.h"
@@ -308,7 +309,7 @@ TEST_F(CalculatorsTabTest, BreakevenRunAndItsPrintRequest) {
   Press(GadgetBreakevenPrint);
   // The please-wait window goes, and the main window comes back, with the next events.
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-  QTest::qWait(50);
+  WaitUntil([&] { return !shell_->ui.PleaseWaitOpen() && Focused() == GadgetWidget(GadgetBreakevenCost1); });
   EXPECT_TRUE(asked);
   EXPECT_EQ(Session.FormParam, "");
   EXPECT_FALSE(shell_->ui.PleaseWaitOpen());

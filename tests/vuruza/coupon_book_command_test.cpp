@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "coupon_pack.h"
+#include "event_deadline.h"
 #include "gadget_registry.h"
 #include "menu_command_env.h"
 #include "message_box_codes.h"
@@ -100,7 +101,7 @@ class CouponBookCommandTest : public MenuCommandTest {
   std::string Recorded() const {
     QElapsedTimer clock;
     clock.start();
-    while (!fs::exists(Record()) && clock.elapsed() < 10000) QTest::qWait(20);
+    while (!fs::exists(Record()) && clock.elapsed() < kEventDeadlineMs) QTest::qWait(20);
     std::ifstream in(Record());
     return {std::istreambuf_iterator<char>(in), {}};
   }

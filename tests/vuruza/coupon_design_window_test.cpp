@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "coupon_design_window.h"
+#include "event_deadline.h"
 #include "field_popup_help.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
@@ -221,11 +222,12 @@ TEST_F(CouponDesignWindowTest, SaveWritesTheSevenKeysAndTheDesignInMemory) {
       {"reset", [] { Press(GadgetDesignReset); }, {"0", "1", "1", "5,4", "3,3", "2,5", "7,2"}},
   };
   for (const Case& c : cases) {
-    const std::string answer = Run([&](QWidget&) {
+    const std::string answer = Run([&](QWidget& window) {
       c.act();
       ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-      QTest::qWait(200);  // the shortcut's click is animated
+      // The shortcut's click is animated: Save comes, and closes the window, a moment later.
+      WaitUntil([&window] { return !window.isVisible(); });
     });
     EXPECT_EQ(answer, "SAVE") << c.what;
     std::vector<std::string> stored;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "event_deadline.h"
 #include "loan_window_env.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(DeclinedChangeSaveTest, NoToTheScheduleQuestionKeepsTheOldValue) {
       Type(c.typed);
       titles_.clear();
       QTest::keyClick(Focused(), modifiers == Qt::NoModifier ? Qt::Key_Return : Qt::Key_S, modifiers);
-      ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+      ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kEventDeadlineMs));
       ASSERT_FALSE(titles_.empty());
       EXPECT_EQ(titles_[0], "Please confirm change...");
       EXPECT_EQ(StripThousands(Text(c.field)), StripThousands(shown));
@@ -109,12 +110,12 @@ TEST_F(DeclinedChangeSaveTest, NoToTheScheduleQuestionKeepsTheOldChoice) {
       Focus(c.list);
       titles_.clear();
       QTest::keyClick(Focused(), shown > 0 ? Qt::Key_Up : Qt::Key_Down);
-      ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+      ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kEventDeadlineMs));
       // The rate type asks as soon as it is picked; the others as they are left.
       if (titles_.empty()) {
         ASSERT_NE(Shell()->form.State(c.list), shown);
         QTest::keyClick(Focused(), key, key == Qt::Key_S ? Qt::ControlModifier : Qt::NoModifier);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kEventDeadlineMs));
       } else {
         QTest::keyClick(Focused(), key, key == Qt::Key_S ? Qt::ControlModifier : Qt::NoModifier);
       }

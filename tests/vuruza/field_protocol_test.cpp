@@ -7,6 +7,7 @@
 
 #include "beep.h"
 #include "check_numeric_entry.h"
+#include "event_deadline.h"
 #include "form_fields_env.h"
 #include "qt_form.h"
 
@@ -241,7 +242,7 @@ TEST_F(FieldProtocolTest, LeavingTheWindowStillChecks) {
   other.resize(100, 100);
   other.show();
   other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Asked().empty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Asked().empty(); }, kEventDeadlineMs));
   EXPECT_EQ(boxes.Asked()[0].text, "A negative number cannot be entered into this field... please try again.");
 }
 
@@ -265,7 +266,7 @@ TEST_F(FieldProtocolTest, ABoxDuringOneCheckRunsNoOtherCheck) {
   answer.start(20);
   Focus(GadgetInterestRate);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-  QTest::qWait(50);
+  WaitUntil([&] { return !shown.empty() && Focused() == GadgetWidget(GadgetLoanAmount); });
   answer.stop();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "A negative number cannot be entered into this field... please try again.");

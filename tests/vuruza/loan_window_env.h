@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "cell_edit_window_env.h"
+#include "event_deadline.h"
 #include "file_dialog_wait.h"
 #include "main_loop.h"
 #include "main_window.h"
@@ -64,7 +65,7 @@ class LoanWindowTest : public CellEditWindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   }
   // The next file dialog picks `path`, or is cancelled for "". One that does
-  // not come within five seconds, or stays open after the pick, fails the test.
+  // not come within the deadline, or stays open after the pick, fails the test.
   void AnswerFileDialog(const std::string& path) {
     auto* poll = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
@@ -72,7 +73,7 @@ class LoanWindowTest : public CellEditWindowTest {
     QObject::connect(poll, &QTimer::timeout, [this, poll, path, clock] {
       QDialog* dialog = ShownFileDialog();
       const bool shown = dialog != nullptr;
-      if (!shown && clock->elapsed() < 5000) return;
+      if (!shown && clock->elapsed() < kEventDeadlineMs) return;
       poll->stop();
       poll->deleteLater();
       if (!shown) {

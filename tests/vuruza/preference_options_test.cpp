@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "event_deadline.h"
 #include "file_commands.h"
 #include "folder_tree.h"
 #include "followed_folders.h"
@@ -270,7 +271,7 @@ TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
       std::filesystem::create_directories(root + c.made + "/" + c.sub);
       std::filesystem::remove(root + "gone");
       const QStringList followed{"Data", FileNameText(c.made)};
-      ASSERT_TRUE(QTest::qWaitFor([&] { return NamesBelow(*tree, root) == followed; }, 5000))
+      ASSERT_TRUE(QTest::qWaitFor([&] { return NamesBelow(*tree, root) == followed; }, kEventDeadlineMs))
           << NamesBelow(*tree, root).join(", ").toStdString();
       EXPECT_EQ(tree->CurrentPath(), root + "Data/");
 
@@ -286,13 +287,14 @@ TEST_F(PreferencesWindowTest, TheDataFolderTreeFollowsTheDisk) {
 
       std::filesystem::remove_all(root + c.made);
       const QString gone = FileNameText(c.made) + "  (no longer exists)";
-      ASSERT_TRUE(QTest::qWaitFor([&] { return tree->currentItem()->text(0) == gone; }, 5000))
+      ASSERT_TRUE(QTest::qWaitFor([&] { return tree->currentItem()->text(0) == gone; }, kEventDeadlineMs))
           << tree->currentItem()->text(0).toStdString();
       EXPECT_EQ(tree->CurrentPath(), root + c.made + "/");
       EXPECT_TRUE(tree->currentItem()->isSelected());
       // Once the readings of the removal are over, the folder gone is not
       // looked for again and again.
-      ASSERT_TRUE(QTest::qWaitFor([&] { return sinceRead.elapsed() >= 500; }, 5000)) << "the tree kept reading";
+      ASSERT_TRUE(QTest::qWaitFor([&] { return sinceRead.elapsed() >= 500; }, kEventDeadlineMs))
+          << "the tree kept reading";
       Relistings read(tree, root);
       EXPECT_EQ(read.After(1000), 0);
       ScriptedMessageBoxes boxes({mb::IdYes}, FailOnUnexpectedBox());

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "date64.h"
+#include "event_deadline.h"
 #include "file_dialog_wait.h"
 #include "date_text.h"
 #include "gadget_registry.h"
@@ -618,8 +619,9 @@ TEST_F(PreviewWindowTest, OpensWideEnoughForTheReport) {
   Preview("0~Amortization Schedule", [&] {
     QWidget* window = WindowWidget(WindowReportPreview);
     ASSERT_NE(window, nullptr);
-    QTest::qWait(50);
     auto* browser = qobject_cast<QTextBrowser*>(GadgetWidget(GadgetPreviewBrowser));
+    // The report is laid out with the events after the window shows.
+    WaitUntil([browser] { return browser->verticalScrollBar()->maximum() > 0; });
     ASSERT_GT(browser->verticalScrollBar()->maximum(), 0);
     overflow = browser->horizontalScrollBar()->maximum();
     frame = window->frameGeometry();

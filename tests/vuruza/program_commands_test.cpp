@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "command_states.h"
+#include "event_deadline.h"
 #include "gadget_registry.h"
 #include "menu_command_env.h"
 #include "menu_commands.h"
@@ -97,7 +98,7 @@ TEST_F(ProgramCommandsTest, BackupStartsTheUtilityInTheProgramFolderAndEnds) {
     const std::string started = programFolder + "/started";
     QElapsedTimer clock;
     clock.start();
-    while (!std::filesystem::exists(started) && clock.elapsed() < 10000) QTest::qWait(20);
+    while (!std::filesystem::exists(started) && clock.elapsed() < kEventDeadlineMs) QTest::qWait(20);
     EXPECT_EQ(ReadBytes(started), "RELAUNCH_VN\n" + programFolder + "\n");
   }
 }

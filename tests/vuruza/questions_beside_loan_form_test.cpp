@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "command_steps.h"
+#include "event_deadline.h"
 #include "form_reset.h"
 #include "loan_window_env.h"
 #include "test_locales.h"
@@ -91,7 +92,11 @@ TEST_P(QuestionsBesideLoanFormTest, ChoosingVariableRate) {
   WhenActive(WindowVarRateOptions, [&](QWidget& dialog) {
     windowOverForm = OverForm(dialog);
     ClickButton(GadgetWidget(GadgetVarAccept));
-    QTest::qWait(200);
+    // Its question asked and answered.
+    WaitUntil([&] {
+      return !seen_.empty() && seen_.back().title == "Please verify entries..." &&
+             !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    });
     ClickButton(GadgetWidget(GadgetVarCancel));
   });
   answering_.start();
@@ -99,7 +104,7 @@ TEST_P(QuestionsBesideLoanFormTest, ChoosingVariableRate) {
   auto* combo = qobject_cast<QComboBox*>(GadgetWidget(GadgetRateType));
   combo->setFocus(Qt::TabFocusReason);
   QTest::keyClick(combo, Qt::Key_Down);
-  ASSERT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowVarRateOptions) == nullptr; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowVarRateOptions) == nullptr; }, kEventDeadlineMs));
   answering_.stop();
   std::vector<std::string> titles;
   for (const Seen& s : seen_) titles.push_back(s.title);

@@ -20,6 +20,7 @@
 #include "cell_edit_command.h"
 #include "cell_edit_window_env.h"
 #include "change_scheduled_payment.h"
+#include "event_deadline.h"
 #include "schedule_edit.h"
 #include "insert_payment_texts.h"
 #include "memory_workbench.h"
@@ -259,7 +260,8 @@ TEST_F(ScheduleButtonsTest, FieldsThatPassTheFocusOnLeaveNothingSelected) {
     int first = 0, afterDifference = 0;
     bool differenceSelected = true;
     WhenActive(WindowIntOnlyPayment, [&](QWidget& dialog) {
-      QTest::qWait(50);
+      // The opening dialog gives its first field the focus with the events after it shows.
+      WaitUntil([] { return QApplication::focusWidget() == Field(GadgetIntOnlyPaid); });
       first = GadgetIdOf(QApplication::focusWidget());
       QTest::keyClick(Field(GadgetIntOnlyPaid), Qt::Key_Tab);
       afterDifference = GadgetIdOf(QApplication::focusWidget());
@@ -315,7 +317,7 @@ TEST_F(ScheduleButtonsTest, ShiftTabGoesBackThroughEveryStopOfThePaymentDialogs)
   };
   std::vector<int> forward, back;
   WhenActive(WindowIntOnlyPayment, [&](QWidget&) {
-    QTest::qWait(50);
+    WaitUntil([] { return QApplication::focusWidget() == Field(GadgetIntOnlyPaid); });
     std::tie(forward, back) = stops(5);
     QTest::mouseClick(GadgetWidget(GadgetIntOnlyCancel), Qt::LeftButton);
   });
@@ -379,7 +381,7 @@ TEST_F(ScheduleButtonsTest, RowCommandsLeaveTheListReady) {
   Calculate();
   const auto expectReady = [this](const char* after) {
     SCOPED_TRACE(after);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == List(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == List(); }, kEventDeadlineMs));
     ExpectRowCommandsOffered();
   };
   Insert(3, [](QWidget&) { QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton); });
@@ -615,7 +617,7 @@ TEST_F(ScheduleButtonsTest, InterestPaidBelowTheAccruedIsAskedOnceAndInserted) {
     answering.start(20);
     // Keys go where the focus is once the dialog is active again after a box.
     const auto ready = [](QWidget& dialog) {
-      return QTest::qWaitFor([&] { return dialog.isActiveWindow() && QApplication::focusWidget(); }, 2000);
+      return QTest::qWaitFor([&] { return dialog.isActiveWindow() && QApplication::focusWidget(); }, kEventDeadlineMs);
     };
     const auto key = [&](QWidget& dialog, Qt::Key k, Qt::KeyboardModifiers mods = {}) {
       if (ready(dialog)) QTest::keyClick(QApplication::focusWidget(), k, mods);
@@ -629,8 +631,11 @@ TEST_F(ScheduleButtonsTest, InterestPaidBelowTheAccruedIsAskedOnceAndInserted) {
       ASSERT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetInsInterest));
       QTest::keyClicks(QApplication::focusWidget(), c.interest);
       key(dialog, Qt::Key_Tab);
-      ready(dialog);
-      QTest::qWait(100);
+      // The interest is confirmed with Yes, and the focus goes on to the principal.
+      WaitUntil([&] {
+        return !asked.empty() && dialog.isActiveWindow() &&
+               QApplication::focusWidget() == GadgetWidget(GadgetInsPrincipal);
+      });
       focusedAfterYes = GadgetIdOf(QApplication::focusWidget());
       // Back into the confirmed amount and out again, unchanged: nothing is asked.
       key(dialog, Qt::Key_Backtab);
@@ -641,7 +646,7 @@ TEST_F(ScheduleButtonsTest, InterestPaidBelowTheAccruedIsAskedOnceAndInserted) {
       dialog.grab().save(QDir::temp().filePath("insert_payment_interest_confirmed.png"));
       QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
     });
-    EXPECT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowInsertPayment) == nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return WindowWidget(WindowInsertPayment) == nullptr; }, kEventDeadlineMs));
     answering.stop();
     EXPECT_EQ(focusedAfterYes, GadgetInsPrincipal);
     std::string all;
@@ -668,7 +673,7 @@ TEST_F(ScheduleButtonsTest, AcceptRefusesANegativeBalance) {
     Program.SuppressEvents = false;
     GadgetWidget(GadgetInsAccept)->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(GadgetWidget(GadgetInsAccept), Qt::LeftButton);
-    QTest::qWait(50);
+    WaitUntil([] { return QApplication::focusWidget() == GadgetWidget(GadgetInsPayment); });
     stayedOpen = dialog.isVisible();
     focusedAfter = QApplication::focusWidget();
     QTest::mouseClick(GadgetWidget(GadgetInsCancel), Qt::LeftButton);

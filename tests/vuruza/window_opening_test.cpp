@@ -81,15 +81,11 @@ TEST_F(OpeningOverScheduleTest, TheSplashAndThePleaseWaitWindowOpenCentredOnTheS
   ClosePleaseWaitWindow();
 
   Session.FormParam = "";
-  QTimer::singleShot(200, [] {
-    if (QWidget* splash = WindowWidget(WindowSplash)) {
-      opening_place::ExpectCentredOn(*splash, nullptr);
-      splash->close();
-    }
-  });
-  SplashAboutWindow();
-  QTest::qWait(300);
-  if (QWidget* splash = WindowWidget(WindowSplash)) splash->close();
+  SplashAboutWindow();  // the splash stays up until the start-up ends it
+  QWidget* splash = WindowWidget(WindowSplash);
+  ASSERT_NE(splash, nullptr);
+  opening_place::ExpectCentredOn(*splash, nullptr);
+  splash->close();
 }
 
 // The preferences window over the main window, and the editors it opens over itself.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "event_deadline.h"
 #include "gadget_registry.h"
 
 inline void WhenActive(int windowId, std::function<void(QWidget&)> act) {
@@ -19,7 +20,7 @@ inline void WhenActive(int windowId, std::function<void(QWidget&)> act) {
   QObject::connect(timer, &QTimer::timeout, [timer, clock, windowId, act] {
     QWidget* window = WindowWidget(windowId);
     const bool ready = window && window->isVisible() && window->isActiveWindow();
-    if (!ready && clock->elapsed() < 5000) return;
+    if (!ready && clock->elapsed() < kEventDeadlineMs) return;
     timer->stop();
     timer->deleteLater();
     if (ready) {
