@@ -106,9 +106,9 @@ std::optional<UnfitValue> Unfitting(const DataFileKey& key, const std::string& v
 // Every other count and choice of the file, with the values its field or
 // list holds: a number outside them is no value the user saved, and would be
 // shown as another, or saved back as another at the next save. A choice read
-// without its sign takes -1 as the old writers' "on"; the line between the
-// ordinary and the Canadian frequencies is no frequency; the header choice
-// keeps "-99" for none.
+// without its sign, and every check box (checked whenever it is not 0), takes
+// -1 as the old writers' "on"; the line between the ordinary and the Canadian
+// frequencies is no frequency; the header choice keeps "-99" for none.
 constexpr int64_t kNoValue = INT64_MIN;
 struct KeyRange {
   const DataFileKey& key;
@@ -139,13 +139,13 @@ const KeyRange kKeyRanges[] = {
     {datafile::VariableRateOptions[3], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
     {datafile::VariableRateOptions[6], 0, 1, Unfit::Unlisted, true},
     {datafile::ReportStyle, 0, datafile::ReportStyleCount - 1},
-    {datafile::PrintNumbers, 0, 1},
+    {datafile::PrintNumbers, 0, 1, Unfit::Unlisted, true},
     {datafile::AnnualTotals, 0, 1, Unfit::Unlisted, true},
     {datafile::YearType, 0, 1},
     {datafile::FiscalMonth, 0, datafile::FiscalMonthItems - 1},
     {datafile::FiscalDay, 0, datafile::FiscalDayItems - 1},
-    {datafile::CommentsOnSchedule, 0, 1},
-    {datafile::CommentsOnSummary, 0, 1},
+    {datafile::CommentsOnSchedule, 0, 1, Unfit::Unlisted, true},
+    {datafile::CommentsOnSummary, 0, 1, Unfit::Unlisted, true},
     {datafile::LateFee, 0, 1, Unfit::Unlisted, true},
     {datafile::LateFeeDays, 0, datafile::LargestLateFeeDays, Unfit::TooLarge, true},
     {datafile::HeaderChoice, 0, 1, Unfit::Unlisted, false, kNoValue, datafile::NoHeader},
@@ -205,7 +205,11 @@ std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf) {
     if (auto unfit = Unfitting(datafile::OddDays, oddDays, CountFits(oddDays, datafile::LargestOddDays)))
       return unfit;
   }
+  // The fiscal year end is read only for a fiscal year; a calendar year's
+  // lists show their first item whatever the file holds there.
+  const bool fiscal = WholeValue(valueOf(datafile::YearType)) == 1;
   for (const KeyRange& range : kKeyRanges) {
+    if (!fiscal && (SameKey(range.key, datafile::FiscalMonth) || SameKey(range.key, datafile::FiscalDay))) continue;
     const std::string value = valueOf(range.key);
     if (auto unfit = Unfitting(range.key, value, InRange(range, value))) return unfit;
   }

@@ -65,6 +65,20 @@ TEST_F(BrowserPageSetupTest, UsersValuesComeBackAfterEachPreview) {
   EXPECT_EQ(ReadPageSetup(), user);
 }
 
+TEST_F(BrowserPageSetupTest, LongValuesComeBackWhole) {
+  // A header naming a long loan, of the user's own or a report's, is past the
+  // 255 characters an ordinary stored text is read to.
+  const std::string longName(300, 'n');
+  const PageSetupValues user{longName + "&bmine", "my footer " + longName, "0.3", "0.4", "0.5", "0.6", "no"};
+  const PageSetupValues longReport = ReportPageSetup(HtmlReportKind::Schedule, longName, longName, true);
+  SetBrowserPageSetup(1, user);
+  ForgetSavedPageSetup();
+  SetBrowserPageSetup(1, longReport);
+  EXPECT_EQ(ReadPageSetup(), longReport);
+  SetBrowserPageSetup(0);
+  EXPECT_EQ(ReadPageSetup(), user);
+}
+
 TEST_F(BrowserPageSetupTest, UserWithoutValuesGetsEmptyOnes) {
   SetBrowserPageSetup(1, report);
   SetBrowserPageSetup(0);

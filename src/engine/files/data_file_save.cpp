@@ -132,9 +132,16 @@ void AddLoanKeys(const Workbench& bench, std::vector<KeyValue>& keys) {
   value(datafile::ReportStyle, WholeNumberText(ReportStyleValue(form)));
   field(datafile::PrintNumbers, GadgetPrintNumbers);
   field(datafile::AnnualTotals, GadgetAnnualTotals);
-  value(datafile::YearType, form.State(GadgetFiscalYear) == 1 ? "1" : "0");
-  field(datafile::FiscalMonth, GadgetFiscalMonth);
-  field(datafile::FiscalDay, GadgetFiscalDay);
+  // A calendar year keeps no year end: its lists stand at their first item.
+  const bool fiscal = form.State(GadgetFiscalYear) == 1;
+  value(datafile::YearType, fiscal ? "1" : "0");
+  if (fiscal) {
+    field(datafile::FiscalMonth, GadgetFiscalMonth);
+    field(datafile::FiscalDay, GadgetFiscalDay);
+  } else {
+    value(datafile::FiscalMonth, "0");
+    value(datafile::FiscalDay, "0");
+  }
 
   field(datafile::CommentsOnSchedule, GadgetCommentsOnSchedule);
   field(datafile::CommentsOnSummary, GadgetCommentsOnSummary);

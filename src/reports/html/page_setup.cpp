@@ -40,13 +40,10 @@ PageSetupValues ReportPageSetup(HtmlReportKind kind, const std::string& loanName
   return {"", "&w &bPage &p of &P", "0.625", "0.625", "1.0", "0.75", "yes"};
 }
 
+// Read whole, not cut at the settings' usual 255 characters: a long loan name
+// makes a header past that, and a value read as "" would print no header, or
+// put the user's own long header back as nothing after a preview.
 PageSetupValues ReadPageSetup() {
-  PageSetupValues values;
-  for (int i = 0; i < 7; ++i) values[i] = ReadStored(settings::PageSetup[i]);
-  return values;
-}
-
-PageSetupValues ReadPrintingPageSetup() {
   PageSetupValues values;
   for (int i = 0; i < 7; ++i) values[i] = ReadStoredWhole(settings::PageSetup[i]);
   return values;

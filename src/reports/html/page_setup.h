@@ -18,13 +18,9 @@ using PageSetupValues = std::array<std::string, 7>;
 PageSetupValues ReportPageSetup(HtmlReportKind kind, const std::string& loanName, const std::string& lenderName,
                                 bool nameInFooter);
 
-// The seven values as stored now (missing ones read ""), read as the program
-// reads its stored texts: one of 255 characters or more reads "".
+// The seven values as stored now (missing ones read ""), each whole whatever
+// its length.
 PageSetupValues ReadPageSetup();
-
-// The seven values as the printer takes them: each whole, whatever its length,
-// so a header that names a long loan still prints.
-PageSetupValues ReadPrintingPageSetup();
 
 // Mode 1 keeps the user's values (read once per program run, at the first
 // call of either mode) and writes `values`; mode 0 writes the kept values back.

@@ -303,7 +303,7 @@ void Preview::Print() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog ask(&printer, &dialog_);
   if (ask.exec() == QDialog::Accepted)
-    PrintReportDocument(*Document(), printer, ReadPrintingPageSetup(), "Vantorel : " + title_);
+    PrintReportDocument(*Document(), printer, ReadPageSetup(), "Vantorel : " + title_);
 }
 
 void Preview::PrintPreview() {
@@ -311,7 +311,7 @@ void Preview::PrintPreview() {
   QPrintPreviewDialog preview(&printer, &dialog_);
   BindPageSetupKey(preview);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &dialog_, [this](QPrinter* target) {
-    PrintReportDocument(*Document(), *target, ReadPrintingPageSetup(), "Vantorel : " + title_);
+    PrintReportDocument(*Document(), *target, ReadPageSetup(), "Vantorel : " + title_);
   });
   preview.exec();
 }
