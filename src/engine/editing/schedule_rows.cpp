@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "command_states.h"
+#include "interest_through.h"
 #include "message_box_codes.h"
 #include "recalc_schedule.h"
 #include "recorded_payment.h"
@@ -45,6 +46,7 @@ bool InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
   const std::string carried = form.Text(GadgetInsCarryAmount);
   inserted[ColNoIntPaid] = carried.size() > 1 ? carried.substr(1) : "0";
   inserted[ColStatus] = StatusText(StatusInserted, ColourInserted);
+  inserted[ColInterestThrough].clear();  // the displaced row's
   // A payment that leaves interest unpaid pays what the user said it pays of
   // it, whatever its rate or date become.
   Record(inserted, CellNumber(inserted[ColNoIntPaid]) > 0
@@ -102,7 +104,7 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   grid.Resize(grid.RowCount() - 1);
   if (row == 0) {
     bench.program.SuppressEvents = true;
-    form.SetText(GadgetFirstPaymentDate, grid[0][ColDate]);
+    form.SetText(GadgetFirstPaymentDate, InterestThroughText(grid[0]));
     bench.program.SuppressEvents = false;
   }
   row = std::min(row, grid.HighestRow());

@@ -23,8 +23,13 @@ enum GridColumn : int {
   // changes (recorded_payment.h); empty for none. Neither shown nor part of
   // the row's saved record.
   ColRecorded = 10,
+  // The due date the row's interest runs to, where the row shows another
+  // date: the date its interest-only payment was received
+  // (interest_through.h); empty when the two are one. Neither shown nor part
+  // of the row's saved record.
+  ColInterestThrough = 11,
 };
-inline constexpr int GridColumns = 11;
+inline constexpr int GridColumns = 12;
 // The columns a saved row's record holds: 0 to 9.
 inline constexpr int RecordColumns = ColStatus + 1;
 
