@@ -79,6 +79,8 @@ TEST_F(DateEdit, InterestOnlyRowRecordsTheDateAlone) {
     auto expected = before;
     expected[row][ColDate] = typed;
     expected[row][ColStatus] = "1,16711680";
+    // Its interest still runs to the date it was due.
+    expected[row][ColInterestThrough] = before[row][ColDate];
     EXPECT_EQ(RowsOf(b.Grid()), expected) << typed;
     EXPECT_EQ(b.ShownColour(row, 1), ColourEdited);
   }

@@ -180,6 +180,8 @@ TEST_F(SaveDataFileTest, EveryKeyWrittenStandsInTheTableInItsOrder) {
   std::filesystem::create_directory(folder.File("Data"));
   WriteBytes(TempHeaderPath(folder.Path()), "h1=Top~Arial~12~1~0~0~1\r\nh2=\r\nh3=\r\nh4=\r\n");
   ModifiedSchedule(t, 3);
+  // The first payment moved in the schedule since it was calculated.
+  t.engine.state.CalcFirstPaymentText = DateText(2013, 6, 15);
   t.ui.Answer(mb::IdYes);
   ASSERT_EQ(SaveDataFile(t.bench, path), 1);
 

@@ -38,23 +38,6 @@ std::string DayAfter(const std::string& date) {
   return twoDigits(month) + "/" + twoDigits(day) + "/" + std::to_string(year);
 }
 
-// Every step with a save and an open of the saved loan after it.
-std::string SavedBetween(const std::vector<std::string>& steps) {
-  std::string options;
-  for (const std::string& step : steps) options += step + " --save-reopen ";
-  return options;
-}
-
-std::string Joined(const std::vector<std::string>& steps) {
-  std::string options;
-  for (const std::string& step : steps) options += step + " ";
-  return options;
-}
-
-CommandRun RunLoan(const std::string& loan, const std::string& options) {
-  return RunScheduleCheck("'" + loan + "' " + options, true);
-}
-
 // The issue's own loan: twelve interest-only payments of 291.67 on 50,000.00
 // at 7 %, the third received as 400.00 (to the principal) or 100.00 (the
 // difference carried forward).
