@@ -273,6 +273,39 @@ std::string AccrualFault(const Terms& t, const Sequence& sequence, const std::st
   return "";
 }
 
+// Spans of more than a month on 30-day months: whole months, then the days
+// left over, however the months fall on February.
+TEST(AccrualCheck, SpansOfMonthsChargeTheirDaysLeftOver) {
+  const Scratch scratch;
+  const std::vector<std::pair<std::string, std::string>> quarterly = {
+      {"term", "72"}, {"freq", "3"}, {"pmt1", "2024-04-01"}};
+  const struct {
+    const char* name;
+    const char* fixture;
+    std::vector<std::pair<std::string, std::string>> terms;
+    const char* steps;
+    size_t payment;
+    const char* interest;
+  } cases[] = {
+      // 01/03 to 04/01: two months and 28 days on 85,742.67 at 6 %.
+      {"a quarter from a date moved on", "E1.vnx", quarterly, "--edit 4:1=01/03/2025", 5, "1,257.56"},
+      // 11/22 to 04/01, the due payment between deleted: four months and 9
+      // days on 74,557.70, though 02/22 is off the loan's due day.
+      {"two quarters from an inserted payment", "E1.vnx", quarterly, "--insert 11/22/2025=500 --delete 9", 9,
+       "1,602.99"},
+      // 02/12 to 03/18 on a loan due every other week: 36 days on 96,229.18
+      // at the bi-weekly rate over 14 days.
+      {"five weeks from February", "E8.vnx", {{"term", "104"}},
+       "--delete 2 --delete 3 --insert 03/18/2024=500 --delete 3", 3, "563.27"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandRun run = RunLoan(scratch.FixtureWith(c.fixture, "span.vnx", c.terms), c.steps);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(PrintedRow(run.out, c.payment)[3], c.interest);
+  }
+}
+
 TEST(AccrualCheck, EveryRowChargesItsOwnDaysWithEverySaveAsWithout) {
   const Scratch scratch;
   const Loan loans[] = {
