@@ -135,6 +135,11 @@ inline constexpr std::array<DataFileKey, 4> HeaderLines{{
 // named by its number from "0" without leading zeros, holding the row's record.
 inline constexpr DataFileKey RowsSaved{GridSection, "gsave", DataFileEncoding::State};
 inline constexpr DataFileKey LastRow{GridSection, "totp", DataFileEncoding::WholeNumber};
+// The first payment date the saved rows were calculated from, whose day the
+// recalculation of later rows keeps their due dates on, where it differs
+// from the first payment date of the loan's terms (a first payment moved in
+// the schedule moves that one); no key when the two are one.
+inline constexpr DataFileKey CalculatedFirstPayment{GridSection, "calcpmt1", DataFileEncoding::StorageDate};
 inline constexpr DataFileEncoding ScheduleRowEncoding = DataFileEncoding::RowRecord;
 // What the user recorded of a saved row's payment, beside its record: one key
 // a row that holds such a record, named by a prefix and the row's number (as
@@ -144,6 +149,10 @@ inline constexpr DataFileEncoding ScheduleRowEncoding = DataFileEncoding::RowRec
 // with a payment that left the rest of its interest unpaid.
 inline constexpr const char* ReceivedKeyPrefix = "rcvd";
 inline constexpr const char* InterestPaidKeyPrefix = "ipd";
+// The due date a saved row's interest runs to, beside a record whose date is
+// the one its payment was received on (StorageDate): one key a row that
+// holds another due date, named by this prefix and the row's number.
+inline constexpr const char* DueDateKeyPrefix = "due";
 
 }  // namespace datafile
 
@@ -171,7 +180,7 @@ inline constexpr std::array DataFileKeys{
     datafile::LateFeeDays, datafile::LateFeeAmount, datafile::LateFeePercent,
     datafile::HeaderChoice, datafile::HeaderLines[0], datafile::HeaderLines[1],
     datafile::HeaderLines[2], datafile::HeaderLines[3],
-    datafile::RowsSaved, datafile::LastRow};
+    datafile::RowsSaved, datafile::CalculatedFirstPayment, datafile::LastRow};
 
 // Where the key stands in DataFileKeys; DataFileKeys.size() for a key the
 // table does not hold. Writers list a new file's keys in this order.

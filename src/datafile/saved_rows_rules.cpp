@@ -76,6 +76,8 @@ RecordedKey RecordedKeyOf(std::string_view name) {
     const std::string_view start(prefix);
     if (StartsWithAnyCase(name, start)) return {kind, textkit::PlainWholeNumber(name.substr(start.size()))};
   }
+  const std::string_view due(datafile::DueDateKeyPrefix);
+  if (StartsWithAnyCase(name, due)) return {RecordedKind::DueDate, textkit::PlainWholeNumber(name.substr(due.size()))};
   return {};
 }
 
@@ -149,13 +151,17 @@ std::optional<UnreadableRows> FirstUnreadableRow(const SectionEntries& section, 
   }
   if (rows.records.empty()) return std::nullopt;
   std::vector<bool> recorded(rows.records.size(), false);
+  std::vector<bool> dated(rows.records.size(), false);
   for (const auto& [name, value] : section) {
     const RecordedKey key = RecordedKeyOf(name);
     if (key.kind == RecordedKind::None) continue;
-    const bool fits = key.row && *key.row < static_cast<int64_t>(recorded.size()) && RecordedCents(value) &&
-                      !recorded[static_cast<size_t>(*key.row)];
+    const bool due = key.kind == RecordedKind::DueDate;
+    std::vector<bool>& seen = due ? dated : recorded;
+    const bool read = due ? StoredDate(value) != Date64Invalid : RecordedCents(value).has_value();
+    const bool fits = key.row && *key.row >= 0 && *key.row < static_cast<int64_t>(seen.size()) && read &&
+                      !seen[static_cast<size_t>(*key.row)];
     if (!fits) return UnreadableRows{std::string(name), std::string(value)};
-    recorded[static_cast<size_t>(*key.row)] = true;
+    seen[static_cast<size_t>(*key.row)] = true;
   }
   return std::nullopt;
 }

@@ -42,8 +42,9 @@ bool HoldsPlainAmounts(const RowFields& fields);
 // amounts that are wholly numbers fitting their columns.
 bool RowFieldsRead(const RowFields& fields);
 
-// A key keeping a row's recorded payment: its kind and the row it names.
-enum class RecordedKind { None, Received, InterestPaid };
+// A key keeping a row's recorded payment, or the due date its interest runs
+// to where the row shows the date it was received: its kind and the row it names.
+enum class RecordedKind { None, Received, InterestPaid, DueDate };
 struct RecordedKey {
   RecordedKind kind = RecordedKind::None;
   std::optional<int64_t> row;

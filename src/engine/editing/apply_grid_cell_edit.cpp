@@ -8,6 +8,7 @@
 #include "command_states.h"
 #include "date_text.h"
 #include "form_values.h"
+#include "interest_through.h"
 #include "loan_terms.h"
 #include "loan_messages.h"
 #include "locale_settings.h"
@@ -175,7 +176,7 @@ class CellEdit {
 
     if (IsInterestOnlyPayment(grid_, row_, CountOf(form_, GadgetInterestOnlyCount))) {
       SetModified();
-      Cells()[ColDate] = field;
+      RecordReceivedDate(Cells(), field);
       form_.SetListCell(GadgetScheduleGrid, row_, 1, field);
       MarkEditedCell();
       return CellEditStep::Recorded;
@@ -189,11 +190,15 @@ class CellEdit {
     }
 
     edit_.ApplyToLater = {};
-    if (row_ != 0 && date <= DateOf(grid_[row_ - 1][ColDate]))
+    // Nor before the date the payment before paid interest through, which
+    // may follow the date it shows it was received on.
+    if (row_ != 0 && (date <= DateOf(grid_[row_ - 1][ColDate]) || date <= DateOf(InterestThroughText(grid_[row_ - 1]))))
       return Refuse(TextNotAfterPrevious, TitleIllegalDate, mb::IconExclamation);
     if (!IsLastRow() && date >= DateOf(grid_[row_ + 1][ColDate]))
       return Refuse(TextNotBeforeNext, TitleIllegalDate, mb::IconExclamation);
+    // The row is due on the new date: its interest runs to it.
     Cells()[ColDate] = field;
+    ForgetInterestThrough(Cells());
     return CellEditStep::Changed;
   }
 
@@ -241,7 +246,8 @@ class CellEdit {
   bool Recalculate(bool adjustLater) {
     s_.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
     s_.InterestFreeCount = s_.InterestOnlyCount < 1 ? CountOf(form_, GadgetInterestFreeCount) : 0;
-    const std::string previousDate = row_ == 0 ? form_.Text(GadgetContractDate) : grid_[row_ - 1][ColDate];
+    const std::string previousDate =
+        row_ == 0 ? form_.Text(GadgetContractDate) : InterestThroughText(grid_[row_ - 1]);
     edit_.PriorBalance = row_ == 0 ? AmountOf(form_, GadgetLoanAmount) : CellNumber(grid_[row_ - 1][ColBalance]);
     s_.OddDays = s_.ExactDays ? 0 : CountOf(form_, GadgetOddDays);
 

@@ -7,6 +7,7 @@
 #include "date_text.h"
 #include "form_values.h"
 #include "insert_interest.h"
+#include "interest_through.h"
 #include "insert_payment_texts.h"
 #include "interest_left_unpaid.h"
 #include "loan_terms.h"
@@ -53,8 +54,10 @@ void FindStart(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) 
   const Form& form = bench.form;
   const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
   const int row = bench.session.SelectedRow;
-  state.startDateText = row == 0 ? form.Text(GadgetContractDate) : grid[row - 1][ColDate];
+  state.startDateText = row == 0 ? form.Text(GadgetContractDate) : InterestThroughText(grid[row - 1]);
   state.startDate = DateOf(state.startDateText);
+  // After the date the payment before shows too, which may be the later one.
+  state.earliestDate = row == 0 ? state.startDate : std::max(state.startDate, DateOf(grid[row - 1][ColDate]));
   edit.PriorBalance = row == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(grid[row - 1][ColBalance]);
 }
 
@@ -150,7 +153,7 @@ bool LeaveDate(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) 
   if (row == 0 && changed && date >= next)
     return refuse(TextInsertBeforeFirst, TitleInsertDate, mb::IconInformation);
   // Nothing accrues to a payment on or before the funding date.
-  if (date <= state.startDate || date >= next)
+  if (date <= state.earliestDate || date >= next)
     return refuse(TextInsertBetween, TitleInsertDate, mb::IconInformation);
   CheckInsPymtInterest(bench, edit, state);
   EnableFigures(form, true);

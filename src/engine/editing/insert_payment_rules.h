@@ -17,6 +17,7 @@ struct InsertPaymentState {
   // Cancel or another window, it is checked on Accept before anything else.
   int unchecked = 0;
   Date64 startDate = 0;     // where the new payment's interest starts accruing
+  Date64 earliestDate = 0;  // the new payment falls after this date
   std::string startDateText;
   // The interest paid, in cents, that the user confirmed as less than what
   // accrued: asked about once, it is not asked about again until it changes.

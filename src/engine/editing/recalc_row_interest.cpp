@@ -7,6 +7,7 @@
 #include "canadian_solver.h"
 #include "date_text.h"
 #include "form_values.h"
+#include "interest_through.h"
 #include "interest_left_unpaid.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
@@ -28,7 +29,8 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
 
   // 1. No accrual from or to a date that does not exist.
   const Date64 previous = TextToDate(previousDate, UserDateMask);
-  const Date64 due = TextToDate(cells[ColDate], UserDateMask);
+  const std::string dueText = InterestThroughText(cells);
+  const Date64 due = TextToDate(dueText, UserDateMask);
   if (previous <= 0 || due <= 0) {
     if (row == 0 && previous <= 0) ShowContractDateInvalid(bench.ui);
     return RowReaccrual::DateUnreadable;
@@ -36,7 +38,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   const double ratePercent = CellNumber(cells[ColRate]);
   const double rowRate = ratePercent / 100;
   s.WorkDate = due;
-  const int64_t days = DateDiff(previousDate, UserDateMask, cells[ColDate], UserDateMask, nullptr, 3);
+  const int64_t days = DateDiff(previousDate, UserDateMask, dueText, UserDateMask, nullptr, 3);
 
   // The loan's interest-free and interest-only payments are its first regular
   // ones; an inserted payment is none of them. What the user recorded of the

@@ -7,8 +7,8 @@
 
 // Recomputes grid row SelectedRow (columns 0 to 7, and column 8 by the carry
 // rule) from edit.PriorBalance: its interest from `previousDate` (the contract
-// date for row 0, else the previous row's date, as text) to its own date at its
-// own rate, then payment, principal and balance. `editColumn` is the list
+// date for row 0, else the date through which the previous row paid interest,
+// as text) to its own due date at its own rate, then payment, principal and balance. `editColumn` is the list
 // column that changed: 1 date, 2 rate, 3 payment, 5 principal. The caller has
 // set InterestOnlyCount, InterestFreeCount and OddDays from the form. The list
 // is not touched.

@@ -8,6 +8,7 @@
 #include "date_text.h"
 #include "due_date_steps.h"
 #include "form_values.h"
+#include "interest_through.h"
 #include "interest_left_unpaid.h"
 #include "loan_terms.h"
 #include "loan_messages.h"
@@ -172,14 +173,14 @@ class Recalculation {
     } else {
       const auto& before = grid_[start_ - 1];
       s_.Principal = CellNumber(before[ColBalance]);
-      previous = TextToDate(before[ColDate], UserDateMask);
+      previous = TextToDate(InterestThroughText(before), UserDateMask);
       if (start_ > highest_) {
         // Nothing follows a payoff.
         if (previous <= 0 || s_.Principal <= 0) return StartPoint::NoneToCompute;
         s_.WorkDate = previous;
         if (!AppendStartRow()) return StartPoint::BeyondDates;
       } else {
-        s_.WorkDate = TextToDate(grid_[start_][ColDate], UserDateMask);
+        s_.WorkDate = TextToDate(InterestThroughText(grid_[start_]), UserDateMask);
       }
     }
     if (s_.WorkDate <= 0) return StartPoint::NoneToCompute;
@@ -455,7 +456,7 @@ class Recalculation {
   // can hold.
   bool MoveToRowAfter(int r) {
     if (r < highest_) {
-      s_.WorkDate = TextToDate(grid_[r + 1][ColDate], UserDateMask);
+      s_.WorkDate = TextToDate(InterestThroughText(grid_[r + 1]), UserDateMask);
       s_.WorkMonth = Date64Month(s_.WorkDate);
       return true;
     }
@@ -467,7 +468,7 @@ class Recalculation {
     const Date64 last = s_.WorkDate;
     const int regular = LastRegularRow(r);
     const int model = regular >= 0 ? regular : r;
-    const Date64 modelDue = model == r ? last : TextToDate(grid_[model][ColDate], UserDateMask);
+    const Date64 modelDue = model == r ? last : TextToDate(InterestThroughText(grid_[model]), UserDateMask);
     const Date64 due = modelDue > 0 ? modelDue : last;
     auto& pair = s_.SemiMonthlyDays;
     const DueDateSteps steps{s_.PeriodsPerYear, s_.DateStepUnit, s_.DateStepAmount, s_.DueDay};

@@ -8,7 +8,8 @@
 // reads the open insert window's fields, FormParamValue::ModeChange carries edit.EditValue
 // into later rows as edit.ApplyToLater and SessionState::EditColumn say, and
 // FormParamValue::ModeDelRow keeps the schedule from growing back to the original term.
-// Existing due dates never move; the schedule grows back to its term and the
+// Every row accrues from the date through which the row before paid interest
+// (interest_through.h). Existing due dates never move; the schedule grows back to its term and the
 // payments inserted into it (ScheduleTermRows) or ends early when the balance
 // runs out. A `startRow` just after the last row
 // appends that row first when the last row leaves a balance owed short of the

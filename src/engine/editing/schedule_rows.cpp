@@ -4,6 +4,7 @@
 
 #include "command_states.h"
 #include "interest_left_unpaid.h"
+#include "interest_through.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
 #include "recalc_schedule.h"
@@ -47,6 +48,7 @@ bool InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
   const std::string carried = form.Text(GadgetInsCarryAmount);
   inserted[ColNoIntPaid] = carried.size() > 1 ? carried.substr(1) : "0";
   inserted[ColStatus] = StatusText(StatusInserted, ColourInserted);
+  ForgetInterestThrough(inserted);  // the displaced row's
   // A payment that leaves interest unpaid pays what the user said it pays of
   // it, whatever its rate or date become. What it carries on beyond that is
   // an overage it passes on.
@@ -107,7 +109,7 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   grid.Resize(grid.RowCount() - 1);
   if (row == 0) {
     bench.program.SuppressEvents = true;
-    form.SetText(GadgetFirstPaymentDate, grid[0][ColDate]);
+    form.SetText(GadgetFirstPaymentDate, InterestThroughText(grid[0]));
     bench.program.SuppressEvents = false;
   }
   row = std::min(row, grid.HighestRow());

@@ -289,6 +289,7 @@ int LoadGrid(Workbench& bench, SavedRows rows) {
   AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
   const int saved = rows.saved;
   const bool restored = rows.restored;
+  const std::string calculatedFirst = rows.calculatedFirstPayment;
   program.SaveModifiedSchedule = saved != 0;
   grid = std::move(rows.grid);
   if (rows.unreadable) {
@@ -308,6 +309,12 @@ int LoadGrid(Workbench& bench, SavedRows rows) {
     if (restored) RecordFromFigures(grid, CountOf(bench.form, GadgetInterestOnlyCount));
     if (restored) ShowSavedRows(bench);
     bench.engine.ReadLoanInput();
+    // The rows go on from the first payment they were calculated from; the
+    // field shows the first row's date in blue, as when it was moved there.
+    if (restored && !calculatedFirst.empty()) {
+      bench.engine.state.CalcFirstPaymentText = calculatedFirst;
+      bench.form.SetColours(GadgetFirstPaymentDate, ColourEdited, ColorKeep);
+    }
   } else {
     bench.form.ClearList(GadgetScheduleGrid);
     bench.form.SetText(GadgetGridCaption, CaptionSchedule);

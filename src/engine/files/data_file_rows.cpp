@@ -32,7 +32,10 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
       return rows;
     }
   }
-  if (!ReadRecordedPayments(section, rows.grid)) {
+  const std::string calculatedFirst = text(datafile::CalculatedFirstPayment);
+  if (!textkit::Trim(calculatedFirst).empty()) rows.calculatedFirstPayment = StoredDateShown(calculatedFirst);
+  if (!ReadRecordedPayments(section, rows.grid) ||
+      (!textkit::Trim(calculatedFirst).empty() && rows.calculatedFirstPayment.empty())) {
     rows.unreadable = true;
     rows.grid.Reset(1);
     return rows;

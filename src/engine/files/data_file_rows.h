@@ -14,6 +14,10 @@ struct SavedRows {
   bool unreadable = false;
   AmortizationGrid grid;    // one empty row when no rows were read
   bool restored = false;    // the grid holds the saved rows
+  // The first payment date the rows were calculated from, as the date field
+  // shows it, where the file holds one apart from the loan's first payment
+  // date; "" otherwise.
+  std::string calculatedFirstPayment;
 };
 
 // The rows 0 to totp when gsave is 1 and totp 0 or more (0 only with row 0
@@ -21,7 +25,8 @@ struct SavedRows {
 // it, or a gsave other than "0" and "1" (blanks aside) beside rows, make the
 // saved rows unreadable. The grid is sized by the rows the
 // file holds rather than declared from totp, so a damaged totp cannot claim
-// memory for rows that are not there.
+// memory for rows that are not there. A first payment date of the
+// calculation that is no date makes them unreadable too.
 SavedRows ReadSavedRows(const IniSnapshot& file);
 
 // Lists the rows of ScheduleGrid in the schedule list, coloured by their

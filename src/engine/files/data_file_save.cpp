@@ -237,6 +237,13 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
                     "Modified data present...", mb::YesNo | mb::IconQuestion) == mb::IdNo)
     saveRows = false;
   keys.push_back({&datafile::RowsSaved, saveRows ? "1" : "0"});
+  // The saved rows go on from the first payment they were calculated from,
+  // whatever date the first row was moved to since.
+  const std::string calculatedFirst =
+      saveRows ? StorageDateValue(bench.engine.state.CalcFirstPaymentText) : std::string();
+  const bool keepCalculatedFirst =
+      !calculatedFirst.empty() && calculatedFirst != StorageDateValue(bench.form.Text(GadgetFirstPaymentDate));
+  if (keepCalculatedFirst) keys.push_back({&datafile::CalculatedFirstPayment, calculatedFirst});
 
   const int last = saveRows ? grid.HighestRow() : 0;
   const std::vector<std::pair<std::string, std::string>> recorded =
@@ -271,6 +278,8 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
     // Records of an earlier save go too unless written again: rows move with
     // every insert and delete, and a record left behind would be another
     // payment's.
+    if (!keepCalculatedFirst)
+      document.RemoveKey(datafile::CalculatedFirstPayment.section, datafile::CalculatedFirstPayment.name);
     std::set<std::string> writtenAgain;
     for (const auto& key : recorded) writtenAgain.insert(key.first);
     for (const std::string& name : document.KeyNames(datafile::GridSection))

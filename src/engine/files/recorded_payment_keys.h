@@ -1,6 +1,8 @@
 #pragma once
 // The keys of the [grid] section that keep what the user recorded of a saved
-// row's payment (recorded_payment.h) beside the row's own record.
+// row's payment (recorded_payment.h) beside the row's own record, and the due
+// date of a row that shows the date its payment was received on
+// (interest_through.h).
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +19,6 @@ bool IsRecordedPaymentKey(std::string_view name);
 
 // Gives each row of `grid` the record its key holds. False when a key names a
 // row the grid does not hold, holds other than whole hundredths within the
-// amounts a schedule holds, or when a row has two: the saved rows are then in
-// doubt, as for a record that cannot be read.
+// amounts a schedule holds (a due date: other than a date), or when a row has
+// two: the saved rows are then in doubt, as for a record that cannot be read.
 bool ReadRecordedPayments(const IniEntries& section, AmortizationGrid& grid);

@@ -26,21 +26,22 @@ RecordedPayment RecordedAmount(RecordedPayment::Kind kind, double amount) {
 }
 
 RecordedPayment RecordedOf(const AmortizationGrid::Row& row) {
-  const int64_t code = row.recorded % kKindCodes;
+  const int64_t recorded = row.Keeps().recorded;
+  const int64_t code = recorded % kKindCodes;
   const RecordedPayment::Kind kind = code == kReceivedCode       ? RecordedPayment::Kind::Received
                                      : code == kInterestPaidCode ? RecordedPayment::Kind::InterestPaid
                                                                  : RecordedPayment::Kind::None;
   if (kind == RecordedPayment::Kind::None) return {};
-  return {kind, row.recorded / kKindCodes};
+  return {kind, recorded / kKindCodes};
 }
 
 void Record(AmortizationGrid::Row& row, const RecordedPayment& recorded) {
   if (recorded.kind == RecordedPayment::Kind::None) {
-    row.recorded = 0;
+    if (row.Keeps().recorded != 0) row.KeepsToChange().recorded = 0;
     return;
   }
   const int64_t code = recorded.kind == RecordedPayment::Kind::Received ? kReceivedCode : kInterestPaidCode;
-  row.recorded = std::clamp<int64_t>(recorded.cents, 0, kCentsCap) * kKindCodes + code;
+  row.KeepsToChange().recorded = std::clamp<int64_t>(recorded.cents, 0, kCentsCap) * kKindCodes + code;
 }
 
 void RecordFromFigures(AmortizationGrid& grid, int interestOnly) {

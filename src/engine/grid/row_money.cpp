@@ -6,6 +6,7 @@
 
 #include "canadian_period_days.h"
 #include "date_text.h"
+#include "interest_through.h"
 #include "money_rounding.h"
 #include "money_text.h"
 #include "number_masks.h"
@@ -154,7 +155,7 @@ const std::string& RepeatedAmountText::Of(Currency64 amount) {
 void WriteRowColumns(AmortizationGrid::Row& row, Date64 due, double annualRate,
                      const RowMoney& money, double escrow, double other, bool interestOnly,
                      RepeatedColumnTexts& texts) {
-  row[ColDate] = FormatDate64Locale(due);
+  SetInterestThrough(row, FormatDate64Locale(due));
   row[ColRate] = texts.rate.Of(annualRate * 100);
   row[ColPayment] = texts.payment.Of(
       interestOnly ? money.payment : money.payment + CentsOf(escrow) + CentsOf(other));

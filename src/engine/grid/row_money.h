@@ -109,7 +109,8 @@ struct RepeatedColumnTexts {
   RepeatedColumnText other{MoneyText};
 };
 
-// Columns 0 to 7 of `row`: the due date, the annual rate (a fraction, shown in
+// Columns 0 to 7 of `row`: the due date (the date its interest runs to: a
+// row that shows the date its payment was received keeps showing it), the annual rate (a fraction, shown in
 // percent), the payment with the two escrows in dollars (an interest-only row
 // shows its payment alone and no escrows), interest, principal and balance.
 // `texts` belongs to the run the row is part of.

@@ -3,8 +3,11 @@
 // the store the schedule list mirrors, the reports print and the data file saves.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "colours.h"
@@ -46,14 +49,50 @@ inline constexpr const char* CaptionScheduleModified =
 
 class AmortizationGrid {
  public:
-  // A row's texts, and beside them what the user recorded of its payment,
-  // which no recomputation of the row changes (recorded_payment.h): neither
-  // shown nor part of the row's saved record. A number rather than a text
-  // column: a text made every row a tenth larger, and the rows of a long
-  // schedule (100,000 of them) one block too large for the allocator to keep
-  // between loads, so that each load had its memory mapped afresh page by page.
+  // What a row keeps beside its texts and never shows nor saves in its
+  // record: what the user recorded of its payment, which no recomputation of
+  // the row changes (recorded_payment.h), and the due date its interest runs
+  // to where the row shows another date, the date an interest-only payment
+  // was received (interest_through.h).
+  struct Kept {
+    int64_t recorded = 0;         // 0: nothing recorded
+    std::string interestThrough;  // empty: the date the row shows
+  };
+  // A row's texts, and what it keeps beside them held apart, by the few rows
+  // that keep anything: a row the size of its texts alone keeps the rows of a
+  // long schedule (100,000 of them) one block small enough for the allocator
+  // to keep between loads, where a larger one has its memory mapped afresh,
+  // page by page, at each load.
   struct Row : std::array<std::string, GridColumns> {
-    int64_t recorded = 0;  // 0: nothing recorded
+    Row() = default;
+    // The first texts of a row in its record's order, the rest empty.
+    template <typename... Texts>
+      requires(sizeof...(Texts) >= 1 && sizeof...(Texts) <= GridColumns &&
+               (std::is_constructible_v<std::string, Texts> && ...))
+    Row(Texts&&... texts) : array{std::string(std::forward<Texts>(texts))...} {}
+    Row(const Row& other) : array(other), kept_(other.kept_ ? std::make_unique<Kept>(*other.kept_) : nullptr) {}
+    Row(Row&&) noexcept = default;
+    Row& operator=(const Row& other) {
+      if (this != &other) {
+        array::operator=(other);
+        kept_ = other.kept_ ? std::make_unique<Kept>(*other.kept_) : nullptr;
+      }
+      return *this;
+    }
+    Row& operator=(Row&&) noexcept = default;
+    ~Row() = default;
+
+    const Kept& Keeps() const {
+      static const Kept nothing;
+      return kept_ ? *kept_ : nothing;
+    }
+    Kept& KeepsToChange() {
+      if (!kept_) kept_ = std::make_unique<Kept>();
+      return *kept_;
+    }
+
+   private:
+    std::unique_ptr<Kept> kept_;
   };
 
   AmortizationGrid() : rows_(1) {}  // empty: one row of empty texts

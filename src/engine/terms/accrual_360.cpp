@@ -78,9 +78,14 @@ double Accrue360(AccrualVariant variant, Date64 p, Date64 c, double balance,
     bool stopped = false;
     for (int64_t k = 1; k <= months && !stopped; ++k) {
       interest += rates.monthly;
-      const bool fromFebruary = Date64Month(p) == 2;
+      // A due day February cannot hold stands at its last day: the month
+      // after it is due on the due day again. Any other February date (one
+      // moved or inserted there, or a weekly loan's) moves a plain month on,
+      // or the days between it and the due day would be charged to no payment.
+      const bool cutShortByFebruary =
+          Date64IsLastDayOfFebruary(p) && Date64Day(p) < dueDay;
       p = AddToDate(p, DateUnitMonths, 1, 0);
-      if (recalc && fromFebruary && Date64Day(p) != dueDay) {
+      if (recalc && cutShortByFebruary && Date64Day(p) != dueDay) {
         const Date64 onDueDay = WithDay(p, dueDay);
         if (onDueDay != Date64Invalid) p = onDueDay;
       }
@@ -105,8 +110,10 @@ double Accrue360(AccrualVariant variant, Date64 p, Date64 c, double balance,
         }
       }
     }
-    if (!stopped && recalc) addDays = false;
   }
+  // After the whole months, the days short of the next one are charged as
+  // any others, also when the months ran out with more days left than the
+  // threshold: those days are no month, and no later row charges them.
   if (!addDays) return interest;
 
   if (recalc) days = std::max<int64_t>(Date64WholeDaysIfLater(p, c), 0);

@@ -1,6 +1,7 @@
 // Applying a new date typed into the schedule's cell editor: the window the
 // neighbouring payments leave, dates on interest-only rows, rate-change rows,
 // and the first-payment dialog of a 360/360 schedule.
+#include "interest_through.h"
 #include "cell_edit_texts.h"
 #include "cell_editor_fixture.h"
 #include "message_box_codes.h"
@@ -80,6 +81,8 @@ TEST_F(DateEdit, InterestOnlyRowRecordsTheDateAlone) {
     expected[row][ColDate] = typed;
     expected[row][ColStatus] = "1,16711680";
     EXPECT_EQ(RowsOf(b.Grid()), expected) << typed;
+    // Its interest still runs to the date it was due.
+    EXPECT_EQ(InterestThroughText(b.Grid()[row]), before[row][ColDate]) << typed;
     EXPECT_EQ(b.ShownColour(row, 1), ColourEdited);
   }
   EXPECT_TRUE(b.program.GridModified);

@@ -174,12 +174,39 @@ TEST_F(SaveDataFileTest, DecliningTheRowsKeepsOnlyRowZero) {
   EXPECT_EQ(t.ui.Asked().size(), 2u);
 }
 
+// The first payment the saved rows were calculated from is kept beside them
+// while the schedule shows another, and goes when it shows that one again or
+// the rows are not saved.
+TEST_F(SaveDataFileTest, TheCalculatedFirstPaymentIsKeptWhileTheFirstRowShowsAnother) {
+  ModifiedSchedule(t, 3);
+  const auto hasKey = [this] { return ReadBytes(path).find("calcpmt1=") != std::string::npos; };
+  const struct {
+    std::string calculated;
+    bool rows;
+    const char* stored;  // "" for no key
+  } saves[] = {{DateText(2013, 6, 15), true, "2013-06-15"},
+               {DateText(2013, 6, 20), true, ""},
+               {DateText(2013, 6, 15), true, "2013-06-15"},
+               {DateText(2013, 6, 15), false, ""}};
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.calculated + (save.rows ? " with rows" : " without rows"));
+    t.engine.state.CalcFirstPaymentText = save.calculated;
+    t.program.SaveModifiedSchedule = true;
+    t.ui.Answer(save.rows ? mb::IdYes : mb::IdNo);
+    ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+    EXPECT_EQ(Key("grid", "calcpmt1"), save.stored);
+    EXPECT_EQ(hasKey(), std::string(save.stored) != "");
+  }
+}
+
 // The format's table says what a file holds: every key a save writes but the
 // rows' is in it, and a new file lists them in the table's order.
 TEST_F(SaveDataFileTest, EveryKeyWrittenStandsInTheTableInItsOrder) {
   std::filesystem::create_directory(folder.File("Data"));
   WriteBytes(TempHeaderPath(folder.Path()), "h1=Top~Arial~12~1~0~0~1\r\nh2=\r\nh3=\r\nh4=\r\n");
   ModifiedSchedule(t, 3);
+  // The first payment moved in the schedule since it was calculated.
+  t.engine.state.CalcFirstPaymentText = DateText(2013, 6, 15);
   t.ui.Answer(mb::IdYes);
   ASSERT_EQ(SaveDataFile(t.bench, path), 1);
 

@@ -24,6 +24,25 @@ inline std::vector<std::string> Split(const std::string& text, const std::string
   return parts;
 }
 
+// The loan's schedule after `options`, standard error after standard output.
+inline CommandRun RunLoan(const std::string& loan, const std::string& options) {
+  return RunScheduleCheck("'" + loan + "' " + options, true);
+}
+
+// The steps as options, in their order.
+inline std::string Joined(const std::vector<std::string>& steps) {
+  std::string options;
+  for (const std::string& step : steps) options += step + " ";
+  return options;
+}
+
+// Every step with a save and an open of the saved loan after it.
+inline std::string SavedBetween(const std::vector<std::string>& steps) {
+  std::string options;
+  for (const std::string& step : steps) options += step + " --save-reopen ";
+  return options;
+}
+
 // A folder of the test's own, removed afterwards.
 class Scratch {
  public:
@@ -147,19 +166,3 @@ inline std::string ShownAmount(long long cents) {
   return whole + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
 }
 
-// Every step with a save and an open of the saved loan after it.
-inline std::string SavedBetween(const std::vector<std::string>& steps) {
-  std::string options;
-  for (const std::string& step : steps) options += step + " --save-reopen ";
-  return options;
-}
-
-inline std::string Joined(const std::vector<std::string>& steps) {
-  std::string options;
-  for (const std::string& step : steps) options += step + " ";
-  return options;
-}
-
-inline CommandRun RunLoan(const std::string& loan, const std::string& options) {
-  return RunScheduleCheck("'" + loan + "' " + options, true);
-}

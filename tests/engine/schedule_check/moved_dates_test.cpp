@@ -1,0 +1,165 @@
+// Dates moved in a schedule: a first payment moved to another day, and the
+// date an interest-only payment was received on. Saved and opened again the
+// loan recalculates as it did before the save, and a received date changes
+// no figure: the next payment accrues from the date the interest-only one was
+// due, whatever recalculates it later and in whatever order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "loan_runs.h"
+#include "tool_run.h"
+
+namespace {
+
+// The printed rows with the date of payment `payment` (from 1) left out.
+std::string WithoutDateOf(const std::string& out, size_t payment) {
+  std::vector<std::string> lines = Split(out, "\r\n");
+  if (payment <= lines.size()) lines[payment - 1] = lines[payment - 1].substr(lines[payment - 1].find('\t'));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+long long TotalInterestCents(const std::string& out) {
+  long long total = 0;
+  for (size_t payment = 1; payment <= PrintedRows(out); ++payment) total += ShownCents(PrintedRow(out, payment)[3]);
+  return total;
+}
+
+// A loan of each kind, funded on the 9th and due on the 9th where its
+// payments are monthly, its first payment moved and a later rate changed
+// for all payments after it: the same rows with a save and an open after
+// every step, or only before the steps, as without any.
+TEST(MovedDates, AFirstPaymentMovedRecalculatesAlikeAfterASave) {
+  const Scratch scratch;
+  const std::vector<std::pair<std::string, std::string>> ninth = {{"lndt", "2024-01-09"}, {"pmt1", "2024-02-09"}};
+  const struct {
+    const char* name;
+    const char* fixture;
+    std::vector<std::pair<std::string, std::string>> terms;
+    const char* moved;  // the first payment's new date
+  } kinds[] = {
+      {"monthly", "E1.vnx", {ninth[0], ninth[1], {"term", "60"}}, "02/05/2024"},
+      {"fixed principal", "E10.vnx", ninth, "02/05/2024"},
+      {"Canadian monthly with odd days", "E7_odd_days.vnx", {ninth[0], ninth[1], {"term", "60"}}, "02/05/2024"},
+      {"weekly", "E5.vnx", {{"term", "104"}}, "01/05/2024"},
+      {"semi-monthly", "E9.vnx", {}, "01/13/2025"},
+  };
+  for (const auto& kind : kinds) {
+    const std::string loan = scratch.FixtureWith(kind.fixture, "moved.vnx", kind.terms);
+    const std::string moved = std::string("--edit 1:1=") + kind.moved;
+    // A payment on the 20th of the third payment's month.
+    const std::string third = PrintedRow(RunLoan(loan, "").out, 3)[0];
+    const std::string insert = "--insert " + third.substr(0, 3) + "20" + third.substr(5) + "=700";
+    for (const std::vector<std::string>& steps : {std::vector<std::string>{moved, "--edit 2:2=6.5+"},
+                                                  std::vector<std::string>{"--edit 2:2=6.5+", moved},
+                                                  std::vector<std::string>{moved, insert, "--edit 6:2=7"}}) {
+      SCOPED_TRACE(std::string(kind.name) + ": " + Joined(steps));
+      const CommandRun plain = RunLoan(loan, Joined(steps));
+      ASSERT_EQ(plain.exitCode, 0) << plain.out;
+      EXPECT_EQ(RunLoan(loan, SavedBetween(steps)).out, plain.out);
+      EXPECT_EQ(RunLoan(loan, "--save-reopen " + Joined(steps)).out, plain.out);
+    }
+  }
+}
+
+// The monthly loan of the example: every March after the move charges the
+// month from the 9th of February, as the session did, and the loan its
+// interest to the cent, saved or not.
+TEST(MovedDates, TheMonthlyExampleKeepsItsFigures) {
+  const Scratch scratch;
+  const std::string loan = scratch.E1With("ninth.vnx", {{"lndt", "2024-01-09"}, {"pmt1", "2024-02-09"}, {"term", "60"}});
+  const std::vector<std::string> steps = {"--edit 1:1=02/05/2024", "--edit 2:2=6.5+"};
+  for (const std::string& options : {Joined(steps), SavedBetween(steps)}) {
+    SCOPED_TRACE(options);
+    const CommandRun run = RunLoan(loan, options);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::pair<size_t, const char*> marches[] = {{14, "440.59"}, {26, "340.63"}, {38, "233.96"}, {50, "120.16"}};
+    for (const auto& [payment, interest] : marches) {
+      EXPECT_EQ(PrintedRow(run.out, payment)[0].substr(0, 5), "03/09") << payment;
+      EXPECT_EQ(PrintedRow(run.out, payment)[3], interest) << payment;
+    }
+    EXPECT_EQ(TotalInterestCents(run.out), 1768606);
+  }
+}
+
+// An interest-only payment's date changed to the day it was received, later
+// or earlier than its due date: no figure of the loan changes, in whatever
+// order the other steps come, with or without a save after every step.
+TEST(MovedDates, AReceivedDateChangesNoFigureOfTheLoan) {
+  const Scratch scratch;
+  const struct {
+    const char* name;
+    const char* fixture;
+    std::vector<std::pair<std::string, std::string>> terms;
+    const char* received;  // the first payment's date as received
+  } kinds[] = {
+      {"monthly 360/360", "E16_twelve_interest_only.vnx", {}, "02/05/2024"},
+      {"monthly 360/360, received early", "E16_twelve_interest_only.vnx", {}, "01/29/2024"},
+      {"monthly 365/365", "E3.vnx", {{"intonly", "3"}}, "02/05/2024"},
+      {"weekly", "E5.vnx", {{"term", "104"}, {"intonly", "3"}}, "01/10/2024"},
+      {"semi-monthly", "E9.vnx", {{"intonly", "3"}}, "01/18/2025"},
+      {"fixed principal", "E10.vnx", {{"intonly", "3"}}, "02/05/2024"},
+      {"Canadian monthly with odd days", "E7_odd_days.vnx", {{"intonly", "3"}}, "02/05/2024"},
+  };
+  const std::vector<std::string> others = {"--edit 2:2=7.5", "--edit 1:2=7.25+"};
+  for (const auto& kind : kinds) {
+    const std::string loan = scratch.FixtureWith(kind.fixture, "received.vnx", kind.terms);
+    const std::string received = std::string("--edit 1:1=") + kind.received;
+    for (const std::vector<std::string>& order : {others, std::vector<std::string>{others[1], others[0]}}) {
+      const CommandRun without = RunLoan(loan, Joined(order));
+      ASSERT_EQ(without.exitCode, 0) << without.out;
+      for (size_t at = 0; at <= order.size(); ++at) {
+        std::vector<std::string> steps = order;
+        steps.insert(steps.begin() + static_cast<long>(at), received);
+        for (const std::string& options : {Joined(steps), SavedBetween(steps)}) {
+          SCOPED_TRACE(std::string(kind.name) + ": " + options);
+          const CommandRun run = RunLoan(loan, options);
+          ASSERT_EQ(run.exitCode, 0) << run.out;
+          EXPECT_EQ(PrintedRow(run.out, 1)[0], kind.received);
+          EXPECT_EQ(WithoutDateOf(run.out, 1), WithoutDateOf(without.out, 1));
+        }
+      }
+    }
+  }
+  // The example: payment 2 charges the month from 02/01 at 7.5 %.
+  const CommandRun example = RunLoan(Fixture("E16_twelve_interest_only.vnx"), "--edit 1:1=02/05/2024 --edit 2:2=7.5");
+  EXPECT_EQ(PrintedRow(example.out, 1),
+            (std::vector<std::string>{"02/05/2024", "7.0000", "291.67", "291.67", "0.00", "0.00", "0.00", "50,000.00"}));
+  EXPECT_EQ(PrintedRow(example.out, 2)[3], "312.50");
+}
+
+// The dates a save keeps beside the rows are dates: one that is none leaves
+// the saved rows in doubt, and they are dropped with the message the window
+// shows, as for a row that cannot be read.
+TEST(MovedDates, ASavedDateThatIsNoneDropsTheSavedRows) {
+  const Scratch scratch;
+  const CommandRun calculated =
+      RunScheduleCheck("'" + scratch.FixtureWith("S1_interest_only_saved.vnx", "fresh.vnx", {{"gsave", "0"}}) + "'");
+  const CommandRun saved = RunScheduleCheck(Fixture("S1_interest_only_saved.vnx"));
+  ASSERT_EQ(saved.exitCode, 0);
+  const std::string totp = Split(Split(ReadAll(Fixture("S1_interest_only_saved.vnx")), "\ntotp=")[1], "\r")[0];
+  const struct {
+    const char* keys;
+    bool read;
+  } cases[] = {{"calcpmt1=2025-01-10", true}, {"calcpmt1= ", true},      {"calcpmt1=2025-13-10", false},
+               {"calcpmt1=abc", false},        {"due0=2025-01-15", true}, {"due0=abc", false},
+               {"due99=2025-01-15", false},    {"due0=", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const std::string path =
+        scratch.FixtureWith("S1_interest_only_saved.vnx", "dates.vnx", {{"totp", totp + "\r\n" + c.keys}});
+    const CommandRun run = RunScheduleCheck("'" + path + "'", true);
+    ASSERT_EQ(run.exitCode, 0);
+    if (c.read) {
+      EXPECT_EQ(run.out, saved.out);
+    } else {
+      EXPECT_TRUE(run.out.starts_with("Data error...\n")) << run.out;
+      EXPECT_TRUE(run.out.ends_with(calculated.out));
+    }
+  }
+}
+
+}  // namespace
