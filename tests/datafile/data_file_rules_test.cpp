@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data_file_keys.h"
@@ -17,11 +18,14 @@ struct KeyValues {
   const char* name;
   std::vector<std::string> taken;
   std::vector<std::string> refused;
+  // Another key's value the key is read beside (name, value), if any.
+  std::pair<std::string, std::string> beside = {};
 };
 
 std::optional<UnfitValue> Check(const KeyValues& key, const std::string& value) {
   return FirstUnfitValue([&](const DataFileKey& asked) {
-    return std::string(asked.section) == key.section && std::string(asked.name) == key.name ? value : std::string();
+    if (std::string(asked.section) == key.section && std::string(asked.name) == key.name) return value;
+    return asked.name == key.beside.first ? key.beside.second : std::string();
   });
 }
 
@@ -52,13 +56,13 @@ const std::vector<KeyValues> kKeys = {
     {"input", "insesc", {"0", "-100", "100"}, {"1.5"}},
     {"input", "vrt4", {"0", "125000"}, {"0.1", "100000000"}},
     {"report", "styl", {"0", "3"}, {"4", "-1"}},
-    {"report", "pmt#", {"0", "1"}, {"2"}},
+    {"report", "pmt#", {"0", "1", "-1"}, {"2"}},
     {"report", "ytot", {"0", "1", "-1"}, {"2"}},
     {"report", "ytot0", {"0", "1"}, {"2", "-1"}},
-    {"report", "ytot1", {"0", "12"}, {"13", "-1"}},
-    {"report", "ytot2", {"0", "31"}, {"32", "45"}},
-    {"comments", "cmt0", {"0", "1"}, {"2"}},
-    {"comments", "cmt1", {"0", "1"}, {"2"}},
+    {"report", "ytot1", {"0", "12"}, {"13", "-1"}, {"ytot0", "1"}},
+    {"report", "ytot2", {"0", "31"}, {"32", "45"}, {"ytot0", "1"}},
+    {"comments", "cmt0", {"0", "1", "-1"}, {"2"}},
+    {"comments", "cmt1", {"0", "1", "-1"}, {"2"}},
     {"coupons", "lf0", {"0", "1", "-1"}, {"2"}},
     {"coupons", "lf1", {"0", "99999"}, {"100000"}},
     {"coupons", "lf2", {"0", "2500"}, {"2.5", "12.25"}},
@@ -84,6 +88,15 @@ TEST(DataFileRules, EveryNumberKeyTakesItsValuesAndRefusesOthersNamingKeyAndValu
       EXPECT_EQ(unfit->value, value);
     }
   }
+}
+
+// The fiscal year end is read for a fiscal year only: a calendar year's lists
+// show their first item whatever stands there, and are saved so.
+TEST(DataFileRules, ACalendarYearTakesAnyWholeFiscalYearEnd) {
+  for (const char* name : {"ytot1", "ytot2"})
+    for (const char* value : {"0", "13", "45", "-1"})
+      EXPECT_EQ(Check({"report", name, {}, {}, {"ytot0", "0"}}, value), std::nullopt) << name << "=" << value;
+  EXPECT_TRUE(Check({"report", "ytot1", {}, {}, {"ytot0", "0"}}, "abc").has_value());
 }
 
 }  // namespace

@@ -290,7 +290,11 @@ TEST_F(StartButton, ARunInWhichFilesFailedSaysSoAndNeverComplete) {
 TEST_F(StartButton, IncompleteFilesAreNamedInTheEndTexts) {
   CopyFixture("v6_monthly.vnx", OldFolder() + "a.vnx");
   const std::string whole = ReadBytes(std::string(CONVERT_FIXTURES) + "/v8_semi_monthly_saved.vnx");
-  std::ofstream(OldFolder() + "cut.vnx", std::ios::binary) << whole.substr(0, whole.size() / 2);
+  // Cut among the loan's terms, ahead of its saved schedule: a file cut
+  // inside its saved rows is not converted at all.
+  size_t cut = 0;
+  for (int line = 0; line < 20; ++line) cut = whole.find("\r\n", cut) + 2;
+  std::ofstream(OldFolder() + "cut.vnx", std::ios::binary) << whole.substr(0, cut);
   ChoosePaths(OldFolder(), DataFolder());
   ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
   ClickButton(GadgetWidget(GadgetStartButton));

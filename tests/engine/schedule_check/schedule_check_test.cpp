@@ -825,9 +825,10 @@ TEST(ScheduleCheckTool, ADamagedCountOfSavedRowsGivesTheCalculatedSchedule) {
     const char* key;
     const char* value;
     bool whole;
-    bool refused = false;  // no whole number: the file is refused, the key named
+    bool refused = false;  // no value of the key's list: the file is refused, the key named
   } cases[] = {{"totp", "+24", true}, {"totp", "", false},  {"totp", "abc", false, true}, {"totp", "5", false},
-               {"gsave", "2", false}, {"gsave", "-1", false}, {"gsave", "abc", false, true}, {"gsave", "", false}};
+               {"gsave", "2", false, true}, {"gsave", "-1", false, true}, {"gsave", "abc", false, true},
+               {"gsave", "", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.value);
     const std::string path = scratch.FixtureWith("S1_interest_only_saved.vnx", "count.vnx", {{c.key, c.value}});
