@@ -129,13 +129,21 @@ bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   // Exactly the ten fields between "|" a save writes, each one read whole:
   // which of another record's fields is which cannot be told, and a figure
   // cut from one would show another schedule than the one saved.
+  // Each field is read once, as RowFieldsRead checks it: a saved schedule
+  // holds thousands of rows.
   const std::optional<RowFields> fields = SplitRowRecord(record);
-  if (!fields || !RowFieldsRead(*fields)) return false;
+  if (!fields) return false;
   row[ColDate] = StoredDateShown((*fields)[0]);
-  row[ColRate] = StoredValueText((*fields)[ColRate], WideRateField).value_or("");
+  if (row[ColDate].empty()) return false;
+  const auto read = [&](int column, DataFileEncoding kind, const FieldShape& shape) {
+    std::optional<std::string> text = StoredFieldText((*fields)[column], kind, shape);
+    if (text) row[column] = std::move(*text);
+    return text.has_value();
+  };
+  if (!read(ColRate, DataFileEncoding::Rate, WideRateField)) return false;
   const FieldShape& amount = HoldsPlainAmounts(*fields) ? PlainAmountField : AmountField;
   for (int column = ColPayment; column <= ColNoIntPaid; ++column)
-    row[column] = StoredValueText((*fields)[column], amount).value_or("");
+    if (!read(column, DataFileEncoding::Cents, amount)) return false;
   row[ColStatus] = textkit::Trim((*fields)[ColStatus]);
   return true;
 }

@@ -29,8 +29,9 @@ char* PutText(char* out, std::string_view text) {
 // digits (no point, no exponent) with its sign, for a field that shows at
 // least the stored decimals: the field shows the very digits stored, which
 // are copied into place beside the separators, with no digit string or sum
-// made of them; a saved schedule holds thousands. False, with `text`
-// untouched, for any other value or field.
+// made of them; a saved schedule holds thousands. Such a value is wholly a
+// number of any kind. False, with `text` untouched, for any other value or
+// field.
 bool NarrowValueText(std::string_view stored, const FieldShape& shape, std::optional<std::string>& text) {
   const auto storedDecimals = static_cast<size_t>(shape.storedDecimals);
   const auto shown = static_cast<size_t>(shape.shownDecimals);
@@ -42,11 +43,11 @@ bool NarrowValueText(std::string_view stored, const FieldShape& shape, std::opti
   if (pos < stored.size() && (stored[pos] == '+' || stored[pos] == '-')) negative = stored[pos++] == '-';
   const size_t first = pos;
   while (pos < stored.size() && textkit::IsDigit(stored[pos]) && pos - first < kMostNarrowDigits) ++pos;
-  if (pos == first || (pos < stored.size() && (textkit::IsDigit(stored[pos]) || stored[pos] == '.' ||
-                                               stored[pos] == 'e' || stored[pos] == 'E')))
-    return false;
-  // The last storedDecimals digits are the decimals, those before them the whole.
   const std::string_view digits = stored.substr(first, pos - first);
+  while (pos < stored.size() && (stored[pos] == ' ' || stored[pos] == '\t')) ++pos;
+  // Digits and blanks alone: anything else after them is for the full read.
+  if (digits.empty() || pos < stored.size()) return false;
+  // The last storedDecimals digits are the decimals, those before them the whole.
   const size_t point = digits.size() > storedDecimals ? digits.size() - storedDecimals : 0;
   std::string_view whole = digits.substr(0, point);
   const std::string_view decimals = digits.substr(point);
@@ -100,4 +101,11 @@ std::optional<std::string> StoredValueText(std::string_view stored, const FieldS
   text += shape.grouped ? Grouped(value->whole) : value->whole;
   if (shape.shownDecimals > 0) text += DecimalSeparator + value->fraction;
   return text;
+}
+
+std::optional<std::string> StoredFieldText(std::string_view stored, DataFileEncoding kind, const FieldShape& shape) {
+  // The usual value reads in one pass; any other is first checked whole.
+  if (std::optional<std::string> text; NarrowValueText(stored, shape, text)) return text;
+  if (!IsWholeStoredNumber(kind, stored)) return std::nullopt;
+  return StoredValueText(stored, shape);
 }

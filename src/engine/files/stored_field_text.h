@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data_file_numbers.h"
 #include "stored_field_shape.h"
 
 // A field's number text in the locale's separators, as ValLocale reads it, as
@@ -17,3 +18,8 @@ std::string PlainNumber(std::string_view fieldText);
 // "124902489" as an amount gives "1,249,024.89". Nothing when the field cannot
 // hold it.
 std::optional<std::string> StoredValueText(std::string_view stored, const FieldShape& shape);
+
+// As StoredValueText, for a value that must be wholly a number of `kind`, as
+// a saved row's fields must: nothing for "12x", "1e2" or "abc" too. The same
+// reading as the saved-row rules the converter holds its files to.
+std::optional<std::string> StoredFieldText(std::string_view stored, DataFileEncoding kind, const FieldShape& shape);
