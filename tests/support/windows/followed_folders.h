@@ -2,7 +2,9 @@
 // The folder trees and file lists that follow the disk, as the window tests of
 // every program watch them: what a tree shows below a folder, and what a tree
 // or list read again after changes on disk.
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -48,10 +50,12 @@ inline void TypeInto(QWidget& view, const QString& text) {
 
 // Writes the files one by one from another thread, as a file manager copies
 // them while the window is up and its events are handled. A machine busy with
-// other work may hold the copy up between two files: a hold-up as long as half
-// the tenth of a second a watch lets a burst settle is counted, as the copy
-// may then be more than one burst to the watch. The copy is waited for when
-// it goes.
+// other work may hold the copy up between two files, or hold up the window's
+// own handling of events while the copy goes on, so that the watch's settling
+// time runs out before it has been told of the files written meanwhile: a
+// hold-up of either as long as half the tenth of a second a watch lets a
+// burst settle is counted, as the copy may then be more than one burst to the
+// watch. The copy is waited for when it goes.
 class CopyMeanwhile {
  public:
   explicit CopyMeanwhile(std::vector<std::string> paths)
@@ -65,16 +69,26 @@ class CopyMeanwhile {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
           }
           done_ = true;
-        }) {}
+        }) {
+    // The window's side: a tick that comes late was held up.
+    handled_.start();
+    QObject::connect(&tick_, &QTimer::timeout, [this] {
+      if (handled_.restart() >= 50) ++holdUps_;
+    });
+    tick_.start(5);
+  }
 
   // Handles the events until the copy is over; the hold-ups it had.
   int Finish() {
     WaitUntil([this] { return done_.load(); });
+    tick_.stop();
     return holdUps_;
   }
 
  private:
   std::atomic<int> holdUps_ = 0;
+  QTimer tick_;
+  QElapsedTimer handled_;
   std::atomic<bool> done_ = false;
   std::jthread thread_;  // last, as it uses the members above
 };
