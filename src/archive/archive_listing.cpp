@@ -1,6 +1,7 @@
 #include "archive_listing.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,9 @@ constexpr std::size_t kNameWidth = 50;
 constexpr std::size_t kSizeWidth = 7;
 // Lines that carry on a name too wide for its column start with these blanks.
 const std::string kNameIndent = "  ";
+// The line under an entry whose file an earlier entry restores: no wider than
+// the name column, so the columns fit the box as they did.
+const std::string kRepeatedLine = "\r\n" + kNameIndent + "(name repeated above: not restored)";
 
 // A name's folders, each with the separator after it, and its file name.
 std::vector<std::string> NameParts(const std::string& name) {
@@ -110,10 +114,12 @@ ArchiveListing ListArchiveContents(const std::string& archive) {
   if (listing.entries >= 1)
     lines = "\r\n" + Heading("FILENAME", 53 + sizeWidth - kSizeWidth) + Heading("SIZE", 8) + Heading("DATE", 10) +
             "TIME\r\n";
+  std::set<std::string> files;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string entry = EntryLines(entries[i], names[i], sizeWidth);
     listing.columnsWidth = std::max(listing.columnsWidth, CharacterCount(entry.substr(entry.rfind("\r\n") + 2)));
-    lines += entry;
+    const std::string file = RestoredFileKey(entries[i].name);
+    lines += entry + (!file.empty() && !files.insert(file).second ? kRepeatedLine : "");
   }
 
   const std::string factor = std::to_string(CompressionFactor(compressed, uncompressed));

@@ -1,8 +1,9 @@
 #pragma once
 // The listing of an archive for the information box: a block of totals, then a
 // table of the entries (the whole name, its folder included, over as many
-// lines as it needs; size; date in UserDateMask; time), and the short summary
-// the backup's success message shows. Lines end with "\r\n".
+// lines as it needs; size; date in UserDateMask; time; under an entry whose
+// file an earlier entry restores, a line that says a restore skips it), and
+// the short summary the backup's success message shows. Lines end with "\r\n".
 #include <cstddef>
 #include <cstdint>
 #include <string>

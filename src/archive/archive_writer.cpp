@@ -57,6 +57,13 @@ std::string EntryNameFor(const std::string& filePath) {
 
 ArchiveWriter::ArchiveWriter(const std::string& archivePath)
     : target_(ResolvedTarget(archivePath)), chunk_(ArchiveChunkBytes), deflated_(ArchiveChunkBytes) {
+  // A folder at the name would take the temporary file in, or refuse to be
+  // replaced by it only once every file was compressed.
+  struct stat st {};
+  if (archivePath.ends_with('/') || (::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) {
+    openError_ = EISDIR;
+    return;
+  }
   const int fd = OpenTemporaryBeside(target_, tempPath_);
   if (fd < 0) {
     openError_ = errno;

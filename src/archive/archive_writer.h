@@ -25,8 +25,9 @@ class ArchiveWriter {
 
   // False when the temporary archive could not be made.
   bool IsOpen() const { return zip_ != nullptr; }
-  // Why not, when the folder refused the file: the errno of creating it; 0
-  // when it was made (or the zip library refused it).
+  // Why not, when the folder refused the file: the errno of creating it;
+  // EISDIR when the archive's name is a folder's (it ends with "/", or a
+  // folder is there); 0 when it was made (or the zip library refused it).
   int OpenError() const { return openError_; }
   // Appends a file compressed ahead as the next entry.
   bool Add(const CompressedFile& file);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 #include "archive_date.h"
@@ -26,7 +27,8 @@ constexpr std::size_t kNamesShown = 20;
 struct PlannedEntry {
   std::int64_t index = 0;
   RestoreTarget target;
-  bool outside = false;  // an original path outside the program and data folders
+  bool outside = false;   // an original path outside the program and data folders
+  bool repeated = false;  // the file of an earlier entry
 };
 
 // A file, or a link, stands at the path (a folder does not count).
@@ -194,13 +196,20 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
 
   // Where every entry goes is settled before anything is written, so that one
   // question covers all the paths outside the program's own folders.
+  // A name stored twice is restored once, from its first entry: a later one
+  // would replace the file the first just wrote, and the two would be counted
+  // as two files restored.
   std::vector<PlannedEntry> plan;
+  std::set<std::string> files;
   ArchiveEntryInfo info;
   for (std::int64_t index = 0; index < outcome.entries; ++index) {
     // An entry whose header cannot be read is passed over; the count shows it missing.
     if (!reader.Entry(index, info)) continue;
     PlannedEntry entry{index, TargetOf(info, place, outcome.folder)};
-    entry.outside = place.originalPaths && !entry.target.refused && !InOwnFolders(entry.target.path, place.ownFolders);
+    const bool written = !entry.target.refused && !entry.target.passedOver;
+    entry.repeated = written && !files.insert(RestoredFileKey(info.name)).second;
+    entry.outside = written && !entry.repeated && place.originalPaths &&
+                    !InOwnFolders(entry.target.path, place.ownFolders);
     plan.push_back(std::move(entry));
   }
   const bool outsideAllowed = OutsideConfirmed(ui, plan, place.ownFolders);
@@ -208,7 +217,10 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
   outcome.log = "\r\n" + std::string(70, '=') + "\r\nRestore results:\r\n" + TargetFolderLine(outcome, place) + "\r\n";
   std::vector<NotRestored> notRestored;
   for (const PlannedEntry& entry : plan) {
-    if (entry.outside && !outsideAllowed) {
+    if (entry.repeated) {
+      ++outcome.repeated;
+      outcome.log += "  " + entry.target.shown + " ... SKIPPED (name repeated in the archive)\r\n";
+    } else if (entry.outside && !outsideAllowed) {
       ++outcome.skipped;
       outcome.log += "  " + entry.target.shown + " ... SKIPPED (outside the program and data folders)\r\n";
     } else if (reader.Entry(entry.index, info)) {

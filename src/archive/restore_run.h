@@ -26,6 +26,9 @@ struct RestoreOutcome {
   int failed = 0;            // entries that could not be written
   int refused = 0;           // entries whose names were refused
   int passedOver = 0;        // folder entries, which a chosen folder does not take; shown nowhere
+  // Entries of a file that an earlier entry of the archive restores
+  // (RestoredFileKey, restore_target.h): only the first of a name is restored.
+  int repeated = 0;
   // The folder written into, absolute: the chosen folder, or the folder under
   // which the stored paths were placed. "" when the run ended before.
   std::string folder;
@@ -33,8 +36,9 @@ struct RestoreOutcome {
 
   // Every entry that was looked at came back or was kept by the user's choice.
   bool Complete() const { return failed == 0 && refused == 0; }
-  // Every entry of the archive that carries a file came back.
-  bool AllRestored() const { return entries >= 1 && result + passedOver == entries; }
+  // Every file of the archive came back: nothing is left that another run
+  // would restore.
+  bool AllRestored() const { return entries >= 1 && result + passedOver + repeated == entries; }
 };
 
 // How the log and the result name the target folder.

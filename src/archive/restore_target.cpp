@@ -78,6 +78,17 @@ std::string DisplayEntryName(std::string_view entryName) {
   return shown;
 }
 
+std::string RestoredFileKey(std::string_view entryName) {
+  const std::string_view name = WithoutDrive(entryName);
+  const std::vector<std::string> parts = PartsOf(name);
+  if (!ReasonRefused(entryName, parts).empty()) return "";
+  std::string key = name.starts_with('/') ? "/" : "";
+  for (const std::string& part : parts) key += part + "/";
+  // A folder entry keeps its final "/", which tells it from a file of its name.
+  if (!name.ends_with('/')) key.pop_back();
+  return key;
+}
+
 std::string RefusedNameReason(std::string_view entryName) {
   return ReasonRefused(entryName, PartsOf(WithoutDrive(entryName)));
 }

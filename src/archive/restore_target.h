@@ -39,6 +39,12 @@ RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& fo
 // it does not.
 std::string RefusedNameReason(std::string_view entryName);
 
+// The file an entry restores, however its name is written (a drive letter,
+// empty and "." parts make no difference): entries of one key restore the same
+// file at its original path and in a chosen folder alike. "" for a name the
+// restore refuses.
+std::string RestoredFileKey(std::string_view entryName);
+
 // The entry names a path from the root (after a drive letter is dropped as
 // above): only such a name has an original path to go back to.
 bool HasOriginalPath(std::string_view entryName);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_queries.h"
 #include "path_parts.h"
 
 namespace {
@@ -35,11 +36,18 @@ std::string FileOnTheWay(const std::string& folder) {
 
 std::string UnwritableArchiveReason(const std::string& archive, int error) {
   if (error == 0) return "";
+  if (error == EISDIR) {
+    if (archive.ends_with('/')) return Said("The path", archive, "names a folder, not a file: it ends with \"/\"");
+    return Said("The path", archive, "is a folder, not a file");
+  }
   const std::string folder = FolderOf(archive);
   if (error == ENOTDIR) {
     if (const std::string file = FileOnTheWay(folder); !file.empty())
       return Said("The path", file, "is a file, not a folder");
   }
-  if (error == ENOENT) return Said("The folder", folder, "does not exist");
+  if (error == ENOENT) {
+    if (DirectoryExists(folder)) return Said("The folder", folder, "cannot be written to (it takes no new files)");
+    return Said("The folder", folder, "does not exist");
+  }
   return Said("The folder", folder, "cannot be written to (" + std::string(std::strerror(error)) + ")");
 }

@@ -6,7 +6,12 @@
 // The reason for `error`, the errno of creating a file in the archive's
 // folder: "The folder:\r\n\t" + folder + "\r\ndoes not exist." when it is
 // missing, "The path:\r\n\t" + file + "\r\nis a file, not a folder." naming
-// the file the path runs through, else "The folder:\r\n\t" + folder +
+// the file the path runs through, "The folder:\r\n\t" + folder + "\r\ncannot
+// be written to (it takes no new files)." for a folder that is there and
+// still says it is not (as /proc does), else "The folder:\r\n\t" + folder +
 // "\r\ncannot be written to (" + the system's words + ")." (no permission, a
-// read-only disk). "" for no error.
+// read-only disk). For EISDIR, the archive's name is a folder's: "The
+// path:\r\n\t" + archive + "\r\nis a folder, not a file.", or, for a name
+// ending with "/", "...\r\nnames a folder, not a file: it ends with \"/\".".
+// "" for no error.
 std::string UnwritableArchiveReason(const std::string& archive, int error);

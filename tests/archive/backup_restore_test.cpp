@@ -293,13 +293,17 @@ TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArc
   for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
 }
 
-// The archive is named, and why its folder took no file: missing, a file on
-// the way, or no permission to write in it.
+// The archive is named, and why it could not be made: its folder missing, a
+// file on the way, no permission to write in it, a folder of the system that
+// takes no file (/proc), or a name that is a folder's.
 TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedWithTheReason) {
   const std::string home = root / "home";
   fs::create_directories(home + "/locked");
   const ReadOnlyFolder lock(home + "/locked");
   REQUIRE_PREREQUISITE(lock.Held(), "no read-only folder possible here");
+  REQUIRE_PREREQUISITE(fs::is_directory("/proc/self"), "no /proc here");
+  fs::create_directories(home + "/folder.zip");
+  fs::create_directory_symlink(home + "/folder.zip", home + "/link.zip");
   struct Case {
     std::string archive;
     std::string reason;
@@ -312,7 +316,15 @@ TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedWithTheReason) {
         Case{home + "/Data/jones.vnx/b/VNX10Bkup.zip",
              "The path:\r\n\t" + home + "/Data/jones.vnx\r\nis a file, not a folder."},
         Case{home + "/locked/VNX10Bkup.zip",
-             "The folder:\r\n\t" + home + "/locked\r\ncannot be written to (Permission denied)."}}) {
+             "The folder:\r\n\t" + home + "/locked\r\ncannot be written to (Permission denied)."},
+        Case{"/proc/VNX10Bkup.zip", "The folder:\r\n\t/proc\r\ncannot be written to (it takes no new files)."},
+        Case{"/proc/self/VNX10Bkup.zip",
+             "The folder:\r\n\t/proc/self\r\ncannot be written to (it takes no new files)."},
+        Case{home + "/folder.zip", "The path:\r\n\t" + home + "/folder.zip\r\nis a folder, not a file."},
+        Case{home + "/link.zip", "The path:\r\n\t" + home + "/link.zip\r\nis a folder, not a file."},
+        Case{home + "/folder.zip/",
+             "The path:\r\n\t" + home + "/folder.zip/\r\nnames a folder, not a file: it ends with \"/\"."},
+        Case{home + "/a.zip/", "The path:\r\n\t" + home + "/a.zip/\r\nnames a folder, not a file: it ends with \"/\"."}}) {
     ScriptedArchiveUi ui({mb::IdOk});
     EXPECT_EQ(BackupFiles(c.archive, queue, ui), RunAborted) << c.archive;
     ASSERT_EQ(ui.asked.size(), 1u) << c.archive;
@@ -321,6 +333,8 @@ TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedWithTheReason) {
                                     c.reason + "\r\n\r\nAborting the backup procedure.");
   }
   EXPECT_TRUE(fs::is_empty(home + "/locked"));
+  EXPECT_TRUE(fs::is_empty(home + "/folder.zip"));
+  EXPECT_FALSE(fs::exists(home + "/a.zip"));
 }
 
 TEST_F(BackupRestoreTest, AFullDiskSaysTheArchiveCouldNotBeWrittenAndKeepsThePreviousOne) {

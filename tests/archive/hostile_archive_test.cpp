@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "archive_listing.h"
 #include "archive_test_support.h"
 #include "file_size_limit.h"
 #include "read_only_folder.h"
@@ -245,6 +246,71 @@ TEST(HostileArchiveTest, ARestoreErrorNamesItsCauseInTheMessageAndTheLog) {
         << outcome.log;
     EXPECT_FALSE(fs::exists(root / "target/Data/loan.vnx"));
   }
+}
+
+// The times `what` occurs in `text`.
+size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
+// One name stored more than once, also written another way (a drive letter,
+// empty and "." parts): its first entry is restored, in both restores, and the
+// others are named as skipped, neither written over it nor asked about, nor
+// counted as restored. The listing marks them before the restore.
+TEST(HostileArchiveTest, ARepeatedNameIsRestoredOnceFromItsFirstEntry) {
+  TempFolder root;
+  WriteZip(root / "repeated.zip", {{"/data/a.vnx", "first"},
+                                   {"/data/b.vnx", "other"},
+                                   {"/data/a.vnx", "second"},
+                                   {"C:/data/a.vnx", "third"},
+                                   {"/data//./a.vnx", "fourth"}});
+  const std::string skipped = " ... SKIPPED (name repeated in the archive)\r\n";
+  for (const bool originalPaths : {true, false}) {
+    SCOPED_TRACE(originalPaths ? "original paths" : "chosen folder");
+    const std::string target = root / (originalPaths ? "original" : "chosen");
+    fs::create_directories(target);
+    const std::string a = target + (originalPaths ? "/data/a.vnx" : "/a.vnx");
+    const std::string shown = originalPaths ? a : "a.vnx";
+    ScriptedArchiveUi ui({}, target);
+    const RestoreOutcome outcome = RestoreFiles(root / "repeated.zip", {originalPaths, target, {target}}, ui);
+    EXPECT_TRUE(ui.asked.empty());
+    EXPECT_EQ(outcome.result, 2);
+    EXPECT_EQ(outcome.repeated, 3);
+    EXPECT_TRUE(outcome.Complete());
+    // Nothing more would come back from the archive: Go is done.
+    EXPECT_TRUE(outcome.AllRestored());
+    EXPECT_EQ(ReadBytes(a), "first");
+    EXPECT_EQ(Occurrences(outcome.log, "  " + shown + " ... restored\r\n"), 1u) << outcome.log;
+    EXPECT_EQ(Occurrences(outcome.log, "  " + shown + skipped), 3u) << outcome.log;
+    EXPECT_TRUE(outcome.log.ends_with("\r\n\u00B7 Number Of Files Restored:  2")) << outcome.log;
+
+    // Again over the files it wrote: one question for each file, not each entry.
+    ScriptedArchiveUi again({mb::IdYes, mb::IdYes}, target);
+    const RestoreOutcome second = RestoreFiles(root / "repeated.zip", {originalPaths, target, {target}}, again);
+    EXPECT_EQ(again.asked.size(), 2u);
+    EXPECT_EQ(second.result, 2);
+    EXPECT_EQ(ReadBytes(a), "first");
+  }
+
+  // Each entry of a.vnx after the first has the line under it.
+  const ArchiveListing listing = ListArchiveContents(root / "repeated.zip");
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < listing.text.size();) {
+    const size_t end = std::min(listing.text.find("\r\n", start), listing.text.size());
+    lines.push_back(listing.text.substr(start, end - start));
+    start = end + 2;
+  }
+  const std::string repeated = "  (name repeated above: not restored)";
+  std::vector<bool> marked;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].find("a.vnx ") != std::string::npos) marked.push_back(lines[i + 1] == repeated);
+    if (lines[i].find("b.vnx ") != std::string::npos) {
+      EXPECT_NE(lines[i + 1], repeated);
+    }
+  }
+  EXPECT_EQ(marked, (std::vector<bool>{false, true, true, true})) << listing.text;
 }
 
 }  // namespace

@@ -129,11 +129,12 @@ TEST_F(TypedArchiveNameTest, BrowseStartsAtTheArchiveTheTypedNameMeans) {
 }
 
 // A backup whose archive cannot be made says why: the folder typed is not
-// there, the path runs through a file, or the folder takes no new file from
-// this user. Nothing is written or remembered, and the field keeps the name
-// for mending.
+// there, the path runs through a file, the folder takes no new file from this
+// user, or the name is a folder's. Nothing is written or remembered, and the
+// field keeps the name for mending.
 TEST_F(TypedArchiveNameTest, ABackupThatCannotBeWrittenSaysWhy) {
   fs::create_directories(Path("Data/locked"));
+  fs::create_directories(Path("Data/folder.zip"));
   ReadOnlyFolder lock(Path("Data/locked"));
   REQUIRE_PREREQUISITE(lock.Held(), "no read-only folder possible here");
   struct Case {
@@ -145,6 +146,7 @@ TEST_F(TypedArchiveNameTest, ABackupThatCannotBeWrittenSaysWhy) {
       {" new/more/loans.zip", "The folder:\r\n\t" + Path("Data/new/more") + "\r\ndoes not exist."},
       {"adams.vnx/loans.zip", "The path:\r\n\t" + Path("Data/adams.vnx") + "\r\nis a file, not a folder."},
       {"locked/loans.zip", "The folder:\r\n\t" + Path("Data/locked") + "\r\ncannot be written to (Permission denied)."},
+      {"folder.zip", "The path:\r\n\t" + Path("Data/folder.zip") + "\r\nis a folder, not a file."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("typed '" + c.typed + "'");
@@ -161,6 +163,7 @@ TEST_F(TypedArchiveNameTest, ABackupThatCannotBeWrittenSaysWhy) {
   }
   lock.Release();
   EXPECT_TRUE(fs::is_empty(Path("Data/locked")));
+  EXPECT_TRUE(fs::is_empty(Path("Data/folder.zip")));
   EXPECT_FALSE(fs::exists(Path("Data/new")));
   EXPECT_EQ(ReadPref("System", "LstBkup", Path("Data/Deviru.daz")), "");
   EXPECT_EQ(FieldText(GadgetRestoreName), "");

@@ -28,6 +28,13 @@ bool IsValidDateText(const std::string& text) { return TextToDateStrict(text, Us
 }  // namespace
 
 int LoanEngine::AcceptLoanInput() {
+  enteredTexts_.clear();
+  const int built = CheckDeriveAndBuild();
+  enteredTexts_.clear();
+  return built;
+}
+
+int LoanEngine::CheckDeriveAndBuild() {
   EngineState& s = state;
 
   // 1. Loan amount.
@@ -181,6 +188,12 @@ int LoanEngine::AcceptLoanInput() {
     }
   }
 
+  // From here on payments and terms are derived into the fields. A
+  // calculation that stops gives them back as the user left them, so that a
+  // save stores the loan the user entered, not a figure of a schedule that
+  // was never built.
+  KeepEnteredTexts();
+
   // 15. Empty term.
   const bool termEmpty = s.PaymentCount == 0;
   if (termEmpty) {
@@ -305,6 +318,20 @@ void LoanEngine::ShowPayment(double payment) {
   // One the field cannot hold stays out of it: the schedule stops on it at its
   // first payment, and the field keeps nothing a save would store.
   if (payment <= LargestAmount) form_.SetText(GadgetPeriodicPayment, MoneyText(payment));
+}
+
+void LoanEngine::KeepEnteredTexts() {
+  enteredTexts_.clear();
+  for (const GadgetId field : {GadgetPeriodicPayment, GadgetTermYears, GadgetTermMonths, GadgetTermWeeks})
+    enteredTexts_.emplace_back(field, form_.Text(field));
+}
+
+void LoanEngine::PutBackEnteredTexts() {
+  const bool suppressed = program_.SuppressEvents;
+  program_.SuppressEvents = true;
+  for (const auto& [field, text] : enteredTexts_)
+    if (form_.Text(field) != text) form_.SetText(field, text);
+  program_.SuppressEvents = suppressed;
 }
 
 bool LoanEngine::CheckTermHasPayments(int periodsCode) {

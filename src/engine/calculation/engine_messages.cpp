@@ -13,6 +13,8 @@ void LoanEngine::Resume(bool raise) {
 }
 
 int LoanEngine::Stop(GadgetId field, bool activate) {
+  // Before the focus moves: the field gets it with the text the user left.
+  PutBackEnteredTexts();
   if (activate) ui_.ActivateMainWindow();
   form_.SetFocus(field);
   program_.IgnoreLostFocus = false;

@@ -3,6 +3,8 @@
 // derivation of a missing payment or term, and the schedule build.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine_state.h"
 #include "form.h"
@@ -20,7 +22,9 @@ class LoanEngine {
   // "Calc Schedule": checks the form in a fixed order, derives what is missing,
   // and builds the schedule. 1 when built, with the first-payment and odd-days
   // fields kept as CalcFirstPaymentText and CalcOddDaysText; 0 when a check or
-  // the user stopped it (the focus is then on the field to correct).
+  // the user stopped it (the focus is then on the field to correct, and the
+  // payment and term fields hold what the user entered, not what was derived
+  // on the way; corrections the user was told of or agreed to stay).
   int AcceptLoanInput();
   // Fills ScheduleGrid and the schedule list from the engine state as
   // AcceptLoanInput leaves it; returns the number of list rows. 0 when it
@@ -47,7 +51,10 @@ class LoanEngine {
   int CalcPeriodicPayment(int k);
 
  private:
-  // Message boxes of AcceptLoanInput. A stop leaves the focus on `field`.
+  // The checks, derivations and build of AcceptLoanInput.
+  int CheckDeriveAndBuild();
+  // Message boxes of AcceptLoanInput. A stop leaves the focus on `field`, and
+  // the fields a derivation wrote as the user left them.
   int Show(const std::string& text, const std::string& title, int flags, bool lowered);
   void Resume(bool raise);
   int Stop(GadgetId field, bool activate = true);
@@ -65,6 +72,10 @@ class LoanEngine {
   bool CorrectSemiMonthlyDate();
   void ShowPayment(double payment);
   void ShowTermMonths(int months);
+  // The payment and term fields, which the derivations write, as the user
+  // left them; a stop puts them back. Empty outside a calculation.
+  void KeepEnteredTexts();
+  void PutBackEnteredTexts();
   double TermInPeriods(int periodsCode) const;
 
   void AdvanceDueDate();
@@ -81,6 +92,7 @@ class LoanEngine {
   Form& form_;
   Ui& ui_;
   ProgramState& program_;
+  std::vector<std::pair<GadgetId, std::string>> enteredTexts_;
 };
 
 // Fills the lists of the loan form with their items and item data.

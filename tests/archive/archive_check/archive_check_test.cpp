@@ -142,6 +142,13 @@ TEST_F(ArchiveCheckTest, RefusedEntriesAndFailedRunsExitWithOne) {
   EXPECT_NE(failed.err.find("Error during backup...\nThe file:\n\t" + (root / "gone.vnx")), std::string::npos)
       << failed.err;
   EXPECT_EQ(ReadBytes(root / "old.zip"), before);
+  // A name that is a folder's says so.
+  const ToolRun folder = RunArchiveCheck(scratch, {"backup", root / "a.zip/", root / "a.vnx"});
+  EXPECT_EQ(folder.exitCode, 1);
+  EXPECT_NE(folder.err.find("could not be written.\n\nThe path:\n\t" + (root / "a.zip/") +
+                            "\nnames a folder, not a file: it ends with \"/\".\n"),
+            std::string::npos)
+      << folder.err;
 
   WriteBytes(root / "truncated.zip", before.substr(0, before.size() / 2));
   EXPECT_EQ(RunArchiveCheck(scratch, {"list", root / "truncated.zip"}).exitCode, 1);

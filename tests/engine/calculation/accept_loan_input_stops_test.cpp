@@ -1,9 +1,13 @@
 // Every check of AcceptLoanInput that stops the calculation: its message, the
-// field it leaves the focus on, and that nothing is built.
+// field it leaves the focus on, that nothing is built, and that the loan form
+// holds what the user entered, whatever was derived on the way.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"
+#include "schedule_limits.h"
 
 namespace {
 
@@ -164,7 +168,42 @@ std::vector<Stop> Stops() {
        nullptr, mb::IdOk,
        "Term MUST contain a value except\r\nwhen using 'Fixed Principal Payments'", "ERROR", 0x30,
        GadgetTermYears, false, true},
+      // Stops after a payment or a term was derived into its fields.
+      {"EqualizedPaymentBeyondTheLargestAmount",
+       [](LoanTerms& t) { t.freq = FreqAnnual, t.prin = 50000000000, t.lnrt = 999999, t.term = 120, t.noint = 3, t.eqpmt = 1; },
+       [](LoanForm& l) { l.ui.Answer(mb::IdYes); }, mb::IdOk, AmountsBeyondRangeText(1), "ERROR", 0x10,
+       GadgetPeriodicPayment, true, true},
+      {"DerivedPaymentWhoseEqualizedScheduleGrowsBeyondTheLargestAmount",
+       [](LoanTerms& t) { t.prin = 99999999999, t.lnrt = 550000, t.term = 480, t.noint = 197, t.eqpmt = 1; },
+       [](LoanForm& l) { l.ui.Answer(mb::IdYes); }, mb::IdOk, AmountsBeyondRangeText(1), "ERROR", 0x10,
+       GadgetPeriodicPayment, true, true},
+      {"DerivedPaymentWithDueDatesPastTheLastDate",
+       [](LoanTerms& t) { t.lndt[0] = t.pmt1[0] = 9999, t.lndt[1] = 6, t.pmt1[1] = 7; }, nullptr, mb::IdOk,
+       DatesBeyondRangeText(7), "Check Dates Entered...", 0x30, GadgetFirstPaymentDate, true, true},
+      {"DerivedTermThenSemiMonthlyDateConflict",
+       [](LoanTerms& t) { t.freq = FreqSemiMonthly1st16th, t.term = 0, t.fixd = 1, t.ppmt = 50000, t.pmt1[2] = 3; },
+       nullptr, mb::IdNo,
+       "1st payment date entered (" + DateText(2024, 2, 3) +
+           ") does not match either of the payment due dates you selected (1st & 16th).  Do you "
+           "want me to correct the 1st payment date?",
+       "PAYMENT DATE CONFLICT", 0x24, GadgetFirstPaymentDate, false, true},
+      {"DerivedWeeksThenAllPaymentsInterestFree",
+       [](LoanTerms& t) {
+         t.freq = FreqWeekly, t.calc = Basis365x365, t.term = 0, t.fixd = 1, t.ppmt = 100000, t.noint = 500;
+       },
+       nullptr, mb::IdNo,
+       "The number of 'Interest Free' payments (500) equals or exceeds the number of periodic "
+       "payments (100).\r\n\r\nDo you really want to exclude ALL interest accruals?",
+       "NO INTEREST ACCRUAL", 0x124, GadgetInterestFreeCount, false, true},
   };
+}
+
+// The texts and choices of the loan form's fields.
+std::vector<std::pair<std::string, int>> LoanFields(const MemoryForm& form) {
+  std::vector<std::pair<std::string, int>> fields;
+  for (int id = GadgetLoanName; id <= GadgetExtend; ++id)
+    fields.emplace_back(form.Text(static_cast<GadgetId>(id)), form.State(static_cast<GadgetId>(id)));
+  return fields;
 }
 
 class AcceptLoanInputStops : public testing::TestWithParam<std::tuple<TestLocale, size_t>> {};
@@ -181,9 +220,11 @@ TEST_P(AcceptLoanInputStops, StopsWithItsMessageAndBuildsNothing) {
   loan.ui.ShowPleaseWait();
   const size_t before = loan.ui.Asked().size() + loan.ui.AnswersLeft();
   loan.ui.Answer(stop.answer);
+  const auto entered = LoanFields(loan.form);
 
   EXPECT_EQ(loan.engine.AcceptLoanInput(), 0);
 
+  EXPECT_EQ(LoanFields(loan.form), entered);
   ASSERT_EQ(loan.ui.Asked().size(), before + 1);
   const auto& box = loan.ui.Asked().back();
   EXPECT_EQ(box.text, stop.text);

@@ -22,11 +22,12 @@ struct Opened {
   std::string saved;                  // the file Save wrote
 };
 
-// The one box expected, the calculation's stop, is answered OK.
-Opened OpenAndSave(const ScratchFolder& folder, const std::string& path, const std::string& saveTo) {
+// The boxes expected are answered in order; the last, the calculation's stop, with OK.
+Opened OpenAndSave(const ScratchFolder& folder, const std::string& path, const std::string& saveTo,
+                   const std::vector<int>& answers = {mb::IdOk}) {
   TestBench loan;
   loan.program.ProgramFolder = folder.Path();
-  loan.ui.Answer(mb::IdOk);
+  for (const int answer : answers) loan.ui.Answer(answer);
   Opened opened;
   opened.result = OpenAsTheOpenCommand(loan.bench, path);
   for (const auto& box : loan.ui.Asked()) opened.messages.push_back(box.title + "\n" + box.text);
@@ -44,6 +45,7 @@ TEST(ReopenedLoan, ACalculationThatStopsLeavesNoFigureForTheSaveToKeep) {
     const char* message;
     const char* term;  // what the first save stores, and the payment
     const char* payment;
+    std::vector<int> answers = {mb::IdOk};
   } cases[] = {
       // 36,737.14 in fixed principal payments of 3.00 a month: 12,245 payments,
       // which the term fields would show as 1020 years and 5 months.
@@ -57,20 +59,29 @@ TEST(ReopenedLoan, ACalculationThatStopsLeavesNoFigureForTheSaveToKeep) {
       {"a payment beyond the largest amount",
        "prin=99999999999\r\nlnrt=999999\r\nfreq=0\r\nterm=12\r\nclcpmt=1\r\nlndt=2020-01-01\r\npmt1=2021-01-01\r\n",
        "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99", "12", "0"},
+      // The standard payment derived into the field on the way (500,488,260.51
+      // and 45,833,333.35), then an equalized one taken that the schedule
+      // cannot hold.
+      {"an equalized payment whose schedule grows beyond the largest amount",
+       "prin=50000000000\r\nlnrt=999999\r\nterm=120\r\nclcpmt=1\r\nnoint=3\r\neqpmt=1\r\n",
+       "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99", "120", "0", {mb::IdYes, mb::IdOk}},
+      {"a derived monthly payment whose schedule grows beyond the largest amount",
+       "prin=99999999999\r\nlnrt=550000\r\nfreq=2\r\nterm=480\r\nclcpmt=1\r\nnoint=197\r\neqpmt=1\r\n",
+       "ERROR\nThe amounts of this schedule grow beyond 999,999,999.99", "480", "0", {mb::IdYes, mb::IdOk}},
   };
   LocaleSetup(DotLocale());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ScratchFolder folder;
     const std::string path = folder.DataFile(std::string("[input]\r\n") + c.input);
-    const Opened first = OpenAndSave(folder, path, folder.File("first.vnx"));
+    const Opened first = OpenAndSave(folder, path, folder.File("first.vnx"), c.answers);
     ASSERT_EQ(first.result, OpenedLoan::Stopped);
-    ASSERT_EQ(first.messages.size(), 1u);
-    EXPECT_TRUE(first.messages[0].starts_with(c.message)) << first.messages[0];
+    ASSERT_EQ(first.messages.size(), c.answers.size());
+    EXPECT_TRUE(first.messages.back().starts_with(c.message)) << first.messages.back();
     EXPECT_EQ(ReadPref("input", "term", folder.File("first.vnx")), c.term);
     EXPECT_EQ(ReadPref("input", "ppmt", folder.File("first.vnx")), c.payment);
 
-    const Opened second = OpenAndSave(folder, folder.File("first.vnx"), folder.File("second.vnx"));
+    const Opened second = OpenAndSave(folder, folder.File("first.vnx"), folder.File("second.vnx"), c.answers);
     ASSERT_EQ(second.result, OpenedLoan::Stopped);
     EXPECT_EQ(second.messages, first.messages);
     EXPECT_EQ(second.schedule, first.schedule);
