@@ -59,6 +59,16 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
        "the version 10 file would not open: [input] pmt1=99 (from line 14) " + kDate},
       {"pmt1_month.vnx", WithKey("v9_interest_only.vnx", "input", "pmt1", "2024,13,1"),
        "the version 10 file would not open: [input] pmt1=2024,13,1 (from line 14) " + kDate},
+      // Nothing may follow the day.
+      {"pmt1_junk.vnx", WithKey("v9_interest_only.vnx", "input", "pmt1", "2024,2,1x"),
+       "the version 10 file would not open: [input] pmt1=2024,2,1x (from line 14) " + kDate},
+      {"lndt_junk.vnx", WithKey("v9_interest_only.vnx", "input", "lndt", "24,1,1x"),
+       "the version 10 file would not open: [input] lndt=24,1,1x (from line 20) " + kDate},
+      {"row_date_junk_v9.vnx",
+       textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
+                           "gsave=1\r\ntotp=0\r\n0=2024,2,1x|60000|500|500|0|75|50|100000|10|0,0\r\n"),
+       "the version 10 file would not open: [grid] 0=2024,2,1x|60000|500|500|0|75|50|100000|10|0,0 (from line 74) " +
+           kRows},
       {"pmt1_v8.vnx", WithLine("v8_semi_monthly_saved.vnx", 8, "02/30/2025"),
        "the version 10 file would not open: [input] pmt1=02/30/2025 (from line 8) " + kDate},
       {"flag_two.vnx", WithLine("v8_semi_monthly_saved.vnx", 37, "2"),
