@@ -105,10 +105,12 @@ std::optional<UnfitValue> Unfitting(const DataFileKey& key, const std::string& v
 
 // Every other count and choice of the file, with the values its field or
 // list holds: a number outside them is no value the user saved, and would be
-// shown as another, or saved back as another at the next save. A choice read
-// without its sign, and every check box (checked whenever it is not 0), takes
-// -1 as the old writers' "on"; the line between the ordinary and the Canadian
-// frequencies is no frequency; the header choice keeps "-99" for none.
+// shown as another, or saved back as another at the next save. A count's
+// field takes no number below zero. A choice read without its sign, and every
+// check box (checked whenever it is not 0), takes -1 as the old writers'
+// "on"; the line between the ordinary and the Canadian frequencies is no
+// frequency; the header choice keeps "-99" for none. The late fee's days read
+// below zero as none.
 constexpr int64_t kNoValue = INT64_MIN;
 struct KeyRange {
   const DataFileKey& key;
@@ -129,14 +131,14 @@ const KeyRange kKeyRanges[] = {
     {datafile::CalcIfZero, 0, datafile::YesNoItemCount - 1},
     {datafile::FixedPrincipal, 0, datafile::YesNoItemCount - 1},
     {datafile::FullPayLast, 0, datafile::YesNoItemCount - 1},
-    {datafile::InterestFreeCount, 0, datafile::LargestPaymentCount, Unfit::TooLarge, true},
+    {datafile::InterestFreeCount, 0, datafile::LargestPaymentCount, Unfit::TooLarge},
     {datafile::Equalize, 0, datafile::YesNoItemCount - 1, Unfit::Unlisted, true},
-    {datafile::InterestOnlyCount, 0, datafile::LargestPaymentCount, Unfit::TooLarge, true},
+    {datafile::InterestOnlyCount, 0, datafile::LargestPaymentCount, Unfit::TooLarge},
     {datafile::Extend, 0, datafile::YesNoItemCount - 1},
-    {datafile::VariableRateOptions[0], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
-    {datafile::VariableRateOptions[1], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
-    {datafile::VariableRateOptions[2], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
-    {datafile::VariableRateOptions[3], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
+    {datafile::VariableRateOptions[0], 0, datafile::LargestVarRateTerm, Unfit::TooLarge},
+    {datafile::VariableRateOptions[1], 0, datafile::LargestVarRateTerm, Unfit::TooLarge},
+    {datafile::VariableRateOptions[2], 0, datafile::LargestVarRateTerm, Unfit::TooLarge},
+    {datafile::VariableRateOptions[3], 0, datafile::LargestVarRateTerm, Unfit::TooLarge},
     {datafile::VariableRateOptions[6], 0, 1, Unfit::Unlisted, true},
     {datafile::ReportStyle, 0, datafile::ReportStyleCount - 1},
     {datafile::PrintNumbers, 0, 1, Unfit::Unlisted, true},
@@ -162,6 +164,7 @@ Fit InRange(const KeyRange& range, const std::string& value) {
   const int64_t stored = WholeValue(value);
   if (stored == range.also) return std::nullopt;
   const int64_t item = range.signless && stored != INT64_MIN ? std::llabs(stored) : stored;
+  if (range.beyond == Unfit::TooLarge && item < range.least) return Unfit::Negative;
   if (item == range.left || item < range.least || item > range.most)
     return range.beyond;
   return std::nullopt;
@@ -174,6 +177,7 @@ bool TermInWeeks(long long frequency) { return frequency == 1 || frequency == 9 
 const char* UnfitReason(Unfit why) {
   switch (why) {
     case Unfit::TooLarge: return "holds a value too large for its field";
+    case Unfit::Negative: return "holds a number below zero, which its field does not take";
     case Unfit::NoNumber: return "holds a value its field cannot show";
     case Unfit::Unlisted: return "holds a choice its list does not have";
     case Unfit::NoDate: return "holds a date no date field can show";

@@ -49,6 +49,7 @@ bool TermInWeeks(long long frequency);
 
 enum class Unfit {
   TooLarge,  // a number too long for its field
+  Negative,  // a count below zero: its field takes none
   NoNumber,  // not wholly a number of its key's kind ("12abc", "1e2"), or a count that is no whole one
   Unlisted,  // a choice's list has no item of that number, or it is no whole number
   NoDate,    // a date key holds text that is no date (the loader reads it as today)

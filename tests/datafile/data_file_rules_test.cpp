@@ -44,10 +44,12 @@ const std::vector<KeyValues> kKeys = {
     {"input", "bldu", {"0", "1"}, {"2"}},
     {"input", "xtnd", {"0", "1"}, {"2"}},
     {"input", "eqpmt", {"0", "1", "-1"}, {"2", "-2"}},
-    {"input", "noint", {"0", "999999", "-5"}, {"1000000"}},
-    {"input", "intonly", {"0", "999999"}, {"1000000"}},
-    {"input", "vrt0", {"0", "9999"}, {"10000"}},
-    {"input", "vrt3", {"0", "9999"}, {"10000"}},
+    {"input", "noint", {"0", "999999", "-0"}, {"1000000", "-1", "-5"}},
+    {"input", "intonly", {"0", "999999"}, {"1000000", "-1"}},
+    {"input", "vrt0", {"0", "9999"}, {"10000", "-1"}},
+    {"input", "vrt1", {"0", "9999"}, {"10000", "-1"}},
+    {"input", "vrt2", {"0", "9999"}, {"10000", "-1"}},
+    {"input", "vrt3", {"0", "9999"}, {"10000", "-1"}},
     {"input", "vrt6", {"0", "1", "-1"}, {"2"}},
     {"input", "oddy", {"0", "999"}, {"1000", "1.5"}},
     {"input", "prin", {"0", "12500000", "2.0", " 100 ", "-5", "00100"}, {"2.7", ".5", "1.555", "1234567890000"}},
@@ -87,6 +89,16 @@ TEST(DataFileRules, EveryNumberKeyTakesItsValuesAndRefusesOthersNamingKeyAndValu
       EXPECT_EQ(unfit->key, key.name);
       EXPECT_EQ(unfit->value, value);
     }
+  }
+}
+
+// A count's field takes no number below zero, which the file says as such.
+TEST(DataFileRules, ACountBelowZeroIsRefusedAsNegative) {
+  for (const char* name : {"noint", "intonly", "vrt0", "vrt1", "vrt2", "vrt3"}) {
+    const std::optional<UnfitValue> unfit = Check({"input", name, {}, {}}, "-1");
+    ASSERT_TRUE(unfit.has_value()) << name;
+    EXPECT_EQ(unfit->why, Unfit::Negative) << name;
+    EXPECT_STREQ(UnfitReason(unfit->why), "holds a number below zero, which its field does not take");
   }
 }
 
