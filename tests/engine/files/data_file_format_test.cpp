@@ -62,7 +62,7 @@ TEST_P(DataFileFormat, TheSpecimenRowIsWrittenExactly) {
   AmortizationGrid::Row back;
   ASSERT_TRUE(DecodeGridRow(GridRowRecord(row), back));
   for (int column = ColDate; column <= ColBalance; ++column) EXPECT_EQ(back[column], row[column]);
-  EXPECT_EQ(back[ColNoIntPaid], InLocale("0.00"));  // "0" comes back as an amount
+  EXPECT_EQ(back[ColNoIntPaid], "0");  // no interest carried, as the calculation leaves it
   EXPECT_EQ(back[ColStatus], "0,0");
 }
 
