@@ -140,23 +140,42 @@ const KeyRange kKeyRanges[] = {
     {datafile::VariableRateOptions[2], 0, datafile::LargestVarRateTerm, Unfit::TooLarge},
     {datafile::VariableRateOptions[3], 0, datafile::LargestVarRateTerm, Unfit::TooLarge},
     {datafile::VariableRateOptions[6], 0, 1, Unfit::Unlisted, true},
-    {datafile::ReportStyle, 0, datafile::ReportStyleCount - 1},
-    {datafile::PrintNumbers, 0, 1, Unfit::Unlisted, true},
-    {datafile::AnnualTotals, 0, 1, Unfit::Unlisted, true},
-    {datafile::YearType, 0, 1},
-    {datafile::FiscalMonth, 0, datafile::FiscalMonthItems - 1},
-    {datafile::FiscalDay, 0, datafile::FiscalDayItems - 1},
-    {datafile::CommentsOnSchedule, 0, 1, Unfit::Unlisted, true},
-    {datafile::CommentsOnSummary, 0, 1, Unfit::Unlisted, true},
-    {datafile::LateFee, 0, 1, Unfit::Unlisted, true},
     {datafile::LateFeeDays, 0, datafile::LargestLateFeeDays, Unfit::TooLarge, true},
-    {datafile::HeaderChoice, 0, 1, Unfit::Unlisted, false, kNoValue, datafile::NoHeader},
     {datafile::RowsSaved, 0, 1},
+};
+
+// The report and display options: how the reports and coupons look, which
+// of their parts they show. No figure or row of the loan depends on them, so
+// one outside its list is read as its default rather than refuse the loan;
+// the default is what the key reads as when blank, but no header for the
+// header choice, which reads a blank as the default header.
+struct DisplayOption {
+  KeyRange range;
+  const char* byDefault;
+};
+const DisplayOption kDisplayOptions[] = {
+    {{datafile::ReportStyle, 0, datafile::ReportStyleCount - 1}, "0"},
+    {{datafile::PrintNumbers, 0, 1, Unfit::Unlisted, true}, "0"},
+    {{datafile::AnnualTotals, 0, 1, Unfit::Unlisted, true}, "0"},
+    // Before the year end, which is read for a fiscal year only.
+    {{datafile::YearType, 0, 1}, "0"},
+    {{datafile::FiscalMonth, 0, datafile::FiscalMonthItems - 1}, "0"},
+    {{datafile::FiscalDay, 0, datafile::FiscalDayItems - 1}, "0"},
+    {{datafile::CommentsOnSchedule, 0, 1, Unfit::Unlisted, true}, "0"},
+    {{datafile::CommentsOnSummary, 0, 1, Unfit::Unlisted, true}, "0"},
+    {{datafile::LateFee, 0, 1, Unfit::Unlisted, true}, "0"},
+    {{datafile::HeaderChoice, 0, 1, Unfit::Unlisted, false, kNoValue, datafile::NoHeader}, "-99"},
 };
 
 bool IsChoice(const DataFileKey& key) {
   for (const KeyRange& range : kKeyRanges)
     if (SameKey(range.key, key)) return range.beyond == Unfit::Unlisted;
+  return false;
+}
+
+bool IsDisplayOption(const DataFileKey& key) {
+  for (const DisplayOption& option : kDisplayOptions)
+    if (SameKey(option.range.key, key)) return true;
   return false;
 }
 
@@ -189,7 +208,7 @@ const char* UnfitReason(Unfit why) {
 std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf) {
   // A value read from the digits it begins with, or as 0, would be one nobody wrote.
   for (const DataFileKey& key : DataFileKeys) {
-    if (!HoldsNumber(key.encoding)) continue;
+    if (!HoldsNumber(key.encoding) || IsDisplayOption(key)) continue;
     const std::string value = valueOf(key);
     if (textkit::Trim(value).empty() || IsWholeStoredNumber(key.encoding, value)) continue;
     return UnfitValue{key.section, key.name, value, IsChoice(key) ? Unfit::Unlisted : Unfit::NoNumber};
@@ -209,13 +228,27 @@ std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf) {
     if (auto unfit = Unfitting(datafile::OddDays, oddDays, CountFits(oddDays, datafile::LargestOddDays)))
       return unfit;
   }
-  // The fiscal year end is read only for a fiscal year; a calendar year's
-  // lists show their first item whatever the file holds there.
-  const bool fiscal = WholeValue(valueOf(datafile::YearType)) == 1;
   for (const KeyRange& range : kKeyRanges) {
-    if (!fiscal && (SameKey(range.key, datafile::FiscalMonth) || SameKey(range.key, datafile::FiscalDay))) continue;
     const std::string value = valueOf(range.key);
     if (auto unfit = Unfitting(range.key, value, InRange(range, value))) return unfit;
   }
   return std::nullopt;
+}
+
+std::vector<DefaultedOption> OptionsReadAsDefaults(const StoredValueOf& valueOf) {
+  std::vector<DefaultedOption> defaulted;
+  // The fiscal year end is read only for a fiscal year; a calendar year's
+  // lists show their first item whatever the file holds there.
+  bool fiscal = false;
+  for (const DisplayOption& option : kDisplayOptions) {
+    const DataFileKey& key = option.range.key;
+    const bool yearEnd = SameKey(key, datafile::FiscalMonth) || SameKey(key, datafile::FiscalDay);
+    if (yearEnd && !fiscal) continue;
+    const std::string value = valueOf(key);
+    const bool listed = textkit::Trim(value).empty() ||
+                        (IsWholeStoredNumber(key.encoding, value) && !InRange(option.range, value));
+    if (!listed) defaulted.push_back({key.section, key.name, value, option.byDefault});
+    if (SameKey(key, datafile::YearType)) fiscal = WholeValue(listed ? value : option.byDefault) == 1;
+  }
+  return defaulted;
 }

@@ -228,15 +228,17 @@ TEST_P(DataFileNumbers, AValueItsFieldCannotShowRefusesTheFile) {
 TEST_P(DataFileNumbers, EveryNumberAndChoiceKeyIsReadWhole) {
   // The values picked from a list.
   const std::set<std::string> choices{"calc", "fixvar", "freq", "smdt", "clcpmt", "fixd", "bldu", "eqpmt",
-                                      "xtnd", "vrt6", "styl", "pmt#", "ytot", "ytot0", "ytot1", "ytot2",
-                                      "cmt0", "cmt1", "lf0", "hdr", "gsave"};
+                                      "xtnd", "vrt6", "gsave"};
   const auto isChoice = [&choices](const DataFileKey& key) { return choices.count(key.name) > 0; };
+  // Read as their defaults instead (LoadDataFileTest).
+  const std::set<std::string> displayOptions{"styl", "pmt#", "ytot", "ytot0", "ytot1", "ytot2",
+                                             "cmt0", "cmt1", "lf0", "hdr"};
   std::vector<DataFileKey> keys{datafile::OddDays};
   for (const DataFileKey& key : DataFileKeys) {
     const DataFileEncoding e = key.encoding;
     if (e == DataFileEncoding::Cents || e == DataFileEncoding::Rate || e == DataFileEncoding::State ||
         e == DataFileEncoding::WholeNumber)
-      if (std::string(key.name) != datafile::OddDays.name) keys.push_back(key);
+      if (std::string(key.name) != datafile::OddDays.name && !displayOptions.count(key.name)) keys.push_back(key);
   }
   for (const DataFileKey& key : keys) {
     const bool decimals = key.encoding == DataFileEncoding::Cents || key.encoding == DataFileEncoding::Rate;
