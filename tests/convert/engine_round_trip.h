@@ -8,9 +8,10 @@
 // the engine writes the same value in its own form, or reads what the old file
 // lacked by its rules for a missing value:
 // - `ver`: the engine writes its own version; both read 10 or above.
-// - a date: the same day in another form ("2024-2-1" of a version-9 file comes
-//   back "2024-02-01"); one that is no date (empty, or the "2000--" a version-9
-//   file gives for a date it lacked) opens as today and is saved so.
+// - a date: the same day in another form ("2024-2-1", as an earlier converter
+//   wrote it, comes back "2024-02-01"); one that is no date (empty, or the
+//   "2000--" a version-9 file gives for a date it lacked) opens as today and
+//   is saved so.
 // - an amount, a rate, a count or a state: the same number ("0" in a saved row
 //   comes back as the "000" of its "0.00"; an empty count reads as "0").
 // - `smdt` below 1 reads as 1, the pair a semi-monthly loan cannot go without.
