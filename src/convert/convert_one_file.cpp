@@ -79,11 +79,11 @@ Translated Translate(std::string_view content, float version, ConvertedFile& fil
   return translated;
 }
 
-// The report and display options the old file held outside their lists,
-// written as their defaults: no figure depends on them, and the main program
+// Writes the report and display options the old file held outside their
+// lists as their defaults: no figure depends on them, and the main program
 // reads them so. "" when there is none; otherwise the log's note naming each
 // with its value, its old line and its default.
-std::string DefaultedNote(ConvertedFile& file) {
+std::string WriteOptionsAsDefaultsNoted(ConvertedFile& file) {
   std::string note;
   for (const DefaultedOption& option : file.WriteOptionsAsDefaults()) {
     const size_t line = file.OldLineOf(option.section, option.key);
@@ -231,7 +231,7 @@ FileOutcome OneFile::Run() {
   if (translation.nonUs.Any()) return NotInUsFormat(translation.nonUs);
   if (const std::optional<UnfitValue> unfit = converted.FirstUnfitValue())
     return WouldNotOpen(*unfit, converted.OldLineOf(unfit->section, unfit->key), translation.note);
-  const std::string defaulted = DefaultedNote(converted);
+  const std::string defaulted = WriteOptionsAsDefaultsNoted(converted);
   const AtomicWriteOutcome written = WriteFileAtomicallyOutcome(target, converted.Bytes());
   if (written.failed == AtomicWriteOutcome::Step::Create) return CannotCreate(target);
   if (!written.ok()) return CannotWrite(target, written.error);
