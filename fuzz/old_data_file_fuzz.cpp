@@ -58,8 +58,9 @@ Conversion Convert(std::string_view content, float version) {
   result.problem = version < 9.0f ? ConvertLineFile(content, version, file, progress, nonUs)
                                   : ConvertIniFile(content, file, progress);
   result.notUs = nonUs.Note();
-  result.bytes = file.Bytes();
   result.refused = file.FirstUnfitValue().has_value();
+  file.WriteOptionsAsDefaults();  // as the converter writes them
+  result.bytes = file.Bytes();
   return result;
 }
 

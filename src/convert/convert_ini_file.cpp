@@ -9,6 +9,7 @@
 #include "ini_document.h"
 #include "missing_values.h"
 #include "old_value_text.h"
+#include "saved_rows_rules.h"
 #include "text_scan.h"
 
 namespace {
@@ -115,20 +116,27 @@ void SavedSchedule(IniTranslator& in) {
   const DataFileKey& lastRow = datafile::LastRow;
   const std::string last = saved ? in.Old(lastRow) : in.Peek(lastRow.section, lastRow.name);
   const int64_t rows = WholeNumberValue(textkit::Trim(last).empty() ? "0" : last);
-  if (!saved || rows <= 0) {
+  const auto old = in.NumberedKeys(datafile::GridSection);
+  // Every row the file holds is converted, also those past the last row the
+  // count names: a count that disagrees with the rows held leaves it in doubt
+  // which is right, and the check of the new file names the count, where
+  // reading only the rows it names would drop the others without a word.
+  int64_t highest = -1;
+  for (const auto& key : old) highest = std::max(highest, RowOfKey(key.first));
+  if (!saved || (rows <= 0 && highest < 0)) {
     in.Write(lastRow, "0");
     return;
   }
   in.Write(lastRow, last);
-  const auto old = in.NumberedKeys(datafile::GridSection);
+  const int64_t lastHeld = std::max(rows, highest);
   std::vector<std::pair<std::string, std::string>> written;
-  written.reserve(static_cast<size_t>(std::min<int64_t>(rows, static_cast<int64_t>(old.size() + in.LineCount()))) + 1);
+  written.reserve(static_cast<size_t>(std::min<int64_t>(lastHeld, static_cast<int64_t>(old.size() + in.LineCount()))) + 1);
   // A missing row reads empty and is written by the same rules. No file holds
   // more keys than lines: a count past that is not the file's own, and its
   // rows would only fill the disk.
   size_t missing = 0;
   int64_t whole = 0;
-  for (int64_t r = 0; r <= rows; ++r) {
+  for (int64_t r = 0; r <= lastHeld; ++r) {
     std::string key = std::to_string(r);
     const auto row = old.find(key);
     if (row == old.end()) {

@@ -8,6 +8,8 @@
 
 // `content` is the whole old file. A key it lacks reads as empty and is written
 // so; the answer names every key and schedule row the file lacks and every row
-// it holds only in part (missing_values.h).
+// it holds only in part (missing_values.h). Every schedule row it holds is
+// written, also past the last row index: the new file's check names an index
+// that disagrees with them.
 TranslationProblem ConvertIniFile(std::string_view content, ConvertedFile& file,
                                   const ProgressReport& progress);

@@ -61,6 +61,7 @@ class LineTranslator {
   size_t LineNumber() const { return lines_.LineNumber(); }
   size_t FirstMissingLine() const { return lines_.FirstMissingLine(); }
   size_t LineCount() const { return lines_.LineCount(); }
+  bool RestIsBlank() const { return lines_.RestIsBlank(); }
   ConvertedFile& File() { return file_; }
   MissingValues& Missing() { return missing_; }
 
@@ -159,17 +160,22 @@ void SavedSchedule(LineTranslator& in) {
   const std::string last = in.Text();
   in.Write(datafile::LastRow, last);
   const int64_t rows = WholeNumberValue(last);
-  if (rows <= 0) return;
+  // The rows are the file's last lines, and every one of them is converted,
+  // also those past the last row the count names: a count that disagrees
+  // with the rows the file holds leaves it in doubt which is right, and the
+  // check of the new file names the count with its line, where reading only
+  // the rows it names would drop the others without a word.
+  if (rows <= 0 && in.RestIsBlank()) return;
   in.File().RowsFromOldLine(in.LineNumber() + 1);
   // Rows the file lacks read as empty and are written by the same rules, so
   // that the main program sees the schedule is not whole; but no more of them
   // than the file has lines: a count past that is not the file's own, and its
   // rows would only fill the disk.
   std::vector<std::pair<std::string, std::string>> written;
-  written.reserve(static_cast<size_t>(std::min<int64_t>(rows, static_cast<int64_t>(2 * in.LineCount()))) + 1);
+  written.reserve(static_cast<size_t>(std::clamp<int64_t>(rows, 0, static_cast<int64_t>(2 * in.LineCount()))) + 1);
   size_t missing = 0;
   int64_t whole = 0;
-  for (int64_t r = 0; r <= rows; ++r) {
+  for (int64_t r = 0; r <= rows || !in.RestIsBlank(); ++r) {
     const std::string_view line = in.Line();
     const size_t fields = QuotedFieldCount(line);
     if (in.LastWasMissing()) {

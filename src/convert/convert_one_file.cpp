@@ -5,13 +5,16 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "atomic_file_write.h"
 #include "convert_ini_file.h"
 #include "convert_line_file.h"
 #include "converted_file.h"
+#include "data_file_rules.h"
 #include "file_queries.h"
 #include "message_box_codes.h"
 #include "old_file_version.h"
@@ -74,6 +77,20 @@ Translated Translate(std::string_view content, float version, ConvertedFile& fil
   translated.note = version < 9.0f ? ConvertLineFile(content, version, file, progress, translated.nonUs)
                                    : ConvertIniFile(content, file, progress);
   return translated;
+}
+
+// Writes the report and display options the old file held outside their
+// lists as their defaults: no figure depends on them, and the main program
+// reads them so. "" when there is none; otherwise the log's note naming each
+// with its value, its old line and its default.
+std::string WriteOptionsAsDefaultsNoted(ConvertedFile& file) {
+  std::string note;
+  for (const DefaultedOption& option : file.WriteOptionsAsDefaults()) {
+    const size_t line = file.OldLineOf(option.section, option.key);
+    note += (note.empty() ? "" : ", ") + ("[" + option.section + "] " + option.key + "=" + option.value) +
+            (line > 0 ? " (from line " + std::to_string(line) + ")" : "") + " as " + option.byDefault;
+  }
+  return note.empty() ? note : "report or display options outside their lists written as their defaults: " + note;
 }
 
 class OneFile {
@@ -214,6 +231,7 @@ FileOutcome OneFile::Run() {
   if (translation.nonUs.Any()) return NotInUsFormat(translation.nonUs);
   if (const std::optional<UnfitValue> unfit = converted.FirstUnfitValue())
     return WouldNotOpen(*unfit, converted.OldLineOf(unfit->section, unfit->key), translation.note);
+  const std::string defaulted = WriteOptionsAsDefaultsNoted(converted);
   const AtomicWriteOutcome written = WriteFileAtomicallyOutcome(target, converted.Bytes());
   if (written.failed == AtomicWriteOutcome::Step::Create) return CannotCreate(target);
   if (!written.ok()) return CannotWrite(target, written.error);
@@ -221,6 +239,7 @@ FileOutcome OneFile::Run() {
   Log("--- Converted filename: ", LogLine("from version: " + shown));
   // What had to be guessed, so the user knows which file to check.
   if (!translation.note.empty()) log_.Line(LogLine("[" + translation.note + "]"));
+  if (!defaulted.empty()) log_.Line(LogLine("[" + defaulted + "]"));
   ui_.SetStatusText("Converting " + name_ + "... DONE!");
   return translation.note.empty() ? FileOutcome::Converted : FileOutcome::Incomplete;
 }

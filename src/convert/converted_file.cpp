@@ -61,6 +61,14 @@ std::optional<UnfitValue> ConvertedFile::FirstUnfitValue() const {
   return std::nullopt;
 }
 
+std::vector<DefaultedOption> ConvertedFile::WriteOptionsAsDefaults() {
+  const std::vector<DefaultedOption> defaulted = OptionsReadAsDefaults([this](const DataFileKey& key) {
+    return PrefValueIn(document_, key.section, key.name, IniWholeValues);
+  });
+  for (const DefaultedOption& option : defaulted) document_.Set(option.section, option.key, option.byDefault);
+  return defaulted;
+}
+
 std::string ConvertedFile::Bytes() const { return document_.Bytes(); }
 
 std::string JoinHeaderText(const std::vector<std::string>& lines) {

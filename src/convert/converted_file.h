@@ -47,6 +47,11 @@ class ConvertedFile {
   // (data_file_rules.h), as its loader reads the file; nothing when it opens.
   std::optional<UnfitValue> FirstUnfitValue() const;
 
+  // Writes each report or display option outside its list as its default,
+  // as the main program would read it (OptionsReadAsDefaults); the options so
+  // written, with the values they held.
+  std::vector<DefaultedOption> WriteOptionsAsDefaults();
+
   // The file's bytes: Windows-1252 text, CR LF line ends.
   std::string Bytes() const;
 

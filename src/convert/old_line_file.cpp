@@ -28,6 +28,10 @@ std::string_view OldLineFile::Next() {
   return rest.substr(0, end);
 }
 
+bool OldLineFile::RestIsBlank() const {
+  return content_.find_first_not_of(" \t\r\n", position_) == std::string_view::npos;
+}
+
 int OldLineFile::Progress() const {
   if (content_.empty()) return 100;
   return static_cast<int>(static_cast<double>(position_) / static_cast<double>(content_.size()) * 100);

@@ -23,6 +23,8 @@ class OldLineFile {
   bool LastWasUnended() const { return unended_; }
   // How many lines the file holds.
   size_t LineCount() const { return lineCount_; }
+  // Nothing but blanks and line ends is left after the line last read.
+  bool RestIsBlank() const;
   // The whole part of read position / size x 100, at most 100.
   int Progress() const;
 

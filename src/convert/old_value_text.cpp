@@ -1,5 +1,8 @@
 #include "old_value_text.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "data_file_numbers.h"
 #include "date_text.h"
 #include "saved_rows_rules.h"
@@ -127,9 +130,23 @@ bool IsUsDateForm(std::string_view text) {
 std::string CommaDateToStorage(std::string_view value) {
   const std::string_view text = textkit::Trim(value);
   if (text.empty()) return "";
-  const std::vector<std::string> parts = FieldsOf(text, ",", 3);
-  std::string year(textkit::Trim(parts[0]));
-  if (year.size() < 4) year = std::to_string(WholeNumberValue(year) + 2000);
-  std::string date = year + "-" + std::string(textkit::Trim(parts[1])) + "-" + std::string(textkit::Trim(parts[2]));
-  return IsStoredDateValue(date) ? date : std::string(text);
+  // Three whole numbers and nothing more: a date read from the digits its
+  // parts begin with ("2024,2,1x") is one the file does not hold.
+  const std::vector<std::string_view> parts = textkit::SplitAt(text, ",");
+  const auto number = [](std::string_view part, size_t most) -> std::optional<int64_t> {
+    part = textkit::Trim(part);
+    if (part.empty() || part.size() > most || !std::all_of(part.begin(), part.end(), textkit::IsDigit))
+      return std::nullopt;
+    return WholeNumberValue(part);
+  };
+  if (parts.size() != 3) return std::string(text);
+  const std::optional<int64_t> year = number(parts[0], 4);
+  const std::optional<int64_t> month = number(parts[1], 2);
+  const std::optional<int64_t> day = number(parts[2], 2);
+  if (!year || !month || !day) return std::string(text);
+  char date[32];
+  std::snprintf(date, sizeof date, "%04lld-%02lld-%02lld",
+                static_cast<long long>(textkit::Trim(parts[0]).size() < 4 ? *year + 2000 : *year),
+                static_cast<long long>(*month), static_cast<long long>(*day));
+  return IsStoredDateValue(date) ? std::string(date) : std::string(text);
 }

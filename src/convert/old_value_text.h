@@ -58,8 +58,9 @@ std::string SlashDateToStorage(std::string_view text);
 // the month, "/", one or two of the day, "/", four of the year. Whether that
 // is a date of the calendar is SlashDateToStorage's question.
 bool IsUsDateForm(std::string_view text);
-// A version-9 date "year,month,day" as "year-month-day", month and day as
-// stored; a year shorter than four characters is its value plus 2000. Blanks
-// around the parts aside; "" for blank text, and the trimmed text itself when
-// it makes no stored date, for the file's check to name.
+// A version-9 date "year,month,day" (three whole numbers, a year of up to
+// four digits, a month and a day of up to two) as the data file stores a
+// date, "%yyyy-%mm-%dd"; a year shorter than four characters is its value
+// plus 2000. Blanks around the parts aside; "" for blank text, and the
+// trimmed text itself when it makes no stored date, for the file's check to name.
 std::string CommaDateToStorage(std::string_view text);

@@ -105,10 +105,12 @@ std::optional<UnfitValue> Unfitting(const DataFileKey& key, const std::string& v
 
 // Every other count and choice of the file, with the values its field or
 // list holds: a number outside them is no value the user saved, and would be
-// shown as another, or saved back as another at the next save. A choice read
-// without its sign, and every check box (checked whenever it is not 0), takes
-// -1 as the old writers' "on"; the line between the ordinary and the Canadian
-// frequencies is no frequency; the header choice keeps "-99" for none.
+// shown as another, or saved back as another at the next save. A count's
+// field takes no number below zero. A choice read without its sign, and every
+// check box (checked whenever it is not 0), takes -1 as the old writers'
+// "on"; the line between the ordinary and the Canadian frequencies is no
+// frequency; the header choice keeps "-99" for none. The late fee's days read
+// below zero as none.
 constexpr int64_t kNoValue = INT64_MIN;
 struct KeyRange {
   const DataFileKey& key;
@@ -129,27 +131,40 @@ const KeyRange kKeyRanges[] = {
     {datafile::CalcIfZero, 0, datafile::YesNoItemCount - 1},
     {datafile::FixedPrincipal, 0, datafile::YesNoItemCount - 1},
     {datafile::FullPayLast, 0, datafile::YesNoItemCount - 1},
-    {datafile::InterestFreeCount, 0, datafile::LargestPaymentCount, Unfit::TooLarge, true},
+    {datafile::InterestFreeCount, 0, datafile::LargestPaymentCount, Unfit::TooLarge},
     {datafile::Equalize, 0, datafile::YesNoItemCount - 1, Unfit::Unlisted, true},
-    {datafile::InterestOnlyCount, 0, datafile::LargestPaymentCount, Unfit::TooLarge, true},
+    {datafile::InterestOnlyCount, 0, datafile::LargestPaymentCount, Unfit::TooLarge},
     {datafile::Extend, 0, datafile::YesNoItemCount - 1},
-    {datafile::VariableRateOptions[0], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
-    {datafile::VariableRateOptions[1], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
-    {datafile::VariableRateOptions[2], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
-    {datafile::VariableRateOptions[3], 0, datafile::LargestVarRateTerm, Unfit::TooLarge, true},
+    {datafile::VariableRateOptions[0], 0, datafile::LargestVarRateTerm, Unfit::TooLarge},
+    {datafile::VariableRateOptions[1], 0, datafile::LargestVarRateTerm, Unfit::TooLarge},
+    {datafile::VariableRateOptions[2], 0, datafile::LargestVarRateTerm, Unfit::TooLarge},
+    {datafile::VariableRateOptions[3], 0, datafile::LargestVarRateTerm, Unfit::TooLarge},
     {datafile::VariableRateOptions[6], 0, 1, Unfit::Unlisted, true},
-    {datafile::ReportStyle, 0, datafile::ReportStyleCount - 1},
-    {datafile::PrintNumbers, 0, 1, Unfit::Unlisted, true},
-    {datafile::AnnualTotals, 0, 1, Unfit::Unlisted, true},
-    {datafile::YearType, 0, 1},
-    {datafile::FiscalMonth, 0, datafile::FiscalMonthItems - 1},
-    {datafile::FiscalDay, 0, datafile::FiscalDayItems - 1},
-    {datafile::CommentsOnSchedule, 0, 1, Unfit::Unlisted, true},
-    {datafile::CommentsOnSummary, 0, 1, Unfit::Unlisted, true},
-    {datafile::LateFee, 0, 1, Unfit::Unlisted, true},
     {datafile::LateFeeDays, 0, datafile::LargestLateFeeDays, Unfit::TooLarge, true},
-    {datafile::HeaderChoice, 0, 1, Unfit::Unlisted, false, kNoValue, datafile::NoHeader},
     {datafile::RowsSaved, 0, 1},
+};
+
+// The report and display options: how the reports and coupons look, which
+// of their parts they show. No figure or row of the loan depends on them, so
+// one outside its list is read as its default rather than refuse the loan;
+// the default is what the key reads as when blank, but no header for the
+// header choice, which reads a blank as the default header.
+struct DisplayOption {
+  KeyRange range;
+  const char* byDefault;
+};
+const DisplayOption kDisplayOptions[] = {
+    {{datafile::ReportStyle, 0, datafile::ReportStyleCount - 1}, "0"},
+    {{datafile::PrintNumbers, 0, 1, Unfit::Unlisted, true}, "0"},
+    {{datafile::AnnualTotals, 0, 1, Unfit::Unlisted, true}, "0"},
+    // Before the year end, which is read for a fiscal year only.
+    {{datafile::YearType, 0, 1}, "0"},
+    {{datafile::FiscalMonth, 0, datafile::FiscalMonthItems - 1}, "0"},
+    {{datafile::FiscalDay, 0, datafile::FiscalDayItems - 1}, "0"},
+    {{datafile::CommentsOnSchedule, 0, 1, Unfit::Unlisted, true}, "0"},
+    {{datafile::CommentsOnSummary, 0, 1, Unfit::Unlisted, true}, "0"},
+    {{datafile::LateFee, 0, 1, Unfit::Unlisted, true}, "0"},
+    {{datafile::HeaderChoice, 0, 1, Unfit::Unlisted, false, kNoValue, datafile::NoHeader}, "-99"},
 };
 
 bool IsChoice(const DataFileKey& key) {
@@ -158,10 +173,17 @@ bool IsChoice(const DataFileKey& key) {
   return false;
 }
 
+bool IsDisplayOption(const DataFileKey& key) {
+  for (const DisplayOption& option : kDisplayOptions)
+    if (SameKey(option.range.key, key)) return true;
+  return false;
+}
+
 Fit InRange(const KeyRange& range, const std::string& value) {
   const int64_t stored = WholeValue(value);
   if (stored == range.also) return std::nullopt;
   const int64_t item = range.signless && stored != INT64_MIN ? std::llabs(stored) : stored;
+  if (range.beyond == Unfit::TooLarge && item < range.least) return Unfit::Negative;
   if (item == range.left || item < range.least || item > range.most)
     return range.beyond;
   return std::nullopt;
@@ -174,6 +196,7 @@ bool TermInWeeks(long long frequency) { return frequency == 1 || frequency == 9 
 const char* UnfitReason(Unfit why) {
   switch (why) {
     case Unfit::TooLarge: return "holds a value too large for its field";
+    case Unfit::Negative: return "holds a number below zero, which its field does not take";
     case Unfit::NoNumber: return "holds a value its field cannot show";
     case Unfit::Unlisted: return "holds a choice its list does not have";
     case Unfit::NoDate: return "holds a date no date field can show";
@@ -185,7 +208,7 @@ const char* UnfitReason(Unfit why) {
 std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf) {
   // A value read from the digits it begins with, or as 0, would be one nobody wrote.
   for (const DataFileKey& key : DataFileKeys) {
-    if (!HoldsNumber(key.encoding)) continue;
+    if (!HoldsNumber(key.encoding) || IsDisplayOption(key)) continue;
     const std::string value = valueOf(key);
     if (textkit::Trim(value).empty() || IsWholeStoredNumber(key.encoding, value)) continue;
     return UnfitValue{key.section, key.name, value, IsChoice(key) ? Unfit::Unlisted : Unfit::NoNumber};
@@ -205,13 +228,27 @@ std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf) {
     if (auto unfit = Unfitting(datafile::OddDays, oddDays, CountFits(oddDays, datafile::LargestOddDays)))
       return unfit;
   }
-  // The fiscal year end is read only for a fiscal year; a calendar year's
-  // lists show their first item whatever the file holds there.
-  const bool fiscal = WholeValue(valueOf(datafile::YearType)) == 1;
   for (const KeyRange& range : kKeyRanges) {
-    if (!fiscal && (SameKey(range.key, datafile::FiscalMonth) || SameKey(range.key, datafile::FiscalDay))) continue;
     const std::string value = valueOf(range.key);
     if (auto unfit = Unfitting(range.key, value, InRange(range, value))) return unfit;
   }
   return std::nullopt;
+}
+
+std::vector<DefaultedOption> OptionsReadAsDefaults(const StoredValueOf& valueOf) {
+  std::vector<DefaultedOption> defaulted;
+  // The fiscal year end is read only for a fiscal year; a calendar year's
+  // lists show their first item whatever the file holds there.
+  bool fiscal = false;
+  for (const DisplayOption& option : kDisplayOptions) {
+    const DataFileKey& key = option.range.key;
+    const bool yearEnd = SameKey(key, datafile::FiscalMonth) || SameKey(key, datafile::FiscalDay);
+    if (yearEnd && !fiscal) continue;
+    const std::string value = valueOf(key);
+    const bool listed = textkit::Trim(value).empty() ||
+                        (IsWholeStoredNumber(key.encoding, value) && !InRange(option.range, value));
+    if (!listed) defaulted.push_back({key.section, key.name, value, option.byDefault});
+    if (SameKey(key, datafile::YearType)) fiscal = WholeValue(listed ? value : option.byDefault) == 1;
+  }
+  return defaulted;
 }

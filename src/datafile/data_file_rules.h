@@ -6,12 +6,14 @@
 // program refuses a file that breaks one of these rather than figure the loan
 // on digits cut from a value, on the digits a value begins with or on a choice
 // nobody made, and the converter writes no such file: the rules are the
-// format's, and both stand on them here.
+// format's, and both stand on them here. A report or display option outside
+// its list changes no figure: both read it as its default instead.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data_file_keys.h"
 
@@ -49,6 +51,7 @@ bool TermInWeeks(long long frequency);
 
 enum class Unfit {
   TooLarge,  // a number too long for its field
+  Negative,  // a count below zero: its field takes none
   NoNumber,  // not wholly a number of its key's kind ("12abc", "1e2"), or a count that is no whole one
   Unlisted,  // a choice's list has no item of that number, or it is no whole number
   NoDate,    // a date key holds text that is no date (the loader reads it as today)
@@ -71,5 +74,22 @@ using StoredValueOf = std::function<std::string(const DataFileKey& key)>;
 // The first value that breaks a rule: the number keys not wholly numbers of
 // their kind, in the table's order; then the amounts, rates and counts wider
 // than their fields where the program shows them; then the counts outside
-// their fields and the choices that name no item of their lists. Nothing when the file keeps every rule.
+// their fields and the choices that name no item of their lists. Nothing when
+// the file keeps every rule. The report and display options are not among
+// them (OptionsReadAsDefaults).
 std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf);
+
+// A report or display option (the report style, payment numbers, annual
+// totals, year type and fiscal year end of [report], the two include-comments
+// boxes, the late-fee box, the header choice) holding a value its list does
+// not have: no figure or row of the loan depends on it, so it is read as its
+// default (`byDefault`, as the key stores it), which the next save writes.
+struct DefaultedOption {
+  std::string section;
+  std::string key;
+  std::string value;
+  std::string byDefault;
+};
+// Every such option of the file, in the table's order; a blank one keeps its
+// meaning, and the fiscal year end counts for a fiscal year only.
+std::vector<DefaultedOption> OptionsReadAsDefaults(const StoredValueOf& valueOf);

@@ -27,11 +27,26 @@ bool FieldReads(std::string_view field, DataFileEncoding kind, const FieldShape&
   return IsWholeStoredNumber(kind, field) && ShownDigits(field, shape).has_value();
 }
 
+// Four digits of the year, "-", one or two of the month, "-", one or two of
+// the day, and nothing more: the save writes two of each, earlier converters
+// wrote them as stored. Read by the mask alone, "2024-2-1x" and "2024x2y1"
+// would be dates too.
+bool HasStoredDateForm(std::string_view text) {
+  size_t pos = 0;
+  const auto digits = [&](size_t least, size_t most) {
+    size_t count = 0;
+    while (pos < text.size() && textkit::IsDigit(text[pos]) && count < most) ++pos, ++count;
+    return count >= least;
+  };
+  const auto dash = [&] { return pos < text.size() && text[pos++] == '-'; };
+  return digits(4, 4) && dash() && digits(1, 2) && dash() && digits(1, 2) && pos == text.size();
+}
+
 }  // namespace
 
 Date64 StoredDate(std::string_view value) {
   const std::string_view text = textkit::Trim(value);
-  if (text.empty()) return Date64Invalid;
+  if (!HasStoredDateForm(text)) return Date64Invalid;
   const Date64 date = Date64Parse(kStorageDateMask, text);
   if (date <= 0 || Date64Split(date).year < kFirstShownYear) return Date64Invalid;
   return date;

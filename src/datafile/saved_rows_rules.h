@@ -18,9 +18,10 @@
 // A section's keys and values in file order, as the file's bytes hold them.
 using SectionEntries = std::vector<std::pair<std::string_view, std::string_view>>;
 
-// A stored "%yyyy-%mm-%dd" date, blanks around it aside; Date64Invalid for
-// blank text, for text that is no such date and for a year no date field
-// shows (before 1601).
+// A stored "%yyyy-%mm-%dd" date (the month and the day of one digit too, as
+// earlier converters wrote them), blanks around it aside; Date64Invalid for
+// blank text, for text that is no such date or holds anything after it, and
+// for a year no date field shows (before 1601).
 Date64 StoredDate(std::string_view value);
 // Whether a date key's value keeps to the format: blank (no date), the old
 // writers' no-date 0001-01-01, or a date StoredDate reads.

@@ -35,8 +35,8 @@ TEST(IniFile, DatesAreReformattedAndAMissingKeyIsWrittenEmpty) {
             "vrt6; the whole sections [report], [comments], [coupons], [header]; 0 schedule rows written");
   EXPECT_EQ(c.Value("input", "name"), "Loan");
   EXPECT_EQ(c.Value("input", "prin"), "1500");
-  EXPECT_EQ(c.Value("input", "pmt1"), "2011-3-5");
-  EXPECT_EQ(c.Value("input", "lndt"), "2011-2-28");
+  EXPECT_EQ(c.Value("input", "pmt1"), "2011-03-05");
+  EXPECT_EQ(c.Value("input", "lndt"), "2011-02-28");
   EXPECT_EQ(c.Value("input", "eqpmt"), "");
   EXPECT_EQ(c.Value("coupons", "bor4"), "");
   EXPECT_EQ(c.Value("report", "ytot2"), "");
@@ -107,21 +107,34 @@ TEST(IniFile, SavedRowsGetVersionTenDatesAndColumnNumbers) {
                            "1 of 2 schedule rows read whole");
   EXPECT_EQ(c.Value("grid", "gsave"), "1");
   EXPECT_EQ(c.Value("grid", "totp"), "1");
-  EXPECT_EQ(c.Value("grid", "0"), "2011-12-1|72500|100|50|50|0|0|900|0|4,2");
-  EXPECT_EQ(c.Value("grid", "1"), "2011-1-1|1|2|||||||");
+  EXPECT_EQ(c.Value("grid", "0"), "2011-12-01|72500|100|50|50|0|0|900|0|4,2");
+  EXPECT_EQ(c.Value("grid", "1"), "2011-01-01|1|2|||||||");
 }
 
-TEST(IniFile, NoRowsWithoutALastRowIndex) {
-  for (const char* totp : {"totp=\r\n", "totp=0\r\n", "totp=-3\r\n", ""}) {
-    const Translation c = Convert(Version9("", "", std::string("gsave=1\r\n") + totp + "0=1|2\r\n"));
-    EXPECT_EQ(c.problem, "incomplete file: missing and read as empty: " +
-                             std::string(*totp == '\0' ? "[grid] totp; " : "") + kAbsentSections +
-                             "; 0 schedule rows written")
-        << totp;
-    EXPECT_EQ(c.Value("grid", "gsave"), "1") << totp;
-    EXPECT_EQ(c.Value("grid", "totp"), "0") << totp;
-    EXPECT_EQ(c.Value("grid", "0"), "<missing>") << totp;
+// A row beside a last row index that names none is written all the same,
+// with the index as the file holds it, so that the check of the new file
+// names the index rather than the row be dropped without a word; without a
+// row the index is 0. A schedule of one row has the index 0.
+TEST(IniFile, EveryRowTheFileHoldsIsWrittenWhateverItsLastRowIndexSays) {
+  const struct {
+    const char* line;
+    const char* kept;  // the index written beside the row
+  } cases[] = {{"totp=\r\n", ""}, {"totp=-3\r\n", "-3"}, {"", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Translation none = Convert(Version9("", "", std::string("gsave=1\r\n") + c.line));
+    EXPECT_EQ(none.Value("grid", "totp"), "0");
+    EXPECT_EQ(none.Value("grid", "0"), "<missing>");
+    const Translation row = Convert(Version9("", "", std::string("gsave=1\r\n") + c.line + "1=1|2\r\n"));
+    EXPECT_EQ(row.Value("grid", "gsave"), "1");
+    EXPECT_EQ(row.Value("grid", "totp"), c.kept);
+    EXPECT_EQ(row.Value("grid", "1"), "1|2||||||||");
   }
+  const Translation one =
+      Convert(Version9("", "", "gsave=1\r\ntotp=0\r\n0=2011,12,1|72500|100|50|50|0|0|900|0|0,0\r\n"));
+  EXPECT_EQ(one.problem, "incomplete file: missing and read as empty: " + kAbsentSections + "; 1 schedule row written");
+  EXPECT_EQ(one.Value("grid", "totp"), "0");
+  EXPECT_EQ(one.Value("grid", "0"), "2011-12-01|72500|100|50|50|0|0|900|0|0,0");
 }
 
 TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {

@@ -188,6 +188,24 @@ TEST_F(LineFile, ANegativeSavedFlagCountsAsSavedAndNoRowsFollowALastIndexOfZero)
   EXPECT_EQ(c.Value("grid", "0"), "<missing>");
 }
 
+// The rows are the file's last lines: each is written, also past the last
+// index the count names, so that the count that disagrees with them is seen.
+TEST_F(LineFile, EveryRowTheFileHoldsIsWrittenWhateverItsCountSays) {
+  const std::string row = "\"02/01/2011\",\"7.2500\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"0,0\"";
+  const std::string record = "2011-02-01|72500|100|200|300|400|500|600|700|0,0";
+  // A schedule of one row: its last index is 0.
+  const Translation one = Convert(6.0f, "6", {"1", "0", row, ""});
+  EXPECT_EQ(one.problem, "");
+  EXPECT_EQ(one.Value("grid", "totp"), "0");
+  EXPECT_EQ(one.Value("grid", "0"), record);
+  const Translation noneCounted = Convert(6.0f, "6", {"1", "-1", row, row});
+  EXPECT_EQ(noneCounted.Value("grid", "totp"), "-1");
+  EXPECT_EQ(noneCounted.Value("grid", "1"), record);
+  const Translation shortCount = Convert(6.0f, "6", {"1", "1", row, row, row});
+  EXPECT_EQ(shortCount.Value("grid", "totp"), "1");
+  EXPECT_EQ(shortCount.Value("grid", "2"), record);
+}
+
 TEST_F(LineFile, AFileThatEndsEarlyReadsTheMissingLinesAsEmpty) {
   struct Case {
     float version;

@@ -49,6 +49,9 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
   const std::string kChoice = "holds a choice its list does not have";
   const std::string kRows = "holds a saved schedule the program cannot read whole";
   const std::string row0 = "\"01/15/2025\",\"6.0000\",\"515.77\",\"30.00\"";
+  const std::string v9Rows = "0=2024,2,1|60000|500|500|0|75|50|100000|10|0,0\r\n"
+                             "1=2024,3,1|60000|500|500|0|75|50|100000|10|0,0\r\n"
+                             "2=2024,4,1|60000|500|500|0|75|50|100000|10|0,0\r\n";
   const Damage cases[] = {
       {"pmt1_text.vnx", WithKey("v9_interest_only.vnx", "input", "pmt1", "abc"),
        "the version 10 file would not open: [input] pmt1=abc (from line 14) " + kDate},
@@ -56,6 +59,16 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
        "the version 10 file would not open: [input] pmt1=99 (from line 14) " + kDate},
       {"pmt1_month.vnx", WithKey("v9_interest_only.vnx", "input", "pmt1", "2024,13,1"),
        "the version 10 file would not open: [input] pmt1=2024,13,1 (from line 14) " + kDate},
+      // Nothing may follow the day.
+      {"pmt1_junk.vnx", WithKey("v9_interest_only.vnx", "input", "pmt1", "2024,2,1x"),
+       "the version 10 file would not open: [input] pmt1=2024,2,1x (from line 14) " + kDate},
+      {"lndt_junk.vnx", WithKey("v9_interest_only.vnx", "input", "lndt", "24,1,1x"),
+       "the version 10 file would not open: [input] lndt=24,1,1x (from line 20) " + kDate},
+      {"row_date_junk_v9.vnx",
+       textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
+                           "gsave=1\r\ntotp=0\r\n0=2024,2,1x|60000|500|500|0|75|50|100000|10|0,0\r\n"),
+       "the version 10 file would not open: [grid] 0=2024,2,1x|60000|500|500|0|75|50|100000|10|0,0 (from line 74) " +
+           kRows},
       {"pmt1_v8.vnx", WithLine("v8_semi_monthly_saved.vnx", 8, "02/30/2025"),
        "the version 10 file would not open: [input] pmt1=02/30/2025 (from line 8) " + kDate},
       {"flag_two.vnx", WithLine("v8_semi_monthly_saved.vnx", 37, "2"),
@@ -71,6 +84,19 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
                            "\"02/30/2025\",\"6.0000\",\"515.77\",\"30.00\""),
        "the version 10 file would not open: [grid] 0=02/30/2025|60000|51577|3000|48577|0|0|1151423|0|0,0 "
        "(from line 39) " + kRows},
+      // A last row number that disagrees with the rows the file holds: which is right cannot be told.
+      {"count_zero.vnx", WithLine("v8_semi_monthly_saved.vnx", 38, "0"),
+       "the version 10 file would not open: [grid] totp=0 (from line 38) " + kRows},
+      {"count_negative.vnx", WithLine("v8_semi_monthly_saved.vnx", 38, "-1"),
+       "the version 10 file would not open: [grid] totp=-1 (from line 38) " + kRows},
+      {"count_short.vnx", WithLine("v8_semi_monthly_saved.vnx", 38, "22"),
+       "the version 10 file would not open: [grid] totp=22 (from line 38) " + kRows},
+      {"count_short_v9.vnx", textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
+                                                 "gsave=1\r\ntotp=1\r\n" + v9Rows),
+       "the version 10 file would not open: [grid] totp=1 (from line 73) " + kRows},
+      {"count_none_v9.vnx", textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
+                                                "gsave=1\r\ntotp=\r\n" + v9Rows),
+       "the version 10 file would not open: [grid] totp= (from line 73) " + kRows},
       // A header count that is no number leaves the lines after it in doubt: it is named itself.
       {"header_count.vnx", WithLine("v8_semi_monthly_saved.vnx", 34, "abc"), "line 34 holds 'abc'"},
   };

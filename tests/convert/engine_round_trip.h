@@ -8,12 +8,14 @@
 // the engine writes the same value in its own form, or reads what the old file
 // lacked by its rules for a missing value:
 // - `ver`: the engine writes its own version; both read 10 or above.
-// - a date: the same day in another form ("2024-2-1" of a version-9 file comes
-//   back "2024-02-01"); one that is no date (empty, or the "2000--" a version-9
-//   file gives for a date it lacked) opens as today and is saved so.
+// - a date: the same day in another form ("2024-2-1", as an earlier converter
+//   wrote it, comes back "2024-02-01"); one that is no date (empty, or the
+//   "2000--" a version-9 file gives for a date it lacked) opens as today and
+//   is saved so.
 // - an amount, a rate, a count or a state: the same number ("0" in a saved row
 //   comes back as the "000" of its "0.00"; an empty count reads as "0").
 // - `smdt` below 1 reads as 1, the pair a semi-monthly loan cannot go without.
+// - `ytot1`, `ytot2` of a calendar year: no year end is read, and "0" is saved.
 // - `ppmt` 0 with "Calc pymt if zero?" Yes: the Open command calculates the
 //   payment (with a saved schedule, the payment field shows what a calculation
 //   gives), and the engine saves the payment it calculated.
@@ -88,11 +90,13 @@ class Comparison {
   Comparison(const IniDocument& converted, Date64 today)
       : today_(StoredDate(Date64Format(StorageDateMask, today))),
         paymentLeftToCalculation_(LeadingWholeNumber(Value(converted, datafile::PeriodicPayment)) == 0 &&
-                                  Value(converted, datafile::CalcIfZero) == "1") {}
+                                  Value(converted, datafile::CalcIfZero) == "1"),
+        calendarYear_(LeadingWholeNumber(Value(converted, datafile::YearType)) != 1) {}
 
   // The value `was` comes back as `is`.
   bool Kept(const KeyLine& was, const std::string& is) const {
     if (Is(was, datafile::PeriodicPayment) && paymentLeftToCalculation_) return true;
+    if ((Is(was, datafile::FiscalMonth) || Is(was, datafile::FiscalDay)) && calendarYear_) return is == "0";
     if (Is(was, datafile::SemiMonthlyDays))
       return std::max<int64_t>(LeadingWholeNumber(was.value), 1) == LeadingWholeNumber(is);
     const std::optional<DataFileEncoding> encoding = EncodingOf(was);
@@ -137,6 +141,7 @@ class Comparison {
 
   Date64 today_;
   bool paymentLeftToCalculation_;
+  bool calendarYear_;
 };
 
 // Where `after` differs from `before` beyond what the comparison allows; one text a line.

@@ -53,7 +53,7 @@ TEST_F(LargeSchedule, ConvertsHundredThousandRowsInOnePass) {
     std::string (*expectedRow)(int r);
   };
   const auto v9Row = [](int r) {
-    return "2011-1-" + Day(r) + "|72500|" + std::to_string(r) + "|5|6|0|0|9|0|" + std::to_string(r + 2) + ",1";
+    return "2011-01-" + (Day(r).size() == 1 ? "0" + Day(r) : Day(r)) + "|72500|" + std::to_string(r) + "|5|6|0|0|9|0|" + std::to_string(r + 2) + ",1";
   };
   const auto v8Row = [](int r) {
     return "2011-01-" + (Day(r).size() == 1 ? "0" + Day(r) : Day(r)) + "|72500|" + std::to_string(r * 100) +

@@ -86,12 +86,15 @@ TEST_F(OldValueText, SlashDatesMustBeValidByTheOldMask) {
   for (const auto& [old, stored] : cases) EXPECT_EQ(SlashDateToStorage(old), stored) << old;
 }
 
-TEST_F(OldValueText, CommaDatesKeepMonthAndDayAsStored) {
+TEST_F(OldValueText, CommaDatesAreStoredWithTwoDigitsOfMonthAndDay) {
   const std::pair<const char*, const char*> cases[] = {
-      {"2011,3,5", "2011-3-5"}, {"11,3,5", "2011-3-5"},  {"2011,12,1", "2011-12-1"},
-      {" 2024, 2, 1 ", "2024-2-1"}, {"98,07,04", "2098-07-04"},
+      {"2011,3,5", "2011-03-05"}, {"11,3,5", "2011-03-05"}, {"2011,12,1", "2011-12-01"},
+      {" 2024, 2, 1 ", "2024-02-01"}, {"98,07,04", "2098-07-04"},
       // Blank stays blank, as the loader reads a blank date; no date is kept for the check to name.
-      {"", ""}, {" ", ""}, {"2011", "2011"}, {"abc", "abc"}, {"99", "99"}, {"2024,13,1", "2024,13,1"}};
+      {"", ""}, {" ", ""}, {"2011", "2011"}, {"abc", "abc"}, {"99", "99"}, {"2024,13,1", "2024,13,1"},
+      // Anything beside the three numbers makes no date either.
+      {"2024,2,1x", "2024,2,1x"}, {"2024x,2,1", "2024x,2,1"}, {"2024,2,1,5", "2024,2,1,5"},
+      {"2024,+2,1", "2024,+2,1"}, {"20245,2,1", "20245,2,1"}, {"2024,2,001", "2024,2,001"}};
   for (const auto& [old, stored] : cases) EXPECT_EQ(CommaDateToStorage(old), stored) << old;
 }
 

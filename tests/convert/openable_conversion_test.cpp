@@ -6,6 +6,7 @@
 // the old fixtures with one number of theirs changed at a time are each either
 // converted into a file the loader takes or not converted at all.
 #include <set>
+#include <tuple>
 
 #include "conversion_fixture.h"
 #include "text_scan.h"
@@ -124,9 +125,48 @@ INSTANTIATE_TEST_SUITE_P(
                      "[input] intonly=1.5 (from line 23)", kNoNumber},
         RefusedValue{"rate_text", WithKey("v9_interest_only.vnx", "input", "lnrt", "abc"), "[input] lnrt=abc (from line 10)",
                      kNoNumber},
-        RefusedValue{"style_digits", WithKey("v9_interest_only.vnx", "report", "styl", "2abc"), "[report] styl=2abc (from line 39)",
-                     kChoice}),
+        RefusedValue{"calc_payment_digits", WithKey("v9_interest_only.vnx", "input", "clcpmt", "2abc"),
+                     "[input] clcpmt=2abc (from line 16)", kChoice}),
     [](const testing::TestParamInfo<RefusedValue>& info) { return std::string(info.param.what); });
+
+using OptionsOutsideTheirLists = ConversionTest;
+
+// No figure depends on a report or display option: one an old file holds
+// outside its list is written as its default, which the main program reads it
+// as, and the log names it with its old line and the default.
+TEST_F(OptionsOutsideTheirLists, AreConvertedAsTheirDefaultsAndNamedInTheLog) {
+  IniDocument v9 = IniDocument::Parse(ReadBytes(Fixture("v9_interest_only.vnx")));
+  for (const auto& [section, key, value] : {std::tuple{"report", "styl", "4"}, {"report", "ytot0", "2"},
+                                            {"comments", "cmt0", "2"}, {"header", "hdr", "-1"}})
+    v9.Set(section, key, value);
+  WriteBytes(OldFolder() + "options9.vnx", v9.Bytes());
+  WriteBytes(OldFolder() + "options8.vnx", WithLine("v8_semi_monthly_saved.vnx", 16, "-1"));
+  std::vector<AvailableFile> files{{OldFolder() + "options9.vnx"}, {OldFolder() + "options8.vnx"}};
+  ScriptedConverterUi ui;
+  const ConversionResult result = Run(files, ui);
+  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1}));
+  EXPECT_EQ(result.incomplete, 0u);
+  EXPECT_TRUE(ui.asked.empty());
+  const std::string log = ReadBytes(LogPath());
+  EXPECT_NE(log.find("--- Converted filename: options9.vnx [from version: 9]\r\n"
+                     "[report or display options outside their lists written as their defaults: "
+                     "[report] styl=4 (from line 39) as 0, [report] ytot0=2 (from line 41) as 0, "
+                     "[comments] cmt0=2 (from line 46) as 0, [header] hdr=-1 (from line 66) as -99]\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("--- Converted filename: options8.vnx [from version: 8]\r\n"
+                     "[report or display options outside their lists written as their defaults: "
+                     "[report] styl=-1 (from line 16) as 0]\r\n"),
+            std::string::npos)
+      << log;
+  const IniDocument converted = IniDocument::Parse(ReadBytes(TargetFolder() + "options9.vnx"));
+  EXPECT_EQ(converted.Find("report", "styl"), "0");
+  EXPECT_EQ(converted.Find("report", "ytot0"), "0");
+  EXPECT_EQ(converted.Find("report", "ytot1"), "6");  // a calendar year's end is not read
+  EXPECT_EQ(converted.Find("comments", "cmt0"), "0");
+  EXPECT_EQ(converted.Find("header", "hdr"), "-99");
+  EXPECT_EQ(IniDocument::Parse(ReadBytes(TargetFolder() + "options8.vnx")).Find("report", "styl"), "0");
+}
 
 class OpenableConversion : public ConversionTest, public testing::WithParamInterface<const char*> {};
 

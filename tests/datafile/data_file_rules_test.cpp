@@ -44,10 +44,12 @@ const std::vector<KeyValues> kKeys = {
     {"input", "bldu", {"0", "1"}, {"2"}},
     {"input", "xtnd", {"0", "1"}, {"2"}},
     {"input", "eqpmt", {"0", "1", "-1"}, {"2", "-2"}},
-    {"input", "noint", {"0", "999999", "-5"}, {"1000000"}},
-    {"input", "intonly", {"0", "999999"}, {"1000000"}},
-    {"input", "vrt0", {"0", "9999"}, {"10000"}},
-    {"input", "vrt3", {"0", "9999"}, {"10000"}},
+    {"input", "noint", {"0", "999999", "-0"}, {"1000000", "-1", "-5"}},
+    {"input", "intonly", {"0", "999999"}, {"1000000", "-1"}},
+    {"input", "vrt0", {"0", "9999"}, {"10000", "-1"}},
+    {"input", "vrt1", {"0", "9999"}, {"10000", "-1"}},
+    {"input", "vrt2", {"0", "9999"}, {"10000", "-1"}},
+    {"input", "vrt3", {"0", "9999"}, {"10000", "-1"}},
     {"input", "vrt6", {"0", "1", "-1"}, {"2"}},
     {"input", "oddy", {"0", "999"}, {"1000", "1.5"}},
     {"input", "prin", {"0", "12500000", "2.0", " 100 ", "-5", "00100"}, {"2.7", ".5", "1.555", "1234567890000"}},
@@ -55,21 +57,41 @@ const std::vector<KeyValues> kKeys = {
     {"input", "ppmt", {"0", "51577"}, {"1.5"}},
     {"input", "insesc", {"0", "-100", "100"}, {"1.5"}},
     {"input", "vrt4", {"0", "125000"}, {"0.1", "100000000"}},
-    {"report", "styl", {"0", "3"}, {"4", "-1"}},
-    {"report", "pmt#", {"0", "1", "-1"}, {"2"}},
-    {"report", "ytot", {"0", "1", "-1"}, {"2"}},
-    {"report", "ytot0", {"0", "1"}, {"2", "-1"}},
-    {"report", "ytot1", {"0", "12"}, {"13", "-1"}, {"ytot0", "1"}},
-    {"report", "ytot2", {"0", "31"}, {"32", "45"}, {"ytot0", "1"}},
-    {"comments", "cmt0", {"0", "1", "-1"}, {"2"}},
-    {"comments", "cmt1", {"0", "1", "-1"}, {"2"}},
-    {"coupons", "lf0", {"0", "1", "-1"}, {"2"}},
     {"coupons", "lf1", {"0", "99999"}, {"100000"}},
     {"coupons", "lf2", {"0", "2500"}, {"2.5", "12.25"}},
     {"coupons", "lf3", {"0", "50000"}, {"1.5"}},
-    {"header", "hdr", {"-99", "0", "1"}, {"5", "2", "-1", "-98"}},
     {"grid", "gsave", {"0", "1", "+1", "01"}, {"2", "-1"}},
 };
+
+// The report and display options: their values, and those read as the default.
+struct OptionValues {
+  const char* section;
+  const char* name;
+  std::vector<std::string> taken;
+  std::vector<std::string> defaulted;
+  const char* byDefault;
+  std::pair<std::string, std::string> beside = {};
+};
+
+const std::vector<OptionValues> kOptions = {
+    {"report", "styl", {"0", "3", "+1"}, {"4", "-1"}, "0"},
+    {"report", "pmt#", {"0", "1", "-1"}, {"2"}, "0"},
+    {"report", "ytot", {"0", "1", "-1"}, {"2"}, "0"},
+    {"report", "ytot0", {"0", "1"}, {"2", "-1"}, "0"},
+    {"report", "ytot1", {"0", "12"}, {"13", "-1"}, "0", {"ytot0", "1"}},
+    {"report", "ytot2", {"0", "31"}, {"32", "45"}, "0", {"ytot0", "1"}},
+    {"comments", "cmt0", {"0", "1", "-1"}, {"2"}, "0"},
+    {"comments", "cmt1", {"0", "1", "-1"}, {"2"}, "0"},
+    {"coupons", "lf0", {"0", "1", "-1"}, {"2"}, "0"},
+    {"header", "hdr", {"-99", "0", "1"}, {"5", "2", "-1", "-98"}, "-99"},
+};
+
+std::vector<DefaultedOption> Defaulted(const OptionValues& option, const std::string& value) {
+  return OptionsReadAsDefaults([&](const DataFileKey& asked) {
+    if (std::string(asked.section) == option.section && std::string(asked.name) == option.name) return value;
+    return asked.name == option.beside.first ? option.beside.second : std::string();
+  });
+}
 
 TEST(DataFileRules, EveryNumberKeyTakesItsValuesAndRefusesOthersNamingKeyAndValue) {
   for (const KeyValues& key : kKeys) {
@@ -90,13 +112,52 @@ TEST(DataFileRules, EveryNumberKeyTakesItsValuesAndRefusesOthersNamingKeyAndValu
   }
 }
 
+// A count's field takes no number below zero, which the file says as such.
+TEST(DataFileRules, ACountBelowZeroIsRefusedAsNegative) {
+  for (const char* name : {"noint", "intonly", "vrt0", "vrt1", "vrt2", "vrt3"}) {
+    const std::optional<UnfitValue> unfit = Check({"input", name, {}, {}}, "-1");
+    ASSERT_TRUE(unfit.has_value()) << name;
+    EXPECT_EQ(unfit->why, Unfit::Negative) << name;
+    EXPECT_STREQ(UnfitReason(unfit->why), "holds a number below zero, which its field does not take");
+  }
+}
+
+// No figure or row of the loan depends on a report or display option: one
+// its list does not have is read as its default, named with its value, and
+// refuses nothing.
+TEST(DataFileRules, AReportOrDisplayOptionOutsideItsListIsReadAsItsDefault) {
+  for (const OptionValues& option : kOptions) {
+    SCOPED_TRACE(std::string(option.section) + " " + option.name);
+    for (const std::string& value : std::vector<std::string>{"", " ", "   "})
+      EXPECT_TRUE(Defaulted(option, value).empty()) << "'" << value << "'";
+    for (const std::string& value : option.taken) EXPECT_TRUE(Defaulted(option, value).empty()) << value;
+    std::vector<std::string> defaulted = option.defaulted;
+    defaulted.insert(defaulted.end(), kNoNumbers.begin(), kNoNumbers.end());
+    for (const std::string& value : defaulted) {
+      const std::vector<DefaultedOption> read = Defaulted(option, value);
+      ASSERT_EQ(read.size(), 1u) << value.substr(0, 20);
+      EXPECT_EQ(read[0].section, option.section);
+      EXPECT_EQ(read[0].key, option.name);
+      EXPECT_EQ(read[0].value, value);
+      EXPECT_EQ(read[0].byDefault, option.byDefault);
+      EXPECT_EQ(Check({option.section, option.name, {}, {}, option.beside}, value), std::nullopt);
+    }
+  }
+}
+
 // The fiscal year end is read for a fiscal year only: a calendar year's lists
-// show their first item whatever stands there, and are saved so.
-TEST(DataFileRules, ACalendarYearTakesAnyWholeFiscalYearEnd) {
-  for (const char* name : {"ytot1", "ytot2"})
-    for (const char* value : {"0", "13", "45", "-1"})
-      EXPECT_EQ(Check({"report", name, {}, {}, {"ytot0", "0"}}, value), std::nullopt) << name << "=" << value;
-  EXPECT_TRUE(Check({"report", "ytot1", {}, {}, {"ytot0", "0"}}, "abc").has_value());
+// show their first item whatever stands there, and are saved so. A year type
+// read as its default is a calendar year.
+TEST(DataFileRules, ACalendarYearTakesAnyFiscalYearEnd) {
+  for (const char* name : {"ytot1", "ytot2"}) {
+    for (const char* yearType : {"0", "2", "abc"}) {
+      for (const char* value : {"0", "13", "45", "-1", "abc"}) {
+        const std::vector<DefaultedOption> read = Defaulted({"report", name, {}, {}, "0", {"ytot0", yearType}}, value);
+        EXPECT_EQ(read.size(), std::string(yearType) == "0" ? 0u : 1u) << name << "=" << value << " ytot0=" << yearType;
+        for (const DefaultedOption& option : read) EXPECT_EQ(option.key, "ytot0");
+      }
+    }
+  }
 }
 
 }  // namespace

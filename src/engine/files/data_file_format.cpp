@@ -144,6 +144,10 @@ bool DecodeGridRow(std::string_view record, AmortizationGrid::Row& row) {
   const FieldShape& amount = HoldsPlainAmounts(*fields) ? PlainAmountField : AmountField;
   for (int column = ColPayment; column <= ColNoIntPaid; ++column)
     if (!read(column, DataFileEncoding::Cents, amount)) return false;
+  // The grid holds "0" where no interest is carried, as the calculation
+  // leaves it, and a save writes it so: read as "0.00", the next save would
+  // write "000" where the first wrote "0". An amount of zero, "000", stays one.
+  if (textkit::Trim((*fields)[ColNoIntPaid]) == "0") row[ColNoIntPaid] = "0";
   row[ColStatus] = textkit::Trim((*fields)[ColStatus]);
   return true;
 }

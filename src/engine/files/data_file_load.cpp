@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "data_file_fit.h"
 #include "data_file_format.h"
@@ -41,7 +42,17 @@ class DataFileReader {
  public:
   explicit DataFileReader(const std::string& path) : file_(path, IniWholeValues) {}
   const IniSnapshot& Snapshot() const { return file_; }
-  std::string Text(const DataFileKey& key) const { return file_.Text(key.section, key.name); }
+  // The key's value, or the default an option outside its list is read as.
+  std::string Text(const DataFileKey& key) const {
+    for (const DefaultedOption& option : defaulted_)
+      if (option.section == key.section && option.key == key.name) return option.byDefault;
+    return file_.Text(key.section, key.name);
+  }
+  // The report and display options outside their lists, read as their defaults from now on.
+  const std::vector<DefaultedOption>& ReadOptionsAsDefaults() {
+    defaulted_ = OptionsReadAsDefaults([this](const DataFileKey& key) { return Text(key); });
+    return defaulted_;
+  }
   // A count or a choice, read whole (the file was checked to hold nothing
   // else before anything was loaded); blank reads as 0. A number beyond the
   // range of int reads as the nearest end of it, not wrapped around; the ends
@@ -56,6 +67,7 @@ class DataFileReader {
 
  private:
   IniSnapshot file_;
+  std::vector<DefaultedOption> defaulted_;
 };
 
 std::string Money(double amount) { return FormatNumber(amount, MoneyMask, true); }
@@ -357,7 +369,7 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
   bench.session.FormParam = FormParamValue::ModeOpen;
   bench.form.SetFocus(GadgetLoanName);
 
-  const DataFileReader file(path);
+  DataFileReader file(path);
   // The version's first field: what follows it is checked with the other numbers.
   if (LeadingWholeNumber(file.Text(datafile::FileVersion)) < DataFileFormatVersion)
     return Refuse(ui, "The file you selected:\r\n\t" + path + "\r\n" +
@@ -367,6 +379,7 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
                           "Utility (v10) program to 'convert' it to a v10 compatible format.");
   if (const auto unfit = FirstUnfitValue([&file](const DataFileKey& key) { return file.Text(key); }))
     return Refuse(ui, UnfitValueMessage(path, *unfit));
+  const std::vector<DefaultedOption> defaulted = file.ReadOptionsAsDefaults();
   SavedRows rows = ReadSavedRows(file.Snapshot());
 
   LoadInput(bench, file);
@@ -376,6 +389,11 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
   LoadHeader(bench, file);
   const int saved = LoadGrid(bench, std::move(rows));
   SetScheduleCommands(bench);
+  if (!defaulted.empty()) {
+    if (ui.PleaseWaitOpen()) ui.SetPleaseWaitOnTop(false);
+    ui.MessageBox(DefaultedOptionsMessage(path, defaulted), "Options read as their defaults...",
+                  mb::Ok | mb::IconInformation);
+  }
 
   bench.program.SaveModifiedSchedule = saved != 0;
   // From the very bytes the loan came from: a file another program changes

@@ -42,6 +42,10 @@ TEST_P(DataFileFormat, DatesAreStoredYearFirstOrNotAtAll) {
   EXPECT_EQ(StoredDate("2013-05-20"), Date64Make(2013, 5, 20, 0, 0, 0));
   EXPECT_EQ(StoredDate("2013-02-30"), Date64Invalid);
   EXPECT_EQ(StoredDate(""), Date64Invalid);
+  // Earlier converters wrote the month and the day as stored; nothing may follow the day.
+  EXPECT_EQ(StoredDate(" 2013-5-2 "), Date64Make(2013, 5, 2, 0, 0, 0));
+  for (const char* other : {"2013-05-20x", "2013-5-2 1", "2013x05x20", "13-05-20", "2013-005-20", "2013-05"})
+    EXPECT_EQ(StoredDate(other), Date64Invalid) << other;
   EXPECT_EQ(StoredDateShown("2013-05-20"), DateText(2013, 5, 20));
   // A date no field can show would be saved back as none.
   EXPECT_EQ(StoredDateShown("1601-01-01"), DateText(1601, 1, 1));
@@ -58,7 +62,7 @@ TEST_P(DataFileFormat, TheSpecimenRowIsWrittenExactly) {
   AmortizationGrid::Row back;
   ASSERT_TRUE(DecodeGridRow(GridRowRecord(row), back));
   for (int column = ColDate; column <= ColBalance; ++column) EXPECT_EQ(back[column], row[column]);
-  EXPECT_EQ(back[ColNoIntPaid], InLocale("0.00"));  // "0" comes back as an amount
+  EXPECT_EQ(back[ColNoIntPaid], "0");  // no interest carried, as the calculation leaves it
   EXPECT_EQ(back[ColStatus], "0,0");
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include "atomic_file_write.h"
 #include "cp1252.h"
@@ -288,6 +289,75 @@ TEST_F(LoadDataFileTest, DatesNoFieldCanShowReadAsToday) {
   ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[input]\r\nlndt=1012-01-01\r\npmt1=1600-12-31\r\n")), 1);
   EXPECT_EQ(t.form.Text(GadgetContractDate), FormatDate64Locale(Date64Now()));
   EXPECT_EQ(t.form.Text(GadgetFirstPaymentDate), FormatDate64Locale(Date64Now()));
+}
+
+// An old converter wrote a version-9 file's report options as they stood,
+// also outside their lists. No figure of the loan depends on them: the file
+// opens with each read as its default, the user told the key, the value and
+// the default, and the next save writes the default; a figure's value
+// outside its list still refuses the file.
+TEST_F(LoadDataFileTest, ReportAndDisplayOptionsOutsideTheirListsOpenAsTheirDefaults) {
+  HeaderTextPresent = 1;
+  const std::string terms = "[input]\r\nprin=10000000\r\nlnrt=60000\r\nfreq=2\r\nterm=360\r\n";
+  const std::string path = WriteFile(terms +
+                                     "[report]\r\nstyl=4\r\npmt#=2\r\nytot=1\r\nytot0=2\r\nytot1=13\r\n"
+                                     "[comments]\r\ncmt0=2\r\ncmt1=1\r\ncmnt0=Note1\r\n"
+                                     "[coupons]\r\nlf0=2\r\n[header]\r\nhdr=-1\r\n");
+  const std::string bytes = ReadBytes(path);
+  t.ui.Answer(mb::IdOk);
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  ASSERT_EQ(t.ui.Asked().size(), 1u);
+  EXPECT_EQ(t.ui.Asked()[0].title, "Options read as their defaults...");
+  EXPECT_EQ(t.ui.Asked()[0].text,
+            "The file you selected:\r\n\t" + path +
+                "\r\nholds report or display options their lists do not have, each read as its default:"
+                "\r\n\t[report] styl=4 (read as 0)\r\n\t[report] pmt#=2 (read as 0)"
+                "\r\n\t[report] ytot0=2 (read as 0)\r\n\t[comments] cmt0=2 (read as 0)"
+                "\r\n\t[coupons] lf0=2 (read as 0)\r\n\t[header] hdr=-1 (read as -99)"
+                "\r\n\r\nNo figure of the loan depends on them. The next save writes the defaults.");
+  EXPECT_EQ(ReadBytes(path), bytes);
+  EXPECT_EQ(t.form.State(GadgetStyleColumnar), 1);
+  EXPECT_EQ(t.form.State(GadgetPrintNumbers), 0);
+  EXPECT_EQ(t.form.State(GadgetAnnualTotals), 1);
+  EXPECT_EQ(t.form.State(GadgetCalendarYear), 1);
+  EXPECT_EQ(t.form.State(GadgetFiscalMonth), 0);
+  EXPECT_EQ(t.form.State(GadgetCommentsOnSchedule), 0);
+  EXPECT_EQ(t.form.State(GadgetCommentsOnSummary), 1);
+  EXPECT_EQ(t.form.State(GadgetLateFee), 0);
+  EXPECT_EQ(t.form.State(GadgetDefaultHeader), 0);
+  EXPECT_EQ(t.form.State(GadgetCustomHeader), 0);
+  EXPECT_EQ(t.form.Text(GadgetLoanAmount), "100,000.00");
+
+  const std::string resaved = folder.File("resaved.vnx");
+  ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
+  for (const auto& [section, key, value] : {std::tuple{"report", "styl", "0"}, {"report", "pmt#", "0"},
+                                            {"report", "ytot0", "0"}, {"report", "ytot1", "0"},
+                                            {"comments", "cmt0", "0"}, {"coupons", "lf0", "0"},
+                                            {"header", "hdr", "-99"}})
+    EXPECT_EQ(ReadPref(section, key, resaved), value) << key;
+  TestBench reopened;
+  reopened.program.ProgramFolder = folder.Path();
+  ASSERT_EQ(LoadDataFile(reopened.bench, resaved), 1);
+  EXPECT_TRUE(reopened.ui.Asked().empty());
+
+  // A fiscal year's end outside its lists is read as none.
+  TestBench fiscal;
+  fiscal.program.ProgramFolder = folder.Path();
+  fiscal.ui.Answer(mb::IdOk);
+  ASSERT_EQ(LoadDataFile(fiscal.bench, WriteFile("[report]\r\nytot=1\r\nytot0=1\r\nytot1=13\r\nytot2=5\r\n")), 1);
+  ASSERT_EQ(fiscal.ui.Asked().size(), 1u);
+  EXPECT_NE(fiscal.ui.Asked()[0].text.find("\r\n\t[report] ytot1=13 (read as 0)\r\n\r\n"), std::string::npos);
+  EXPECT_EQ(fiscal.form.State(GadgetFiscalYear), 1);
+  EXPECT_EQ(fiscal.form.State(GadgetFiscalMonth), 0);
+
+  // A figure's choice outside its list still refuses the file, whatever else it holds.
+  TestBench figures;
+  figures.ui.Answer(mb::IdOk);
+  const std::string refused = WriteFile("[input]\r\ncalc=5\r\n[report]\r\nstyl=4\r\n", "refused.vnx");
+  EXPECT_EQ(LoadDataFile(figures.bench, refused), 0);
+  ASSERT_EQ(figures.ui.Asked().size(), 1u);
+  EXPECT_EQ(figures.ui.Asked()[0].title, "Unable to open file...");
+  EXPECT_NE(figures.ui.Asked()[0].text.find("[input] calc=5"), std::string::npos);
 }
 
 TEST_F(LoadDataFileTest, SummaryOnlyStyleIsReadBack) {

@@ -132,7 +132,7 @@ TEST_P(DataFileNumbers, AValueTooLargeForItsFieldRefusesTheFile) {
       // 10,000 years; 10,000 weeks.
       {"input", "term", "120000"},       {"input", "term", "18072500"},
       {"input", "term", "10000", "freq=9\r\n"},
-      {"input", "noint", "1000000"},     {"input", "intonly", "-1000000"},
+      {"input", "noint", "1000000"},     {"input", "intonly", "1000000"},
       {"input", "vrt0", "10000"},        {"input", "vrt3", "99999999999"},
       {"input", "vrt4", "10000000"},     {"input", "vrt5", "10000000"},
       {"coupons", "lf1", "100000"},      {"coupons", "lf2", "100000000000"},
@@ -228,15 +228,17 @@ TEST_P(DataFileNumbers, AValueItsFieldCannotShowRefusesTheFile) {
 TEST_P(DataFileNumbers, EveryNumberAndChoiceKeyIsReadWhole) {
   // The values picked from a list.
   const std::set<std::string> choices{"calc", "fixvar", "freq", "smdt", "clcpmt", "fixd", "bldu", "eqpmt",
-                                      "xtnd", "vrt6", "styl", "pmt#", "ytot", "ytot0", "ytot1", "ytot2",
-                                      "cmt0", "cmt1", "lf0", "hdr", "gsave"};
+                                      "xtnd", "vrt6", "gsave"};
   const auto isChoice = [&choices](const DataFileKey& key) { return choices.count(key.name) > 0; };
+  // Read as their defaults instead (LoadDataFileTest).
+  const std::set<std::string> displayOptions{"styl", "pmt#", "ytot", "ytot0", "ytot1", "ytot2",
+                                             "cmt0", "cmt1", "lf0", "hdr"};
   std::vector<DataFileKey> keys{datafile::OddDays};
   for (const DataFileKey& key : DataFileKeys) {
     const DataFileEncoding e = key.encoding;
     if (e == DataFileEncoding::Cents || e == DataFileEncoding::Rate || e == DataFileEncoding::State ||
         e == DataFileEncoding::WholeNumber)
-      if (std::string(key.name) != datafile::OddDays.name) keys.push_back(key);
+      if (std::string(key.name) != datafile::OddDays.name && !displayOptions.count(key.name)) keys.push_back(key);
   }
   for (const DataFileKey& key : keys) {
     const bool decimals = key.encoding == DataFileEncoding::Cents || key.encoding == DataFileEncoding::Rate;
@@ -311,7 +313,7 @@ TEST_P(DataFileNumbers, TheLargestValuesEachFieldHoldsAreLoadedAndSavedBack) {
   const std::string coupons = "[coupons]\r\nlf0=1\r\nlf1=99999\r\nlf2=99999999999\r\nlf3=9999999\r\n";
   const std::string monthly = WriteFile(
       "[input]\r\nprin=99999999999\r\nlnrt=999999\r\nppmt=99999999999\r\ninsesc=-99999999999\r\n"
-      "noint=999999\r\nintonly=-999999\r\nvrt0=9999\r\nvrt3=9999\r\nvrt4=9999999\r\nterm=119999\r\n"
+      "noint=999999\r\nintonly=999999\r\nvrt0=9999\r\nvrt3=9999\r\nvrt4=9999999\r\nterm=119999\r\n"
       "oddy=-999\r\n" +
       coupons);
   ASSERT_EQ(LoadDataFile(t.bench, monthly), 1);
