@@ -53,6 +53,18 @@ TEST_F(OpenCommandTest, AFileWithoutSavedScheduleIsCalculatedOnce) {
   EXPECT_TRUE(shell_->form.HasFocus(GadgetLoanName));
 }
 
+// A report option outside its list is read as its default, and the loan is
+// left changed, so that Save writes the default as the message says.
+TEST_F(OpenCommandTest, OptionsReadAsTheirDefaultsLeaveTheLoanToBeSaved) {
+  dialogs.names = {Fixture("options_outside_lists.vnx")};
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  OpenCommand(*bench);
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Options read as their defaults...");
+  EXPECT_EQ(calculations, 1);
+  EXPECT_TRUE(Session.DataModified);
+}
+
 TEST_F(OpenCommandTest, AFileWithSavedScheduleIsNotCalculated) {
   dialogs.names = {Fixture("saved_schedule.vnx")};
   ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());

@@ -400,7 +400,9 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
   // while it is opened, even back again, counts as changed since.
   bench.session.DataFileContent = file.Snapshot().Content();
   bench.session.CurrentTab = 0;
-  bench.session.DataModified = false;
+  // Options read as their defaults are a change of the loan: the next Save
+  // writes them, as the message says, rather than find nothing to save.
+  bench.session.DataModified = !defaulted.empty();
   bench.program.SuppressEvents = false;
   bench.window.SetToolTip(GadgetRateType, bench.form.State(GadgetRateType) == RateVariable
                                               ? "Right-click to see Variable Rate options"

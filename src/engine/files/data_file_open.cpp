@@ -113,7 +113,6 @@ std::string OpenDataFileDialog(Workbench& bench, const std::string& path, int as
     ui.ClosePleaseWait();
   }
   bench.program.SuppressEvents = false;
-  bench.session.DataModified = false;
   ui.SetCursorShape(CursorShape::Normal);
   return fileName;
 }

@@ -132,6 +132,9 @@ void OpenCommand(Workbench& bench) {
   if (Session.CurrentTab != TabSchedule) SelectTab(TabSchedule);
   Session.FormParam = FormParamValue::ModeOpen;
   const std::string path(textkit::Trim(OpenDataFileDialog(bench, "", 1)));
+  // Only a load that read options as their defaults leaves the loan changed;
+  // the calculation of a file without saved rows does not.
+  const bool changedByLoading = !path.empty() && Session.DataModified;
   if (!path.empty()) {
     // A file without a saved schedule brings only the terms: build the schedule
     // from them. FormParam stays ModeOpen during that calculation.
@@ -143,13 +146,13 @@ void OpenCommand(Workbench& bench) {
   Session.DataFileName = path;
 
   Session.FormParam = FormParamValue::ModeIdle;
-  Session.DataModified = false;
+  Session.DataModified = changedByLoading;
   UpdateCommandStates(bench);
   Program.SuppressEvents = false;
   SetMainCursor("normal");
   bench.form.SetFocus(GadgetLoanName);
   RetakeLoanFormSnapshots();
-  Session.DataModified = false;
+  Session.DataModified = changedByLoading;
 }
 
 void SaveCommand(Workbench& bench) {

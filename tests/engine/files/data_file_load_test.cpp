@@ -327,6 +327,8 @@ TEST_F(LoadDataFileTest, ReportAndDisplayOptionsOutsideTheirListsOpenAsTheirDefa
   EXPECT_EQ(t.form.State(GadgetDefaultHeader), 0);
   EXPECT_EQ(t.form.State(GadgetCustomHeader), 0);
   EXPECT_EQ(t.form.Text(GadgetLoanAmount), "100,000.00");
+  // Changed by the reading, so that Save writes the defaults.
+  EXPECT_TRUE(t.session.DataModified);
 
   const std::string resaved = folder.File("resaved.vnx");
   ASSERT_EQ(SaveDataFile(t.bench, resaved), 1);
@@ -339,6 +341,7 @@ TEST_F(LoadDataFileTest, ReportAndDisplayOptionsOutsideTheirListsOpenAsTheirDefa
   reopened.program.ProgramFolder = folder.Path();
   ASSERT_EQ(LoadDataFile(reopened.bench, resaved), 1);
   EXPECT_TRUE(reopened.ui.Asked().empty());
+  EXPECT_FALSE(reopened.session.DataModified);
 
   // A fiscal year's end outside its lists is read as none.
   TestBench fiscal;
@@ -821,6 +824,19 @@ TEST_F(OpenDataFileDialogTest, AFileChangedAndBackWhileItOpensCountsAsChanged) {
   ASSERT_EQ(t.ui.Asked().size(), 1u);
   EXPECT_EQ(t.ui.Asked()[0].title, "File changed...");
   EXPECT_EQ(ReadBytes(path), first);
+}
+
+// Options read as their defaults are a change the next Save writes; a file
+// read as it stands is no change.
+TEST_F(OpenDataFileDialogTest, OnlyOptionsReadAsTheirDefaultsLeaveTheLoanChanged) {
+  for (const auto& [report, changed] : {std::pair{"styl=4", true}, {"styl=1", false}}) {
+    TestBench opened;
+    opened.program.ProgramFolder = folder.Path();
+    opened.ui.Answer(mb::IdOk);
+    const std::string path = WriteFile(std::string("[report]\r\n") + report + "\r\n");
+    ASSERT_EQ(OpenDataFileDialog(opened.bench, path, 0), path) << report;
+    EXPECT_EQ(opened.session.DataModified, changed) << report;
+  }
 }
 
 TEST_F(OpenDataFileDialogTest, AChosenNameWithoutExtensionOpensTheVnxFile) {
