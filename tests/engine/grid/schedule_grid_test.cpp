@@ -67,6 +67,7 @@ TEST(ScheduleGrid, ACopiedRowKeepsWhatItKeepsBesideItsTexts) {
   EXPECT_EQ(RecordedOf(assigned), RecordedPayment{});
   // The copy is a row of its own.
   Record(grid[0], {});
+  expectKept(grid[1]);
   expectKept(copied[1]);
   expectKept(constructed);
 }
