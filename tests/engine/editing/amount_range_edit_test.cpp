@@ -1,8 +1,10 @@
 // Edits near the top of the money range: every edit and insert either stops
 // with the calculation's message naming the first payment whose amounts would
-// pass 999,999,999.99, the schedule left exactly as it was, or gives rows that
-// add up to the cent. No amount is ever held at the limit, and whatever the
+// pass 999,999,999.99, the schedule left exactly as it was (the payments its
+// rows record as received too), or gives rows that add up to the cent. No amount is ever held at the limit, and whatever the
 // schedule holds afterwards is saved and opened again.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "cell_editor_fixture.h"
@@ -10,8 +12,10 @@
 #include "data_file_save.h"
 #include "insert_payment_rules.h"
 #include "interest_only_received.h"
+#include "interest_through.h"
 #include "message_box_codes.h"
 #include "open_loan.h"
+#include "recorded_payment.h"
 #include "schedule_rows.h"
 
 namespace {
@@ -52,6 +56,14 @@ struct RangeCase {
   std::vector<int> answers;  // to the questions the last step asks
   int stopsAt;               // the payment the message names; 0 when the step applies
 };
+
+// What each row keeps beside its texts: the date its interest runs to and
+// what was recorded of its payment.
+std::vector<std::pair<std::string, RecordedPayment>> KeptOf(const AmortizationGrid& grid) {
+  std::vector<std::pair<std::string, RecordedPayment>> kept;
+  for (int r = 0; r <= grid.HighestRow(); ++r) kept.emplace_back(InterestThroughText(grid[r]), RecordedOf(grid[r]));
+  return kept;
+}
 
 std::string BeyondRangeText(int payment) {
   return "The amounts of this schedule grow beyond 999,999,999.99, the largest amount the program can hold, "
@@ -134,6 +146,7 @@ class AmountRangeEdits : public testing::Test {
     b.CalculateLoan(c.terms);
     for (size_t i = 0; i + 1 < c.steps.size(); ++i) ASSERT_TRUE(Run(b, c.steps[i]));
     const auto rows = RowsOf(b.Grid());
+    const auto kept = KeptOf(b.Grid());
     const std::string firstPayment = b.form.Text(GadgetFirstPaymentDate);
     const std::string caption = b.form.Text(GadgetGridCaption);
     const bool modified = b.program.GridModified;
@@ -149,6 +162,7 @@ class AmountRangeEdits : public testing::Test {
       EXPECT_EQ(b.ui.Asked().back().title, "ERROR");
       EXPECT_EQ(b.ui.Asked().back().text, BeyondRangeText(c.stopsAt));
       EXPECT_TRUE(RowsOf(b.Grid()) == rows);
+      EXPECT_TRUE(KeptOf(b.Grid()) == kept);
       EXPECT_EQ(b.form.Text(GadgetFirstPaymentDate), firstPayment);
       EXPECT_EQ(b.form.Text(GadgetGridCaption), caption);
       EXPECT_EQ(b.program.GridModified, modified);
@@ -237,6 +251,12 @@ TEST_F(AmountRangeEdits, StopAtTheFirstPaymentBeyondTheRangeOrAddUpToTheCent) {
        {{RangeAction::InterestOnlyReceived, 1, 0, "20000000.00"}}, {}, 0},
       {"interest-only payment 1 of 5,000,000,000.00 received", kNearTheTopInterestOnly,
        {{RangeAction::InterestOnlyReceived, 1, 0, "5000000000"}}, {}, 1},
+      // The rows keep the day payment 1 was received on, due on 02/01, and
+      // the amount received with payment 2.
+      {"rate of 999 % from payment 3 on, after interest-only payments received", kNearTheTopInterestOnly,
+       {EditStep(1, 1, "02/05/2024"), {RangeAction::InterestOnlyReceived, 2, 0, "20000000.00"},
+        EditStep(3, 2, "999", true)},
+       {}, 3},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 // Applying a value typed into the schedule's cell editor: amounts and rates,
 // their checks and questions, the status and colour of the edited cell, and
 // how much of the schedule is recomputed.
+#include <string>
+
 #include "cell_edit_texts.h"
 #include "cell_editor_fixture.h"
 #include "command_states.h"
@@ -66,21 +68,39 @@ TEST_F(CellEdit, ARateWiderThanItsColumnIsRefused) {
   EXPECT_EQ(b.Grid()[359][ColRate], "999.9999");
 }
 
-// An entry that reads as the cell's own number closes the editor untouched.
+// An entry that reads as the cell's own number closes the editor untouched;
+// so does the last payment's own value with "Apply to all subsequent
+// payments" ticked, as no payment follows it to take the value.
 TEST_F(CellEdit, EqualValueChangesNothingAndSetsNoFlag) {
   const auto before = RowsOf(b.Grid());
+  const int last = b.Grid().HighestRow();
   const struct {
+    int row;
     int column;
-    const char* typed;
-  } cases[] = {{2, "6"}, {2, "6.0000"}, {3, "599.55"}, {3, "599.550"}, {5, " 101.05 "}, {6, ""}, {7, "0"}};
+    std::string typed;
+    bool applyToAll;
+  } cases[] = {{3, 2, "6", false},
+               {3, 2, "6.0000", false},
+               {3, 3, "599.55", false},
+               {3, 3, "599.550", false},
+               {3, 5, " 101.05 ", false},
+               {3, 6, "", false},
+               {3, 7, "0", false},
+               {last, 2, "6", true},
+               {last, 3, before[last][ColPayment], true},
+               {last, 5, before[last][ColPrincipal], true},
+               {last, 6, "0.00", true},
+               {last, 7, "0", true}};
   for (const auto& c : cases) {
+    SCOPED_TRACE("payment " + std::to_string(c.row + 1) + ", column " + std::to_string(c.column) + ": " +
+                 c.typed + (c.applyToAll ? "+" : ""));
     // The editor shows the typed text in the cell, black on yellow, while it applies it.
-    b.form.SetListCell(GadgetScheduleGrid, 3, c.column, c.typed);
-    b.form.SetListCellColour(GadgetScheduleGrid, 3, c.column, palette::Black, 0x00FFFF);
-    EXPECT_EQ(b.Type(3, c.column, c.typed), 1) << c.typed;
+    b.form.SetListCell(GadgetScheduleGrid, c.row, c.column, c.typed);
+    b.form.SetListCellColour(GadgetScheduleGrid, c.row, c.column, palette::Black, 0x00FFFF);
+    EXPECT_EQ(b.Type(c.row, c.column, c.typed, c.applyToAll), 1);
     EXPECT_EQ(b.form.Text(GadgetCellEditValue), "");
-    EXPECT_EQ(b.form.ListCell(GadgetScheduleGrid, 3, c.column), before[3][c.column - 1]);
-    EXPECT_FALSE(b.form.ListCellColour(GadgetScheduleGrid, 3, c.column).has_value());
+    EXPECT_EQ(b.form.ListCell(GadgetScheduleGrid, c.row, c.column), before[c.row][c.column - 1]);
+    EXPECT_FALSE(b.form.ListCellColour(GadgetScheduleGrid, c.row, c.column).has_value());
   }
   EXPECT_TRUE(b.ui.Asked().empty());
   EXPECT_EQ(RowsOf(b.Grid()), before);

@@ -1,5 +1,10 @@
 // Recalculating the rows after an insert, a delete or a cell edit.
+#include <string>
+
 #include "cell_editor_fixture.h"
+#include "date64.h"
+#include "date_text.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
 
 namespace {
@@ -278,6 +283,31 @@ TEST_P(Regrowth, AppendedRowsTakeTheBuiltDates) {
   b.EditCell(2, 3, payment, true);
   ASSERT_EQ(b.Grid().RowCount(), built.RowCount());
   for (int r = 0; r <= built.HighestRow(); ++r)
+    ASSERT_EQ(b.Grid()[r][ColDate], built[r][ColDate]) << "row " << r;
+  ExpectListMirrorsGrid(b);
+}
+
+// A first payment moved to another day leaves the day the later payments fall
+// due on: the schedule grows back on the due dates the rows were built with,
+// not on the moved payment's day.
+TEST_P(Regrowth, AppendedRowsKeepTheDueDayAfterTheFirstPaymentMoved) {
+  CellEditorBench b;
+  b.CalculateLoan(GetParam().terms);
+  const AmortizationGrid built = b.Grid();
+  const std::string moved =
+      FormatDate64Locale(AddToDate(TextToDate(built[0][ColDate], UserDateMask), DateUnitDays, -4, 0));
+  ASSERT_EQ(b.Type(0, 1, moved), 1);
+  // On 360/360 the first-payment dialog's answer shows the moved date in the form.
+  if (GetParam().terms.calc == Basis360x360) {
+    ASSERT_EQ(b.form.Text(GadgetFirstPaymentDate), moved);
+  }
+  const std::string payment = b.Grid()[2][ColPayment];
+  ASSERT_EQ(b.Type(2, 3, StandardText(CellNumber(payment) * 4), true), 1);
+  ASSERT_LT(b.Grid().RowCount(), built.RowCount() / 2);
+  ASSERT_EQ(b.Type(2, 3, payment, true), 1);
+  ASSERT_EQ(b.Grid().RowCount(), built.RowCount());
+  EXPECT_EQ(b.Grid()[0][ColDate], moved);
+  for (int r = 1; r <= built.HighestRow(); ++r)
     ASSERT_EQ(b.Grid()[r][ColDate], built[r][ColDate]) << "row " << r;
   ExpectListMirrorsGrid(b);
 }

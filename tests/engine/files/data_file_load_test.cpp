@@ -23,6 +23,7 @@
 #include "message_box_codes.h"
 #include "open_loan.h"
 #include "preferences.h"
+#include "schedule_grid.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
@@ -764,6 +765,42 @@ TEST_F(LoadDataFileTest, ASavedScheduleShowsThePaymentItsTermsCalculate) {
     EXPECT_FALSE(fresh.session.DataModified);
     EXPECT_FALSE(fresh.program.SuppressEvents);
   }
+}
+
+// A saved schedule whose first payment was moved to another day goes on from
+// the first payment it was calculated from: that date comes back with the rows,
+// and every later save keeps it, Save As or Save, and so does the save after
+// the next open. Dropped, it would leave the rows a later recalculation
+// appends due on the moved payment's day.
+TEST_F(LoadDataFileTest, TheFirstPaymentTheRowsWereCalculatedFromIsSavedAgain) {
+  const std::string path = WriteFile(
+      "[input]\r\nprin=10000000\r\nlnrt=60000\r\nterm=360\r\nfreq=2\r\ncalc=0\r\n"
+      "lndt=2024-01-01\r\npmt1=2024-02-05\r\nppmt=59955\r\nclcpmt=1\r\n"
+      "[grid]\r\ngsave=1\r\ntotp=1\r\ncalcpmt1=2024-02-01\r\n"
+      "0=2024-02-05|60000|59955|50000|9955|000|000|9990045|0|1,16711680\r\n"
+      "1=2024-03-01|60000|59955|49950|10005|000|000|9980040|0|0,0\r\n");
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  EXPECT_TRUE(t.ui.Asked().empty());
+  ASSERT_EQ(t.form.ListRowCount(GadgetScheduleGrid), 2);
+  EXPECT_EQ(t.form.Text(GadgetFirstPaymentDate), DateText(2024, 2, 5));
+  const auto colours = t.form.Colours(GadgetFirstPaymentDate);
+  ASSERT_TRUE(colours.has_value());
+  EXPECT_EQ(colours->text, ColourEdited);
+  for (const std::string& saved : {folder.File("saved as.vnx"), path}) {
+    SCOPED_TRACE(saved);
+    t.ui.Answer(mb::IdYes);  // keep the modified schedule
+    ASSERT_EQ(SaveDataFile(t.bench, saved), 1);
+    EXPECT_EQ(ReadPref("grid", "calcpmt1", saved), "2024-02-01");
+    EXPECT_EQ(ReadPref("input", "pmt1", saved), "2024-02-05");
+  }
+
+  TestBench reopened;
+  reopened.program.ProgramFolder = folder.Path();
+  ASSERT_EQ(LoadDataFile(reopened.bench, folder.File("saved as.vnx")), 1);
+  EXPECT_TRUE(reopened.ui.Asked().empty());
+  reopened.ui.Answer(mb::IdYes);
+  ASSERT_EQ(SaveDataFile(reopened.bench, folder.File("saved again.vnx")), 1);
+  EXPECT_EQ(ReadPref("grid", "calcpmt1", folder.File("saved again.vnx")), "2024-02-01");
 }
 
 // Rows are found by their keys wherever they lie in the section; the first

@@ -1,6 +1,10 @@
 // The schedule grid's shape, its status codes and its list rows.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "interest_through.h"
+#include "recorded_payment.h"
 #include "schedule_grid.h"
 
 namespace {
@@ -23,6 +27,49 @@ TEST(ScheduleGrid, ShrinkingKeepsTheRowsThatRemain) {
   grid.Resize(301);
   EXPECT_EQ(grid[299][ColDate], "299");
   EXPECT_EQ(grid[300][ColDate], "");
+}
+
+// A row copied, alone or with its grid, keeps what it keeps beside its texts:
+// the snapshot an edit that stops is undone from copies every row, and a
+// payment received, or the date its interest runs to, lost there would change
+// the row's figures at the next recalculation.
+TEST(ScheduleGrid, ACopiedRowKeepsWhatItKeepsBesideItsTexts) {
+  const RecordedPayment received{RecordedPayment::Kind::Received, 40000};
+  AmortizationGrid grid;
+  grid.Reset(3);
+  grid[1][ColDate] = "02/01/2024";
+  RecordReceivedDate(grid[1], "02/05/2024");
+  Record(grid[1], received);
+  grid[2][ColDate] = "03/01/2024";
+  const auto expectKept = [&received](const AmortizationGrid::Row& row) {
+    EXPECT_EQ(row[ColDate], "02/05/2024");
+    EXPECT_EQ(InterestThroughText(row), "02/01/2024");
+    EXPECT_EQ(RecordedOf(row), received);
+  };
+
+  const AmortizationGrid::Row constructed(grid[1]);
+  expectKept(constructed);
+  AmortizationGrid::Row assigned;
+  assigned = grid[1];
+  expectKept(assigned);
+  const AmortizationGrid copied(grid);
+  expectKept(copied[1]);
+  AmortizationGrid over;
+  over = grid;
+  expectKept(over[1]);
+  // Rows shifted by copies, as an insert and a delete shift them.
+  grid[0] = grid[1];
+  expectKept(grid[0]);
+
+  // A row that keeps nothing copied over one that does leaves it keeping nothing.
+  assigned = grid[2];
+  EXPECT_EQ(InterestThroughText(assigned), "03/01/2024");
+  EXPECT_EQ(RecordedOf(assigned), RecordedPayment{});
+  // The copy is a row of its own.
+  Record(grid[0], {});
+  expectKept(grid[1]);
+  expectKept(copied[1]);
+  expectKept(constructed);
 }
 
 TEST(ScheduleGrid, StatusCodes) {

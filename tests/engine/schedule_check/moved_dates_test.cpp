@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loan_runs.h"
@@ -62,6 +63,47 @@ TEST(MovedDates, AFirstPaymentMovedRecalculatesAlikeAfterASave) {
       EXPECT_EQ(RunLoan(loan, SavedBetween(steps)).out, plain.out);
       EXPECT_EQ(RunLoan(loan, "--save-reopen " + Joined(steps)).out, plain.out);
     }
+  }
+}
+
+// A schedule that grows back after a save keeps the day its payments fall due
+// on: the first payment moved to another day, a larger payment for all later
+// payments that pays the loan off early, and the payment as before, which
+// appends rows up to the term. A save and an open after any step give the
+// rows without one, due on the dates the loan was built with.
+TEST(MovedDates, AScheduleGrownBackAfterASaveKeepsItsDueDay) {
+  const Scratch scratch;
+  const struct {
+    const char* name;
+    const char* fixture;
+    std::vector<std::pair<std::string, std::string>> terms;
+  } kinds[] = {
+      {"monthly", "E1.vnx", {{"lndt", "2024-01-09"}, {"pmt1", "2024-02-09"}, {"term", "60"}}},
+      {"quarterly", "E1.vnx", {{"lndt", "2023-11-09"}, {"pmt1", "2024-02-09"}, {"term", "60"}, {"freq", "3"}}},
+      {"Canadian monthly with odd days", "E7_odd_days.vnx",
+       {{"lndt", "2024-01-09"}, {"pmt1", "2024-02-09"}, {"term", "60"}}},
+  };
+  for (const auto& kind : kinds) {
+    const std::string loan = scratch.FixtureWith(kind.fixture, "grown.vnx", kind.terms);
+    const CommandRun built = RunLoan(loan, "");
+    ASSERT_EQ(built.exitCode, 0) << built.out;
+    const std::string moved = "--edit 1:1=02/05/2024";
+    const std::string payment = PrintedRow(RunLoan(loan, moved).out, 3)[2];
+    const std::vector<std::string> steps = {moved, "--edit 3:3=" + TypedCents(ShownCents(payment) * 4) + "+",
+                                            "--edit 3:3=" + payment + "+"};
+    const CommandRun plain = RunLoan(loan, Joined(steps));
+    ASSERT_EQ(plain.exitCode, 0) << plain.out;
+    SCOPED_TRACE(std::string(kind.name) + ": " + Joined(steps));
+    ASSERT_EQ(PrintedRows(plain.out), PrintedRows(built.out));
+    EXPECT_EQ(PrintedRow(plain.out, 1)[0], "02/05/2024");
+    for (size_t row = 2; row <= PrintedRows(built.out); ++row)
+      EXPECT_EQ(PrintedRow(plain.out, row)[0], PrintedRow(built.out, row)[0]) << row;
+    for (size_t at = 1; at < steps.size(); ++at) {
+      std::vector<std::string> saved = steps;
+      saved.insert(saved.begin() + static_cast<long>(at), "--save-reopen");
+      EXPECT_EQ(RunLoan(loan, Joined(saved)).out, plain.out) << Joined(saved);
+    }
+    EXPECT_EQ(RunLoan(loan, SavedBetween(steps)).out, plain.out);
   }
 }
 
