@@ -22,8 +22,9 @@ class FirstPaymentEdit : public testing::Test {
   // A dialog that answers `choice` and notes what it was shown.
   FirstPaymentDialog Answering(std::optional<FirstPaymentChoice> choice, CellEditorBench* bench = nullptr) {
     CellEditorBench& loan = bench ? *bench : b;
-    return [this, &loan, choice] {
+    return [this, &loan, choice](int impliedOddDays) {
       ++opened;
+      offeredOddDays = impliedOddDays;
       shownOddDays = loan.engine.state.OddDays;
       shownNewDate = loan.form.Text(GadgetCellEditValue);
       loan.session.FormParam = choice ? "OKAY" : "CANCEL";
@@ -39,6 +40,7 @@ class FirstPaymentEdit : public testing::Test {
   CellEditorBench b;
   int opened = 0;
   int shownOddDays = -1;
+  int offeredOddDays = -1;
   std::string shownNewDate;
 };
 

@@ -293,10 +293,10 @@ TEST(AccrualCheck, SpansOfMonthsChargeTheirDaysLeftOver) {
       // days on 74,557.70, though 02/22 is off the loan's due day.
       {"two quarters from an inserted payment", "E1.vnx", quarterly, "--insert 11/22/2025=500 --delete 9", 9,
        "1,602.99"},
-      // 02/12 to 03/18 on a loan due every other week: 36 days on 96,229.18
-      // at the bi-weekly rate over 14 days.
+      // 02/12 to 03/18 on a loan due every other week: two periods and a
+      // half, 35 calendar days, on 96,229.18 at the bi-weekly rate.
       {"five weeks from February", "E8.vnx", {{"term", "104"}},
-       "--delete 2 --delete 3 --insert 03/18/2024=500 --delete 3", 3, "563.27"},
+       "--delete 2 --delete 3 --insert 03/18/2024=500 --delete 3", 3, "547.72"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
