@@ -181,4 +181,21 @@ TEST(EveryDayOnce, ADeletedFirstPaymentLeavesItsDaysToTheNext) {
   EXPECT_EQ(PrintedRow(rate.out, 1)[3], "1,336.11");
 }
 
+// A variable-rate loan whose first payment moved from the 1st to the 10th
+// keeps its due day: its first rate adjustment is due on the 1st, saved and
+// opened again or not.
+TEST(EveryDayOnce, TheFirstRateAdjustmentKeepsTheDueDayAfterASave) {
+  const Scratch scratch;
+  const std::string loan =
+      scratch.E1With("variable.vnx", {{"fixvar", "1"}, {"term", "120"}, {"vrt0", "2"}, {"vrt2", "1"}});
+  for (const char* reopen : {"", " --save-reopen"}) {
+    SCOPED_TRACE(reopen);
+    const std::string html = scratch.File("schedule.html");
+    const CommandRun run =
+        RunLoan(loan, std::string("--edit 1:1=02/10/2024") + reopen + " --html-schedule '" + html + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(ReadAll(html).find("First rate adjustment due 01/01/2026"), std::string::npos);
+  }
+}
+
 }  // namespace
