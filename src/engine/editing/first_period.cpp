@@ -1,6 +1,7 @@
 #include "first_period.h"
 
 #include "canadian_solver.h"
+#include "colours.h"
 #include "date_text.h"
 #include "form_values.h"
 #include "loan_terms.h"

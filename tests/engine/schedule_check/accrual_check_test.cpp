@@ -16,6 +16,7 @@
 // date implies (none once the first-payment dialog was answered as it opens).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
