@@ -51,7 +51,8 @@ FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays,
   const Date64 first = FormDate(form, GadgetFirstPaymentDate);
   if (previous == FormDate(form, GadgetContractDate) && due == first)
     return {CentsHalfAway(balance * accrual.periodicRate), oddInterest(oddDays)};
-  return {CentsHalfAway(Accrue360(accrual, balance, previous, due)), oddInterest(oddDays - OddDaysImplied(bench, first))};
+  return {CentsHalfAway(Accrue360(accrual, balance, previous, due)),
+          oddInterest(oddDays - OddDaysImplied(bench, first))};
 }
 
 void ShowFirstPeriod(Workbench& bench, const std::string& firstPaymentText, int oddDays) {

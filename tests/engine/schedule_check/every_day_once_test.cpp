@@ -85,7 +85,8 @@ TEST(EveryDayOnce, StepsThatCommuteGiveTheSameRows) {
       {"quarterly due the 31st", {{"freq", "3"}, {"lndt", "2023-10-31"}, {"pmt1", "2024-01-31"}, {"term", "120"}}},
       {"quarterly due the 30th", {{"freq", "3"}, {"lndt", "2023-08-30"}, {"pmt1", "2023-11-30"}, {"term", "120"}}},
       {"semi-annual due the 29th", {{"freq", "4"}, {"lndt", "2023-02-28"}, {"pmt1", "2023-08-29"}, {"term", "120"}}},
-      {"annual due the 29th of February", {{"freq", "0"}, {"lndt", "2023-02-28"}, {"pmt1", "2024-02-29"}, {"term", "120"}}},
+      {"annual due the 29th of February",
+       {{"freq", "0"}, {"lndt", "2023-02-28"}, {"pmt1", "2024-02-29"}, {"term", "120"}}},
   };
   for (const auto& loan : loans) {
     SCOPED_TRACE(loan.name);
@@ -108,7 +109,8 @@ TEST(EveryDayOnce, ARecalculationThatChangesNothingChangesNoFigure) {
     const char* rate;
   } loans[] = {
       {"E8.vnx", {}, "6"},
-      {"E8.vnx", {{"prin", "2500000"}, {"lnrt", "30000"}, {"lndt", "2025-09-21"}, {"pmt1", "2025-10-05"}, {"term", "104"}},
+      {"E8.vnx",
+       {{"prin", "2500000"}, {"lnrt", "30000"}, {"lndt", "2025-09-21"}, {"pmt1", "2025-10-05"}, {"term", "104"}},
        "3"},
   };
   for (const auto& loan : loans) {

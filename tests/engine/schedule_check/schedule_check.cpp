@@ -19,9 +19,10 @@
 // --html-schedule and --html-summary write the HTML documents as the report
 // preview composes them when it opens. Exit 1, with the message on standard
 // error, when the file is refused, the calculation stops with a message or an
-// edit is refused. A new first payment date on a 360/360 schedule answers the
-// first-payment dialog with DAYS as the new odd days (--odd-days), or as the
-// dialog opens: with the odd days the new date implies from the funding date.
+// edit is refused. A new date of the first scheduled payment on a 360/360
+// schedule answers the first-payment dialog with DAYS as the new odd days
+// (--odd-days), or as the dialog opens: with the odd days the new date
+// implies from the funding date.
 // Its program folder is a temporary folder of its own.
 // --after OTHER.vnx first opens OTHER and calculates it, in the same process,
 // as a user would before opening FILE (each --after in command-line order):
@@ -159,7 +160,7 @@ constexpr const char* kUsage =
     "  (the payment of an interest-only row records the amount received, the difference to\n"
     "  principal; + keeps the remaining interest-only payments; a trailing ~ instead carries the\n"
     "  difference to the next scheduled interest payment)\n"
-    "  --odd-days DAYS: a new first payment date (--edit 1:1=DATE on a 360/360 schedule) answers the\n"
+    "  --odd-days DAYS: a new date of the first scheduled payment on a 360/360 schedule answers the\n"
     "  first-payment dialog with DAYS new odd days; without it the dialog is answered as it opens,\n"
     "  with the odd days the new date implies from the funding date.\n"
     "  --insert DATE=AMOUNT[/INTEREST]: a payment on DATE paying AMOUNT (the principal on a\n"
@@ -281,13 +282,13 @@ int main(int argc, char** argv) {
       CellEditCommand answered = *command;
       answered.firstPaymentOddDays = oddDays;
       problem = RunCellEditCommand(loan.bench, edit, answered);
-    }
-    else if (const auto* insert = std::get_if<InsertCommand>(&step))
+    } else if (const auto* insert = std::get_if<InsertCommand>(&step)) {
       problem = RunInsertCommand(loan.bench, edit, *insert);
-    else if (const int* row = std::get_if<int>(&step))
+    } else if (const int* row = std::get_if<int>(&step)) {
       problem = RunDeleteCommand(loan.bench, edit, *row);
-    else
+    } else {
       problem = SaveAndReopen(loan.bench, folder.Path() + "/Data/saved.vnx");
+    }
     if (problem == kCellEditRefused) return Refused(loan.ui);
     if (!problem.empty()) {
       std::cerr << "schedule-check: " << problem << "\n";
