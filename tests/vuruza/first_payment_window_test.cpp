@@ -24,16 +24,18 @@ class FirstPaymentWindowTest : public FormFieldsTest {
   static QCheckBox* Adjust() { return qobject_cast<QCheckBox*>(GadgetWidget(GadgetFirstPymtAdjust)); }
   static std::string Label(int id) { return qobject_cast<QLabel*>(GadgetWidget(id))->text().toStdString(); }
 
-  // Runs the dialog and acts on it once it is up; the answer left in FormParam.
-  std::string Run(const std::function<void(QWidget&)>& act) {
+  // Runs the dialog offering `offered` new odd days and acts on it once it
+  // is up; the answer left in FormParam.
+  std::string Run(const std::function<void(QWidget&)>& act, int offered = 0) {
     WhenActive(WindowFirstPaymentMod, act);
-    FirstPymtModWindow();
+    FirstPymtModWindow(offered);
     const std::string answer = Session.FormParam;
     if (QWidget* window = WindowWidget(WindowFirstPaymentMod)) window->close();
     return answer;
   }
 };
 
+// The new odd days offered are those the new date implies.
 TEST_F(FirstPaymentWindowTest, OpensOnTheNewOddDaysWithTheBoxTicked) {
   Fill(GadgetContractDate, "1/1/2024");
   AmortizationGrid& grid = shell_->engine.state.ScheduleGrid;
@@ -47,10 +49,10 @@ TEST_F(FirstPaymentWindowTest, OpensOnTheNewOddDaysWithTheBoxTicked) {
     title = window.windowTitle();
     for (int id : {GadgetFirstPymtFunded, GadgetFirstPymtPrevDate, GadgetFirstPymtPrevOdd}) shown.push_back(Label(id));
     selected = Option(GadgetFirstPymtNewOdd)->isChecked();
-    fieldFocused = QApplication::focusWidget() == OddDays() && OddDays()->text() == "0";
+    fieldFocused = QApplication::focusWidget() == OddDays() && OddDays()->text() == "-9";
     ticked = Adjust()->isChecked();
     QTest::mouseClick(GadgetWidget(GadgetFirstPymtOkay), Qt::LeftButton);
-  });
+  }, -9);
   EXPECT_EQ(answer, "OKAY");
   EXPECT_EQ(title, "  Options for first payment modification");
   EXPECT_EQ(shown, (std::vector<std::string>{"Loan was originally funded on:  1/1/2024",

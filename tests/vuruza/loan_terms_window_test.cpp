@@ -4,11 +4,11 @@
 // another leaves no interest unpaid.
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 #include "cell_edit_texts.h"
 #include "cell_edit_window_env.h"
-#include "money_rounding.h"
 #include "schedule_edit.h"
 
 namespace {
@@ -40,12 +40,14 @@ class LoanTermsWindowTest : public CellEditWindowTest {
 
   double Amount(int row, int column) const { return CellNumber(Grid()[row][column]); }
 
-  // Each row from `first` on pays the interest of its month at `rate` on the
-  // balance before it, and repays principal.
-  void ExpectMonthlyInterestFrom(int first, double rate) const {
+  // Each row from `first` on pays the interest of its month at `basisPoints`
+  // hundredths of a percent on the balance before it, to the cent exactly
+  // (half a cent up), and repays principal.
+  void ExpectMonthlyInterestFrom(int first, long long basisPoints) const {
     for (int r = first; r <= Grid().HighestRow(); ++r) {
-      const double owed = Amount(r - 1, ColBalance);
-      ASSERT_EQ(Grid()[r][ColInterest], StandardText(CentsHalfAway(owed * rate / 12))) << r;
+      const long long owedCents = std::llround(Amount(r - 1, ColBalance) * 100);
+      const long long interestCents = (owedCents * basisPoints * 2 + 120000) / 240000;
+      ASSERT_EQ(Grid()[r][ColInterest], StandardText(static_cast<double>(interestCents) / 100)) << r;
       ASSERT_GT(Amount(r, ColPrincipal), 0) << r;
     }
   }
@@ -86,7 +88,7 @@ TEST_F(LoanTermsWindowTest, APaymentInsertedAmongThemIsNoneOfThemAndNoRateLeaves
   }
   EXPECT_EQ(Grid()[5][ColInterest], "0.00");
   EditCell(4, 2, "6.5", true);
-  ExpectMonthlyInterestFrom(4, 0.065);
+  ExpectMonthlyInterestFrom(4, 650);
   ExpectTableShowsGrid();
 
   // Three interest-free payments: a payment inserted after the first accrues
@@ -102,7 +104,7 @@ TEST_F(LoanTermsWindowTest, APaymentInsertedAmongThemIsNoneOfThemAndNoRateLeaves
   ASSERT_EQ(Grid()[2][ColInterest], "0.00");
   InsertThroughTheDialog(1, "2/15/2024", "500");
   for (int r : {0, 1, 2, 3}) EXPECT_EQ(Grid()[r][ColInterest], "0.00") << r;
-  ExpectMonthlyInterestFrom(4, 0.06);
+  ExpectMonthlyInterestFrom(4, 600);
   ExpectTableShowsGrid();
 }
 

@@ -542,7 +542,10 @@ TEST_F(ScheduleButtonsTest, TheEditedCellShowsItsOwnColours) {
 TEST_F(ScheduleButtonsTest, ResetAfterADateOnlyFirstPaymentEdit) {
   Calculate();
   const AmortizationGrid calculated = Grid();
-  WhenActive(WindowFirstPaymentMod, [](QWidget&) { ClickButton(GadgetWidget(GadgetFirstPymtOkay)); });
+  WhenActive(WindowFirstPaymentMod, [](QWidget&) {
+    QTest::mouseClick(GadgetWidget(GadgetFirstPymtKeepOdd), Qt::LeftButton);
+    ClickButton(GadgetWidget(GadgetFirstPymtOkay));
+  });
   EditCell(0, 1, "2/15/2024");
   ASSERT_EQ(shell_->form.Text(GadgetOddDays), "0");
   ASSERT_EQ(shell_->form.Text(GadgetFirstPaymentDate), "2/15/2024");

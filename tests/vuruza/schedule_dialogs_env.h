@@ -72,7 +72,7 @@ class ScheduleDialogsTest : public CellEditWindowTest {
           act();
           ClickButton(GadgetWidget(GadgetFirstPymtCancel));
         });
-        FirstPymtModWindow();
+        FirstPymtModWindow(0);
         shell_->form.SetState(GadgetFrequency, frequency);
         break;
       }

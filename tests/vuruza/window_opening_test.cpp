@@ -57,7 +57,7 @@ TEST_F(OpeningOverScheduleTest, DialogsOpenCentredOnTheMainWindowOthersOnTheScre
   }
   CentredOnMain(WindowFirstPaymentMod, [] {
     Session.SelectedRow = 0;
-    FirstPymtModWindow();
+    FirstPymtModWindow(0);
   });
   CentredOnMain(WindowCouponStyle, [] { CouponStyleWindow(); });
   CentredOnMain(WindowSplash, [] {

@@ -38,6 +38,11 @@ class LoanEngine {
   // payment of 0 that is to be calculated shows the payment a calculation of
   // the terms gives, beside the saved rows that pay it. Always 0.
   int ReadLoanInput();
+  // The saved rows were calculated from the first payment `calculatedFirst`
+  // (a date text), whose day stays the loan's due day after the first payment
+  // moved: kept as CalcFirstPaymentText, with the due day and the first rate
+  // adjustment of a variable rate following it.
+  void KeepCalculatedFirstPayment(const std::string& calculatedFirst);
   // Takes the semi-monthly due-day pair from the selected frequency item.
   void SetSemiMonthlyDays();
   // "+"/"-" (43, 107 / 45, 109) in a date field: one day later or earlier. Always 0.

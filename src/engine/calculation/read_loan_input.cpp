@@ -49,6 +49,13 @@ int LoanEngine::ReadLoanInput() {
   return 0;
 }
 
+void LoanEngine::KeepCalculatedFirstPayment(const std::string& calculatedFirst) {
+  state.CalcFirstPaymentText = calculatedFirst;
+  const Date64 first = TextToDate(calculatedFirst, UserDateMask);
+  if (first > 0) state.DueDay = Date64Day(first);
+  SetFirstRateAdjustment();
+}
+
 void LoanEngine::KeepScheduleStartTexts() {
   state.CalcFirstPaymentText = form_.Text(GadgetFirstPaymentDate);
   state.CalcOddDaysText = form_.Text(GadgetOddDays);

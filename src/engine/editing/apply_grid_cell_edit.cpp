@@ -7,6 +7,7 @@
 #include "cell_edit_texts.h"
 #include "command_states.h"
 #include "date_text.h"
+#include "first_period.h"
 #include "form_values.h"
 #include "interest_through.h"
 #include "loan_terms.h"
@@ -183,7 +184,11 @@ class CellEdit {
     }
     if (date == DateOf(Cells()[ColDate])) return CellEditStep::Unchanged;
 
-    if (row_ == 0 && form_.State(GadgetInterestBasis) == Basis360x360) {
+    // The first scheduled payment's new date, whatever was inserted before
+    // it, asks how many odd days its period now carries; a payment inserted
+    // before it is no first payment.
+    const bool firstScheduled = !IsInsertedRow(Cells()) && RegularPaymentsBefore(grid_, row_) == 0;
+    if (firstScheduled && form_.State(GadgetInterestBasis) == Basis360x360) {
       const std::optional<FirstPaymentChoice> choice = AskFirstPayment(firstPayment);
       if (!choice) return CellEditStep::Refused;
       adjustLater = choice->adjustLater;
@@ -208,21 +213,13 @@ class CellEdit {
   std::optional<FirstPaymentChoice> AskFirstPayment(const FirstPaymentDialog& firstPayment) {
     s_.OddDays = CountOf(form_, GadgetOddDays);
     const std::string mode = bench_.session.FormParam;
-    const std::optional<FirstPaymentChoice> choice = firstPayment ? firstPayment() : std::nullopt;
+    const int implied = OddDaysImplied(bench_, DateOf(Field()));
+    const std::optional<FirstPaymentChoice> choice = firstPayment ? firstPayment(implied) : std::nullopt;
     bench_.session.FormParam = mode;
     if (!choice) return choice;
     if (choice->oddDays == FirstPaymentChoice::OddDays::None) s_.OddDays = 0;
     if (choice->oddDays == FirstPaymentChoice::OddDays::New) s_.OddDays = choice->newOddDays;
-
-    ProgramState& program = bench_.program;
-    program.SuppressEvents = true;
-    const auto show = [this](GadgetId gadget, const std::string& text, const std::string& calculated) {
-      form_.SetText(gadget, text);
-      form_.SetColours(gadget, text != calculated ? ColourEdited : ColorDefault, ColorKeep);
-    };
-    show(GadgetOddDays, WholeNumberText(s_.OddDays), s_.CalcOddDaysText);
-    show(GadgetFirstPaymentDate, Field(), s_.CalcFirstPaymentText);
-    program.SuppressEvents = false;
+    ShowFirstPeriod(bench_, Field(), s_.OddDays);
     return choice;
   }
 

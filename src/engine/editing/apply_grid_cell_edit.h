@@ -26,10 +26,15 @@ struct FirstPaymentChoice {
   bool adjustLater = true;
 };
 // Runs the dialog (it reads the funding date, the row's date, EngineState::OddDays
-// and the editor's field) and closes it; nothing when the user cancelled.
-using FirstPaymentDialog = std::function<std::optional<FirstPaymentChoice>()>;
-// What the dialog offers as it opens.
-inline const FirstPaymentDialog FirstPaymentDefaults = [] { return std::optional(FirstPaymentChoice{}); };
+// and the editor's field) and closes it; nothing when the user cancelled. It
+// opens offering `impliedOddDays` as the new odd days: those the new date
+// implies from the funding date, with which every day of the first period is
+// charged once.
+using FirstPaymentDialog = std::function<std::optional<FirstPaymentChoice>(int impliedOddDays)>;
+// The dialog answered as it opens.
+inline const FirstPaymentDialog FirstPaymentDefaults = [](int impliedOddDays) {
+  return std::optional(FirstPaymentChoice{FirstPaymentChoice::OddDays::New, impliedOddDays, true});
+};
 
 enum class CellEditStep {
   Refused,    // told why, or a question answered No: the editor stays open

@@ -5,6 +5,7 @@
 
 #include "amount_width.h"
 #include "date_text.h"
+#include "first_period.h"
 #include "form_values.h"
 #include "insert_interest.h"
 #include "interest_through.h"
@@ -335,6 +336,7 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentSta
   in.basis = form.State(GadgetInterestBasis);
   in.frequency = form.State(GadgetFrequency);
   in.periodsCode = SelectedPeriodsCode(form);
+  in.dueDay = ScheduleDueDay(bench);
   const Date64 date = DateOf(in.dateText);
   s.WorkDate = date;
   s.FixedPrincipal = form.State(GadgetFixedPrincipal) == 1;

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "accrual_360.h"
-#include "canadian_solver.h"
 #include "date_text.h"
+#include "first_period.h"
 #include "form_values.h"
 #include "interest_through.h"
 #include "interest_left_unpaid.h"
@@ -56,34 +56,26 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   const bool canadian = IsCanadian(form.State(GadgetFrequency));
   const int periodsCode = SelectedPeriodsCode(form);
   if (canadian) s.PeriodsPerYear = PaymentsPerYear(periodsCode);
+  // The loan's first scheduled payment carries the odd days, whatever was
+  // inserted before it.
+  const bool carriesOddDays = !s.ExactDays && !inserted && regularBefore == 0 && s.InterestFreeCount <= 0;
 
   // 2. Interest.
   const bool interestFree = InInterestFreePeriod(regularBefore, s.InterestFreeCount);
   double interest = 0;
+  double odd = 0;
   if (interestFree) {
     interest = 0;
   } else if (s.ExactDays) {
     interest = ExactDaysInterest(balance, rowRate, static_cast<double>(days),
                                  form.State(GadgetInterestBasis) == Basis365x360);
+  } else if (carriesOddDays) {
+    if (OddDaysBeyondPeriod(s.OddDays, periodsCode)) return RowReaccrual::OddDaysBeyondPeriod;
+    const FirstPaymentInterest first = FirstScheduledInterest(bench, s.OddDays, balance, ratePercent, previous, due);
+    interest = first.days;
+    odd = first.odd;
   } else {
-    bool onePeriod = false;
-    if (row == 0) {
-      onePeriod = periodsCode == 12
-                      ? !(days - s.OddDays >= 60 || insertedFirst)
-                      : editColumn == 1 ||
-                            cells[ColDate] == form.ListCell(GadgetScheduleGrid, 0, 1);
-    }
-    if (onePeriod) {
-      // One period at the period's own rate, as the schedule was built; a
-      // Canadian rate stretched to 30 days would charge a weekly payment a
-      // month's interest.
-      interest = canadian ? balance * CanadianPeriodicRate(ratePercent, s.PeriodsPerYear)
-                          : balance * (rowRate / s.PeriodsPerYear);
-    } else {
-      interest = Accrue360(AccrualVariant::Edit, previous, due, balance,
-                           Accrual360Rates(balance, ratePercent, canadian, s.PeriodsPerYear),
-                           s.DueDay);
-    }
+    interest = Accrue360(ScheduleAccrual(bench, ratePercent), balance, previous, due);
   }
   interest = CentsHalfAway(interest);
 
@@ -92,14 +84,8 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   const CarriedIn carriedIn = CarriedInto(kind, row > 0 ? CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]) : 0);
   interest += carriedIn.due;
 
-  // 4. The odd days before the first payment.
-  double odd = 0;
-  if (!s.ExactDays && row == 0 && s.InterestFreeCount <= 0) {
-    if (OddDaysBeyondPeriod(s.OddDays, periodsCode)) return RowReaccrual::OddDaysBeyondPeriod;
-    odd = OddDaysInterest(balance, s.OddDays, rowRate, canadian,
-                          CanadianPeriodicRate(ratePercent, s.PeriodsPerYear), s.PeriodsPerYear);
-    interest = CentsHalfAway(interest + odd);
-  }
+  // 4. The odd days of the first period.
+  if (carriesOddDays) interest = CentsHalfAway(interest + odd);
 
   // 5. A row that left part of its interest unpaid pays what it paid and
   // carries the rest on; every other row pays all that is due. Written with
@@ -133,8 +119,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     payment = principal + interest + escrows;
   } else {
     if (row == 0 && !insertedFirst && editColumn != 3) {
-      payment = AmountOf(form, GadgetPeriodicPayment);
-      if (s.OddDays != 0 && s.InterestFreeCount <= 0) payment += odd;
+      payment = AmountOf(form, GadgetPeriodicPayment) + odd;
       if (interest > payment) {
         const int answer = AskOverPleaseWait(
             bench.ui,

@@ -7,6 +7,7 @@
 #include "canadian_solver.h"
 #include "date_text.h"
 #include "due_date_steps.h"
+#include "first_period.h"
 #include "form_values.h"
 #include "interest_through.h"
 #include "interest_left_unpaid.h"
@@ -23,7 +24,6 @@
 #include "row_money.h"
 #include "schedule_limits.h"
 #include "schedule_snapshot.h"
-#include "text_scan.h"
 #include "whole_number.h"
 
 namespace {
@@ -142,12 +142,7 @@ class Recalculation {
     s_.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
     s_.InterestFreeCount = s_.InterestOnlyCount < 1 ? CountOf(form_, GadgetInterestFreeCount) : 0;
 
-    const std::string& calcFirst = s_.CalcFirstPaymentText;
-    Date64 dueDate = textkit::Trim(calcFirst).empty() ? Date64Invalid
-                                                      : TextToDate(calcFirst, UserDateMask);
-    if (dueDate <= 0)
-      dueDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
-    if (dueDate > 0) s_.DueDay = Date64Day(dueDate);
+    s_.DueDay = ScheduleDueDay(bench_);
     canadian_ = IsCanadian(form_.State(GadgetFrequency));
     days365x360_ = s_.ExactDays && form_.State(GadgetInterestBasis) == Basis365x360;
     calcIfZero_ = form_.State(GadgetCalcIfZero) != 0;
@@ -164,7 +159,9 @@ class Recalculation {
     if (start_ == 0) {
       s_.Principal = AmountOf(form_, GadgetLoanAmount);
       previous = TextToDate(form_.Text(GadgetContractDate), UserDateMask);
-      s_.WorkDate = TextToDate(form_.Text(GadgetFirstPaymentDate), UserDateMask);
+      // The first payment's own date: a deleted first payment's successor is
+      // recalculated before the form's first payment date follows it.
+      s_.WorkDate = TextToDate(InterestThroughText(grid_[0]), UserDateMask);
       const bool interestFree = s_.InterestFreeCount > 0;
       if (previous <= 0 && !interestFree) {
         ShowContractDateInvalid(ui_);
@@ -296,9 +293,10 @@ class Recalculation {
     // row is recomputed.
     const RecordedPayment recorded = RecordedOf(row);
     const std::optional<double> received = AmountReceivedOf(recorded, kind);
-    // The first payment carries the odd days' interest: none that takes more
-    // days off it than its period has, before anything is asked about it.
-    const bool carriesOddDays = !s_.ExactDays && r == 0 && s_.InterestFreeCount <= 0;
+    // The first scheduled payment carries the odd days' interest, whatever
+    // was inserted before it: none that takes more days off it than its
+    // period has, before anything is asked about it.
+    const bool carriesOddDays = !s_.ExactDays && !inserted && regularBefore == 0 && s_.InterestFreeCount <= 0;
     if (carriesOddDays && OddDaysBeyondPeriod(s_.OddDays, SelectedPeriodsCode(form_))) {
       stopText_ = OddDaysBeyondPeriodText(s_.OddDays, SelectedPeriodsCode(form_));
       stopTitle_ = TitleError;
@@ -323,16 +321,20 @@ class Recalculation {
 
     // 2. Interest.
     double interest = 0;
+    double odd = 0;
     const bool interestFree = InInterestFreePeriod(regularBefore, s_.InterestFreeCount);
     if (interestFree) {
       interest = 0;
     } else if (s_.ExactDays) {
       const double days = static_cast<double>(Date64WholeDaysIfLater(previous_, s_.WorkDate));
       interest = ExactDaysInterest(s_.Principal, s_.AnnualRate, days, days365x360_);
+    } else if (carriesOddDays) {
+      const FirstPaymentInterest first =
+          FirstScheduledInterest(bench_, s_.OddDays, s_.Principal, rate_, previous_, s_.WorkDate);
+      interest = first.days;
+      odd = first.odd;
     } else {
-      interest = Accrue360(AccrualVariant::Recalc, previous_, s_.WorkDate, s_.Principal,
-                           Accrual360Rates(s_.Principal, rate_, canadian_, s_.PeriodsPerYear),
-                           s_.DueDay);
+      interest = Accrue360(ScheduleAccrual(bench_, rate_), s_.Principal, previous_, s_.WorkDate);
     }
     interest = CentsHalfAway(interest);
 
@@ -344,10 +346,6 @@ class Recalculation {
     // too (step 7).
     const CarriedIn carried = CarriedInto(kind, r >= 1 ? carriedNumber_.Of(grid_[r - 1][ColNoIntPaid]) : 0);
     interest += carried.due;
-    const double odd =
-        carriesOddDays ? OddDaysInterest(s_.Principal, s_.OddDays, s_.AnnualRate, canadian_,
-                                         CanadianPeriodicRate(rate_, s_.PeriodsPerYear), s_.PeriodsPerYear)
-                       : 0;
     const std::optional<double> paidOfDue = InterestPaidOf(recorded, kind, interest + odd);
     if (carried.due < 0 && !paidOfDue && CentsHalfAway(interest) < 0) {
       stopText_ = OverageBeyondInterestText(row[ColDate], StandardText(-carried.due));
@@ -361,22 +359,27 @@ class Recalculation {
     // 5.
     previous_ = s_.WorkDate;
 
-    // 6.
-    if (r == 0 && start_ == 0 && (bench_.session.EditColumn == 0 || delete_) &&
-        interest > payment_) {
+    // 6. A payment that takes the place of a deleted first one may not cover
+    // the interest of its longer period.
+    const bool newFirstPayment = r == start_ && edit_.FirstPaymentDeleted;
+    if (newFirstPayment && interest > payment_) {
       const int answer = AskOverPleaseWait(
           ui_, PaymentBelowInterestText(row[ColDate], StandardText(payment_), StandardText(interest)),
           TitlePaymentBelowInterest, mb::YesNo | mb::IconQuestion);
       if (answer == mb::IdYes) payment_ = interest;
     }
 
-    // 7. The first payment carries the odd days' interest.
+    // 7. The first payment carries the odd days' interest. Due with the row:
+    // a row that left its interest unpaid carries it on. A payment that
+    // takes the place of a deleted first one pays them on top of the regular
+    // payment; any other keeps the payment it has, which pays them already.
     if (carriesOddDays) {
-      // Due with the row: a row that left its interest unpaid carries it on.
       (paidOfDue ? carriedOn : interest) += odd;
-      RememberPayment();
-      if (payment_ != 0 || calcIfZero_) payment_ += odd;
-      payment_ = CentsHalfAway(payment_);
+      if (newFirstPayment) {
+        RememberPayment();
+        if (payment_ != 0 || calcIfZero_) payment_ += odd;
+        payment_ = CentsHalfAway(payment_);
+      }
     }
     s_.FirstPeriodInterest = interest;
     carriedOn = CentsHalfAway(carriedOn);

@@ -29,6 +29,9 @@ struct ScheduleEdit {
   // their own value from the grid.
   std::array<uint8_t, 5> ApplyToLater{};
   double PriorBalance = 0;  // the balance before the row being re-accrued
+  // The loan's first scheduled payment was deleted: the payment after it,
+  // the first now, pays the odd days' interest on top of its regular amount.
+  bool FirstPaymentDeleted = false;
   // The schedule as the command under way found it, where the recalculation
   // puts it back should it stop; the command clears it when it is done.
   std::optional<ScheduleSnapshot> Before;

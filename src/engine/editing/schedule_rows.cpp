@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "command_states.h"
+#include "date_text.h"
+#include "first_period.h"
+#include "form_values.h"
 #include "interest_left_unpaid.h"
 #include "interest_through.h"
 #include "message_box_codes.h"
+#include "locale_settings.h"
 #include "money_rounding.h"
 #include "recalc_schedule.h"
 #include "recorded_payment.h"
+#include "regular_payments.h"
 #include "row_money.h"
 #include "schedule_snapshot.h"
 
@@ -16,6 +21,14 @@ namespace {
 
 constexpr GadgetId kCarryBoxes[] = {GadgetInsLaterRate, GadgetInsLaterPayment, GadgetInsLaterPrincipal,
                                     GadgetInsLaterEscrow, GadgetInsLaterOther};
+
+// The first scheduled payment from row `from` on, past any payment inserted
+// between two due dates; -1 when there is none.
+int ScheduledRowFrom(const AmortizationGrid& grid, int from) {
+  for (int r = std::max(from, 0); r <= grid.HighestRow(); ++r)
+    if (!IsInsertedRow(grid[r])) return r;
+  return -1;
+}
 
 void MarkModified(Workbench& bench) {
   bench.program.SaveModifiedSchedule = true;
@@ -83,8 +96,10 @@ bool InsertAcceptedPayment(Workbench& bench, ScheduleEdit& edit) {
 
 std::string DeletePaymentQuestion(const AmortizationGrid& grid, int row) {
   std::string text = "Are you sure you want to delete the " + grid[row][ColDate] + " payment?";
-  if (row == 0 && grid.HighestRow() > 0)
-    text = "Deleting this payment will change the borrower's FIRST payment to " + grid[1][ColDate] + ".\r\n\r\n" + text;
+  const int next = ScheduledRowFrom(grid, row + 1);
+  if (row == ScheduledRowFrom(grid, 0) && next >= 0)
+    text = "Deleting this payment will change the borrower's FIRST payment to " + grid[next][ColDate] + ".\r\n\r\n" +
+           text;
   return text;
 }
 
@@ -105,25 +120,38 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   bench.ui.SetCursorShape(CursorShape::Wait);
   edit.ApplyToLater = {};
   edit.Before = TakeScheduleSnapshot(bench);
+  // The payment after the first scheduled one becomes the borrower's first;
+  // a payment inserted before it leaves the first as it is. The odd days of
+  // the first period as the form gives them beyond those its dates imply
+  // stay with the new first payment: its period is longer by the days
+  // between the two.
+  const bool firstDeleted = row == ScheduledRowFrom(grid, 0);
+  const int beyondDates = CountOf(form, GadgetOddDays) -
+                          OddDaysImplied(bench, TextToDate(form.Text(GadgetFirstPaymentDate), UserDateMask));
   for (int r = row; r < grid.HighestRow(); ++r) grid[r] = grid[r + 1];
   grid.Resize(grid.RowCount() - 1);
-  if (row == 0) {
-    bench.program.SuppressEvents = true;
-    form.SetText(GadgetFirstPaymentDate, InterestThroughText(grid[0]));
-    bench.program.SuppressEvents = false;
-  }
   row = std::min(row, grid.HighestRow());
   AmortizationGrid::Row& cells = grid[row];
   // The payment without its escrows: the recalculation adds them back.
   cells[ColPayment] =
       StandardText(CellNumber(cells[ColPayment]) - CellNumber(cells[ColEscrow]) - CellNumber(cells[ColOther]));
   bench.session.FormParam = FormParamValue::ModeDelRow;
+  edit.FirstPaymentDeleted = firstDeleted;
   const bool stopped = RecalcSchedule(bench, edit, row, false) != 0;
+  edit.FirstPaymentDeleted = false;
   bench.session.FormParam.clear();
   edit.Before.reset();
   if (stopped) {
     edit.ApplyToLater[ApplyRate] = 1;
     return false;
+  }
+  const int first = ScheduledRowFrom(grid, 0);
+  if (firstDeleted && first >= 0) {
+    const std::string firstText = InterestThroughText(grid[first]);
+    const int oddDays = bench.engine.state.ExactDays
+                            ? CountOf(form, GadgetOddDays)
+                            : beyondDates + OddDaysImplied(bench, TextToDate(firstText, UserDateMask));
+    ShowFirstPeriod(bench, firstText, oddDays);
   }
   bench.program.SuppressEvents = true;
   row = std::min(row, form.ListRowCount(GadgetScheduleGrid) - 1);

@@ -324,7 +324,7 @@ int LoadGrid(Workbench& bench, SavedRows rows) {
     // The rows go on from the first payment they were calculated from; the
     // field shows the first row's date in blue, as when it was moved there.
     if (restored && !calculatedFirst.empty()) {
-      bench.engine.state.CalcFirstPaymentText = calculatedFirst;
+      bench.engine.KeepCalculatedFirstPayment(calculatedFirst);
       bench.form.SetColours(GadgetFirstPaymentDate, ColourEdited, ColorKeep);
     }
   } else {

@@ -15,9 +15,12 @@ struct InsertAccrual {
   int basis = 0;           // InterestBasis
   int frequency = 0;       // PaymentFrequency index; above 9 Canadian
   int periodsCode = 12;    // the frequency's PeriodsCode (260 and 520 for 26 and 52)
+  int dueDay = 1;          // the day the loan's payments are due on
 };
 
-// Accrued interest rounded to the cent (0 for a rate of 0 or below). A
-// Canadian frequency also gives its payments per year through `periodsPerYear`
-// (may be null); others leave it alone.
+// Accrued interest rounded to the cent (0 for a rate of 0 or below): on the
+// 360/360 basis, and for every Canadian frequency, the accrual every row of
+// the schedule is charged by (accrual_360.h). A Canadian frequency also gives
+// its payments per year through `periodsPerYear` (may be null); others leave
+// it alone.
 double InsertedPaymentInterest(const InsertAccrual& in, int* periodsPerYear);

@@ -49,7 +49,7 @@ QLabel* FirstPymtText(GadgetBuilder& make, int id, const std::string& text, Desi
   return label;
 }
 
-void Build(FirstPaymentWindow& window, MainShell& shell, bool tips) {
+void Build(FirstPaymentWindow& window, MainShell& shell, bool tips, int offeredOddDays) {
   const Form& form = shell.form;
   const AmortizationGrid& grid = shell.engine.state.ScheduleGrid;
   const int row = Session.SelectedRow;
@@ -79,7 +79,9 @@ void Build(FirstPaymentWindow& window, MainShell& shell, bool tips) {
   make.Option(GadgetFirstPymtNewOdd, "Change the 'Odd Days' for the new payment date to:   *",
               {30, 197, 298, 18, KeepX}, options, true);
   for (int id = GadgetFirstPymtNoOdd; id <= GadgetFirstPymtNewOdd; ++id) GadgetBuilder::SetFont(id, FontArial8);
-  QLineEdit* oddDays = make.Field(GadgetFirstPymtOddDays, "0", {335, 197, 38, 18}, Qt::AlignRight);
+  // Accepted as it opens, every day of the new first period is charged once.
+  QLineEdit* oddDays = make.Field(GadgetFirstPymtOddDays, QString::fromStdString(WholeNumberText(offeredOddDays)),
+                                  {335, 197, 38, 18}, Qt::AlignRight);
   oddDays->setFont(FontArial8Bold);
   GadgetBuilder::SetColours(GadgetFirstPymtOddDays, palette::Black, palette::White);
   make.Check(GadgetFirstPymtAdjust, "Adjust interest accruals and principal paid for subsesequent payments",
@@ -117,7 +119,7 @@ void EndFirstPaymentDialog(const char* answer) {
   g_firstPymtRun.End();
 }
 
-int FirstPymtModWindow() {
+int FirstPymtModWindow(int offeredOddDays) {
   MainShell* shell = Shell();
   if (ScaleX < 1.0) ScaleX = 1.0;
   if (ScaleY < 1.0) ScaleY = 1.0;
@@ -132,7 +134,7 @@ int FirstPymtModWindow() {
   window->setWindowTitle("  Options for first payment modification");
   window->setFixedSize(ScaledX(400), ScaledY(360));
   RegisterWindow(WindowFirstPaymentMod, window);
-  Build(*window, *shell, shell->extras.MenuItemChecked(MenuShowToolTips));
+  Build(*window, *shell, shell->extras.MenuItemChecked(MenuShowToolTips), offeredOddDays);
   // Where its notes have grown it to.
   OpenCentredOn(*window, &shell->window);
   BindFirstPaymentHandlers();
@@ -145,8 +147,8 @@ int FirstPymtModWindow() {
   return 0;
 }
 
-std::optional<FirstPaymentChoice> RunFirstPaymentDialog() {
-  FirstPymtModWindow();
+std::optional<FirstPaymentChoice> RunFirstPaymentDialog(int impliedOddDays) {
+  FirstPymtModWindow(impliedOddDays);
   std::optional<FirstPaymentChoice> choice;
   const auto checked = [](int gadget) {
     auto* button = qobject_cast<QAbstractButton*>(GadgetWidget(gadget));

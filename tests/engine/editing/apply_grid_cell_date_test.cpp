@@ -114,7 +114,7 @@ TEST_F(DateEdit, ExactDayScheduleMovesItsFirstDateWithoutTheDialog) {
   LoanTerms t;
   t.calc = Basis365x365;
   b.CalculateLoan(t);
-  const FirstPaymentDialog never = []() -> std::optional<FirstPaymentChoice> {
+  const FirstPaymentDialog never = [](int) -> std::optional<FirstPaymentChoice> {
     ADD_FAILURE() << "the first-payment dialog opened";
     return std::nullopt;
   };

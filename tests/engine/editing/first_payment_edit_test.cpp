@@ -22,8 +22,9 @@ class FirstPaymentEdit : public testing::Test {
   // A dialog that answers `choice` and notes what it was shown.
   FirstPaymentDialog Answering(std::optional<FirstPaymentChoice> choice, CellEditorBench* bench = nullptr) {
     CellEditorBench& loan = bench ? *bench : b;
-    return [this, &loan, choice] {
+    return [this, &loan, choice](int impliedOddDays) {
       ++opened;
+      offeredOddDays = impliedOddDays;
       shownOddDays = loan.engine.state.OddDays;
       shownNewDate = loan.form.Text(GadgetCellEditValue);
       loan.session.FormParam = choice ? "OKAY" : "CANCEL";
@@ -39,6 +40,7 @@ class FirstPaymentEdit : public testing::Test {
   CellEditorBench b;
   int opened = 0;
   int shownOddDays = -1;
+  int offeredOddDays = -1;
   std::string shownNewDate;
 };
 
@@ -61,6 +63,8 @@ TEST_F(FirstPaymentEdit, EachOddDaysOptionReachesTheFormAndTheFirstRow) {
     t.oddy = 5;
     loan.CalculateLoan(t);
     EXPECT_EQ(loan.Type(0, 1, "2/15/2024", false, Answering(c.choice, &loan)), 1);
+    // Offered as it opens: the 44 days from the funding date, less a month.
+    EXPECT_EQ(offeredOddDays, 14);
     EXPECT_EQ(shownOddDays, 5);
     EXPECT_EQ(shownNewDate, DateText(2024, 2, 15));
     EXPECT_EQ(loan.form.Text(GadgetOddDays), c.oddDays);
@@ -112,6 +116,21 @@ TEST_F(FirstPaymentEdit, FieldsKeepTheDialogsValuesWhenTheDateIsThenRefused) {
   EXPECT_EQ(b.form.Text(GadgetOddDays), "7");
   EXPECT_EQ(b.form.Text(GadgetFirstPaymentDate), DateText(2024, 3, 1));
   EXPECT_EQ(RowsOf(b.Grid()), before);
+}
+
+// A payment inserted before the first one is no first payment: its new date
+// opens no dialog and leaves the form's first payment alone. The first
+// payment after it asks, as the first row would.
+TEST_F(FirstPaymentEdit, OnlyTheFirstScheduledPaymentAsks) {
+  b.Insert(0, {DateText(2024, 1, 20), "6.0000", "500.00", "316.67", "183.33", "0.00", "0.00", "99,816.67"});
+  EXPECT_EQ(b.Type(0, 1, "1/18/2024", false, Answering(std::nullopt)), 1);
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(b.form.Text(GadgetFirstPaymentDate), DateText(2024, 2, 1));
+  EXPECT_EQ(b.Type(1, 1, "2/10/2024", false, Answering(FirstPaymentChoice{Odd::New, 9, true})), 1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(offeredOddDays, 9);
+  EXPECT_EQ(b.form.Text(GadgetFirstPaymentDate), DateText(2024, 2, 10));
+  EXPECT_EQ(b.form.Text(GadgetOddDays), "9");
 }
 
 TEST_F(FirstPaymentEdit, SameFirstDateOpensNoDialog) {

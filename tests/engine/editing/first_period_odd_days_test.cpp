@@ -13,7 +13,7 @@ namespace {
 using Odd = FirstPaymentChoice::OddDays;
 
 FirstPaymentDialog Answering(FirstPaymentChoice choice) {
-  return [choice] { return std::optional(choice); };
+  return [choice](int) { return std::optional(choice); };
 }
 
 struct Case {

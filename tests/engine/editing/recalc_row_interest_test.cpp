@@ -140,18 +140,20 @@ TEST_F(RecalcRowInterest_, FixedPrincipalNeverExceedsTheBalance) {
   EXPECT_EQ(b.Grid()[last][ColBalance], "0.00");
 }
 
-// A Canadian weekly first payment re-accrued over one period charges the
-// week's rate, as the build did, not a rate stretched to 30 days.
+// A Canadian weekly first payment charges the week's rate as the build does,
+// and a day more a seventh of it, not a rate stretched to 30 days.
 TEST_F(RecalcRowInterest_, CanadianFirstPeriodKeepsItsOwnRate) {
   LoanTerms t;
   t.freq = FreqWeeklyCdn;
   t.term = 520;
   t.pmt1[0] = 2024, t.pmt1[1] = 1, t.pmt1[2] = 8;
   b.Calculate(t);
-  const std::string built = b.Grid()[0][ColInterest];
+  const double week = 100000 * CanadianPeriodicRate(6, 52);
+  EXPECT_EQ(b.Grid()[0][ColInterest], StandardText(Round(week)));
+  // Moved a day on, with the day as its odd day: a week and a day at the
+  // weekly rate, not at a month's.
   b.EditCell(0, 1, DateText(2024, 1, 9), false);
-  EXPECT_EQ(b.Grid()[0][ColInterest], built);
-  EXPECT_EQ(b.Grid()[0][ColInterest], StandardText(Round(100000 * CanadianPeriodicRate(6, 52))));
+  EXPECT_EQ(b.Grid()[0][ColInterest], StandardText(Round(week) + Round(week / 7)));
 }
 
 }  // namespace

@@ -1,14 +1,30 @@
 // Random sequences of schedule steps on every kind of loan: each row's
-// interest is its own accrual, computed here from the loan's terms and the
-// printed rows alone, from the date through which the row before paid
-// interest; and a save and an open after every step print what the run
-// without them printed.
+// interest is its own accrual, computed here from the rule of the loan's
+// basis and the printed rows alone, from the date through which the row
+// before paid interest; a save and an open after every step print what the
+// run without them printed; and two steps that commute print the same rows
+// in either order.
+//
+// The rule on 30-day months: each date has a day number, 360 to a year and
+// 30 to every month, the 31st counting as the 30th and February's last day
+// as the 30th, or as the due day of a loan due on the 28th or 29th; the days
+// of a span are the difference of two numbers. Weekly-type loans count
+// calendar days. A span is charged one period's interest for each whole
+// period and the daily rate for the days left: a 360-day year's, or a
+// Canadian period's spread over its days. The first scheduled payment is
+// also charged the odd days the loan gives beyond those its first payment
+// date implies (none once the first-payment dialog was answered as it opens).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loan_runs.h"
@@ -63,23 +79,37 @@ std::string DateText(int days) {
   return two(c.m) + "/" + two(c.d) + "/" + std::to_string(c.y);
 }
 
-// `months` on, the day kept, or the month's last day when it has fewer.
-int AddMonths(int days, int months) {
-  const Civil c = CivilFromDays(days);
-  const int index = c.y * 12 + (c.m - 1) + months;
-  const int y = index / 12, m = index % 12 + 1;
-  return DaysFromCivil(y, m, std::min(c.d, MonthDays(y, m)));
-}
-
-// --- The accrual -----------------------------------------------------------
+// --- The loan's terms and its count of days --------------------------------
 
 struct Terms {
   int basis = 0;  // 0 360/360, 1 365/365, 2 365/360
   bool canadian = false;
-  int periodsPerYear = 12;
+  int periodsPerYear = 12;  // the accelerated kinds' 26 and 52
+  bool weekly = false;      // periods of 7 or 14 calendar days
+  int periodDays = 30;
+  int dueDay = 1;  // the day February's last day may stand for
   int funded = 0;
+  int firstPayment = 0;
+  int oddDays = 0;
   long long loanCents = 0;
   int interestOnly = 0, interestFree = 0;
+
+  // The day number of `date` on the 30-day-month calendar.
+  long long Number(int date) const {
+    const Civil c = CivilFromDays(date);
+    int day = std::min(c.d, 30);
+    const int last = MonthDays(c.y, 2);
+    if (c.m == 2 && c.d == last) day = dueDay >= last && dueDay <= 29 ? dueDay : 30;
+    return 360LL * c.y + 30LL * (c.m - 1) + day;
+  }
+  // Exact days, and the weekly kinds' on 30-day months, are calendar days.
+  long long Days(int from, int to) const { return basis != 0 || weekly ? to - from : Number(to) - Number(from); }
+  // The odd days of the first period: those the loan gives beyond what its
+  // first payment date implies. Only 30-day months have them.
+  int OddDaysBeyondDates() const {
+    return basis == 0 && interestFree == 0 ? oddDays - static_cast<int>(Days(funded, firstPayment) - periodDays)
+                                           : 0;
+  }
 };
 
 std::string KeyOf(const std::string& file, const std::string& key) {
@@ -93,51 +123,31 @@ Terms TermsOf(const std::string& path) {
   t.basis = std::stoi(KeyOf(file, "calc"));
   const int frequency = std::stoi(KeyOf(file, "freq"));
   static const int codes[] = {1, 26, 12, 4, 2, 24, 24, 24, 24, 52, 0, 1, 2, 12, 26, 52, 260, 520};
+  const int code = codes[frequency];
   t.canadian = frequency > 9;
-  t.periodsPerYear = codes[frequency] > 52 ? codes[frequency] / 10 : codes[frequency];
+  t.periodsPerYear = code > 52 ? code / 10 : code;
+  t.weekly = code > 24;
+  t.periodDays = t.weekly ? 364 / t.periodsPerYear : 360 / t.periodsPerYear;
   t.funded = StoredDate(KeyOf(file, "lndt"));
+  t.firstPayment = StoredDate(KeyOf(file, "pmt1"));
+  // Semi-monthly, February's last day stands for the second day of 30.
+  t.dueDay = code == 24 ? 30 : CivilFromDays(t.firstPayment).d;
+  t.oddDays = std::stoi(KeyOf(file, "oddy"));
   t.loanCents = std::stoll(KeyOf(file, "prin"));
   t.interestOnly = std::stoi(KeyOf(file, "intonly"));
   t.interestFree = t.interestOnly > 0 ? 0 : std::stoi(KeyOf(file, "noint"));
   return t;
 }
 
-// Days on 30-day months from p to c after whole months: the 31st does not
-// count and February's end counts as its 30th. Accruals after a date edit
-// and accruals of later rows differ only in whether a span from the 31st
-// leaves that day out again; either is the basis.
-double Interest360(const Terms& t, double balance, double ratePercent, int p, int c, bool fromThe31st) {
-  double monthly = balance * ratePercent / 100 / 12;
-  double daily = balance * ratePercent / 100 / 360;
-  if (t.canadian) {
-    double k = std::pow(1 + ratePercent / 200, 2.0 / t.periodsPerYear) - 1;
-    const int n = t.periodsPerYear;
-    const int periodDays = n == 52 ? 7 : n == 26 ? 14 : n == 2 ? 180 : n == 1 ? 360 : 30;
-    if (periodDays != 30) k = k / periodDays * 30;
-    monthly = balance * k;
-    daily = balance * k / 30;
-  }
-  int months = 0;
-  while (AddMonths(p, months + 1) <= c) ++months;
-  const int q = AddMonths(p, months);
-  int days = c - q;
-  const Civil from = CivilFromDays(q);
-  const int last = MonthDays(from.y, from.m);
-  if (last == 31 && c >= DaysFromCivil(from.y, from.m, 31) && (from.d != 31 || fromThe31st)) days = std::max(days - 1, 0);
-  if (from.m == 2 && from.d != last && c >= DaysFromCivil(from.y, 2, last)) days += 30 - last;
-  return months * monthly + days * daily;
-}
-
-// Whether `shown` (cents) is the accrual from p to c rounded to the cent. On
-// 30-day months a row one period on from the row before, as the loan was
-// calculated, may charge that period's interest.
-bool IsAccrual(const Terms& t, double balance, double ratePercent, int p, int c, bool onePeriod, long long shown) {
-  const auto near = [shown](double interest) { return std::fabs(interest * 100 - static_cast<double>(shown)) <= 0.5 + 1e-6; };
-  if (t.basis != 0) return near(balance * ratePercent / 100 / (t.basis == 1 ? 365 : 360) * (c - p));
-  if (onePeriod && near(balance * (t.canadian ? std::pow(1 + ratePercent / 200, 2.0 / t.periodsPerYear) - 1
-                                               : ratePercent / 100 / t.periodsPerYear)))
-    return true;
-  return near(Interest360(t, balance, ratePercent, p, c, false)) || near(Interest360(t, balance, ratePercent, p, c, true));
+// Unrounded interest on `balance` at `ratePercent` for `days` days.
+double Interest(const Terms& t, double balance, double ratePercent, long long days) {
+  if (days <= 0) return 0;
+  if (t.basis != 0) return balance * ratePercent / 100 / (t.basis == 1 ? 365 : 360) * static_cast<double>(days);
+  const double period = t.canadian ? std::pow(1 + ratePercent / 200, 2.0 / t.periodsPerYear) - 1
+                                   : ratePercent / 100 / t.periodsPerYear;
+  const double daily = t.canadian ? period / t.periodDays : ratePercent / 100 / 360;
+  return static_cast<double>(days / t.periodDays) * balance * period +
+         static_cast<double>(days % t.periodDays) * balance * daily;
 }
 
 // --- The rows as the steps leave them --------------------------------------
@@ -146,21 +156,15 @@ struct ModelRow {
   int shown;    // the date the row shows
   int through;  // the date its interest runs to
   bool inserted;
-  bool built = false;  // one period on from the row before, as the loan was calculated
-};
-
-struct Loan {
-  const char* name;
-  const char* fixture;
-  std::vector<std::pair<std::string, std::string>> terms;
 };
 
 class Sequence {
  public:
-  Sequence(const Terms& terms, const std::string& plain, unsigned seed) : t_(terms), random_(seed) {
+  Sequence(const Terms& terms, const std::string& plain, unsigned seed, std::optional<int> answer)
+      : t_(terms), random_(seed), answer_(answer), oddDaysBeyondDates_(terms.OddDaysBeyondDates()) {
     for (size_t payment = 1; payment <= PrintedRows(plain); ++payment) {
       const int date = ShownDate(PrintedRow(plain, payment)[0]);
-      rows_.push_back({date, date, false, true});
+      rows_.push_back({date, date, false});
     }
   }
 
@@ -180,62 +184,75 @@ class Sequence {
     return r < rows_.size() ? rows_[r].through : ShownDate(PrintedRow(out, r + 1)[0]);
   }
   bool Inserted(size_t r) const { return r < rows_.size() && rows_[r].inserted; }
-  // Whether the row is still one period on from the row before, as built.
-  bool Built(size_t r) const { return r < rows_.size() && rows_[r].built; }
+  int OddDaysBeyondDates() const { return oddDaysBeyondDates_; }
 
  private:
   int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
   int Early() const { return std::min<int>(12, static_cast<int>(rows_.size()) - 1); }
-  bool InterestOnly(size_t r) const {
+  int RegularBefore(size_t r) const {
     int regular = 0;
     for (size_t i = 0; i < r; ++i) regular += rows_[i].inserted ? 0 : 1;
-    return !rows_[r].inserted && regular < t_.interestOnly;
+    return regular;
   }
-  // 30-day months keep clear of the 29th to the 31st and of February, where
-  // their conventions count days in ways of their own.
-  bool Plain(int date) const {
-    const Civil c = CivilFromDays(date);
-    return t_.basis != 0 || (c.d <= 28 && c.m != 2);
-  }
+  bool InterestOnly(size_t r) const { return !rows_[r].inserted && RegularBefore(r) < t_.interestOnly; }
+  bool FirstScheduled(size_t r) const { return !rows_[r].inserted && RegularBefore(r) == 0; }
   // A date strictly between `after` and `before`, or 0.
   int Between(int after, int before) {
     if (before - after < 2) return 0;
-    const int date = after + 1 + Pick(before - after - 1);
-    return Plain(date) ? date : 0;
+    return after + 1 + Pick(before - after - 1);
   }
   std::string Row(size_t r) const { return std::to_string(r + 1); }
   std::string Rate() { return std::vector<std::string>{"5.25", "6.5", "7.75", "8"}[Pick(4)]; }
 
+  // Row r due on `date`: a first scheduled payment moved on 30-day months
+  // goes through the first-payment dialog, which takes the answer given or
+  // the odd days the new date implies.
+  std::string MoveDate(size_t r, int date) {
+    const bool received = InterestOnly(r);
+    rows_[r].shown = date;
+    if (received) return "--edit " + Row(r) + ":1=" + DateText(date);
+    rows_[r].through = date;
+    if (FirstScheduled(r) && t_.basis == 0 && t_.interestFree == 0) {
+      const int implied = static_cast<int>(t_.Days(t_.funded, date) - t_.periodDays);
+      oddDaysBeyondDates_ = answer_ ? *answer_ - implied : 0;
+    }
+    return "--edit " + Row(r) + ":1=" + DateText(date);
+  }
+
   std::string Next() {
     const size_t r = static_cast<size_t>(Pick(Early()));
     const std::string forAll = Pick(2) ? "+" : "";
-    switch (Pick(6)) {
+    switch (Pick(8)) {
       case 0: return "--edit " + Row(r) + ":2=" + Rate() + forAll;
       case 1:
         return "--edit " + Row(r) + ":2=0" + forAll + " --edit " + Row(r) + ":2=" + Rate() + forAll;
       case 2: {  // the row's date
-        // The first payment on 30-day months carries one period whatever its dates.
-        if (r == 0 && t_.basis == 0) return "";
         const int after = r == 0 ? t_.funded : std::max(rows_[r - 1].shown, rows_[r - 1].through);
-        const bool received = InterestOnly(r);
-        const int date = Between(received ? after : rows_[r].shown, rows_[r + 1].shown);
-        if (date == 0) return "";
-        rows_[r].shown = date;
-        if (!received) rows_[r].through = date;
-        if (!received) rows_[r].built = rows_[r + 1].built = false;
-        return "--edit " + Row(r) + ":1=" + DateText(date);
+        const int date = Between(InterestOnly(r) ? after : std::max(after, rows_[r].shown - 40), rows_[r + 1].shown);
+        return date == 0 ? "" : MoveDate(r, date);
       }
-      case 3: {  // a payment inserted after row r
+      case 3: {  // the first scheduled payment's date
+        size_t first = 0;
+        while (first + 1 < rows_.size() && !FirstScheduled(first)) ++first;
+        if (first + 1 >= rows_.size() || InterestOnly(first)) return "";
+        const int after = first == 0 ? t_.funded : std::max(rows_[first - 1].shown, rows_[first - 1].through);
+        const int date = Between(after, rows_[first + 1].shown);
+        return date == 0 ? "" : MoveDate(first, date);
+      }
+      case 4: {  // a payment inserted after row r
         const int date = Between(std::max(rows_[r].shown, rows_[r].through), rows_[r + 1].shown);
         if (date == 0) return "";
         rows_.insert(rows_.begin() + static_cast<long>(r) + 1, {date, date, true});
-        rows_[r + 2].built = false;
         return "--insert " + DateText(date) + "=500";
       }
-      case 4:  // the first payment on 30-day months carries one period whatever its dates
-        if (r == 0 && t_.basis == 0) return "";
+      case 5: {  // a payment inserted before the first one
+        const int date = Between(t_.funded, rows_[0].shown);
+        if (date == 0) return "";
+        rows_.insert(rows_.begin(), {date, date, true});
+        return "--insert " + DateText(date) + "=500";
+      }
+      case 6:  // a deleted first payment leaves its odd days to the next
         rows_.erase(rows_.begin() + static_cast<long>(r));
-        rows_[r].built = false;
         return "--delete " + Row(r);
       default:  // an amount received for an interest-only payment, the rest to the principal
         if (!InterestOnly(r)) return "";
@@ -245,6 +262,8 @@ class Sequence {
 
   Terms t_;
   std::mt19937 random_;
+  std::optional<int> answer_;  // the first-payment dialog's odd days; as it opens when none
+  int oddDaysBeyondDates_;
   std::vector<ModelRow> rows_;
 };
 
@@ -255,9 +274,8 @@ std::string AccrualFault(const Terms& t, const Sequence& sequence, const std::st
     const std::vector<std::string> row = PrintedRow(out, r + 1);
     // A payment inserted before the last interest-free one is free of interest too.
     const bool free = regular < t.interestFree;
+    const bool first = regular == 0 && !sequence.Inserted(r);
     if (!sequence.Inserted(r)) ++regular;
-    // The first payment on 30-day months is the loan's first period, odd days and all.
-    if (r == 0 && t.basis == 0) continue;
     const long long shown = ShownCents(row[3]);
     if (free) {
       if (shown != 0) return "interest-free payment " + std::to_string(r + 1) + " charges " + row[3];
@@ -266,14 +284,37 @@ std::string AccrualFault(const Terms& t, const Sequence& sequence, const std::st
     const double balance = static_cast<double>(r == 0 ? t.loanCents : ShownCents(PrintedRow(out, r)[7])) / 100;
     const int from = r == 0 ? t.funded : sequence.Through(r - 1, out);
     const int to = sequence.Through(r, out);
-    if (!IsAccrual(t, balance, std::stod(row[1]), from, to, sequence.Built(r), shown))
+    const double rate = std::stod(row[1]);
+    // The first payment's period and its odd days are each rounded to the
+    // cent, as the calculation charges them.
+    const long long odd = first ? sequence.OddDaysBeyondDates() : 0;
+    const double interest = Interest(t, balance, rate, t.Days(from, to)) +
+                            (odd < 0 ? -Interest(t, balance, rate, -odd) : Interest(t, balance, rate, odd));
+    if (std::fabs(interest * 100 - static_cast<double>(shown)) > (first && t.basis == 0 ? 1.0 : 0.5) + 1e-6)
       return "payment " + std::to_string(r + 1) + " (" + row[0] + ") charges " + row[3] + " from " + DateText(from) +
-             " to " + DateText(to) + " on " + std::to_string(balance) + " at " + row[1] + " %";
+             " to " + DateText(to) + (odd != 0 ? " and " + std::to_string(odd) + " odd days" : "") + " on " +
+             std::to_string(balance) + " at " + row[1] + " %";
   }
   return "";
 }
 
-// Spans of more than a month on 30-day months: whole months, then the days
+// Two edits of rows two or more apart, neither for later payments: a rate,
+// and a date (the first payment's, through its dialog, now and then).
+std::vector<std::string> CommutingSteps(const Terms& t, const std::string& plain, unsigned seed) {
+  std::mt19937 random(seed);
+  const auto pick = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+  const int rows = static_cast<int>(PrintedRows(plain));
+  const int rated = 2 + pick(std::max(1, std::min(6, rows - 5)));
+  const int moved = pick(2) ? 1 : rated + 2 + pick(std::max(1, std::min(3, rows - rated - 2)));
+  // Between the payments around it, the funding date before the first.
+  const int before = moved == 1 ? t.funded - 1 : ShownDate(PrintedRow(plain, moved - 1)[0]);
+  const int after = ShownDate(PrintedRow(plain, moved + 1)[0]);
+  const int earliest = std::max(before + 1, ShownDate(PrintedRow(plain, moved)[0]) - 20);
+  const int date = earliest + pick(std::max(1, after - earliest));
+  return {"--edit " + std::to_string(rated) + ":2=7.25", "--edit " + std::to_string(moved) + ":1=" + DateText(date)};
+}
+
+// Spans of more than a month on 30-day months: whole periods, then the days
 // left over, however the months fall on February.
 TEST(AccrualCheck, SpansOfMonthsChargeTheirDaysLeftOver) {
   const Scratch scratch;
@@ -293,10 +334,10 @@ TEST(AccrualCheck, SpansOfMonthsChargeTheirDaysLeftOver) {
       // days on 74,557.70, though 02/22 is off the loan's due day.
       {"two quarters from an inserted payment", "E1.vnx", quarterly, "--insert 11/22/2025=500 --delete 9", 9,
        "1,602.99"},
-      // 02/12 to 03/18 on a loan due every other week: 36 days on 96,229.18
-      // at the bi-weekly rate over 14 days.
+      // 02/12 to 03/18 on a loan due every other week: two periods and a
+      // half, 35 calendar days, on 96,229.18 at the bi-weekly rate.
       {"five weeks from February", "E8.vnx", {{"term", "104"}},
-       "--delete 2 --delete 3 --insert 03/18/2024=500 --delete 3", 3, "563.27"},
+       "--delete 2 --delete 3 --insert 03/18/2024=500 --delete 3", 3, "547.72"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -306,50 +347,106 @@ TEST(AccrualCheck, SpansOfMonthsChargeTheirDaysLeftOver) {
   }
 }
 
-TEST(AccrualCheck, EveryRowChargesItsOwnDaysWithEverySaveAsWithout) {
-  const Scratch scratch;
-  const Loan loans[] = {
-      {"monthly 360/360", "E1.vnx", {{"term", "36"}}},
-      {"monthly 360/360, odd days", "E2.vnx", {{"term", "36"}}},
-      {"monthly 365/365", "E3.vnx", {{"term", "36"}}},
-      {"monthly 365/360", "E4.vnx", {{"term", "36"}}},
-      {"quarterly 360/360", "E1.vnx", {{"term", "72"}, {"freq", "3"}, {"pmt1", "2024-04-01"}}},
-      {"weekly", "E5.vnx", {{"term", "104"}}},
-      {"bi-weekly", "E6_13.vnx", {{"term", "104"}}},
-      {"semi-monthly", "E9.vnx", {}},
-      {"fixed principal", "E10.vnx", {}},
-      {"interest-free", "E12.vnx", {{"term", "36"}}},
-      {"interest-only 360/360", "E16_twelve_interest_only.vnx", {}},
-      {"interest-only 365/365", "E16_twelve_interest_only.vnx", {{"calc", "1"}}},
-      {"interest-only weekly", "E5.vnx", {{"term", "104"}, {"intonly", "6"}}},
-      {"Canadian monthly, odd days", "E7_odd_days.vnx", {{"term", "36"}, {"intonly", "3"}}},
-      {"Canadian accelerated bi-weekly", "E8.vnx", {{"term", "104"}}},
-  };
-  std::vector<std::string> faults;
+struct Loan {
+  const char* name;
+  const char* fixture;
+  std::vector<std::pair<std::string, std::string>> terms;
+  std::optional<int> answer = std::nullopt;  // the first-payment dialog's odd days
+};
+
+// Loans due on the 1st, 15th, 28th, 29th, 30th and 31st, over Februaries of
+// leap and common years, of every frequency and basis, with odd days the
+// dates imply, positive and negative, and odd days of the user's own.
+const Loan kLoans[] = {
+    {"monthly, due the 1st", "E1.vnx", {{"term", "36"}}},
+    {"monthly, due the 15th, 14 odd days", "E1.vnx",
+     {{"term", "36"}, {"lndt", "2023-12-01"}, {"pmt1", "2024-01-15"}, {"oddy", "14"}}},
+    {"monthly, due the 28th", "E1.vnx", {{"term", "36"}, {"lndt", "2023-01-28"}, {"pmt1", "2023-02-28"}}},
+    {"monthly, due the 29th", "E1.vnx", {{"term", "36"}, {"lndt", "2023-12-29"}, {"pmt1", "2024-01-29"}}},
+    {"monthly, due the 30th, -10 odd days", "E1.vnx",
+     {{"term", "36"}, {"lndt", "2024-01-10"}, {"pmt1", "2024-01-30"}, {"oddy", "-10"}}},
+    {"monthly, due the 31st, 5 odd days of the user's own, answered again", "E1.vnx",
+     {{"term", "36"}, {"lndt", "2023-12-31"}, {"pmt1", "2024-01-31"}, {"oddy", "5"}},
+     5},
+    {"monthly, 15 odd days of the user's own", "E2.vnx", {{"term", "36"}}},
+    {"quarterly, due the 31st", "E1.vnx",
+     {{"term", "72"}, {"freq", "3"}, {"lndt", "2023-10-31"}, {"pmt1", "2024-01-31"}}},
+    {"semi-annual, due the 30th", "E1.vnx",
+     {{"term", "120"}, {"freq", "4"}, {"lndt", "2023-02-28"}, {"pmt1", "2023-08-30"}}},
+    {"annual, due the 29th of February", "E1.vnx",
+     {{"term", "120"}, {"freq", "0"}, {"lndt", "2023-02-28"}, {"pmt1", "2024-02-29"}}},
+    {"semi-monthly, 15th and 30th", "E9.vnx", {}},
+    {"semi-monthly, 1st and 16th", "E9.vnx", {{"freq", "5"}, {"pmt1", "2025-01-16"}}},
+    {"monthly 365/365", "E3.vnx", {{"term", "36"}}},
+    {"monthly 365/360", "E4.vnx", {{"term", "36"}}},
+    {"weekly", "E5.vnx", {{"term", "104"}}},
+    {"bi-weekly", "E6_13.vnx", {{"term", "104"}}},
+    {"fixed principal", "E10.vnx", {}},
+    {"interest-free", "E12.vnx", {{"term", "36"}}},
+    {"interest-only 360/360", "E16_twelve_interest_only.vnx", {}},
+    {"interest-only weekly", "E5.vnx", {{"term", "104"}, {"intonly", "6"}}},
+    {"Canadian monthly, odd days", "E7_odd_days.vnx", {{"term", "36"}, {"intonly", "3"}}},
+    {"Canadian semi-annual", "E7.vnx", {{"term", "120"}, {"freq", "12"}, {"pmt1", "2024-07-01"}}},
+    {"Canadian annual, due the 31st", "E7.vnx",
+     {{"term", "120"}, {"freq", "11"}, {"lndt", "2023-01-31"}, {"pmt1", "2024-01-31"}}},
+    {"Canadian weekly", "E8.vnx", {{"term", "104"}, {"freq", "15"}, {"pmt1", "2024-01-08"}}},
+    {"Canadian accelerated bi-weekly", "E8.vnx", {{"term", "104"}}},
+    {"Canadian accelerated weekly, 2 odd days", "E8.vnx",
+     {{"term", "104"}, {"freq", "17"}, {"pmt1", "2024-01-10"}, {"oddy", "2"}}},
+};
+
+// Each loan a test of its own, that they run side by side.
+class AccrualCheckOf : public testing::TestWithParam<size_t> {
+ protected:
+  const Loan& TheLoan() const { return kLoans[GetParam()]; }
   // Each loan's sequences have seeds of their own, so that adding a loan
   // changes no other loan's steps.
-  unsigned loanSeeds = 1;
-  for (const Loan& loan : loans) {
-    const std::string path = scratch.FixtureWith(loan.fixture, "loan.vnx", loan.terms);
-    const Terms terms = TermsOf(path);
-    const CommandRun plain = RunLoan(path, "");
-    ASSERT_EQ(plain.exitCode, 0) << loan.name << "\n" << plain.out;
-    for (unsigned seed = loanSeeds; seed < loanSeeds + 2; ++seed) {
-      Sequence sequence(terms, plain.out, seed);
-      const std::vector<std::string> steps = sequence.Steps(5);
-      const std::string what = std::string(loan.name) + " (seed " + std::to_string(seed) + "): " + Joined(steps);
-      const CommandRun once = RunLoan(path, Joined(steps));
-      if (once.exitCode != 0) {
-        faults.push_back(what + "\n  " + once.out);
-        continue;
-      }
-      if (const std::string fault = AccrualFault(terms, sequence, once.out); !fault.empty())
-        faults.push_back(what + "\n  " + fault);
-      if (RunLoan(path, SavedBetween(steps)).out != once.out) faults.push_back(what + "\n  differs with the saves");
-    }
-    loanSeeds += 12;
-  }
-  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  unsigned Seed() const { return 1 + 12 * static_cast<unsigned>(GetParam()); }
+};
+
+TEST_P(AccrualCheckOf, EveryRowChargesItsOwnDaysWithEverySaveAsWithout) {
+  const Scratch scratch;
+  const Loan& loan = TheLoan();
+  const std::string path = scratch.FixtureWith(loan.fixture, "loan.vnx", loan.terms);
+  const Terms terms = TermsOf(path);
+  const CommandRun plain = RunLoan(path, "");
+  ASSERT_EQ(plain.exitCode, 0) << plain.out;
+  const std::string answer = loan.answer ? "--odd-days " + std::to_string(*loan.answer) + " " : "";
+  Sequence sequence(terms, plain.out, Seed(), loan.answer);
+  const std::vector<std::string> steps = sequence.Steps(6);
+  SCOPED_TRACE("seed " + std::to_string(Seed()) + ": " + answer + Joined(steps));
+  const CommandRun once = RunLoan(path, answer + Joined(steps));
+  ASSERT_EQ(once.exitCode, 0) << once.out;
+  EXPECT_EQ(AccrualFault(terms, sequence, once.out), "");
+  EXPECT_EQ(RunLoan(path, answer + SavedBetween(steps)).out, once.out) << "with the saves";
+  // The same two edits in either order.
+  const std::vector<std::string> pair = CommutingSteps(terms, plain.out, Seed());
+  const CommandRun inOrder = RunLoan(path, answer + pair[0] + " " + pair[1]);
+  ASSERT_EQ(inOrder.exitCode, 0) << inOrder.out;
+  EXPECT_EQ(RunLoan(path, answer + pair[1] + " " + pair[0]).out, inOrder.out) << pair[0] << " and " << pair[1];
 }
+
+// A rate typed again as it stands, for every later payment too, recalculates
+// every row with the terms it was calculated with: no figure changes.
+TEST_P(AccrualCheckOf, TheRowsOwnRateTypedAgainForAllChangesNoFigure) {
+  const Scratch scratch;
+  const Loan& loan = TheLoan();
+  const std::string path = scratch.FixtureWith(loan.fixture, "loan.vnx", loan.terms);
+  const CommandRun plain = RunLoan(path, "");
+  ASSERT_EQ(plain.exitCode, 0) << plain.out;
+  for (const size_t payment : {1, 3}) {
+    const std::string rate = PrintedRow(plain.out, payment)[1];
+    EXPECT_EQ(RunLoan(path, "--edit " + std::to_string(payment) + ":2=" + rate + "+").out, plain.out)
+        << "payment " << payment << " at " << rate;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loans, AccrualCheckOf, testing::Range<size_t>(0, std::size(kLoans)),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           std::string name;
+                           for (const char c : std::string(kLoans[info.param].name))
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
+                         });
 
 }  // namespace

@@ -53,7 +53,10 @@ std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellE
   form.SetState(GadgetCellEditApplyAll, command.applyToAll ? 1 : 0);
   if (CellEditChangesNothing(form, bench.engine.state.ScheduleGrid, row, command.column, command.text)) return "";
   form.SetListCell(GadgetScheduleGrid, row, command.column, command.text);
-  const int applied = ApplyGridCellEdit(bench, edit, command.text, command.column, FirstPaymentDefaults);
+  const FirstPaymentDialog answered = [&command](int impliedOddDays) {
+    return FirstPaymentDefaults(command.firstPaymentOddDays.value_or(impliedOddDays));
+  };
+  const int applied = ApplyGridCellEdit(bench, edit, command.text, command.column, answered);
   edit.EditValue = "0";
   return applied == 1 ? "" : kCellEditRefused;
 }

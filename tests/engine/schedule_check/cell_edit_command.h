@@ -14,6 +14,9 @@ struct CellEditCommand {
   // A trailing "~": an interest-only payment's difference is carried to the
   // next scheduled interest payment instead of the principal balance.
   bool carryForward = false;
+  // The new odd days a new first date gives the first-payment dialog; none:
+  // the dialog is answered as it opens, with those the new date implies.
+  std::optional<int> firstPaymentOddDays = std::nullopt;
 };
 
 // Nothing for text of another shape or a column outside 1 to 8.
@@ -21,7 +24,8 @@ std::optional<CellEditCommand> ParseCellEditCommand(const std::string& argument)
 
 inline const std::string kCellEditRefused = "refused";
 // Right-clicks the cell, answers what the editor asks (a new first date on a
-// 360/360 schedule takes the first-payment dialog's defaults), types the text
+// 360/360 schedule answers the first-payment dialog with the command's odd
+// days, or as it opens), types the text
 // and presses OK. The payment of an interest-only row goes through that
 // payment's dialog instead: the text is the amount received, its difference
 // goes to the principal balance, and a trailing "+" ticks "Don't change

@@ -1,7 +1,6 @@
-// A payment inserted before the first one of a loan with odd days becomes its
-// first payment, which carries the odd days' interest: one that paid part of
-// its interest keeps paying that part for as long as the interest due with it,
-// the odd days' included, is more, however the row is recomputed.
+// A payment inserted before the first scheduled one of a loan with odd days
+// charges its own days from the funding date; the first scheduled payment
+// keeps the odd days' interest, however the rows are recomputed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,26 +11,45 @@
 
 namespace {
 
-// 60.00 paid of the interest due on 01/20/2024 and the rate then set to 1 %:
-// the 19 days accrue less than 60.00 at 1 %, with the 10 odd days more. The
-// row is recomputed by the rate edit, and again from the first payment when a
-// payment inserted before it is deleted, which changes none of the rows.
-TEST(InsertedFirstPayment, KeepsThePartOfItsInterestItPaidWithinTheOddDays) {
+// 1,000.00 paid on 01/20/2024, 60.00 of it interest, then its rate set to
+// 1 %: it charges its 19 days from the funding date, and the payment due
+// 02/01/2024 its 11 days and the loan's 10 odd days. Recomputed from the
+// first payment when a payment inserted before it is deleted, with a save
+// after every step or without, no row changes.
+TEST(InsertedFirstPayment, TheOddDaysStayWithTheFirstScheduledPayment) {
   const Scratch scratch;
-  const std::string loans[] = {Fixture("E7_odd_days.vnx"),
-                               scratch.FixtureWith("E1.vnx", "monthly_odd_days.vnx", {{"oddy", "10"}})};
-  const std::vector<std::string> paid = {"--insert 01/20/2024=1,000.00/60.00", "--edit 1:2=1"};
-  const std::vector<std::string> again = {paid[0], paid[1], "--insert 01/10/2024=500.00", "--delete 1"};
-  for (const std::string& loan : loans) {
-    SCOPED_TRACE(loan);
-    const CommandRun once = RunLoan(loan, Joined(paid));
+  const struct {
+    std::string loan;
+    const char* paidFirst;  // the interest of the first scheduled payment with 60.00 paid before it
+    std::vector<std::string> inserted, first;  // the two rows after the rate is set to 1 %
+  } cases[] = {
+      // 11 + 10 days at 6 % / 360 on 99,060.00, and the 256.67 left unpaid of 19 days' 316.67.
+      {scratch.FixtureWith("E1.vnx", "monthly_odd_days.vnx", {{"oddy", "10"}}),
+       "603.38",
+       {"01/20/2024", "1.0000", "1,000.00", "52.78", "947.22", "0.00", "0.00", "99,052.78"},
+       {"02/01/2024", "6.0000", "766.22", "346.69", "419.53", "0.00", "0.00", "98,633.25"}},
+      // Canadian: a 30th of the month's compounded rate a day.
+      {Fixture("E7_odd_days.vnx"),
+       "595.23",
+       {"01/20/2024", "1.0000", "1,000.00", "52.67", "947.33", "0.00", "0.00", "99,052.67"},
+       {"02/01/2024", "6.0000", "804.43", "342.43", "462.00", "0.00", "0.00", "98,590.67"}},
+  };
+  const std::string paid = "--insert 01/20/2024=1,000.00/60.00";
+  const std::vector<std::string> steps = {paid, "--edit 1:2=1"};
+  const std::vector<std::string> again = {paid, "--edit 1:2=1", "--insert 01/10/2024=500.00", "--delete 1"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loan);
+    const CommandRun inserted = RunLoan(c.loan, paid);
+    ASSERT_EQ(inserted.exitCode, 0) << inserted.out;
+    EXPECT_EQ(PrintedRow(inserted.out, 1)[3], "60.00");
+    EXPECT_EQ(PrintedRow(inserted.out, 2)[3], c.paidFirst);
+    const CommandRun once = RunLoan(c.loan, Joined(steps));
     ASSERT_EQ(once.exitCode, 0) << once.out;
-    EXPECT_EQ(PrintedRow(once.out, 1),
-              (std::vector<std::string>{"01/20/2024", "1.0000", "1,000.00", "60.00", "940.00", "0.00", "0.00",
-                                        "99,060.00"}));
+    EXPECT_EQ(PrintedRow(once.out, 1), c.inserted);
+    EXPECT_EQ(PrintedRow(once.out, 2), c.first);
     // A delete does not extend the schedule again: the ends may differ.
     for (const std::string& options : {Joined(again), SavedBetween(again)}) {
-      const CommandRun run = RunLoan(loan, options);
+      const CommandRun run = RunLoan(c.loan, options);
       ASSERT_EQ(run.exitCode, 0) << run.out;
       for (size_t payment = 1; payment <= 12; ++payment)
         EXPECT_EQ(PrintedRow(run.out, payment), PrintedRow(once.out, payment)) << options << ", payment " << payment;

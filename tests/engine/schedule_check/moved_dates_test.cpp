@@ -107,9 +107,11 @@ TEST(MovedDates, AScheduleGrownBackAfterASaveKeepsItsDueDay) {
   }
 }
 
-// The monthly loan of the example: every March after the move charges the
-// month from the 9th of February, as the session did, and the loan its
-// interest to the cent, saved or not.
+// The monthly loan of the example: the first payment moved to 02/05 charges
+// the 26 days from the funding date (the dialog answered with the odd days
+// the new date implies), every March after the move the month from the 9th
+// of February, as the session did, and the loan its interest to the cent,
+// saved or not.
 TEST(MovedDates, TheMonthlyExampleKeepsItsFigures) {
   const Scratch scratch;
   const std::string loan = scratch.E1With("ninth.vnx", {{"lndt", "2024-01-09"}, {"pmt1", "2024-02-09"}, {"term", "60"}});
@@ -118,12 +120,13 @@ TEST(MovedDates, TheMonthlyExampleKeepsItsFigures) {
     SCOPED_TRACE(options);
     const CommandRun run = RunLoan(loan, options);
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(PrintedRow(run.out, 1)[3], "433.33");
     const std::pair<size_t, const char*> marches[] = {{14, "440.59"}, {26, "340.63"}, {38, "233.96"}, {50, "120.16"}};
     for (const auto& [payment, interest] : marches) {
       EXPECT_EQ(PrintedRow(run.out, payment)[0].substr(0, 5), "03/09") << payment;
       EXPECT_EQ(PrintedRow(run.out, payment)[3], interest) << payment;
     }
-    EXPECT_EQ(TotalInterestCents(run.out), 1768606);
+    EXPECT_EQ(TotalInterestCents(run.out), 1761939);
   }
 }
 

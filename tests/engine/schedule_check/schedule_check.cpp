@@ -1,4 +1,5 @@
-// schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT[/INTEREST]] [--delete ROW]
+// schedule-check FILE.vnx [--answer no] [--odd-days DAYS] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT[/INTEREST]]
+//                [--delete ROW]
 //                [--save-reopen]... [--after OTHER.vnx]...
 //                [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]
 //                [--html-schedule OUT.html] [--html-summary OUT.html]
@@ -18,7 +19,10 @@
 // --html-schedule and --html-summary write the HTML documents as the report
 // preview composes them when it opens. Exit 1, with the message on standard
 // error, when the file is refused, the calculation stops with a message or an
-// edit is refused.
+// edit is refused. A new date of the first scheduled payment on a 360/360
+// schedule answers the first-payment dialog with DAYS as the new odd days
+// (--odd-days), or as the dialog opens: with the odd days the new date
+// implies from the funding date.
 // Its program folder is a temporary folder of its own.
 // --after OTHER.vnx first opens OTHER and calculates it, in the same process,
 // as a user would before opening FILE (each --after in command-line order):
@@ -32,6 +36,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -144,8 +149,8 @@ std::string SaveAndReopen(Workbench& bench, const std::string& path) {
 }
 
 constexpr const char* kUsage =
-    "usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] [--insert DATE=AMOUNT[/INTEREST]]\n"
-    "                      [--delete ROW] [--save-reopen]... [--after OTHER.vnx]...\n"
+    "usage: schedule-check FILE.vnx [--answer no] [--odd-days DAYS] [--edit ROW:COLUMN=TEXT[+]]\n"
+    "                      [--insert DATE=AMOUNT[/INTEREST]] [--delete ROW] [--save-reopen]... [--after OTHER.vnx]...\n"
     "                      [--pdf-schedule OUT.pdf] [--pdf-summary OUT.pdf]\n"
     "                      [--html-schedule OUT.html] [--html-summary OUT.html]\n"
     "                      [--coupons OUT.pdf [--ready-to-cut] [--cut-lines]]\n"
@@ -155,6 +160,9 @@ constexpr const char* kUsage =
     "  (the payment of an interest-only row records the amount received, the difference to\n"
     "  principal; + keeps the remaining interest-only payments; a trailing ~ instead carries the\n"
     "  difference to the next scheduled interest payment)\n"
+    "  --odd-days DAYS: a new date of the first scheduled payment on a 360/360 schedule answers the\n"
+    "  first-payment dialog with DAYS new odd days; without it the dialog is answered as it opens,\n"
+    "  with the odd days the new date implies from the funding date.\n"
     "  --insert DATE=AMOUNT[/INTEREST]: a payment on DATE paying AMOUNT (the principal on a\n"
     "  fixed-principal loan) and, when given, INTEREST of its interest (less than is due is\n"
     "  confirmed), before the first payment due after DATE; --delete: payment ROW, answered Yes;\n"
@@ -169,6 +177,7 @@ int main(int argc, char** argv) {
   std::string path;
   std::vector<std::string> before;  // the loans opened first
   bool yes = true;
+  std::optional<int> oddDays;  // the first-payment dialog's answer
   // An edit, an insert, the payment number to delete, or a save and reopen.
   struct SaveReopen {};
   std::vector<std::variant<CellEditCommand, InsertCommand, int, SaveReopen>> steps;
@@ -180,6 +189,15 @@ int main(int argc, char** argv) {
       before.push_back(argv[++i]);
     } else if (arg == "--answer" && i + 1 < argc) {
       yes = std::string(argv[++i]) != "no";
+    } else if (arg == "--odd-days" && i + 1 < argc) {
+      const std::string days = argv[++i];
+      const bool negative = days.starts_with('-');
+      const std::string digits = days.substr(negative ? 1 : 0);
+      if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        path.clear();
+        break;
+      }
+      oddDays = std::stoi(days);
     } else if (arg == "--edit" && i + 1 < argc) {
       const std::optional<CellEditCommand> edit = ParseCellEditCommand(argv[++i]);
       if (!edit) {
@@ -260,14 +278,17 @@ int main(int argc, char** argv) {
   ScheduleEdit edit;
   for (const auto& step : steps) {
     std::string problem;
-    if (const auto* command = std::get_if<CellEditCommand>(&step))
-      problem = RunCellEditCommand(loan.bench, edit, *command);
-    else if (const auto* insert = std::get_if<InsertCommand>(&step))
+    if (const auto* command = std::get_if<CellEditCommand>(&step)) {
+      CellEditCommand answered = *command;
+      answered.firstPaymentOddDays = oddDays;
+      problem = RunCellEditCommand(loan.bench, edit, answered);
+    } else if (const auto* insert = std::get_if<InsertCommand>(&step)) {
       problem = RunInsertCommand(loan.bench, edit, *insert);
-    else if (const int* row = std::get_if<int>(&step))
+    } else if (const int* row = std::get_if<int>(&step)) {
       problem = RunDeleteCommand(loan.bench, edit, *row);
-    else
+    } else {
       problem = SaveAndReopen(loan.bench, folder.Path() + "/Data/saved.vnx");
+    }
     if (problem == kCellEditRefused) return Refused(loan.ui);
     if (!problem.empty()) {
       std::cerr << "schedule-check: " << problem << "\n";

@@ -758,11 +758,12 @@ TEST(ScheduleCheckTool, RefusedEditNamesItsMessage) {
 
 TEST(ScheduleCheckTool, MalformedStepIsAUsageError) {
   for (const char* step : {"--edit 4=700", "--edit 4:9=1", "--edit 0:3=1", "--edit x:3=1", "--edit 4:3",
-                           "--insert 04/15/2024", "--insert =100", "--delete x", "--delete"}) {
+                           "--insert 04/15/2024", "--insert =100", "--delete x", "--delete", "--odd-days 1.5",
+                           "--odd-days -", "--odd-days"}) {
     const CommandRun run = RunScheduleCheck(Fixture("E1.vnx") + " " + step, true);
     EXPECT_EQ(run.exitCode, 2) << step;
-    EXPECT_TRUE(run.out.starts_with("usage: schedule-check FILE.vnx [--answer no] [--edit ROW:COLUMN=TEXT[+]] "
-                                    "[--insert DATE=AMOUNT[/INTEREST]]\n"))
+    EXPECT_TRUE(run.out.starts_with("usage: schedule-check FILE.vnx [--answer no] [--odd-days DAYS] "
+                                    "[--edit ROW:COLUMN=TEXT[+]]\n"))
         << run.out;
   }
 }
@@ -871,7 +872,8 @@ TEST(ScheduleCheckTool, AnInterestOnlyAmountReceivedAddsUp) {
 // terms give; moving its first payment rebuilds the rows from that payment.
 TEST(ScheduleCheckTool, AConvertedLoanPaysItsCalculatedPaymentAfterItsFirstPaymentMoves) {
   const std::string loan = std::string(TESTS_FOLDER) + "/convert/fixtures/v8_semi_monthly_saved.expected.vnx";
-  const CommandRun run = RunScheduleCheck("'" + loan + "' --edit 1:1=01/17/2025", true);
+  // The dialog answered with no odd days: the first payment is the regular one.
+  const CommandRun run = RunScheduleCheck("'" + loan + "' --odd-days 0 --edit 1:1=01/17/2025", true);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   ExpectPrintedRowsAddUp(run.out, LoanCents(loan));
   const std::vector<std::string> lines = Split(run.out, "\r\n");

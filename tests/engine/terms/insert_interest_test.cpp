@@ -16,6 +16,7 @@ TEST(InsertInterestTest, AccruesOnTheLoansBasis) {
     int basis, frequency;
     double rate, expected;
     int periods;  // what a Canadian frequency leaves in PeriodsPerYear; 0 unchanged
+    int dueDay = 15;
   } cases[] = {
       {"1/1/2024", "2/1/2024", Basis365x365, FreqMonthly, 6, 509.59, 0},
       {"1/1/2024", "2/1/2024", Basis365x360, FreqMonthly, 6, 516.67, 0},
@@ -27,7 +28,13 @@ TEST(InsertInterestTest, AccruesOnTheLoansBasis) {
       {"1/1/2024", "2/1/2024", Basis365x365, FreqMonthly, 0, 0.00, 0},
       {"1/15/2024", "2/15/2024", Basis365x365, FreqMonthlyCdn, 6, 493.86, 12},  // any basis is 30-day months
       {"3/5/2024", "3/15/2024", Basis360x360, FreqMonthlyCdn, 6, 164.62, 12},
-      {"1/15/2024", "2/15/2024", Basis360x360, FreqWeeklyCdn, 6, 487.51, 52},
+      // Weekly periods are calendar days: 4 weeks and 3 days.
+      {"1/15/2024", "2/15/2024", Basis360x360, FreqWeeklyCdn, 6, 503.76, 52},
+      // Counted as every row is: from the 31st as the 30th, and to February's
+      // end as the due day of a loan due on the 29th.
+      {"1/31/2024", "2/10/2024", Basis360x360, FreqMonthly, 6, 166.67, 0, 31},
+      {"2/15/2027", "2/28/2027", Basis360x360, FreqMonthly, 6, 233.33, 0, 29},
+      {"2/15/2027", "2/28/2027", Basis360x360, FreqMonthly, 6, 250.00, 0, 30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " to " + c.date);
@@ -40,6 +47,7 @@ TEST(InsertInterestTest, AccruesOnTheLoansBasis) {
     in.basis = c.basis;
     in.frequency = c.frequency;
     in.periodsCode = FrequencyItems[c.frequency].periodsCode;
+    in.dueDay = c.dueDay;
     int periods = 0;
     EXPECT_DOUBLE_EQ(InsertedPaymentInterest(in, &periods), c.expected);
     EXPECT_EQ(periods, c.periods);

@@ -21,13 +21,19 @@ TEST(OddDays, TableOfFirstPeriods) {
       {12, Day(2024, 1, 1), Day(2024, 4, 1), 60},
       {12, Day(2024, 1, 15), Day(2024, 3, 1), 16},
       {12, Day(2024, 1, 1), Day(2024, 1, 21), -10},
-      // Month ends count as the 30th.
-      {12, Day(2024, 1, 31), Day(2024, 3, 31), 29},
-      {12, Day(2024, 1, 15), Day(2024, 2, 29), 15},
+      // Month ends count as the 30th, February's last day as the due day of
+      // a loan due on the 28th or 29th: the days every row is charged by.
+      {12, Day(2024, 1, 31), Day(2024, 3, 31), 30},
+      {12, Day(2024, 1, 15), Day(2024, 2, 29), 14},
+      {12, Day(2023, 1, 15), Day(2023, 2, 28), 13},
       {12, Day(2023, 1, 10), Day(2023, 3, 31), 50},
+      {12, Day(2023, 1, 29), Day(2023, 3, 1), 2},
+      // Two months less a day from a 30-day month.
+      {12, Day(2023, 4, 2), Day(2023, 6, 1), 29},
       {4, Day(2024, 1, 1), Day(2024, 5, 1), 30},
       {24, Day(2024, 3, 10), Day(2024, 3, 16), -9},
-      {24, Day(2024, 1, 20), Day(2024, 2, 16), 12},
+      {24, Day(2024, 1, 20), Day(2024, 2, 16), 11},
+      {24, Day(2023, 1, 1), Day(2023, 3, 15), 59},
       {24, Day(2024, 2, 20), Day(2024, 3, 16), 11},
       {24, Day(2024, 2, 20), Day(2024, 2, 29), -5},
       {26, Day(2024, 3, 1), Day(2024, 3, 20), 5},
@@ -37,6 +43,13 @@ TEST(OddDays, TableOfFirstPeriods) {
     EXPECT_EQ(OddDaysBetween(c.contract, c.first, c.periodsCode), c.oddDays)
         << c.periodsCode << " " << Date64Format("%yyyy-%mm-%dd", c.contract) << " "
         << Date64Format("%yyyy-%mm-%dd", c.first);
+}
+
+// A first payment moved to February's end on a loan due on the 31st keeps
+// that due day: February's end is its 30th, not the 28th of a loan due then.
+TEST(OddDays, AMovedFirstPaymentKeepsTheLoansDueDay) {
+  EXPECT_EQ(OddDaysBetween(Day(2023, 1, 31), Day(2023, 2, 28), 12, 31), 0);
+  EXPECT_EQ(OddDaysBetween(Day(2023, 1, 31), Day(2023, 2, 28), 12), -2);
 }
 
 // Whatever the button computes for a first payment after the contract date is
