@@ -1,5 +1,7 @@
 #include "first_period.h"
 
+#include <algorithm>
+
 #include "canadian_solver.h"
 #include "colours.h"
 #include "date_text.h"
@@ -17,12 +19,18 @@ namespace {
 
 Date64 FormDate(const Form& form, GadgetId field) { return TextToDate(form.Text(field), UserDateMask); }
 
+// The first payment the rows were calculated from, or the form's when that
+// is unknown.
+Date64 CalculatedFirstPayment(const Workbench& bench) {
+  const std::string& calculated = bench.engine.state.CalcFirstPaymentText;
+  const Date64 first = textkit::Trim(calculated).empty() ? Date64Invalid : TextToDate(calculated, UserDateMask);
+  return first > 0 ? first : FormDate(bench.form, GadgetFirstPaymentDate);
+}
+
 }  // namespace
 
 int ScheduleDueDay(const Workbench& bench) {
-  const std::string& calculated = bench.engine.state.CalcFirstPaymentText;
-  Date64 first = textkit::Trim(calculated).empty() ? Date64Invalid : TextToDate(calculated, UserDateMask);
-  if (first <= 0) first = FormDate(bench.form, GadgetFirstPaymentDate);
+  const Date64 first = CalculatedFirstPayment(bench);
   return first > 0 ? Date64Day(first) : 1;
 }
 
@@ -38,21 +46,42 @@ int OddDaysImplied(const Workbench& bench, Date64 firstPayment) {
   return OddDaysBetween(funded, firstPayment, SelectedPeriodsCode(bench.form), ScheduleDueDay(bench));
 }
 
+int64_t DaysBeforeRegularStart(const Workbench& bench, const DayCount360& count, bool fromFunding, Date64 previous) {
+  const Date64 first = CalculatedFirstPayment(bench);
+  if (first <= 0) return 0;
+  const int64_t before = count.Number(first) - count.periodDays - count.Number(previous);
+  return fromFunding ? before : std::max<int64_t>(before, 0);
+}
+
+double InsertedFirstPeriodInterest(const Workbench& bench, double balance, double ratePercent, bool fromFunding,
+                                   Date64 previous, Date64 due) {
+  const Accrual360 accrual = ScheduleAccrual(bench, ratePercent);
+  return Accrue360Days(accrual, balance,
+                       accrual.count.Days(previous, due) -
+                           DaysBeforeRegularStart(bench, accrual.count, fromFunding, previous));
+}
+
 FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays, double balance, double ratePercent,
-                                            Date64 previous, Date64 due) {
+                                            bool fromFunding, Date64 previous, Date64 due) {
   const Form& form = bench.form;
   const bool canadian = IsCanadian(form.State(GadgetFrequency));
   const int paymentsPerYear = PaymentsPerYear(SelectedPeriodsCode(form));
   const Accrual360 accrual = ScheduleAccrual(bench, ratePercent);
-  const auto oddInterest = [&](int days) {
-    return OddDaysInterest(balance, days, ratePercent / 100, canadian,
-                           CanadianPeriodicRate(ratePercent, paymentsPerYear), paymentsPerYear);
-  };
-  const Date64 first = FormDate(form, GadgetFirstPaymentDate);
-  if (previous == FormDate(form, GadgetContractDate) && due == first)
-    return {CentsHalfAway(balance * accrual.periodicRate), oddInterest(oddDays)};
-  return {CentsHalfAway(Accrue360(accrual, balance, previous, due)),
-          oddInterest(oddDays - OddDaysImplied(bench, first))};
+  const DayCount360& count = accrual.count;
+  // The days the form's first payment date moved from the one the rows were
+  // calculated from: its own span runs over them, and the odd days the form
+  // gives for the new date count them too, so the span gives them up.
+  const Date64 formFirst = FormDate(form, GadgetFirstPaymentDate);
+  const Date64 calculatedFirst = CalculatedFirstPayment(bench);
+  const int64_t moved = formFirst > 0 && calculatedFirst > 0 ? count.Days(calculatedFirst, formFirst) : 0;
+  const int64_t days = count.Days(previous, due) - DaysBeforeRegularStart(bench, count, fromFunding, previous) - moved;
+  const double own = days >= 0 ? Accrue360Days(accrual, balance, days) : -Accrue360Days(accrual, balance, -days);
+  // The odd days run on the amount funded, whatever was paid before the
+  // first scheduled payment: they are paid on top of its regular payment,
+  // which stays the same in whatever order the payments before it came.
+  const double odd = OddDaysInterest(AmountOf(form, GadgetLoanAmount), oddDays, ratePercent / 100, canadian,
+                                     CanadianPeriodicRate(ratePercent, paymentsPerYear), paymentsPerYear);
+  return {CentsHalfAway(own), odd};
 }
 
 void ShowFirstPeriod(Workbench& bench, const std::string& firstPaymentText, int oddDays) {

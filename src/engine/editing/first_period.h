@@ -1,19 +1,24 @@
 #pragma once
 // The first period of an edited schedule on the 360/360 basis: from the
-// funding date to the first scheduled payment. The form's first payment date
-// and odd days describe it together: it is charged one period and the odd
-// days, as the calculation charges the first payment. Every row in it is
-// charged its own days as any row is (a payment inserted before the first
-// scheduled one included), and the first scheduled payment also the odd days
-// the form gives beyond those its date implies from the funding date: none
-// when they agree, as they do when the first-payment dialog is answered as it
-// opens, or the days the user gave of his own. So the odd days stay with the
-// first scheduled payment whatever is inserted before it, and no day is
-// charged twice or never.
+// funding date to the first scheduled payment. It is charged one period up to
+// the first payment date from the period's regular start, one period before
+// the first payment the rows were calculated from, and the odd days the form
+// gives (negative ones credited), as the calculation charges the first
+// payment. The odd days are the first scheduled payment's whatever is
+// inserted before it, as the first-payment dialog tells the user, on the
+// amount funded, and paid on top of its regular payment; a payment inserted
+// before it is charged its own days from the regular start on. The start
+// stays where the calculation put it when the first payment moves: the odd
+// days the form then gives count the days it moved by, which its own span
+// gives up. So no recalculation moves the odd days to another row, a first
+// payment moved changes nothing before it, the steps give the same rows in
+// either order, and no day is charged twice or never.
+#include <cstdint>
 #include <string>
 
 #include "accrual_360.h"
 #include "date64.h"
+#include "day_count_360.h"
 #include "workbench.h"
 
 // The day the loan's payments are due on: the day of the first payment its
@@ -29,6 +34,19 @@ Accrual360 ScheduleAccrual(const Workbench& bench, double ratePercent);
 // date cannot be read.
 int OddDaysImplied(const Workbench& bench, Date64 firstPayment);
 
+// The days of the span from `previous` to a date that a row of the first
+// period is not charged: those before the period's regular start, which are
+// the odd days'. Negative
+// odd days put the regular start before the funding date: the schedule's
+// first row (`fromFunding`) is then charged the days between the two as well,
+// which the odd days credit back.
+int64_t DaysBeforeRegularStart(const Workbench& bench, const DayCount360& count, bool fromFunding, Date64 previous);
+
+// Unrounded interest of a payment inserted before the first scheduled one,
+// on `balance` at `ratePercent` from `previous` to `due`.
+double InsertedFirstPeriodInterest(const Workbench& bench, double balance, double ratePercent, bool fromFunding,
+                                   Date64 previous, Date64 due);
+
 // The interest of the first scheduled payment in two parts, each to the cent:
 // the regular payment stands for the first, and the first payment pays the
 // second on top of it.
@@ -38,13 +56,14 @@ struct FirstPaymentInterest {
 };
 
 // The first scheduled payment due on `due`, accruing on `balance` at
-// `ratePercent` from `previous` (the funding date, or the date through which
-// a payment inserted before it paid interest), with `oddDays` as the form
-// gives them. Due on the form's first payment date right after the funding
-// date, it is charged one period and the odd days as the calculation charges
-// them, to the last bit.
+// `ratePercent` from `previous` (the funding date when it is the schedule's
+// first row, `fromFunding`, else the date through which a payment inserted
+// before it paid interest), with `oddDays` as the form gives them for its
+// first payment date. Due on the date its rows were calculated from, right
+// after the funding date, it is charged one period and the odd days as the
+// calculation charges them, to the last bit.
 FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays, double balance, double ratePercent,
-                                            Date64 previous, Date64 due);
+                                            bool fromFunding, Date64 previous, Date64 due);
 
 // Writes the form's first payment date and odd days, each blue where it
 // differs from the one the schedule was calculated from.

@@ -45,9 +45,10 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   // payment stays what it was, whatever the row's new date or rate.
   const int regularBefore = RegularPaymentsBefore(s.ScheduleGrid, row);
   const bool inserted = IsInsertedRow(cells);
-  // A payment inserted before the first scheduled one is the user's own: its
-  // amount is never the scheduled payment's.
-  const bool insertedFirst = row == 0 && inserted;
+  // The first scheduled payment pays the loan's payment and its odd days,
+  // whatever was inserted before it; an inserted payment is the user's own:
+  // its amount is never the scheduled payment's.
+  const bool firstScheduled = !inserted && regularBefore == 0;
   const bool interestOnly = IsInterestOnlyPayment(inserted, regularBefore, s.InterestOnlyCount);
   const PaymentKind kind = KindOfPayment(inserted, interestOnly);
   const RecordedPayment recorded = RecordedOf(cells);
@@ -58,7 +59,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   if (canadian) s.PeriodsPerYear = PaymentsPerYear(periodsCode);
   // The loan's first scheduled payment carries the odd days, whatever was
   // inserted before it.
-  const bool carriesOddDays = !s.ExactDays && !inserted && regularBefore == 0 && s.InterestFreeCount <= 0;
+  const bool carriesOddDays = !s.ExactDays && firstScheduled && s.InterestFreeCount <= 0;
 
   // 2. Interest.
   const bool interestFree = InInterestFreePeriod(regularBefore, s.InterestFreeCount);
@@ -71,9 +72,12 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
                                  form.State(GadgetInterestBasis) == Basis365x360);
   } else if (carriesOddDays) {
     if (OddDaysBeyondPeriod(s.OddDays, periodsCode)) return RowReaccrual::OddDaysBeyondPeriod;
-    const FirstPaymentInterest first = FirstScheduledInterest(bench, s.OddDays, balance, ratePercent, previous, due);
+    const FirstPaymentInterest first =
+        FirstScheduledInterest(bench, s.OddDays, balance, ratePercent, row == 0, previous, due);
     interest = first.days;
     odd = first.odd;
+  } else if (inserted && regularBefore == 0 && s.InterestFreeCount <= 0) {
+    interest = InsertedFirstPeriodInterest(bench, balance, ratePercent, row == 0, previous, due);
   } else {
     interest = Accrue360(ScheduleAccrual(bench, ratePercent), balance, previous, due);
   }
@@ -113,12 +117,12 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     principal = std::min(payment - interest, balance);
     payment = principal + interest;
   } else if (s.FixedPrincipal && editColumn != 3) {
-    principal = row == 0 && !insertedFirst && editColumn != 5 ? AmountOf(form, GadgetPeriodicPayment)
-                                                              : CellNumber(cells[ColPrincipal]);
+    principal = firstScheduled && editColumn != 5 ? AmountOf(form, GadgetPeriodicPayment)
+                                                  : CellNumber(cells[ColPrincipal]);
     principal = std::min(principal, balance);
     payment = principal + interest + escrows;
   } else {
-    if (row == 0 && !insertedFirst && editColumn != 3) {
+    if (firstScheduled && editColumn != 3) {
       payment = AmountOf(form, GadgetPeriodicPayment) + odd;
       if (interest > payment) {
         const int answer = AskOverPleaseWait(

@@ -330,9 +330,11 @@ class Recalculation {
       interest = ExactDaysInterest(s_.Principal, s_.AnnualRate, days, days365x360_);
     } else if (carriesOddDays) {
       const FirstPaymentInterest first =
-          FirstScheduledInterest(bench_, s_.OddDays, s_.Principal, rate_, previous_, s_.WorkDate);
+          FirstScheduledInterest(bench_, s_.OddDays, s_.Principal, rate_, r == 0, previous_, s_.WorkDate);
       interest = first.days;
       odd = first.odd;
+    } else if (inserted && regularBefore == 0 && s_.InterestFreeCount <= 0) {
+      interest = InsertedFirstPeriodInterest(bench_, s_.Principal, rate_, r == 0, previous_, s_.WorkDate);
     } else {
       interest = Accrue360(ScheduleAccrual(bench_, rate_), s_.Principal, previous_, s_.WorkDate);
     }

@@ -19,12 +19,16 @@ double ExactDaysInterest(double balance, double annualRate, double days, bool ba
                       : balance * annualRate / 365 * days;
 }
 
+double OddDaysAccrual(double balance, int oddDays, double annualRate, bool canadian, double canadianPeriodRate,
+                      int paymentsPerYear) {
+  if (oddDays == 0) return 0;
+  return canadian ? balance * canadianPeriodRate / CanadianPeriodDays(paymentsPerYear) * oddDays
+                  : balance * annualRate / 360 * oddDays;
+}
+
 double OddDaysInterest(double balance, int oddDays, double annualRate, bool canadian,
                        double canadianPeriodRate, int paymentsPerYear) {
-  if (oddDays == 0) return 0;
-  return CentsHalfAway(canadian ? balance * canadianPeriodRate /
-                                      CanadianPeriodDays(paymentsPerYear) * oddDays
-                                : balance * annualRate / 360 * oddDays);
+  return CentsHalfAway(OddDaysAccrual(balance, oddDays, annualRate, canadian, canadianPeriodRate, paymentsPerYear));
 }
 
 namespace {

@@ -18,10 +18,14 @@
 // a 365-day year, or on the 365/360 basis at the rate of a 360-day year.
 double ExactDaysInterest(double balance, double annualRate, double days, bool basis365x360);
 
-// Interest of the `oddDays` days before the first period, rounded to cents; 0
+// Unrounded interest of the `oddDays` days before the first period; 0
 // without odd days. On a 360-day year at `annualRate`, or for a Canadian loan
 // at `canadianPeriodRate` (one period's compounded rate) spread over the days
 // of a period of a loan paid `paymentsPerYear` times a year.
+double OddDaysAccrual(double balance, int oddDays, double annualRate, bool canadian, double canadianPeriodRate,
+                      int paymentsPerYear);
+
+// The same rounded to cents.
 double OddDaysInterest(double balance, int oddDays, double annualRate, bool canadian,
                        double canadianPeriodRate, int paymentsPerYear);
 

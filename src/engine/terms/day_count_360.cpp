@@ -25,9 +25,8 @@ int PeriodDays360(int periodsCode) {
   }
 }
 
-int64_t DayCount360::Days(Date64 from, Date64 to) const {
-  if (calendarDays) return Date64WholeDays(from, to);
-  return DayNumber360(to, dueDay) - DayNumber360(from, dueDay);
+int64_t DayCount360::Number(Date64 date) const {
+  return calendarDays ? Date64WholeDays(0, date) : DayNumber360(date, dueDay);
 }
 
 DayCount360 DayCount360Of(int periodsCode, int dueDay) {

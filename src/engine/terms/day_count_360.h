@@ -27,8 +27,13 @@ struct DayCount360 {
   int dueDay = 30;            // the day of the 30-day calendar February's last day may stand for
   int periodDays = 30;        // the days of one period
 
+  // The date's day number on the loan's count: on the 30-day-month calendar,
+  // or the calendar day of a weekly-type loan. The days between two dates
+  // are the difference of their numbers.
+  int64_t Number(Date64 date) const;
+
   // The days from `from` to `to`; negative when `to` is the earlier.
-  int64_t Days(Date64 from, Date64 to) const;
+  int64_t Days(Date64 from, Date64 to) const { return Number(to) - Number(from); }
 };
 
 // How a loan with `periodsCode` due on `dueDay` (the day of the first

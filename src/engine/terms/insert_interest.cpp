@@ -14,7 +14,8 @@ double InsertedPaymentInterest(const InsertAccrual& in, int* periodsPerYear) {
   if (in.basis == Basis360x360 || canadian) {
     if (canadian && periodsPerYear) *periodsPerYear = PaymentsPerYear(in.periodsCode);
     const Date64 date = TextToDate(in.dateText, UserDateMask);
-    accrued = Accrue360(Accrual360Of(in.ratePercent, canadian, in.periodsCode, in.dueDay), in.balance, in.start, date);
+    const Accrual360 accrual = Accrual360Of(in.ratePercent, canadian, in.periodsCode, in.dueDay);
+    accrued = Accrue360Days(accrual, in.balance, accrual.count.Days(in.start, date) - in.daysBeforeRegularStart);
   } else {
     const int64_t days =
         DateDiff(in.startText, UserDateMask, in.dateText, UserDateMask, nullptr, DateUnitDays);

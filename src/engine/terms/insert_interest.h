@@ -2,6 +2,7 @@
 // The interest an extra payment pays when it is put between two scheduled
 // ones: what accrues on the balance from the previous payment (or the
 // funding date) to the new date, at the typed rate on the loan's basis.
+#include <cstdint>
 #include <string>
 
 #include "date64.h"
@@ -16,6 +17,10 @@ struct InsertAccrual {
   int frequency = 0;       // PaymentFrequency index; above 9 Canadian
   int periodsCode = 12;    // the frequency's PeriodsCode (260 and 520 for 26 and 52)
   int dueDay = 1;          // the day the loan's payments are due on
+  // On 30-day months, the days from `start` that are the first scheduled
+  // payment's odd days, not this payment's (negative: days before `start`
+  // that are this payment's too).
+  int64_t daysBeforeRegularStart = 0;
 };
 
 // Accrued interest rounded to the cent (0 for a rate of 0 or below): on the

@@ -12,8 +12,10 @@
 // calendar days. A span is charged one period's interest for each whole
 // period and the daily rate for the days left: a 360-day year's, or a
 // Canadian period's spread over its days. The first scheduled payment is
-// also charged the odd days the loan gives beyond those its first payment
-// date implies (none once the first-payment dialog was answered as it opens).
+// also charged the odd days on the amount funded: those before the first
+// period's regular start, one period before the first payment the loan was
+// calculated with, and those its date moved by; a payment inserted before it
+// accrues from that start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,7 +105,8 @@ struct Terms {
     return 360LL * c.y + 30LL * (c.m - 1) + day;
   }
   // Exact days, and the weekly kinds' on 30-day months, are calendar days.
-  long long Days(int from, int to) const { return basis != 0 || weekly ? to - from : Number(to) - Number(from); }
+  long long Counted(int date) const { return basis != 0 || weekly ? date : Number(date); }
+  long long Days(int from, int to) const { return Counted(to) - Counted(from); }
   // The odd days of the first period: those the loan gives beyond what its
   // first payment date implies. Only 30-day months have them.
   int OddDaysBeyondDates() const {
@@ -269,6 +272,21 @@ class Sequence {
 
 // What is wrong with the printed rows' interest; "" when nothing.
 std::string AccrualFault(const Terms& t, const Sequence& sequence, const std::string& out) {
+  // The first period: from its regular start, one period before the first
+  // payment the loan was calculated with, which the rows before the first
+  // scheduled payment accrue from, to that payment's date wherever it moved,
+  // and the odd days, all of them the first scheduled payment's, on the
+  // amount funded: those its date implies and those given beyond them. The
+  // days its date moved by are odd days too, not its own.
+  size_t firstScheduled = 0;
+  while (firstScheduled + 1 < PrintedRows(out) && sequence.Inserted(firstScheduled)) ++firstScheduled;
+  const int firstPayment = sequence.Through(firstScheduled, out);
+  const long long regularStart = t.Counted(t.firstPayment) - t.periodDays;
+  const long long moved = t.Days(t.firstPayment, firstPayment);
+  const bool oddDays = t.basis == 0 && t.interestFree == 0;
+  const long long formOddDays =
+      oddDays ? sequence.OddDaysBeyondDates() + t.Days(t.funded, firstPayment) - t.periodDays : 0;
+  const double funded = static_cast<double>(t.loanCents) / 100;
   int regular = 0;
   for (size_t r = 0; r < PrintedRows(out); ++r) {
     const std::vector<std::string> row = PrintedRow(out, r + 1);
@@ -285,11 +303,15 @@ std::string AccrualFault(const Terms& t, const Sequence& sequence, const std::st
     const int from = r == 0 ? t.funded : sequence.Through(r - 1, out);
     const int to = sequence.Through(r, out);
     const double rate = std::stod(row[1]);
+    long long days = t.Days(from, to);
+    if (oddDays && r <= firstScheduled)
+      days = t.Counted(to) - (r == 0 ? regularStart : std::max(t.Counted(from), regularStart)) -
+             (first ? moved : 0);
     // The first payment's period and its odd days are each rounded to the
     // cent, as the calculation charges them.
-    const long long odd = first ? sequence.OddDaysBeyondDates() : 0;
-    const double interest = Interest(t, balance, rate, t.Days(from, to)) +
-                            (odd < 0 ? -Interest(t, balance, rate, -odd) : Interest(t, balance, rate, odd));
+    const long long odd = first ? formOddDays : 0;
+    const double interest = (days < 0 ? -Interest(t, balance, rate, -days) : Interest(t, balance, rate, days)) +
+                            (odd < 0 ? -Interest(t, funded, rate, -odd) : Interest(t, funded, rate, odd));
     if (std::fabs(interest * 100 - static_cast<double>(shown)) > (first && t.basis == 0 ? 1.0 : 0.5) + 1e-6)
       return "payment " + std::to_string(r + 1) + " (" + row[0] + ") charges " + row[3] + " from " + DateText(from) +
              " to " + DateText(to) + (odd != 0 ? " and " + std::to_string(odd) + " odd days" : "") + " on " +

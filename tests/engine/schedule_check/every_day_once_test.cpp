@@ -122,9 +122,9 @@ TEST(EveryDayOnce, ARecalculationThatChangesNothingChangesNoFigure) {
 }
 
 // A payment inserted before the first one of a loan with 15 odd days charges
-// its 19 days from the funding date; the first payment its 11 days and the
-// odd days, on the balance after the insert, however the insert is
-// recalculated.
+// its 19 days from the funding date; the first payment its 11 days, on the
+// balance after the insert, and the odd days, on the amount funded, however
+// the insert is recalculated.
 TEST(EveryDayOnce, TheOddDaysStayWithTheFirstScheduledPayment) {
   for (const char* steps : {"--insert 01/20/2024=500", "--insert 01/20/2024=500 --edit 1:2=0 --edit 1:2=6"}) {
     SCOPED_TRACE(steps);
@@ -133,8 +133,8 @@ TEST(EveryDayOnce, TheOddDaysStayWithTheFirstScheduledPayment) {
     EXPECT_EQ(PrintedRow(run.out, 1),
               (std::vector<std::string>{"01/20/2024", "6.0000", "500.00", "316.67", "183.33", "0.00", "0.00",
                                         "99,816.67"}));
-    // 183.00 for 11 days and 249.54 for 15.
-    EXPECT_EQ(PrintedRow(run.out, 2)[3], "432.54");
+    // 183.00 for 11 days and 250.00 for 15.
+    EXPECT_EQ(PrintedRow(run.out, 2)[3], "433.00");
   }
 }
 
@@ -162,6 +162,56 @@ TEST(EveryDayOnce, AMovedFirstPaymentChargesEveryDayOnce) {
       ASSERT_EQ(run.exitCode, 0) << run.out;
       ExpectCharged(run.out, {{1, c.first}, {2, c.second}});
     }
+  }
+}
+
+// Funded on 12/17/2023 with the 14 odd days its first payment on 02/01/2024
+// implies: a payment inserted before the first is charged its days from the
+// first period's regular start on 01/01/2024, none of the odd days, which the
+// first scheduled payment pays on the amount funded; one inserted among the
+// odd days is charged none. A first payment moved after a payment inserted
+// before it, or before one is inserted, is charged alike, saved between or not.
+TEST(EveryDayOnce, ImpliedOddDaysStayWithTheFirstScheduledPayment) {
+  const Scratch scratch;
+  const std::string loan = scratch.E1With("implied.vnx", {{"lndt", "2023-12-17"}, {"oddy", "14"}});
+  const struct {
+    const char* steps;
+    std::vector<std::string> inserted;
+    const char* first;
+  } cases[] = {
+      // 19 days on 100,000.00; 11 days on 99,816.67, 183.00, and 14 odd days, 233.33.
+      {"--insert 01/20/2024=500",
+       {"01/20/2024", "6.0000", "500.00", "316.67", "183.33", "0.00", "0.00", "99,816.67"},
+       "416.33"},
+      // A month on 99,500.00, 497.50, and the odd days.
+      {"--insert 12/20/2023=500",
+       {"12/20/2023", "6.0000", "500.00", "0.00", "500.00", "0.00", "0.00", "99,500.00"},
+       "730.83"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps);
+    for (const std::string& steps : {std::string(c.steps), std::string(c.steps) + " --save-reopen --edit 1:2=6"}) {
+      const CommandRun run = RunLoan(loan, steps);
+      ASSERT_EQ(run.exitCode, 0) << run.out;
+      EXPECT_EQ(PrintedRow(run.out, 1), c.inserted);
+      EXPECT_EQ(PrintedRow(run.out, 2)[3], c.first);
+    }
+  }
+  // 11 days on 99,816.67, 183.00, and the 23 odd days the dialog opens
+  // with for 02/10/2024, 383.33, on top of the regular payment too.
+  const std::vector<std::vector<std::string>> orders = {
+      {"--insert 01/20/2024=500", "--edit 2:1=02/10/2024"},
+      {"--edit 1:1=02/10/2024", "--insert 01/20/2024=500"},
+      {"--insert 01/20/2024=500", "--save-reopen", "--edit 2:1=02/10/2024", "--save-reopen"},
+  };
+  for (const auto& steps : orders) {
+    SCOPED_TRACE(Joined(steps));
+    const CommandRun run = RunLoan(loan, Joined(steps));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(PrintedRow(run.out, 1)[3], "316.67");
+    EXPECT_EQ(PrintedRow(run.out, 2),
+              (std::vector<std::string>{"02/10/2024", "6.0000", "982.88", "566.33", "416.55", "0.00", "0.00",
+                                        "99,400.12"}));
   }
 }
 

@@ -1,6 +1,7 @@
 // A payment inserted before the first scheduled one of a loan with odd days
-// charges its own days from the funding date; the first scheduled payment
-// keeps the odd days' interest, however the rows are recomputed.
+// charges its own days from the first period's regular start; the first
+// scheduled payment keeps the odd days' interest, on the amount funded,
+// however the rows are recomputed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +13,9 @@
 namespace {
 
 // 1,000.00 paid on 01/20/2024, 60.00 of it interest, then its rate set to
-// 1 %: it charges its 19 days from the funding date, and the payment due
-// 02/01/2024 its 11 days and the loan's 10 odd days. Recomputed from the
+// 1 %: it charges its 19 days from the funding date, the period's regular
+// start, and the payment due 02/01/2024 its 11 days and the loan's 10 odd
+// days. Recomputed from the
 // first payment when a payment inserted before it is deleted, with a save
 // after every step or without, no row changes.
 TEST(InsertedFirstPayment, TheOddDaysStayWithTheFirstScheduledPayment) {
@@ -23,16 +25,17 @@ TEST(InsertedFirstPayment, TheOddDaysStayWithTheFirstScheduledPayment) {
     const char* paidFirst;  // the interest of the first scheduled payment with 60.00 paid before it
     std::vector<std::string> inserted, first;  // the two rows after the rate is set to 1 %
   } cases[] = {
-      // 11 + 10 days at 6 % / 360 on 99,060.00, and the 256.67 left unpaid of 19 days' 316.67.
+      // 11 days at 6 % / 360 on 99,060.00, 181.61, 10 days on 100,000.00, 166.67, and the
+      // 256.67 left unpaid of 19 days' 316.67.
       {scratch.FixtureWith("E1.vnx", "monthly_odd_days.vnx", {{"oddy", "10"}}),
-       "603.38",
+       "604.95",
        {"01/20/2024", "1.0000", "1,000.00", "52.78", "947.22", "0.00", "0.00", "99,052.78"},
-       {"02/01/2024", "6.0000", "766.22", "346.69", "419.53", "0.00", "0.00", "98,633.25"}},
+       {"02/01/2024", "6.0000", "766.22", "348.27", "417.95", "0.00", "0.00", "98,634.83"}},
       // Canadian: a 30th of the month's compounded rate a day.
       {Fixture("E7_odd_days.vnx"),
-       "595.23",
+       "596.78",
        {"01/20/2024", "1.0000", "1,000.00", "52.67", "947.33", "0.00", "0.00", "99,052.67"},
-       {"02/01/2024", "6.0000", "804.43", "342.43", "462.00", "0.00", "0.00", "98,590.67"}},
+       {"02/01/2024", "6.0000", "804.43", "343.99", "460.44", "0.00", "0.00", "98,592.23"}},
   };
   const std::string paid = "--insert 01/20/2024=1,000.00/60.00";
   const std::vector<std::string> steps = {paid, "--edit 1:2=1"};
