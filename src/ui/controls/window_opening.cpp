@@ -1,10 +1,13 @@
 #include "window_opening.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,6 +19,7 @@
 namespace {
 
 constexpr const char* kPlacerName = "vantorelPlaceAsShown";
+constexpr const char* kOwnDialogsWatchName = "vantorelOwnDialogsCentred";
 
 // Works out a window's place once more as it first shows, when the layout has
 // given it its final size, and again when the window system first shows it on
@@ -103,6 +107,41 @@ void CreateOwnedBy(QWidget& window, QWidget* owner) {
   window.windowHandle()->setTransientParent(ownerWindow->windowHandle());
 }
 
+// Centres the dialogs a dialog of the toolkit's own opens from its controls
+// on the window they belong to. The toolkit places such a dialog by a guess
+// at its frame as it shows, and says so by leaving it unmoved: once it has
+// shown, it is centred by the one opening every time it shows; a dialog
+// placed by its opener is left where that put it.
+class OwnDialogsCentred : public QObject {
+ public:
+  explicit OwnDialogsCentred(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+    setObjectName(kOwnDialogsWatchName);
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShowToParent) return false;
+    auto* shown = qobject_cast<QDialog*>(watched);
+    if (!shown || shown == &dialog_ || !shown->isWindow() || !Within(*shown)) return false;
+    if (shown->testAttribute(Qt::WA_Moved) && !shown->property(kCentredOwn).toBool()) return false;
+    shown->setProperty(kCentredOwn, true);
+    OpenCentredOn(*shown, shown->parentWidget());
+    return false;
+  }
+
+ private:
+  static constexpr const char* kCentredOwn = "vantorelCentredAsTheToolkitsOwn";
+
+  // Whether `shown` was opened from `dialog_` or from a dialog opened from it.
+  bool Within(const QWidget& shown) const {
+    for (const QWidget* up = shown.parentWidget(); up; up = up->parentWidget())
+      if (up == &dialog_) return true;
+    return false;
+  }
+
+  QDialog& dialog_;
+};
+
 QRect ScreenAreaOf(const QWidget& window) {
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(QPoint(), window.size());
@@ -139,6 +178,11 @@ void OpenCentredOver(QWidget& window, const QWidget* over) {
     }
     MoveFrameTo(window, frame.topLeft(), margins);
   });
+}
+
+void OpenToolkitDialogCentredOn(QDialog& dialog, QWidget* owner) {
+  OpenCentredOn(dialog, owner);
+  if (!dialog.findChild<QObject*>(kOwnDialogsWatchName, Qt::FindDirectChildrenOnly)) new OwnDialogsCentred(dialog);
 }
 
 void OpenAt(QWidget& window, QPoint topLeft, QWidget* owner) {

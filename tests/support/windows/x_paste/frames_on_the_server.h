@@ -1,0 +1,102 @@
+#pragma once
+// Where a window's frame is, as the X server has it: the client window's place
+// on the root window (xwininfo) less the frame the window manager put round it
+// (_NET_FRAME_EXTENTS). The toolkit's own idea of it is what is under test.
+// A window is moved from outside, and waited for at its place, there too.
+#include <QMargins>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace frames_on_the_server {
+
+inline QString Output(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(20000)) return {};
+  return QString::fromLatin1(process.readAllStandardOutput());
+}
+
+inline int Field(const QString& text, const QString& name) {
+  const QRegularExpressionMatch match = QRegularExpression(name + R"(:\s*(-?\d+))").match(text);
+  return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The frame of `window`'s client window; none before the window manager has framed it.
+inline std::optional<QRect> Frame(const QWidget& window) {
+  const QString id = QString::number(window.winId());
+  const QString extents = Output("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
+  const QRegularExpressionMatch sides =
+      QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(extents);
+  if (!sides.hasMatch()) return std::nullopt;
+  const QMargins frame(sides.captured(1).toInt(), sides.captured(3).toInt(), sides.captured(2).toInt(),
+                       sides.captured(4).toInt());
+  const QString info = Output("xwininfo", {"-id", id});
+  const QRect client(Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"), Field(info, "Width"),
+                     Field(info, "Height"));
+  return client.marginsAdded(frame);
+}
+
+inline QString Text(const std::optional<QRect>& frame) {
+  if (!frame) return "no frame";
+  return QString("%1,%2 %3x%4").arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height());
+}
+
+// Generous: the window manager and the server answer late on a busy machine.
+constexpr int kDeadline = 30000;
+
+// Whether `frame` is `expected` within a pixel: a centre halfway between two
+// pixels may go either way.
+inline bool Near(const QRect& frame, const QRect& expected) {
+  return frame.size() == expected.size() && std::abs(frame.x() - expected.x()) <= 1 &&
+         std::abs(frame.y() - expected.y()) <= 1;
+}
+
+// Waits until the server has `window`'s frame at `expected` (computed from
+// the frame as it then is); fails naming where it is otherwise.
+template <typename Expected>
+void ExpectFrameComesTo(const QWidget& window, Expected expected) {
+  std::optional<QRect> frame;
+  const bool came = QTest::qWaitFor(
+      [&] {
+        frame = Frame(window);
+        return frame && Near(*frame, expected(*frame));
+      },
+      kDeadline);
+  EXPECT_TRUE(came) << window.windowTitle().toStdString() << ": frame " << Text(frame).toStdString()
+                    << ", expected " << (frame ? Text(expected(*frame)).toStdString() : std::string("a frame"));
+}
+
+// `window` moved and sized from outside, as the user does with the window
+// manager, until the toolkit has heard of it: the frame's place and the
+// client's size in the server's pixels.
+inline void MoveFromOutside(QWidget& window, QPoint to, QSize size) {
+  const std::optional<QRect> before = Frame(window);
+  const QString id = QString::number(window.winId());
+  QProcess::execute("xdotool", {"windowmove", id, QString::number(to.x()), QString::number(to.y()), "windowsize", id,
+                                QString::number(size.width()), QString::number(size.height())});
+  std::optional<QRect> frame;
+  const bool heard = QTest::qWaitFor(
+      [&] {
+        frame = Frame(window);
+        const QSize pixels = (QSizeF(window.size()) * window.devicePixelRatio()).toSize();
+        return frame && (!before || frame->topLeft() != before->topLeft()) && pixels == size;
+      },
+      kDeadline);
+  ASSERT_TRUE(heard) << window.windowTitle().toStdString() << " is at " << Text(frame).toStdString()
+                     << " on the server, " << Text(window.frameGeometry()).toStdString() << " to the toolkit";
+}
+
+}  // namespace frames_on_the_server
