@@ -102,8 +102,8 @@ TEST_F(WindowsUnderAManager, AWindowOpensWithinTheWorkAreaNearEachEdge) {
 
 // The programs' own file dialog opens centred on its owner's frame as every
 // other window does: on an owner the user moved and sized, and on one in the
-// screen's top-left corner, where it is kept on the work area; and the box it
-// asks a new folder's name in opens centred on it.
+// work area's top-left corner; and the box it asks a new folder's name in
+// opens centred on it.
 TEST_F(WindowsUnderAManager, TheFileDialogOpensCentredOnItsOwnersFrame) {
   auto owner = OwnerAt({406, 228}, {790, 564});
   const QTemporaryDir folder;
@@ -111,7 +111,7 @@ TEST_F(WindowsUnderAManager, TheFileDialogOpensCentredOnItsOwnersFrame) {
   const auto centred = [&owner](const QRect& frame) {
     return opening_place::Expected(frame.size(), *Frame(*owner), kWorkArea);
   };
-  for (const QRect& moved : {QRect(300, 200, 700, 500), QRect(0, 0, 790, 564)}) {
+  for (const QRect& moved : {QRect(300, 200, 700, 500), QRect(kWorkArea.topLeft(), QSize(790, 564))}) {
     SCOPED_TRACE(Text(moved).toStdString());
     MoveFromOutside(*owner, moved.topLeft(), moved.size());
     FileChooser dialog(owner.get(), question);

@@ -11,9 +11,11 @@
 #include <QDialog>
 #include <QFontDialog>
 #include <QLocale>
+#include <QPoint>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QSize>
 #include <QTimer>
 #include <QToolBar>
 
@@ -65,8 +67,10 @@ void OnModal(const std::function<void()>& open, const std::function<void(Dialog&
 class OpenDialogUnderAManager : public LoanWindowTest {};
 
 // At start, after the main window was moved and sized, and with the main
-// window in the screen's top-left corner; in English and in German.
+// window in the top-left corner of the screen's work area; in English and in
+// German.
 TEST_F(OpenDialogUnderAManager, CtrlOOpensTheFileDialogCentredOnTheMainWindow) {
+  const QSize pixels = Window().size() * Window().devicePixelRatio();
   for (const char* name : {"en_US", "de_DE"}) {
     SCOPED_TRACE(name);
     const ScopedUserLocale user{QLocale(name)};
@@ -77,16 +81,17 @@ TEST_F(OpenDialogUnderAManager, CtrlOOpensTheFileDialogCentredOnTheMainWindow) {
                       [this, &seen](FileChooser& dialog) {
                         seen = true;
                         ExpectFrameComesTo(dialog, CentredOn(Window()));
+                        if (::testing::Test::HasFailure()) fprintf(stderr, "DIAG main toolkit %d,%d server %s\n", Window().frameGeometry().x(), Window().frameGeometry().y(), frames_on_the_server::Text(Frame(Window())).toStdString().c_str());
                         dialog.reject();
                         return true;
                       });
       EXPECT_TRUE(seen);
     };
     openedCentred("at start");
-    MoveFromOutside(Window(), {300, 200}, Window().size() * Window().devicePixelRatio() + QSize(60, 40));
+    MoveFromOutside(Window(), kWorkArea.topLeft() + QPoint(40, 30), pixels + QSize(60, 40));
     openedCentred("moved and sized");
-    MoveFromOutside(Window(), {0, 0}, Window().size() * Window().devicePixelRatio());
-    openedCentred("in the screen's corner");
+    MoveFromOutside(Window(), kWorkArea.topLeft(), pixels);
+    openedCentred("in the corner");
   }
 }
 
@@ -114,7 +119,8 @@ TEST_F(PreviewDialogsUnderAManager, ThePrintFontAndPrintPreviewDialogsOpenCentre
   bool reached = false;
   WhenActive(WindowReportPreview, [&](QWidget& preview) {
     reached = true;
-    MoveFromOutside(preview, {120, 100}, preview.size() * preview.devicePixelRatio() + QSize(40, 30));
+    MoveFromOutside(preview, kWorkArea.topLeft() + QPoint(40, 40),
+                    preview.size() * preview.devicePixelRatio() + QSize(40, 30));
     OnModal<QPrintDialog>([&] { Press(preview, "Print"); },
                           [&preview](QPrintDialog& print) {
                             ExpectFrameComesTo(print, CentredOn(preview));

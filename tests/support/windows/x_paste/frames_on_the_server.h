@@ -5,6 +5,7 @@
 // A window is moved from outside, and waited for at its place, there too.
 #include <QMargins>
 #include <QPoint>
+#include <QPointF>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -34,19 +36,25 @@ inline int Field(const QString& text, const QString& name) {
   return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-// The frame of `window`'s client window; none before the window manager has framed it.
-inline std::optional<QRect> Frame(const QWidget& window) {
-  const QString id = QString::number(window.winId());
-  const QString extents = Output("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
+// What the window manager's frame adds round `window`'s client window; none
+// before it has framed it.
+inline std::optional<QMargins> Extents(const QWidget& window) {
+  const QString extents = Output("xprop", {"-id", QString::number(window.winId()), "_NET_FRAME_EXTENTS"});
   const QRegularExpressionMatch sides =
       QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(extents);
   if (!sides.hasMatch()) return std::nullopt;
-  const QMargins frame(sides.captured(1).toInt(), sides.captured(3).toInt(), sides.captured(2).toInt(),
-                       sides.captured(4).toInt());
-  const QString info = Output("xwininfo", {"-id", id});
+  return QMargins(sides.captured(1).toInt(), sides.captured(3).toInt(), sides.captured(2).toInt(),
+                  sides.captured(4).toInt());
+}
+
+// The frame of `window`'s client window; none before the window manager has framed it.
+inline std::optional<QRect> Frame(const QWidget& window) {
+  const std::optional<QMargins> frame = Extents(window);
+  if (!frame) return std::nullopt;
+  const QString info = Output("xwininfo", {"-id", QString::number(window.winId())});
   const QRect client(Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"), Field(info, "Width"),
                      Field(info, "Height"));
-  return client.marginsAdded(frame);
+  return client.marginsAdded(*frame);
 }
 
 inline QString Text(const std::optional<QRect>& frame) {
@@ -80,19 +88,26 @@ void ExpectFrameComesTo(const QWidget& window, Expected expected) {
 }
 
 // `window` moved and sized from outside, as the user does with the window
-// manager, until the toolkit has heard of it: the frame's place and the
-// client's size in the server's pixels.
+// manager: its frame to `to` and its client to `size`, in the server's
+// pixels. Until the server has it there and the toolkit has heard of it,
+// the place as well as the size: the window manager may take a request in
+// more than one step.
 inline void MoveFromOutside(QWidget& window, QPoint to, QSize size) {
-  const std::optional<QRect> before = Frame(window);
+  const std::optional<QMargins> margins = Extents(window);
+  ASSERT_TRUE(margins) << window.windowTitle().toStdString() << " has no frame";
   const QString id = QString::number(window.winId());
-  QProcess::execute("xdotool", {"windowmove", id, QString::number(to.x()), QString::number(to.y()), "windowsize", id,
-                                QString::number(size.width()), QString::number(size.height())});
+  const QPoint client = to + QPoint(margins->left(), margins->top());
+  QProcess::execute("xdotool", {"windowmove", id, QString::number(client.x()), QString::number(client.y()),
+                                "windowsize", id, QString::number(size.width()), QString::number(size.height())});
   std::optional<QRect> frame;
   const bool heard = QTest::qWaitFor(
       [&] {
         frame = Frame(window);
-        const QSize pixels = (QSizeF(window.size()) * window.devicePixelRatio()).toSize();
-        return frame && (!before || frame->topLeft() != before->topLeft()) && pixels == size;
+        if (!frame || frame->topLeft() != to) return false;
+        const double scale = window.devicePixelRatio();
+        const QPointF place = QPointF(window.frameGeometry().topLeft()) * scale;
+        return (QSizeF(window.size()) * scale).toSize() == size && std::abs(place.x() - frame->x()) <= 1 &&
+               std::abs(place.y() - frame->y()) <= 1;
       },
       kDeadline);
   ASSERT_TRUE(heard) << window.windowTitle().toStdString() << " is at " << Text(frame).toStdString()
