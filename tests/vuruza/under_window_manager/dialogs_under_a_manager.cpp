@@ -81,7 +81,6 @@ TEST_F(OpenDialogUnderAManager, CtrlOOpensTheFileDialogCentredOnTheMainWindow) {
                       [this, &seen](FileChooser& dialog) {
                         seen = true;
                         ExpectFrameComesTo(dialog, CentredOn(Window()));
-                        if (::testing::Test::HasFailure()) fprintf(stderr, "DIAG main toolkit %d,%d server %s\n", Window().frameGeometry().x(), Window().frameGeometry().y(), frames_on_the_server::Text(Frame(Window())).toStdString().c_str());
                         dialog.reject();
                         return true;
                       });
