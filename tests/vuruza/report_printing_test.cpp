@@ -12,8 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "date64.h"
 #include "date_text.h"
@@ -604,6 +607,76 @@ TEST(ReportPrintingTest, TablesTooWideAreSetAtTheLargestWholeSizeThatFits) {
         }
         heading = headingNow;
         figure = figureNow;
+      }
+    }
+  }
+}
+
+// The words of page `page` by line, top to bottom, each line's left to right.
+std::vector<std::vector<PdfWord>> LinesOfPage(const std::vector<PdfWord>& words, int page) {
+  std::vector<PdfWord> on;
+  std::copy_if(words.begin(), words.end(), std::back_inserter(on), [page](const PdfWord& w) { return w.page == page; });
+  std::sort(on.begin(), on.end(), [](const PdfWord& a, const PdfWord& b) { return a.yMin < b.yMin; });
+  std::vector<std::vector<PdfWord>> lines;
+  for (const PdfWord& word : on) {
+    if (lines.empty() || std::abs(word.yMin - lines.back().front().yMin) > 1) lines.emplace_back();
+    lines.back().push_back(word);
+  }
+  for (auto& line : lines)
+    std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+  return lines;
+}
+
+// The column labels of the schedule and the summary of a loan of many
+// payments, printed on A4 at every size from 8 to 24 points: each label
+// prints whole on its line of the heading ("Ins/Taxes", not "Ins/" over
+// "Taxes"), with a gap to the next label of at least two blanks of its size,
+// which are about half its height.
+TEST(ReportPrintingTest, ColumnLabelsPrintWholeAndApartAtEverySize) {
+  REQUIRE_TOOL("pdftotext");
+  ShellTestApp();
+  LocaleSetup(DotLocale());
+  const ReportInput input = LoanOfLikePayments(
+      "Weekly", "250,000.00", 60, {"", "6.5000", "336.87", "311.64", "25.23", "0.00", "0.00", "249,974.77", "0"});
+  using Line = std::vector<std::string>;
+  const struct {
+    HtmlReportKind kind;
+    std::vector<Line> heading;  // its lines, label by label
+  } cases[] = {
+      {HtmlReportKind::Schedule,
+       {{"#", "Due Date", "Payment", "Interest", "Principal", "Ins/Taxes", "Other", "Prin. Balance"}}},
+      {HtmlReportKind::Summary,
+       {{"Payment", "Total", "Interest", "Principal", "Insur/", "Other", "Balance"},
+        {"Year", "Payments", "Paid", "Paid", "Taxes Pd", "Paid", "Remaining"}}},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    const PageSetupValues setup = ReportPageSetup(c.kind, input.loan.name, "", false);
+    for (int size = 8; size <= 24; ++size) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " at " + std::to_string(size) + " points");
+      HtmlLook look;
+      look.fontSize = size;
+      const std::vector<std::vector<PdfWord>> lines =
+          LinesOfPage(PrintedWords(ComposeReportHtml(c.kind, "Report", look, input, {}).html, QPageSize::A4, setup, dir), 1);
+      for (const Line& labels : c.heading) {
+        std::string expected;
+        for (const std::string& label : labels) expected += (expected.empty() ? "" : " ") + label;
+        const auto printed = std::find_if(lines.begin(), lines.end(), [&](const std::vector<PdfWord>& line) {
+          std::string text;
+          for (const PdfWord& word : line) text += (text.empty() ? "" : " ") + word.text;
+          return text == expected;
+        });
+        if (printed == lines.end()) {
+          ADD_FAILURE() << "no line reads \"" << expected << "\": a label is broken or missing";
+          continue;
+        }
+        std::size_t at = 0;
+        for (std::size_t k = 0; k + 1 < labels.size(); ++k) {
+          at += static_cast<std::size_t>(std::count(labels[k].begin(), labels[k].end(), ' ')) + 1;
+          const PdfWord& end = (*printed)[at - 1];
+          const PdfWord& next = (*printed)[at];
+          EXPECT_GE(next.xMin - end.xMax, (end.yMax - end.yMin) / 2) << labels[k] << " | " << labels[k + 1];
+        }
       }
     }
   }

@@ -19,8 +19,12 @@ void SetFrame(QWidget& window, const QRect& frame, const QMargins& margins) {
 QMargins FrameMargins(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   const QRect client = window.geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+  // Read while the window manager is still making the frame, the toolkit may
+  // give it as smaller than the window (one pixel square): none is known yet.
+  if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0) return {};
+  return margins;
 }
 
 QRect FitInside(QRect frame, const QRect& area) {

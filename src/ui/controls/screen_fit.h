@@ -9,7 +9,8 @@
 class QWidget;
 
 // What the window manager's frame adds around the client area; nothing is
-// known before the window has shown once.
+// known before the window has shown once, nor while the window manager is
+// still making the frame.
 QMargins FrameMargins(const QWidget& window);
 
 // `frame` moved, and first shrunk where it is larger, so that it lies wholly

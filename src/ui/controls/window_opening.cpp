@@ -1,10 +1,13 @@
 #include "window_opening.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,46 +19,65 @@
 namespace {
 
 constexpr const char* kPlacerName = "vantorelPlaceAsShown";
+constexpr const char* kOwnDialogsWatchName = "vantorelOwnDialogsCentred";
 
 // Works out a window's place once more as it first shows, when the layout has
 // given it its final size, and again when the window system first shows it on
 // the screen (or now, when it is on the screen already): a window manager has
-// framed it by then, and only then is its frame known.
+// framed it by then, and only then is its frame known. A window manager still
+// making the frame then may have let the toolkit read it wrong (one pixel
+// square, or without its title bar): while the window stays up, the place is
+// worked out once more when the frame the toolkit reads first differs from
+// the one it read at that placing. A user's move changes no frame.
 class PlaceAsShown : public QObject {
  public:
   PlaceAsShown(QWidget& window, std::function<void()> place)
-      : QObject(&window), window_(window.windowHandle()), place_(std::move(place)) {
+      : QObject(&window), widget_(window), window_(window.windowHandle()), place_(std::move(place)) {
     setObjectName(kPlacerName);
-    if (window.isVisible()) PlaceSoon();
-    else window.installEventFilter(this);
+    window.installEventFilter(this);
+    if (window.isVisible()) Place(Step::AsShown);
     // A window just hidden may still count as exposed until the window system
     // has taken it off the screen: only a shown one is on the screen.
-    if (window.isVisible() && window_ && window_->isExposed()) PlaceSoon(true);
-    else if (window_) window_->installEventFilter(this);
+    if (window.isVisible() && window_ && window_->isExposed()) Place(Step::OnScreen);
+    if (window_) window_->installEventFilter(this);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched != window_) {
-      watched->removeEventFilter(this);
-      PlaceSoon();
-    } else if (event->type() == QEvent::Expose && watched == window_ && window_->isExposed()) {
-      watched->removeEventFilter(this);
-      PlaceSoon(true);
+    const QEvent::Type type = event->type();
+    if (watched == &widget_) {
+      if (type == QEvent::Show && step_ == Step::Opened) Place(Step::AsShown);
+      else if (type == QEvent::Hide && step_ == Step::Settling) deleteLater();
+    } else if (watched == window_) {
+      if (type == QEvent::Expose && step_ < Step::OnScreen && window_->isExposed()) Place(Step::OnScreen);
+      else if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) && step_ == Step::Settling &&
+               FrameMargins(widget_) != readOnScreen_)
+        Place(Step::Settled);
     }
     return false;
   }
 
  private:
-  // Once the event has been dealt with; the last time when `last`.
-  void PlaceSoon(bool last = false) {
-    QTimer::singleShot(0, this, [this, last] {
+  enum class Step { Opened, AsShown, OnScreen, Settling, Settled };
+
+  // Once the event has been dealt with.
+  void Place(Step step) {
+    step_ = step;
+    QTimer::singleShot(0, this, [this, step] {
       place_();
-      if (last) deleteLater();
+      if (step == Step::Settled) {
+        deleteLater();
+      } else if (step == Step::OnScreen) {
+        readOnScreen_ = FrameMargins(widget_);
+        step_ = Step::Settling;
+      }
     });
   }
 
+  QWidget& widget_;
   QPointer<QWindow> window_;
   std::function<void()> place_;
+  Step step_ = Step::Opened;
+  QMargins readOnScreen_;
 };
 
 // A later opening replaces what an earlier one left waiting for the show.
@@ -80,17 +102,24 @@ bool Unframed(const QWidget& window) {
 
 // The frame a window has, or, before the window manager has framed it, the
 // one it will get, taken to be like `like`'s; none for a window left unframed.
+// A frame still being made reads smaller than the one it gets (the toolkit may
+// read it before its title bar is there): the window's own counts once it is
+// no smaller on any side than `like`'s.
 QMargins ExpectedFrame(const QWidget& window, const QWidget* like) {
   const QMargins own = FrameMargins(window);
-  if (!own.isNull() || !like || Unframed(window)) return own;
-  return FrameMargins(*like);
+  if (!like || Unframed(window)) return own;
+  const QMargins theirs = FrameMargins(*like);
+  const bool made = !own.isNull() && own.left() >= theirs.left() && own.top() >= theirs.top() &&
+                    own.right() >= theirs.right() && own.bottom() >= theirs.bottom();
+  return made ? own : theirs;
 }
 
 // Puts the frame of the (created) window at `topLeft`. A window not framed
 // yet is moved by its client area, which lies inside the `margins` expected.
 void MoveFrameTo(QWidget& window, QPoint topLeft, const QMargins& margins) {
-  const QMargins own = FrameMargins(window);
-  window.move(topLeft + QPoint(margins.left() - own.left(), margins.top() - own.top()));
+  // A move places the frame the toolkit reads, whatever it reads now.
+  const QPoint read = window.geometry().topLeft() - window.pos();
+  window.move(topLeft + QPoint(margins.left(), margins.top()) - read);
 }
 
 // Created now, so that every move is one of the window system's window, and
@@ -102,6 +131,41 @@ void CreateOwnedBy(QWidget& window, QWidget* owner) {
   ownerWindow->winId();
   window.windowHandle()->setTransientParent(ownerWindow->windowHandle());
 }
+
+// Centres the dialogs a dialog of the toolkit's own opens from its controls
+// on the window they belong to. The toolkit places such a dialog by a guess
+// at its frame as it shows, and says so by leaving it unmoved: once it has
+// shown, it is centred by the one opening every time it shows; a dialog
+// placed by its opener is left where that put it.
+class OwnDialogsCentred : public QObject {
+ public:
+  explicit OwnDialogsCentred(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+    setObjectName(kOwnDialogsWatchName);
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShowToParent) return false;
+    auto* shown = qobject_cast<QDialog*>(watched);
+    if (!shown || shown == &dialog_ || !shown->isWindow() || !Within(*shown)) return false;
+    if (shown->testAttribute(Qt::WA_Moved) && !shown->property(kCentredOwn).toBool()) return false;
+    shown->setProperty(kCentredOwn, true);
+    OpenCentredOn(*shown, shown->parentWidget());
+    return false;
+  }
+
+ private:
+  static constexpr const char* kCentredOwn = "vantorelCentredAsTheToolkitsOwn";
+
+  // Whether `shown` was opened from `dialog_` or from a dialog opened from it.
+  bool Within(const QWidget& shown) const {
+    for (const QWidget* up = shown.parentWidget(); up; up = up->parentWidget())
+      if (up == &dialog_) return true;
+    return false;
+  }
+
+  QDialog& dialog_;
+};
 
 QRect ScreenAreaOf(const QWidget& window) {
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -139,6 +203,11 @@ void OpenCentredOver(QWidget& window, const QWidget* over) {
     }
     MoveFrameTo(window, frame.topLeft(), margins);
   });
+}
+
+void OpenToolkitDialogCentredOn(QDialog& dialog, QWidget* owner) {
+  OpenCentredOn(dialog, owner);
+  if (!dialog.findChild<QObject*>(kOwnDialogsWatchName, Qt::FindDirectChildrenOnly)) new OwnDialogsCentred(dialog);
 }
 
 void OpenAt(QWidget& window, QPoint topLeft, QWidget* owner) {

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QSize>
 
+class QDialog;
 class QWidget;
 
 // The frame `size` centred on `over` and moved onto `area`: shrunk first where
@@ -29,6 +30,13 @@ void OpenCentredOn(QWidget& window, QWidget* owner);
 // The same for a dialog run modally without a parent, which the toolkit gives
 // its owner as it shows: only placed, centred on `over` (or the screen).
 void OpenCentredOver(QWidget& window, const QWidget* over);
+
+// Opens a dialog of the toolkit's own (the print, print preview and font
+// dialogs) as OpenCentredOn does. The dialogs it opens of its own from its
+// controls (the printer's properties, the page set-up, its questions), which
+// the toolkit places by a guess at the frame they will get, are centred on
+// the window they belong to likewise as they show, each time they show.
+void OpenToolkitDialogCentredOn(QDialog& dialog, QWidget* owner);
 
 // Opens `window`, hidden and at its size, with its frame's top-left corner at
 // `topLeft`, moved onto the screen where it would not lie wholly on it, and

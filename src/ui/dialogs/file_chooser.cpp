@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -32,6 +33,7 @@
 #include "screen_fit.h"
 #include "text_scan.h"
 #include "utf8_check.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -227,6 +229,7 @@ FileChooser::FileChooser(QWidget* owner, const FileQuestion& question) : QDialog
   // A size kept from a larger screen would leave the buttons out of reach.
   const QRect area = AvailableAreaAt(owner ? owner->frameGeometry() : QRect());
   resize(KeptFileDialogSize(FittingSize()).boundedTo(area.size()));
+  OpenCentredOn(*this, owner);
   if (folderChoice) {
     list_->setFocus();
     return;
@@ -500,11 +503,13 @@ std::string FileChooser::OfChosenType(const std::string& typed) const {
 // The folder is made in the folder shown and selected there, ready to be gone
 // into or chosen.
 void FileChooser::NewFolder() {
-  bool given = false;
-  const QString name = QInputDialog::getText(this, "Create New Folder", "Name of the new folder:", QLineEdit::Normal,
-                                             "New Folder", &given)
-                           .trimmed();
-  if (!given) return;
+  QInputDialog ask(this);
+  ask.setWindowTitle("Create New Folder");
+  ask.setLabelText("Name of the new folder:");
+  ask.setTextValue("New Folder");
+  OpenCentredOn(ask, this);
+  if (ask.exec() != QDialog::Accepted) return;
+  const QString name = ask.textValue().trimmed();
   if (const std::string refusal = FolderNameRefusal(name); !refusal.empty()) {
     Refuse(refusal);
     return;

@@ -5,7 +5,8 @@
 // UTF-8 (copied from the Windows version) is listed, gone into, opened and
 // chosen like any other, wherever the dialog starts; such a name is also typed
 // as the characters it is shown as. Beside the folder it offers a few places
-// (file_dialog_places.h). It opens at the size the user last gave it.
+// (file_dialog_places.h). It opens at the size the user last gave it,
+// centred on its owner as every window opens (window_opening.h).
 #include <QDialog>
 
 #include <string>

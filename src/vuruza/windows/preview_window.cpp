@@ -41,6 +41,7 @@
 #include "report_input_fill.h"
 #include "report_printing.h"
 #include "text_scan.h"
+#include "window_opening.h"
 #include "workbench.h"
 
 namespace {
@@ -302,6 +303,7 @@ void Preview::ChooseFont() {
 void Preview::Print() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog ask(&printer, &dialog_);
+  OpenToolkitDialogCentredOn(ask, &dialog_);
   if (ask.exec() == QDialog::Accepted)
     PrintReportDocument(*Document(), printer, ReadPageSetup(), "Vantorel : " + title_);
 }
@@ -309,6 +311,7 @@ void Preview::Print() {
 void Preview::PrintPreview() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, &dialog_);
+  OpenToolkitDialogCentredOn(preview, &dialog_);
   BindPageSetupKey(preview);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &dialog_, [this](QPrinter* target) {
     PrintReportDocument(*Document(), *target, ReadPageSetup(), "Vantorel : " + title_);

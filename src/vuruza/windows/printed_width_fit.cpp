@@ -1,7 +1,10 @@
 #include "printed_width_fit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QChar>
 #include <QSizeF>
+#include <QString>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -153,6 +156,51 @@ bool TableFits(const QTextDocument& document, QTextTable& table, double room) {
   return document.documentLayout()->frameBoundingRect(&table).width() <= room + kSlack;
 }
 
+// Whether `block` lies in one of `table`'s heading rows, which repeat on every
+// page: the column labels.
+bool InHeading(const QTextTable& table, const QTextBlock& block) {
+  const QTextTableCell cell = table.cellAt(block.position());
+  return cell.isValid() && cell.row() < table.format().headerRowCount();
+}
+
+// A column label keeps a gap of two blanks of its own font to the labels
+// beside it, put in on the side of its cell it is aligned away from (on both
+// sides when it is centred), on each of its lines. The cell lays the gap out
+// as a part of the label, so a column at its narrowest still holds it, and it
+// goes smaller with the label when the label's row is set smaller. A
+// right-aligned label in a column no wider than itself stood only the cells'
+// padding from the label before it.
+void KeepLabelsApart(QTextDocument& document) {
+  const QString gap(2, QChar::Nbsp);
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  for (QTextTable* table : Tables(document)) {
+    if (table->format().headerRowCount() == 0) continue;
+    // From the end, so that what is put in moves nothing still to come.
+    const QTextTableCell last = table->cellAt(table->format().headerRowCount() - 1, table->columns() - 1);
+    for (QTextBlock block = document.findBlock(last.lastPosition()); block.isValid() && InHeading(*table, block);
+         block = block.previous()) {
+      const Qt::Alignment alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+      const bool before = alignment & (Qt::AlignRight | Qt::AlignHCenter);
+      const bool after = !(alignment & Qt::AlignRight);
+      const QStringList lines = block.text().split(QChar::LineSeparator);
+      int end = block.position() + block.length() - 1;
+      for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const int start = end - static_cast<int>(line->size());
+        if (!line->trimmed().isEmpty()) {
+          for (const int at : {after ? end : -1, before ? start : -1}) {
+            if (at < 0) continue;
+            cursor.setPosition(at);
+            cursor.insertText(gap);
+          }
+        }
+        end = start - 1;
+      }
+    }
+  }
+  cursor.endEditBlock();
+}
+
 // The cells of a table by row, a cell that spans rows or columns in the row
 // and the column it starts at.
 std::vector<std::vector<QTextTableCell>> RowsOf(const QTextTable& table) {
@@ -183,9 +231,10 @@ double RowExcess(const QTextDocument& document, QTextTable& table, const std::ve
 
 // The cells of a table too wide for the page that hold words wrap them, as a
 // browser wraps them; those without letters (figures, dates, payment numbers)
-// keep their one line whole, a figure written with a blank in its currency
-// pattern included. A table that fits keeps every cell on one line, as the
-// view shows it.
+// and the column labels keep their lines whole, a figure written with a blank
+// in its currency pattern included: a label broken at its blank or after its
+// "/" ("Ins/" over "Taxes") no longer reads as the label of one column. A
+// table that fits keeps every cell on one line, as the view shows it.
 void LetWordsWrap(QTextDocument& document, double room) {
   LaidOut(document);
   QTextCursor cursor(&document);
@@ -194,7 +243,7 @@ void LetWordsWrap(QTextDocument& document, double room) {
     if (TableFits(document, *table, room)) continue;
     for (QTextBlock block = document.findBlock(table->firstPosition());
          block.isValid() && block.position() <= table->lastPosition(); block = block.next()) {
-      const bool whole = !HoldsLetters(block.text());
+      const bool whole = !HoldsLetters(block.text()) || InHeading(*table, block);
       if (block.blockFormat().nonBreakableLines() == whole) continue;
       QTextBlockFormat format = block.blockFormat();
       format.setNonBreakableLines(whole);
@@ -240,6 +289,7 @@ void FitTables(QTextDocument& document, double room) {
 void LayOutForPageWidth(QTextDocument& document, const QSizeF& page) {
   // Before the page size, which lays the document out.
   BreakBetweenWords(document);
+  KeepLabelsApart(document);
   document.setPageSize(page);
   const double room = FlowWidth(document);
   FitWords(document, room);

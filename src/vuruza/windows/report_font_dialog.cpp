@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "numeric_entry.h"
+#include "window_opening.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int WholePointsTyped(EventRecord& event) {
 
 std::optional<QFont> AskForReportFont(QWidget* owner, const QFont& initial) {
   QFontDialog dialog(initial, owner);
+  OpenToolkitDialogCentredOn(dialog, owner);
   // Of the toolkit's dialog's lines, the size is the one that takes whole numbers.
   for (QLineEdit* line : dialog.findChildren<QLineEdit*>())
     if (qobject_cast<const QIntValidator*>(line->validator())) SetEventHandler(line, EventChar, WholePointsTyped);

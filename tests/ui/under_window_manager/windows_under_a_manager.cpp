@@ -3,15 +3,19 @@
 // of the test's own by window_manager_test.cpp. The frames are read back from
 // the X server, not from the toolkit, whose idea of them is what is tested.
 #include <QApplication>
-#include <QProcess>
+#include <QDialog>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
+#include "file_chooser.h"
 #include "frames_on_the_server.h"
 #include "opening_place.h"
 #include "qt_test_env.h"
@@ -20,13 +24,12 @@
 
 namespace {
 
+using frames_on_the_server::ExpectFrameComesTo;
 using frames_on_the_server::Frame;
+using frames_on_the_server::MoveFromOutside;
 using frames_on_the_server::Text;
 
 class WindowsUnderAManager : public QtTest {};
-
-// Generous: the window manager and the server answer late on a busy machine.
-constexpr int kDeadline = 30000;
 
 // A window with a title, so that a failure names it.
 std::unique_ptr<QWidget> NewWindow(const char* title, QSize size, Qt::WindowFlags flags = Qt::Window) {
@@ -36,28 +39,6 @@ std::unique_ptr<QWidget> NewWindow(const char* title, QSize size, Qt::WindowFlag
   return window;
 }
 
-// Whether `frame` is `expected` within a pixel: a centre halfway between two
-// pixels may go either way.
-bool Near(const QRect& frame, const QRect& expected) {
-  return frame.size() == expected.size() && std::abs(frame.x() - expected.x()) <= 1 &&
-         std::abs(frame.y() - expected.y()) <= 1;
-}
-
-// Waits until the server has `window`'s frame at `expected` (computed from
-// the frame as it then is); fails naming where it is otherwise.
-template <typename Expected>
-void ExpectFrameComesTo(const QWidget& window, Expected expected) {
-  std::optional<QRect> frame;
-  const bool came = QTest::qWaitFor(
-      [&] {
-        frame = Frame(window);
-        return frame && Near(*frame, expected(*frame));
-      },
-      kDeadline);
-  EXPECT_TRUE(came) << window.windowTitle().toStdString() << ": frame " << Text(frame).toStdString()
-                    << ", expected " << (frame ? Text(expected(*frame)).toStdString() : std::string("a frame"));
-}
-
 // Shows an owner at a kept place, the frame's, and waits until it is there.
 std::unique_ptr<QWidget> OwnerAt(QPoint kept, QSize size) {
   auto owner = NewWindow("owner", size);
@@ -65,24 +46,6 @@ std::unique_ptr<QWidget> OwnerAt(QPoint kept, QSize size) {
   owner->show();
   ExpectFrameComesTo(*owner, [kept](const QRect& frame) { return QRect(kept, frame.size()); });
   return owner;
-}
-
-// The owner moved and sized from outside, as the user does with the window
-// manager, until the toolkit has heard of it.
-void MoveFromOutside(QWidget& owner, QPoint to, QSize size) {
-  const QRect before = owner.frameGeometry();
-  const QString id = QString::number(owner.winId());
-  QProcess::execute("xdotool", {"windowmove", id, QString::number(to.x()), QString::number(to.y()), "windowsize", id,
-                                QString::number(size.width()), QString::number(size.height())});
-  std::optional<QRect> frame;
-  const bool heard = QTest::qWaitFor(
-      [&] {
-        frame = Frame(owner);
-        return frame && frame->topLeft() != before.topLeft() && owner.size() == size;
-      },
-      kDeadline);
-  ASSERT_TRUE(heard) << "the owner is at " << Text(frame).toStdString() << " on the server, "
-                     << Text(owner.frameGeometry()).toStdString() << " to the toolkit";
 }
 
 // A window over another opens centred on the owner's frame as it is when the
@@ -135,6 +98,75 @@ TEST_F(WindowsUnderAManager, AWindowOpensWithinTheWorkAreaNearEachEdge) {
   ExpectFrameComesTo(*alone, [](const QRect& frame) {
     return opening_place::Expected(frame.size(), kWorkArea, kWorkArea);
   });
+}
+
+// The programs' own file dialog opens centred on its owner's frame as every
+// other window does: on an owner the user moved and sized, and on one in the
+// work area's top-left corner; and the box it asks a new folder's name in
+// opens centred on it.
+TEST_F(WindowsUnderAManager, TheFileDialogOpensCentredOnItsOwnersFrame) {
+  auto owner = OwnerAt({406, 228}, {790, 564});
+  const QTemporaryDir folder;
+  const FileQuestion question{"Open", FileChoice::FileToOpen, {{"All Files", {"*.*"}}}, folder.path().toStdString(), ""};
+  const auto centred = [&owner](const QRect& frame) {
+    return opening_place::Expected(frame.size(), *Frame(*owner), kWorkArea);
+  };
+  for (const QRect& moved : {QRect(300, 200, 700, 500), QRect(kWorkArea.topLeft(), QSize(790, 564))}) {
+    SCOPED_TRACE(Text(moved).toStdString());
+    MoveFromOutside(*owner, moved.topLeft(), moved.size());
+    FileChooser dialog(owner.get(), question);
+    dialog.show();
+    ExpectFrameComesTo(dialog, centred);
+  }
+  // The name of a new folder is asked for over the dialog, centred on it.
+  FileChooser save(owner.get(), {"Save As...", FileChoice::SaveFile, {}, folder.path().toStdString(), ""});
+  save.show();
+  ExpectFrameComesTo(save, centred);
+  bool asked = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!input || !input->isVisible()) return;
+    answer.stop();
+    asked = true;
+    ExpectFrameComesTo(*input, [&save](const QRect& frame) {
+      return opening_place::Expected(frame.size(), *Frame(save), kWorkArea);
+    });
+    input->reject();
+  });
+  answer.start(20);
+  QTest::mouseClick(save.findChild<QPushButton*>("newFolderButton"), Qt::LeftButton);
+  EXPECT_TRUE(asked);
+}
+
+// A dialog of the toolkit's own opens centred on its owner, and so does each
+// dialog it opens of its own from one of its controls (as the print dialog
+// its printer's properties), which the toolkit would place by a guess at its
+// frame, each time it shows: the toolkit's dialog moved between two showings
+// has it centred where it then is.
+TEST_F(WindowsUnderAManager, AToolkitDialogAndTheDialogsItOpensOpenCentred) {
+  auto owner = OwnerAt({406, 228}, {790, 564});
+  QDialog toolkit(owner.get());
+  toolkit.setWindowTitle("toolkit's dialog");
+  toolkit.resize(500, 400);
+  auto* control = new QWidget(&toolkit);
+  auto* own = new QDialog(control);
+  own->setWindowTitle("its own dialog");
+  own->resize(300, 150);
+  OpenToolkitDialogCentredOn(toolkit, owner.get());
+  toolkit.show();
+  ExpectFrameComesTo(toolkit, [&owner](const QRect& frame) {
+    return opening_place::Expected(frame.size(), *Frame(*owner), kWorkArea);
+  });
+  const auto onToolkit = [&toolkit](const QRect& frame) {
+    return opening_place::Expected(frame.size(), *Frame(toolkit), kWorkArea);
+  };
+  own->show();
+  ExpectFrameComesTo(*own, onToolkit);
+  own->hide();
+  MoveFromOutside(toolkit, {200, 150}, {520, 420});
+  own->show();
+  ExpectFrameComesTo(*own, onToolkit);
 }
 
 }  // namespace
