@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "event_deadline.h"
+#include "handler_rules.h"
 #include "help_viewer.h"
 #include "utility_controls.h"
 #include "utility_ids.h"

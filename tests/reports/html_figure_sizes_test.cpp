@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "currency64.h"
 #include "html_figures.h"
 #include "html_look.h"
 #include "html_report.h"

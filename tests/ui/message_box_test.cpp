@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 
 #include <memory>

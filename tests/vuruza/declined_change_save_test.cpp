@@ -6,10 +6,12 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include "event_deadline.h"
 #include "loan_window_env.h"
+#include "number_text.h"
 
 namespace {
 

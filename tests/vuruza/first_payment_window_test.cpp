@@ -8,6 +8,7 @@
 #include "beep.h"
 #include "first_payment_window.h"
 #include "form_fields_env.h"
+#include "loan_terms.h"
 #include "main_bindings.h"
 #include "message_box.h"
 #include "message_box_codes.h"

@@ -7,6 +7,7 @@
 #include "program_modes.h"
 #include "recorded_payment_keys.h"
 #include "saved_rows_rules.h"
+#include "text_scan.h"
 #include "utf8_check.h"
 
 SavedRows ReadSavedRows(const IniSnapshot& file) {

@@ -1,5 +1,6 @@
 #include "plain_text_editor.h"
 
+#include <QEvent>
 #include <QMimeData>
 #include <QPainter>
 

@@ -6,6 +6,7 @@
 #include "apply_grid_cell_edit.h"
 #include "command_states.h"
 #include "export_grid.h"
+#include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "ins_pymt_window.h"
 #include "main_shell.h"

@@ -16,6 +16,7 @@
 #include "gadget_registry.h"
 #include "main_shell.h"
 #include "message_box.h"
+#include "plain_text_editor.h"
 #include "program_fonts.h"
 #include "program_state.h"
 #include "window_helpers.h"
