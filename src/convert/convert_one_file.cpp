@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,8 +14,10 @@
 #include "convert_ini_file.h"
 #include "convert_line_file.h"
 #include "converted_file.h"
+#include "data_file_rules.h"
 #include "file_queries.h"
 #include "message_box_codes.h"
+#include "non_us_values.h"
 #include "old_file_version.h"
 #include "text_scan.h"
 

@@ -1,6 +1,7 @@
 #include "old_value_text.h"
 
 #include "data_file_numbers.h"
+#include "date64.h"
 #include "date_text.h"
 #include "saved_rows_rules.h"
 #include "text_scan.h"

@@ -4,8 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "date64.h"
 #include "engine_state.h"
 #include "form.h"
+#include "ids.h"
 #include "ui.h"
 
 class LoanEngine {

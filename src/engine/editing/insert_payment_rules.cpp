@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "amount_width.h"
+#include "colours.h"
 #include "date_text.h"
+#include "engine_state.h"
+#include "form.h"
 #include "form_values.h"
 #include "insert_interest.h"
 #include "interest_through.h"
@@ -19,6 +22,7 @@
 #include "numeric_entry.h"
 #include "regular_payments.h"
 #include "row_money.h"
+#include "schedule_grid.h"
 #include "text_scan.h"
 
 namespace {

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "command_states.h"
+#include "ids.h"
 #include "interest_left_unpaid.h"
 #include "interest_through.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
+#include "program_modes.h"
 #include "recalc_schedule.h"
 #include "recorded_payment.h"
 #include "row_money.h"
 #include "schedule_snapshot.h"
+#include "ui.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "insert_interest.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "canadian_period_days.h"
 #include "canadian_solver.h"

@@ -7,6 +7,9 @@
 // as the characters it is shown as. Beside the folder it offers a few places
 // (file_dialog_places.h). It opens at the size the user last gave it.
 #include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QSize>
 
 #include <string>
 #include <vector>

@@ -1,16 +1,21 @@
 #include "printed_width_fit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QChar>
 #include <QSizeF>
+#include <QString>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextOption>
 #include <QTextTable>
 #include <QTextTableCell>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <vector>
 

@@ -1,9 +1,19 @@
 // Every check of AcceptLoanInput that stops the calculation: its message, the
 // field it leaves the focus on, and that nothing is built.
-#include <functional>
+#include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ids.h"
 #include "loan_form_fixture.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
+#include "number_text.h"
 
 namespace {
 

@@ -3,15 +3,30 @@
 // pass 999,999,999.99, the schedule left exactly as it was, or gives rows that
 // add up to the cent. No amount is ever held at the limit, and whatever the
 // schedule holds afterwards is saved and opened again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "cell_editor_fixture.h"
 #include "change_scheduled_payment.h"
 #include "data_file_save.h"
+#include "data_file_workbench.h"
+#include "date64.h"
+#include "date_text.h"
+#include "editing/schedule_edit_fixture.h"
+#include "ids.h"
 #include "insert_payment_rules.h"
 #include "interest_only_received.h"
+#include "loan_form_fixture.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
 #include "open_loan.h"
+#include "program_modes.h"
+#include "schedule_grid.h"
 #include "schedule_rows.h"
 
 namespace {

@@ -1,6 +1,26 @@
 // Recalculating the rows after an insert, a delete or a cell edit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "cell_editor_fixture.h"
+#include "colours.h"
+#include "date64.h"
+#include "date_text.h"
+#include "editing/schedule_edit_fixture.h"
+#include "ids.h"
+#include "loan_form_fixture.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
+#include "money_rounding.h"
+#include "program_modes.h"
+#include "recalc_schedule.h"
+#include "schedule_edit.h"
+#include "schedule_grid.h"
+#include "ui.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 // The schedule grid's shape, its status codes and its list rows.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "colours.h"
 #include "schedule_grid.h"
 
 namespace {

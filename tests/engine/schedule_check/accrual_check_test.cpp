@@ -5,12 +5,15 @@
 // without them printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "command_run.h"
 #include "loan_runs.h"
 #include "tool_run.h"
 

@@ -4,9 +4,11 @@
 // the odd days' included, is more, however the row is recomputed.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "command_run.h"
 #include "loan_runs.h"
 #include "tool_run.h"
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "accrual_360.h"
+#include "date64.h"
+#include "locale_settings.h"
 #include "money_rounding.h"
 #include "test_dates.h"
 #include "test_locales.h"

@@ -6,7 +6,9 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>

@@ -3,14 +3,20 @@
 // of the test's own by window_manager_test.cpp. The frames are read back from
 // the X server, not from the toolkit, whose idea of them is what is tested.
 #include <QApplication>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "frames_on_the_server.h"
 #include "opening_place.h"
