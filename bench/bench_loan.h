@@ -4,6 +4,8 @@
 #include "date64.h"
 #include "date_text.h"
 #include "file_dialog_doubles.h"
+#include "form.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "loan_terms.h"
 #include "memory_form.h"

@@ -9,18 +9,26 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QWidget>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "bench_loan.h"
 #include "apply_grid_cell_edit.h"
+#include "engine_state.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "loan_terms.h"
+#include "locale_settings.h"
 #include "main_shell.h"
 #include "message_box.h"
 #include "program_state.h"
+#include "schedule_edit.h"
+#include "test_locales.h"
 #include "window_bench_app.h"
+#include "workbench.h"
 
 namespace {
 

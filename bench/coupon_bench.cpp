@@ -5,11 +5,15 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <string>
 
+#include "coupon_input.h"
 #include "coupon_run.h"
+#include "date64.h"
 #include "date_text.h"
 #include "locale_settings.h"
 #include "pdf.h"
+#include "schedule_grid.h"
 #include "test_locales.h"
 
 namespace {

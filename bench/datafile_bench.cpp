@@ -2,8 +2,11 @@
 // 40 years of weekly payments, 2,080 rows; and reading many more saved rows.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +16,14 @@
 #include "data_file_load.h"
 #include "data_file_rows.h"
 #include "data_file_save.h"
+#include "file_dialog_doubles.h"
+#include "ids.h"
 #include "ini_file.h"
 #include "ini_snapshot.h"
+#include "ini_values.h"
+#include "locale_settings.h"
+#include "memory_workbench.h"
+#include "test_locales.h"
 
 namespace {
 

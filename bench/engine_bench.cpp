@@ -2,8 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_loan.h"
+#include "engine_state.h"
+#include "ids.h"
 #include "loan_engine.h"
+#include "locale_settings.h"
+#include "memory_form.h"
 #include "scripted_ui.h"
+#include "test_locales.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "pdf.h"
+#include "pdf_table.h"
 #include "pdf_table_hpdf.h"
 #include "pdf_table_ours.h"
 

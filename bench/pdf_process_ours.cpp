@@ -3,6 +3,7 @@
 // pdf_process_libhpdf by pdf_process_compare.sh.
 #include <cstdio>
 
+#include "pdf.h"
 #include "pdf_table_ours.h"
 
 int main(int argc, char** argv) {

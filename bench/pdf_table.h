@@ -3,6 +3,7 @@
 // shaded cells, a heading row on every page and a page footer): the texts,
 // sizes in millimetres, shared by the PDF writer's benchmarks.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,10 @@
 #pragma once
 // The same table written by libhpdf, uncompressed; returns the number of pages.
 #include <hpdf.h>
+#include <hpdf_doc.h>
+#include <hpdf_font.h>
+#include <hpdf_objects.h>
+#include <hpdf_types.h>
 
 #include <string>
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QFontDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -27,7 +28,10 @@
 #include <string>
 
 #include "bench_loan.h"
+#include "engine_state.h"
 #include "gadget_registry.h"
+#include "ids.h"
+#include "locale_settings.h"
 #include "main_shell.h"
 #include "message_box.h"
 #include "message_box_codes.h"
@@ -35,7 +39,9 @@
 #include "preview_window.h"
 #include "program_state.h"
 #include "report_printing.h"
+#include "test_locales.h"
 #include "window_bench_app.h"
+#include "workbench.h"
 
 namespace {
 

@@ -1,14 +1,23 @@
 // Recalculating a long schedule after an edit of its first payment.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "bench_loan.h"
+#include "file_dialog_doubles.h"
 #include "form_values.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "locale_settings.h"
 #include "memory_form.h"
+#include "memory_workbench.h"
 #include "number_text.h"
+#include "program_modes.h"
 #include "recalc_schedule.h"
+#include "schedule_edit.h"
+#include "schedule_grid.h"
 #include "scripted_ui.h"
+#include "test_locales.h"
 
 namespace {
 

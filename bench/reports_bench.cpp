@@ -3,13 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 #include "answering_ui.h"
 #include "bench_loan.h"
+#include "file_dialog_doubles.h"
+#include "ids.h"
+#include "locale_settings.h"
+#include "memory_workbench.h"
 #include "pdf.h"
 #include "pdf_reports.h"
+#include "report_input.h"
 #include "report_input_fill.h"
+#include "test_locales.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The zip reader, listing and restore: the listing and the restore count the
 // entries alike; a restore, with stored paths or into one folder, writes
 // nothing outside its folder, and what it writes holds the entry's bytes.
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -4,6 +4,7 @@
 // shows the digits of the amount rounded to cents.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>

@@ -2,6 +2,7 @@
 // build the schedule, export. A file that opens, saved and opened again, gives
 // the same schedule and saves to the same bytes; a refused file stays as it
 // was; nothing is written outside the program folder's Data folder.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "file_dialog_doubles.h"
 #include "form_reset.h"
 #include "fuzz_check.h"
+#include "loan_engine.h"
 #include "locale_settings.h"
 #include "memory_form.h"
 #include "memory_workbench.h"

@@ -3,6 +3,7 @@
 // where the calendar puts them; any text reads as a valid date or as none.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

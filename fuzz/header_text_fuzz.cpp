@@ -2,6 +2,7 @@
 // fields; the blocks written back form exactly four CR LF lines and read back
 // as written (texts made storable, in what Windows-1252 can hold); the write
 // leaves no other file behind.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

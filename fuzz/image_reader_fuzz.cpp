@@ -8,6 +8,7 @@
 
 #include "fuzz_check.h"
 #include "image_reader.h"
+#include "pdf_document.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "fuzz_check.h"
 #include "image_reader.h"
+#include "pdf_document.h"
 #include "splash_picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -14,6 +14,7 @@
 #include "decimal_text.h"
 #include "fuzz_check.h"
 #include "locale_settings.h"
+#include "locale_source.h"
 #include "number_text.h"
 #include "test_locales.h"
 

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,10 @@
 #include "file_dialog_doubles.h"
 #include "fuzz_check.h"
 #include "ini_document.h"
+#include "loan_engine.h"
 #include "locale_settings.h"
 #include "memory_workbench.h"
+#include "non_us_values.h"
 #include "old_file_version.h"
 #include "test_locales.h"
 

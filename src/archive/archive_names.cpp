@@ -1,6 +1,10 @@
 #include "archive_names.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "file_name_length.h"
+#include "path_parts.h"
 #include "text_scan.h"
 
 namespace {

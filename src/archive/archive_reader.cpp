@@ -2,6 +2,7 @@
 
 #include <minizip/unzip.h>
 #include <sys/stat.h>
+#include <zconf.h>
 #include <zlib.h>
 
 #include <cstring>

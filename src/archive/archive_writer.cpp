@@ -1,14 +1,19 @@
 #include "archive_writer.h"
 
 #include <minizip/zip.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <zconf.h>
 #include <zlib.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <system_error>
 
 #include "archive_date.h"
 #include "archive_reader.h"

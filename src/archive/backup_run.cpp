@@ -1,10 +1,14 @@
 #include "backup_run.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "archive_writer.h"
 #include "compress_ahead.h"
+#include "compressed_file.h"
 #include "message_box_codes.h"
 #include "restore_target.h"
 #include "text_scan.h"

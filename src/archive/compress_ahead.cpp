@@ -1,6 +1,7 @@
 #include "compress_ahead.h"
 
 #include <algorithm>
+#include <utility>
 
 CompressAhead::CompressAhead(const std::vector<std::string>& files, std::size_t workers, std::size_t window)
     : files_(files), window_(std::max<std::size_t>(window, 1)), slots_(window_), ready_(window_, false) {

@@ -1,6 +1,7 @@
 #include "compressed_file.h"
 
 #include <unistd.h>
+#include <zconf.h>
 #include <zlib.h>
 
 #include <cerrno>

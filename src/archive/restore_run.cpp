@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "archive_date.h"

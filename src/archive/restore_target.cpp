@@ -1,7 +1,11 @@
 #include "restore_target.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "entry_name_encoding.h"

@@ -2,6 +2,7 @@
 // Where a restore writes an archive entry. One mapping serves the existence
 // check, the overwrite question, the log line and the write, so they always
 // speak of the same file, and nothing is ever written outside the target folder.
+#include <cstddef>
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,7 @@
 // One conversion run: every checked old data file of the available list is
 // converted into a version-10 file in the target folder, and what became of
 // each is appended to the conversion log.
+#include <cstddef>
 #include <string>
 #include <vector>
 

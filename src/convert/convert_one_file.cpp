@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "data_file_rules.h"
 #include "file_queries.h"
 #include "message_box_codes.h"
+#include "non_us_values.h"
 #include "old_file_version.h"
 #include "text_scan.h"
 

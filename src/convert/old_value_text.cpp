@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data_file_numbers.h"
+#include "date64.h"
 #include "date_text.h"
 #include "saved_rows_rules.h"
 #include "text_scan.h"

@@ -3,6 +3,7 @@
 // two date forms, and the version-10 texts they become. Texts are the files'
 // Windows-1252 bytes; every rule here is plain ASCII work, so the bytes of
 // names and comments pass through untouched.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -5,6 +5,7 @@
 // every one of them names a section or a key only through this table, so no
 // reader or writer can spell one its own way.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 

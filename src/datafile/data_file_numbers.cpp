@@ -1,6 +1,7 @@
 #include "data_file_numbers.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data_file_keys.h"
 #include "data_file_numbers.h"
 #include "stored_field_shape.h"
 #include "text_scan.h"

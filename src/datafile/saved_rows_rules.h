@@ -6,6 +6,7 @@
 // every file it writes by them, so a file the converter calls converted is
 // one whose rows the program takes, all of them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "stored_field_shape.h"
 
+#include <string>
+
 std::optional<StoredDigits> ShownDigits(std::string_view stored, const FieldShape& shape) {
   StoredDigits value = StoredValueDigits(stored, shape.storedDecimals);
   const auto shown = static_cast<size_t>(shape.shownDecimals);

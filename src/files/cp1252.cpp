@@ -1,6 +1,7 @@
 #include "cp1252.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "utf8_check.h"

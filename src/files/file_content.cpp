@@ -1,6 +1,7 @@
 #include "file_content.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>

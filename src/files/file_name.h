@@ -4,6 +4,7 @@
 // label or a message takes. A dialog hands back a FileName, and a caller says
 // which of the two it wants.
 #include <string>
+#include <utility>
 
 class FileName {
  public:

@@ -1,5 +1,7 @@
 #include "file_name_utf8.h"
 
+#include <cstddef>
+
 #include "cp1252.h"
 #include "utf8_check.h"
 

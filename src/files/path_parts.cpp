@@ -1,5 +1,7 @@
 #include "path_parts.h"
 
+#include <cstddef>
+
 namespace {
 
 size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }

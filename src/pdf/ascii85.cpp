@@ -1,5 +1,6 @@
 #include "ascii85.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace {

@@ -1,6 +1,8 @@
 #include "image_reader.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "pdf_number.h"
 

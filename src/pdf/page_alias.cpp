@@ -1,6 +1,7 @@
 #include "page_alias.h"
 
 #include <algorithm>
+#include <cstddef>
 
 // The matches are found with find (most pages have one, in the footer) and
 // the text between them moves in blocks, in place.

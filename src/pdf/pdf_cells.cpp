@@ -1,8 +1,14 @@
 // Text cells, multi-line text boxes and the page break they trigger.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "cp1252.h"
+#include "pdf.h"
 #include "pdf_document.h"
 #include "pdf_number.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The writer's one document record and the operations its parts share.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,10 +1,14 @@
 // Ending the document: object order, cross-reference table, trailer, saving.
+#include <cstdint>
 #include <ctime>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "atomic_file_write.h"
 #include "page_alias.h"
+#include "pdf.h"
 #include "pdf_document.h"
 #include "pdf_number.h"
 

@@ -1,10 +1,16 @@
 // Font selection, text width and the font objects of the file.
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "ascii85.h"
 #include "ascii_text.h"
 #include "core_fonts.h"
+#include "pdf.h"
 #include "pdf_document.h"
 #include "pdf_number.h"
 #include "truetype_font.h"

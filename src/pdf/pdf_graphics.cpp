@@ -1,4 +1,8 @@
 // Colours, line width, lines and dash patterns.
+#include <string>
+#include <string_view>
+
+#include "pdf.h"
 #include "pdf_document.h"
 #include "pdf_number.h"
 

@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "image_reader.h"
+#include "pdf.h"
 #include "pdf_document.h"
 #include "pdf_number.h"
 

@@ -1,6 +1,8 @@
 // The current position, the margins and the automatic page-break rule.
 #include "pdf_document.h"
 
+#include "pdf.h"
+
 void PdfSetMargins(float left, float top) {
   PdfDocument& d = Pdf();
   d.leftMargin = left;

@@ -1,6 +1,8 @@
 #include "truetype_font.h"
 
 #include <fontconfig/fontconfig.h>
+#include <freetype/config/ftheader.h>
+#include <freetype/fttypes.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H

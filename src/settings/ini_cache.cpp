@@ -1,9 +1,11 @@
 #include "ini_cache.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <sys/stat.h>
 
 #include "atomic_file_write.h"

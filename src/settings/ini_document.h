@@ -5,6 +5,7 @@
 // the end of the file. Every line keeps its own bytes and line end until it is
 // edited, so a file written elsewhere changes only where we change it.
 // Names and values are Windows-1252 bytes here; callers convert at the boundary.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>

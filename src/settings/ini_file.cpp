@@ -5,6 +5,7 @@
 #include "cp1252.h"
 #include "file_queries.h"
 #include "ini_cache.h"
+#include "ini_document.h"
 #include "ini_values.h"
 #include "stored_path.h"
 

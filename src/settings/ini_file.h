@@ -1,6 +1,7 @@
 #pragma once
 // Keys of INI-style files: the preferences file and every loan data file. Texts
 // are UTF-8 here and Windows-1252 with CR LF in the file.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

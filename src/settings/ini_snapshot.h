@@ -2,6 +2,7 @@
 // One look at an INI file: every key read from it comes from the same content,
 // even while another program saves the file again between two keys. A reader
 // that decodes many keys into one whole (a loan) must never mix two saves.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>

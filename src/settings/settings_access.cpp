@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ini_values.h"
 #include "settings_store.h"
 
 std::string ReadSetting(const SettingsKey& key, const std::string& iniPath) {

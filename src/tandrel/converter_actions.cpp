@@ -1,13 +1,17 @@
 #include "converter_actions.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QListWidget>
+#include <QObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "conversion_log.h"
 #include "converter_controls.h"
@@ -16,6 +20,7 @@
 #include "converter_state.h"
 #include "converter_texts.h"
 #include "event_binding.h"
+#include "event_codes.h"
 #include "first_step.h"
 #include "gadget_registry.h"
 #include "main_window.h"

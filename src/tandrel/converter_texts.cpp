@@ -1,5 +1,7 @@
 #include "converter_texts.h"
 
+#include <cstddef>
+
 std::string AllFilesInstructions(bool atStartup) {
   return std::string(
              "Click the 'Select file locations' button below to retrieve the path to your old "

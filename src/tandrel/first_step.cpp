@@ -2,11 +2,13 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWidget>
 
 #include "converter_controls.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "converter_texts.h"
+#include "gadget_registry.h"
 #include "main_window.h"
 
 namespace {

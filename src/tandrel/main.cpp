@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QWidget>
 
 #include "converter_startup.h"
 #include "crash_handler.h"

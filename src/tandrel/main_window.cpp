@@ -1,17 +1,23 @@
 #include "main_window.h"
 
 #include <QButtonGroup>
+#include <QFont>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QStatusBar>
+#include <QString>
 #include <QTreeWidget>
 
+#include "colours.h"
 #include "converter_geometry.h"
 #include "converter_ids.h"
 #include "converter_state.h"

@@ -3,6 +3,8 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "converter_controls.h"
 #include "converter_ids.h"

@@ -1,13 +1,24 @@
 #include "paths_window.h"
 
+#include <QAbstractItemView>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QModelIndex>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QShortcut>
+#include <QString>
+#include <QTextCursor>
+#include <QTreeView>
+#include <QWidget>
 
 #include "converter_controls.h"
 #include "converter_help.h"
@@ -15,6 +26,7 @@
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "event_binding.h"
+#include "event_codes.h"
 #include "file_name_items.h"
 #include "file_queries.h"
 #include "folder_file_list.h"

@@ -1,5 +1,9 @@
 #include "shown_text_box.h"
 
+#include <QFrame>
+#include <QPalette>
+#include <QTextOption>
+
 #include "gadget_registry.h"
 
 QPlainTextEdit* ShownTextBox(QWidget* parent, int id, QRect at, const QFont& font) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QRect>
+#include <QWidget>
 
 // Placed at `at` in `parent` and reachable by the number `id`.
 QPlainTextEdit* ShownTextBox(QWidget* parent, int id, QRect at, const QFont& font);

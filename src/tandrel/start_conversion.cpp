@@ -6,11 +6,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QWidget>
+
+#include <cstddef>
+#include <string>
 
 #include "converter_controls.h"
 #include "converter_ids.h"
 #include "converter_state.h"
 #include "converter_texts.h"
+#include "date64.h"
 #include "event_codes.h"
 #include "file_name_items.h"
 #include "first_step.h"

@@ -3,6 +3,7 @@
 #include "converter_state.h"
 #include "file_queries.h"
 #include "settings_access.h"
+#include "settings_keys.h"
 #include "text_scan.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "currency_format.h"
 #include "decimal_text.h"
 #include "locale_settings.h"
+#include "locale_source.h"
 #include "text_scan.h"
 
 namespace {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "decimal_text.h"
 #include "locale_settings.h"
+#include "locale_source.h"
 #include "text_scan.h"
 
 namespace {

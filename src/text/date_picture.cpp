@@ -1,6 +1,7 @@
 #include "date_picture.h"
 
 #include <charconv>
+#include <cstddef>
 
 #include "date64.h"
 

@@ -2,6 +2,7 @@
 // Exact decimal text of doubles, and decimal rounding on digit strings. Ties
 // go away from zero, decided on the double's exact binary value: 0.125 is a
 // tie, 1.005 (stored as 1.00499999...) is not.
+#include <cstddef>
 #include <string>
 #include <string_view>
 

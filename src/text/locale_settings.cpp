@@ -1,5 +1,9 @@
 #include "locale_settings.h"
 
+#include <cstddef>
+#include <string_view>
+
+#include "date64.h"
 #include "date_picture.h"
 #include "text_scan.h"
 

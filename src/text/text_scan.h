@@ -1,5 +1,6 @@
 #pragma once
 // Small byte-string helpers shared by the number, date and currency text routines.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,7 +1,10 @@
 #include <QApplication>
 
+#include <memory>
+
 #include "crash_handler.h"
 #include "main_loop.h"
+#include "program_state.h"
 #include "splash_about.h"
 #include "startup.h"
 #include "window_helpers.h"

@@ -1,6 +1,10 @@
 // The utility's 32-bit local date values and the file times behind them.
 #include "archive_date.h"
 
+#include <gtest/gtest.h>
+
+#include <vector>
+
 #include "archive_test_support.h"
 
 namespace {

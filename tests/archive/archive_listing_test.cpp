@@ -1,4 +1,10 @@
 // The archive listing of the information box and the backup's summary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "archive_listing.h"
 #include "character_count.h"
 

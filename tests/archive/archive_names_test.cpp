@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "path_parts.h"
+
 namespace {
 
 TEST(ArchiveNamesTest, FileAndFolderParts) {

@@ -4,17 +4,25 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 #include <unistd.h>
+#include <zconf.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "archive_date.h"
 #include "archive_ui.h"
+#include "locale_settings.h"
 #include "test_locales.h"
 #include "message_box_codes.h"
 

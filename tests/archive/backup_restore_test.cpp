@@ -1,16 +1,27 @@
 // Whole backups and restores: what goes into the archive, in which order, and
 // what comes back.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <future>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "archive_date.h"
 #include "archive_reader.h"
 #include "archive_test_support.h"
 #include "file_size_limit.h"
+#include "message_box_codes.h"
 #include "read_only_folder.h"
 #include "backup_run.h"
 #include "restore_run.h"

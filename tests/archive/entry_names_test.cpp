@@ -1,6 +1,13 @@
 // Names as other zip tools store them (archives written by Python's zipfile,
 // tests/archive/fixtures/make_name_archives.py): the name each entry is read
 // as, and the files a restore into a chosen folder writes from them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "archive_reader.h"
 #include "archive_test_support.h"
 #include "restore_run.h"

@@ -1,14 +1,27 @@
 // Archives made to write outside the restore folder, or to spoil the files
 // already there: nothing is written outside, and existing files stay as they
 // were unless a good entry replaces them with the user's consent.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <zconf.h>
+#include <zip.h>
+#include <zlib.h>
 
+#include <gtest/gtest.h>
+
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "archive_listing.h"
 #include "archive_test_support.h"
 #include "file_size_limit.h"
+#include "message_box_codes.h"
 #include "read_only_folder.h"
 #include "restore_run.h"
 #include "test_prerequisites.h"

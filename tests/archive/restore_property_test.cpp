@@ -2,7 +2,12 @@
 // folder it names, whatever names the archive holds; into a chosen folder each
 // file goes straight in. Archives are drawn at random (a fixed seed) from
 // names that go where they should and names made to go elsewhere.
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "archive_test_support.h"
 #include "restore_run.h"

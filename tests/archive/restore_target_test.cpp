@@ -1,6 +1,13 @@
 // Where each entry name is restored to, and which names are refused.
 #include "restore_target.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
 #include "archive_test_support.h"
 #include "entry_name_encoding.h"
 

@@ -1,6 +1,10 @@
 // The paths the utility takes from the INI file.
 #include "utility_paths.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
 #include "archive_test_support.h"
 #include "ini_file.h"
 

@@ -7,8 +7,12 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "date64.h"
+#include "locale_settings.h"
 #include "test_locales.h"
 #include "convert_files.h"
 #include "converted_file.h"

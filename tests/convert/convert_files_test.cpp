@@ -2,11 +2,22 @@
 // old files and of what is already in the target folder.
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "conversion_fixture.h"
+#include "convert_files.h"
+#include "file_dialog_doubles.h"
 #include "file_size_limit.h"
+#include "ini_document.h"
+#include "message_box_codes.h"
 #include "stored_path.h"
 #include "text_scan.h"
 

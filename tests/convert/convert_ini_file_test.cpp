@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "conversion_fixture.h"
 #include "convert_ini_file.h"
+#include "converted_file.h"
+#include "date64.h"
+#include "ini_document.h"
 
 namespace {
 

@@ -2,11 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion_fixture.h"
 #include "convert_line_file.h"
+#include "converted_file.h"
+#include "date64.h"
+#include "ini_document.h"
+#include "locale_settings.h"
+#include "non_us_values.h"
+#include "test_locales.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
 // The frame and the key order of a converted file.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "converted_file.h"
+#include "data_file_keys.h"
+#include "date64.h"
 #include "ini_document.h"
 
 namespace {

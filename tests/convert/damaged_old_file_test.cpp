@@ -2,7 +2,16 @@
 // converted into the very file its undamaged form gives, which opens with its
 // dates and every saved row, or not converted, the log naming the file, the
 // old line and the value that could not be converted whole.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "conversion_fixture.h"
+#include "convert_files.h"
+#include "file_dialog_doubles.h"
 #include "text_scan.h"
 
 namespace {

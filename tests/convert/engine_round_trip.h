@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,14 +40,18 @@
 #include "data_file_keys.h"
 #include "data_file_rows.h"
 #include "data_file_save.h"
+#include "date64.h"
 #include "file_dialog_doubles.h"
 #include "form_reset.h"
 #include "ini_document.h"
 #include "ini_snapshot.h"
+#include "loan_engine.h"
 #include "locale_settings.h"
 #include "memory_workbench.h"
 #include "open_loan.h"
 #include "saved_rows_rules.h"
+#include "schedule_grid.h"
+#include "stored_field_shape.h"
 #include "stored_field_text.h"
 #include "text_scan.h"
 #include "whole_number.h"

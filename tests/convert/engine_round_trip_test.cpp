@@ -2,6 +2,8 @@
 // the same loan) open in the main program's engine and come back from its Save
 // as they were; the files the conversion runs write are held to the same in
 // ConversionTest's tear-down.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine_round_trip.h"

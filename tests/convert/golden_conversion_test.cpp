@@ -3,9 +3,19 @@
 // version-9 file has no equal-payment key, as version 9 files may well not).
 // The old files hold U.S. numbers and dates, read so under every locale: a
 // converter running under German settings writes the same bytes.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
 #include <tuple>
+#include <vector>
 
 #include "conversion_fixture.h"
+#include "convert_files.h"
+#include "file_dialog_doubles.h"
+#include "locale_settings.h"
+#include "locale_source.h"
+#include "test_locales.h"
 
 namespace {
 

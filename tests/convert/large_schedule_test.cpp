@@ -2,10 +2,17 @@
 // the rows, so that 100,000 of them keep the window waiting about a second.
 #include <time.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "conversion_fixture.h"
+#include "convert_files.h"
+#include "file_dialog_doubles.h"
+#include "ini_document.h"
 
 namespace {
 

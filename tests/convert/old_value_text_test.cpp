@@ -1,8 +1,14 @@
 // The value rules of the old files, case by case.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "data_file_keys.h"
+#include "locale_settings.h"
 #include "test_locales.h"
 #include "converted_file.h"
 #include "old_value_text.h"

@@ -5,10 +5,26 @@
 // held, the run counting it as not converted and the old file as it was; and
 // the old fixtures with one number of theirs changed at a time are each either
 // converted into a file the loader takes or not converted at all.
-#include <set>
-#include <tuple>
+#include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "answering_ui.h"
 #include "conversion_fixture.h"
+#include "convert_files.h"
+#include "file_dialog_doubles.h"
+#include "form_reset.h"
+#include "ini_document.h"
+#include "loan_engine.h"
+#include "memory_workbench.h"
+#include "open_loan.h"
 #include "text_scan.h"
 
 namespace {

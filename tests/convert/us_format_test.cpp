@@ -3,9 +3,17 @@
 // figures would come out wrong (a hundred times the principal, days and months
 // swapped), so no such file is converted: the log and the box name the file,
 // the line and the value, and the run counts the file as not converted.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "conversion_fixture.h"
+#include "convert_files.h"
+#include "file_dialog_doubles.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // any other value is refused, naming the key and the very value.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>

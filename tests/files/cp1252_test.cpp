@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 TEST(Cp1252, RoundTripsEveryAssignedByte) {

@@ -1,6 +1,8 @@
 // File names as the file system gives them, shown and logged as text.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cp1252.h"
 #include "file_name_utf8.h"
 

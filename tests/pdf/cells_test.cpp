@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <cstddef>
 #include <regex>
+#include <string>
+#include <vector>
 
+#include "pdf.h"
 #include "pdf_number.h"
 #include "pdf_test_support.h"
 

@@ -1,8 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "page_alias.h"
+#include "pdf.h"
 #include "pdf_document.h"
 #include "pdf_test_support.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 

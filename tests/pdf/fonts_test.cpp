@@ -1,5 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
 #include "ascii85.h"
+#include "pdf.h"
 #include "pdf_test_support.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 

@@ -1,5 +1,12 @@
 #include "pdf_test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "pdf.h"
+
 using namespace pdftest;
 
 namespace {

@@ -1,12 +1,20 @@
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <regex>
+#include <string>
 
+#include <zconf.h>
 #include <zlib.h>
+
+#include <gtest/gtest.h>
 
 #include "image_reader.h"
 #include "made_jpeg.h"
+#include "pdf.h"
+#include "pdf_document.h"
 #include "pdf_test_support.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 

@@ -1,7 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <locale>
 #include <regex>
+#include <string>
 
+#include "pdf.h"
 #include "pdf_number.h"
 #include "pdf_test_support.h"
 

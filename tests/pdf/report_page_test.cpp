@@ -1,10 +1,18 @@
 // A schedule-like report drawn end to end, checked with the poppler tools
 // and by the colours of its rendered pixels.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "made_jpeg.h"
+#include "pdf.h"
 #include "pdf_test_support.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 

@@ -1,30 +1,50 @@
 // The backup tab on the real window: the queue count, the name field, the date
 // suffix, the file dialogs and the Go, Clear ALL buttons.
+#include <QApplication>
+#include <QChar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLocale>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QScrollBar>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "archive_reader.h"
 #include "beep.h"
 #include "clipboard_offers.h"
 #include "date64.h"
 #include "event_deadline.h"
+#include "file_chooser.h"
+#include "file_name_items.h"
 #include "file_name_length.h"
 #include "folder_file_list.h"
 #include "followed_folders.h"
+#include "gadget_registry.h"
 #include "handler_rules.h"
 #include "immutable_folder.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "read_only_folder.h"
 #include "ini_file.h"
 #include "scaled_run.h"
@@ -32,10 +52,13 @@
 #include "shown_paths.h"
 #include "text_scan.h"
 #include "utility_controls.h"
+#include "utility_dialogs.h"
 #include "utility_ids.h"
 #include "test_prerequisites.h"
 #include "file_dialog_wait.h"
+#include "utility_state.h"
 #include "utility_test_env.h"
+#include "utility_window.h"
 
 namespace {
 

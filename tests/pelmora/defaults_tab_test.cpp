@@ -1,23 +1,40 @@
 // The backup defaults tab on the real window: the default name and folder, Save
 // defaults and Reset, and what Exit says about unsaved defaults.
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QTreeWidgetItem>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "event_deadline.h"
 #include "file_name_items.h"
 #include "file_name_length.h"
 #include "folder_tree.h"
 #include "followed_folders.h"
+#include "gadget_registry.h"
 #include "ini_file.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "utility_controls.h"
 #include "utility_gadgets.h"
 #include "utility_ids.h"
+#include "utility_state.h"
 #include "utility_test_env.h"
+#include "utility_window.h"
 
 namespace {
 

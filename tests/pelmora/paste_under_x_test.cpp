@@ -6,6 +6,7 @@
 // clipboard or the selection.
 #include <gtest/gtest.h>
 
+#include "test_prerequisites.h"
 #include "x_server.h"
 
 namespace {

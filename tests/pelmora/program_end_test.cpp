@@ -1,20 +1,39 @@
 // The utility's own events and its end: the close button, F1 and the Help
 // buttons, tab changes with the mouse, Tab and Shift+Tab round each tab, and
 // the offer to start Vuruza again.
+#include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "event_binding.h"
+#include "event_codes.h"
 #include "event_deadline.h"
+#include "gadget_registry.h"
+#include "handler_rules.h"
 #include "help_viewer.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
 #include "utility_bindings.h"
 #include "utility_loop.h"
+#include "utility_main.h"
+#include "utility_state.h"
 #include "utility_test_env.h"
+#include "utility_window.h"
 
 namespace {
 

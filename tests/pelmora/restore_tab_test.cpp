@@ -1,28 +1,47 @@
 // The restore tab on the real window: naming the archive, its listing, and the
 // restore run to the stored paths or into a chosen folder.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QString>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <minizip/zip.h>
+#include <zlib.h>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "archive_ui.h"
 #include "backup_run.h"
+#include "file_chooser.h"
 #include "file_dialog_wait.h"
 #include "file_name_items.h"
+#include "gadget_registry.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "scaled_run.h"
 #include "scoped_environment.h"
 #include "utility_controls.h"
+#include "utility_dialogs.h"
 #include "utility_ids.h"
+#include "utility_state.h"
 #include "utility_test_env.h"
+#include "utility_window.h"
 
 namespace {
 

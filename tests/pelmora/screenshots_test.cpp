@@ -1,17 +1,34 @@
 // The window as the user sees it: each tab at start, and the restore tab after
 // a backup run and after a restore run. Set PELMORA_SHOTS to a folder to keep
 // the pictures.
+#include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <QTabWidget>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
+#include "gadget_registry.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "scaled_run.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
 #include "utility_test_env.h"
+#include "utility_window.h"
 
 namespace {
 

@@ -1,15 +1,34 @@
 // Start-up: the screen check, the date mask, the command line, and the window
 // filled from the INI file.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "archive_writer.h"
 #include "display_check.h"
+#include "gadget_registry.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
+#include "utility_main.h"
+#include "utility_state.h"
 #include "utility_test_env.h"
 
 namespace {

@@ -2,12 +2,24 @@
 // back after a restart under a home folder of any name: the data folder, the
 // last backup and the backup default.
 #include <QListWidget>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "folder_tree.h"
+#include "gadget_registry.h"
 #include "ini_file.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "utility_controls.h"
 #include "utility_ids.h"
+#include "utility_state.h"
 #include "utility_test_env.h"
+#include "utility_window.h"
 
 namespace {
 

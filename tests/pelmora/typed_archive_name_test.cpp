@@ -1,13 +1,25 @@
 // A name typed into the backup field and the same name typed into the restore
 // field mean the same archive, and a backup that cannot write its archive
 // says why.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
 
 #include "archive_ui.h"
 #include "backup_run.h"
+#include "gadget_registry.h"
 #include "ini_file.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "read_only_folder.h"
 #include "scoped_environment.h"
 #include "test_prerequisites.h"
@@ -15,6 +27,7 @@
 #include "utility_controls.h"
 #include "utility_ids.h"
 #include "utility_test_env.h"
+#include "utility_window.h"
 
 namespace {
 

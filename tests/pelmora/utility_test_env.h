@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,14 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
+#include "file_chooser.h"
 #include "file_dialog_wait.h"
+#include "file_type.h"
 #include "message_box.h"
 #include "gadget_registry.h"
 #include "message_box_codes.h"

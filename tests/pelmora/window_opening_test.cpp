@@ -1,5 +1,7 @@
 // Where the utility's window opens, at the scales 1.0, 1.25 and 1.5: centred
 // on the screen and wholly on it.
+#include <gtest/gtest.h>
+
 #include "opening_place.h"
 #include "scaled_run.h"
 #include "utility_test_env.h"

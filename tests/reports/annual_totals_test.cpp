@@ -1,7 +1,14 @@
 // Which payments each annual totals row gathers, and what it sums.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
+#include "annual_totals.h"
+#include "date64.h"
+#include "locale_settings.h"
 #include "report_rows.h"
+#include "schedule_grid.h"
 #include "test_dates.h"
 #include "test_locales.h"
 #include "year_groups.h"

@@ -3,6 +3,7 @@
 // from the wrong control or written in the wrong row shows.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "html_look.h"
 #include "html_report.h"
 #include "ids.h"
+#include "locale_settings.h"
 #include "memory_form.h"
 #include "report_input.h"
 #include "test_locales.h"

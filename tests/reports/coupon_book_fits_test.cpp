@@ -1,12 +1,22 @@
 // A coupon book whose names and addresses fit their lines is written as it
 // always was, byte for byte but for the date it is made, and its pages select
 // no font that no text on them is set in and name none they do not use.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <regex>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "coupon_book.h"
+#include "coupon_input.h"
 #include "coupon_test_support.h"
+#include "date64.h"
+#include "locale_settings.h"
+#include "pdf_test_support.h"
 #include "test_locales.h"
 
 using namespace pdftest;

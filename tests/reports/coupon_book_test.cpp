@@ -1,14 +1,27 @@
 // The written coupon book read back: which payment sits in which slot of which
 // page in each order, the closing note, the texts of a coupon and the cut lines.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "coupon_book.h"
+#include "coupon_input.h"
 #include "coupon_test_support.h"
 #include "coupon_pack.h"
+#include "date64.h"
+#include "locale_settings.h"
+#include "pdf.h"
+#include "pdf_test_support.h"
+#include "schedule_grid.h"
 #include "test_locales.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 using namespace coupontest;

@@ -3,6 +3,14 @@
 // start reading the design back.
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "coupon_design_keys.h"
 #include "data_file_workbench.h"
 #include "ini_file.h"

@@ -3,7 +3,9 @@
 // the end of the file are refused without reading beyond it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "coupon_pack.h"
 #include "pdf_test_support.h"

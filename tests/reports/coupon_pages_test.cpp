@@ -2,6 +2,7 @@
 // orders, for short, uneven and long books.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "coupon_pages.h"

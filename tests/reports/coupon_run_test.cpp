@@ -1,9 +1,16 @@
 // A coupon book run in a program folder: the picture taken from the pack for
 // the writer and removed afterwards, and the message for each failure.
-#include <filesystem>
+#include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "coupon_input.h"
 #include "coupon_pack.h"
 #include "coupon_run.h"
+#include "date64.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
 #include "coupon_test_support.h"
 #include "pdf_test_support.h"

@@ -2,6 +2,14 @@
 // pdftotext -bbox.
 #include "coupon_test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "pdf_test_support.h"
+#include "test_prerequisites.h"
+
 using namespace pdftest;
 using namespace coupontest;
 

@@ -2,10 +2,12 @@
 // What the coupon tests share: small schedules, and a written coupon book
 // read back with pdftotext -bbox (the words of each page with their top edge
 // in millimetres, and the payment number each slot's stub carries).
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "date64.h"
 #include "date_text.h"
 #include "locale_settings.h"
 #include "pdf_test_support.h"

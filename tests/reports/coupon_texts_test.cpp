@@ -2,8 +2,12 @@
 // repeats, the four information rows and the late-fee terms.
 #include <gtest/gtest.h>
 
+#include "coupon_input.h"
 #include "coupon_texts.h"
 #include "coupon_test_support.h"
+#include "date64.h"
+#include "locale_settings.h"
+#include "schedule_grid.h"
 #include "test_locales.h"
 
 using namespace coupontest;

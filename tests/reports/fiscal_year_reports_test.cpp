@@ -1,14 +1,22 @@
 // Fiscal years through all four reports, PDF and HTML schedule and summary:
 // which payments each totals row gathers and the year that labels it.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <regex>
+#include <string>
 
+#include "date_text.h"
 #include "html_report.h"
+#include "locale_settings.h"
+#include "pdf_report_frame.h"
 #include "pdf_reports.h"
 #include "pdf_test_support.h"
+#include "report_input.h"
 #include "report_rows.h"
 #include "test_dates.h"
 #include "test_locales.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 using namespace reporttest;

@@ -2,9 +2,14 @@
 // taxes or the "Other" column holds money, free when both are empty.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "html_look.h"
 #include "html_report.h"
+#include "locale_settings.h"
+#include "report_input.h"
 #include "report_rows.h"
+#include "schedule_grid.h"
 #include "test_dates.h"
 #include "test_locales.h"
 

@@ -5,19 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "currency64.h"
+#include "date64.h"
+#include "date_text.h"
 #include "html_figures.h"
 #include "html_look.h"
 #include "html_report.h"
 #include "html_text.h"
+#include "locale_settings.h"
 #include "number_text.h"
 #include "pdf.h"
 #include "report_face.h"
+#include "report_input.h"
 #include "report_rows.h"
+#include "schedule_grid.h"
 #include "test_dates.h"
 #include "test_locales.h"
 #include "text_scan.h"

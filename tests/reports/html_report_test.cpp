@@ -2,14 +2,21 @@
 // three reports byte for byte, escaping, shading, totals rows and notes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
+#include <string>
 
+#include "date_text.h"
 #include "html_look.h"
 #include "html_report.h"
 #include "html_text.h"
+#include "locale_settings.h"
+#include "report_input.h"
 #include "report_rows.h"
+#include "schedule_grid.h"
 #include "test_dates.h"
 #include "test_locales.h"
 

@@ -3,12 +3,19 @@
 // word by word with pdftotext.
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "date_text.h"
+#include "locale_settings.h"
 #include "pdf_reports.h"
 #include "pdf_test_support.h"
+#include "report_input.h"
 #include "report_rows.h"
+#include "schedule_grid.h"
 #include "test_dates.h"
 #include "test_locales.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 using namespace reporttest;

@@ -3,12 +3,18 @@
 // stay on the page and in their boxes, wrapped where their cell wraps and cut
 // at its edge where it does not.
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "date_text.h"
+#include "locale_settings.h"
 #include "pdf_reports.h"
 #include "pdf_test_support.h"
+#include "report_input.h"
 #include "report_rows.h"
 #include "test_dates.h"
 #include "test_locales.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 using namespace reporttest;

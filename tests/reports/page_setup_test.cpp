@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
+#include "html_report.h"
 #include "page_setup.h"
+#include "report_input.h"
 #include "settings_store.h"
 
 namespace {

@@ -1,12 +1,23 @@
 // The schedule report from a plain input: what the table, the totals rows and
 // the closing sections print, read back with pdftotext.
-#include <regex>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "date_text.h"
+#include "locale_settings.h"
 #include "pdf_reports.h"
 #include "pdf_test_support.h"
+#include "report_input.h"
 #include "report_rows.h"
+#include "schedule_grid.h"
 #include "test_dates.h"
 #include "test_locales.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 using namespace reporttest;

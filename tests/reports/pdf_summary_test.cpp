@@ -1,11 +1,18 @@
 // The annual summary from a plain input, read back with pdftotext.
+#include <cstddef>
 #include <regex>
+#include <string>
 
+#include "date_text.h"
+#include "locale_settings.h"
 #include "pdf_reports.h"
 #include "pdf_test_support.h"
+#include "report_input.h"
 #include "report_rows.h"
+#include "schedule_grid.h"
 #include "test_dates.h"
 #include "test_locales.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 using namespace reporttest;

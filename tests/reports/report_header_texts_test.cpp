@@ -2,10 +2,16 @@
 // tab chooses: which file is read, and the rows composed from its lines.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 
 #include "data_file_workbench.h"
+#include "file_dialog_doubles.h"
 #include "html_parts.h"
+#include "html_report.h"
+#include "ids.h"
+#include "report_input.h"
 #include "report_input_fill.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "date64.h"
 #include "date_text.h"
 #include "locale_settings.h"
 #include "schedule_grid.h"

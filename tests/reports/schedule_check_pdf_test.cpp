@@ -1,10 +1,17 @@
 // Whole loans from data files through schedule-check into PDF reports: the
 // schedule report prints every row exactly as the export writes it.
+#include <gtest/gtest.h>
+
 #include <array>
+#include <cstddef>
 #include <map>
 #include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "pdf_test_support.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 

@@ -1,7 +1,12 @@
 // The description lines of the title block from the loan's values.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "loan_description.h"
+#include "locale_settings.h"
 #include "pdf_report_frame.h"
+#include "report_input.h"
 #include "test_locales.h"
 
 namespace {

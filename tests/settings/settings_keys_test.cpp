@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "ini_file.h"
 #include "ini_snapshot.h"
+#include "ini_values.h"
 #include "settings_access.h"
 
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "locale_settings.h"
 #include "test_locales.h"
 
 class InBothLocales : public testing::TestWithParam<bool> {

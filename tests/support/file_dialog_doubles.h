@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file_dialogs.h"
+#include "file_name.h"
 
 // For callers that name their files themselves: every dialog is cancelled.
 class NoFileDialogs : public FileDialogs {

@@ -6,6 +6,7 @@
 
 #include "data_file_open.h"
 #include "form_reset.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "loan_state_clear.h"
 #include "program_modes.h"

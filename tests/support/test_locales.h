@@ -6,6 +6,7 @@
 
 #include "date64.h"
 #include "locale_settings.h"
+#include "locale_source.h"
 
 inline LocaleSource DotLocale() {
   LocaleSource locale;

@@ -2,6 +2,11 @@
 // converter takes, and the texts built from them.
 #include <gtest/gtest.h>
 
+#include <QRect>
+
+#include <string>
+
+#include "locale_source.h"
 #include "qt_test_env.h"
 #include "converter_geometry.h"
 #include "converter_state.h"

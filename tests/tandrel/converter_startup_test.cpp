@@ -1,11 +1,28 @@
 // Start-up on the offscreen screen: the program folder, the window and the
 // start notice.
-#include <QDir>
+#include <unistd.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "converter_ids.h"
 #include "converter_startup.h"
+#include "converter_state.h"
 #include "converter_test_env.h"
+#include "gadget_registry.h"
 #include "mailto_url.h"
+#include "message_box.h"
 #include "message_box_codes.h"
+#include "qt_test_env.h"
+#include "window_helpers.h"
 
 namespace {
 

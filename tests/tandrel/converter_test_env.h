@@ -3,6 +3,9 @@
 // on a settings store of the test's own (the paths window reads the previous
 // install's record there, and tests write one), with the United States
 // separators the old files were written with.
+#include <QAbstractButton>
+#include <QRect>
+#include <QString>
 #include <QTreeWidget>
 #include <QListWidget>
 #include <QLabel>
@@ -13,14 +16,20 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include "locale_settings.h"
 #include "scoped_environment.h"
 #include "test_locales.h"
 #include "qt_test_env.h"

@@ -1,14 +1,41 @@
 // The converter's main window on the real widgets: its look at start, the
 // mode options, Reset, the status-bar hints and leaving.
+#include <QApplication>
+#include <QColor>
+#include <QLabel>
+#include <QListWidget>
+#include <QObject>
+#include <QPalette>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QRect>
+#include <QSize>
 #include <QStatusBar>
+#include <QString>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "converter_actions.h"
+#include "converter_ids.h"
+#include "converter_state.h"
 #include "converter_test_env.h"
 #include "converter_texts.h"
 #include "event_deadline.h"
 #include "gadget_colours.h"
+#include "gadget_registry.h"
+#include "main_window.h"
+#include "message_box.h"
 #include "message_box_codes.h"
+#include "qt_test_env.h"
+#include "window_helpers.h"
 
 namespace {
 

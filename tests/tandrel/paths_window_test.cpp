@@ -1,29 +1,54 @@
 // The paths window: where its trees start, what Okay accepts, and what Cancel
 // and the close box leave behind.
+#include <QApplication>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QLocale>
+#include <QModelIndex>
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QScrollBar>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "converter_ids.h"
+#include "converter_state.h"
 #include "converter_test_env.h"
 #include "event_deadline.h"
+#include "file_name_items.h"
 #include "file_name_utf8.h"
 #include "folder_file_list.h"
 #include "folder_tree.h"
+#include "gadget_registry.h"
+#include "message_box.h"
 #include "message_box_codes.h"
 #include "paths_window.h"
 #include "followed_folders.h"
+#include "qt_test_env.h"
 #include "scaled_run.h"
 #include "scoped_environment.h"
 #include "settings_store.h"
 #include "shown_paths.h"
 #include "starting_folders.h"
+#include "window_helpers.h"
+#include "window_wait.h"
 
 namespace {
 

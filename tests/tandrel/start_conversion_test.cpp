@@ -1,26 +1,63 @@
 // The two-step start button: listing the chosen files, arming, the run, and
 // what the window shows afterwards.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QChar>
+#include <QColor>
 #include <QImage>
+#include <QLocale>
 #include <QMessageBox>
+#include <QModelIndex>
+#include <QObject>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QProgressBar>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "convert_files.h"
+#include "converter_actions.h"
+#include "converter_geometry.h"
+#include "converter_ids.h"
+#include "converter_state.h"
 #include "converter_test_env.h"
 #include "converter_texts.h"
 #include "event_deadline.h"
+#include "gadget_registry.h"
+#include "locale_settings.h"
+#include "main_window.h"
+#include "message_box.h"
 #include "message_box_codes.h"
 #include "file_name_items.h"
 #include "paths_window.h"
+#include "qt_test_env.h"
 #include "scaled_run.h"
 #include "shown_paths.h"
 #include "start_conversion.h"
 #include "user_locale.h"
+#include "window_helpers.h"
+#include "window_wait.h"
 
 namespace {
 

@@ -1,14 +1,28 @@
 // Where the converter's windows open, at the scales 1.0, 1.25 and 1.5: its
 // window centred on the screen, the paths window centred on it, both wholly
 // on the screen.
-#include <QDir>
+#include <unistd.h>
 
+#include <QDir>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "converter_ids.h"
 #include "converter_startup.h"
 #include "converter_test_env.h"
+#include "message_box.h"
 #include "message_box_codes.h"
 #include "opening_place.h"
 #include "paths_window.h"
+#include "qt_test_env.h"
 #include "scaled_run.h"
+#include "window_helpers.h"
 #include "window_wait.h"
 
 namespace {

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "beep.h"
 #include "locale_settings.h"
+#include "locale_source.h"
 #include "test_dates.h"
 #include "both_locales.h"
+#include "test_locales.h"
 
 namespace {
 

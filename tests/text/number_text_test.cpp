@@ -11,6 +11,7 @@
 #include "currency_format.h"
 #include "locale_settings.h"
 #include "both_locales.h"
+#include "test_locales.h"
 
 namespace {
 

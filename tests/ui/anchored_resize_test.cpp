@@ -1,5 +1,17 @@
 #include "anchored_resize.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
 #include "gadget_registry.h"
 #include "qt_test_env.h"
 

@@ -1,10 +1,18 @@
 // A button's Alt key acts as a click on it: the field being edited is left
 // first, then the button acts; a key two buttons share only moves the focus.
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QObject>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>

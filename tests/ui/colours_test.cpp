@@ -1,13 +1,27 @@
+#include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringLiteral>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 
+#include "colours.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "item_colours.h"

@@ -1,8 +1,19 @@
+#include <QByteArray>
 #include <QLabel>
+#include <QList>
+#include <QPair>
 #include <QPushButton>
+#include <QSize>
+#include <QString>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 #include "error_report.h"
 #include "error_report_dialog.h"

@@ -1,12 +1,15 @@
 #include "beep.h"
 #include "event_binding.h"
+#include "event_codes.h"
 #include "event_deadline.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
 #include "qt_test_env.h"
 #include "window_helpers.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -15,14 +18,24 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPoint>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSize>
+#include <QString>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {

@@ -2,6 +2,7 @@
 // The programs' own file dialog as its tests meet it: shown and active, its
 // controls found by their object names, a folder of the test's own to list.
 #include <QLineEdit>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -13,6 +14,9 @@
 
 #include "file_chooser.h"
 #include "file_dialog_wait.h"
+#include "file_name.h"
+#include "file_question.h"
+#include "message_box.h"
 #include "qt_test_env.h"
 
 class FileChooserEnv : public QtTest {

@@ -6,16 +6,31 @@
 // and a folder that cannot be read.
 #include <sys/stat.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidgetItem>
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "file_chooser.h"
 #include "file_chooser_env.h"
+#include "file_dialog_wait.h"
+#include "file_question.h"
+#include "message_box.h"
 #include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "read_only_folder.h"
 #include "scoped_environment.h"
 

@@ -1,18 +1,35 @@
 // The programs' file dialog used from the keyboard and the mouse: every control
 // reached by Tab both ways, folders opened, a name typed or clicked chosen,
 // and a name that leads nowhere said so while the dialog stays.
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidgetItem>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "file_chooser.h"
 #include "file_chooser_env.h"
+#include "file_dialog_wait.h"
+#include "file_question.h"
+#include "message_box.h"
 #include "message_box_codes.h"
+#include "qt_test_env.h"
 
 namespace fs = std::filesystem;
 

@@ -4,15 +4,31 @@
 // dialog opens at, in English and in German; the size the user gives it kept
 // for the next; a new folder made; and the programs' own rules for what is
 // chosen.
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QList>
 #include <QListWidget>
+#include <QListWidgetItem>
+#include <QLocale>
+#include <QObject>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,10 +36,16 @@
 #include <string>
 #include <vector>
 
+#include "file_chooser.h"
 #include "file_chooser_env.h"
 #include "file_dialog.h"
 #include "file_dialog_wait.h"
+#include "file_name.h"
+#include "file_question.h"
+#include "file_type.h"
+#include "message_box.h"
 #include "message_box_codes.h"
+#include "qt_test_env.h"
 #include "scaled_run.h"
 #include "scoped_environment.h"
 

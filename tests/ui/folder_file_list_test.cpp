@@ -1,15 +1,24 @@
 // A folder's file list following its folder: files made and removed show, what
 // stays keeps its check mark, selection and place, a burst is read once, and
 // only the folder shown is followed.
+#include <QAbstractItemView>
+#include <QListWidgetItem>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "event_deadline.h"
+#include "file_name_items.h"
 #include "folder_file_list.h"
 #include "qt_test_env.h"
 #include "followed_folders.h"

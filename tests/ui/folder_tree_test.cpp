@@ -1,18 +1,27 @@
 // The folder tree: what it lists of a folder and in which order, the paths it
 // reports by their bytes, a folder read again when it is opened anew, and the
 // open folders in sight following the disk.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "event_deadline.h"
 #include "followed_folders.h"
 #include "folder_tree.h"
 #include "qt_test_env.h"

@@ -1,15 +1,25 @@
 // The help viewer over a small book written here: entries by name, pages with
 // links between them, a missing page, and pop-up texts; the window's buttons,
 // keys and place.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <QUrl>
+#include <QWidget>
 
 #include <minizip/zip.h>
+#include <zlib.h>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QString>
+
 namespace {
 
 TEST(KeyCodes, QtKeysGiveWindowsVirtualKeysAndCharacters) {

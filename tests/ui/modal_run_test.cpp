@@ -1,6 +1,9 @@
 // A dialog's own loop over its disabled owner: what the owner and the dialog
 // look like while it runs, when the answer is left, and how a run ends early.
 #include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 

@@ -2,8 +2,13 @@
 // it is sized, and shown again as the field grows or shrinks.
 #include "path_field.h"
 
+#include <QApplication>
+#include <QChar>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include "qt_test_env.h"
 

@@ -1,6 +1,10 @@
 // Placing a window beside a part of another that must stay in sight.
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
+
+#include <gtest/gtest.h>
 
 #include "qt_test_env.h"
 #include "screen_fit.h"

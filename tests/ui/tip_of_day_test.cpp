@@ -3,15 +3,23 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "gadget_registry.h"
 #include "ini_file.h"
 #include "qt_test_env.h"
+#include "shared_window_ids.h"
 
 namespace {
 

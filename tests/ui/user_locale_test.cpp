@@ -1,7 +1,12 @@
 // The desktop's locale as the shared routines take it, for all three programs.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
+#include <string>
+
 #include "locale_settings.h"
+#include "locale_source.h"
 #include "qt_test_env.h"
 #include "user_locale.h"
 

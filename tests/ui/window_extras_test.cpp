@@ -1,6 +1,12 @@
 #include "window_extras.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QPainter>
+#include <QPoint>
+#include <QRegion>
+
+#include <gtest/gtest.h>
 
 #include "qt_test_env.h"
 

@@ -3,12 +3,17 @@
 #include "qt_test_env.h"
 #include "window_helpers.h"
 
+#include <QFont>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 

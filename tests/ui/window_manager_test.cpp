@@ -3,6 +3,7 @@
 // panels, so the places windows open at are tried there too.
 #include <gtest/gtest.h>
 
+#include "test_prerequisites.h"
 #include "window_manager.h"
 #include "x_server.h"
 

@@ -1,11 +1,20 @@
 // Where the shared windows open: centred on the window they belong to, or on
 // the screen, and always wholly on the screen, at the scales 1.0, 1.25 and 1.5.
+#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QObject>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>

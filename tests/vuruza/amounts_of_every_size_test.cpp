@@ -3,18 +3,29 @@
 // German: each shows the cents typed, is the amount the loan works with, comes
 // back with them from the data file, and goes through both calculators whole,
 // the loan calculator's payments and amounts right to the cent.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data_file_load.h"
 #include "data_file_save.h"
+#include "form.h"
 #include "form_reset.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "locale_settings.h"
 #include "main_loop.h"
 #include "main_window.h"
 #include "number_text.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "tab_options_env.h"
 
 namespace {

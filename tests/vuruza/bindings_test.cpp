@@ -1,8 +1,15 @@
 // The main window's handler bindings, in the order start-up makes them.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "binding_table.h"
 #include "calculator_handlers.h"
+#include "event_codes.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "main_bindings.h"
 #include "main_window_sizing.h"

@@ -1,7 +1,21 @@
 // The borrower's lines and the late-fee box of the Borrower Info tab.
+#include <QApplication>
 #include <QDialog>
+#include <QObject>
+#include <QString>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 #include "tab_options_env.h"
 
 namespace {

@@ -1,18 +1,35 @@
 // "Calc Schedule" and "Clear Values": the confirmation before a modified
 // schedule is dropped, the clearing of the loan, and a loan typed in and
 // calculated on the real window.
+#include <QColor>
 #include <QDir>
 #include <QAction>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "attention_colour.h"
 #include "file_commands.h"
 #include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "locale_settings.h"
+#include "locale_source.h"
 #include "main_loop.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+#include "schedule_grid.h"
+#include "window_helpers.h"
 
 namespace {
 

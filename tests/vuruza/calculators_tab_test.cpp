@@ -2,26 +2,41 @@
 // calculated, its options and lists, Copy Values into a loan that calculates
 // to the same payment, and the breakeven calculator with its print button.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QChar>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
+#include <QObject>
+#include <QString>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "beep.h"
 #include "command_steps.h"
 #include "event_deadline.h"
 #include "form_fields_env.h"
 #include "form_reset.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "main_loop.h"
 #include "main_window.h"
+#include "message_box_codes.h"
 #include "preview_closer.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "shown_whole.h"
 #include "test_locales.h"
+#include "window_helpers.h"
 
 namespace {
 

@@ -2,12 +2,20 @@
 // closing hand back to the date field's button.
 #include <QCalendarWidget>
 #include <QDate>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "calendar_window.h"
 #include "date_text.h"
 #include "gadget_registry.h"
+#include "ids.h"
+#include "locale_settings.h"
+#include "locale_source.h"
+#include "program_state.h"
 #include "shell_test_env.h"
 #include "window_wait.h"
 

@@ -2,15 +2,33 @@
 // The main window with every handler bound and the schedule list's right
 // clicks going to the cell editor, a calculated loan on it, and the means to
 // edit a cell as the user does and to compare the list on screen with ScheduleGrid.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRect>
+#include <QString>
 #include <QTableWidget>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "colours.h"
+#include "date64.h"
 #include "date_text.h"
+#include "form.h"
 #include "form_fields_env.h"
+#include "gadget_colours.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "item_colours.h"
 #include "loan_terms.h"
+#include "locale_settings.h"
+#include "program_state.h"
+#include "schedule_grid.h"
 #include "schedule_grid_proc.h"
+#include "window_helpers.h"
 #include "window_wait.h"
 
 inline constexpr ColorRef kYellow = 0x00FFFF;  // the cell being edited

@@ -1,14 +1,34 @@
 // Editing the schedule in place on the real main window: the right click, the
 // cell editor over the cell, the first-payment dialog, and the list on screen
 // against ScheduleGrid after every kind of edit.
+#include <QApplication>
+#include <QColor>
 #include <QDir>
+#include <QPalette>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <utility>
 
 #include "beep.h"
 #include "cell_edit_texts.h"
 #include "cell_edit_window_env.h"
 #include "first_payment_window.h"
+#include "form_fields_env.h"
+#include "gadget_colours.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "item_colours.h"
+#include "main_window.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+#include "schedule_grid.h"
+#include "window_helpers.h"
+#include "window_wait.h"
 
 namespace {
 

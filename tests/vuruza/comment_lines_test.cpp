@@ -1,17 +1,34 @@
 // The comment lines, their Bold toggles, the inclusion boxes and the two
 // buttons that save the edited lines into the loan's comments or put them back.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPoint>
 #include <QScrollBar>
+#include <QSize>
+#include <QString>
 #include <QTest>
 #include <QTextEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "beep.h"
 #include "clipboard_offers.h"
 #include "comment_lines.h"
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "main_bindings.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 #include "whole_frames.h"
 #include "program_fonts.h"
 #include "scaled_run.h"

@@ -1,7 +1,16 @@
 // A change of the loan terms under a schedule on screen asks first; No keeps
 // the old value and the schedule, Yes discards the schedule.
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "confirm_recalc.h"
+#include "field_protocol.h"
 #include "form_fields_env.h"
+#include "ids.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+#include "schedule_grid.h"
 
 namespace {
 

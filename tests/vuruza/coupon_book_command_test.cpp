@@ -4,22 +4,38 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QObject>
 #include <QProcess>
 #include <QProgressBar>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "coupon_pack.h"
 #include "event_deadline.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "menu_command_env.h"
+#include "message_box.h"
 #include "message_box_codes.h"
 #include "pdf_viewer.h"
+#include "preferences.h"
 #include "print_commands.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "window_wait.h"
 
 namespace {

@@ -1,20 +1,35 @@
 // The coupon designer on the real widgets: it opens on the saved design, its
 // samples and cut-line marks follow the boxes, Save writes the seven keys in one
 // go, Cancel asks only after a change, and help requests find their topics.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
+#include <QPoint>
+#include <QSize>
+#include <QString>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QWidget>
 
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "coupon_design_window.h"
 #include "event_deadline.h"
@@ -22,10 +37,16 @@
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "help_viewer.h"
+#include "ids.h"
 #include "ini_file.h"
+#include "message_box.h"
 #include "message_box_codes.h"
+#include "preferences.h"
 #include "preferences_window_env.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "shown_whole.h"
+#include "window_wait.h"
 
 namespace {
 

@@ -1,13 +1,21 @@
 // The coupon style dialog on the real widgets: its answers, the arrows between
 // the two orders, and a fresh start on every opening.
+#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "coupon_style_window.h"
 #include "gadget_registry.h"
+#include "ids.h"
+#include "program_state.h"
 #include "shell_test_env.h"
 #include "window_wait.h"
 

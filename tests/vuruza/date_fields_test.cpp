@@ -1,14 +1,34 @@
 // The contract and first payment dates, the calendar buttons, and the odd days
 // with the button that computes them.
 #include <QCalendarWidget>
+#include <QColor>
+#include <QDate>
+#include <QPalette>
 #include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "attention_colour.h"
 #include "beep.h"
+#include "date64.h"
 #include "end_field_edit.h"
+#include "field_protocol.h"
 #include "first_payment_dates.h"
 #include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "loan_terms.h"
+#include "locale_settings.h"
+#include "locale_source.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+#include "shell_test_env.h"
+#include "window_helpers.h"
 
 namespace {
 

@@ -4,12 +4,24 @@
 // ones, so that the main window is activated again as each closes and its
 // focused field gets the focus back, as under a window system.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "event_deadline.h"
+#include "ids.h"
 #include "loan_window_env.h"
+#include "main_shell.h"
+#include "number_text.h"
 
 namespace {
 

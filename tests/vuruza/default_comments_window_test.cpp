@@ -2,14 +2,28 @@
 // editors' keys and limits, the bold toggles, and when Save and Cancel ask.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSize>
 #include <QStatusBar>
+#include <QString>
 #include <QTest>
 #include <QTextEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "beep.h"
 #include "clipboard_offers.h"
 #include "default_comments_state.h"
 #include "default_comments_window.h"
+#include "ids.h"
+#include "message_box.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "whole_frames.h"
 #include "gadget_registry.h"
 #include "menu_command_env.h"

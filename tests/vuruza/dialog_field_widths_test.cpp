@@ -2,13 +2,22 @@
 // on the real dialog: the widest value it takes is shown whole, and one digit
 // more is refused with the message every number field gives and left whole
 // for correction, with the focus back in the field; never taken, nor cut.
+#include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "ids.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 #include "numeric_entry.h"
+#include "qt_test_env.h"
 #include "schedule_dialogs_env.h"
 #include "shown_whole.h"
 

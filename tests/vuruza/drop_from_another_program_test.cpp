@@ -4,6 +4,7 @@
 // pressed. The drops are made by x_paste/x_drop_from_another_program.cpp.
 #include <gtest/gtest.h>
 
+#include "test_prerequisites.h"
 #include "window_manager.h"
 #include "x_server.h"
 

@@ -1,12 +1,23 @@
 // The comments and header editors opened from the preferences window: what
 // each gives back to it.
 #include <QTextEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "default_comments_state.h"
+#include "gadget_registry.h"
 #include "header_text_file.h"
 #include "header_text_state.h"
+#include "ids.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 #include "preferences_working.h"
 #include "preferences_window_env.h"
+#include "qt_test_env.h"
+#include "window_wait.h"
 
 namespace {
 

@@ -1,8 +1,18 @@
 // How the focus reaches the entry fields: their whole text is selected however
 // it came, so that typing replaces the value, and no container of the window
 // stops the Tab key on its way.
+#include <QApplication>
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gadget_registry.h"
+#include "ids.h"
+#include "program_state.h"
 #include "tab_options_env.h"
 
 namespace {

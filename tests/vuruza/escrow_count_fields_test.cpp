@@ -2,6 +2,13 @@
 // the equalize and extend options, as typed and as left.
 #include "form_fields_env.h"
 
+#include <gtest/gtest.h>
+
+#include "gadget_registry.h"
+#include "ids.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+
 namespace {
 
 class EscrowCountFieldsTest : public FormFieldsTest {

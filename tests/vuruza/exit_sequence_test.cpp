@@ -1,14 +1,27 @@
 // Ending the program: the placement stored first, the question about unsaved
 // work, and nothing left behind.
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QObject>
 #include <QTimer>
 
-#include <fstream>
+#include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "event_binding.h"
+#include "event_codes.h"
 #include "file_dialog_wait.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "main_loop.h"
+#include "main_shell.h"
+#include "main_window.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "program_state.h"

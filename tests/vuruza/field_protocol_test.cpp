@@ -2,14 +2,33 @@
 // filter, Enter and Escape, and the checks on leaving; on the loan form and on
 // a window of its own.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QColor>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QObject>
+#include <QPalette>
 #include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "beep.h"
 #include "check_numeric_entry.h"
+#include "event_binding.h"
 #include "event_deadline.h"
+#include "field_protocol.h"
 #include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 #include "qt_form.h"
+#include "shell_test_env.h"
 
 namespace {
 

@@ -4,13 +4,26 @@
 // refused with its message and left whole for correction, never kept with its
 // leading digits cut. The dialogs' fields are in dialog_field_widths_test.
 #include <QLineEdit>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "data_file_load.h"
 #include "data_file_save.h"
+#include "form_fields_env.h"
 #include "form_reset.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "locale_settings.h"
 #include "loan_terms.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 #include "number_text.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "shown_whole.h"
 #include "tab_options_env.h"
 

@@ -3,21 +3,39 @@
 // Windows-1252 ("Sicherung_ä"): a loan opened from it, and a loan, an export
 // and a report saved into it; under an American and a German desktop. The
 // names each dialog proposes, and the open dialog's own rules.
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QList>
 #include <QListWidget>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "file_chooser.h"
 #include "file_dialog_wait.h"
+#include "gadget_registry.h"
 #include "ids.h"
 #include "loan_window_env.h"
+#include "message_box.h"
 #include "message_box_codes.h"
 #include "command_steps.h"
+#include "preferences.h"
 #include "preview_choices.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "scoped_environment.h"
+#include "window_helpers.h"
 
 namespace fs = std::filesystem;
 

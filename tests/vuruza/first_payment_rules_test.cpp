@@ -2,6 +2,9 @@
 // first payments, and the term carried between weeks and years.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "date64.h"
 #include "first_payment_dates.h"
 #include "frequency_basis_rules.h"
 #include "loan_terms.h"

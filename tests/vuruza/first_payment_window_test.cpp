@@ -1,17 +1,33 @@
 // The first-payment modification dialog: how it opens, its options, arrow
 // keys and odd-days field, its answers, and the way the cell editor uses it.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "beep.h"
 #include "first_payment_window.h"
 #include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "loan_terms.h"
 #include "main_bindings.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "odd_days.h"
+#include "program_state.h"
+#include "qt_test_env.h"
+#include "schedule_grid.h"
 #include "shown_whole.h"
 #include "window_wait.h"
 

@@ -1,14 +1,25 @@
 // The payment frequency and the interest basis on the form: the basis each
 // frequency needs, the term carried between weeks and years, and the first
 // payment date that a new frequency brings.
+#include <QColor>
 #include <QComboBox>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "attention_colour.h"
 #include "beep.h"
+#include "field_protocol.h"
 #include "first_payment_dates.h"
 #include "form_fields_env.h"
 #include "frequency_basis_rules.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "loan_terms.h"
+#include "message_box_codes.h"
 #include "preferences.h"
 
 namespace {

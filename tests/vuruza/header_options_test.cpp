@@ -3,9 +3,20 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "form_fields_env.h"
+#include "gadget_registry.h"
 #include "header_text_window.h"
+#include "ids.h"
+#include "message_box_codes.h"
 #include "preferences.h"
+#include "program_state.h"
 #include "tab_options_env.h"
 #include "window_helpers.h"
 #include "window_wait.h"

@@ -4,17 +4,31 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QSize>
+#include <QString>
 #include <QTest>
 #include <QTextEdit>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "beep.h"
 #include "clipboard_offers.h"
 #include "data_file_load.h"
 #include "data_file_save.h"
+#include "ids.h"
+#include "main_shell.h"
+#include "message_box.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "whole_frames.h"
 #include "gadget_registry.h"
 #include "header_text_file.h"

@@ -2,13 +2,19 @@
 // opens is a page of it, every pop-up number has its text, and F1 and the Help
 // menu find their topics from the program folder.
 #include <QDir>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <string>
 
 #include "help_calls.h"
 #include "help_viewer.h"
+#include "ids.h"
+#include "program_state.h"
 #include "shell_test_env.h"
 
 namespace {

@@ -3,16 +3,34 @@
 // from it), the interest is worked out again at the rate and date shown before
 // anything is taken, and the row inserted charges that interest, in both
 // separators' locales.
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "both_locales.h"
 #include "cell_edit_window_env.h"
+#include "date64.h"
+#include "date_text.h"
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "insert_payment_texts.h"
+#include "locale_settings.h"
+#include "main_bindings.h"
+#include "message_box_codes.h"
 #include "number_text.h"
 #include "schedule_edit.h"
+#include "schedule_grid_proc.h"
+#include "test_locales.h"
+#include "window_wait.h"
 
 namespace {
 

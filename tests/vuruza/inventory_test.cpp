@@ -1,12 +1,15 @@
 // Every control, menu item, toolbar button and tab of the main window as it is
 // first built: number, kind, caption, first state and items.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,14 +19,21 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "date64.h"
 #include "date_text.h"
 #include "event_binding.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "qt_form.h"
 #include "shell_test_env.h"
 

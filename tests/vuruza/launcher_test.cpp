@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "qt_test_env.h"
 #include "single_instance.h"

@@ -1,19 +1,34 @@
 // Where the main window's controls stand at the start-up scales, how they follow
 // a resize, and the smallest size the window takes.
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <cstdlib>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 #include <QGroupBox>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStyle>
 #include <QTabBar>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include "design_geometry.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_bindings.h"
 #include "main_window_sizing.h"
+#include "program_state.h"
 #include "shown_whole.h"
 #include "shell_test_env.h"
 

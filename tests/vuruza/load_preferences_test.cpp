@@ -2,15 +2,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "data_file_workbench.h"
+#include "file_dialog_doubles.h"
 #include "ini_file.h"
 #include "load_preferences.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
 #include "preferences.h"
+#include "test_locales.h"
 
 namespace {
 

@@ -1,9 +1,21 @@
 // The loan amount, rate and payment fields with their follow-ups, the name
 // field and the file-name display.
+#include <QCoreApplication>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPoint>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <utility>
 
 #include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 
 namespace {
 

@@ -2,6 +2,17 @@
 // years were entered already; weeks are plain counts.
 #include "form_fields_env.h"
 
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "field_protocol.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+
 namespace {
 
 class LoanTermFieldsTest : public FormFieldsTest {

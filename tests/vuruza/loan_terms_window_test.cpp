@@ -2,14 +2,27 @@
 // window: a payment inserted among them through the Insert Payment dialog is
 // none of them, and a rate typed as 0 % for every later payment and then as
 // another leaves no interest unpaid.
+#include <QLineEdit>
 #include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "cell_edit_texts.h"
 #include "cell_edit_window_env.h"
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "message_box_codes.h"
+#include "money_rounding.h"
+#include "program_state.h"
 #include "schedule_edit.h"
+#include "window_helpers.h"
+#include "window_wait.h"
 
 namespace {
 

@@ -3,22 +3,35 @@
 // keys and menu, and loans opened with Ctrl+O and the file dialog from a
 // folder of the test's own, where the cases save them too.
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "cell_edit_window_env.h"
 #include "event_deadline.h"
 #include "file_dialog_wait.h"
+#include "file_name_items.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "main_loop.h"
 #include "main_window.h"
 #include "pdf_viewer.h"
 #include "preferences.h"
+#include "program_state.h"
 
 class LoanWindowTest : public CellEditWindowTest {
  protected:

@@ -3,15 +3,31 @@
 // opened, with the same expected result. Files are opened with Ctrl+O and the
 // file dialog, and the loans the cases open are copies in a folder of the
 // test's own.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "command_steps.h"
 #include "comment_lines.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "loan_window_env.h"
 #include "pdf_test_support.h"
+#include "program_state.h"
+#include "window_helpers.h"
+#include "window_wait.h"
 
 namespace {
 

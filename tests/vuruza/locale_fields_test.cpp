@@ -1,4 +1,7 @@
 // Money and rate fields start as zero in the user's decimal separator.
+#include <gtest/gtest.h>
+
+#include "ids.h"
 #include "qt_form.h"
 #include "shell_test_env.h"
 

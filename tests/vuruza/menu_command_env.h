@@ -3,15 +3,21 @@
 // from a script and message boxes that do the same.
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "file_dialog_doubles.h"
 #include "message_box.h"
 #include "preferences.h"
+#include "program_state.h"
 #include "shell_test_env.h"
+#include "workbench.h"
 
 class MenuCommandTest : public ShellTest {
  protected:

@@ -6,9 +6,19 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
 #include "beep.h"
 #include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "main_bindings.h"
 #include "main_window.h"
+#include "program_state.h"
+#include "shell_test_env.h"
 #include "shown_whole.h"
 
 namespace {

@@ -1,6 +1,9 @@
 // The number check of the entry fields, in a "." and a "," locale.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
+
 #include "locale_settings.h"
 #include "numeric_entry.h"
 #include "test_locales.h"

@@ -2,12 +2,21 @@
 // "Clear Values", and a calculation only for a file without a saved schedule.
 #include <QPushButton>
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
 #include "file_commands.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "menu_command_env.h"
+#include "message_box.h"
 #include "message_box_codes.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 
 namespace {
 

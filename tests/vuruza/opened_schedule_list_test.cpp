@@ -1,11 +1,25 @@
 // The schedule list of a loan opened on the real window: it names a payment
 // in the status bar as the user reaches it, and its edited cells dim with the
 // rest of it while a modal window is up.
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
+#include <QRect>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "colours.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "item_colours.h"
 #include "loan_window_env.h"
+#include "program_state.h"
+#include "window_wait.h"
 
 namespace {
 

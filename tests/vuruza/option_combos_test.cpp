@@ -1,14 +1,31 @@
 // The loan options: equalize and extend refuse the focus while they do not
 // apply, the rate type runs the variable-rate options, and the schedule list
 // offers its buttons while it has rows.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "event_binding.h"
+#include "event_codes.h"
 #include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "loan_terms.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 #include "var_rate_window.h"
+#include "window_helpers.h"
 
 namespace {
 

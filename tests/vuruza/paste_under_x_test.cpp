@@ -6,6 +6,7 @@
 // owns the clipboard or the selection; for the boxes every core is kept busy,
 // as it was when such pastes ended the program.
 #include <QProcess>
+#include <QString>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "test_prerequisites.h"
 #include "x_server.h"
 
 namespace {

@@ -4,12 +4,18 @@
 // which typing refuses a character (with the beep or a message) is refused
 // whole, and the field keeps its text and selection.
 #include <QApplication>
+#include <QChar>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointF>
+#include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>

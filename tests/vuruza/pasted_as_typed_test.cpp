@@ -6,8 +6,15 @@
 #include <QTabWidget>
 
 #include "both_locales.h"
+#include "clipboard_offers.h"
+#include "form_fields_env.h"
+#include "ids.h"
+#include "locale_settings.h"
+#include "message_box_codes.h"
 #include "pasted_as_typed.h"
+#include "program_state.h"
 #include "tab_options_env.h"
+#include "test_locales.h"
 
 namespace {
 

@@ -4,12 +4,30 @@
 // made the inserted row's rate 75 % and, saved from the preferences, the
 // default rate of every new loan.
 #include <QApplication>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "both_locales.h"
+#include "clipboard_offers.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "locale_settings.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 #include "pasted_as_typed.h"
 #include "preferences_window.h"
 #include "preferences_window_env.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "schedule_dialogs_env.h"
+#include "test_locales.h"
+#include "window_helpers.h"
 
 namespace {
 

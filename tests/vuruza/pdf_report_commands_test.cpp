@@ -1,12 +1,21 @@
 // The print command's PDF reports: the file in the program folder, the viewer
 // the preferences choose, and what the user hears when either fails.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "ids.h"
 #include "menu_command_env.h"
+#include "message_box.h"
 #include "message_box_codes.h"
 #include "pdf_viewer.h"
+#include "preferences.h"
 #include "print_commands.h"
+#include "qt_test_env.h"
 
 namespace {
 

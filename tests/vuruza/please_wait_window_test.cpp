@@ -1,8 +1,15 @@
 // The please-wait window: its size and layout, and one window however many
 // callers open it.
+#include <QApplication>
 #include <QProgressBar>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include "gadget_registry.h"
+#include "ids.h"
 #include "please_wait_window.h"
 #include "shell_test_env.h"
 

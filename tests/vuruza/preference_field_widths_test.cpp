@@ -3,16 +3,29 @@
 // screen; one digit more typed is refused as the field is left; a stored value
 // wider than its field is shown whole too, and refused only once the user
 // leaves the field or saves, never as its section is chosen.
+#include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
+#include <QString>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "gadget_registry.h"
+#include "ids.h"
+#include "locale_settings.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 #include "numeric_entry.h"
 #include "preferences_window_env.h"
+#include "qt_test_env.h"
 #include "shown_whole.h"
 
 namespace {

@@ -5,12 +5,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "gadget_registry.h"
+#include "ids.h"
 #include "ini_file.h"
 #include "load_preferences.h"
 #include "main_bindings.h"
@@ -20,6 +25,7 @@
 #include "preference_choosers.h"
 #include "preferences.h"
 #include "preferences_window.h"
+#include "program_state.h"
 #include "window_helpers.h"
 #include "window_wait.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // For tests whose command opens the report preview: closes the preview as soon
 // as it shows, as a user pressing Close would.
+#include <QObject>
 #include <QTimer>
 #include <QWidget>
 

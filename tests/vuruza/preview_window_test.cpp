@@ -5,19 +5,29 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFont>
 #include <QFontDialog>
+#include <QImage>
+#include <QObject>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRect>
 #include <QScrollBar>
+#include <QSize>
+#include <QString>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
@@ -25,7 +35,10 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +46,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,22 +54,31 @@
 #include "event_deadline.h"
 #include "file_dialog_wait.h"
 #include "date_text.h"
+#include "form.h"
 #include "gadget_registry.h"
 #include "header_text_file.h"
+#include "ids.h"
+#include "locale_settings.h"
 #include "main_window.h"
+#include "message_box.h"
 #include "message_box_codes.h"
 #include "menu_command_env.h"
 #include "page_setup.h"
 #include "pdf_test_support.h"
+#include "preferences.h"
 #include "preview_pictures.h"
 #include "preview_placement.h"
 #include "preview_window.h"
 #include "print_commands.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "scaled_run.h"
 #include "open_loan.h"
+#include "settings_keys.h"
 #include "settings_store.h"
 #include "shown_whole.h"
 #include "test_locales.h"
+#include "test_prerequisites.h"
 #include "window_placement.h"
 
 namespace {

@@ -1,12 +1,21 @@
 // The print commands' guards: a schedule must exist, fiscal-year totals need
 // their year end, and coupons ask about missing borrower lines.
 #include <QTabWidget>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 #include "gadget_registry.h"
+#include "ids.h"
 #include "menu_command_env.h"
+#include "message_box.h"
 #include "message_box_codes.h"
 #include "preview_closer.h"
 #include "print_commands.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "window_wait.h"
 
 namespace {

@@ -3,16 +3,29 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QSize>
+#include <QString>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "command_states.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "event_deadline.h"
+#include "file_dialog_doubles.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "menu_command_env.h"
 #include "menu_commands.h"
+#include "message_box.h"
 #include "message_box_codes.h"
 #include "program_commands.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "settings_store.h"
 #include "window_placement.h"
 

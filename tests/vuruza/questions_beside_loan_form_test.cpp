@@ -3,17 +3,42 @@
 // they ask about (the Periodic Payment first) stay in sight, in English at
 // 1.0 and in German at 1.25.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "command_steps.h"
 #include "event_deadline.h"
 #include "form_reset.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "loan_terms.h"
 #include "loan_window_env.h"
+#include "locale_settings.h"
+#include "main_bindings.h"
+#include "main_loop.h"
+#include "preferences.h"
+#include "program_state.h"
+#include "schedule_grid_proc.h"
 #include "test_locales.h"
+#include "window_helpers.h"
+#include "window_wait.h"
 
 namespace {
 

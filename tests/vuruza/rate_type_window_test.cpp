@@ -2,8 +2,24 @@
 // window: opened from its file, reviewed with a right click, every answer of
 // the dialog and of the question that may follow, saved and opened again.
 #include <QComboBox>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "loan_terms.h"
 #include "loan_window_env.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+#include "window_helpers.h"
+#include "window_wait.h"
 
 namespace {
 

@@ -1,11 +1,15 @@
 // Printing a report document to a PDF file through the preview's print path:
 // the page set-up's header and footer with their codes, repeated column
 // headings, row shading.
+#include <QFont>
 #include <QFontDialog>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QListView>
+#include <QPageSize>
 #include <QPrinter>
+#include <QSizeF>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -22,11 +26,15 @@
 #include "date_text.h"
 #include "decimal_text.h"
 #include "html_report.h"
+#include "locale_settings.h"
 #include "page_setup.h"
 #include "pdf_test_support.h"
+#include "report_input.h"
 #include "report_printing.h"
+#include "schedule_grid.h"
 #include "shell_test_env.h"
 #include "test_locales.h"
+#include "test_prerequisites.h"
 
 using namespace pdftest;
 

@@ -2,8 +2,13 @@
 // and which of them count as a change of the loan.
 #include "tab_options_env.h"
 
+#include <gtest/gtest.h>
+
+#include "gadget_registry.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "memory_form.h"
+#include "program_state.h"
 
 namespace {
 

@@ -1,22 +1,39 @@
 // Save As: the name rules, the questions on the way, and replacing a file
 // without ever losing it.
 #include <QApplication>
+#include <QChar>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QObject>
+#include <QString>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "file_chooser.h"
+#include "file_dialog_doubles.h"
 #include "file_dialog_wait.h"
 #include "file_name_length.h"
 #include "file_name_utf8.h"
 #include "form_reset.h"
 #include "gadget_registry.h"
 #include "file_commands.h"
+#include "ids.h"
 #include "menu_command_env.h"
+#include "message_box.h"
 #include "message_box_codes.h"
+#include "preferences.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "safe_replace.h"
 #include "save_as_name.h"
 

@@ -3,6 +3,16 @@
 // file whole with the loan on screen.
 #include "loan_window_env.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "form_fields_env.h"
+#include "ids.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+
 namespace {
 
 class SaveOverChangedFileTest : public LoanWindowTest {};

@@ -3,15 +3,28 @@
 // "Save changes to Comments". The file opened again shows them, and a loan that
 // no longer differs from its file ends or is replaced without a question; one
 // that does still asks. On the real window, with the mouse and the keys.
+#include <QPoint>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "beep.h"
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "loan_window_env.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 #include "shown_whole.h"
 
 namespace {

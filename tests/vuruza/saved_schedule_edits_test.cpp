@@ -2,9 +2,21 @@
 // the schedule the window shows, and opened again gives it back.
 #include <QDir>
 #include <QLineEdit>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "loan_window_env.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 #include "schedule_edit.h"
+#include "schedule_grid.h"
+#include "window_wait.h"
 
 namespace {
 

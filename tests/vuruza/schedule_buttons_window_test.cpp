@@ -1,17 +1,37 @@
 // The buttons under the schedule on the real main window: inserting a payment
 // through its dialog, deleting, Reset, the interest-only payment dialog, and
 // the same steps run headless giving the same rows.
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
+#include <QModelIndex>
+#include <QObject>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
+#include <QString>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -20,7 +40,14 @@
 #include "cell_edit_command.h"
 #include "cell_edit_window_env.h"
 #include "change_scheduled_payment.h"
+#include "engine_state.h"
 #include "event_deadline.h"
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "loan_engine.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 #include "schedule_edit.h"
 #include "insert_payment_texts.h"
 #include "memory_workbench.h"
@@ -33,9 +60,14 @@
 #include "main_loop.h"
 #include "row_commands.h"
 #include "schedule_editing.h"
+#include "schedule_grid.h"
+#include "schedule_grid_proc.h"
 #include "schedule_rows.h"
+#include "shell_test_env.h"
 #include "shown_whole.h"
 #include "test_locales.h"
+#include "window_helpers.h"
+#include "window_wait.h"
 
 namespace {
 

@@ -2,16 +2,28 @@
 // The dialogs the schedule and the loan open, on the real main window with a
 // calculated loan: each opened as the user opens it, something done in it,
 // and closed again without a change to the loan.
+#include <QApplication>
 #include <QLineEdit>
+#include <QString>
 #include <QTest>
+#include <QWidget>
 
 #include <functional>
 #include <string>
 
 #include "cell_edit_window_env.h"
+#include "date64.h"
 #include "date_text.h"
 #include "first_payment_window.h"
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 #include "var_rate_window.h"
+#include "window_helpers.h"
 #include "window_wait.h"
 
 enum class Dialog { InsertPayment, InterestOnly, FirstPayment, VariableRate };

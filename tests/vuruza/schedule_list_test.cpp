@@ -1,10 +1,20 @@
 // The schedule list's columns: each figure of a loan at the top of the range
 // shows whole, at either scale, while an ordinary loan keeps the columns'
 // shares of the list's width.
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QString>
 #include <QStyle>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "cell_edit_window_env.h"
 #include "main_bindings.h"
+#include "schedule_grid_proc.h"
 #include "shown_whole.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // application; each test builds its own window.
 #include <QApplication>
 #include <QDir>
+#include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,13 +14,17 @@
 #include <optional>
 #include <string>
 
+#include "engine_state.h"
 #include "factory_preferences.h"
 #include "locale_settings.h"
+#include "locale_source.h"
 #include "main_shell.h"
+#include "main_window.h"
 #include "program_state.h"
 #include "qt_test_env.h"
 #include "scoped_environment.h"
 #include "window_helpers.h"
+#include "workbench.h"
 
 // The application with the main program's style and fonts, set up once.
 inline QApplication& ShellTestApp() {

@@ -11,7 +11,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QImage>
+#include <QMargins>
+#include <QObject>
+#include <QPaintDevice>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointF>
+#include <QRect>
+#include <QRgb>
+#include <QSize>
 #include <QStatusBar>
+#include <QString>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -19,11 +29,15 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextItem>
+#include <QTransform>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,11 +1,25 @@
 // The splash and the About box: the version line, how the About box ends,
 // and what the splash never offers.
+#include <QApplication>
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QImage>
+#include <QIODevice>
 #include <QLabel>
+#include <QObject>
+#include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QShortcut>
+#include <QSize>
+#include <QString>
+#include <QWidget>
 
+#include <jmorecfg.h>
 #include <sys/resource.h>
 
 #include <csetjmp>
@@ -13,13 +27,19 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "command_run.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "made_jpeg.h"
 #include "program_commands.h"
+#include "program_state.h"
 #include "shell_test_env.h"
 #include "splash_about.h"
 #include "splash_picture.h"

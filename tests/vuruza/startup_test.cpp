@@ -1,18 +1,33 @@
 // Start-up: the checks that end the program, the window size by resolution,
 // what the user finds when the window opens, and how long that takes.
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <QLineEdit>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include "form.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "ini_file.h"
+#include "locale_settings.h"
+#include "main_shell.h"
+#include "main_window.h"
+#include "program_state.h"
+#include "scoped_environment.h"
 #include "shared_window_ids.h"
 #include "message_box.h"
 #include "message_box_codes.h"
@@ -22,9 +37,12 @@
 #include "settings_store.h"
 #include "command_states.h"
 #include "data_file_save.h"
+#include "shell_test_env.h"
+#include "single_instance.h"
 #include "splash_about.h"
 #include "startup.h"
 #include "startup_test_env.h"
+#include "ui.h"
 #include "window_helpers.h"
 #include "window_wait.h"
 

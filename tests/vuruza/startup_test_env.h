@@ -3,12 +3,16 @@
 // a settings store and a lock folder of its own, as the current directory.
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "ini_file.h"
+#include "scoped_environment.h"
 #include "settings_store.h"
 #include "shell_test_env.h"
 

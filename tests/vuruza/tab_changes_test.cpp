@@ -1,12 +1,17 @@
 // Tab changes keep the current tab, move the focus and bring the command
 // states up to date once per real change.
 #include <QAction>
+#include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <gtest/gtest.h>
+
 #include "command_steps.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_bindings.h"
+#include "program_state.h"
 #include "tab_changes.h"
 #include "shell_test_env.h"
 

@@ -3,15 +3,24 @@
 // bound, in a program folder of their own (for the loan's header file).
 #include <QAction>
 #include <QComboBox>
+#include <QPoint>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 
 class TabOptionsTest : public FormFieldsTest {
  protected:

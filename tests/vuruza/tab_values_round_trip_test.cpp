@@ -2,17 +2,29 @@
 // form and a reopening of the loan.
 #include <QTextEdit>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <istream>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "comment_lines.h"
 #include "data_file_load.h"
 #include "data_file_save.h"
+#include "form.h"
+#include "form_fields_env.h"
 #include "form_reset.h"
+#include "gadget_registry.h"
 #include "header_options.h"
 #include "header_text_window.h"
+#include "ids.h"
+#include "message_box_codes.h"
 #include "preferences.h"
+#include "program_state.h"
 #include "tab_options_env.h"
 
 namespace {

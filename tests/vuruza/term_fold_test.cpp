@@ -1,6 +1,8 @@
 // Months of twelve or more fold into years; the question when years are there.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "locale_settings.h"
 #include "term_fold.h"
 #include "test_locales.h"

@@ -4,7 +4,20 @@
 // snapshot. On the real window, with the keys, the menu and the close box.
 #include <QCloseEvent>
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "loan_window_env.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 
 namespace {
 

@@ -5,11 +5,31 @@
 // field's own checks run first; a refusal stops that save and keeps the value.
 // On the real window, with real keys and clicks, in a "." and a "," locale.
 #include <QComboBox>
+#include <QString>
 #include <QToolBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "command_steps.h"
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "loan_window_env.h"
+#include "locale_settings.h"
+#include "main_bindings.h"
+#include "main_loop.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 #include "schedule_grid_proc.h"
+#include "shell_test_env.h"
 #include "shown_whole.h"
 
 namespace {

@@ -2,15 +2,27 @@
 // changed as the user changes it offers Save, and New right after it (the
 // focus still where the change was made) asks "You have not saved ...".
 #include <QComboBox>
+#include <QPoint>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "command_steps.h"
 #include "comment_lines.h"
 #include "field_protocol.h"
+#include "form.h"
+#include "form_fields_env.h"
+#include "gadget_registry.h"
+#include "ids.h"
 #include "loan_terms.h"
 #include "loan_window_env.h"
+#include "message_box_codes.h"
 #include "preferences.h"
+#include "program_state.h"
+#include "window_wait.h"
 
 namespace {
 

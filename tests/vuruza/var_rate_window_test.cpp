@@ -1,23 +1,37 @@
 // The variable-rate options dialog on its own: folding months into years,
 // emptied fields, the Accept questions, its keys and its answers.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "beep.h"
 
 #include "calendar_window.h"
 #include "form_fields_env.h"
+#include "gadget_registry.h"
 #include "help_calls.h"
 #include "help_viewer.h"
+#include "ids.h"
 #include "main_bindings.h"
+#include "message_box_codes.h"
+#include "program_state.h"
 #include "shown_whole.h"
 #include "var_rate_window.h"
+#include "window_helpers.h"
 #include "window_wait.h"
 
 namespace {

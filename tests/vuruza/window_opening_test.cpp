@@ -4,8 +4,10 @@
 // window centred on the screen, the windows that open at a field wholly on
 // the screen. The shared dialogs are the ui tests'.
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
+#include <string>
 
 #include "calendar_window.h"
 #include "cell_edit_window_env.h"
@@ -13,14 +15,22 @@
 #include "coupon_style_window.h"
 #include "default_comments_window.h"
 #include "first_payment_window.h"
+#include "form_fields_env.h"
+#include "gadget_registry.h"
 #include "header_text_window.h"
+#include "ids.h"
+#include "menu_command_env.h"
+#include "message_box_codes.h"
 #include "opening_place.h"
 #include "please_wait_window.h"
 #include "preferences_window_env.h"
 #include "preview_window.h"
+#include "program_modes.h"
+#include "program_state.h"
 #include "scaled_run.h"
 #include "splash_about.h"
 #include "var_rate_window.h"
+#include "window_wait.h"
 
 namespace {
 

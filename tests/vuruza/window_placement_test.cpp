@@ -1,15 +1,30 @@
 // The main window's placement in the settings store: the key's name, the
 // defaults and lower bounds, and the round trip through an exit and a start.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QStatusBar>
+#include <QString>
 #include <QTabWidget>
 #include <QScreen>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gadget_registry.h"
 #include "ids.h"
+#include "main_shell.h"
+#include "main_window.h"
 #include "program_state.h"
 #include "settings_store.h"
 #include "startup_test_env.h"

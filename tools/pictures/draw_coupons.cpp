@@ -5,15 +5,25 @@
 // a picture:
 //   vuruza_draw_coupons <resources folder> <data folder>
 #include <QBuffer>
+#include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QIODevice>
+#include <QLineF>
+#include <QList>
 #include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <QRgb>
+#include <QString>
 
 #include <cstdio>
+#include <string>
 
 #include "coupon_pack.h"
 

@@ -5,13 +5,20 @@
 //   vuruza_draw_pictures <folder>
 #include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPointF>
+#include <QPolygon>
 #include <QPolygonF>
+#include <QRect>
+#include <QString>
 #include <QtMath>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 

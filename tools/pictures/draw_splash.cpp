@@ -2,6 +2,7 @@
 // JPEG of 473 x 361 pixels the program carries (src/vuruza/resources/splash.jpg); run it
 // again only to change the picture:
 //   vuruza_draw_splash <folder>
+#include <QColor>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -10,6 +11,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QRect>
+#include <QString>
 
 #include <cstdio>
 

@@ -2,8 +2,11 @@
 
 #include "basis_conflict.h"
 #include "canadian_solver.h"
+#include "date64.h"
 #include "date_text.h"
+#include "engine_state.h"
 #include "form_values.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "loan_messages.h"
 #include "loan_terms.h"

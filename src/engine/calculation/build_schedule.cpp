@@ -1,10 +1,17 @@
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "canadian_solver.h"
+#include "colours.h"
+#include "currency64.h"
+#include "date64.h"
 #include "date_text.h"
 #include "due_date_steps.h"
+#include "engine_state.h"
 #include "form_values.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "loan_messages.h"
 #include "loan_terms.h"
@@ -16,6 +23,7 @@
 #include "number_text.h"
 #include "row_money.h"
 #include "schedule_limits.h"
+#include "ui.h"
 #include "whole_number.h"
 
 namespace {

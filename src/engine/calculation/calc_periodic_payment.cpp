@@ -1,5 +1,7 @@
 #include "canadian_solver.h"
+#include "engine_state.h"
 #include "form_values.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "loan_terms.h"
 #include "money_rounding.h"

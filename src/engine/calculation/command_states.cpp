@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "form.h"
+#include "ids.h"
+#include "main_window_extras.h"
 #include "program_modes.h"
+#include "ui.h"
 
 int UpdateCommandStates(Workbench& bench) {
   Form& form = bench.form;

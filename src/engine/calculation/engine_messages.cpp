@@ -1,3 +1,6 @@
+#include <string>
+
+#include "ids.h"
 #include "loan_engine.h"
 #include "message_box_codes.h"
 

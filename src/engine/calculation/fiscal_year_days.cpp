@@ -1,5 +1,6 @@
 #include "fiscal_year_days.h"
 
+#include "ids.h"
 #include "whole_number.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Reading loan terms out of the form's controls.
 #include "form.h"
+#include "ids.h"
 
 // Amounts and rates: locale number text with its thousands separators removed.
 double AmountOf(const Form& form, GadgetId gadget);

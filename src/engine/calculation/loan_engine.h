@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "date64.h"
 #include "engine_state.h"
 #include "form.h"
+#include "ids.h"
 #include "ui.h"
 
 class LoanEngine {

@@ -1,4 +1,6 @@
 #include "fiscal_year_days.h"
+#include "form.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "loan_terms.h"
 

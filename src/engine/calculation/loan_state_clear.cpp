@@ -1,5 +1,8 @@
 #include "loan_state_clear.h"
 
+#include "engine_state.h"
+#include "form.h"
+#include "ids.h"
 #include "number_masks.h"
 #include "numeric_entry.h"
 #include "schedule_grid.h"

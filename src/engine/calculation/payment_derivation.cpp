@@ -3,7 +3,9 @@
 #include <tuple>
 
 #include "canadian_solver.h"
+#include "engine_state.h"
 #include "form_values.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "loan_messages.h"
 #include "loan_terms.h"

@@ -1,5 +1,8 @@
+#include "date64.h"
 #include "date_text.h"
+#include "engine_state.h"
 #include "form_values.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "loan_terms.h"
 #include "locale_settings.h"

@@ -1,5 +1,10 @@
 #include "schedule_list_colours.h"
 
+#include <string>
+
+#include "colours.h"
+#include "ids.h"
+
 void ShowRowStatus(Form& form, const AmortizationGrid& grid, int row) {
   const std::string& status = grid[row][ColStatus];
   const int code = StatusCode(status);

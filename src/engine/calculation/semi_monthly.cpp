@@ -1,5 +1,9 @@
+#include <cstdint>
+
+#include "date64.h"
 #include "date_text.h"
 #include "due_date_steps.h"
+#include "ids.h"
 #include "schedule_limits.h"
 #include "loan_engine.h"
 #include "loan_messages.h"

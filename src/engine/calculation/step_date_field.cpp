@@ -1,4 +1,10 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "date64.h"
 #include "date_text.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "locale_settings.h"
 #include "text_scan.h"

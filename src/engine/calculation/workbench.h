@@ -10,6 +10,7 @@
 #include "file_content.h"
 #include "file_dialogs.h"
 #include "form.h"
+#include "ids.h"
 #include "loan_engine.h"
 #include "main_window_extras.h"
 #include "ui.h"

@@ -7,6 +7,7 @@
 #include "number_masks.h"
 #include "number_text.h"
 #include "text_scan.h"
+#include "ui.h"
 
 namespace {
 

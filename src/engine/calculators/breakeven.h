@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form.h"
+#include "ids.h"
 #include "workbench.h"
 
 // The months field once an input changed after the last calculation.

@@ -1,9 +1,12 @@
 #include "loan_calculator.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "basis_conflict.h"
 #include "loan_calculator_messages.h"
+#include "loan_messages.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"
 #include "number_text.h"

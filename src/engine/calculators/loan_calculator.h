@@ -3,11 +3,16 @@
 // fields and options, and its Calculate command. It keeps nothing of its own:
 // the fields are the values.
 #include <array>
+#include <cstddef>
 #include <functional>
 
 #include "date64.h"
+#include "engine_state.h"
+#include "form.h"
+#include "ids.h"
 #include "loan_calculator_solve.h"
 #include "loan_terms.h"
+#include "ui.h"
 #include "workbench.h"
 
 struct CalculatorFrequency {

@@ -1,9 +1,18 @@
 #include "loan_calculator.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "command_states.h"
+#include "date64.h"
 #include "date_text.h"
 #include "due_date_steps.h"
+#include "engine_state.h"
+#include "form.h"
+#include "ids.h"
 #include "loan_calculator_messages.h"
+#include "loan_messages.h"
 #include "loan_state_clear.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
@@ -13,6 +22,7 @@
 #include "numeric_entry.h"
 #include "preferences.h"
 #include "whole_number.h"
+#include "workbench.h"
 
 namespace {
 

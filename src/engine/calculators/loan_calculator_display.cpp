@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ids.h"
 #include "loan_calculator_messages.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"

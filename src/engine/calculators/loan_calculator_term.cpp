@@ -3,12 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "form.h"
+#include "ids.h"
 #include "loan_calculator_messages.h"
 #include "loan_terms.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"
+#include "ui.h"
 
 namespace {
 

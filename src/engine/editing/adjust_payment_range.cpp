@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "engine_state.h"
+#include "form.h"
 #include "form_values.h"
+#include "ids.h"
 #include "number_masks.h"
 #include "number_text.h"
 #include "regular_payments.h"
 #include "row_money.h"
 #include "schedule_edit.h"
+#include "schedule_grid.h"
+#include "ui.h"
 
 int AdjustPaymentRange(Workbench& bench, int column, const std::string& newAmount,
                        bool applyToLater) {

@@ -5,10 +5,14 @@
 
 #include "adjust_payment_range.h"
 #include "cell_edit_texts.h"
+#include "colours.h"
 #include "command_states.h"
+#include "date64.h"
 #include "date_text.h"
 #include "first_period.h"
+#include "engine_state.h"
 #include "form_values.h"
+#include "ids.h"
 #include "interest_through.h"
 #include "loan_terms.h"
 #include "loan_messages.h"
@@ -18,11 +22,13 @@
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "odd_days.h"
+#include "program_modes.h"
 #include "recalc_row_interest.h"
 #include "recalc_schedule.h"
 #include "regular_payments.h"
 #include "row_money.h"
 #include "text_scan.h"
+#include "ui.h"
 #include "whole_number.h"
 
 namespace {

@@ -15,7 +15,10 @@
 #include <optional>
 #include <string>
 
+#include "form.h"
 #include "schedule_edit.h"
+#include "schedule_grid.h"
+#include "workbench.h"
 
 // The first-payment dialog's answer: the odd days the new first period carries
 // and whether the later payments follow the new date.

@@ -1,7 +1,10 @@
 #include "cell_edit_access.h"
 
+#include <string>
+
 #include "cell_edit_texts.h"
 #include "form_values.h"
+#include "ids.h"
 #include "message_box_codes.h"
 #include "regular_payments.h"
 

@@ -1,15 +1,22 @@
 #include "change_scheduled_payment.h"
 
 #include "command_states.h"
+#include "engine_state.h"
+#include "form.h"
 #include "form_values.h"
+#include "ids.h"
 #include "interest_left_unpaid.h"
 #include "interest_only_received.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
 #include "number_text.h"
+#include "program_modes.h"
 #include "recalc_schedule.h"
+#include "recorded_payment.h"
 #include "row_money.h"
+#include "schedule_grid.h"
 #include "schedule_snapshot.h"
+#include "ui.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "schedule_edit.h"
+#include "workbench.h"
 
 // What the " Modify an Interest Only payment" dialog collected.
 struct InterestOnlyPaymentAnswer {

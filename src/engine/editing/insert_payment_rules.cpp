@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "amount_width.h"
+#include "colours.h"
 #include "date_text.h"
 #include "first_period.h"
+#include "engine_state.h"
+#include "form.h"
 #include "form_values.h"
 #include "insert_interest.h"
 #include "interest_through.h"
@@ -20,6 +23,7 @@
 #include "numeric_entry.h"
 #include "regular_payments.h"
 #include "row_money.h"
+#include "schedule_grid.h"
 #include "text_scan.h"
 
 namespace {

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "date64.h"
+#include "ids.h"
 #include "schedule_edit.h"
+#include "workbench.h"
 
 // What the open window remembers between its events.
 struct InsertPaymentState {

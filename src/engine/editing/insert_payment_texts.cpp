@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ids.h"
 #include "locale_settings.h"
 
 namespace {

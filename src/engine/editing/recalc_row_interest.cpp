@@ -1,12 +1,18 @@
 #include "recalc_row_interest.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "accrual_360.h"
 #include "date_text.h"
 #include "first_period.h"
+#include "canadian_solver.h"
+#include "date64.h"
+#include "engine_state.h"
+#include "form.h"
 #include "form_values.h"
+#include "ids.h"
 #include "interest_through.h"
 #include "interest_left_unpaid.h"
 #include "loan_terms.h"
@@ -16,8 +22,10 @@
 #include "money_text.h"
 #include "number_text.h"
 #include "odd_days.h"
+#include "recorded_payment.h"
 #include "regular_payments.h"
 #include "row_money.h"
+#include "schedule_grid.h"
 
 RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
                                const std::string& previousDate) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "schedule_edit.h"
+#include "workbench.h"
 
 // Recomputes grid row SelectedRow (columns 0 to 7, and column 8 by the carry
 // rule) from edit.PriorBalance: its interest from `previousDate` (the contract

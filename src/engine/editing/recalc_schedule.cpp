@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "accrual_360.h"
 #include "canadian_solver.h"
+#include "currency64.h"
+#include "date64.h"
 #include "date_text.h"
 #include "due_date_steps.h"
 #include "first_period.h"
+#include "engine_state.h"
+#include "form.h"
 #include "form_values.h"
+#include "ids.h"
 #include "interest_through.h"
 #include "interest_left_unpaid.h"
 #include "loan_terms.h"
@@ -20,10 +27,15 @@
 #include "number_masks.h"
 #include "number_text.h"
 #include "odd_days.h"
+#include "program_modes.h"
+#include "recorded_payment.h"
 #include "regular_payments.h"
 #include "row_money.h"
+#include "schedule_grid.h"
 #include "schedule_limits.h"
 #include "schedule_snapshot.h"
+#include "text_scan.h"
+#include "ui.h"
 #include "whole_number.h"
 
 namespace {

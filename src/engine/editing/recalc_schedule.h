@@ -2,6 +2,7 @@
 // Bringing an edited schedule up to date: after an insert, a delete or a cell
 // edit every row from the edited one to the end is recomputed, to the cent.
 #include "schedule_edit.h"
+#include "workbench.h"
 
 // Recomputes grid rows from `startRow` to the end of the schedule and mirrors
 // them in the schedule list. The mode is SessionState::FormParam: FormParamValue::ModeActive

@@ -1,6 +1,8 @@
 #include "schedule_edit.h"
 
+#include "colours.h"
 #include "date_text.h"
+#include "ids.h"
 #include "loan_messages.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"

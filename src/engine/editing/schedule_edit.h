@@ -6,8 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "form.h"
 #include "program_modes.h"
+#include "schedule_grid.h"
 #include "schedule_snapshot.h"
+#include "ui.h"
 #include "workbench.h"
 
 // The elements of ApplyToLater.

@@ -6,16 +6,19 @@
 #include "date_text.h"
 #include "first_period.h"
 #include "form_values.h"
+#include "ids.h"
 #include "interest_left_unpaid.h"
 #include "interest_through.h"
 #include "message_box_codes.h"
 #include "locale_settings.h"
 #include "money_rounding.h"
+#include "program_modes.h"
 #include "recalc_schedule.h"
 #include "recorded_payment.h"
 #include "regular_payments.h"
 #include "row_money.h"
 #include "schedule_snapshot.h"
+#include "ui.h"
 
 namespace {
 

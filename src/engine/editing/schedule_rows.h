@@ -4,7 +4,10 @@
 // recalculated from the changed place.
 #include <string>
 
+#include "form.h"
 #include "schedule_edit.h"
+#include "schedule_grid.h"
+#include "workbench.h"
 
 // The insert window has answered FormParamValue::ModeAccept and is still open: its payment
 // becomes row SessionState::SelectedRow (shown red, status "8,255"), the rows

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine_state.h"
+#include "form.h"
+#include "ids.h"
 #include "schedule_edit.h"
 
 ScheduleSnapshot TakeScheduleSnapshot(const Workbench& bench) {

@@ -4,6 +4,7 @@
 // first-payment fields an edit may move, and the modified marks.
 #include <string>
 
+#include "schedule_grid.h"
 #include "workbench.h"
 
 struct ScheduleSnapshot {

@@ -3,16 +3,22 @@
 #include <algorithm>
 
 #include "comment_line.h"
+#include "data_file_keys.h"
 #include "data_file_numbers.h"
+#include "date64.h"
 #include "date_text.h"
 #include "decimal_text.h"
 #include "locale_settings.h"
 #include "number_text.h"
 #include "saved_rows_rules.h"
+#include "stored_field_shape.h"
 #include "stored_field_text.h"
 #include "text_scan.h"
 #include "whole_number.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 std::string VersionKeyText(std::string_view programVersion) {

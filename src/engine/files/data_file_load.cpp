@@ -1,25 +1,37 @@
 #include "data_file_load.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <vector>
+#include <system_error>
+#include <utility>
 
+#include "colours.h"
 #include "data_file_fit.h"
 #include "data_file_format.h"
+#include "data_file_keys.h"
 #include "data_file_numbers.h"
 #include "data_file_rows.h"
 #include "data_file_rules.h"
+#include "date64.h"
 #include "date_text.h"
+#include "engine_state.h"
 #include "file_queries.h"
 #include "fiscal_year_days.h"
+#include "form.h"
 #include "form_reset.h"
 #include "form_values.h"
 #include "header_text_file.h"
+#include "ids.h"
 #include "ini_snapshot.h"
+#include "ini_values.h"
 #include "loan_terms.h"
+#include "main_window_extras.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "number_text.h"
@@ -28,8 +40,11 @@
 #include "preferences.h"
 #include "program_modes.h"
 #include "recorded_payment.h"
+#include "schedule_grid.h"
+#include "stored_field_shape.h"
 #include "stored_field_text.h"
 #include "text_scan.h"
+#include "ui.h"
 #include "whole_number.h"
 
 namespace {

@@ -1,13 +1,18 @@
 #include "data_file_open.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "data_file_load.h"
+#include "file_dialogs.h"
+#include "file_name.h"
 #include "file_names.h"
 #include "file_queries.h"
+#include "ids.h"
 #include "message_box_codes.h"
 #include "preferences.h"
 #include "text_scan.h"
+#include "ui.h"
 
 namespace {
 

@@ -1,12 +1,23 @@
 #include "data_file_rows.h"
 
+#include <cstddef>
+#include <string_view>
+
+#include "colours.h"
 #include "cp1252.h"
 #include "data_file_format.h"
+#include "data_file_keys.h"
 #include "data_file_numbers.h"
+#include "engine_state.h"
+#include "form.h"
+#include "ids.h"
 #include "ini_snapshot.h"
+#include "ini_values.h"
 #include "program_modes.h"
 #include "recorded_payment_keys.h"
 #include "saved_rows_rules.h"
+#include "text_scan.h"
+#include "ui.h"
 #include "utf8_check.h"
 
 SavedRows ReadSavedRows(const IniSnapshot& file) {

@@ -1,24 +1,34 @@
 #include "data_file_save.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "atomic_file_write.h"
 #include "command_states.h"
 #include "cp1252.h"
 #include "data_file_format.h"
+#include "data_file_keys.h"
 #include "data_file_numbers.h"
 #include "data_file_rules.h"
+#include "engine_state.h"
 #include "file_content.h"
 #include "file_queries.h"
+#include "form.h"
 #include "header_text_file.h"
+#include "ids.h"
 #include "ini_cache.h"
+#include "ini_document.h"
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "recorded_payment_keys.h"
+#include "schedule_grid.h"
 #include "stored_field_text.h"
 #include "text_scan.h"
+#include "ui.h"
 #include "utf8_check.h"
 #include "version_info.h"
 #include "whole_number.h"

@@ -5,12 +5,16 @@
 #include "atomic_file_write.h"
 #include "cp1252.h"
 #include "data_folder_check.h"
+#include "file_dialogs.h"
+#include "file_name.h"
 #include "file_name_length.h"
 #include "file_names.h"
 #include "file_queries.h"
+#include "ids.h"
 #include "message_box_codes.h"
 #include "preferences.h"
 #include "text_scan.h"
+#include "ui.h"
 #include "whole_number.h"
 
 namespace {

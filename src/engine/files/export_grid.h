@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "form.h"
 #include "workbench.h"
 
 // The titles of list columns 1 to 8, as the optional first line of an export.

@@ -1,5 +1,7 @@
 #include "file_names.h"
 
+#include <cstddef>
+
 std::string_view FilePartOf(std::string_view path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string_view::npos ? path : path.substr(slash + 1);

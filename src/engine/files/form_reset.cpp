@@ -1,10 +1,13 @@
 #include "form_reset.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 
 #include "command_states.h"
 #include "data_file_format.h"
+#include "date64.h"
 #include "date_text.h"
 #include "due_date_steps.h"
 #include "file_queries.h"
@@ -13,6 +16,7 @@
 #include "loan_state_clear.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
+#include "main_window_extras.h"
 #include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"

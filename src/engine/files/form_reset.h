@@ -3,6 +3,9 @@
 // preference defaults. Callers hold SuppressEvents at 1 around both calls.
 #include <string>
 
+#include "engine_state.h"
+#include "form.h"
+#include "ids.h"
 #include "workbench.h"
 
 // Puts the four tabs back to a new loan; leaves the schedule list and grid, the

@@ -1,8 +1,11 @@
 #include "header_text_file.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "atomic_file_write.h"
 #include "comment_line.h"

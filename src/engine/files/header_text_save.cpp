@@ -1,12 +1,14 @@
 #include "header_text_save.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "file_queries.h"
 #include "ids.h"
 #include "message_box_codes.h"
 #include "preferences.h"
 #include "settings_access.h"
+#include "settings_keys.h"
 
 namespace {
 

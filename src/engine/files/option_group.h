@@ -1,6 +1,7 @@
 #pragma once
 // Option buttons stand in groups numbered one after another, one of them checked.
 #include "form.h"
+#include "ids.h"
 
 // Checks option `chosen` of the `count` options numbered from `first` and clears
 // the others; a `chosen` outside the group clears them all.

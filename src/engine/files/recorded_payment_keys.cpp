@@ -1,5 +1,8 @@
 #include "recorded_payment_keys.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "data_file_format.h"
 #include "data_file_keys.h"
 #include "interest_through.h"

@@ -5,6 +5,7 @@
 // (interest_through.h).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "stored_field_text.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "data_file_numbers.h"
 #include "locale_settings.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data_file_keys.h"
 #include "data_file_numbers.h"
 #include "stored_field_shape.h"
 

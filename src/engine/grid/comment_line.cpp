@@ -1,5 +1,7 @@
 #include "comment_line.h"
 
+#include <cstddef>
+
 #include "text_scan.h"
 
 std::string OneLineComment(std::string_view text) {

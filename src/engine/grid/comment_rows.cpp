@@ -1,5 +1,7 @@
 #include "comment_rows.h"
 
+#include <cstddef>
+
 #include "text_scan.h"
 
 std::string PackCommentRows(const CommentRows& rows) {

@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "canadian_period_days.h"
 #include "date_text.h"

@@ -1,6 +1,7 @@
 #include "schedule_grid.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "text_scan.h"
 #include "whole_number.h"

@@ -5,9 +5,14 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "colours.h"
+#include "file_name.h"
 #include "form.h"
+#include "ids.h"
 
 class MemoryForm : public Form {
  public:

@@ -1,5 +1,7 @@
 #include "scripted_ui.h"
 
+#include <utility>
+
 #include "message_box_codes.h"
 
 namespace {

@@ -2,10 +2,12 @@
 // A Ui for tests and tools: message boxes are answered from a script, in order,
 // and everything the engine asked or showed is recorded. A message box with no
 // answer left, or an answer its buttons cannot give, throws: the test fails there.
+#include <cstddef>
 #include <deque>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "ui.h"

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "file_name_utf8.h"
 #include "file_queries.h"
@@ -19,6 +22,7 @@
 #include "preferences.h"
 #include "report_font.h"
 #include "settings_access.h"
+#include "settings_keys.h"
 #include "text_scan.h"
 #include "whole_number.h"
 

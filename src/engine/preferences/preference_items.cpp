@@ -1,5 +1,7 @@
 #include "preference_items.h"
 
+#include <cstddef>
+#include <initializer_list>
 #include <map>
 
 #include "fiscal_year_days.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form.h"
+#include "ids.h"
 
 struct PreferenceItem {
   std::string text;

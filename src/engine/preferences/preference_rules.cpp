@@ -1,7 +1,10 @@
 #include "preference_rules.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <system_error>
 
 #include "loan_terms.h"
 #include "text_scan.h"

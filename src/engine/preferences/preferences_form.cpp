@@ -1,7 +1,10 @@
 #include "preferences_form.h"
 
+#include <initializer_list>
+
 #include "file_queries.h"
 #include "gadget_offset.h"
+#include "ids.h"
 #include "number_masks.h"
 #include "number_text.h"
 #include "numeric_entry.h"

@@ -3,6 +3,7 @@
 // the factory values there for Reset. Neither changes a stored preference.
 #include <string>
 
+#include "colours.h"
 #include "form.h"
 #include "preference_rules.h"
 

@@ -1,16 +1,23 @@
 #include "preferences_save.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
+#include <vector>
 
 #include "gadget_offset.h"
+#include "ids.h"
+#include "ini_file.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "preference_rules.h"
 #include "preferences.h"
 #include "preferences_form.h"
 #include "preferences_working.h"
 #include "settings_access.h"
+#include "settings_keys.h"
 #include "text_scan.h"
 #include "whole_number.h"
 

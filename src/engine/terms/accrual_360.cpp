@@ -1,5 +1,10 @@
 #include "accrual_360.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include "canadian_period_days.h"
 #include "canadian_solver.h"
 #include "loan_terms.h"
 

@@ -1,6 +1,7 @@
 #include "insert_interest.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "accrual_360.h"
 #include "date_text.h"

@@ -1,6 +1,7 @@
 #include "numeric_entry.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "locale_settings.h"
 #include "number_text.h"

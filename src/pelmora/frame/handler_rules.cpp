@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QWidget>
 
 #include <map>
 
+#include "event_codes.h"
 #include "file_queries.h"
 #include "gadget_registry.h"
 #include "help_viewer.h"

@@ -3,6 +3,8 @@
 // focus, Enter pressing buttons or moving on, Escape giving an entry field back
 // the text it had, no context menu in entry fields, and the Help and Exit
 // buttons. Handlers built here return EventPassThrough while SuppressEvents is set.
+#include <QString>
+
 #include <functional>
 #include <string>
 

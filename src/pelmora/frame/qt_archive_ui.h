@@ -1,5 +1,7 @@
 #pragma once
 // The archive runs' questions and messages over the utility's window.
+#include <string>
+
 #include "archive_ui.h"
 
 class QtArchiveUi : public ArchiveUi {

@@ -1,5 +1,11 @@
+#include <string>
+#include <vector>
+
 #include "file_dialog.h"
+#include "file_name.h"
 #include "file_queries.h"
+#include "file_question.h"
+#include "file_type.h"
 #include "gadget_registry.h"
 #include "path_parts.h"
 #include "utility_dialogs.h"

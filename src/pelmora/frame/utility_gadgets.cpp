@@ -1,12 +1,17 @@
 #include "utility_gadgets.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextOption>
+#include <QWidget>
 
+#include "colours.h"
 #include "folder_tree.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"

@@ -3,6 +3,7 @@
 // design rectangle (x, y, width, height) and its font in one call.
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
 class FolderTree;
 class QCheckBox;

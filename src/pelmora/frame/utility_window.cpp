@@ -1,6 +1,8 @@
 #include "utility_window.h"
 
+#include <QFont>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>

@@ -1,7 +1,10 @@
 #pragma once
 // The utility's only window: fixed size, a close button only, the three-tab
 // panel and a status bar of two fields (hints, program version).
+#include <QString>
 #include <QWidget>
+
+#include <string>
 
 class QLabel;
 class QTabWidget;

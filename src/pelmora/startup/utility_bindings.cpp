@@ -1,10 +1,13 @@
 #include "utility_bindings.h"
 
+#include <QPoint>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "backup_tab.h"
 #include "defaults_tab.h"
+#include "event_codes.h"
+#include "gadget_registry.h"
 #include "handler_rules.h"
 #include "restore_tab.h"
 #include "utility_controls.h"

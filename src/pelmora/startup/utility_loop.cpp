@@ -3,8 +3,10 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QEvent>
+#include <QWidget>
 
 #include "event_binding.h"
+#include "gadget_registry.h"
 #include "handler_rules.h"
 #include "utility_controls.h"
 #include "utility_ids.h"

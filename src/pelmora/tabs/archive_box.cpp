@@ -1,10 +1,16 @@
 #include "archive_box.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QString>
+#include <QTextCursor>
+
+#include <cstddef>
 
 #include "archive_listing.h"
+#include "file_name_items.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_ids.h"

@@ -1,7 +1,13 @@
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QListWidgetItem>
+#include <QWidget>
 
+#include <string>
+
+#include "colours.h"
 #include "data_file_names.h"
 #include "folder_file_list.h"
 #include "gadget_colours.h"

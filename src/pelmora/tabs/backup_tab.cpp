@@ -3,8 +3,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QObject>
+#include <QString>
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "archive_box.h"
 #include "archive_date.h"
@@ -12,15 +17,22 @@
 #include "atomic_file_write.h"
 #include "backup_run.h"
 #include "browse_files.h"
+#include "date64.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "file_name_items.h"
 #include "file_name_length.h"
 #include "file_queries.h"
 #include "folder_file_list.h"
+#include "gadget_registry.h"
 #include "handler_rules.h"
 #include "locale_settings.h"
 #include "message_box.h"
 #include "message_box_codes.h"
+#include "path_parts.h"
 #include "qt_archive_ui.h"
 #include "settings_access.h"
+#include "settings_keys.h"
 #include "text_scan.h"
 #include "typed_archive.h"
 #include "utility_controls.h"

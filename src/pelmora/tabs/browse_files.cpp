@@ -3,8 +3,10 @@
 #include <QListWidget>
 
 #include "archive_names.h"
+#include "file_name_items.h"
 #include "file_name_length.h"
 #include "message_box_codes.h"
+#include "path_parts.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_dialogs.h"

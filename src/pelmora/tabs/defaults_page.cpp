@@ -1,6 +1,9 @@
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QWidget>
 
+#include "colours.h"
 #include "gadget_colours.h"
 #include "program_fonts.h"
 #include "utility_gadgets.h"

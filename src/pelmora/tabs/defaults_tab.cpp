@@ -3,15 +3,23 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
+#include <QWidget>
 
 #include "archive_names.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "file_name_items.h"
 #include "file_name_length.h"
 #include "file_name_utf8.h"
 #include "file_queries.h"
 #include "folder_tree.h"
+#include "gadget_registry.h"
 #include "handler_rules.h"
 #include "message_box_codes.h"
+#include "path_parts.h"
 #include "settings_access.h"
+#include "settings_keys.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_gadgets.h"

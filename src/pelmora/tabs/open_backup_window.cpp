@@ -14,6 +14,7 @@
 #include "locale_settings.h"
 #include "message_box.h"
 #include "message_box_codes.h"
+#include "settings_keys.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_ids.h"

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QFont>
+#include <QWidget>
 
 #include "program_fonts.h"
 #include "utility_gadgets.h"

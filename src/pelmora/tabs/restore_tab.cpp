@@ -2,11 +2,18 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "archive_box.h"
 #include "archive_names.h"
 #include "backup_run.h"
 #include "browse_files.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "file_queries.h"
+#include "gadget_registry.h"
 #include "handler_rules.h"
 #include "message_box_codes.h"
 #include "qt_archive_ui.h"

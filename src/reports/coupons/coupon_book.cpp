@@ -6,6 +6,7 @@
 #include "coupon_pages.h"
 #include "coupon_texts.h"
 #include "pdf.h"
+#include "schedule_grid.h"
 #include "text_scan.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "coupon_texts.h"
 #include "ini_cache.h"
+#include "ini_document.h"
 #include "preferences.h"
 #include "settings_keys.h"
 

@@ -1,6 +1,7 @@
 #include "coupon_free_text.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "pdf.h"
 

@@ -2,6 +2,7 @@
 
 #include "ids.h"
 #include "preferences.h"
+#include "schedule_grid.h"
 
 CouponBookInput FillCouponBookInput(const Form& form) {
   CouponBookInput input;

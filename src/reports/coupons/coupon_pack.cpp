@@ -1,5 +1,7 @@
 #include "coupon_pack.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 

@@ -1,6 +1,8 @@
 #include "coupon_run.h"
 
 #include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "atomic_file_write.h"
 #include "coupon_pack.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coupon_book.h"
+#include "coupon_input.h"
 
 struct CouponRunPaths {
   std::string programFolder;

@@ -1,5 +1,8 @@
 #include "coupon_texts.h"
 
+#include <cstdint>
+
+#include "date64.h"
 #include "date_text.h"
 #include "locale_settings.h"
 #include "money_rounding.h"

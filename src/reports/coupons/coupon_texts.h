@@ -5,6 +5,7 @@
 #include <string>
 
 #include "coupon_input.h"
+#include "schedule_grid.h"
 
 inline constexpr const char* CouponReturnNotice = "* Please return this portion of coupon with payment *";
 

@@ -1,8 +1,12 @@
 // The HTML refinancing breakeven report: the calculator's texts as shown.
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include "colours.h"
 #include "html_figures.h"
 #include "html_parts.h"
+#include "html_report.h"
 #include "html_text.h"
 #include "text_scan.h"
 

@@ -1,6 +1,7 @@
 #include "html_figures.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "decimal_text.h"
 #include "html_text.h"

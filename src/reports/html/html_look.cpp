@@ -1,5 +1,6 @@
 #include "html_look.h"
 
+#include "colours.h"
 #include "html_text.h"
 
 ShadingBox ApplyShadingRule(HtmlLook& look, int style) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "html_report.h"
+#include "report_input.h"
 
 // The style combo's items: 0 columnar, 1 plain grid, 2 fancy grid.
 struct ShadingBox {

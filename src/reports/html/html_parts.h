@@ -4,6 +4,7 @@
 
 #include "carried_interest.h"
 #include "html_report.h"
+#include "report_input.h"
 #include "year_groups.h"
 
 // Title block (loan name, the summary's subtitle, the loan described), the

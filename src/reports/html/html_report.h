@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "colours.h"
 #include "html_text.h"
 #include "report_input.h"
 

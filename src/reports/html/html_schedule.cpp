@@ -1,14 +1,25 @@
 // The HTML amortization schedule: title block, header texts, the payment
 // table with rate changes, annual totals and TOTALS, notes and comments.
+#include <algorithm>
+#include <cstddef>
+#include <string>
 #include <vector>
 
+#include "annual_totals.h"
+#include "carried_interest.h"
+#include "colours.h"
+#include "currency64.h"
 #include "date_text.h"
 #include "html_figures.h"
 #include "html_parts.h"
+#include "html_report.h"
 #include "html_text.h"
 #include "locale_settings.h"
 #include "number_text.h"
+#include "report_input.h"
+#include "schedule_grid.h"
 #include "text_scan.h"
+#include "year_groups.h"
 
 namespace {
 

@@ -1,10 +1,18 @@
 // The HTML annual summary: title block with the summary subtitle, header
 // texts, one row per payment year, GRAND TOTALS, notes, rate changes, comments.
+#include <cstddef>
+#include <string>
 #include <vector>
 
+#include "annual_totals.h"
+#include "colours.h"
+#include "currency64.h"
 #include "html_figures.h"
 #include "html_parts.h"
+#include "html_report.h"
 #include "html_text.h"
+#include "report_input.h"
+#include "year_groups.h"
 
 namespace {
 

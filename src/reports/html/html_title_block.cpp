@@ -1,10 +1,20 @@
 // The HTML reports' title block, header texts, comments and closing notes.
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "carried_interest.h"
+#include "colours.h"
 #include "header_text_file.h"
 #include "html_parts.h"
+#include "html_report.h"
 #include "html_text.h"
 #include "loan_description.h"
 #include "number_text.h"
 #include "paid_off_before_term.h"
+#include "report_input.h"
+#include "schedule_grid.h"
 #include "text_scan.h"
 #include "whole_number.h"
 

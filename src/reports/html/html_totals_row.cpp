@@ -1,9 +1,14 @@
 // The annual totals row of the HTML schedule and summary.
+#include <string>
 #include <vector>
 
+#include "colours.h"
+#include "currency64.h"
 #include "html_figures.h"
 #include "html_parts.h"
+#include "html_report.h"
 #include "html_text.h"
+#include "year_groups.h"
 
 void HtmlAnnualTotalsRow(std::string& out, const HtmlTotalsRow& form, const YearGroup& year, int& shadeCounter) {
   const std::string on = form.summary ? "" : "<b><i>", off = form.summary ? "" : "</i></b>";

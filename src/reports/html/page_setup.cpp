@@ -1,6 +1,8 @@
 #include "page_setup.h"
 
+#include "report_input.h"
 #include "settings_access.h"
+#include "settings_keys.h"
 #include "text_scan.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include "save_report_html.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "file_name_length.h"

@@ -1,5 +1,6 @@
 #include "carried_interest.h"
 
+#include "currency64.h"
 #include "year_groups.h"
 
 std::string CarriedMarksShown::Marked(const AmortizationGrid::Row& row) {

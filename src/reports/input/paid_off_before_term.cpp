@@ -1,9 +1,13 @@
 #include "paid_off_before_term.h"
 
+#include <cstdint>
+
+#include "date64.h"
 #include "date_text.h"
 #include "loan_description.h"
 #include "locale_settings.h"
 #include "number_text.h"
+#include "schedule_grid.h"
 #include "whole_number.h"
 
 bool PaidOffBeforeTerm(const ReportInput& in) {

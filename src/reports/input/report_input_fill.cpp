@@ -1,7 +1,9 @@
 #include "report_input_fill.h"
 
+#include "date64.h"
 #include "date_text.h"
 #include "header_text_file.h"
+#include "ids.h"
 #include "preferences.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "year_groups.h"
 
+#include <cstddef>
 #include <string>
 
+#include "date64.h"
 #include "date_text.h"
 #include "locale_settings.h"
 #include "number_text.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "annual_totals.h"
+#include "currency64.h"
 #include "schedule_grid.h"
 
 struct YearGroup {

@@ -1,4 +1,5 @@
 // The "*** ADDITIONAL INFORMATION ***" box at the end of both reports.
+#include <string>
 #include <vector>
 
 #include "pdf.h"

@@ -1,8 +1,12 @@
 #include "pdf_schedule_closing.h"
 
+#include <string>
+
 #include "number_text.h"
 #include "paid_off_before_term.h"
 #include "pdf.h"
+#include "report_input.h"
+#include "schedule_grid.h"
 
 void WriteScheduleClosing(PdfReport& report, const ScheduleClosing& closing) {
   const ReportInput& in = report.Input();

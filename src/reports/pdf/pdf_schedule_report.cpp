@@ -1,16 +1,27 @@
 // The amortization schedule as a PDF table: one row per payment as the list
 // shows it, rate-change rows, annual totals between the years and the TOTALS
 // row; the closing notes follow (pdf_schedule_closing.cpp).
+#include <cstddef>
 #include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
+#include "annual_totals.h"
 #include "colours.h"
+#include "currency64.h"
+#include "date64.h"
 #include "date_text.h"
 #include "locale_settings.h"
 #include "number_text.h"
 #include "pdf.h"
+#include "pdf_report_frame.h"
 #include "pdf_reports.h"
 #include "pdf_schedule_closing.h"
+#include "report_input.h"
+#include "schedule_grid.h"
 #include "text_scan.h"
+#include "year_groups.h"
 
 namespace {
 

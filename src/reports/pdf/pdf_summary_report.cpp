@@ -1,11 +1,21 @@
 // The annual summary: one two-line row per payment year, the grand totals, the
 // early-payoff note, the rate changes and the comments.
+#include <cstddef>
 #include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
+#include "annual_totals.h"
+#include "currency64.h"
 #include "number_text.h"
 #include "paid_off_before_term.h"
 #include "pdf.h"
+#include "pdf_report_frame.h"
 #include "pdf_reports.h"
+#include "report_input.h"
+#include "schedule_grid.h"
+#include "year_groups.h"
 
 namespace {
 

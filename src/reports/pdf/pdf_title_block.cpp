@@ -1,6 +1,10 @@
 // Page one's title block: the loan's name, the summary subtitle, the loan
 // described in a few centred lines, and the user's header texts.
+#include <string>
+#include <string_view>
+
 #include "header_text_file.h"
+#include "loan_description.h"
 #include "number_text.h"
 #include "pdf.h"
 #include "pdf_report_frame.h"

@@ -1,6 +1,10 @@
 // The annual totals row in its two layouts, and the blank row around it.
+#include <string>
+
+#include "currency64.h"
 #include "pdf.h"
 #include "pdf_report_frame.h"
+#include "year_groups.h"
 
 void PdfReport::BlankRow(bool shaded) {
   float fill = 0;

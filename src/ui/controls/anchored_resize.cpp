@@ -1,8 +1,13 @@
 #include "anchored_resize.h"
 
 #include <QEvent>
+#include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QObject>
 #include <QPointer>
 #include <QShortcutEvent>
 

@@ -1,5 +1,6 @@
 #include "drag_image.h"
 
+#include <QFrame>
 #include <QLabel>
 
 namespace {

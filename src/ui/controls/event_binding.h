@@ -50,6 +50,7 @@
 // (tree label editing is not offered by the program's trees).
 #include "event_codes.h"
 
+#include <QAction>
 #include <QWidget>
 
 #include <cstdint>

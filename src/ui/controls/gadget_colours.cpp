@@ -1,13 +1,19 @@
 #include "gadget_colours.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMetaObject>
+#include <QObject>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -20,7 +26,10 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVariant>
+#include <QWidget>
 
+#include <initializer_list>
 #include <map>
 #include <vector>
 

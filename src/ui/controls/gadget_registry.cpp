@@ -1,6 +1,7 @@
 #include "gadget_registry.h"
 
 #include <QPointer>
+#include <QVariant>
 #include <unordered_map>
 
 namespace {

@@ -1,9 +1,17 @@
 #include "item_colours.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
+#include <QMetaObject>
+#include <QObject>
+#include <QPalette>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 #include <algorithm>
@@ -11,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "colours.h"
 #include "gadget_registry.h"
 
 namespace {

@@ -1,10 +1,15 @@
 #include "key_codes.h"
 
+#include <QChar>
+#include <QString>
+
 #include "cp1252.h"
 #include "event_codes.h"
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 

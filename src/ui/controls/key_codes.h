@@ -1,6 +1,7 @@
 #pragma once
 // Between Qt key events and the Windows key and character codes that handlers read
 // and rewrite in EventRecord::WParam.
+#include <QEvent>
 #include <QKeyEvent>
 
 #include <memory>

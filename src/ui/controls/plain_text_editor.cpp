@@ -1,7 +1,11 @@
 #include "plain_text_editor.h"
 
+#include <QEvent>
+#include <QFrame>
 #include <QMimeData>
 #include <QPainter>
+
+#include <utility>
 
 #include "whole_pixel_box.h"
 

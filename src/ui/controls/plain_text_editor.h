@@ -5,7 +5,12 @@
 // toolkit's rich-text paste: that reads the clipboard's formats first, and
 // while the clipboard has no owner (the program that copied has not taken it
 // yet on a busy machine, or has ended) it finds none and ends the program.
+#include <QEvent>
+#include <QMimeData>
+#include <QPalette>
+#include <QString>
 #include <QTextEdit>
+#include <QWidget>
 
 #include <functional>
 

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 
 #include <array>
+#include <initializer_list>
 
 QFont FontDialog, FontDialogBold, FontGadget, FontGadgetBold;
 QFont FontArial8, FontArial8Bold, FontArial8Italic, FontArial8Under, FontArial8BoldItalic, FontArial8BoldUnder;

@@ -3,6 +3,7 @@
 // system lacks resolve through fontconfig to their metric twins (Arial to
 // Liberation Sans, Times New Roman to Liberation Serif, Tahoma to DejaVu Sans).
 #include <QFont>
+#include <QString>
 
 #include <string>
 

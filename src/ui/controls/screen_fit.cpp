@@ -1,6 +1,7 @@
 #include "screen_fit.h"
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QScreen>
 #include <QWidget>
 

@@ -1,5 +1,6 @@
 #include "typed_paste.h"
 
+#include <QChar>
 #include <QLineEdit>
 #include <QPointer>
 

@@ -1,6 +1,7 @@
 #include "whole_pixel_box.h"
 
 #include <QPainter>
+#include <QPoint>
 #include <QTransform>
 
 void DrawBoxOnWholePixels(QPainter& painter, const QRect& area, const QColor& colour) {

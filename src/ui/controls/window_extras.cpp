@@ -1,8 +1,13 @@
 #include "window_extras.h"
 
 #include <QBitmap>
+#include <QBrush>
 #include <QEvent>
+#include <QObject>
+#include <QPalette>
 #include <QPixmap>
+#include <QRect>
+#include <QVariant>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "beep.h"
 #include "button_mnemonics.h"
 #include "event_binding.h"
+#include "event_codes.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
 #include "program_fonts.h"
@@ -10,10 +11,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPointF>
 #include <QScreen>
 #include <QTextEdit>
 #include <QThread>

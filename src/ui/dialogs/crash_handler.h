@@ -3,6 +3,8 @@
 // that escapes a handler, or a fatal signal (bad memory access, arithmetic
 // fault, illegal instruction, abort) on the user-interface thread.
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <functional>
 
 #include "error_report.h"

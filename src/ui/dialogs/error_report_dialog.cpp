@@ -1,14 +1,19 @@
 #include "error_report_dialog.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringLiteral>
 #include <QStyle>
+#include <QTextCursor>
 #include <QUrl>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -17,6 +22,7 @@
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "program_fonts.h"
+#include "shared_window_ids.h"
 #include "window_helpers.h"
 #include "window_opening.h"
 

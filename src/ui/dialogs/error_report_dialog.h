@@ -2,6 +2,8 @@
 // The window that shows a run-time error report and lets the user end the
 // program, go on, or mail the report.
 #include <QDialog>
+#include <QPushButton>
+#include <QString>
 #include <string>
 
 #include "shared_window_ids.h"

@@ -2,31 +2,46 @@
 
 #include <fnmatch.h>
 
+#include <QAbstractItemView>
+#include <QByteArray>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QModelIndex>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "file_details.h"
 #include "file_dialog_places.h"
 #include "file_dialog_size.h"
 #include "file_name_items.h"
 #include "file_queries.h"
+#include "file_type.h"
 #include "folder_listing.h"
 #include "message_box.h"
 #include "message_box_codes.h"

@@ -8,6 +8,9 @@
 // (file_dialog_places.h). It opens at the size the user last gave it,
 // centred on its owner as every window opens (window_opening.h).
 #include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QSize>
 
 #include <string>
 #include <vector>

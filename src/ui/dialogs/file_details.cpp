@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <QDate>
 #include <QDateTime>
 #include <QLocale>
+
+#include <cstddef>
 
 #include "date64.h"
 #include "date_text.h"

@@ -1,5 +1,8 @@
 #include "file_dialog.h"
 
+#include <QDialog>
+#include <QWidget>
+
 #include "file_chooser.h"
 
 std::vector<FileName> AskFileQuestion(QWidget* owner, const FileQuestion& question) {

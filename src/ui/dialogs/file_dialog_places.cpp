@@ -4,6 +4,7 @@
 
 #include "file_queries.h"
 #include "settings_access.h"
+#include "settings_keys.h"
 
 namespace {
 

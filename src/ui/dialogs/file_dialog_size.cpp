@@ -5,6 +5,7 @@
 #include <string>
 
 #include "settings_access.h"
+#include "settings_keys.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "file_question.h"
 
+#include <chrono>
 #include <filesystem>
+#include <system_error>
 
 #include "file_name_utf8.h"
 #include "file_queries.h"

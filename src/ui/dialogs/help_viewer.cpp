@@ -1,20 +1,30 @@
 #include "help_viewer.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QString>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QUrl>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <minizip/unzip.h>
 
+#include <cstddef>
 #include <sstream>
+#include <type_traits>
+#include <utility>
 
 #include "screen_fit.h"
 

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <cstddef>
+
 namespace {
 
 std::string Encode(const std::string& text, const QByteArray& keep = {}) {

@@ -5,11 +5,19 @@
 #include "screen_fit.h"
 #include "window_opening.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QChar>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QMargins>
 #include <QMessageBox>
+#include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
+#include <QString>
 #include <QTextBoundaryFinder>
 
 #include <utility>

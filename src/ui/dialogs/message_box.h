@@ -2,6 +2,7 @@
 // Modal message boxes with the type flags and answers of message_box_codes.h.
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>

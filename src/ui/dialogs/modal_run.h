@@ -5,6 +5,7 @@
 // control that gets the focus, where the dialog stands, what the close box
 // means) stays in the dialog.
 #include <QObject>
+#include <QWidget>
 
 #include <functional>
 

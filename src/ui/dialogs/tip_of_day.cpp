@@ -3,12 +3,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QObject>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
+#include <QString>
 #include <QStyle>
+#include <QWidget>
 
 #include <cstdlib>
 #include <fstream>
@@ -16,11 +22,15 @@
 #include <sstream>
 #include <vector>
 
+#include "colours.h"
 #include "cp1252.h"
+#include "event_codes.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "program_fonts.h"
 #include "settings_access.h"
+#include "settings_keys.h"
+#include "shared_window_ids.h"
 #include "window_opening.h"
 
 namespace {

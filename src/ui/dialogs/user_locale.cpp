@@ -1,7 +1,9 @@
 #include "user_locale.h"
 
+#include <QChar>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "locale_settings.h"
+#include "locale_source.h"
 
 // Separators, names and the currency format from `user`; the short-date
 // picture and its separator from `dates`, which is `user` for the main

@@ -1,7 +1,10 @@
 #include "file_name_items.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVariant>
+
+#include <cstddef>
 
 #include "file_name_utf8.h"
 #include "utf8_check.h"

@@ -3,9 +3,11 @@
 // and its bytes travel with it, so the file a list or tree names is the file
 // that is opened, whatever its name's encoding.
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QObject>
 #include <QString>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 // a file still there keeps its check mark and selection, and the list its
 // place (view_place.h).
 #include <QListWidget>
+#include <QWidget>
 
 #include <functional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "folder_listing.h"
 
+#include <QChar>
+
 #include <algorithm>
 #include <filesystem>
 #include <utility>

@@ -2,10 +2,18 @@
 
 #include <fnmatch.h>
 
+#include <QByteArray>
+#include <QColor>
+#include <QRect>
 #include <QScrollBar>
+#include <QString>
+#include <QStringLiteral>
 #include <QStyle>
 #include <QTimer>
+#include <QVariant>
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <set>
 #include <utility>

@@ -13,7 +13,10 @@
 // on from it. A folder out of sight is not watched, and is read again when it
 // comes into sight.
 #include <QIcon>
+#include <QModelIndex>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <QWidget>
 
 #include <map>
 #include <set>

@@ -6,9 +6,13 @@
 
 #include <QCoreApplication>
 #include <QFileSystemWatcher>
+#include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringLiteral>
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <utility>

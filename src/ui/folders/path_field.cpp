@@ -1,10 +1,14 @@
 #include "path_field.h"
 
+#include <QChar>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QObject>
 #include <QStyle>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QStyle>
+#include <QWidget>
 
 #include "path_field.h"
 

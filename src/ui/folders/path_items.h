@@ -5,7 +5,12 @@
 // has, a name too long itself showing its end (path_field.h), never cut at its
 // end or run out of sight, where files of one folder, or names that start
 // alike, would all look alike. The item's text stays the whole path.
+#include <QAbstractItemView>
+#include <QModelIndex>
+#include <QSize>
+#include <QString>
 #include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
 
 class QAbstractItemView;
 

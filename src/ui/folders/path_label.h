@@ -4,6 +4,9 @@
 // names the folder chosen, after an ellipsis ("…/Vantorel10/Data"), never only
 // its middle. Its text stays the whole path.
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRect>
+#include <QString>
 
 class PathLabel : public QLabel {
  public:

@@ -1,5 +1,6 @@
 #include "view_place.h"
 
+#include <QPoint>
 #include <QScrollBar>
 
 ViewPlace::ViewPlace(QAbstractItemView* view)

@@ -1,11 +1,17 @@
 // "Calculate Breakeven Period" and the print button beside its result.
 #include <QWidget>
 
+#include <string>
+
 #include "breakeven.h"
 #include "calculator_focus.h"
 #include "calculator_handlers.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "input_dialog.h"
 #include "main_shell.h"
 #include "message_box_codes.h"

@@ -3,8 +3,12 @@
 // keep the focus.
 #include "breakeven.h"
 #include "calculator_handlers.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "number_masks.h"
 #include "program_state.h"

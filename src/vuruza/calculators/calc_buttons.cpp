@@ -2,9 +2,13 @@
 #include "calculator_focus.h"
 #include "calculator_handlers.h"
 #include "date64.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
 #include "form_reset.h"
 #include "gadget_registry.h"
+#include "ids.h"
+#include "loan_calculator.h"
 #include "main_shell.h"
 #include "program_state.h"
 

@@ -3,10 +3,16 @@
 // do, but leaving one only rewrites its number by the field's mask: the
 // calculator keeps no snapshot to compare with, and refuses only a number too
 // wide for its mask, which the rewrite would cut to its last digits.
+#include <string>
+
 #include "calculator_focus.h"
 #include "calculator_handlers.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "number_masks.h"
 #include "number_text.h"

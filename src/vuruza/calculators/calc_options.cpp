@@ -2,8 +2,13 @@
 // lists. Arrow keys move between the options of a group and wrap around.
 #include "calculator_focus.h"
 #include "calculator_handlers.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "key_codes.h"
+#include "loan_calculator.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"

@@ -1,6 +1,9 @@
 #include "calculator_focus.h"
 
 #include "command_steps.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "menu_commands.h"
 #include "program_state.h"

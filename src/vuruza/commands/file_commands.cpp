@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "command_states.h"
 #include "command_steps.h"
@@ -10,14 +13,19 @@
 #include "data_folder_check.h"
 #include "date_text.h"
 #include "end_field_edit.h"
+#include "file_dialogs.h"
+#include "file_name.h"
 #include "file_name_length.h"
 #include "field_protocol.h"
+#include "form.h"
 #include "form_values.h"
+#include "ids.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "preferences.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "safe_replace.h"
 #include "save_as_name.h"

@@ -2,13 +2,16 @@
 
 #include <QAction>
 
+#include "event_codes.h"
 #include "file_commands.h"
 #include "help_calls.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "option_commands.h"
 #include "print_commands.h"
 #include "program_commands.h"
 #include "program_state.h"
+#include "workbench.h"
 
 namespace {
 

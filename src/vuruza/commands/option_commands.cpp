@@ -4,18 +4,27 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPoint>
 #include <QScreen>
+#include <QSize>
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
 
 #include "command_states.h"
 #include "command_steps.h"
 #include "gadget_focus.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "preferences.h"
 #include "preferences_window.h"
+#include "program_modes.h"
 #include "program_state.h"
+#include "settings_keys.h"
 #include "window_placement.h"
 
 namespace {

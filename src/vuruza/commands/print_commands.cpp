@@ -1,8 +1,12 @@
 #include "print_commands.h"
 
+#include "form.h"
+#include "ids.h"
 #include "preview_window.h"
 
 #include <QCoreApplication>
+
+#include <string>
 
 #include "command_steps.h"
 #include "coupon_book_command.h"
@@ -11,8 +15,10 @@
 #include "message_box_codes.h"
 #include "numbered_widgets.h"
 #include "pdf_report_commands.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "text_scan.h"
+#include "ui.h"
 #include "whole_number.h"
 
 namespace {

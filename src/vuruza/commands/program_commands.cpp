@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QString>
 #include <QUrl>
+
+#include <string>
 
 #include "command_steps.h"
 #include "end_field_edit.h"
@@ -10,13 +13,16 @@
 #include "file_queries.h"
 #include "gadget_focus.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_window.h"
 #include "message_box_codes.h"
 #include "numbered_widgets.h"
+#include "program_modes.h"
 #include "program_start.h"
 #include "program_state.h"
 #include "splash_about.h"
 #include "tip_of_day_command.h"
+#include "ui.h"
 
 void BackupRestoreCommand(Workbench& bench) {
   // Before any question: a box in front would otherwise end the edit its own way.

@@ -1,6 +1,8 @@
 #include "safe_replace.h"
 
+#include <chrono>
 #include <filesystem>
+#include <system_error>
 
 #include "atomic_file_write.h"
 

@@ -1,5 +1,7 @@
 #include "save_as_name.h"
 
+#include <cstddef>
+
 #include "file_name_length.h"
 #include "file_names.h"
 #include "file_queries.h"

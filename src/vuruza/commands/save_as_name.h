@@ -4,6 +4,7 @@
 #include <string>
 
 #include "file_dialogs.h"
+#include "file_name.h"
 
 enum class SaveAsVerdict {
   Accept,       // write the file under the name

@@ -6,11 +6,15 @@
 
 #include <QCoreApplication>
 
+#include "coupon_book.h"
+#include "coupon_input.h"
 #include "coupon_input_fill.h"
 #include "coupon_run.h"
 #include "main_shell.h"
 #include "pdf_viewer.h"
 #include "preferences.h"
+#include "program_state.h"
+#include "ui.h"
 
 namespace {
 

@@ -4,19 +4,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <string>
 
 #include "coupon_design.h"
+#include "coupon_design_keys.h"
 #include "coupon_design_samples.h"
 #include "coupon_texts.h"
 #include "editor_dialog.h"
+#include "event_binding.h"
 #include "event_codes.h"
 #include "field_popup_help.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
+#include "ids.h"
 #include "key_codes.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "preferences.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
 #include "window_helpers.h"

@@ -1,10 +1,17 @@
 // The coupon designer's pop-up help: its table of (control, topic) pairs and
 // the help request that points at the sample coupon rather than a control.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
+
+#include <cstddef>
+#include <iterator>
 
 #include "coupon_design.h"
 #include "field_popup_help.h"
 #include "gadget_registry.h"
+#include "ids.h"
 
 namespace {
 

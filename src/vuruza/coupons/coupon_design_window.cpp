@@ -7,19 +7,37 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QFont>
+#include <QFrame>
 #include <QHelpEvent>
+#include <QImage>
+#include <QIODevice>
+#include <QKeySequence>
 #include <QLabel>
+#include <QObject>
 #include <QPainter>
+#include <QPalette>
+#include <QPoint>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <QWhatsThis>
+#include <QWidget>
 
+#include <utility>
+#include <vector>
+
+#include "colours.h"
 #include "coupon_design.h"
+#include "design_geometry.h"
 #include "editor_dialog.h"
+#include "event_binding.h"
 #include "event_codes.h"
 #include "field_popup_help.h"
 #include "gadget_builder.h"
+#include "gadget_colours.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "program_fonts.h"
 #include "program_state.h"

@@ -6,13 +6,22 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
+#include <QObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QWidget>
 
+#include <functional>
+#include <string>
+
+#include "colours.h"
+#include "design_geometry.h"
 #include "event_binding.h"
 #include "event_codes.h"
 #include "gadget_builder.h"

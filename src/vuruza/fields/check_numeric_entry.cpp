@@ -1,6 +1,8 @@
 #include "check_numeric_entry.h"
 
 #include "field_protocol.h"
+#include "form.h"
+#include "ids.h"
 #include "numeric_entry.h"
 
 int CheckNumericEntry(int gadget, const std::string& mask, int roundToMask, EntryWindow& window) {

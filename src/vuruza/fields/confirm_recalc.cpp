@@ -1,7 +1,12 @@
 #include "confirm_recalc.h"
 
+#include <string>
+
+#include "colours.h"
 #include "field_protocol.h"
+#include "form.h"
 #include "gadget_colours.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
@@ -9,6 +14,7 @@
 #include "numeric_entry.h"
 #include "program_state.h"
 #include "recalc_question.h"
+#include "schedule_grid.h"
 
 namespace {
 

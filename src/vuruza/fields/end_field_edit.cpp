@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTextEdit>
+#include <QWidget>
 
 #include "command_states.h"
 #include "field_protocol.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "program_state.h"
 

@@ -6,13 +6,17 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QString>
+#include <QWidget>
 
 #include <map>
 
 #include "beep.h"
 #include "check_numeric_entry.h"
+#include "colours.h"
 #include "confirm_recalc.h"
 #include "cp1252.h"
+#include "event_codes.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "locale_settings.h"

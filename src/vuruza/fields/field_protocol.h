@@ -24,6 +24,7 @@
 
 #include "event_binding.h"
 #include "form.h"
+#include "ids.h"
 #include "numeric_entry.h"
 
 // Set once the user has kept an old value rather than lose the schedule on

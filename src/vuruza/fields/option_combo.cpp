@@ -4,9 +4,12 @@
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWidget>
 
 #include <map>
 
+#include "event_codes.h"
+#include "form.h"
 #include "gadget_registry.h"
 #include "main_shell.h"
 #include "program_state.h"

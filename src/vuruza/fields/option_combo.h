@@ -7,6 +7,7 @@
 
 #include "event_binding.h"
 #include "field_protocol.h"
+#include "ids.h"
 
 // The item selected when the list last received the focus, or when the loan
 // on screen was opened, cleared or the program started, whichever came last.

@@ -1,5 +1,7 @@
 #include "pasted_text.h"
 
+#include <QChar>
+
 namespace {
 
 bool IsLineBreak(QChar c) {

@@ -1,6 +1,10 @@
 #include "shown_comments.h"
 
+#include <string>
+
 #include "comment_line.h"
+#include "form.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "unstorable_text.h"

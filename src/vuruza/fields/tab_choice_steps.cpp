@@ -1,11 +1,16 @@
 #include "tab_choice_steps.h"
 
 #include <QLineEdit>
+#include <QString>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QWidget>
 
 #include <map>
 
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
 #include "key_codes.h"
 #include "main_shell.h"

@@ -5,6 +5,7 @@
 // about it: it only marks the loan as changed.
 #include "event_binding.h"
 #include "form.h"
+#include "ids.h"
 
 // Got focus: LastFocusGadget, the help sentence in the status bar and the
 // control's state (check or selected item) as its snapshot. Pass-through.

@@ -1,5 +1,7 @@
 #include "unstorable_text.h"
 
+#include <cstddef>
+
 #include "cp1252.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "field_protocol.h"
+#include "ids.h"
 
 // The message that names the characters of `text` the files cannot hold; empty
 // when they hold every one.

@@ -1,7 +1,10 @@
 #include "field_popup_help.h"
 
 #include <QApplication>
+#include <QPoint>
 #include <QWidget>
+
+#include <cstddef>
 
 #include "gadget_registry.h"
 #include "help_calls.h"

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "event_codes.h"
 #include "gadget_registry.h"
 
 int EventOfLetter(char letter) {

@@ -1,8 +1,11 @@
 #include "drop_takes_focus.h"
 
 #include <QDropEvent>
+#include <QEvent>
 #include <QLineEdit>
+#include <QObject>
 #include <QTextEdit>
+#include <QWidget>
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
+#include <QObject>
+#include <QRect>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>

@@ -3,6 +3,7 @@
 // hints: at the screen's font size some need more room than the line has, and
 // a cut hint loses its point. Such a text is drawn a little smaller instead.
 #include <QFont>
+#include <QString>
 
 class QComboBox;
 class QLabel;

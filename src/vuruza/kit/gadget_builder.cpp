@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QWidget>
 
 #include "drop_takes_focus.h"
 #include "gadget_registry.h"

@@ -5,8 +5,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QString>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QWidget>
 
 #include "file_name_items.h"
 #include "gadget_focus.h"

@@ -2,7 +2,13 @@
 // The engine's Form over the real widgets, found by their gadget numbers. A
 // number without a widget reads as empty, unselected, disabled and hidden, and
 // writing to it does nothing.
+#include <string>
+#include <vector>
+
+#include "colours.h"
+#include "file_name.h"
 #include "form.h"
+#include "ids.h"
 
 class QtForm : public Form {
  public:

@@ -2,12 +2,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPoint>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QWidget>
 
 #include <algorithm>
 #include <map>

@@ -2,23 +2,31 @@
 #include <QTableWidget>
 
 #include <cstdio>
+#include <string>
 
 #include "attention_colour.h"
+#include "colours.h"
 #include "command_states.h"
 #include "command_steps.h"
 #include "data_file_format.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
 #include "file_commands.h"
 #include "file_queries.h"
+#include "form.h"
 #include "form_reset.h"
 #include "gadget_registry.h"
 #include "header_text_file.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "loan_state_clear.h"
 #include "main_shell.h"
 #include "menu_commands.h"
 #include "message_box_codes.h"
 #include "program_state.h"
+#include "schedule_grid.h"
+#include "ui.h"
 #include "window_helpers.h"
 
 namespace {

@@ -1,9 +1,17 @@
 #include "contract_date_follow_up.h"
 
+#include <string>
+
 #include "attention_colour.h"
+#include "date64.h"
 #include "date_text.h"
+#include "due_date_steps.h"
+#include "engine_state.h"
+#include "field_protocol.h"
 #include "first_payment_dates.h"
+#include "form.h"
 #include "frequency_basis_rules.h"
+#include "ids.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
 #include "main_shell.h"

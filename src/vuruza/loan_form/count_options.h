@@ -3,6 +3,7 @@
 // sets the other count and the equalize and extend options.
 #include "count_rules.h"
 #include "form.h"
+#include "ids.h"
 
 EqualizeTerms EqualizeTermsOf(const Form& form);
 // Whether the equalize-payments option applies to the loan on the form.

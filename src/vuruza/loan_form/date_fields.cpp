@@ -3,9 +3,13 @@
 // time with "+" and "-"; when it is left it is checked and written back in the
 // user's short-date format.
 #include <QApplication>
+#include <QPoint>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWidget>
+
+#include <string>
 
 #include "attention_colour.h"
 #include "beep.h"
@@ -13,13 +17,20 @@
 #include "confirm_recalc.h"
 #include "contract_date_follow_up.h"
 #include "cp1252.h"
+#include "date64.h"
 #include "date_text.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "locale_settings.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
 #include "option_combo.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "text_scan.h"
 #include "window_helpers.h"

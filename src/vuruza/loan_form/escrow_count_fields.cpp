@@ -1,9 +1,16 @@
 // The escrow amounts paid with every payment, and the counts of interest-free
 // and interest-only payments at the start of the term, which exclude each other.
+#include <QWidget>
+
 #include "count_options.h"
+#include "count_rules.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
 #include "form_values.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "main_shell.h"
 #include "number_masks.h"

@@ -1,12 +1,23 @@
 // The payment frequency. A new frequency brings the interest basis it needs,
 // the term fields of its kind (weeks, or years and months) with the term
 // carried over, and a first payment date one period after the contract date.
+#include <cstdint>
+#include <string>
+
 #include "attention_colour.h"
+#include "basis_conflict.h"
 #include "beep.h"
 #include "command_steps.h"
+#include "date64.h"
 #include "date_text.h"
+#include "engine_state.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "field_protocol.h"
 #include "first_payment_dates.h"
+#include "form.h"
 #include "frequency_basis_rules.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "loan_terms.h"
 #include "locale_settings.h"

@@ -1,8 +1,14 @@
 // The interest basis. A basis the payment frequency cannot use is put right at
 // once; the odd days exist only on the 360/360 basis.
 #include "attention_colour.h"
+#include "date64.h"
 #include "date_text.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "field_protocol.h"
+#include "form.h"
 #include "frequency_basis_rules.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "loan_terms.h"
 #include "main_shell.h"

@@ -1,7 +1,11 @@
 // The loan amount, the interest rate and the periodic payment, and the file-name
 // display above the form.
 #include "count_options.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "locale_settings.h"
 #include "main_shell.h"

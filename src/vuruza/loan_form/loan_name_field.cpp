@@ -2,8 +2,14 @@
 // double quote, which the data file cannot hold.
 #include <QLineEdit>
 
+#include <string>
+
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "main_shell.h"
 #include "message_box_codes.h"

@@ -1,7 +1,16 @@
 // The loan term in years and months, or in weeks for weekly and bi-weekly
 // loans. A months entry of twelve or more is folded into years.
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "main_shell.h"
 #include "message_box_codes.h"

@@ -2,10 +2,19 @@
 // two dates. Both serve only loans on the 360/360 basis.
 #include <QApplication>
 
+#include <string>
+
 #include "attention_colour.h"
 #include "beep.h"
+#include "date64.h"
 #include "date_text.h"
+#include "engine_state.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "loan_terms.h"
 #include "locale_settings.h"

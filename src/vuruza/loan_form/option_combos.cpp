@@ -2,7 +2,12 @@
 // payout with the last payment, and the two that apply only to loans that start
 // with interest-free or interest-only payments.
 #include "count_options.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "field_protocol.h"
+#include "form.h"
 #include "form_values.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "main_shell.h"
 #include "option_combo.h"

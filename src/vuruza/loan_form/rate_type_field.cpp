@@ -3,19 +3,30 @@
 // and the zero options while the rate is fixed.
 #include <QApplication>
 #include <QCheckBox>
+#include <QPoint>
 #include <QScrollArea>
+#include <QWidget>
+
+#include <array>
+#include <string>
 
 #include "calendar_window.h"
 #include "command_states.h"
 #include "command_steps.h"
 #include "confirm_recalc.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "loan_form_handlers.h"
 #include "loan_state_clear.h"
 #include "loan_terms.h"
 #include "main_shell.h"
 #include "number_text.h"
 #include "option_combo.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "var_rate_window.h"
 #include "whole_number.h"

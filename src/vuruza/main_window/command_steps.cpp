@@ -1,6 +1,7 @@
 #include "command_steps.h"
 
 #include <QTabWidget>
+#include <QWidget>
 
 #include "gadget_focus.h"
 #include "gadget_registry.h"

@@ -1,13 +1,19 @@
 #include "main_window.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QSize>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+
+#include <utility>
 
 #include "design_geometry.h"
 #include "event_binding.h"

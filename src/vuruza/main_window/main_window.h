@@ -2,7 +2,12 @@
 // The main window: menu bar, toolbar, the rule under it, the tab panel with the
 // four tabs, and the status bar. Built hidden at the inner size MainWindowWidth x
 // MainWindowHeight with the layout scale of program_state.h.
+#include <QAction>
 #include <QMainWindow>
+#include <QMenu>
+#include <QString>
+#include <QTabWidget>
+#include <QWidget>
 #include <map>
 
 class QLabel;

@@ -1,11 +1,16 @@
 #include "main_window_sizing.h"
 
+#include <QAbstractItemView>
+#include <QList>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QRect>
 #include <QTableWidget>
+#include <QWidget>
 
 #include "anchored_resize.h"
 #include "design_geometry.h"
+#include "event_codes.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "program_state.h"

@@ -1,10 +1,17 @@
 #include "schedule_list.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QList>
+#include <QObject>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVariant>
 
 #include <algorithm>
 #include <array>

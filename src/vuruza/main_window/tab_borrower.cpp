@@ -4,7 +4,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QString>
+#include <QWidget>
 
+#include "colours.h"
+#include "design_geometry.h"
 #include "gadget_builder.h"
 #include "ids.h"
 #include "program_fonts.h"

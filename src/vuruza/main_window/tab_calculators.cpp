@@ -3,12 +3,22 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QString>
+#include <QWidget>
 
+#include <array>
+#include <cstddef>
+
+#include "colours.h"
+#include "design_geometry.h"
 #include "gadget_builder.h"
+#include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "loan_calculator.h"

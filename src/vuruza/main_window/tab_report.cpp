@@ -2,11 +2,17 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
+#include <QString>
 #include <QTextEdit>
+#include <QWidget>
 
+#include "colours.h"
+#include "design_geometry.h"
 #include "fiscal_year_days.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"

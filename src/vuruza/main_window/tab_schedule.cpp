@@ -3,12 +3,20 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
 #include <QPushButton>
+#include <QWidget>
 
+#include <vector>
+
+#include "colours.h"
 #include "date64.h"
 #include "date_text.h"
+#include "design_geometry.h"
 #include "gadget_builder.h"
 #include "ids.h"
 #include "loan_terms.h"

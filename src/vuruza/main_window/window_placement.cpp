@@ -5,6 +5,7 @@
 #include <QEventLoop>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "ids.h"
 #include "main_window.h"

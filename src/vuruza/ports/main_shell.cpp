@@ -2,6 +2,7 @@
 
 #include "command_states.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "window_helpers.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QWidget>
 
+#include "colours.h"
 #include "design_geometry.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"

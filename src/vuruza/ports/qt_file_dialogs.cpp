@@ -1,6 +1,9 @@
 #include "qt_file_dialogs.h"
 
+#include <vector>
+
 #include "file_dialog.h"
+#include "file_question.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "port_owner.h"

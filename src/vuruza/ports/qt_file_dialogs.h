@@ -2,6 +2,7 @@
 // The engine's FileDialogs over the programs' file dialogs (file_dialog.h),
 // owned by the main window or the window its messages belong to (port_owner.h).
 #include "file_dialogs.h"
+#include "file_name.h"
 
 class QtFileDialogs : public FileDialogs {
  public:

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QString>
 #include <QWidget>
 
 #include "beep.h"

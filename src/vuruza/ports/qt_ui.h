@@ -1,6 +1,8 @@
 #pragma once
 // The engine's Ui over Qt: message boxes, the warning beep, the please-wait
 // window (found by its number), the cursor and the main window.
+#include <string>
+
 #include "ui.h"
 
 class QtUi : public Ui {

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QString>
+#include <QWidget>
 
 #include "gadget_registry.h"
 #include "main_window.h"

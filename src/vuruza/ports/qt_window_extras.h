@@ -2,6 +2,10 @@
 // The engine's WindowExtras over the main window: menu items, toolbar buttons,
 // tool tips, fonts and scrolling.
 // Through the workbench: the Qt layer has a window_extras.h of its own.
+#include <string>
+
+#include "ids.h"
+#include "main_window_extras.h"
 #include "workbench.h"
 
 class MainWindow;

@@ -2,15 +2,21 @@
 // and the blocks read into and out of the controls.
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
+#include <QString>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "gadget_registry.h"
+#include "header_text_file.h"
 #include "header_text_state.h"
+#include "ids.h"
 #include "message_box_codes.h"
 #include "text_scan.h"
 #include "whole_number.h"

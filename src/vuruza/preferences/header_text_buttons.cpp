@@ -1,15 +1,21 @@
 // The header editor's buttons: Save, Load default text, Help and Cancel.
 #include <QAbstractButton>
 
+#include <string>
+
+#include "event_binding.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
+#include "header_text_file.h"
 #include "header_text_save.h"
 #include "header_text_state.h"
 #include "help_calls.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
 #include "numeric_entry.h"
 #include "preferences_window.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "unstorable_text.h"
 #include "window_helpers.h"

@@ -3,13 +3,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
+#include <QString>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <cstdint>
+#include <string>
+
 #include "beep.h"
+#include "event_binding.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
+#include "header_text_file.h"
 #include "header_text_state.h"
+#include "ids.h"
 #include "message_box_codes.h"
 #include "numeric_entry.h"
 #include "pasted_text.h"

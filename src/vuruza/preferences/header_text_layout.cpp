@@ -3,18 +3,32 @@
 #include "header_text_layout.h"
 
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
+#include <QPen>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QWidget>
 
+#include "colours.h"
 #include "design_geometry.h"
+#include "event_binding.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
+#include "header_text_file.h"
 #include "header_text_state.h"
+#include "ids.h"
 #include "plain_text_editor.h"
 #include "program_fonts.h"
 

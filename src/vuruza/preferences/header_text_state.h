@@ -1,6 +1,8 @@
 #pragma once
 // What the header-text editor's procedures share while it runs: its controls
 // by block, the editing state, and the loaded blocks changes are counted against.
+#include <QAction>
+
 #include <string>
 
 #include "event_binding.h"

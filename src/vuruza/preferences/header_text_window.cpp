@@ -3,24 +3,31 @@
 #include "header_text_window.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <cmath>
+#include <cstdint>
 
 #include "design_geometry.h"
 #include "editor_dialog.h"
+#include "event_binding.h"
 #include "event_codes.h"
 #include "field_popup_help.h"
 #include "file_queries.h"
 #include "gadget_registry.h"
+#include "header_text_file.h"
 #include "header_text_layout.h"
 #include "header_text_state.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "message_box.h"
 #include "preferences.h"
 #include "preferences_window.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "qt_form.h"
 #include "qt_ui.h"
+#include "ui.h"
 #include "window_helpers.h"
 #include "whole_number.h"
 

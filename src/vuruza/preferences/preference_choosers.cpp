@@ -2,13 +2,21 @@
 // the window, shown in it, stored only by Save.
 #include "preference_choosers.h"
 
+#include <QFont>
+#include <QString>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
+#include "event_binding.h"
 #include "event_codes.h"
 #include "file_dialogs.h"
+#include "file_name.h"
 #include "folder_tree.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "message_box_codes.h"
 #include "preference_handler_kit.h"

@@ -3,10 +3,17 @@
 // field protocol with the window's own status line and boxes; a change only
 // flags the window, and no field asks about a schedule.
 #include <QApplication>
+#include <QWidget>
 
+#include <string>
+#include <string_view>
+
+#include "event_binding.h"
 #include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "number_masks.h"

@@ -1,6 +1,7 @@
 #pragma once
 // What the handlers of the preferences window's options and lists share: the
 // event guard, the help sentence, Enter moving on, and the changed flag.
+#include <initializer_list>
 #include <string>
 
 #include "event_binding.h"

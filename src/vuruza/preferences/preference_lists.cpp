@@ -1,8 +1,11 @@
 // The frequency lists and the interest bases they allow, the grid and PDF font
 // lists, and the fiscal year-end month and day of the preferences window.
+#include "event_binding.h"
 #include "event_codes.h"
 #include "fiscal_year_days.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "message_box_codes.h"
 #include "preference_handler_kit.h"
 #include "preference_handlers.h"

@@ -3,8 +3,11 @@
 #include <functional>
 #include <map>
 
+#include "colours.h"
+#include "event_binding.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "preference_handler_kit.h"
 #include "preference_handlers.h"
 #include "preferences.h"

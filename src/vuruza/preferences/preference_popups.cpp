@@ -1,11 +1,16 @@
 #include "preference_popups.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QObject>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
+#include <QWidget>
 
+#include <cstddef>
 #include <iterator>
 
 #include "field_popup_help.h"

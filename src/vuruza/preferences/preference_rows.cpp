@@ -3,14 +3,18 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
+#include <QWidget>
 
 #include "gadget_builder.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "path_label.h"
 #include "preference_items.h"
 #include "program_fonts.h"

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "colours.h"
 #include "design_geometry.h"
 #include "gadget_colours.h"
 

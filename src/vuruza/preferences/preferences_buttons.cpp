@@ -1,13 +1,20 @@
 // Save, Reset and Cancel of the preferences window, and the buttons that open
 // the default comments editor, the header-text editor and the coupon designer.
 #include <QApplication>
+#include <QFont>
+#include <QWidget>
 
+#include <string>
+
+#include "basis_conflict.h"
 #include "comment_rows.h"
 #include "coupon_design_window.h"
 #include "default_comments_window.h"
+#include "event_binding.h"
 #include "event_codes.h"
 #include "file_name_utf8.h"
 #include "file_queries.h"
+#include "form.h"
 #include "gadget_registry.h"
 #include "header_text_window.h"
 #include "ids.h"
@@ -22,8 +29,10 @@
 #include "preferences_window.h"
 #include "preferences_working.h"
 #include "program_fonts.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "text_scan.h"
+#include "ui.h"
 #include "version_info.h"
 #include "window_helpers.h"
 

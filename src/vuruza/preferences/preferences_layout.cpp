@@ -5,7 +5,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QWidget>
 
+#include "colours.h"
+#include "design_geometry.h"
 #include "fit_font.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"

@@ -1,9 +1,14 @@
 // The sections "Row Color" to "Preferred Viewer": row shading, header and
 // comments, the additional report options, the payment coupons and the PDF viewer.
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QFontMetrics>
+#include <QString>
 #include <QTableWidget>
+#include <QWidget>
 
+#include "colours.h"
+#include "design_geometry.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "ids.h"

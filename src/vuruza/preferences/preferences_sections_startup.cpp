@@ -2,9 +2,13 @@
 // the new-loan defaults, the report format and font, and the report style.
 #include <QPixmap>
 #include <QPushButton>
+#include <QWidget>
 
+#include "colours.h"
+#include "design_geometry.h"
 #include "folder_tree.h"
 #include "gadget_builder.h"
+#include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "preference_rows.h"

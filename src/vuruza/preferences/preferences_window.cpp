@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QStatusBar>
+#include <QString>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWidget>
 
 #include "design_geometry.h"
 #include "event_codes.h"
@@ -18,6 +21,8 @@
 #include "preferences_form.h"
 #include "preferences_layout.h"
 #include "program_state.h"
+#include "qt_form.h"
+#include "qt_ui.h"
 #include "window_helpers.h"
 #include "window_opening.h"
 

@@ -1,10 +1,14 @@
 #include "main_bindings.h"
 
+#include <QWidget>
+
 #include <iterator>
 
 #include "calculator_handlers.h"
 #include "comment_lines.h"
 #include "end_field_edit.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "loan_form_handlers.h"

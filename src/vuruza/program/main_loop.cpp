@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QWidget>
 
 #include "command_states.h"
 #include "end_field_edit.h"
@@ -10,6 +12,7 @@
 #include "help_calls.h"
 #include "ids.h"
 #include "main_shell.h"
+#include "main_window.h"
 #include "menu_commands.h"
 #include "message_box_codes.h"
 #include "program_state.h"

@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QObject>
 
+#include <string>
+
 #include "event_binding.h"
 
 class MainShell;

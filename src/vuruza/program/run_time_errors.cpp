@@ -1,11 +1,13 @@
 #include "run_time_errors.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include "beep.h"
 #include "error_report_dialog.h"
 #include "gadget_registry.h"
 #include "please_wait_window.h"
+#include "shared_window_ids.h"
 #include "text_scan.h"
 #include "version_info.h"
 #include "whole_number.h"

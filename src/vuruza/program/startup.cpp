@@ -4,12 +4,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTabWidget>
 #include <QThread>
+#include <QWidget>
 
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <system_error>
+#include <utility>
 
 #include "command_states.h"
 #include "crash_handler.h"
@@ -20,11 +27,15 @@
 #include "header_text_file.h"
 #include "ids.h"
 #include "load_preferences.h"
+#include "locale_settings.h"
 #include "main_bindings.h"
+#include "main_window.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "preferences.h"
 #include "program_fonts.h"
+#include "program_modes.h"
+#include "program_state.h"
 #include "run_time_errors.h"
 #include "schedule_grid_proc.h"
 #include "screen_size.h"

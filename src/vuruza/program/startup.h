@@ -9,6 +9,7 @@
 
 #include "display_measure.h"
 #include "locale_settings.h"
+#include "locale_source.h"
 #include "main_shell.h"
 #include "single_instance.h"
 

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QWidget>
 
+#include "event_codes.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "main_shell.h"

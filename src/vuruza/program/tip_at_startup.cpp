@@ -1,9 +1,14 @@
 #include "tip_at_startup.h"
 
+#include <QWidget>
+
 #include "gadget_registry.h"
 #include "main_window.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "settings_access.h"
+#include "settings_keys.h"
+#include "shared_window_ids.h"
 #include "text_scan.h"
 #include "tip_of_day.h"
 #include "whole_number.h"

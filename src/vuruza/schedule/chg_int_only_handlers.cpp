@@ -3,12 +3,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QString>
+#include <QWidget>
 
 #include "amount_width.h"
 #include "beep.h"
 #include "dialog_field_refusal.h"
+#include "event_codes.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "ids.h"
@@ -18,6 +22,7 @@
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "numbered_widgets.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"
 #include "text_scan.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The interest-only dialog's controls: the amount received taken key by key and
 // turned into the difference as it is left, the options' keys, and the buttons.
+#include <QEvent>
+
 #include <string>
 
 #include "event_binding.h"

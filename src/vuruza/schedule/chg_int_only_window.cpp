@@ -1,15 +1,25 @@
 #include "chg_int_only_window.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QString>
+#include <QWidget>
 
 #include "chg_int_only_handlers.h"
+#include "colours.h"
+#include "design_geometry.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
@@ -22,7 +32,9 @@
 #include "number_text.h"
 #include "numbered_widgets.h"
 #include "program_fonts.h"
+#include "program_modes.h"
 #include "program_state.h"
+#include "schedule_grid.h"
 #include "window_helpers.h"
 #include "window_opening.h"
 

@@ -3,9 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+#include <string>
 
 #include "beep.h"
 #include "dialog_field_refusal.h"
+#include "event_codes.h"
 #include "field_protocol.h"
 #include "form_values.h"
 #include "gadget_registry.h"
@@ -14,7 +19,9 @@
 #include "main_shell.h"
 #include "number_masks.h"
 #include "numbered_widgets.h"
+#include "numeric_entry.h"
 #include "odd_days.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "text_scan.h"
 #include "whole_number.h"

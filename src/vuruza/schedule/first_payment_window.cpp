@@ -1,17 +1,25 @@
 #include "first_payment_window.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
+#include <QWidget>
 
 #include <algorithm>
+#include <string>
 
+#include "colours.h"
+#include "design_geometry.h"
 #include "first_payment_handlers.h"
+#include "form.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
 #include "grow_to_text.h"
@@ -19,7 +27,9 @@
 #include "main_shell.h"
 #include "modal_run.h"
 #include "program_fonts.h"
+#include "program_modes.h"
 #include "program_state.h"
+#include "schedule_grid.h"
 #include "whole_number.h"
 #include "window_opening.h"
 

@@ -2,18 +2,30 @@
 // Schedule, Export Grid... and Reset (the toolbar's twins click them).
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 #include "apply_grid_cell_edit.h"
+#include "colours.h"
 #include "command_states.h"
+#include "engine_state.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "export_grid.h"
+#include "form.h"
+#include "gadget_colours.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "ins_pymt_window.h"
 #include "main_shell.h"
 #include "menu_commands.h"
+#include "program_modes.h"
 #include "program_state.h"
+#include "schedule_edit.h"
 #include "schedule_editing.h"
+#include "schedule_grid.h"
 #include "schedule_handlers.h"
 #include "schedule_rows.h"
+#include "ui.h"
 #include "window_helpers.h"
 
 namespace {

@@ -1,19 +1,29 @@
 #include "grid_cell_edit_box.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QObject>
+#include <QPoint>
 #include <QPushButton>
 #include <QShortcut>
+#include <QString>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWidget>
 
 #include "apply_grid_cell_edit.h"
 #include "cell_edit_access.h"
+#include "colours.h"
+#include "design_geometry.h"
 #include "first_payment_window.h"
 #include "gadget_builder.h"
+#include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "item_colours.h"
@@ -21,7 +31,9 @@
 #include "modal_run.h"
 #include "program_fonts.h"
 #include "program_state.h"
+#include "schedule_edit.h"
 #include "schedule_editing.h"
+#include "schedule_grid.h"
 #include "window_helpers.h"
 #include "window_opening.h"
 

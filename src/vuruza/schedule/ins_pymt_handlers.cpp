@@ -3,16 +3,21 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
 
 #include <string>
 
 #include "beep.h"
 #include "calendar_window.h"
+#include "event_codes.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
 #include "ids.h"
 #include "insert_payment_texts.h"
 #include "main_shell.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "schedule_editing.h"
 #include "tab_choice_steps.h"

@@ -3,20 +3,32 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QFont>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
+#include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
+#include <QString>
+#include <QWidget>
 
+#include <cstddef>
 #include <iterator>
 #include <vector>
 
+#include "colours.h"
+#include "design_geometry.h"
 #include "field_popup_help.h"
 #include "gadget_builder.h"
+#include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "ins_pymt_handlers.h"
+#include "insert_payment_rules.h"
 #include "main_shell.h"
 #include "modal_run.h"
 #include "program_fonts.h"

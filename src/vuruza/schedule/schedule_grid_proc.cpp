@@ -1,12 +1,16 @@
 #include "schedule_grid_proc.h"
 
+#include <QModelIndex>
+#include <QPoint>
 #include <QTableWidget>
 
 #include "cell_edit_access.h"
 #include "change_scheduled_payment.h"
 #include "chg_int_only_window.h"
+#include "event_codes.h"
 #include "gadget_registry.h"
 #include "grid_cell_edit_box.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "schedule_editing.h"

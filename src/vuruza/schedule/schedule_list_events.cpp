@@ -1,8 +1,13 @@
 // The schedule list: the status bar names the selected payment, and the buttons
 // that act on a row are offered while the list has the focus and rows.
 #include <QApplication>
+#include <QString>
 
+#include "event_binding.h"
+#include "event_codes.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "schedule_handlers.h"

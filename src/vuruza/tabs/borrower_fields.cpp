@@ -4,7 +4,11 @@
 #include <map>
 #include <string>
 
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"

@@ -1,7 +1,11 @@
 // Whether the reports print the comments, and the two buttons that take the
 // edited lines into the loan's comments or put the loan's comments back.
 #include "comment_lines.h"
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "shown_comments.h"

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QString>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -14,8 +15,14 @@
 #include "comment_limit.h"
 #include "comment_line.h"
 #include "editing_shortcut.h"
+#include "event_binding.h"
+#include "event_codes.h"
+#include "field_protocol.h"
+#include "form.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_shell.h"
+#include "main_window_extras.h"
 #include "pasted_text.h"
 #include "plain_text_editor.h"
 #include "program_state.h"

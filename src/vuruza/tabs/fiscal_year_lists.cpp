@@ -1,6 +1,10 @@
 // The fiscal year-end month and day lists of the report tab: the day list
 // follows the month, and Escape brings back the choice the list had on focus.
+#include "event_binding.h"
+#include "event_codes.h"
+#include "field_protocol.h"
 #include "fiscal_year_days.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "option_combo.h"
 #include "program_state.h"

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "event_binding.h"
+#include "event_codes.h"
 #include "field_protocol.h"
+#include "form.h"
+#include "ids.h"
 #include "locale_settings.h"
 #include "main_shell.h"
 #include "number_masks.h"

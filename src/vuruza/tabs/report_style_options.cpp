@@ -1,5 +1,9 @@
 // The report tab's style, print-format and totals choices. The style and the
 // totals are part of the loan; the print format is only how this session prints.
+#include "event_binding.h"
+#include "event_codes.h"
+#include "form.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "program_state.h"
 #include "tab_choice_steps.h"

@@ -1,21 +1,31 @@
 #include "calendar_window.h"
 
 #include <QCalendarWidget>
+#include <QDate>
 #include <QFrame>
+#include <QKeySequence>
+#include <QObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QShortcut>
+#include <QWidget>
 #include <QWindow>
 
+#include <string>
+
+#include "colours.h"
 #include "date64.h"
 #include "date_text.h"
 #include "design_geometry.h"
 #include "form.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "locale_settings.h"
 #include "modal_run.h"
 #include "program_fonts.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "text_scan.h"
 #include "whole_number.h"

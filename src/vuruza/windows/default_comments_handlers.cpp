@@ -2,23 +2,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScrollBar>
+#include <QString>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QWidget>
 
 #include <algorithm>
+#include <string>
 
 #include "beep.h"
 #include "comment_limit.h"
 #include "comment_line.h"
 #include "default_comments_state.h"
 #include "editing_shortcut.h"
+#include "event_binding.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
+#include "ids.h"
 #include "message_box_codes.h"
 #include "numeric_entry.h"
 #include "pasted_text.h"
 #include "plain_text_editor.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "text_scan.h"
 #include "unstorable_text.h"

@@ -2,21 +2,32 @@
 // edited over the preferences window, which takes them back on ModeSave.
 #include "default_comments_window.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QString>
 #include <QTextEdit>
+#include <QWidget>
 
+#include <string>
+
+#include "colours.h"
+#include "comment_rows.h"
 #include "default_comments_state.h"
 #include "design_geometry.h"
 #include "editor_dialog.h"
+#include "event_binding.h"
 #include "event_codes.h"
 #include "field_popup_help.h"
 #include "gadget_builder.h"
 #include "gadget_registry.h"
+#include "ids.h"
 #include "main_shell.h"
 #include "message_box.h"
+#include "plain_text_editor.h"
 #include "program_fonts.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "window_helpers.h"
 

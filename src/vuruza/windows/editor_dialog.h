@@ -1,6 +1,7 @@
 #pragma once
 // The comments and header editors: a dialog over an owner window, which waits
 // disabled while the dialog runs its own loop until Save or Cancel ends it.
+#include <QEvent>
 #include <QWidget>
 
 #include <functional>

@@ -5,10 +5,14 @@
 #include <QCoreApplication>
 
 #include "message_box_codes.h"
+#include "pdf_report_frame.h"
 #include "pdf_reports.h"
 #include "pdf_viewer.h"
 #include "program_state.h"
+#include "report_input.h"
 #include "report_input_fill.h"
+#include "ui.h"
+#include "workbench.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "pdf_viewer.h"
 
+#include <utility>
+
 #include "command_steps.h"
 #include "message_box_codes.h"
 #include "program_start.h"

@@ -1,8 +1,15 @@
 #include "preview_choices.h"
 
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
 #include <algorithm>
+#include <optional>
 
 #include "data_folder_check.h"
+#include "file_dialogs.h"
+#include "file_name.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "program_state.h"

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QObject>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,6 +19,7 @@
 #include "ids.h"
 #include "main_window.h"
 #include "screen_fit.h"
+#include "settings_keys.h"
 #include "text_scan.h"
 #include "whole_number.h"
 #include "window_opening.h"

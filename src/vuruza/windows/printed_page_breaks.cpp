@@ -1,7 +1,11 @@
 #include "printed_page_breaks.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QChar>
+#include <QFont>
+#include <QString>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>

@@ -1,10 +1,13 @@
 #include "report_font_dialog.h"
 
+#include <QDialog>
 #include <QFontDialog>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QWidget>
 
 #include "event_binding.h"
+#include "event_codes.h"
 #include "message_box.h"
 #include "message_box_codes.h"
 #include "numeric_entry.h"

@@ -2,6 +2,7 @@
 // The font dialog the report font is chosen in, from the preferences and from
 // the report preview.
 #include <QFont>
+#include <QWidget>
 
 #include <optional>
 

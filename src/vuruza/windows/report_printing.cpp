@@ -1,14 +1,21 @@
 #include "report_printing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QChar>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <cstddef>
 #include <memory>
 
 #include "date64.h"

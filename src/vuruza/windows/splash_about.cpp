@@ -4,21 +4,36 @@
 #include <QBitmap>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QObject>
 #include <QPainter>
+#include <QPalette>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
+#include <QRegion>
 #include <QShortcut>
+#include <QSizeF>
+#include <QString>
+#include <QVariant>
 #include <QVariantAnimation>
+#include <QWidget>
 #include <QWindow>
 
+#include <cstddef>
 #include <functional>
 
+#include "colours.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
 #include "ids.h"
 #include "modal_run.h"
 #include "program_fonts.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "splash_picture.h"
 #include "text_scan.h"

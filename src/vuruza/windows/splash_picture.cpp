@@ -1,12 +1,14 @@
 #include "splash_picture.h"
 
 #include <QFile>
+#include <QIODevice>
 
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 
 // jpeglib.h needs size_t and FILE declared before it.
+#include <jmorecfg.h>
 #include <jpeglib.h>
 
 namespace {

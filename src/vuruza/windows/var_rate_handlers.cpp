@@ -4,9 +4,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFocusEvent>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "beep.h"
+#include "event_binding.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
 #include "help_calls.h"
@@ -19,6 +25,7 @@
 #include "number_text.h"
 #include "program_state.h"
 #include "qt_form.h"
+#include "term_fold.h"
 #include "text_scan.h"
 #include "var_rate_rules.h"
 #include "whole_number.h"

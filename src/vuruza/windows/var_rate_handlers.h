@@ -3,6 +3,9 @@
 // is left, months of more than a year to the first adjustment folded into
 // years, the limits open while the worst-case box is checked, and the doubtful
 // options asked about before Accept.
+#include <QEvent>
+#include <QWidget>
+
 #include "field_protocol.h"
 
 class QEvent;

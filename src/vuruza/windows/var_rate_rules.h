@@ -2,6 +2,7 @@
 // The checks of a variable-rate loan's adjustment options: the months to the
 // first adjustment kept below a year, and the questions asked before options
 // that make the rate fixed after all are accepted.
+#include <cstdint>
 #include <string>
 #include <optional>
 #include <string_view>

@@ -2,16 +2,26 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QString>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "calendar_window.h"
+#include "colours.h"
+#include "design_geometry.h"
 #include "gadget_builder.h"
 #include "fit_font.h"
 #include "gadget_registry.h"
@@ -21,6 +31,7 @@
 #include "main_shell.h"
 #include "modal_run.h"
 #include "program_fonts.h"
+#include "program_modes.h"
 #include "program_state.h"
 #include "var_rate_handlers.h"
 #include "whole_number.h"

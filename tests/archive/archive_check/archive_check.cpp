@@ -12,12 +12,14 @@
 // is refused; 2 for a wrong command line.
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "archive_listing.h"
 #include "archive_ui.h"
 #include "backup_run.h"
 #include "locale_settings.h"
+#include "locale_source.h"
 #include "message_box_codes.h"
 #include "restore_run.h"
 #include "text_scan.h"

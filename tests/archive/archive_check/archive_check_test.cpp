@@ -3,6 +3,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "archive_date.h"
 #include "archive_test_support.h"
 
 extern char** environ;

@@ -11,11 +11,14 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <vector>
 #include <unistd.h>
 
 #include "conversion_log.h"
 #include "convert_files.h"
 #include "converter_locale.h"
+#include "date64.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
 

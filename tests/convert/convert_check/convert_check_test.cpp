@@ -2,6 +2,7 @@
 // gives the schedule of the same loan as the main program saves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

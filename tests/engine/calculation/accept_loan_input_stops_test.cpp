@@ -1,13 +1,22 @@
 // Every check of AcceptLoanInput that stops the calculation: its message, the
 // field it leaves the focus on, that nothing is built, and that the loan form
 // holds what the user entered, whatever was derived on the way.
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "ids.h"
 #include "loan_form_fixture.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
 #include "schedule_limits.h"
+#include "number_text.h"
 
 namespace {
 

@@ -1,7 +1,22 @@
 // Corrections, questions answered Yes, and the faults AcceptLoanInput must
 // survive without a crash, a hang or a wrong schedule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "colours.h"
+#include "ids.h"
 #include "loan_form_fixture.h"
+#include "loan_terms.h"
+#include "memory_form.h"
 #include "message_box_codes.h"
+#include "number_text.h"
+#include "schedule_grid.h"
 
 namespace {
 

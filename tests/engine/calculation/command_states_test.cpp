@@ -1,7 +1,11 @@
 // Which commands are offered in which conditions, and the tool tips.
 #include "command_states.h"
 
+#include <gtest/gtest.h>
+
 #include "data_file_workbench.h"
+#include "ids.h"
+#include "ui.h"
 
 namespace {
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
+#include "ids.h"
 #include "memory_form.h"
 #include "preference_items.h"
 

@@ -1,6 +1,19 @@
 // ReadLoanInput, SetSemiMonthlyDays and StepDateField.
 #include "loan_form_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "date64.h"
+#include "date_text.h"
+#include "engine_state.h"
+#include "ids.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "test_locales.h"
+
 namespace {
 
 class LoanStateRoutines : public testing::TestWithParam<TestLocale> {

@@ -1,8 +1,17 @@
 // Odd days take no more days off the first payment period than it has: a
 // schedule is built down to that many, its first interest never below zero,
 // and a day more is refused at "Calc Schedule", by frequency.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ids.h"
 #include "loan_form_fixture.h"
+#include "loan_terms.h"
 #include "message_box_codes.h"
+#include "number_text.h"
+#include "schedule_grid.h"
+#include "whole_number.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "colours.h"
+#include "ids.h"
 #include "memory_form.h"
 
 namespace {

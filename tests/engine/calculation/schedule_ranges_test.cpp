@@ -1,11 +1,24 @@
 // A schedule stays within what the program can hold: amounts within the
 // largest an amount field shows, due dates within the last date there is. A
 // loan that would leave either stops with a message and leaves no schedule.
-#include <limits>
+#include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "currency64.h"
+#include "ids.h"
 #include "loan_form_fixture.h"
+#include "loan_terms.h"
 #include "message_box_codes.h"
 #include "row_money.h"
+#include "schedule_grid.h"
+#include "test_locales.h"
+#include "ui.h"
 
 namespace {
 

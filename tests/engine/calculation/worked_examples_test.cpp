@@ -1,8 +1,19 @@
 // Whole calculations through AcceptLoanInput, from the form to the schedule,
 // in both test locales.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "date64.h"
+#include "ids.h"
 #include "loan_form_fixture.h"
+#include "loan_terms.h"
 #include "message_box_codes.h"
 #include "money_text.h"
+#include "number_text.h"
+#include "schedule_grid.h"
+#include "test_locales.h"
 
 namespace {
 

@@ -1,9 +1,13 @@
 // The worst-case projection of a variable rate: how far the rate climbs, and
 // which adjustments bring a new payment.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 
 #include "loan_form_fixture.h"
+#include "loan_terms.h"
+#include "schedule_grid.h"
 
 namespace {
 

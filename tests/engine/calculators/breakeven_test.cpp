@@ -2,13 +2,20 @@
 // its buttons, the months and the report request.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "breakeven.h"
 #include "file_dialog_doubles.h"
+#include "ids.h"
+#include "locale_settings.h"
+#include "locale_source.h"
 #include "memory_form.h"
 #include "memory_workbench.h"
 #include "number_text.h"
 #include "scripted_ui.h"
 #include "test_locales.h"
+#include "ui.h"
 
 namespace {
 

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "file_dialog_doubles.h"
+#include "ids.h"
 #include "loan_calculator.h"
+#include "loan_engine.h"
+#include "locale_settings.h"
 #include "memory_workbench.h"
 #include "message_box_codes.h"
 #include "scripted_ui.h"

@@ -2,11 +2,20 @@
 // which then calculates to the calculator's payment.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "calculator_bench.h"
+#include "date64.h"
 #include "date_text.h"
+#include "form.h"
 #include "form_reset.h"
+#include "ids.h"
 #include "loan_calculator.h"
 #include "loan_terms.h"
+#include "message_box_codes.h"
 #include "preferences.h"
 
 namespace {

@@ -3,7 +3,13 @@
 // the kind and the basis bring.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "calculator_bench.h"
+#include "ids.h"
+#include "message_box_codes.h"
 
 namespace {
 

@@ -2,8 +2,12 @@
 // already entered moves to the other kind's fields with a request to verify it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calculator_bench.h"
+#include "ids.h"
 #include "loan_calculator.h"
+#include "message_box_codes.h"
 
 namespace {
 

@@ -2,8 +2,14 @@
 // that end or continue a calculation.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "calculator_bench.h"
+#include "ids.h"
+#include "loan_calculator.h"
 #include "loan_calculator_solve.h"
+#include "message_box_codes.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator_bench.h"
+#include "ids.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 // pass 999,999,999.99, the schedule left exactly as it was (the payments its
 // rows record as received too), or gives rows that add up to the cent. No amount is ever held at the limit, and whatever the
 // schedule holds afterwards is saved and opened again.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,12 +13,21 @@
 #include "cell_editor_fixture.h"
 #include "change_scheduled_payment.h"
 #include "data_file_save.h"
+#include "data_file_workbench.h"
+#include "date64.h"
+#include "date_text.h"
+#include "editing/schedule_edit_fixture.h"
+#include "ids.h"
 #include "insert_payment_rules.h"
 #include "interest_only_received.h"
 #include "interest_through.h"
 #include "message_box_codes.h"
 #include "open_loan.h"
 #include "recorded_payment.h"
+#include "loan_form_fixture.h"
+#include "locale_settings.h"
+#include "program_modes.h"
+#include "schedule_grid.h"
 #include "schedule_rows.h"
 
 namespace {

@@ -1,9 +1,20 @@
 // Applying a new date typed into the schedule's cell editor: the window the
 // neighbouring payments leave, dates on interest-only rows, rate-change rows,
 // and the first-payment dialog of a 360/360 schedule.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "apply_grid_cell_edit.h"
+#include "editing/schedule_edit_fixture.h"
+#include "ids.h"
 #include "interest_through.h"
 #include "cell_edit_texts.h"
 #include "cell_editor_fixture.h"
+#include "loan_form_fixture.h"
+#include "loan_terms.h"
 #include "message_box_codes.h"
 
 namespace {

@@ -1,12 +1,23 @@
 // Applying a value typed into the schedule's cell editor: amounts and rates,
 // their checks and questions, the status and colour of the edited cell, and
 // how much of the schedule is recomputed.
+#include <gtest/gtest.h>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "cell_edit_texts.h"
 #include "cell_editor_fixture.h"
+#include "colours.h"
 #include "command_states.h"
+#include "editing/schedule_edit_fixture.h"
+#include "ids.h"
+#include "loan_form_fixture.h"
+#include "loan_terms.h"
 #include "message_box_codes.h"
+#include "schedule_edit.h"
+#include "schedule_grid.h"
 #include "text_scan.h"
 
 namespace {

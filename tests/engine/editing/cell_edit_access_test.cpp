@@ -1,9 +1,18 @@
 // Which cells a right click on the schedule list opens the cell editor for,
 // and what the user is told or asked first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
 #include "cell_edit_access.h"
 #include "cell_edit_texts.h"
 #include "cell_editor_fixture.h"
+#include "ids.h"
+#include "loan_form_fixture.h"
 #include "message_box_codes.h"
+#include "scripted_ui.h"
 
 namespace {
 

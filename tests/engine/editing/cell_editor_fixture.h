@@ -2,8 +2,15 @@
 // A calculated loan in memory with the schedule's cell editor over one of its
 // cells: the value typed into the editor's field, its "Apply to all subsequent
 // payments" box, and OK.
+#include <string>
+#include <vector>
+
 #include "apply_grid_cell_edit.h"
+#include "colours.h"
+#include "ids.h"
+#include "loan_form_fixture.h"
 #include "schedule_edit_fixture.h"
+#include "schedule_grid.h"
 
 class CellEditorBench : public EditBench {
  public:

@@ -1,9 +1,25 @@
 // Changing scheduled payments: what an interest-only payment actually brought
 // in, and new escrow amounts on one row or on every later row.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "adjust_payment_range.h"
 #include "change_scheduled_payment.h"
+#include "colours.h"
+#include "ids.h"
+#include "loan_form_fixture.h"
 #include "message_box_codes.h"
+#include "schedule_edit.h"
 #include "schedule_edit_fixture.h"
+#include "schedule_grid.h"
+#include "scripted_ui.h"
+#include "test_locales.h"
+#include "ui.h"
 
 namespace {
 

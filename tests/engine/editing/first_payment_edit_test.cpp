@@ -1,9 +1,21 @@
 // A new first date on a 360/360 schedule goes through the first-payment
 // dialog: the odd days the first period carries, and whether the later
 // payments follow the new date.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "apply_grid_cell_edit.h"
 #include "cell_edit_texts.h"
 #include "cell_editor_fixture.h"
+#include "colours.h"
+#include "editing/schedule_edit_fixture.h"
+#include "ids.h"
+#include "loan_form_fixture.h"
 #include "message_box_codes.h"
+#include "schedule_grid.h"
 
 namespace {
 

@@ -2,9 +2,18 @@
 // loan opened with its saved schedule may hold them or the first-payment
 // dialog may answer them: every edit that recomputes the first payment stops
 // on them, and leaves the schedule and the form as they were.
-#include <functional>
+#include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "apply_grid_cell_edit.h"
 #include "cell_editor_fixture.h"
+#include "editing/schedule_edit_fixture.h"
+#include "ids.h"
+#include "loan_form_fixture.h"
 #include "message_box_codes.h"
 #include "odd_days.h"
 

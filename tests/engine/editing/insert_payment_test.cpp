@@ -1,11 +1,26 @@
 // Inserting and deleting payments on a calculated loan in memory: the insert
 // window's opening, its characters and checks, the interest it reconciles, the
 // inserted row, and deletes at both ends and of the only row.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ids.h"
 #include "insert_payment_rules.h"
 #include "insert_payment_texts.h"
+#include "loan_form_fixture.h"
 #include "message_box_codes.h"
+#include "program_modes.h"
+#include "schedule_edit.h"
 #include "schedule_edit_fixture.h"
+#include "schedule_grid.h"
 #include "schedule_rows.h"
+#include "scripted_ui.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "interest_only_received.h"
+#include "locale_settings.h"
 #include "test_locales.h"
 
 namespace {

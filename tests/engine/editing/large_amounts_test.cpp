@@ -2,15 +2,27 @@
 // longer holds every cent: built, edited, given an inserted payment, saved and
 // reopened, on every frequency and basis, every row must still add up to the
 // cent and the reopened loan give the same schedule.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data_file_save.h"
+#include "ids.h"
 #include "insert_payment_rules.h"
+#include "loan_form_fixture.h"
+#include "loan_terms.h"
 #include "message_box_codes.h"
+#include "number_text.h"
 #include "open_loan.h"
+#include "program_modes.h"
 #include "schedule_edit_fixture.h"
 #include "schedule_rows.h"
 

@@ -1,9 +1,15 @@
 // A recalculation that would pass what the program can hold, in amounts or in
 // dates, stops with the calculation's own message and leaves the schedule as
 // it was before the edit: rows, list, fields and marks.
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <string>
 
 #include "cell_editor_fixture.h"
+#include "editing/schedule_edit_fixture.h"
+#include "ids.h"
+#include "loan_form_fixture.h"
 #include "message_box_codes.h"
 
 namespace {

@@ -1,8 +1,18 @@
 // Re-accruing one row after its date, rate, payment or principal was edited.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include "canadian_solver.h"
+#include "loan_form_fixture.h"
+#include "loan_terms.h"
 #include "message_box_codes.h"
+#include "money_rounding.h"
+#include "schedule_edit.h"
 #include "schedule_edit_fixture.h"
 
 namespace {

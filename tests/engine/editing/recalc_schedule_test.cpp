@@ -4,8 +4,22 @@
 #include "cell_editor_fixture.h"
 #include "date64.h"
 #include "date_text.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <array>
+#include "colours.h"
+#include "editing/schedule_edit_fixture.h"
+#include "ids.h"
+#include "loan_form_fixture.h"
+#include "loan_terms.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
+#include "money_rounding.h"
+#include "program_modes.h"
+#include "recalc_schedule.h"
+#include "schedule_edit.h"
+#include "schedule_grid.h"
+#include "ui.h"
 
 namespace {
 

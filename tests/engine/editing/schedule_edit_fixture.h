@@ -5,17 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
+#include "colours.h"
 #include "data_file_workbench.h"
+#include "engine_state.h"
+#include "file_dialog_doubles.h"
 #include "form_values.h"
+#include "ids.h"
 #include "loan_form_fixture.h"
+#include "main_window_extras.h"
 #include "message_box_codes.h"
 #include "money_rounding.h"
+#include "number_text.h"
+#include "program_modes.h"
 #include "recalc_row_interest.h"
 #include "recalc_schedule.h"
+#include "schedule_edit.h"
 #include "schedule_rows.h"
+#include "ui.h"
+#include "workbench.h"
 
 struct InsertedPayment {
   std::string date, rate, payment, interest, principal, escrow, other, balance;

@@ -1,10 +1,17 @@
 // The text forms of the data file's values, in both test locales.
+#include <gtest/gtest.h>
+
 #include "data_file_format.h"
+#include "data_file_keys.h"
+#include "date64.h"
+#include "locale_settings.h"
+#include "locale_source.h"
 #include "saved_rows_rules.h"
 #include "data_file_numbers.h"
 #include "stored_field_text.h"
 
 #include "loan_form_fixture.h"
+#include "test_locales.h"
 #include "text_scan.h"
 
 namespace {

@@ -2,28 +2,42 @@
 // schedule rows, and the Open command's file dialog.
 #include "data_file_load.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "atomic_file_write.h"
+#include "colours.h"
 #include "cp1252.h"
 #include "data_file_format.h"
+#include "data_file_keys.h"
 #include "data_file_numbers.h"
 #include "data_file_open.h"
 #include "data_file_save.h"
 #include "data_file_workbench.h"
+#include "date64.h"
+#include "date_text.h"
+#include "file_dialog_doubles.h"
 #include "fiscal_year_days.h"
 #include "header_text_file.h"
+#include "ids.h"
 #include "ini_snapshot.h"
 #include "ini_file.h"
 #include "loan_form_fixture.h"
+#include "locale_settings.h"
+#include "memory_form.h"
 #include "message_box_codes.h"
 #include "open_loan.h"
 #include "preferences.h"
 #include "schedule_grid.h"
+#include "test_locales.h"
 #include "text_scan.h"
 #include "whole_number.h"
 

@@ -3,17 +3,29 @@
 // the file, a saved schedule row drops the saved rows.
 #include "data_file_load.h"
 
-#include <set>
+#include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data_file_keys.h"
 #include "data_file_numbers.h"
 #include "data_file_save.h"
 #include "data_file_workbench.h"
+#include "file_dialog_doubles.h"
+#include "ids.h"
 #include "ini_file.h"
 #include "loan_form_fixture.h"
 #include "message_box_codes.h"
 #include "number_masks.h"
 #include "numeric_entry.h"
+#include "stored_field_shape.h"
 #include "stored_field_text.h"
+#include "test_locales.h"
+#include "ui.h"
 #include "whole_number.h"
 
 namespace {

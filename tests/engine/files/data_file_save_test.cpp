@@ -2,13 +2,33 @@
 // keeps what it does not write, the saved schedule rows, and failed saves.
 #include "data_file_save.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <vector>
+
 #include "data_file_format.h"
+#include "data_file_keys.h"
 #include "data_file_workbench.h"
+#include "file_dialog_doubles.h"
+#include "form.h"
 #include "header_text_file.h"
+#include "ids.h"
 #include "ini_document.h"
 #include "ini_file.h"
 #include "loan_form_fixture.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
+#include "read_only_folder.h"
+#include "schedule_grid.h"
+#include "test_locales.h"
+#include "test_prerequisites.h"
+#include "ui.h"
 #include "whole_number.h"
 
 namespace {

@@ -2,13 +2,26 @@
 // message, and an overwrite that fails without losing the old file.
 #include "export_grid.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "data_file_workbench.h"
+#include "file_dialog_doubles.h"
+#include "ids.h"
+#include "immutable_folder.h"
 #include "loan_form_fixture.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
 #include "preferences.h"
+#include "read_only_folder.h"
+#include "scripted_ui.h"
+#include "test_locales.h"
+#include "test_prerequisites.h"
 
 namespace {
 

@@ -2,9 +2,20 @@
 // and the calculators.
 #include "form_reset.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+
 #include "data_file_workbench.h"
+#include "date64.h"
+#include "date_text.h"
 #include "loan_form_fixture.h"
+#include "loan_terms.h"
+#include "locale_settings.h"
+#include "main_window_extras.h"
 #include "preferences.h"
+#include "test_locales.h"
 
 namespace {
 

@@ -2,9 +2,12 @@
 // without ever failing on their content.
 #include "header_text_file.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "data_file_workbench.h"
 #include "file_dialog_doubles.h"

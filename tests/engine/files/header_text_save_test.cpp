@@ -10,9 +10,12 @@
 #include "file_dialog_doubles.h"
 #include "ids.h"
 #include "ini_file.h"
+#include "memory_form.h"
 #include "message_box_codes.h"
 #include "preferences.h"
+#include "read_only_folder.h"
 #include "scripted_ui.h"
+#include "test_prerequisites.h"
 
 namespace {
 

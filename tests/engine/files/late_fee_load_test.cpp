@@ -2,8 +2,16 @@
 // a term the field holds loses no digit on the way.
 #include "data_file_load.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "data_file_workbench.h"
+#include "file_dialog_doubles.h"
+#include "ids.h"
+#include "locale_settings.h"
 #include "preferences.h"
+#include "test_locales.h"
 
 namespace {
 

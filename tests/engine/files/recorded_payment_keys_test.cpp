@@ -8,10 +8,14 @@
 #include "data_file_load.h"
 #include "data_file_save.h"
 #include "data_file_workbench.h"
+#include "ids.h"
 #include "ini_file.h"
 #include "loan_form_fixture.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
 #include "recorded_payment.h"
+#include "schedule_grid.h"
+#include "test_locales.h"
 
 namespace {
 

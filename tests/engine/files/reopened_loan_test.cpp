@@ -1,6 +1,8 @@
 // A loan opened as the Open command opens it, saved and opened again: whatever
 // its calculation gave the first time, it gives again, and a calculation that
 // stops leaves no figure in the form that the save would store.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -8,10 +10,13 @@
 #include "data_file_save.h"
 #include "data_file_workbench.h"
 #include "export_grid.h"
+#include "file_dialog_doubles.h"
 #include "ini_file.h"
 #include "loan_form_fixture.h"
+#include "locale_settings.h"
 #include "message_box_codes.h"
 #include "open_loan.h"
+#include "test_locales.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "both_locales.h"
+#include "test_locales.h"
 
 namespace {
 

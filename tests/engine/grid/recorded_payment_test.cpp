@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "colours.h"
 #include "locale_settings.h"
 #include "recorded_payment.h"
 #include "schedule_grid.h"

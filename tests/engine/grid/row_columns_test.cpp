@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "date64.h"
 #include "locale_settings.h"
+#include "locale_source.h"
 #include "money_text.h"
 #include "number_text.h"
 #include "row_money.h"
 #include "schedule_edit.h"
+#include "schedule_grid.h"
 #include "test_locales.h"
 
 namespace {

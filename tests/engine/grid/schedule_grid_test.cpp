@@ -5,6 +5,7 @@
 
 #include "interest_through.h"
 #include "recorded_payment.h"
+#include "colours.h"
 #include "schedule_grid.h"
 
 namespace {

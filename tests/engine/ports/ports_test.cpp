@@ -1,6 +1,10 @@
 // The test doubles of the ports must fail loudly where the real user or window would differ.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
+#include "ids.h"
 #include "memory_form.h"
 #include "message_box_codes.h"
 #include "scripted_ui.h"

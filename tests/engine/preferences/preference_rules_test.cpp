@@ -2,9 +2,13 @@
 // basis, the font labels, the PDF lists and the two paths.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
+#include "basis_conflict.h"
 #include "data_file_workbench.h"
 #include "preference_rules.h"
 

@@ -3,18 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "data_file_workbench.h"
+#include "file_dialog_doubles.h"
 #include "form_reset.h"
 #include "header_text_save.h"
+#include "ids.h"
 #include "ini_file.h"
 #include "load_preferences.h"
 #include "loan_terms.h"
+#include "locale_settings.h"
+#include "memory_form.h"
 #include "message_box_codes.h"
 #include "number_text.h"
 #include "preference_items.h"
@@ -22,6 +32,8 @@
 #include "preferences_form.h"
 #include "preferences_save.h"
 #include "preferences_working.h"
+#include "scripted_ui.h"
+#include "test_locales.h"
 #include "text_scan.h"
 
 namespace {

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "command_run.h"
 #include "loan_runs.h"
 #include "tool_run.h"
 

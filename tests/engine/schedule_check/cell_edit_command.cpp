@@ -1,8 +1,12 @@
 #include "cell_edit_command.h"
 
+#include <cstddef>
+
 #include "apply_grid_cell_edit.h"
 #include "cell_edit_access.h"
 #include "change_scheduled_payment.h"
+#include "form.h"
+#include "ids.h"
 #include "whole_number.h"
 
 std::optional<CellEditCommand> ParseCellEditCommand(const std::string& argument) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "schedule_edit.h"
+#include "workbench.h"
 
 struct CellEditCommand {
   int row = 0;     // the payment number, 1 for the first row

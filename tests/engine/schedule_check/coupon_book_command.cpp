@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
+#include "coupon_input.h"
 #include "coupon_input_fill.h"
 #include "coupon_run.h"
 #include "pdf.h"

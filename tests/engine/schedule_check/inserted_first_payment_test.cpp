@@ -4,9 +4,11 @@
 // however the rows are recomputed.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "command_run.h"
 #include "loan_runs.h"
 #include "tool_run.h"
 

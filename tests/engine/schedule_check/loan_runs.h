@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "command_run.h"
 #include "tool_run.h"
 
 inline std::vector<std::string> Split(const std::string& text, const std::string& separator) {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "command_run.h"
 #include "tool_run.h"
 
 namespace {

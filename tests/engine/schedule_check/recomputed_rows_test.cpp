@@ -6,9 +6,11 @@
 // kept beside it, stays an overage.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "command_run.h"
 #include "loan_runs.h"
 #include "tool_run.h"
 

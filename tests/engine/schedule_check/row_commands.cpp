@@ -1,10 +1,17 @@
 #include "row_commands.h"
 
+#include <cstddef>
+
 #include "cell_edit_command.h"
+#include "date64.h"
 #include "date_text.h"
+#include "form.h"
+#include "ids.h"
 #include "insert_payment_rules.h"
 #include "locale_settings.h"
 #include "memory_form.h"
+#include "program_modes.h"
+#include "schedule_grid.h"
 #include "schedule_rows.h"
 #include "whole_number.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "schedule_edit.h"
+#include "workbench.h"
 
 struct InsertCommand {
   std::string date;    // typed into the date field

@@ -38,12 +38,19 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "answering_ui.h"
 #include "cell_edit_command.h"
 #include "coupon_book_command.h"
+#include "html_report.h"
+#include "loan_engine.h"
+#include "locale_source.h"
+#include "pdf_report_frame.h"
+#include "report_input.h"
 #include "row_commands.h"
 #include "command_states.h"
 #include "cp1252.h"
@@ -60,6 +67,8 @@
 #include "html_look.h"
 #include "pdf_reports.h"
 #include "report_input_fill.h"
+#include "schedule_edit.h"
+#include "workbench.h"
 
 namespace {
 

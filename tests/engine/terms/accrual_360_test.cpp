@@ -5,6 +5,8 @@
 
 #include "accrual_360.h"
 #include "canadian_solver.h"
+#include "date64.h"
+#include "locale_settings.h"
 #include "money_rounding.h"
 #include "test_dates.h"
 

@@ -2,6 +2,10 @@
 // and weekly steps, by the build's rule and by the recalculation's.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
+#include "date64.h"
 #include "due_date_steps.h"
 #include "loan_terms.h"
 

@@ -2,9 +2,12 @@
 // with their month-end rules, and the Canadian periodic rates.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "date_text.h"
 #include "insert_interest.h"
 #include "loan_terms.h"
+#include "locale_settings.h"
 #include "test_locales.h"
 
 namespace {

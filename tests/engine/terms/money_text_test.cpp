@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "currency64.h"
+#include "locale_settings.h"
 #include "money_text.h"
 #include "test_locales.h"
 

@@ -2,7 +2,10 @@
 // that offers them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "date64.h"
+#include "locale_settings.h"
 #include "odd_days.h"
 #include "test_dates.h"
 #include "test_locales.h"

@@ -5,12 +5,22 @@
 // as its characters typed or not at all, so that a line break inside it never
 // reaches the path. The test paste_under_x_test.cpp runs this program on an X
 // server of its own; on its own it has no X server to run on.
+#include <QChar>
 #include <QLineEdit>
+#include <QLocale>
+#include <QString>
+
+#include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "gadget_registry.h"
+#include "qt_test_env.h"
+#include "utility_ids.h"
 #include "utility_test_env.h"
+#include "utility_window.h"
 #include "x_paste.h"
 
 namespace {

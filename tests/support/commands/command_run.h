@@ -3,6 +3,7 @@
 // and what the command printed on standard output (add " 2>&1" for errors too).
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 

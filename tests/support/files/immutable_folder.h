@@ -1,6 +1,7 @@
 #pragma once
 // Folders and files a test makes unwritable even for a superuser, on file
 // systems that allow it.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>

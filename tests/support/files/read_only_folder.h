@@ -1,6 +1,7 @@
 #pragma once
 // A folder that takes no new file and gives none up while the guard lives, for
 // a superuser too.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
+#include <syscall.h>
 #include <unistd.h>
 
 // Gives the calling thread a superuser's power `capability`, or takes it: it

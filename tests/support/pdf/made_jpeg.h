@@ -10,6 +10,7 @@
 #include <vector>
 
 // jpeglib.h needs size_t and FILE declared before it.
+#include <jmorecfg.h>
 #include <jpeglib.h>
 
 namespace pdftest {

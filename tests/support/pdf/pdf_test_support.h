@@ -5,11 +5,13 @@
 #include <stdlib.h>
 
 #include <charconv>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 

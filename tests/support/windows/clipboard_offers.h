@@ -2,6 +2,7 @@
 // What another program leaves on the clipboard, put there for a test's paste.
 // Offscreen the clipboard stays in the test's own process; under a real X
 // server (tests/vuruza/x_paste) another process owns it.
+#include <QChar>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>

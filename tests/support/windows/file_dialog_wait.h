@@ -4,13 +4,19 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QChar>
 #include <QCompleter>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>

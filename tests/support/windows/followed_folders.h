@@ -2,9 +2,19 @@
 // The folder trees and file lists that follow the disk, as the window tests of
 // every program watch them: what a tree shows below a folder, and what a tree
 // or list read again after changes on disk.
+#include <QApplication>
+#include <QChar>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidgetItem>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>

@@ -7,7 +7,10 @@
 // (QT_SCALE_FACTOR, see scaled_run.h), and the message names it.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPoint>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <gtest/gtest.h>
 

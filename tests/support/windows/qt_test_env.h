@@ -3,6 +3,7 @@
 // test program, windows shown and active, message boxes that fail a test
 // when no script expects them, and a case run in a locale of its own.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "crash_handler.h"

@@ -2,7 +2,11 @@
 // What a list of whole paths or names (path_items.h) shows of each, laid out
 // as the view lays its items out.
 #include <QAbstractItemView>
+#include <QChar>
 #include <QListWidget>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
 #include <QStyleOptionViewItem>
 #include <gtest/gtest.h>
 

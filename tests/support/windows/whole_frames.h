@@ -4,6 +4,9 @@
 // inside the control, at the middle of the edge. A frame lost between two
 // pixel rows leaves the grey of what is around it (the window, the inside).
 #include <QImage>
+#include <QPoint>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>

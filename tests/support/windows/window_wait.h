@@ -2,6 +2,7 @@
 // Modal windows run their own loops: a test acts on them from a timer, once
 // they are up and active. One that never gets there is closed, so the test ends.
 #include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>

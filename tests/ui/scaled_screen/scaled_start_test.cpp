@@ -1,9 +1,17 @@
 // The display checks of the programs on a 640 x 480 screen set to 120 dots per
 // inch, which the toolkit scales by 1.25: windows are laid out on a desktop of
 // 512 x 384 units, and the design sizes do not fit.
+#include <unistd.h>
+
 #include <QDir>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +21,7 @@
 
 #include "converter_startup.h"
 #include "display_measure.h"
+#include "message_box.h"
 #include "message_box_codes.h"
 #include "qt_test_env.h"
 #include "utility_main.h"

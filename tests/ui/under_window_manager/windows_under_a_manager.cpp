@@ -7,13 +7,21 @@
 #include <QInputDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "file_chooser.h"
 #include "frames_on_the_server.h"

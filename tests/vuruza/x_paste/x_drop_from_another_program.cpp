@@ -3,11 +3,26 @@
 // the active one, as it does for the user. The drop goes in as the same
 // characters typed, or not at all, and the main window comes forward with the
 // field focused.
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <QPoint>
 #include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include "both_locales.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "locale_settings.h"
+#include "qt_test_env.h"
 #include "schedule_dialogs_env.h"
+#include "test_locales.h"
 #include "x_paste.h"
 
 namespace {

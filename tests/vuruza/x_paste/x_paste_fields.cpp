@@ -5,10 +5,28 @@
 // and a text dragged with the pointer and dropped. Each paste goes in as the
 // same characters typed or not at all; the field tables offscreen
 // (pasted_as_typed_test.cpp) try every text in every field.
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
 #include "both_locales.h"
+#include "gadget_registry.h"
+#include "ids.h"
+#include "locale_settings.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 #include "preferences_window.h"
 #include "preferences_window_env.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "schedule_dialogs_env.h"
+#include "test_locales.h"
+#include "window_helpers.h"
 #include "x_paste.h"
 
 namespace {

@@ -3,10 +3,17 @@
 // a program built on Tk, owns the clipboard. The test paste_under_x_test.cpp
 // runs this program there with every core kept busy; on its own it has no X
 // server to run on.
+#include <QApplication>
 #include <QMessageBox>
+#include <QObject>
+#include <QPoint>
+#include <QString>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -16,10 +23,17 @@
 #include "clipboard_owner.h"
 #include "default_comments_state.h"
 #include "default_comments_window.h"
+#include "gadget_registry.h"
 #include "header_text_state.h"
 #include "header_text_window.h"
+#include "ids.h"
 #include "main_loop.h"
+#include "message_box.h"
+#include "message_box_codes.h"
+#include "program_state.h"
+#include "qt_test_env.h"
 #include "tab_options_env.h"
+#include "window_helpers.h"
 #include "window_wait.h"
 
 namespace {

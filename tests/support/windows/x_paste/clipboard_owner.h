@@ -1,6 +1,7 @@
 #pragma once
 // The program built on Tk that owns the clipboard and the X selection for the
 // pastes under the X server (clipboard_owner.py).
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
 #include <QSize>
 #include <QSizeF>
 #include <QString>

@@ -4,6 +4,9 @@
 // "ready PX PY": where the server's pointer presses on the selected text.
 #include <QApplication>
 #include <QLineEdit>
+#include <QObject>
+#include <QPoint>
+#include <QString>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>

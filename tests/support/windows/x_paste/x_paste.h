@@ -5,12 +5,16 @@
 // pointer and dropped.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPoint>
 #include <QProcess>
+#include <QString>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "beep.h"
 #include "clipboard_owner.h"

@@ -8,6 +8,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "command_run.h"
 #include "test_prerequisites.h"
 
