@@ -79,6 +79,15 @@ ArchiveWriter::ArchiveWriter(const std::string& archivePath)
   if (zip_ == nullptr) ::unlink(tempPath_.c_str());
 }
 
+template <typename Call>
+bool ArchiveWriter::Wrote(Call&& call) {
+  errno = 0;
+  if (call() == ZIP_OK) return true;
+  if (!archiveFailed_) writeError_ = errno;
+  archiveFailed_ = true;
+  return false;
+}
+
 ArchiveWriter::~ArchiveWriter() {
   if (zip_ == nullptr) return;
   zipClose(Zip(zip_), nullptr);
@@ -92,18 +101,20 @@ bool ArchiveWriter::OpenEntry(const std::string& filePath, const struct stat& st
   info.internal_fa = 0;
   info.external_fa = ExternalAttributesFor(status.st_mode);
   const int large = static_cast<std::uint64_t>(status.st_size) >= 0xFFFFFFFFull ? 1 : 0;
-  return Wrote(zipOpenNewFileInZip4_64(Zip(zip_), name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                       Z_DEFLATED, kDeflateLevel, raw ? 1 : 0, kDeflateWindowBits,
-                                       kDeflateMemLevel, Z_DEFAULT_STRATEGY, nullptr, 0, VersionMadeByUnix,
-                                       EntryNameFlags(name), large) == ZIP_OK);
+  return Wrote([&] {
+    return zipOpenNewFileInZip4_64(Zip(zip_), name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   kDeflateLevel, raw ? 1 : 0, kDeflateWindowBits, kDeflateMemLevel,
+                                   Z_DEFAULT_STRATEGY, nullptr, 0, VersionMadeByUnix, EntryNameFlags(name), large);
+  });
 }
 
 bool ArchiveWriter::Add(const CompressedFile& file) {
   if (zip_ == nullptr || file.outcome != CompressedFile::Outcome::Compressed) return false;
   if (!OpenEntry(file.path, file.status, true)) return false;
-  const bool written = Wrote(zipWriteInFileInZip(Zip(zip_), file.deflated.data(),
-                                                 static_cast<unsigned>(file.deflated.size())) == ZIP_OK);
-  return Wrote(zipCloseFileInZipRaw64(Zip(zip_), file.size, file.crc) == ZIP_OK) && written;
+  const bool written = Wrote([&] {
+    return zipWriteInFileInZip(Zip(zip_), file.deflated.data(), static_cast<unsigned>(file.deflated.size()));
+  });
+  return Wrote([&] { return zipCloseFileInZipRaw64(Zip(zip_), file.size, file.crc); }) && written;
 }
 
 // Compressed here rather than by the zip library, which would mark an entry
@@ -136,19 +147,21 @@ bool ArchiveWriter::AddFile(const std::string& filePath) {
       const int result = deflate(&stream, read == 0 ? Z_FINISH : Z_NO_FLUSH);
       const auto produced = static_cast<unsigned>(deflated_.size() - stream.avail_out);
       ok = result != Z_STREAM_ERROR &&
-           (produced == 0 || Wrote(zipWriteInFileInZip(Zip(zip_), deflated_.data(), produced) == ZIP_OK));
+           (produced == 0 || Wrote([&] { return zipWriteInFileInZip(Zip(zip_), deflated_.data(), produced); }));
       finished = result == Z_STREAM_END;
     } while (ok && stream.avail_out == 0);
   }
   if (started) deflateEnd(&stream);
-  return Wrote(zipCloseFileInZipRaw64(Zip(zip_), size, static_cast<uLong>(crc)) == ZIP_OK) && ok;
+  return Wrote([&] { return zipCloseFileInZipRaw64(Zip(zip_), size, static_cast<uLong>(crc)); }) && ok;
 }
 
 bool ArchiveWriter::Commit() {
   if (zip_ == nullptr) return false;
-  const bool closed = zipClose(Zip(zip_), nullptr) == ZIP_OK;
+  // The central directory is written, and what stdio still buffers flushed, here.
+  const bool closed = Wrote([&] { return zipClose(Zip(zip_), nullptr); });
   zip_ = nullptr;
   if (closed && ::rename(tempPath_.c_str(), target_.c_str()) == 0) return true;
+  if (closed) writeError_ = errno;
   ::unlink(tempPath_.c_str());
   return false;
 }

@@ -39,6 +39,9 @@ class ArchiveWriter {
   // A write to the archive itself failed (a full disk), as opposed to a file
   // that could not be read: the archive must be abandoned.
   bool ArchiveFailed() const { return archiveFailed_; }
+  // The system's reason of the first failed write of the archive, or of a
+  // failed Commit, as an errno (ENOSPC for a full disk); 0 when none was given.
+  int WriteError() const { return writeError_; }
   // Finishes the archive and puts it in place of the archive path (an existing
   // link there is followed to the file it names). False, with the temporary
   // file removed, when that fails.
@@ -46,17 +49,17 @@ class ArchiveWriter {
 
  private:
   bool OpenEntry(const std::string& filePath, const struct stat& status, bool raw);
-  // Records a failed write of the archive.
-  bool Wrote(bool ok) {
-    archiveFailed_ = archiveFailed_ || !ok;
-    return ok;
-  }
+  // Makes one call of the zip library that writes the archive, and records
+  // its failure with the errno it left.
+  template <typename Call>
+  bool Wrote(Call&& call);
 
   std::string target_;
   std::string tempPath_;
   void* zip_ = nullptr;
   int openError_ = 0;
   bool archiveFailed_ = false;
+  int writeError_ = 0;
   std::vector<char> chunk_;
   std::vector<char> deflated_;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "archive_writer.h"
+#include "backup_target.h"
 #include "compress_ahead.h"
 #include "compressed_file.h"
 #include "message_box_codes.h"
@@ -68,6 +69,8 @@ std::string UnrestorableWarning(const std::vector<UnrestorableFile>& files) {
 }
 
 int BackupFiles(const std::string& archive, const std::vector<std::string>& files, ArchiveUi& ui) {
+  if (const std::string refusal = BackupTargetRefusal(archive, files); !refusal.empty())
+    return Abort(ui, ArchiveNotWritten(archive, refusal));
   ArchiveWriter writer(archive);
   if (!writer.IsOpen())
     return Abort(ui, ArchiveNotWritten(archive, UnwritableArchiveReason(archive, writer.OpenError())));
@@ -76,9 +79,11 @@ int BackupFiles(const std::string& archive, const std::vector<std::string>& file
     const CompressedFile file = ahead.Take(index);
     if (Store(writer, file)) continue;
     // A full disk is the archive's failure, not the file's.
-    if (writer.ArchiveFailed()) return Abort(ui, ArchiveNotWritten(archive));
+    if (writer.ArchiveFailed())
+      return Abort(ui, ArchiveNotWritten(archive, FailedArchiveWriteReason(archive, writer.WriteError())));
     return Abort(ui, "The file:\r\n\t" + file.path + "\r\ncould not be added to the archive file.");
   }
-  if (!writer.Commit()) return Abort(ui, ArchiveNotWritten(archive));
+  if (!writer.Commit())
+    return Abort(ui, ArchiveNotWritten(archive, FailedArchiveWriteReason(archive, writer.WriteError())));
   return static_cast<int>(files.size());
 }

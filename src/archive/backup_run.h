@@ -26,7 +26,8 @@ std::string UnrestorableWarning(const std::vector<UnrestorableFile>& files);
 // Writes every file of the queue into the archive, in order; the files are
 // compressed on worker threads ahead of the writer, and the call returns when
 // all is done. The number of files stored; RunAborted after telling the user
-// which file could not be read (or that the archive could not be written, and
-// why when its folder took no new file: unwritable_archive.h), with no new
-// archive left behind and an older archive of that name unchanged.
+// which file could not be read, or that the archive could not be written and
+// why (a name the archive may not take: backup_target.h, before any work; a
+// folder that took no new file or no more data: unwritable_archive.h), with no
+// new archive left behind and an older archive of that name unchanged.
 int BackupFiles(const std::string& archive, const std::vector<std::string>& files, ArchiveUi& ui);

@@ -51,3 +51,8 @@ std::string UnwritableArchiveReason(const std::string& archive, int error) {
   }
   return Said("The folder", folder, "cannot be written to (" + std::string(std::strerror(error)) + ")");
 }
+
+std::string FailedArchiveWriteReason(const std::string& archive, int error) {
+  if (error == 0) return "";
+  return Said("The folder", FolderOf(archive), "could not take the archive (" + std::string(std::strerror(error)) + ")");
+}

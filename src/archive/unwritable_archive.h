@@ -15,3 +15,9 @@
 // ending with "/", "...\r\nnames a folder, not a file: it ends with \"/\".".
 // "" for no error.
 std::string UnwritableArchiveReason(const std::string& archive, int error);
+
+// The reason for `error`, the errno of a failed write of the archive (or of
+// putting it in place) once it was made: "The folder:\r\n\t" + folder +
+// "\r\ncould not take the archive (" + the system's words + ")." (no space
+// left on the device, a file too large for it). "" for no error.
+std::string FailedArchiveWriteReason(const std::string& archive, int error);

@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -365,8 +368,11 @@ TEST_F(BackupRestoreTest, AFullDiskSaysTheArchiveCouldNotBeWrittenAndKeepsThePre
     EXPECT_EQ(result, RunAborted);
     ASSERT_EQ(ui.asked.size(), 1u);
     EXPECT_EQ(ui.asked[0].title, "Error during backup...");
-    EXPECT_EQ(ui.asked[0].text,
-              "The backup file:\r\n\t" + archive + "\r\ncould not be written.\r\n\r\nAborting the backup procedure.");
+    // The limit stands in for the disk: the system's words are its own.
+    EXPECT_EQ(ui.asked[0].text, "The backup file:\r\n\t" + archive +
+                                    "\r\ncould not be written.\r\n\r\nThe folder:\r\n\t" + root.path() +
+                                    "\r\ncould not take the archive (" + std::strerror(EFBIG) +
+                                    ").\r\n\r\nAborting the backup procedure.");
     EXPECT_EQ(ReadBytes(archive), before);
   }
   for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
@@ -413,6 +419,48 @@ TEST_F(BackupRestoreTest, AFifoOrADeviceIsNoFileToAddAndNoArchive) {
     EXPECT_FALSE(fs::exists(archive));
   }
   EXPECT_EQ(WithoutWaitingOn<std::int64_t>(fifo, [&] { return ZipCountEntries(fifo); }), -1);
+  for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
+}
+
+// The archive replaces what stands at its name only when that is a regular
+// file and none of the files it stores: a pipe, a device (made here when the
+// system lets this user, else reached through a link) and a file of the queue,
+// by its own name, another spelling, a link or a hard link, all stay as they were.
+TEST_F(BackupRestoreTest, AnArchiveNameThatIsNoFileOrAFileOfTheBackupIsRefused) {
+  const std::string fifo = root / "pipe.zip";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string device = root / "null.zip";
+  if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) fs::create_symlink("/dev/null", device);
+  const std::string jones = sources[0].path;
+  fs::create_hard_link(jones, root / "hard.zip");
+  fs::create_symlink(jones, root / "soft.zip");
+  const std::string respelled = root / "home/Data/../Data/./jones.vnx";
+  struct Case {
+    std::string archive;
+    std::string reason;
+  };
+  const auto isOneOfThem = [&](const std::string& archive) {
+    return "The path:\r\n\t" + archive + "\r\nnames one of the files to back up:\r\n\t" + jones +
+           "\r\nThe archive cannot take its place.";
+  };
+  for (const Case& c : {Case{fifo, "The path:\r\n\t" + fifo + "\r\nis a pipe (FIFO), not a file."},
+                        Case{device, "The path:\r\n\t" + device + "\r\nis a character device, not a file."},
+                        Case{jones, isOneOfThem(jones)}, Case{respelled, isOneOfThem(respelled)},
+                        Case{root / "hard.zip", isOneOfThem(root / "hard.zip")},
+                        Case{root / "soft.zip", isOneOfThem(root / "soft.zip")}}) {
+    SCOPED_TRACE(c.archive);
+    ScriptedArchiveUi ui({mb::IdOk});
+    EXPECT_EQ(WithoutWaitingOn<int>(fifo, [&] { return BackupFiles(c.archive, queue, ui); }), RunAborted);
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].title, "Error during backup...");
+    EXPECT_EQ(ui.asked[0].text, "The backup file:\r\n\t" + c.archive + "\r\ncould not be written.\r\n\r\n" +
+                                    c.reason + "\r\n\r\nAborting the backup procedure.");
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_character_file(device));
+  EXPECT_EQ(ReadBytes(jones), sources[0].bytes);
+  EXPECT_TRUE(fs::is_symlink(root / "soft.zip"));
+  EXPECT_EQ(fs::hard_link_count(jones), 2u);
   for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
 }
 

@@ -19,6 +19,8 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <gtest/gtest.h>
 
@@ -596,6 +598,40 @@ TEST_F(BackupTabTest, AnExistingArchiveIsReplacedOnlyWhenTheUserAgrees) {
   ASSERT_EQ(yes.Asked().size(), 2u);
   EXPECT_EQ(yes.Asked()[1].title, "Operation successful!");
   EXPECT_EQ(EntryNames(archive).size(), 3u);
+}
+
+// A pipe, a device or a file of the backup itself at the archive's name is
+// no file to replace: Go says what stands there before "Replace file?" is
+// asked, and it stays as it was.
+TEST_F(BackupTabTest, AnArchiveNameThatIsNoFileOrAFileOfTheBackupIsRefusedBeforeTheQuestion) {
+  const std::string fifo = Path("Data/pipe.zip");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string device = Path("Data/null.zip");
+  if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) fs::create_symlink("/dev/null", device);
+  const std::string own = Path("extra/loans.zip");
+  WriteFile(own, "an archive backed up itself");
+  AddExtra(own);
+  struct Case {
+    std::string archive;
+    std::string reason;
+  };
+  for (const Case& c : {Case{fifo, "is a pipe (FIFO), not a file."}, Case{device, "is a character device, not a file."},
+                        Case{own, "names one of the files to back up:\r\n\t" + own +
+                                      "\r\nThe archive cannot take its place."}}) {
+    SCOPED_TRACE(c.archive);
+    SetFieldText(GadgetBackupName, c.archive);
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    Click(GadgetBackupGo);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Unable to proceed...");
+    EXPECT_EQ(boxes.Asked()[0].text, "The path:\r\n\t" + c.archive + "\r\n" + c.reason);
+    EXPECT_EQ(QApplication::focusWidget(), GadgetWidget(GadgetBackupName));
+    EXPECT_FALSE(Utility.OverwriteConfirmed);
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_character_file(device));
+  EXPECT_EQ(ReadFile(own), "an archive backed up itself");
+  EXPECT_EQ(ReadPref("System", "LstBkup", Path("Data/Deviru.daz")), "");
 }
 
 TEST_F(BackupTabTest, ThePermissionToReplaceCoversOneGoOnOneArchive) {

@@ -16,6 +16,7 @@
 #include "archive_names.h"
 #include "atomic_file_write.h"
 #include "backup_run.h"
+#include "backup_target.h"
 #include "browse_files.h"
 #include "date64.h"
 #include "event_binding.h"
@@ -90,13 +91,16 @@ void RunBackupGo() {
   if (!EndsWithZip(archive))
     return RefuseBackup("The backup file's name must end with the '.zip' extension", "Unable to proceed...");
   if (FileNameTooLong(archive)) return RefuseBackup(FileNameTooLongMessage(archive), "Unable to proceed...");
+  const std::vector<std::string> queue = BackupQueue(Utility.DataFolder, CheckedTexts(GadgetDataFileList),
+                                                     CheckedTexts(GadgetExtraFileList), Utility.PrefsIniPath);
+  // Before "Replace file?": no answer makes a device, a pipe or a file of the queue a place for the archive.
+  if (const std::string refusal = BackupTargetRefusal(archive, queue); !refusal.empty())
+    return RefuseBackup(refusal, "Unable to proceed...");
   if (!ReplaceAllowed(archive)) return;
 
   SetStatusHint("Please wait ... processing files");
   SetCursorShape(WindowUtility, "wait");
   QtArchiveUi ui;
-  const std::vector<std::string> queue = BackupQueue(Utility.DataFolder, CheckedTexts(GadgetDataFileList),
-                                                     CheckedTexts(GadgetExtraFileList), Utility.PrefsIniPath);
   const int result = BackupFiles(archive, queue, ui);
   SetCursorShape(WindowUtility, "normal");
   SetStatusHint("");

@@ -1,6 +1,7 @@
 // Whole backups, restores and listings through archive-check.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -163,6 +164,29 @@ TEST_F(ArchiveCheckTest, RefusedEntriesAndFailedRunsExitWithOne) {
   const ToolRun truncated = RunArchiveCheck(scratch, {"restore", root / "truncated.zip", root / "target"});
   EXPECT_EQ(truncated.exitCode, 1);
   EXPECT_NE(truncated.err.find("is not a readable zip archive"), std::string::npos);
+}
+
+// A pipe or a loan file of the backup at the archive's name stays what it was.
+TEST_F(ArchiveCheckTest, ABackupOverAPipeOrOverAFileItStoresFails) {
+  const std::string fifo = root / "mynull";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  WriteBytes(root / "L1.vnx", "first loan");
+  WriteBytes(root / "L2.vnx", "second loan");
+  struct Case {
+    std::string archive;
+    std::string reason;
+  };
+  for (const Case& c :
+       {Case{fifo, "is a pipe (FIFO), not a file.\n"},
+        Case{root / "L1.vnx", "names one of the files to back up:\n\t" + (root / "L1.vnx") + "\nThe archive"}}) {
+    SCOPED_TRACE(c.archive);
+    const ToolRun run = RunArchiveCheck(scratch, {"backup", c.archive, root / "L1.vnx", root / "L2.vnx"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("could not be written.\n\nThe path:\n\t" + c.archive + "\n" + c.reason), std::string::npos)
+        << run.err;
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(ReadBytes(root / "L1.vnx"), "first loan");
 }
 
 TEST_F(ArchiveCheckTest, AWrongCommandLineShowsTheUsage) {
