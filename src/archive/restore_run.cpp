@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -30,9 +31,14 @@ constexpr std::size_t kNamesShown = 20;
 struct PlannedEntry {
   std::int64_t index = 0;
   RestoreTarget target;
+  std::string key;        // RestoredFileKey
   bool outside = false;   // an original path outside the program and data folders
   bool repeated = false;  // the file of an earlier entry
 };
+
+// The folders that folder entries of the run put in place, each by the key a
+// file entry of that path has, with how the entry is shown.
+using FoldersMade = std::map<std::string, std::string>;
 
 // A file, or a link, stands at the path (a folder does not count).
 bool FileStandsAt(const std::string& path) {
@@ -118,8 +124,16 @@ void ReportNotRestored(ArchiveUi& ui, const std::vector<NotRestored>& files) {
   ui.MessageBox(text, "Error...", mb::Ok | mb::IconExclamation);
 }
 
-void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const RestoreTarget& target, ArchiveUi& ui,
-                  RestoreOutcome& outcome, std::vector<NotRestored>& notRestored) {
+void NotExtracted(const RestoreTarget& target, const std::string& cause, RestoreOutcome& outcome,
+                  std::vector<NotRestored>& notRestored) {
+  ++outcome.failed;
+  notRestored.push_back({target.shown, cause});
+  outcome.log += "ERROR extracting file... " + target.shown + (cause.empty() ? "" : " (" + cause + ")") + "\r\n";
+}
+
+void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const PlannedEntry& entry, ArchiveUi& ui,
+                  RestoreOutcome& outcome, std::vector<NotRestored>& notRestored, FoldersMade& foldersMade) {
+  const RestoreTarget& target = entry.target;
   if (target.passedOver) {
     ++outcome.passedOver;
     return;
@@ -130,21 +144,28 @@ void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const Res
     outcome.log += "  " + target.shown + " ... REFUSED (" + target.reason + ")\r\n";
     return;
   }
+  // A folder and a file of one name: the folder an earlier entry made keeps
+  // the file out, and the user learns which file is missing and why.
+  if (const auto folder = foldersMade.find(entry.key); !target.directory && folder != foldersMade.end()) {
+    NotExtracted(target, "the archive's folder entry '" + folder->second + "' made a folder at its place", outcome,
+                 notRestored);
+    return;
+  }
   if (!target.directory && FileStandsAt(target.path) && !ReplaceConfirmed(ui, target, info)) {
     ++outcome.skipped;
     outcome.log += "  " + target.shown + " ... SKIPPED (target file exists)\r\n";
     return;
   }
   const ExtractResult extracted = ExtractEntry(reader, info, target);
-  if (extracted.restored) {
+  if (extracted.restored && target.directory) {
+    ++outcome.folders;
+    foldersMade.emplace(entry.key.substr(0, entry.key.size() - 1), DisplayEntryName(info.name));
+  } else if (extracted.restored) {
     ++outcome.result;
     outcome.log += "  " + target.shown + " ... restored\r\n";
-    return;
+  } else {
+    NotExtracted(target, extracted.cause, outcome, notRestored);
   }
-  ++outcome.failed;
-  notRestored.push_back({target.shown, extracted.cause});
-  outcome.log += "ERROR extracting file... " + target.shown +
-                 (extracted.cause.empty() ? "" : " (" + extracted.cause + ")") + "\r\n";
 }
 
 // The folder as an absolute path without a final "/".
@@ -208,9 +229,9 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
   for (std::int64_t index = 0; index < outcome.entries; ++index) {
     // An entry whose header cannot be read is passed over; the count shows it missing.
     if (!reader.Entry(index, info)) continue;
-    PlannedEntry entry{index, TargetOf(info, place, outcome.folder)};
+    PlannedEntry entry{index, TargetOf(info, place, outcome.folder), RestoredFileKey(info.name)};
     const bool written = !entry.target.refused && !entry.target.passedOver;
-    entry.repeated = written && !files.insert(RestoredFileKey(info.name)).second;
+    entry.repeated = written && !files.insert(entry.key).second;
     entry.outside = written && !entry.repeated && place.originalPaths &&
                     !InOwnFolders(entry.target.path, place.ownFolders);
     plan.push_back(std::move(entry));
@@ -219,6 +240,7 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
 
   outcome.log = "\r\n" + std::string(70, '=') + "\r\nRestore results:\r\n" + TargetFolderLine(outcome, place) + "\r\n";
   std::vector<NotRestored> notRestored;
+  FoldersMade foldersMade;
   for (const PlannedEntry& entry : plan) {
     if (entry.repeated) {
       ++outcome.repeated;
@@ -227,7 +249,7 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
       ++outcome.skipped;
       outcome.log += "  " + entry.target.shown + " ... SKIPPED (outside the program and data folders)\r\n";
     } else if (reader.Entry(entry.index, info)) {
-      RestoreEntry(reader, info, entry.target, ui, outcome, notRestored);
+      RestoreEntry(reader, info, entry, ui, outcome, notRestored, foldersMade);
     }
   }
   ReportNotRestored(ui, notRestored);

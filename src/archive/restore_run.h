@@ -26,6 +26,9 @@ struct RestoreOutcome {
   int failed = 0;            // entries that could not be written
   int refused = 0;           // entries whose names were refused
   int passedOver = 0;        // folder entries, which a chosen folder does not take; shown nowhere
+  // Folder entries whose folder stands at its original path: no file, so
+  // neither counted as restored nor logged.
+  int folders = 0;
   // Entries of a file that an earlier entry of the archive restores
   // (RestoredFileKey, restore_target.h): only the first of a name is restored.
   int repeated = 0;
@@ -38,7 +41,7 @@ struct RestoreOutcome {
   bool Complete() const { return failed == 0 && refused == 0; }
   // Every file of the archive came back: nothing is left that another run
   // would restore.
-  bool AllRestored() const { return entries >= 1 && result + passedOver + repeated == entries; }
+  bool AllRestored() const { return entries >= 1 && result + passedOver + folders + repeated == entries; }
 };
 
 // How the log and the result name the target folder.
@@ -49,6 +52,8 @@ std::string TargetFolderLine(const RestoreOutcome& outcome, const RestorePlace& 
 inline constexpr const char* OriginalPathsRoot = "/";
 
 // Dates in the question are written with UserDateMask. Entries that could not
-// be restored are named to the user in one message once the run is through. A
-// chosen folder that does not exist is said so, and nothing is restored.
+// be restored are named to the user in one message once the run is through (a
+// file whose place a folder entry of the archive took with a folder among
+// them). A chosen folder that does not exist is said so, and nothing is
+// restored. The result counts the files restored, never the folders.
 RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& place, ArchiveUi& ui);

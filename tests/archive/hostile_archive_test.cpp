@@ -326,4 +326,66 @@ TEST(HostileArchiveTest, ARepeatedNameIsRestoredOnceFromItsFirstEntry) {
   EXPECT_EQ(marked, (std::vector<bool>{false, true, true, true})) << listing.text;
 }
 
+// Folder entries, which other zip tools write, bring back folders, not files:
+// only the file is counted, in both restores. A folder entry that takes a
+// file's name keeps that file out, and the file is named as not restored.
+TEST(HostileArchiveTest, FolderEntriesAreNoFilesRestored) {
+  TempFolder root;
+  WriteZip(root / "folders.zip", {{"/data/", ""}, {"/data/loans/", ""}, {"/data/loans/x.vnx", "x"}});
+  for (const bool originalPaths : {true, false}) {
+    SCOPED_TRACE(originalPaths ? "original paths" : "chosen folder");
+    const std::string target = root / (originalPaths ? "original" : "chosen");
+    fs::create_directories(target);
+    ScriptedArchiveUi ui({}, target);
+    const RestoreOutcome outcome = RestoreFiles(root / "folders.zip", {originalPaths, target, {target}}, ui);
+    EXPECT_TRUE(ui.asked.empty());
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_TRUE(outcome.Complete());
+    EXPECT_TRUE(outcome.AllRestored());
+    const std::string x = originalPaths ? target + "/data/loans/x.vnx" : "x.vnx";
+    EXPECT_EQ(ReadBytes(originalPaths ? x : target + "/x.vnx"), "x");
+    EXPECT_EQ(outcome.log.substr(outcome.log.find("\r\n  ")),
+              "\r\n  " + x + " ... restored\r\n\r\n\u00B7 Number Of Files Restored:  1")
+        << outcome.log;
+  }
+
+  WriteZip(root / "blocked.zip", {{"/data/loans/b.vnx/", ""}, {"/data/loans/b.vnx", "b"}, {"/data/c.vnx", "c"}});
+  const std::string target = root / "blocked";
+  const std::string b = target + "/data/loans/b.vnx";
+  const std::string cause = "the archive's folder entry '/data/loans/b.vnx/' made a folder at its place";
+  ScriptedArchiveUi ui({mb::IdOk}, target);
+  const RestoreOutcome outcome = RestoreFiles(root / "blocked.zip", {true, target, {target}}, ui);
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(outcome.failed, 1);
+  EXPECT_FALSE(outcome.AllRestored());
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].title, "Error...");
+  EXPECT_EQ(ui.asked[0].text, "The file '" + b + "' (" + cause + ") could not be restored.");
+  EXPECT_NE(outcome.log.find("ERROR extracting file... " + b + " (" + cause + ")\r\n"), std::string::npos)
+      << outcome.log;
+  EXPECT_TRUE(outcome.log.ends_with("\r\n\u00B7 Number Of Files Restored:  1")) << outcome.log;
+  EXPECT_TRUE(fs::is_directory(b));
+  EXPECT_EQ(ReadBytes(target + "/data/c.vnx"), "c");
+}
+
+// The question before a restore outside the program's folders names each
+// file once, however often the archive repeats it.
+TEST(HostileArchiveTest, ARepeatedPathOutsideIsAskedAboutOnce) {
+  TempFolder root;
+  const std::string target = root / "target";
+  WriteZip(root / "outside.zip", {{"/elsewhere/a.vnx", "first"},
+                                  {"/Data/own.vnx", "own"},
+                                  {"/elsewhere/a.vnx", "second"},
+                                  {"/elsewhere//./a.vnx", "third"}});
+  ScriptedArchiveUi ui({mb::IdYes}, target);
+  const RestoreOutcome outcome = RestoreFiles(root / "outside.zip", {true, target, {target + "/Data"}}, ui);
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].title, "Confirm restore location...");
+  EXPECT_EQ(Occurrences(ui.asked[0].text, "a.vnx"), 1u) << ui.asked[0].text;
+  EXPECT_EQ(Occurrences(ui.asked[0].text, "\t'" + target + "/elsewhere/a.vnx'\r\n"), 1u) << ui.asked[0].text;
+  EXPECT_EQ(outcome.result, 2);
+  EXPECT_EQ(outcome.repeated, 2);
+  EXPECT_EQ(ReadBytes(target + "/elsewhere/a.vnx"), "first");
+}
+
 }  // namespace

@@ -124,6 +124,17 @@ TEST_F(RestoreTargetTest, AChosenFolderPassesFolderEntriesOver) {
   EXPECT_FALSE(MapRestoreTarget("Daten/Unterordner/", root / "target", true).passedOver);
 }
 
+// However a name is written it keeps its file's key; a folder entry's key is
+// never that of the file of its name.
+TEST(RestoredFileKeyTest, TellsAFolderFromTheFileOfItsName) {
+  EXPECT_EQ(RestoredFileKey("/data/b.vnx"), "/data/b.vnx");
+  EXPECT_EQ(RestoredFileKey("C:/data//./b.vnx"), "/data/b.vnx");
+  EXPECT_EQ(RestoredFileKey("/data/b.vnx/"), "/data/b.vnx/");
+  EXPECT_EQ(RestoredFileKey("C:/data/./b.vnx//"), "/data/b.vnx/");
+  EXPECT_EQ(RestoredFileKey("data/b.vnx/"), "data/b.vnx/");
+  EXPECT_EQ(RestoredFileKey("../b.vnx"), "");
+}
+
 TEST_F(RestoreTargetTest, RefusedNamesAreShownWithoutControlCharacters) {
   const RestoreTarget target = MapRestoreTarget(DecodeEntryName("C:\\a\x01\x1b[2J.vnx", 0, MadeOnDos), root.path(), true);
   EXPECT_TRUE(target.refused);
