@@ -200,6 +200,34 @@ TEST(FiscalYearEndOpenedAfter, ReadsAsTheLoanAlone) {
   fs::remove_all(folder);
 }
 
+// A loan opened before whose file is refused, or whose calculation stops,
+// is told with its message, and the next loan is checked all the same, as it
+// prints alone.
+TEST(LoanOpenedBeforeStops, TheNextLoanIsStillChecked) {
+  const std::string folder = (fs::temp_directory_path() / ("stops-before-" + std::to_string(::getpid()))).string();
+  fs::create_directories(folder);
+  std::string stopped = ReadAll(Fixture("E1.vnx"));
+  const std::string term = "\nterm=360\r\n";
+  ASSERT_NE(stopped.find(term), std::string::npos);
+  stopped.replace(stopped.find(term), term.size(), "\nterm=0\r\n");
+  std::ofstream(folder + "/stopped.vnx", std::ios::binary) << stopped;
+
+  const CommandRun alone = RunScheduleCheck("'" + Fixture("E2.vnx") + "'");
+  ASSERT_EQ(alone.exitCode, 0);
+  for (const std::string& before : {Fixture("version_9_5.vnx"), folder + "/stopped.vnx"}) {
+    SCOPED_TRACE(before);
+    // Refused, it prints its message alone, on standard error.
+    const CommandRun own = RunScheduleCheck("'" + before + "'", true);
+    ASSERT_EQ(own.exitCode, 1);
+    ASSERT_FALSE(own.out.empty());
+    const CommandRun after = RunScheduleCheck("'" + Fixture("E2.vnx") + "' --after '" + before + "'", true);
+    EXPECT_EQ(after.exitCode, 0);
+    EXPECT_EQ(FirstDifference("schedule-check: --after " + before + " stopped:\n" + own.out + alone.out, after.out),
+              "");
+  }
+  fs::remove_all(folder);
+}
+
 INSTANTIATE_TEST_SUITE_P(SavedSchedules, LoansOpenedBefore, testing::ValuesIn(SavedScheduleFixtures()),
                          [](const testing::TestParamInfo<std::string>& info) {
                            std::string name = fs::path(info.param).stem().string();

@@ -26,7 +26,10 @@
 // Its program folder is a temporary folder of its own.
 // --after OTHER.vnx first opens OTHER and calculates it, in the same process,
 // as a user would before opening FILE (each --after in command-line order):
-// nothing of those loans may change what is printed for FILE.
+// nothing of those loans may change what is printed for FILE. An OTHER that is
+// refused or whose calculation stops is told on standard error, after
+// "schedule-check: --after OTHER stopped:", and the run goes on: the exit code
+// and the output are FILE's.
 // --coupons writes the loan's coupon book instead (sequential unless
 // --ready-to-cut), as the Payment Coupons command would, and opens no viewer;
 // with the reports it is written after them. --help prints the usage on
@@ -109,6 +112,12 @@ int Refused(const AnsweringUi& ui) {
   return 1;
 }
 
+// A loan opened before FILE that was refused or whose calculation stopped:
+// the user saw the message and opens the next loan all the same.
+void ReportEarlierStop(const std::string& other, const AnsweringUi& ui) {
+  std::cerr << "schedule-check: --after " << other << " stopped:\n" << ui.lastTitle << "\n" << ui.lastText << "\n";
+}
+
 // The answers every run gives, keeping the box of a saved schedule that could
 // not be read.
 class ToolUi : public AnsweringUi {
@@ -177,7 +186,7 @@ constexpr const char* kUsage =
     "  confirmed), before the first payment due after DATE; --delete: payment ROW, answered Yes;\n"
     "  --save-reopen: the loan saved with its modified schedule and opened again.\n"
     "  Steps run in command-line order.\n"
-    "  --after: OTHER is opened and calculated first, in the same process.\n"
+    "  --after: OTHER is opened and calculated first, in the same process; its stop is told and FILE checked.\n"
     "  The reports and the coupon book asked for are written instead of the printed schedule.\n";
 
 }  // namespace
@@ -277,8 +286,10 @@ int main(int argc, char** argv) {
   ResetLoanForm(loan.bench);
   ResetLoanCalculator(loan.bench);
   for (const std::string& other : before) {
+    loan.ui.lastTitle.clear();
+    loan.ui.lastText.clear();
     if (OpenAsTheOpenCommand(loan.bench, other) != OpenedLoan::Ready || loan.engine.AcceptLoanInput() == 0)
-      return Refused(loan.ui);
+      ReportEarlierStop(other, loan.ui);
   }
   loan.ui.dataError.clear();
   if (OpenAsTheOpenCommand(loan.bench, path) != OpenedLoan::Ready) return Refused(loan.ui);
