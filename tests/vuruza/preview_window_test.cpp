@@ -390,7 +390,7 @@ TEST_F(PreviewWindowTest, ALongLoanNameKeepsTheHeaderAndFooterOfEveryPrintedPage
   PrefNameFooter = 1;
   shell_->form.SetState(GadgetUsePdf, 0);
   for (int month = 0; month < 96; ++month) {
-    char date[16];
+    char date[32];  // room for any value of the two directives
     std::snprintf(date, sizeof date, "%02d/20/%04d", month % 12 + 1, 2014 + month / 12);
     shell_->form.AppendListRow(GadgetScheduleGrid,
                                {"", date, "7.2500", "923.57", "725.00", "73.57", "125.00", "0.00", "119,926.43"});

@@ -1,5 +1,8 @@
 #include "crash_handler.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <dlfcn.h>
 #include <pthread.h>
 #include <setjmp.h>
@@ -106,6 +109,32 @@ struct DispatchTarget {
   ~DispatchTarget() { g_dispatchTarget = outer; }
 };
 
+// The two ways on from the jump target are functions of their own, kept out of
+// the function that sets it: that one then holds nothing across the jump but
+// the target, which lives in memory, so no value the report is made of can be
+// lost to the jump (a register the jump restores with what it held at the
+// setting).
+[[noreturn, gnu::noinline]] void ReportFatalSignal(const DispatchTarget& target) {
+  g_dispatchTarget = target.outer;
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, g_fatal.number);
+  pthread_sigmask(SIG_UNBLOCK, &unblock, nullptr);
+  Report(FromSignal());
+  std::_Exit(EXIT_FAILURE);
+}
+
+[[gnu::noinline]] bool Dispatch(QApplication& application, QObject* receiver, QEvent* event) {
+  try {
+    return application.QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    Report(FromException(e.what()));
+  } catch (...) {
+    Report(FromException("Unknown exception"));
+  }
+  return false;
+}
+
 }  // namespace
 
 void InstallRunTimeErrorHandler(RunTimeErrorHandler handler) {
@@ -130,22 +159,7 @@ bool ReportingApplication::notify(QObject* receiver, QEvent* event) {
   // The jump back from a fatal signal skips the destructors of everything the
   // dispatch had built; that is acceptable only because the program then ends.
   DispatchTarget target;
-  if (sigsetjmp(target.buffer, 0) != 0) {
-    g_dispatchTarget = target.outer;
-    sigset_t unblock;
-    sigemptyset(&unblock);
-    sigaddset(&unblock, g_fatal.number);
-    pthread_sigmask(SIG_UNBLOCK, &unblock, nullptr);
-    Report(FromSignal());
-    std::_Exit(EXIT_FAILURE);
-  }
+  if (sigsetjmp(target.buffer, 0) != 0) ReportFatalSignal(target);
   g_dispatchTarget = &target.buffer;
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& e) {
-    Report(FromException(e.what()));
-  } catch (...) {
-    Report(FromException("Unknown exception"));
-  }
-  return false;
+  return Dispatch(*this, receiver, event);
 }

@@ -74,7 +74,7 @@ TEST(RecordFromFigures, RecordsEveryCentAmountAsShown) {
   LocaleSetup(DotLocale());
   int wrong = 0;
   for (long long cents = 0; cents < 100'000; ++cents) {
-    char text[16];
+    char text[32];  // room for any value of the two directives
     std::snprintf(text, sizeof text, "%lld.%02lld", cents / 100, cents % 100);
     const SavedRow rows[] = {
         {ColPayment + 1, ColourEdited, text, "291.67", "0", {Kind::Received, cents}},
