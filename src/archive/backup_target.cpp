@@ -3,17 +3,9 @@
 #include <sys/stat.h>
 
 #include "archive_writer.h"
+#include "special_file_kind.h"
 
 namespace {
-
-// What a node that is no regular file and no folder is, as a user reads it; "" for those two.
-std::string KindOf(mode_t mode) {
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISFIFO(mode)) return "a pipe (FIFO)";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "";
-}
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -23,7 +15,7 @@ std::string BackupTargetRefusal(const std::string& archive, const std::vector<st
   struct stat target {};
   const bool exists = ::stat(archive.c_str(), &target) == 0;
   if (exists) {
-    if (const std::string kind = KindOf(target.st_mode); !kind.empty())
+    if (const std::string kind = SpecialFileKind(target.st_mode); !kind.empty())
       return "The path:\r\n\t" + archive + "\r\nis " + kind + ", not a file.";
   }
   const std::string archiveName = EntryNameFor(archive);

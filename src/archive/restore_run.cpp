@@ -19,6 +19,7 @@
 #include "locale_settings.h"
 #include "message_box_codes.h"
 #include "restore_target.h"
+#include "special_file_kind.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,12 @@ using FoldersMade = std::map<std::string, std::string>;
 bool FileStandsAt(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+// What stands at the path when it is a device, a pipe or a socket; "" otherwise.
+std::string SpecialFileAt(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? SpecialFileKind(st.st_mode) : "";
 }
 
 // A name, and why its file was not restored where that is known.
@@ -149,6 +156,11 @@ void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const Pla
   if (const auto folder = foldersMade.find(entry.key); !target.directory && folder != foldersMade.end()) {
     NotExtracted(target, "the archive's folder entry '" + folder->second + "' made a folder at its place", outcome,
                  notRestored);
+    return;
+  }
+  // No answer to "replace that file?" makes a device or a pipe a file to replace.
+  if (const std::string kind = target.directory ? "" : SpecialFileAt(target.path); !kind.empty()) {
+    NotExtracted(target, "'" + target.path + "' is " + kind + ", not a file", outcome, notRestored);
     return;
   }
   if (!target.directory && FileStandsAt(target.path) && !ReplaceConfirmed(ui, target, info)) {

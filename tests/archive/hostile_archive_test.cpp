@@ -3,6 +3,7 @@
 // were unless a good entry replaces them with the user's consent.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <zconf.h>
 #include <zip.h>
 #include <zlib.h>
@@ -386,6 +387,38 @@ TEST(HostileArchiveTest, ARepeatedPathOutsideIsAskedAboutOnce) {
   EXPECT_EQ(outcome.result, 2);
   EXPECT_EQ(outcome.repeated, 2);
   EXPECT_EQ(ReadBytes(target + "/elsewhere/a.vnx"), "first");
+}
+
+// A restored file never takes the place of a pipe or a device that stands at
+// its path: it is named as not restored, saying what stands there.
+TEST(HostileArchiveTest, APipeOrADeviceAtTheTargetIsNotReplaced) {
+  TempFolder root;
+  const std::string target = root / "target";
+  fs::create_directories(target + "/data");
+  const std::string fifo = target + "/data/pipe.vnx";
+  const std::string device = target + "/data/null.vnx";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const bool deviceMade = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  WriteZip(root / "nodes.zip", {{"/data/pipe.vnx", "p"}, {"/data/null.vnx", "n"}, {"/data/ok.vnx", "ok"}});
+  ScriptedArchiveUi ui({mb::IdOk}, target);
+  const RestoreOutcome outcome = RestoreFiles(root / "nodes.zip", {true, target, {target}}, ui);
+  EXPECT_EQ(outcome.result, deviceMade ? 1 : 2);
+  EXPECT_EQ(outcome.failed, deviceMade ? 2 : 1);
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].title, "Error...");
+  const std::string pipeCause = "'" + fifo + "' is a pipe (FIFO), not a file";
+  EXPECT_NE(ui.asked[0].text.find(pipeCause), std::string::npos) << ui.asked[0].text;
+  EXPECT_NE(outcome.log.find("ERROR extracting file... " + fifo + " (" + pipeCause + ")\r\n"), std::string::npos)
+      << outcome.log;
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  if (deviceMade) {
+    EXPECT_NE(outcome.log.find("ERROR extracting file... " + device + " ('" + device +
+                               "' is a character device, not a file)\r\n"),
+              std::string::npos)
+        << outcome.log;
+    EXPECT_TRUE(fs::is_character_file(device));
+  }
+  EXPECT_EQ(ReadBytes(target + "/data/ok.vnx"), "ok");
 }
 
 }  // namespace
