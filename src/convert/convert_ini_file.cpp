@@ -129,6 +129,7 @@ void SavedSchedule(IniTranslator& in) {
   for (const auto& key : old) highest = std::max(highest, RowOfKey(key.first));
   if (!saved || (rows <= 0 && highest < 0)) {
     in.Write(lastRow, "0");
+    if (saved) in.Missing().FlagWithoutRows();
     return;
   }
   in.Write(lastRow, last);

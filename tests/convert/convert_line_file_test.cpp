@@ -188,9 +188,10 @@ TEST_F(LineFile, SavedRowsTakeStoredDatesAmountsAndColumnNumbers) {
   EXPECT_EQ(c.Value("grid", "1"), "13/01/2011|0|100|200|300|400|500|600|700|0,0");
 }
 
+// A flag set without rows converts without them, the note saying so.
 TEST_F(LineFile, ANegativeSavedFlagCountsAsSavedAndNoRowsFollowALastIndexOfZero) {
   const Translation c = Convert(6.0f, "6", {"-1", "0"});
-  EXPECT_EQ(c.problem, "");
+  EXPECT_EQ(c.problem, "incomplete file: saved-schedule flag set, but no rows saved; 0 schedule rows written");
   EXPECT_EQ(c.Value("grid", "gsave"), "1");
   EXPECT_EQ(c.Value("grid", "totp"), "0");
   EXPECT_EQ(c.Value("grid", "0"), "<missing>");
@@ -235,7 +236,8 @@ TEST_F(LineFile, AFileThatEndsEarlyReadsTheMissingLinesAsEmpty) {
       {6.0f, "6", {"1", "2", "\"02/01/2011\""}, 36, {"1", "2", "|||||||||"},
        "[grid] rows 1 to 2; row 0 cut short (1 of its 10 fields, the rest read as empty); "
        "0 of 3 schedule rows read whole"},
-      {6.0f, "6", {"1"}, 34, {"1", "", noRow}, "[grid] totp; 0 schedule rows written"},
+      {6.0f, "6", {"1"}, 34, {"1", "", noRow},
+       "[grid] totp; saved-schedule flag set, but no rows saved; 0 schedule rows written"},
   };
   for (const Case& c : cases) {
     const Translation t = Convert(c.version, c.versionLine, c.tail);
