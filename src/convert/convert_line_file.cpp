@@ -173,7 +173,13 @@ void SavedSchedule(LineTranslator& in) {
   // check of the new file names the count with its line, where reading only
   // the rows it names would drop the others without a word.
   if (rows <= 0 && in.RestIsBlank()) {
-    if (flag != "0") in.Missing().FlagWithoutRows();
+    // No row follows: no schedule is saved, whatever the flag and count say
+    // (a flag that is no whole number aside, for the check to name).
+    if (flag == "1") in.Missing().FlagWithoutRows();
+    if (flag == "0" || flag == "1") {
+      in.Fixed(datafile::RowsSaved, "0");
+      in.Fixed(datafile::LastRow, "0");
+    }
     return;
   }
   in.File().RowsFromOldLine(in.LineNumber() + 1);

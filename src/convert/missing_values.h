@@ -20,7 +20,7 @@ class MissingValues {
   // A schedule row that holds fewer fields than a row has: the rest read as empty.
   void HalfRow(std::int64_t row, std::size_t fields, std::size_t of);
   // The saved-schedule flag announced rows, but neither its count nor the
-  // file held any: the file is written without saved rows.
+  // file held any: the file is written with no saved schedule.
   void FlagWithoutRows() { flagWithoutRows_ = true; }
   // The line-by-line file ran out before this line (1 = the first).
   void EndedBefore(std::size_t line) { endedBefore_ = line; }

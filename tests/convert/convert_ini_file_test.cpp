@@ -138,6 +138,7 @@ TEST(IniFile, EveryRowTheFileHoldsIsWrittenWhateverItsLastRowIndexSays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     const Translation none = Convert(Version9("", "", std::string("gsave=1\r\n") + c.line));
+    EXPECT_EQ(none.Value("grid", "gsave"), "0");
     EXPECT_EQ(none.Value("grid", "totp"), "0");
     EXPECT_EQ(none.Value("grid", "0"), "<missing>");
     const Translation row = Convert(Version9("", "", std::string("gsave=1\r\n") + c.line + "1=1|2\r\n"));

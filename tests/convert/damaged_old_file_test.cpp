@@ -54,6 +54,38 @@ TEST_F(DamagedOldFile, BlanksLineEndsAndAByteOrderMarkConvertAsTheUndamagedFile)
   }
 }
 
+// A version-9 saved-schedule flag set beside no row, or beside row keys
+// that hold nothing, loses no row: the file is converted with no saved
+// schedule, which the main program opens and saves as it is, whatever the
+// order and letter case of its sections and keys, and the log says so.
+TEST_F(DamagedOldFile, AFlagSetWithoutRowsConvertsWithoutThemAndTheLogSaysSo) {
+  const std::string v9 = ReadBytes(Fixture("v9_interest_only.vnx"));
+  const std::string noGrid = v9.substr(0, v9.find("[grid]"));
+  const std::string comments = "; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r\n";
+  const Damage cases[] = {
+      {"empty_count.vnx", noGrid + "[GRID]\r\nGSAVE=1\r\nTOTP=\r\n", ""},
+      {"empty_row.vnx", noGrid + "[GRID]\r\nGSAVE=1\r\nTOTP=\r\n0=\r\n", ""},
+      {"grid_first.vnx", comments + "[Grid]\r\nTotp=\r\n0= \r\nGsave=-1\r\n" + noGrid.substr(comments.size()), ""},
+      {"count_zero_empty_row.vnx", noGrid + "[grid]\r\ngsave=1\r\ntotp=0\r\n0=\r\n", ""},
+  };
+  for (const Damage& damage : cases) {
+    SCOPED_TRACE(damage.name);
+    ScriptedConverterUi ui;
+    const ConversionResult result = RunOne(damage, ui);
+    EXPECT_EQ(result.converted, std::vector<size_t>{0});
+    EXPECT_TRUE(ui.asked.empty());
+    const std::string log = ReadBytes(LogPath());
+    EXPECT_NE(log.find("--- Converted filename: " + std::string(damage.name) +
+                       " [from version: 9]\r\n[incomplete file: saved-schedule flag set, but no rows saved; "
+                       "0 schedule rows written]\r\n"),
+              std::string::npos)
+        << log;
+    const std::string converted = ReadBytes(TargetFolder() + damage.name);
+    EXPECT_NE(converted.find("[grid]\r\ngsave=0\r\ntotp=0\r\n"), std::string::npos) << converted;
+    EXPECT_EQ(converted.find("\r\n0="), std::string::npos) << converted;
+  }
+}
+
 TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
   const std::string kDate = "holds a date no date field can show";
   const std::string kChoice = "holds a choice its list does not have";
@@ -128,6 +160,11 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
        "the version 10 file would not open: [grid] gsave=0 (from line 37) " + kRows},
       {"flag_zero_v6.vnx", WithLine("v6_monthly.vnx", 33, "0\r\n0\r\n" + v8Row0),
        "the version 10 file would not open: [grid] gsave=0 (from line 33) " + kRows},
+      // Row keys that hold nothing beside a count of rows: the rows are lost.
+      {"rows_empty_v9.vnx",
+       textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
+                           "gsave=1\r\ntotp=1\r\n0=\r\n1=\r\n"),
+       "the version 10 file would not open: [grid] 0=||||||||| (from line 74) " + kRows},
       // A row the file lacks is named by the count that announced it.
       {"row_missing_v9.vnx",
        textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
