@@ -2,10 +2,11 @@
 // What a loan data file's numbers and choices may hold: every number key is
 // blank or wholly one number of its key's kind (data_file_numbers.h); an
 // amount, a rate or a count the loan shows is no wider than its field; each
-// of the loan's terms picked from a list names an item of the list. The main
-// program refuses a file that breaks one of these rather than figure the loan
-// on digits cut from a value, on the digits a value begins with or on a choice
-// nobody made, and the converter writes no such file: the rules are the
+// of the loan's terms picked from a list names an item of the list; each date
+// key holds a date or none. The main program refuses a file that breaks one
+// of these rather than figure the loan on digits cut from a value, on the
+// digits a value begins with, on a choice nobody made or on today for a date
+// nobody wrote, and the converter writes no such file: the rules are the
 // format's, and both stand on them here. A report or display option outside
 // its list changes no figure: both read it as its default instead.
 #include <cstddef>

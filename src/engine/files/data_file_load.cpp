@@ -99,11 +99,8 @@ std::string DateShown(const std::string& stored) {
   return shown.empty() ? FormatDate64Locale(Date64Now()) : shown;
 }
 
-// A term below 0 is no term and shows as 0: shown as it is, the failed calculation
-// wrote it back through the three-digit months mask without its sign, and the
-// loan gained a term the file never held.
-void LoadTerm(Form& form, int frequency, int storedTerm) {
-  const int term = std::max(storedTerm, 0);
+// The term, never below 0 (the file was checked), in the fields of its kind.
+void LoadTerm(Form& form, int frequency, int term) {
   const bool weeks = TermInWeeks(frequency);
   form.SetVisible(GadgetTermWeeks, weeks);
   form.SetVisible(GadgetTermYears, !weeks);
