@@ -86,11 +86,11 @@ using StoredValueOf = std::function<std::string(const DataFileKey& key)>;
 
 // The first value that breaks a rule: the number keys not wholly numbers of
 // their kind and the date keys holding text that is no stored date
-// (IsStoredDateValue), in the table's order; then the amounts, rates and counts wider
-// than their fields where the program shows them; then the counts outside
-// their fields and the choices that name no item of their lists. Nothing when
-// the file keeps every rule. The report and display options are not among
-// them (OptionsReadAsDefaults).
+// (IsStoredDateValue), in the table's order; then the amounts, rates and
+// counts wider than their fields where the program shows them; then the
+// counts outside their fields (the term below zero) and the choices that
+// name no item of their lists. Nothing when the file keeps every rule. The
+// report and display options are not among them (OptionsReadAsDefaults).
 std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf);
 
 // A report or display option (the report style, payment numbers, annual
