@@ -132,7 +132,8 @@ void SavedSchedule(IniTranslator& in) {
   if (!saved || (rows <= 0 && highest < 0)) {
     in.Write(lastRow, "0");
     // A flag set beside no row saves no schedule: written as set, the main
-    // program would open a loan whose schedule it asks to clear, and save it as none.
+    // program opens the loan without rows and its first save writes none,
+    // so the file would change under the user at that save.
     if (flag == "1") {
       in.Write(datafile::RowsSaved, "0");
       in.Missing().FlagWithoutRows();
