@@ -125,10 +125,19 @@ void SavedSchedule(IniTranslator& in) {
   // count names: a count that disagrees with the rows held leaves it in doubt
   // which is right, and the check of the new file names the count, where
   // reading only the rows it names would drop the others without a word.
+  // A row key with nothing after it holds no row, and none is lost without it.
   int64_t highest = -1;
-  for (const auto& key : old) highest = std::max(highest, RowOfKey(key.first));
+  for (const auto& [name, value] : old)
+    if (!textkit::Trim(value).empty()) highest = std::max(highest, RowOfKey(name));
   if (!saved || (rows <= 0 && highest < 0)) {
     in.Write(lastRow, "0");
+    // A flag set beside no row saves no schedule: written as set, the main
+    // program opens the loan without rows and its first save writes none,
+    // so the file would change under the user at that save.
+    if (flag == "1") {
+      in.Write(datafile::RowsSaved, "0");
+      in.Missing().FlagWithoutRows();
+    }
     return;
   }
   in.Write(lastRow, last);

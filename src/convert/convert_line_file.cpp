@@ -157,7 +157,10 @@ std::string ScheduleRowFromLine(std::string_view line, size_t present, LineTrans
 void SavedSchedule(LineTranslator& in) {
   const std::string flag = SavedFlagText(in.Line());
   in.Write(datafile::RowsSaved, flag);
-  if (flag == "0") {
+  // The old program wrote nothing after a flag of 0: a count and rows after
+  // one are read as a saved schedule's, so that the check of the new file
+  // names the flag with its line rather than the rows be dropped without a word.
+  if (flag == "0" && in.RestIsBlank()) {
     in.Fixed(datafile::LastRow, "0");
     return;
   }
@@ -169,7 +172,16 @@ void SavedSchedule(LineTranslator& in) {
   // with the rows the file holds leaves it in doubt which is right, and the
   // check of the new file names the count with its line, where reading only
   // the rows it names would drop the others without a word.
-  if (rows <= 0 && in.RestIsBlank()) return;
+  if (rows <= 0 && in.RestIsBlank()) {
+    // No row follows: no schedule is saved, whatever the flag and count say
+    // (a flag that is no whole number aside, for the check to name).
+    if (flag == "1") in.Missing().FlagWithoutRows();
+    if (flag == "0" || flag == "1") {
+      in.Fixed(datafile::RowsSaved, "0");
+      in.Fixed(datafile::LastRow, "0");
+    }
+    return;
+  }
   in.File().RowsFromOldLine(in.LineNumber() + 1);
   // Rows the file lacks read as empty and are written by the same rules, so
   // that the main program sees the schedule is not whole; but no more of them

@@ -1,5 +1,8 @@
 #include "converted_file.h"
 
+#include <algorithm>
+
+#include "data_file_numbers.h"
 #include "ini_values.h"
 #include "old_value_text.h"
 #include "saved_rows_rules.h"
@@ -37,9 +40,13 @@ void ConvertedFile::FromOldLine(const DataFileKey& key, size_t line) { oldLines_
 
 size_t ConvertedFile::OldLineOf(const std::string& section, const std::string& key) const {
   if (const auto line = oldLines_.find({section, key}); line != oldLines_.end()) return line->second;
-  if (const int64_t row = RowOfKey(key); rowsLine_ > 0 && section == datafile::GridSection && row >= 0)
-    return rowsLine_ + static_cast<size_t>(row);
-  return oldKeyLine_ ? oldKeyLine_(section, key) : 0;
+  const int64_t row = section == datafile::GridSection ? RowOfKey(key) : -1;
+  if (rowsLine_ > 0 && row >= 0) return rowsLine_ + static_cast<size_t>(row);
+  if (!oldKeyLine_) return 0;
+  const size_t line = oldKeyLine_(section, key);
+  // A row the old file lacks is named by the count that announced it.
+  if (line == 0 && row >= 0) return oldKeyLine_(datafile::GridSection, datafile::LastRow.name);
+  return line;
 }
 
 std::optional<UnfitValue> ConvertedFile::FirstUnfitValue() const {
@@ -47,16 +54,16 @@ std::optional<UnfitValue> ConvertedFile::FirstUnfitValue() const {
     return PrefValueIn(document_, key.section, key.name, IniWholeValues);
   };
   if (std::optional<UnfitValue> unfit = ::FirstUnfitValue(valueOf)) return unfit;
-  // A date the old file held that is none opens as today, and every due date with it.
-  for (const DataFileKey& key : DataFileKeys) {
-    if (key.encoding != DataFileEncoding::StorageDate) continue;
-    const std::string value = valueOf(key);
-    if (!IsStoredDateValue(value)) return UnfitValue{key.section, key.name, value, Unfit::NoDate};
-  }
+  // No writer puts rows beside a flag of 0: a flag damaged to 0 above its
+  // rows would drop them without a word.
+  const IniEntries grid = PrefSectionBytesIn(document_, datafile::GridSection, IniWholeValues);
+  const std::string flag = valueOf(datafile::RowsSaved);
+  if (StoredInteger(flag) == 0 &&
+      std::any_of(grid.begin(), grid.end(), [](const auto& entry) { return RowOfKey(entry.first) >= 0; }))
+    return UnfitValue{datafile::GridSection, datafile::RowsSaved.name, flag, Unfit::RowUnread};
   // The rows as the program reads them, every one: a file that opens without
   // them has not been converted.
-  const IniEntries grid = PrefSectionBytesIn(document_, datafile::GridSection, IniWholeValues);
-  if (const auto row = FirstUnreadableRow(grid, valueOf(datafile::RowsSaved), valueOf(datafile::LastRow)))
+  if (const auto row = FirstUnreadableRow(grid, flag, valueOf(datafile::LastRow)))
     return UnfitValue{datafile::GridSection, row->key, row->value, Unfit::RowUnread};
   return std::nullopt;
 }

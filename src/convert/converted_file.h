@@ -44,7 +44,9 @@ class ConvertedFile {
   size_t OldLineOf(const std::string& section, const std::string& key) const;
 
   // The file's first value the main program would refuse it for
-  // (data_file_rules.h), as its loader reads the file; nothing when it opens.
+  // (data_file_rules.h), as its loader reads the file, or that would drop
+  // its saved rows (a row it cannot read, a count that disagrees with the
+  // rows, a flag of 0 beside them); nothing when it opens whole.
   std::optional<UnfitValue> FirstUnfitValue() const;
 
   // Writes each report or display option outside its list as its default,

@@ -54,7 +54,7 @@ void MissingValues::Rows(std::int64_t whole, std::int64_t written, std::int64_t 
 }
 
 bool MissingValues::Whole() const {
-  if (endedBefore_ != 0 || !halfRows_.empty()) return false;
+  if (endedBefore_ != 0 || !halfRows_.empty() || flagWithoutRows_) return false;
   for (const Section& section : sections_)
     if (!section.missing.empty() || !section.ranges.empty()) return false;
   return true;
@@ -80,6 +80,7 @@ std::string MissingValues::Note() const {
     partial.push_back((whole.size() == 1 ? "the whole section " : "the whole sections ") + Joined(whole, ", "));
   if (!partial.empty()) clauses.push_back("missing and read as empty: " + Joined(partial, "; "));
   clauses.insert(clauses.end(), halfRows_.begin(), halfRows_.end());
+  if (flagWithoutRows_) clauses.push_back("saved-schedule flag set, but no rows saved");
   if (rowsWhole_ >= rowsAnnounced_) {
     clauses.push_back(std::to_string(rowsWhole_) +
                       (rowsWhole_ == 1 ? " schedule row written" : " schedule rows written"));

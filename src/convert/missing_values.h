@@ -19,6 +19,9 @@ class MissingValues {
   void Numbered(std::string_view section, std::string_view noun, std::int64_t first, std::int64_t last);
   // A schedule row that holds fewer fields than a row has: the rest read as empty.
   void HalfRow(std::int64_t row, std::size_t fields, std::size_t of);
+  // The saved-schedule flag announced rows, but neither its count nor the
+  // file held any: the file is written with no saved schedule.
+  void FlagWithoutRows() { flagWithoutRows_ = true; }
   // The line-by-line file ran out before this line (1 = the first).
   void EndedBefore(std::size_t line) { endedBefore_ = line; }
   // The saved schedule: rows read whole (all their fields there), rows written
@@ -48,6 +51,7 @@ class MissingValues {
   std::vector<Section> sections_;  // in the order they were first read
   std::vector<std::string> halfRows_;
   std::size_t endedBefore_ = 0;
+  bool flagWithoutRows_ = false;
   std::int64_t rowsWhole_ = 0;
   std::int64_t rowsWritten_ = 0;
   std::int64_t rowsAnnounced_ = 0;

@@ -131,6 +131,9 @@ bool IsUsDateForm(std::string_view text) {
 std::string CommaDateToStorage(std::string_view value) {
   const std::string_view text = textkit::Trim(value);
   if (text.empty()) return "";
+  // A date an earlier converter already wrote in the stored form, maybe with
+  // a month or day of one digit, gets its two digits as the comma form does.
+  if (const Date64 stored = StoredDate(text); stored > 0) return DateToText(stored, kStorageMask);
   // Three whole numbers and nothing more: a date read from the digits its
   // parts begin with ("2024,2,1x") is one the file does not hold.
   const std::vector<std::string_view> parts = textkit::SplitAt(text, ",");

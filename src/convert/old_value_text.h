@@ -62,6 +62,8 @@ bool IsUsDateForm(std::string_view text);
 // A version-9 date "year,month,day" (three whole numbers, a year of up to
 // four digits, a month and a day of up to two) as the data file stores a
 // date, "%yyyy-%mm-%dd"; a year shorter than four characters is its value
-// plus 2000. Blanks around the parts aside; "" for blank text, and the
+// plus 2000. A date already in the stored form (StoredDate), as earlier
+// converters wrote it with a month or day of one digit, is written with two
+// of each too. Blanks around the parts aside; "" for blank text, and the
 // trimmed text itself when it makes no stored date, for the file's check to name.
 std::string CommaDateToStorage(std::string_view text);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data_file_numbers.h"
+#include "saved_rows_rules.h"
 #include "stored_field_shape.h"
 #include "text_scan.h"
 
@@ -85,9 +86,17 @@ bool IsTaken(Taken when, const std::string& value) {
 // Nothing when the value fits.
 using Fit = std::optional<Unfit>;
 
-// A count, blank or whole, against the largest its field shows.
+// A count, blank or whole, against the largest its field shows. The odd days
+// may be below zero (a first period shorter than the others), so the
+// width is that of the value without its sign.
 Fit CountFits(const std::string& value, int64_t largest) {
   return std::llabs(WholeValue(value)) <= largest ? Fit{} : Unfit::TooLarge;
+}
+
+// The term's fields take no number below zero.
+Fit TermFits(const std::string& value, int64_t largest) {
+  if (WholeValue(value) < 0) return Unfit::Negative;
+  return CountFits(value, largest);
 }
 
 Fit Fits(const StoredWidth& stored, const std::string& value) {
@@ -206,8 +215,15 @@ const char* UnfitReason(Unfit why) {
 }
 
 std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf) {
-  // A value read from the digits it begins with, or as 0, would be one nobody wrote.
+  // A value read from the digits it begins with, or as 0, would be one nobody
+  // wrote; a date that is none would be read as today, and the loan figured
+  // and saved on a date nobody chose.
   for (const DataFileKey& key : DataFileKeys) {
+    if (key.encoding == DataFileEncoding::StorageDate) {
+      const std::string value = valueOf(key);
+      if (!IsStoredDateValue(value)) return UnfitValue{key.section, key.name, value, Unfit::NoDate};
+      continue;
+    }
     if (!HoldsNumber(key.encoding) || IsDisplayOption(key)) continue;
     const std::string value = valueOf(key);
     if (textkit::Trim(value).empty() || IsWholeStoredNumber(key.encoding, value)) continue;
@@ -221,7 +237,7 @@ std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf) {
   }
   const bool weeks = TermInWeeks(WholeValue(valueOf(datafile::Frequency)));
   const std::string term = valueOf(datafile::Term);
-  if (auto unfit = Unfitting(datafile::Term, term, CountFits(term, LargestTerm(weeks)))) return unfit;
+  if (auto unfit = Unfitting(datafile::Term, term, TermFits(term, LargestTerm(weeks)))) return unfit;
   // The odd days are shown on 30-day months only; the other bases show none.
   if (WholeValue(valueOf(datafile::InterestBasis)) == 0) {
     const std::string oddDays = valueOf(datafile::OddDays);
@@ -240,15 +256,22 @@ std::vector<DefaultedOption> OptionsReadAsDefaults(const StoredValueOf& valueOf)
   // The fiscal year end is read only for a fiscal year; a calendar year's
   // lists show their first item whatever the file holds there.
   bool fiscal = false;
+  // The day list offers the days of the month read before it: a day the
+  // month lacks (February 30th) is none the list shows, and a save wrote it as "- day -".
+  int64_t fiscalMonth = 0;
   for (const DisplayOption& option : kDisplayOptions) {
     const DataFileKey& key = option.range.key;
     const bool yearEnd = SameKey(key, datafile::FiscalMonth) || SameKey(key, datafile::FiscalDay);
     if (yearEnd && !fiscal) continue;
     const std::string value = valueOf(key);
-    const bool listed = textkit::Trim(value).empty() ||
-                        (IsWholeStoredNumber(key.encoding, value) && !InRange(option.range, value));
+    bool listed = textkit::Trim(value).empty() ||
+                  (IsWholeStoredNumber(key.encoding, value) && !InRange(option.range, value));
+    if (listed && SameKey(key, datafile::FiscalDay))
+      listed = WholeValue(value) <= datafile::FiscalMonthDayCount(fiscalMonth);
     if (!listed) defaulted.push_back({key.section, key.name, value, option.byDefault});
-    if (SameKey(key, datafile::YearType)) fiscal = WholeValue(listed ? value : option.byDefault) == 1;
+    const int64_t read = WholeValue(listed ? value : option.byDefault);
+    if (SameKey(key, datafile::YearType)) fiscal = read == 1;
+    if (SameKey(key, datafile::FiscalMonth)) fiscalMonth = read;
   }
   return defaulted;
 }

@@ -2,10 +2,11 @@
 // What a loan data file's numbers and choices may hold: every number key is
 // blank or wholly one number of its key's kind (data_file_numbers.h); an
 // amount, a rate or a count the loan shows is no wider than its field; each
-// of the loan's terms picked from a list names an item of the list. The main
-// program refuses a file that breaks one of these rather than figure the loan
-// on digits cut from a value, on the digits a value begins with or on a choice
-// nobody made, and the converter writes no such file: the rules are the
+// of the loan's terms picked from a list names an item of the list; each date
+// key holds a date or none. The main program refuses a file that breaks one
+// of these rather than figure the loan on digits cut from a value, on the
+// digits a value begins with, on a choice nobody made or on today for a date
+// nobody wrote, and the converter writes no such file: the rules are the
 // format's, and both stand on them here. A report or display option outside
 // its list changes no figure: both read it as its default instead.
 #include <cstddef>
@@ -41,6 +42,18 @@ inline constexpr int64_t ReportStyleCount = 4;
 // The fiscal year-end lists: "- month -" and the twelve months, "- day -" and 31 days.
 inline constexpr int64_t FiscalMonthItems = 13;
 inline constexpr int64_t FiscalDayItems = 32;
+// The days the day list offers under a month item: the month's days, February's
+// 28, and all 31 under "- month -".
+constexpr int64_t FiscalMonthDayCount(int64_t monthItem) {
+  switch (monthItem) {
+    case 2: return 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
+    default: return 31;
+  }
+}
 // The header choice of no header.
 inline constexpr int64_t NoHeader = -99;
 
@@ -54,7 +67,7 @@ enum class Unfit {
   Negative,  // a count below zero: its field takes none
   NoNumber,  // not wholly a number of its key's kind ("12abc", "1e2"), or a count that is no whole one
   Unlisted,  // a choice's list has no item of that number, or it is no whole number
-  NoDate,    // a date key holds text that is no date (the loader reads it as today)
+  NoDate,    // a date key holds text that is no date (blank is none, and reads as today)
   RowUnread, // a saved row, the rows' flag or count, or a payment recorded beside them, that drops the rows
 };
 
@@ -72,11 +85,12 @@ const char* UnfitReason(Unfit why);
 using StoredValueOf = std::function<std::string(const DataFileKey& key)>;
 
 // The first value that breaks a rule: the number keys not wholly numbers of
-// their kind, in the table's order; then the amounts, rates and counts wider
-// than their fields where the program shows them; then the counts outside
-// their fields and the choices that name no item of their lists. Nothing when
-// the file keeps every rule. The report and display options are not among
-// them (OptionsReadAsDefaults).
+// their kind and the date keys holding text that is no stored date
+// (IsStoredDateValue), in the table's order; then the amounts, rates and
+// counts wider than their fields where the program shows them; then the
+// counts outside their fields (the term below zero) and the choices that
+// name no item of their lists. Nothing when the file keeps every rule. The
+// report and display options are not among them (OptionsReadAsDefaults).
 std::optional<UnfitValue> FirstUnfitValue(const StoredValueOf& valueOf);
 
 // A report or display option (the report style, payment numbers, annual
@@ -91,5 +105,6 @@ struct DefaultedOption {
   std::string byDefault;
 };
 // Every such option of the file, in the table's order; a blank one keeps its
-// meaning, and the fiscal year end counts for a fiscal year only.
+// meaning, and the fiscal year end counts for a fiscal year only, its day
+// outside the list when the month it is read with has no such day.
 std::vector<DefaultedOption> OptionsReadAsDefaults(const StoredValueOf& valueOf);

@@ -432,7 +432,7 @@ TEST_F(ConvertFilesRun, TheLogNamesWhatEachIncompleteFileLacked) {
        "row 5 cut short (4 of its 10 fields, the rest read as empty); 5 of 24 schedule rows read whole]\r\n"},
       {"rows3.vnx", rows3,
        "--- CONVERSION SKIPPED for filename: rows3.vnx [the version 10 file would not open: [grid] 3=||||||||| "
-       "holds a saved schedule the program cannot read whole; incomplete file: missing and read as empty: "
+       "(from line 73) holds a saved schedule the program cannot read whole; incomplete file: missing and read as empty: "
        "[grid] rows 3 to " + std::to_string(2 + rows3Lines) + "; 3 of 50000001 schedule rows read whole; rows " +
            std::to_string(3 + rows3Lines) + " to 50000000 left out]\r\n"},
   };

@@ -61,6 +61,16 @@ TEST(IniFile, TheKeysArriveInTheVersionTenOrder) {
       << bytes;
 }
 
+// A date an earlier converter already wrote in the stored form, a month or
+// day of one digit too, is written with two of each as the comma form is.
+TEST(IniFile, ADateAlreadyInTheStoredFormGetsTwoDigitsOfMonthAndDay) {
+  const Translation c = Convert(Version9("pmt1=2025-1-15\r\nlndt= 2024-12-1 \r\n", "",
+                                         "gsave=1\r\ntotp=0\r\n0=2025-1-5|72500|100|50|50|0|0|900|0|0,0\r\n"));
+  EXPECT_EQ(c.Value("input", "pmt1"), "2025-01-15");
+  EXPECT_EQ(c.Value("input", "lndt"), "2024-12-01");
+  EXPECT_EQ(c.Value("grid", "0"), "2025-01-05|72500|100|50|50|0|0|900|0|0,0");
+}
+
 TEST(IniFile, EmptyCommentsGetTheirBlank) {
   const Translation c = Convert(
       "[comments]\r\ncmnt0=0\r\ncmnt1= 0 \r\ncmnt2=Text1\r\ncmnt3=\r\n[grid]\r\ngsave=0\r\n");
@@ -128,6 +138,7 @@ TEST(IniFile, EveryRowTheFileHoldsIsWrittenWhateverItsLastRowIndexSays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     const Translation none = Convert(Version9("", "", std::string("gsave=1\r\n") + c.line));
+    EXPECT_EQ(none.Value("grid", "gsave"), "0");
     EXPECT_EQ(none.Value("grid", "totp"), "0");
     EXPECT_EQ(none.Value("grid", "0"), "<missing>");
     const Translation row = Convert(Version9("", "", std::string("gsave=1\r\n") + c.line + "1=1|2\r\n"));

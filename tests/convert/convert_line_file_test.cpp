@@ -66,7 +66,8 @@ TEST_F(LineFile, VersionSixHasNoHeaderYearTotalsOrEqualPayments) {
 
 TEST_F(LineFile, OnlyVersionSevenPointOneAndLaterHaveTheYearTotalsLine) {
   // hdr, no header lines, then the next line is year totals only from 7.1 on.
-  const Translation seven = Convert(7.0f, "7", {"0", "0", "1", "0"});
+  const std::string row = "\"02/01/2011\",\"7.2500\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"0,0\"";
+  const Translation seven = Convert(7.0f, "7", {"0", "0", "1", "0", row});
   EXPECT_EQ(seven.Value("report", "ytot"), "1");
   EXPECT_EQ(seven.Value("grid", "gsave"), "1");
   EXPECT_EQ(seven.Value("grid", "totp"), "0");
@@ -188,12 +189,23 @@ TEST_F(LineFile, SavedRowsTakeStoredDatesAmountsAndColumnNumbers) {
   EXPECT_EQ(c.Value("grid", "1"), "13/01/2011|0|100|200|300|400|500|600|700|0,0");
 }
 
+// A flag of -1 is a set flag. One set without rows saves no schedule: the
+// file is written with none, and the note says so.
 TEST_F(LineFile, ANegativeSavedFlagCountsAsSavedAndNoRowsFollowALastIndexOfZero) {
-  const Translation c = Convert(6.0f, "6", {"-1", "0"});
-  EXPECT_EQ(c.problem, "");
-  EXPECT_EQ(c.Value("grid", "gsave"), "1");
-  EXPECT_EQ(c.Value("grid", "totp"), "0");
-  EXPECT_EQ(c.Value("grid", "0"), "<missing>");
+  const std::string row = "\"02/01/2011\",\"7.2500\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"0,0\"";
+  const Translation saved = Convert(6.0f, "6", {"-1", "0", row});
+  EXPECT_EQ(saved.problem, "");
+  EXPECT_EQ(saved.Value("grid", "gsave"), "1");
+  EXPECT_EQ(saved.Value("grid", "totp"), "0");
+  EXPECT_EQ(saved.Value("grid", "0"), "2011-02-01|72500|100|200|300|400|500|600|700|0,0");
+  for (const char* count : {"0", "-3", ""}) {
+    SCOPED_TRACE(count);
+    const Translation c = Convert(6.0f, "6", {"-1", count, "", " "});
+    EXPECT_EQ(c.problem, "incomplete file: saved-schedule flag set, but no rows saved; 0 schedule rows written");
+    EXPECT_EQ(c.Value("grid", "gsave"), "0");
+    EXPECT_EQ(c.Value("grid", "totp"), "0");
+    EXPECT_EQ(c.Value("grid", "0"), "<missing>");
+  }
 }
 
 // The rows are the file's last lines: each is written, also past the last
@@ -235,7 +247,8 @@ TEST_F(LineFile, AFileThatEndsEarlyReadsTheMissingLinesAsEmpty) {
       {6.0f, "6", {"1", "2", "\"02/01/2011\""}, 36, {"1", "2", "|||||||||"},
        "[grid] rows 1 to 2; row 0 cut short (1 of its 10 fields, the rest read as empty); "
        "0 of 3 schedule rows read whole"},
-      {6.0f, "6", {"1"}, 34, {"1", "", noRow}, "[grid] totp; 0 schedule rows written"},
+      {6.0f, "6", {"1"}, 34, {"0", "0", noRow},
+       "[grid] totp; saved-schedule flag set, but no rows saved; 0 schedule rows written"},
   };
   for (const Case& c : cases) {
     const Translation t = Convert(c.version, c.versionLine, c.tail);

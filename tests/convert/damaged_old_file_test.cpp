@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion_fixture.h"
@@ -53,6 +54,38 @@ TEST_F(DamagedOldFile, BlanksLineEndsAndAByteOrderMarkConvertAsTheUndamagedFile)
   }
 }
 
+// A version-9 saved-schedule flag set beside no row, or beside row keys
+// that hold nothing, loses no row: the file is converted with no saved
+// schedule, which the main program opens and saves as it is, whatever the
+// order and letter case of its sections and keys, and the log says so.
+TEST_F(DamagedOldFile, AFlagSetWithoutRowsConvertsWithoutThemAndTheLogSaysSo) {
+  const std::string v9 = ReadBytes(Fixture("v9_interest_only.vnx"));
+  const std::string noGrid = v9.substr(0, v9.find("[grid]"));
+  const std::string comments = "; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r\n";
+  const Damage cases[] = {
+      {"empty_count.vnx", noGrid + "[GRID]\r\nGSAVE=1\r\nTOTP=\r\n", ""},
+      {"empty_row.vnx", noGrid + "[GRID]\r\nGSAVE=1\r\nTOTP=\r\n0=\r\n", ""},
+      {"grid_first.vnx", comments + "[Grid]\r\nTotp=\r\n0= \r\nGsave=-1\r\n" + noGrid.substr(comments.size()), ""},
+      {"count_zero_empty_row.vnx", noGrid + "[grid]\r\ngsave=1\r\ntotp=0\r\n0=\r\n", ""},
+  };
+  for (const Damage& damage : cases) {
+    SCOPED_TRACE(damage.name);
+    ScriptedConverterUi ui;
+    const ConversionResult result = RunOne(damage, ui);
+    EXPECT_EQ(result.converted, std::vector<size_t>{0});
+    EXPECT_TRUE(ui.asked.empty());
+    const std::string log = ReadBytes(LogPath());
+    EXPECT_NE(log.find("--- Converted filename: " + std::string(damage.name) +
+                       " [from version: 9]\r\n[incomplete file: saved-schedule flag set, but no rows saved; "
+                       "0 schedule rows written]\r\n"),
+              std::string::npos)
+        << log;
+    const std::string converted = ReadBytes(TargetFolder() + damage.name);
+    EXPECT_NE(converted.find("[grid]\r\ngsave=0\r\ntotp=0\r\n"), std::string::npos) << converted;
+    EXPECT_EQ(converted.find("\r\n0="), std::string::npos) << converted;
+  }
+}
+
 TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
   const std::string kDate = "holds a date no date field can show";
   const std::string kChoice = "holds a choice its list does not have";
@@ -61,6 +94,18 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
   const std::string v9Rows = "0=2024,2,1|60000|500|500|0|75|50|100000|10|0,0\r\n"
                              "1=2024,3,1|60000|500|500|0|75|50|100000|10|0,0\r\n"
                              "2=2024,4,1|60000|500|500|0|75|50|100000|10|0,0\r\n";
+  const std::string v8 = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
+  const std::vector<std::string_view> v8Lines = textkit::SplitAt(v8, "\r\n");
+  const std::string v8Row0(v8Lines[38]);
+  const std::string v8Row1(v8Lines[39]);
+  // Version 7 is version 7.1 without the annual-totals line (37) before the flag.
+  std::string v7RowsAfterFlagZero;
+  const std::string v71 = WithLine("v71_odd_days.vnx", 38, "0\r\n1\r\n" + v8Row0 + "\r\n" + v8Row1);
+  const std::vector<std::string_view> v71Lines = textkit::SplitAt(v71, "\r\n");
+  for (size_t i = 0; i < v71Lines.size(); ++i) {
+    if (i == 36) continue;
+    v7RowsAfterFlagZero.append(i == 0 ? std::string_view("7") : v71Lines[i]).append(i + 1 < v71Lines.size() ? "\r\n" : "");
+  }
   const Damage cases[] = {
       {"pmt1_text.vnx", WithKey("v9_interest_only.vnx", "input", "pmt1", "abc"),
        "the version 10 file would not open: [input] pmt1=abc (from line 14) " + kDate},
@@ -106,6 +151,26 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
       {"count_none_v9.vnx", textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
                                                 "gsave=1\r\ntotp=\r\n" + v9Rows),
        "the version 10 file would not open: [grid] totp= (from line 73) " + kRows},
+      // A flag of 0 above a count and its rows, which no writer puts there: the rows would be lost.
+      {"flag_zero_v8.vnx", WithLine("v8_semi_monthly_saved.vnx", 37, "0"),
+       "the version 10 file would not open: [grid] gsave=0 (from line 37) " + kRows},
+      {"flag_zero_v71.vnx", WithLine("v71_odd_days.vnx", 38, "0\r\n1\r\n" + v8Row0 + "\r\n" + v8Row1),
+       "the version 10 file would not open: [grid] gsave=0 (from line 38) " + kRows},
+      {"flag_zero_v7.vnx", v7RowsAfterFlagZero,
+       "the version 10 file would not open: [grid] gsave=0 (from line 37) " + kRows},
+      {"flag_zero_v6.vnx", WithLine("v6_monthly.vnx", 33, "0\r\n0\r\n" + v8Row0),
+       "the version 10 file would not open: [grid] gsave=0 (from line 33) " + kRows},
+      // Row keys that hold nothing beside a count of rows: the rows are lost.
+      {"rows_empty_v9.vnx",
+       textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
+                           "gsave=1\r\ntotp=1\r\n0=\r\n1=\r\n"),
+       "the version 10 file would not open: [grid] 0=||||||||| (from line 74) " + kRows},
+      // A row the file lacks is named by the count that announced it.
+      {"row_missing_v9.vnx",
+       textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
+                           "gsave=1\r\ntotp=2\r\n" + v9Rows.substr(0, v9Rows.find("1=")) +
+                               v9Rows.substr(v9Rows.find("2="))),
+       "the version 10 file would not open: [grid] 1=||||||||| (from line 73) " + kRows},
       // A header count that is no number leaves the lines after it in doubt: it is named itself.
       {"header_count.vnx", WithLine("v8_semi_monthly_saved.vnx", 34, "abc"), "line 34 holds 'abc'"},
   };

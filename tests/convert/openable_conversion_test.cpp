@@ -117,6 +117,7 @@ TEST_P(ValueTheLoaderRefuses, IsNotConvertedAndTheLogNamesTheKeyAndTheValue) {
 const std::string kChoice = "a choice its list does not have";
 const std::string kTooLarge = "a value too large for its field";
 const std::string kNoNumber = "a value its field cannot show";
+const std::string kNegative = "a number below zero, which its field does not take";
 
 INSTANTIATE_TEST_SUITE_P(
     OldFiles, ValueTheLoaderRefuses,
@@ -142,7 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedValue{"rate_text", WithKey("v9_interest_only.vnx", "input", "lnrt", "abc"), "[input] lnrt=abc (from line 10)",
                      kNoNumber},
         RefusedValue{"calc_payment_digits", WithKey("v9_interest_only.vnx", "input", "clcpmt", "2abc"),
-                     "[input] clcpmt=2abc (from line 16)", kChoice}),
+                     "[input] clcpmt=2abc (from line 16)", kChoice},
+        RefusedValue{"term_negative_v6", WithLine("v6_monthly.vnx", 5, "-12"), "[input] term=-12 (from line 5)",
+                     kNegative},
+        RefusedValue{"term_negative_v71", WithLine("v71_odd_days.vnx", 5, "-1"), "[input] term=-1 (from line 5)",
+                     kNegative},
+        RefusedValue{"term_negative_v8", WithLine("v8_semi_monthly_saved.vnx", 5, "-12"),
+                     "[input] term=-12 (from line 5)", kNegative},
+        RefusedValue{"term_negative_v9", WithKey("v9_interest_only.vnx", "input", "term", "-1"),
+                     "[input] term=-1 (from line 11)", kNegative}),
     [](const testing::TestParamInfo<RefusedValue>& info) { return std::string(info.param.what); });
 
 using OptionsOutsideTheirLists = ConversionTest;
@@ -182,6 +191,44 @@ TEST_F(OptionsOutsideTheirLists, AreConvertedAsTheirDefaultsAndNamedInTheLog) {
   EXPECT_EQ(converted.Find("comments", "cmt0"), "0");
   EXPECT_EQ(converted.Find("header", "hdr"), "-99");
   EXPECT_EQ(IniDocument::Parse(ReadBytes(TargetFolder() + "options8.vnx")).Find("report", "styl"), "0");
+}
+
+// The fiscal year end's day list offers its month's days: a version-9 day
+// the month lacks is written as "- day -", as the main program would read
+// it, and named in the log; a day the month has stays.
+TEST_F(OptionsOutsideTheirLists, AFiscalYearEndDayTheMonthLacksIsWrittenAsNoneAndNamed) {
+  const struct {
+    const char* name;
+    const char* month;
+    const char* day;
+    bool defaulted;
+  } cases[] = {{"feb29.vnx", "2", "29", true},
+               {"feb30.vnx", "2", "30", true},
+               {"jun31.vnx", "6", "31", true},
+               {"feb28.vnx", "2", "28", false}};
+  std::vector<AvailableFile> files;
+  for (const auto& c : cases) {
+    IniDocument v9 = IniDocument::Parse(ReadBytes(Fixture("v9_interest_only.vnx")));
+    v9.Set("report", "ytot1", c.month);
+    v9.Set("report", "ytot2", c.day);
+    WriteBytes(OldFolder() + c.name, v9.Bytes());
+    files.push_back({OldFolder() + c.name});
+  }
+  ScriptedConverterUi ui;
+  const ConversionResult result = Run(files, ui);
+  EXPECT_EQ(result.converted, (std::vector<size_t>{0, 1, 2, 3}));
+  EXPECT_TRUE(ui.asked.empty());
+  const std::string log = ReadBytes(LogPath());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string converted = "--- Converted filename: " + std::string(c.name) + " [from version: 9]\r\n";
+    const std::string note = "[report or display options outside their lists written as their defaults: "
+                             "[report] ytot2=" + std::string(c.day) + " (from line 43) as 0]\r\n";
+    EXPECT_NE(log.find(converted + (c.defaulted ? note : "")), std::string::npos) << log;
+    const IniDocument file = IniDocument::Parse(ReadBytes(TargetFolder() + c.name));
+    EXPECT_EQ(file.Find("report", "ytot1"), c.month);
+    EXPECT_EQ(file.Find("report", "ytot2"), c.defaulted ? "0" : c.day);
+  }
 }
 
 class OpenableConversion : public ConversionTest, public testing::WithParamInterface<const char*> {};

@@ -52,7 +52,15 @@ const std::vector<KeyValues> kKeys = {
     {"input", "vrt2", {"0", "9999"}, {"10000", "-1"}},
     {"input", "vrt3", {"0", "9999"}, {"10000", "-1"}},
     {"input", "vrt6", {"0", "1", "-1"}, {"2"}},
-    {"input", "oddy", {"0", "999"}, {"1000", "1.5"}},
+    {"input", "oddy", {"0", "999", "-999"}, {"1000", "-1000", "1.5"}},
+    {"input", "term", {"0", "360", "119999"}, {"-1", "-12", "120000"}},
+    {"input", "term", {"9999"}, {"-1", "10000"}, {"freq", "9"}},
+    // The dates: blank or the old writers' 0001-01-01 is none; a month or day
+    // of one digit is a date; anything else, or after it, is none.
+    {"input", "pmt1", {"2031-04-11", " 2025-1-15 ", "0001-01-01"},
+     {"2031-04-11x", "1999-012-30", "2007-02-27 00:00:00", "2006/10/21", "2024-02-30", "1600-12-31", "0"}},
+    {"input", "lndt", {"2006-10-21", "1601-01-01"}, {"2006/10/21", "10/21/2006", "2006,10,21"}},
+    {"grid", "calcpmt1", {"2024-02-01", "0001-01-01"}, {"2031-04-11x", "2024-13-01"}},
     {"input", "prin", {"0", "12500000", "2.0", " 100 ", "-5", "00100"}, {"2.7", ".5", "1.555", "1234567890000"}},
     {"input", "lnrt", {"0", "62500", "1.0"}, {"2.7", "10000000"}},
     {"input", "ppmt", {"0", "51577"}, {"1.5"}},
@@ -115,7 +123,7 @@ TEST(DataFileRules, EveryNumberKeyTakesItsValuesAndRefusesOthersNamingKeyAndValu
 
 // A count's field takes no number below zero, which the file says as such.
 TEST(DataFileRules, ACountBelowZeroIsRefusedAsNegative) {
-  for (const char* name : {"noint", "intonly", "vrt0", "vrt1", "vrt2", "vrt3"}) {
+  for (const char* name : {"term", "noint", "intonly", "vrt0", "vrt1", "vrt2", "vrt3"}) {
     const std::optional<UnfitValue> unfit = Check({"input", name, {}, {}}, "-1");
     ASSERT_TRUE(unfit.has_value()) << name;
     EXPECT_EQ(unfit->why, Unfit::Negative) << name;
@@ -159,6 +167,43 @@ TEST(DataFileRules, ACalendarYearTakesAnyFiscalYearEnd) {
       }
     }
   }
+}
+
+// The day list of a fiscal year end offers the days of its month: a day the
+// month lacks is one outside the list, read as "- day -"; under "- month -",
+// or a month read as it, the list holds 31 days.
+TEST(DataFileRules, AFiscalYearEndDayTheMonthLacksIsReadAsItsDefault) {
+  const struct {
+    const char* month;
+    const char* day;
+    bool defaulted;
+  } cases[] = {
+      {"2", "28", false}, {"2", "29", true},  {"2", "30", true},   {"2", "31", true},  {"4", "30", false},
+      {"4", "31", true},  {"6", "31", true},  {"9", "31", true},   {"11", "31", true}, {"1", "31", false},
+      {"12", "31", false}, {"0", "31", false}, {"6", "0", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.month) + "/" + c.day);
+    const std::vector<DefaultedOption> read = OptionsReadAsDefaults([&](const DataFileKey& asked) {
+      const std::string name = asked.name;
+      return name == "ytot0" ? std::string("1") : name == "ytot1" ? c.month : name == "ytot2" ? c.day : "";
+    });
+    if (!c.defaulted) {
+      EXPECT_TRUE(read.empty());
+      continue;
+    }
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].key, "ytot2");
+    EXPECT_EQ(read[0].value, c.day);
+    EXPECT_EQ(read[0].byDefault, "0");
+  }
+  // A month outside its list is read as "- month -", whose list holds day 31.
+  const std::vector<DefaultedOption> read = OptionsReadAsDefaults([](const DataFileKey& asked) {
+    const std::string name = asked.name;
+    return std::string(name == "ytot0" ? "1" : name == "ytot1" ? "13" : name == "ytot2" ? "31" : "");
+  });
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].key, "ytot1");
 }
 
 }  // namespace

@@ -19,17 +19,6 @@ void AddFiscalYearEndItems(Form& form) {
   FillFiscalDays(form, 31);
 }
 
-int FiscalMonthDays(int monthItem) {
-  switch (monthItem) {
-    case 2: return 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11: return 30;
-    default: return 31;
-  }
-}
-
 int FiscalDayAfterMonth(int monthItem, int oldDay, bool oldWasLast) {
   if (monthItem <= 0) return 0;
   const int days = FiscalMonthDays(monthItem);

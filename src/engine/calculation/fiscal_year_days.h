@@ -20,7 +20,16 @@ void AddFiscalYearEndItems(Form& form);
 
 // The days the month item offers: 28 for February, 30 for April, June, September
 // and November, 31 for the other months and for "- month -".
-int FiscalMonthDays(int monthItem);
+constexpr int FiscalMonthDays(int monthItem) {
+  switch (monthItem) {
+    case 2: return 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
+    default: return 31;
+  }
+}
 
 // The day item once the month list shows `monthItem`, from the day item selected
 // before (`oldDay`, -1 for none) and whether it was the list's last item: "- day -"

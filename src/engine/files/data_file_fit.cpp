@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "fiscal_year_days.h"
 #include "loan_terms.h"
 #include "number_masks.h"
 #include "numeric_entry.h"
@@ -19,6 +20,13 @@ static_assert(RateTypeItems.size() == datafile::RateTypeItemCount);
 static_assert(FrequencyItems.size() == datafile::FrequencyItemCount);
 static_assert(FreqCanadianSeparator == datafile::FrequencySeparatorItem);
 static_assert(YesNoItems.size() == datafile::YesNoItemCount);
+static_assert(FiscalMonthItems.size() == datafile::FiscalMonthItems);
+constexpr bool FiscalDaysAgree() {
+  for (int month = 0; month < datafile::FiscalMonthItems; ++month)
+    if (FiscalMonthDays(month) != datafile::FiscalMonthDayCount(month)) return false;
+  return FiscalMonthDays(0) + 1 == datafile::FiscalDayItems;
+}
+static_assert(FiscalDaysAgree());
 
 }  // namespace
 

@@ -93,17 +93,14 @@ std::string Shown(const std::string& stored, const FieldShape& shape) {
   return StoredValueText(stored, shape).value_or("");
 }
 
-// A stored date, or today for a missing or unusable one.
+// A stored date, or today for none (the file was checked to hold no other text there).
 std::string DateShown(const std::string& stored) {
   const std::string shown = StoredDateShown(stored);
   return shown.empty() ? FormatDate64Locale(Date64Now()) : shown;
 }
 
-// A term below 0 is no term and shows as 0: shown as it is, the failed calculation
-// wrote it back through the three-digit months mask without its sign, and the
-// loan gained a term the file never held.
-void LoadTerm(Form& form, int frequency, int storedTerm) {
-  const int term = std::max(storedTerm, 0);
+// The term, never below 0 (the file was checked), in the fields of its kind.
+void LoadTerm(Form& form, int frequency, int term) {
   const bool weeks = TermInWeeks(frequency);
   form.SetVisible(GadgetTermWeeks, weeks);
   form.SetVisible(GadgetTermYears, !weeks);
@@ -207,7 +204,8 @@ void LoadReport(Workbench& bench, const DataFileReader& file) {
     CheckOption(form, GadgetStyleColumnar, 4, style);
     bench.session.ReportStyleOption = style;
   }
-  form.SetState(GadgetPrintNumbers, file.Integer(datafile::PrintNumbers));
+  // A box the old writers stored as -1 is on, and saved as "1".
+  form.SetState(GadgetPrintNumbers, std::abs(file.Integer(datafile::PrintNumbers)));
   const bool summaryOnly = form.State(GadgetStyleSummary) == 1;
   form.SetEnabled(GadgetPrintNumbers, !summaryOnly);
   form.SetEnabled(GadgetAnnualTotals, !summaryOnly);
@@ -229,8 +227,9 @@ void LoadReport(Workbench& bench, const DataFileReader& file) {
 
 void LoadComments(Workbench& bench, const DataFileReader& file) {
   Form& form = bench.form;
-  form.SetState(GadgetCommentsOnSchedule, file.Integer(datafile::CommentsOnSchedule));
-  form.SetState(GadgetCommentsOnSummary, file.Integer(datafile::CommentsOnSummary));
+  // A box the old writers stored as -1 is on, and saved as "1".
+  form.SetState(GadgetCommentsOnSchedule, std::abs(file.Integer(datafile::CommentsOnSchedule)));
+  form.SetState(GadgetCommentsOnSummary, std::abs(file.Integer(datafile::CommentsOnSummary)));
   bool anyComment = false;
   for (int i = 0; i < CommentLineCount; ++i) {
     const std::string value = file.Text(datafile::CommentLines[i]);

@@ -16,7 +16,6 @@
 #include "program_modes.h"
 #include "recorded_payment_keys.h"
 #include "saved_rows_rules.h"
-#include "text_scan.h"
 #include "ui.h"
 #include "utf8_check.h"
 
@@ -43,10 +42,9 @@ SavedRows ReadSavedRows(const IniSnapshot& file) {
       return rows;
     }
   }
-  const std::string calculatedFirst = text(datafile::CalculatedFirstPayment);
-  if (!textkit::Trim(calculatedFirst).empty()) rows.calculatedFirstPayment = StoredDateShown(calculatedFirst);
-  if (!ReadRecordedPayments(section, rows.grid) ||
-      (!textkit::Trim(calculatedFirst).empty() && rows.calculatedFirstPayment.empty())) {
+  // The file was checked to hold a date or none there, as for the loan's own dates.
+  rows.calculatedFirstPayment = StoredDateShown(text(datafile::CalculatedFirstPayment));
+  if (!ReadRecordedPayments(section, rows.grid)) {
     rows.unreadable = true;
     rows.grid.Reset(1);
     return rows;

@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "atomic_file_write.h"
@@ -184,8 +186,7 @@ TEST_F(LoadDataFileTest, TheTermFillsTheFieldsOfItsKind) {
     const char *years, *months, *weeksText;
   } cases[] = {{9, 1560, true, "0", "0", "1560"},  {1, 520, true, "0", "0", "520"},
                {16, 1300, true, "0", "0", "1300"}, {2, 366, false, "30", "6", "0"},
-               {2, 11, false, "0", "11", "0"},     {13, 300, false, "25", "0", "0"},
-               {2, -120, false, "0", "0", "0"},    {9, -52, true, "0", "0", "0"}};
+               {2, 11, false, "0", "11", "0"},     {13, 300, false, "25", "0", "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.term);
     ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[input]\r\nfreq=" + WholeNumberText(c.freq) +
@@ -246,28 +247,65 @@ TEST_F(LoadDataFileTest, ATermChoiceItsListDoesNotHoldRefusesTheFile) {
   }
 }
 
-// The fiscal year end is a report choice: a month or a day its list does not
-// hold shows as none, as a style or year type the options lack leaves the new
-// loan's, and printing then asks for it.
-// A month or day beyond the lists refuses the file (FiscalYearEndBeyondItsListsRefusesTheFile);
-// a day the month lacks shows none.
-TEST_F(LoadDataFileTest, AFiscalYearEndItsListsDoNotHoldShowsNone) {
+// The fiscal year end is a report option: a day the month's list does not
+// hold (February 29th, June 31st) is one outside its list, read as "- day -"
+// as the other options outside their lists are read as their defaults, the
+// user told so, and the next save writes it.
+TEST_F(LoadDataFileTest, AFiscalYearEndDayTheMonthLacksOpensAsNoneWithAWord) {
   const struct {
     const char* month;
     const char* day;
-    int shownMonth, shownDay;
+    int shownDay;
   } cases[] = {
-      {"6", "31", 6, 0},  {"2", "29", 2, 0}, {"2", "28", 2, 28}, {"12", "3", 12, 3}, {"12", "31", 12, 31},
+      {"6", "31", 0}, {"2", "29", 0}, {"2", "30", 0}, {"2", "28", 28}, {"12", "3", 3}, {"12", "31", 31},
+      {"0", "31", 31},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.month) + "/" + c.day);
-    ASSERT_EQ(LoadDataFile(t.bench, WriteFile(std::string("[report]\r\nytot=1\r\nytot0=1\r\nytot1=") + c.month +
-                                              "\r\nytot2=" + c.day + "\r\n")),
-              1);
-    EXPECT_EQ(t.form.State(GadgetFiscalYear), 1);
-    EXPECT_EQ(t.form.State(GadgetFiscalMonth), c.shownMonth);
-    EXPECT_EQ(t.form.State(GadgetFiscalDay), c.shownDay);
-    EXPECT_EQ(t.form.ItemCount(GadgetFiscalDay), FiscalMonthDays(c.shownMonth) + 1);
+    TestBench fresh;
+    fresh.program.ProgramFolder = folder.Path();
+    const bool defaulted = c.shownDay == 0;
+    if (defaulted) fresh.ui.Answer(mb::IdOk);
+    const std::string path = WriteFile(std::string("[report]\r\nytot=1\r\nytot0=1\r\nytot1=") + c.month +
+                                       "\r\nytot2=" + c.day + "\r\n");
+    ASSERT_EQ(LoadDataFile(fresh.bench, path), 1);
+    EXPECT_EQ(fresh.form.State(GadgetFiscalYear), 1);
+    EXPECT_EQ(fresh.form.State(GadgetFiscalMonth), std::stoi(c.month));
+    EXPECT_EQ(fresh.form.State(GadgetFiscalDay), c.shownDay);
+    EXPECT_EQ(fresh.form.ItemCount(GadgetFiscalDay), FiscalMonthDays(std::stoi(c.month)) + 1);
+    if (!defaulted) {
+      EXPECT_TRUE(fresh.ui.Asked().empty());
+      continue;
+    }
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Options read as their defaults...");
+    EXPECT_EQ(fresh.ui.Asked()[0].text,
+              "The file you selected:\r\n\t" + path +
+                  "\r\nholds report or display options their lists do not have, each read as its default:"
+                  "\r\n\t[report] ytot2=" + c.day + " (read as 0)"
+                  "\r\n\r\nNo figure of the loan depends on them. The next save writes the defaults.");
+    EXPECT_TRUE(fresh.session.DataModified);
+  }
+}
+
+// A term below zero is none the term fields take: the file is refused with
+// the key named, as every count below zero is, rather than opened on a term
+// the calculation then stops at.
+TEST_F(LoadDataFileTest, ATermBelowZeroRefusesTheFile) {
+  for (const char* stored : {"freq=2\r\nterm=-1", "freq=2\r\nterm=-12", "freq=9\r\nterm=-52"}) {
+    SCOPED_TRACE(stored);
+    TestBench fresh;
+    fresh.form.SetText(GadgetLoanName, "before");
+    fresh.ui.Answer(mb::IdOk);
+    const std::string path = WriteFile(std::string("[input]\r\n") + stored + "\r\n");
+    EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+    EXPECT_EQ(fresh.form.Text(GadgetLoanName), "before");
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    const std::string value = std::string(stored).substr(std::string(stored).find("term=") + 5);
+    EXPECT_EQ(fresh.ui.Asked()[0].text,
+              "The file you selected:\r\n\t" + path +
+                  "\r\nholds a number below zero, which its field does not take:\r\n\t[input] term=" + value +
+                  "\r\n\r\nThe file cannot be loaded. It has not been changed.");
   }
 }
 
@@ -299,11 +337,69 @@ TEST_F(LoadDataFileTest, TheSemiMonthlyPairKeepsWithinItsRange) {
   }
 }
 
-TEST_F(LoadDataFileTest, DatesNoFieldCanShowReadAsToday) {
-  // Shown empty, they would be saved as no date and read as today only on the next open.
-  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[input]\r\nlndt=1012-01-01\r\npmt1=1600-12-31\r\n")), 1);
-  EXPECT_EQ(t.form.Text(GadgetContractDate), FormatDate64Locale(Date64Now()));
-  EXPECT_EQ(t.form.Text(GadgetFirstPaymentDate), FormatDate64Locale(Date64Now()));
+// A date key holding text that is no date, or a date no date field shows, is
+// no date the user saved: read as today, the loan was figured on today and
+// the next save stored it. The file is refused untouched with the key named,
+// the first payment the saved rows were calculated from as the loan's own
+// dates (it no longer drops the rows alone).
+TEST_F(LoadDataFileTest, ADateKeyHoldingNoDateRefusesTheFile) {
+  const std::string rows =
+      "[grid]\r\ngsave=1\r\ntotp=0\r\n0=2024-02-05|60000|59955|50000|9955|000|000|9990045|0|1,16711680\r\n";
+  const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"input", "pmt1", "2031-04-11x"},         {"input", "pmt1", "1999-012-30"},
+      {"input", "pmt1", "2007-02-27 00:00:00"}, {"input", "lndt", "2006/10/21"},
+      {"input", "lndt", "1012-01-01"},          {"input", "pmt1", "1600-12-31"},
+      {"input", "pmt1", "2024-02-30"},          {"grid", "calcpmt1", "2031-04-11x"},
+      {"grid", "calcpmt1", "2006/10/21"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    TestBench fresh;
+    fresh.form.SetText(GadgetLoanName, "before");
+    fresh.ui.Answer(mb::IdOk);
+    const std::string line = std::string(c.key) + "=" + c.value + "\r\n";
+    const bool grid = std::string(c.section) == "grid";
+    const std::string path = WriteFile("[input]\r\nname=Loan\r\n" + (grid ? rows + line : line + rows));
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(fresh.form.Text(GadgetLoanName), "before");
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
+    EXPECT_EQ(fresh.ui.Asked()[0].text, "The file you selected:\r\n\t" + path +
+                                            "\r\nholds a date no date field can show:\r\n\t[" + c.section + "] " +
+                                            c.key + "=" + c.value +
+                                            "\r\n\r\nThe file cannot be loaded. It has not been changed.");
+  }
+}
+
+// No date (blank, or the old writers' 0001-01-01) is today for the loan's
+// dates and, for the first payment the rows were calculated from, the
+// loan's first payment; the rows are kept. A month or day of one digit, as
+// earlier converters wrote them, is a date.
+TEST_F(LoadDataFileTest, NoDateReadsAsTodayAndKeepsTheSavedRows) {
+  const std::string today = FormatDate64Locale(Date64Now());
+  const struct {
+    const char* value;
+    std::string shown;
+  } cases[] = {{"", today}, {"  ", today}, {"0001-01-01", today}, {" 2024-2-5 ", DateText(2024, 2, 5)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("[") + c.value + "]");
+    TestBench fresh;
+    fresh.program.ProgramFolder = folder.Path();
+    const std::string path = WriteFile(std::string("[input]\r\nlndt=") + c.value + "\r\npmt1=" + c.value +
+                                       "\r\n[grid]\r\ngsave=1\r\ntotp=0\r\ncalcpmt1=" + c.value +
+                                       "\r\n0=2024-02-05|60000|59955|50000|9955|000|000|9990045|0|1,16711680\r\n");
+    ASSERT_EQ(LoadDataFile(fresh.bench, path), 1);
+    EXPECT_TRUE(fresh.ui.Asked().empty());
+    EXPECT_EQ(fresh.form.Text(GadgetContractDate), c.shown);
+    EXPECT_EQ(fresh.form.Text(GadgetFirstPaymentDate), c.shown);
+    EXPECT_EQ(fresh.form.ListRowCount(GadgetScheduleGrid), 1);
+  }
 }
 
 // An old converter wrote a version-9 file's report options as they stood,
@@ -384,6 +480,29 @@ TEST_F(LoadDataFileTest, SummaryOnlyStyleIsReadBack) {
   EXPECT_EQ(t.form.State(GadgetStyleColumnar), 0);
   EXPECT_FALSE(t.form.Enabled(GadgetPrintNumbers));
   EXPECT_EQ(t.session.ReportStyleOption, 3);
+}
+
+// The old writers stored a ticked box as -1: each such box opens ticked and
+// is saved back as "1", the one way the format writes a ticked box.
+TEST_F(LoadDataFileTest, BoxesStoredAsMinusOneOpenTickedAndAreSavedAsOne) {
+  const std::string path =
+      WriteFile("[report]\r\npmt#=-1\r\nytot=-1\r\n[comments]\r\ncmt0=-1\r\ncmt1=-1\r\ncmnt0=Note1\r\n"
+                "[coupons]\r\nlf0=-1\r\n");
+  ASSERT_EQ(LoadDataFile(t.bench, path), 1);
+  EXPECT_TRUE(t.ui.Asked().empty());
+  for (GadgetId box : {GadgetPrintNumbers, GadgetAnnualTotals, GadgetCommentsOnSchedule, GadgetCommentsOnSummary,
+                       GadgetLateFee}) {
+    SCOPED_TRACE(box);
+    EXPECT_EQ(t.form.State(box), 1);
+  }
+  const std::string saved = folder.File("saved.vnx");
+  ASSERT_EQ(SaveDataFile(t.bench, saved), 1);
+  for (const auto& [section, key] : {std::pair{"report", "pmt#"}, std::pair{"report", "ytot"},
+                                     std::pair{"comments", "cmt0"}, std::pair{"comments", "cmt1"},
+                                     std::pair{"coupons", "lf0"}}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(ReadPref(section, key, saved), "1");
+  }
 }
 
 TEST_F(LoadDataFileTest, ATickedLateFeeWithoutAmountsShowsThePreferenceDefaults) {

@@ -178,33 +178,47 @@ TEST(MovedDates, AReceivedDateChangesNoFigureOfTheLoan) {
   EXPECT_EQ(PrintedRow(example.out, 2)[3], "312.50");
 }
 
-// The dates a save keeps beside the rows are dates: one that is none leaves
-// the saved rows in doubt, and they are dropped with the message the window
-// shows, as for a row that cannot be read.
-TEST(MovedDates, ASavedDateThatIsNoneDropsTheSavedRows) {
+// The dates a save keeps beside the rows are dates. The first payment the
+// rows were calculated from is read as the loan's own dates are: text that is
+// no date refuses the file, as for the first payment itself, and blank is
+// none. A row's due date that is none leaves the saved rows in doubt: they
+// are dropped with the message the window shows, as for a row that cannot be read.
+TEST(MovedDates, ASavedDateThatIsNoneRefusesTheFileOrDropsTheSavedRows) {
   const Scratch scratch;
   const CommandRun calculated =
       RunScheduleCheck("'" + scratch.FixtureWith("S1_interest_only_saved.vnx", "fresh.vnx", {{"gsave", "0"}}) + "'");
   const CommandRun saved = RunScheduleCheck(Fixture("S1_interest_only_saved.vnx"));
   ASSERT_EQ(saved.exitCode, 0);
   const std::string totp = Split(Split(ReadAll(Fixture("S1_interest_only_saved.vnx")), "\ntotp=")[1], "\r")[0];
+  enum class Read { Whole, RowsDropped, Refused };
   const struct {
     const char* keys;
-    bool read;
-  } cases[] = {{"calcpmt1=2025-01-10", true}, {"calcpmt1= ", true},      {"calcpmt1=2025-13-10", false},
-               {"calcpmt1=abc", false},        {"due0=2025-01-15", true}, {"due0=abc", false},
-               {"due99=2025-01-15", false},    {"due0=", false}};
+    Read read;
+  } cases[] = {{"calcpmt1=2025-01-10", Read::Whole},      {"calcpmt1= ", Read::Whole},
+               {"calcpmt1=2025-13-10", Read::Refused},   {"calcpmt1=abc", Read::Refused},
+               {"calcpmt1=2025-01-10x", Read::Refused},  {"due0=2025-01-15", Read::Whole},
+               {"due0=abc", Read::RowsDropped},          {"due99=2025-01-15", Read::RowsDropped},
+               {"due0=", Read::RowsDropped}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     const std::string path =
         scratch.FixtureWith("S1_interest_only_saved.vnx", "dates.vnx", {{"totp", totp + "\r\n" + c.keys}});
     const CommandRun run = RunScheduleCheck("'" + path + "'", true);
-    ASSERT_EQ(run.exitCode, 0);
-    if (c.read) {
-      EXPECT_EQ(run.out, saved.out);
-    } else {
-      EXPECT_TRUE(run.out.starts_with("Data error...\n")) << run.out;
-      EXPECT_TRUE(run.out.ends_with(calculated.out));
+    switch (c.read) {
+      case Read::Whole:
+        ASSERT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, saved.out);
+        break;
+      case Read::RowsDropped:
+        ASSERT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.starts_with("Data error...\n")) << run.out;
+        EXPECT_TRUE(run.out.ends_with(calculated.out));
+        break;
+      case Read::Refused:
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.out.find("holds a date no date field can show:"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(std::string("[grid] ") + c.keys), std::string::npos) << run.out;
+        break;
     }
   }
 }
