@@ -446,15 +446,22 @@ class Recalculation {
     }
     principal = CentsHalfAway(principal);
 
-    // 9. An inserted payment keeps its own payment and escrows.
+    // 9. An inserted payment keeps its own payment and escrows. On a
+    // fixed-principal loan what the user gave for it is its principal, as the
+    // insert takes it: its payment follows its interest.
     const double runEscrow = escrow_;
     const double runOther = other_;
     if (inserted) {
       RememberPayment();
       escrow_ = CellNumber(row[ColEscrow]);
       other_ = CellNumber(row[ColOther]);
-      payment_ = CellNumber(row[ColPayment]) - (escrow_ + other_);
-      principal = CentsHalfAway(payment_ - interest);
+      if (s_.FixedPrincipal) {
+        principal = CellNumber(row[ColPrincipal]);
+        payment_ = principal + interest;
+      } else {
+        payment_ = CellNumber(row[ColPayment]) - (escrow_ + other_);
+        principal = CentsHalfAway(payment_ - interest);
+      }
     }
 
     // 10. to 12. Exact money, and the row.
