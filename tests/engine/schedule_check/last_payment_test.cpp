@@ -77,6 +77,10 @@ TEST(LastPayment, AnEditThatChangesNoTermLeavesTheBuiltRows) {
       {"a payoff set at 0 % for all", {"E1.vnx", kFiveYearly}, {"--edit 4:2=0+", "--edit 4:2=3.5000+"}},
       {"the last row at 0 % and back", {"E1.vnx", kFiveYearly}, {"--edit 5:2=0", "--edit 5:2=3.5"}},
       {"a last row leaving cents owing", {"E1.vnx", kFiveYearlyAt6}, {"--edit 4:2=0", "--edit 4:2=6.0000"}},
+      // Paid in full with the last payment: 600.00 where 599.55 leaves 0.45,
+      // and a balloon after twelve interest-only payments.
+      {"the last row paid in full", {"E1_full_pay_last.vnx", {}}, {"--edit 360:2=0", "--edit 360:2=6.0000"}},
+      {"a balloon", {"E16_twelve_interest_only.vnx", {}}, {"--edit 24:2=0", "--edit 24:2=7.0000"}},
   };
   int made = 0;
   for (const auto& c : cases) {
