@@ -144,9 +144,9 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
       } else {
         payment += escrows;
       }
-    } else if (editColumn != 3 && !inserted && row == s.ScheduleGrid.HighestRow() && !PaymentTypedIn(cells)) {
-      // The last row's payment is the program's (a payoff, often): it pays
-      // the payment in force there.
+    } else if (editColumn != 3 && !inserted && row == s.ScheduleGrid.HighestRow() && PaidOffByTheProgram(cells)) {
+      // A payoff the program set is no payment of the row's own: the last
+      // row pays the payment in force there.
       const bool firstCarriesOddDays = !s.ExactDays && s.OddDays != 0 && s.InterestFreeCount <= 0;
       payment = PaymentInForce(s.ScheduleGrid, row, regularBefore, s.InterestOnlyCount, firstCarriesOddDays)
                     .value_or(AmountOf(form, GadgetPeriodicPayment)) +

@@ -135,6 +135,7 @@ class Recalculation {
 
   void Prepare() {
     highest_ = grid_.HighestRow();
+    firstNewRow_ = highest_ + 1;
     last_ = highest_;
     if (!delete_) last_ = std::max(last_, ScheduleTermRows(bench_) - 1);
 
@@ -272,15 +273,21 @@ class Recalculation {
 
     // Column 2 holds the total payment.
     if (insert_ || change_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
-    // A last row after regular payments pays the payment in force there; the
-    // first scheduled payment keeps the odd days it pays.
-    if (!paymentFromEdit && start_ == highest_ && regularBefore_ > 0 && !IsInsertedRow(row) && !PaymentTypedIn(row))
+    // The first scheduled payment keeps the odd days it pays.
+    if (!paymentFromEdit && regularBefore_ > 0 && !IsInsertedRow(row) && PaysPaymentInForce(start_))
       payment_ = PaymentInForceAt(start_, regularBefore_);
   }
 
-  // The payment, escrows left out, of the last row or a row grown back after
-  // it (`regularBefore` regular payments before it) whose payment the user did
-  // not type: the one in force where it stands, else the loan's own.
+  // Whether row r, from the last on, pays the payment in force where it
+  // stands rather than its own: a row grown back, and a last row that paid
+  // the loan off with a payment the user did not type.
+  bool PaysPaymentInForce(int r) const {
+    return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r]));
+  }
+
+  // The payment, escrows left out, of row r (`regularBefore` regular payments
+  // before it) where it pays the payment in force: the regular rows' before
+  // it, else the loan's own.
   double PaymentInForceAt(int r, int regularBefore) const {
     const bool firstCarriesOddDays = !s_.ExactDays && s_.OddDays != 0 && s_.InterestFreeCount <= 0;
     return PaymentInForce(grid_, r, regularBefore, s_.InterestOnlyCount, firstCarriesOddDays)
@@ -439,9 +446,9 @@ class Recalculation {
       principal = s_.FixedPrincipalAmount;
     } else {
       if (r > start_ && !Applies(ApplyPayment))
-        payment_ = r < highest_ || PaymentTypedIn(row)
-                       ? CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) + otherNumber_.Of(row[ColOther]))
-                       : PaymentInForceAt(r, regularBefore);
+        payment_ = PaysPaymentInForce(r) ? PaymentInForceAt(r, regularBefore)
+                                         : CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) +
+                                                                          otherNumber_.Of(row[ColOther]));
       principal = payment_ - interest;
     }
     principal = CentsHalfAway(principal);
@@ -613,6 +620,7 @@ class Recalculation {
   bool days365x360_ = false;
   bool calcIfZero_ = false;
   int highest_ = 0;  // H: the grid's highest row index, as rows are appended
+  int firstNewRow_ = 0;  // the first row the run appends
   int last_ = 0;     // L: the last row to compute
   int endedAt_ = -1;
   double progressStep_ = 100;

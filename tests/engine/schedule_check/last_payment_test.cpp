@@ -26,6 +26,12 @@ const Keys kVariableDown = {{"freq", "11"},   {"prin", "170243523"}, {"lnrt", "7
                             {"pmt1", "2005-03-30"}, {"lndt", "2004-03-30"}, {"fixvar", "1"}, {"ppmt", "539852"},
                             {"clcpmt", "0"}, {"vrt0", "2"},  {"vrt1", "4"},   {"vrt2", "1"},
                             {"vrt3", "9"},   {"vrt4", "7457"}, {"vrt5", "12803"}, {"vrt6", "1"}};
+// The loan over four years.
+Keys FourYears(Keys keys) {
+  keys.emplace_back("term", "48");
+  return keys;
+}
+
 // 5,000.00 at 3.5 % in five yearly payments, the last paying it off.
 const Keys kFiveYearly = {{"prin", "500000"}, {"lnrt", "35000"}, {"lndt", "2022-12-19"},
                           {"freq", "0"},      {"term", "60"},    {"pmt1", "2024-01-01"}, {"oddy", "12"}};
@@ -71,6 +77,9 @@ TEST(LastPayment, AnEditThatChangesNoTermLeavesTheBuiltRows) {
   } cases[] = {
       {"a variable rate's own rate for all", {"E1.vnx", kVariableDown}, {"--edit 14:2=0.7457+"}},
       {"a variable rate's last row at 0 and back", {"E1.vnx", kVariableDown}, {"--edit 30:2=0", "--edit 30:2=0.7457"}},
+      // Four payments, the third the first at 0.7457 %, recalculated to
+      // 994,117.81, which the last pays too.
+      {"a new payment before the last", {"E1.vnx", FourYears(kVariableDown)}, {"--edit 4:2=0", "--edit 4:2=0.7457"}},
       {"a worst case's own rate for all", {"E1_worst_case.vnx", {}}, {"--edit 358:2=8.0000+"}},
       {"a worst case's rate at 0 and back", {"E1_worst_case.vnx", {}}, {"--edit 4:2=0", "--edit 4:2=6.0000"}},
       {"a payoff set at 0 %", {"E1.vnx", kFiveYearly}, {"--edit 4:2=0", "--edit 4:2=3.5000"}},
@@ -121,18 +130,36 @@ TEST(LastPayment, TwoOrdersOfTheSameStepsLeaveTheSameRows) {
   }
 }
 
-// A payment typed on the last row is the user's: a later edit that changes
-// nothing leaves it as typed, and the balance it leaves owing.
-TEST(LastPayment, APaymentTypedOnTheLastRowStaysAsTyped) {
+// A payment the user typed is the user's: typed on the last row it stays as
+// typed; typed for payment 4 alone, the last row pays the loan's payment, and
+// typed for the later payments too, the last row pays it. Later edits that
+// change nothing, an edit of the typed row's rate among them, which its
+// status then shows instead, leave every row as it was, the last row paying
+// the loan off or not on the way.
+TEST(LastPayment, APaymentTheUserTypedStaysAsTyped) {
   const Scratch scratch;
   const std::string loan = scratch.E1With("five yearly.vnx", kFiveYearly);
-  const CommandRun typed = RunLoan(loan, "--edit 5:3=500.00");
-  ASSERT_EQ(typed.exitCode, 0) << typed.out;
-  ASSERT_EQ(PrintedRow(typed.out, 5)[2], "500.00");
-  for (const char* later : {"--edit 2:2=3.5", "--edit 4:2=0 --edit 4:2=3.5", "--save-reopen --edit 2:2=3.5+"}) {
-    const CommandRun edited = RunLoan(loan, std::string("--edit 5:3=500.00 ") + later);
-    ASSERT_EQ(edited.exitCode, 0) << edited.out;
-    ExpectSameRows(edited.out, typed.out, later);
+  const struct {
+    const char* typed;
+    const char* lastPayment;
+  } cases[] = {
+      {"--edit 5:3=500.00", "500.00"},
+      {"--edit 4:3=500.00", "1,107.41"},
+      {"--edit 4:3=500.00+", "500.00"},
+      // 111.16 left owing; paid off while payment 2 is at 0 %.
+      {"--edit 4:3=1000.00 --edit 4:2=0 --edit 4:2=3.5", "1,107.41"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun typed = RunLoan(loan, c.typed);
+    ASSERT_EQ(typed.exitCode, 0) << typed.out;
+    ASSERT_EQ(PrintedRows(typed.out), 5u) << c.typed;
+    EXPECT_EQ(PrintedRow(typed.out, 5)[2], c.lastPayment) << c.typed;
+    for (const char* later : {"--edit 2:2=3.5", "--edit 2:2=0 --edit 2:2=3.5", "--edit 4:2=0 --edit 4:2=3.5",
+                              "--edit 5:2=0 --edit 5:2=3.5", "--save-reopen --edit 2:2=0+ --edit 2:2=3.5+"}) {
+      const CommandRun edited = RunLoan(loan, std::string(c.typed) + " " + later);
+      ASSERT_EQ(edited.exitCode, 0) << edited.out;
+      ExpectSameRows(edited.out, typed.out, std::string(c.typed) + " " + later);
+    }
   }
 }
 
