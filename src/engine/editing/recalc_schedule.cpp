@@ -27,6 +27,7 @@
 #include "number_masks.h"
 #include "number_text.h"
 #include "odd_days.h"
+#include "payment_in_force.h"
 #include "program_modes.h"
 #include "recorded_payment.h"
 #include "regular_payments.h"
@@ -93,8 +94,8 @@ class Recalculation {
     const StartPoint start = FindStartPoint();
     if (start == StartPoint::BeyondDates) return Stop(edit_.Before ? *edit_.Before : found);
     if (start == StartPoint::Found) {
-      TakeRunValues();
       regularBefore_ = RegularPaymentsBefore(grid_, start_);
+      TakeRunValues();
       // A row before the start that paid the loan off ends the schedule: no
       // payment follows a balance of zero.
       if (start_ > 0 && balance_ <= 0) endedAt_ = start_ - 1;
@@ -134,6 +135,7 @@ class Recalculation {
 
   void Prepare() {
     highest_ = grid_.HighestRow();
+    firstNewRow_ = highest_ + 1;
     last_ = highest_;
     if (!delete_) last_ = std::max(last_, ScheduleTermRows(bench_) - 1);
 
@@ -237,9 +239,11 @@ class Recalculation {
     s_.FullPayLast = form_.State(GadgetFullPayLast) != 0;
 
     const int editColumn = bench_.session.EditColumn;
-    if (insert_ && Applies(ApplyPayment))
+    const bool paymentInserted = insert_ && Applies(ApplyPayment);
+    const bool paymentTyped = change_ && Applies(ApplyPayment) && editColumn == 3;
+    if (paymentInserted)
       payment_ = AmountOf(form_, GadgetInsPayment);
-    else if (change_ && Applies(ApplyPayment) && editColumn == 3)
+    else if (paymentTyped)
       payment_ = EditNumber();
     else
       payment_ = CellNumber(row[ColPayment]);
@@ -270,6 +274,27 @@ class Recalculation {
 
     // Column 2 holds the total payment.
     if (insert_ || change_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
+    // A start row grown back, or a last one that paid the loan off, pays the
+    // payment in force there; the first scheduled payment keeps the payment
+    // it has, with its odd days.
+    if (!paymentInserted && !paymentTyped && regularBefore_ > 0 && !IsInsertedRow(row) && PaysPaymentInForce(start_))
+      payment_ = PaymentInForceAt(start_, regularBefore_);
+  }
+
+  // Whether row r, from the last on, pays the payment in force where it
+  // stands rather than its own: a row grown back, and a last row that paid
+  // the loan off with a payment the user did not type.
+  bool PaysPaymentInForce(int r) const {
+    return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r]));
+  }
+
+  // The payment, escrows left out, of row r (`regularBefore` regular payments
+  // before it) where it pays the payment in force: the regular rows' before
+  // it, else the loan's own.
+  double PaymentInForceAt(int r, int regularBefore) const {
+    const bool firstCarriesOddDays = !s_.ExactDays && s_.OddDays != 0 && s_.InterestFreeCount <= 0;
+    return PaymentInForce(grid_, r, regularBefore, s_.InterestOnlyCount, firstCarriesOddDays)
+        .value_or(AmountOf(form_, GadgetPeriodicPayment));
   }
 
   void SetRate() {
@@ -424,22 +449,29 @@ class Recalculation {
       principal = s_.FixedPrincipalAmount;
     } else {
       if (r > start_ && !Applies(ApplyPayment))
-        payment_ = r < highest_ ? CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) +
-                                                                 otherNumber_.Of(row[ColOther]))
-                                : AmountOf(form_, GadgetPeriodicPayment);
+        payment_ = PaysPaymentInForce(r) ? PaymentInForceAt(r, regularBefore)
+                                         : CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) +
+                                                                          otherNumber_.Of(row[ColOther]));
       principal = payment_ - interest;
     }
     principal = CentsHalfAway(principal);
 
-    // 9. An inserted payment keeps its own payment and escrows.
+    // 9. An inserted payment keeps its own payment and escrows. On a
+    // fixed-principal loan what the user gave for it is its principal, as the
+    // insert takes it: its payment follows its interest.
     const double runEscrow = escrow_;
     const double runOther = other_;
     if (inserted) {
       RememberPayment();
       escrow_ = CellNumber(row[ColEscrow]);
       other_ = CellNumber(row[ColOther]);
-      payment_ = CellNumber(row[ColPayment]) - (escrow_ + other_);
-      principal = CentsHalfAway(payment_ - interest);
+      if (s_.FixedPrincipal) {
+        principal = CellNumber(row[ColPrincipal]);
+        payment_ = principal + interest;
+      } else {
+        payment_ = CellNumber(row[ColPayment]) - (escrow_ + other_);
+        principal = CentsHalfAway(payment_ - interest);
+      }
     }
 
     // 10. to 12. Exact money, and the row.
@@ -591,6 +623,7 @@ class Recalculation {
   bool days365x360_ = false;
   bool calcIfZero_ = false;
   int highest_ = 0;  // H: the grid's highest row index, as rows are appended
+  int firstNewRow_ = 0;  // the first row the run appends
   int last_ = 0;     // L: the last row to compute
   int endedAt_ = -1;
   double progressStep_ = 100;
