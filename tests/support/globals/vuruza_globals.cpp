@@ -29,6 +29,7 @@ const bool kVuruzaWindowsKept = ProgramGlobalsGuard::Keep(
     IntOnlyFocus, IntOnlyScheduled);
 const bool kVuruzaHooksReset = ProgramGlobalsGuard::ResetAfterEachTest([] {
   SetPdfViewerLauncher({});
+  ForgetPdfViewerRuns();
   SetPrefsFontChooser(nullptr);
   SetPrefsFileDialogs(nullptr);
 });
