@@ -14,6 +14,7 @@
 #include "preferences_window.h"
 #include "program_globals_guard.h"
 #include "program_state.h"
+#include "report_paper.h"
 #include "tab_changes.h"
 
 namespace {
@@ -30,6 +31,7 @@ const bool kVuruzaWindowsKept = ProgramGlobalsGuard::Keep(
 const bool kVuruzaHooksReset = ProgramGlobalsGuard::ResetAfterEachTest([] {
   SetPdfViewerLauncher({});
   ForgetPdfViewerRuns();
+  ForgetReportPaper();
   SetPrefsFontChooser(nullptr);
   SetPrefsFileDialogs(nullptr);
 });
