@@ -124,8 +124,7 @@ TEST_F(CouponRunTest, UnwritableBookIsNotReportedAsWritten) {
 TEST(CouponViewerMessage, NamesTheViewer) {
   EXPECT_EQ(CouponViewerMessage("", "/p/~tmpCoupons.pdf").text,
             "Unable to open (or find) your default PDF viewer...\r\n\r\nYou can manually open the Payment Coupon "
-            "file:  /p/~tmpCoupons.pdf with any PDF viewer installed on your system (it will be erased when you "
-            "exit Vantorel).");
+            "file:  /p/~tmpCoupons.pdf with any PDF viewer installed on your system.");
   EXPECT_EQ(CouponViewerMessage("/usr/bin/viewer", "x").text.substr(0, 59),
             "Unable to open (or find) your preferred PDF viewer (/usr/bi");
 }

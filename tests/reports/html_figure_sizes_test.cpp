@@ -1,35 +1,25 @@
-// The figures of the HTML reports stand plainly at the report size in the
-// rows the report's layout was made for; only a row of the largest loans that
-// cannot fit the printed table at that size is set smaller, every figure of it
-// alike, at the largest size at which the row fits.
+// The figures of the HTML reports stand plainly in their cells at the report
+// size, those of the largest loans included, as the rows' labels do.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <regex>
-#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "currency64.h"
 #include "date64.h"
 #include "date_text.h"
-#include "html_figures.h"
 #include "html_look.h"
 #include "html_report.h"
-#include "html_text.h"
 #include "locale_settings.h"
 #include "number_text.h"
-#include "pdf.h"
-#include "report_face.h"
 #include "report_input.h"
 #include "report_rows.h"
 #include "schedule_grid.h"
 #include "test_dates.h"
 #include "test_locales.h"
-#include "text_scan.h"
 
 using namespace reporttest;
 
@@ -109,80 +99,12 @@ TEST(HtmlFigureSizes, AnOrdinaryLoansFiguresStandPlainlyAsTheRowsAreWritten) {
   }
 }
 
-// A cell of a table row as it prints: its text as it is measured (lines apart
-// at "<br>", an empty cell's blank dropped), its style, and the points of a
-// figure set smaller (0 for a cell at the report size).
-struct PrintedCell {
-  std::string text;
-  std::string style;
-  int points = 0;
-};
-
-std::vector<PrintedCell> PrintedCells(const std::string& row) {
-  std::vector<PrintedCell> cells;
-  const std::regex cell("<td[^>]*>(.*?)</td>");
-  const std::regex span("<span style='font-size: ([0-9]+)pt; white-space: nowrap;'>([^<]*)</span>");
-  for (std::sregex_iterator it(row.begin(), row.end(), cell), end; it != end; ++it) {
-    std::string content = (*it)[1];
-    PrintedCell printed;
-    printed.style = std::string(content.find("<b>") != std::string::npos ? "B" : "") +
-                    (content.find("<i>") != std::string::npos ? "I" : "");
-    if (std::smatch figure; std::regex_search(content, figure, span)) {
-      printed.points = std::stoi(figure[1]);
-      printed.text = figure[2];
-    } else {
-      for (const char* markup : {"<b>", "</b>", "<i>", "</i>", "&nbsp;", "\u00A0"})
-        content = textkit::ReplaceAll(content, markup, "");
-      printed.text = textkit::Trimmed(content);
-    }
-    cells.push_back(printed);
-  }
-  return cells;
-}
-
-// The width in points the row's cells take across the table, all of them set
-// at `points`, as the printed copy sets a table too wide for the page.
-double RowWidth(const std::vector<PrintedCell>& cells, const HtmlLook& look, int points) {
-  const std::string face = PdfReportFace(look.fontName);
-  double width = 0;
-  for (const PrintedCell& cell : cells) {
-    const bool bold = look.fontWeight == "bold" || cell.style.find('B') != std::string::npos;
-    const std::string style = std::string(bold ? "B" : "") + (cell.style.find('I') != std::string::npos ? "I" : "");
-    double widest = 0;
-    for (const std::string_view line : textkit::SplitAt(cell.text, "<br>"))
-      widest = std::max<double>(widest, PdfCoreTextWidth(face, style, static_cast<float>(points), line));
-    width += widest + HtmlCellAllowance;
-  }
-  return width;
-}
-
-// A table row that holds figures of the largest loan: the sizes of those set
-// smaller, how many stand plainly beside them, and all its cells.
-struct LargestRow {
-  std::set<int> smaller;
-  int plain = 0;
-  std::vector<PrintedCell> cells;
-};
-
-std::vector<LargestRow> LargestRows(const std::string& html) {
-  std::vector<LargestRow> rows;
-  const std::regex span("<span style='font-size: ([0-9]+)pt; white-space: nowrap;'>[^<]*999,999[^<]*</span>");
-  const std::regex plain("<td[^>]*>(<b>)?(<i>)?[$]?[0-9,.]*999,999[0-9,.*]*(</i>)?(</b>)?</td>");
-  for (size_t at = html.find("<tr"); at != std::string::npos;) {
-    const size_t next = html.find("<tr", at + 3);
-    const std::string text = html.substr(at, next == std::string::npos ? std::string::npos : next - at);
-    LargestRow row;
-    for (std::sregex_iterator it(text.begin(), text.end(), span), end; it != end; ++it)
-      row.smaller.insert(std::stoi((*it)[1]));
-    row.plain = static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), plain), {}));
-    row.cells = PrintedCells(text);
-    if (!row.smaller.empty() || row.plain > 0) rows.push_back(row);
-    at = next;
-  }
-  return rows;
-}
-
-TEST(HtmlFigureSizes, ARowOfTheLargestFiguresIsSetSmallerAllAlike) {
+// The largest loan's figures too stand plainly in their cells at every size a
+// report is printed in, 8 to 24 points: no figure is set apart in a size of
+// its own, so that a row's figures print in the size of its labels; the
+// printed copy alone sets a row smaller, labels and figures alike, where that
+// keeps the table on the page.
+TEST(HtmlFigureSizes, TheLargestFiguresStandPlainlyAtEverySize) {
   LocaleSetup(DotLocale());
   ReportInput input;
   input.loan.name = "Largest loan";
@@ -193,29 +115,23 @@ TEST(HtmlFigureSizes, ARowOfTheLargestFiguresIsSetSmallerAllAlike) {
     input.rows.push_back({DateToText(AddToDate(Day(2024, 1, 1), DateUnitMonths, i), UserDateMask), "6.0000",
                           "999,999,999.99", "999,999,999.99", "999,999,999.99", "999,999,999.99",
                           "999,999,999.99", "999,999,999.99", "0"});
-  for (const HtmlLook& look : Looks()) {
+  const std::regex plain("<td[^>]*>(<b>)?(<i>)?[$]?[0-9,.]*999,999[0-9,.*]*(</i>)?(</b>)?</td>");
+  const std::regex apart("<span[^>]*>[^<]*999,999");
+  for (int size = 8; size <= 24; ++size) {
     for (const HtmlReportKind kind : {HtmlReportKind::Schedule, HtmlReportKind::Summary}) {
-      SCOPED_TRACE(LookName(look) + (kind == HtmlReportKind::Summary ? ", summary" : ", schedule"));
-      const std::string html = ComposeReportHtml(kind, "Report", look, input, {}).html;
-      const std::vector<LargestRow> rows = LargestRows(html);
-      // With its escrow columns shown, every row of payments and of totals is
-      // wider than the table from 11 points on.
-      const int smaller = static_cast<int>(std::count_if(rows.begin(), rows.end(),
-                                                         [](const LargestRow& row) { return !row.smaller.empty(); }));
-      if (look.fontSize >= 11 && !look.hideEscrow) {
-        EXPECT_GE(smaller, kind == HtmlReportKind::Summary ? 3 : 13);
-      }
-      for (const LargestRow& row : rows) {
-        if (row.smaller.empty()) continue;
-        EXPECT_EQ(row.smaller.size(), 1u);
-        const int points = *row.smaller.begin();
-        EXPECT_LT(points, static_cast<int>(look.fontSize + 0.5));
-        EXPECT_EQ(row.plain, 0);
-        // The largest size at which the row's figures and other cells stand
-        // side by side across the table.
-        EXPECT_LE(RowWidth(row.cells, look, points), HtmlTableWidth(kind)) << points << "pt";
-        EXPECT_GT(RowWidth(row.cells, look, points + 1), HtmlTableWidth(kind)) << points + 1 << "pt";
-      }
+      SCOPED_TRACE(std::to_string(size) + (kind == HtmlReportKind::Summary ? "pt summary" : "pt schedule"));
+      HtmlLook look;
+      look.fontSize = size;
+      const std::string report = ComposeReportHtml(kind, "Report", look, input, {}).html;
+      const std::size_t table = report.find("<THEAD>");
+      ASSERT_NE(table, std::string::npos);
+      const std::string html = report.substr(table, report.find("</table>", table) - table);
+      EXPECT_EQ(html.find("white-space"), std::string::npos);
+      EXPECT_FALSE(std::regex_search(html, apart));
+      // Schedule: 13 payments of 6 figures, the starting balance, two years of
+      // 5 totals and the 5 TOTALS; summary: two years of 6 and the 5 GRAND TOTALS.
+      const auto cells = std::distance(std::sregex_iterator(html.begin(), html.end(), plain), {});
+      EXPECT_EQ(cells, kind == HtmlReportKind::Summary ? 17 : 13 * 6 + 1 + 2 * 5 + 5);
     }
   }
 }

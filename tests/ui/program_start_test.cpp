@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "event_deadline.h"
 #include "program_start.h"
+#include "qt_test_env.h"
 #include "scoped_environment.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +72,39 @@ TEST(ProgramStartTest, ANameIsLookedForOnPathUntilAProgramThatCanRun) {
     if (c.laterRuns) {
       EXPECT_EQ(WrittenBy(out), "report.pdf");
     }
+  }
+}
+
+// A desktop opener that finds no viewer starts and then ends with a failure:
+// asked how the program ended, the caller hears it from the event loop, once
+// the program has ended, while the program itself outlived its starter.
+TEST(ProgramStartTest, HowAWatchedProgramEndedIsTold) {
+  TestApp();
+  const struct {
+    const char* script;
+    bool succeeded;
+  } cases[] = {
+      {"exit 0", true},
+      {"echo 'xdg-open: no method available' >&2; exit 3", false},
+      {"kill -9 $$", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string program = dir.path().toStdString() + "/viewer";
+    std::ofstream(program) << "#!/bin/sh\n" << c.script << "\n";
+    fs::permissions(program, fs::perms::owner_all);
+    std::optional<bool> told;
+    int tellings = 0;
+    ASSERT_TRUE(StartProgram(program, {"report.pdf"}, "", [&](bool succeeded) {
+      told = succeeded;
+      ++tellings;
+    }));
+    WaitUntil([&] { return told.has_value(); });
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(*told, c.succeeded);
+    EXPECT_EQ(tellings, 1);
   }
 }
 

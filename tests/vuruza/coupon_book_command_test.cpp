@@ -36,6 +36,8 @@
 #include "print_commands.h"
 #include "program_state.h"
 #include "qt_test_env.h"
+#include "scoped_environment.h"
+#include "shutdown.h"
 #include "window_wait.h"
 
 namespace {
@@ -123,7 +125,7 @@ class CouponBookCommandTest : public MenuCommandTest {
   }
   // Replaces the real launcher by one that only notes what it was asked.
   void RecordLaunches() {
-    SetPdfViewerLauncher([this](const std::string& program, const std::string& file) {
+    SetPdfViewerLauncher([this](const std::string& program, const std::string& file, ProgramEnded) {
       launched.push_back(program + "|" + file);
       return true;
     });
@@ -264,7 +266,7 @@ TEST_F(CouponBookCommandTest, AViewerThatCannotStartIsNamed) {
   for (int mode : {1, 0}) {
     PrefPdfViewerMode = mode;
     PrefPdfViewerPath = File("no such viewer");
-    if (mode == 0) SetPdfViewerLauncher([](const std::string&, const std::string&) { return false; });
+    if (mode == 0) SetPdfViewerLauncher([](const std::string&, const std::string&, ProgramEnded) { return false; });
     ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
     Run(true);
     ASSERT_EQ(boxes.Asked().size(), 1u);
@@ -274,10 +276,33 @@ TEST_F(CouponBookCommandTest, AViewerThatCannotStartIsNamed) {
         mode == 1 ? "preferred PDF viewer (" + File("no such viewer") + ")..." : "default PDF viewer...";
     EXPECT_EQ(boxes.Asked()[0].text, "Unable to open (or find) your " + viewer +
                                          "\r\n\r\nYou can manually open the Payment Coupon file:  " + Book() +
-                                         " with any PDF viewer installed on your system (it will be erased when you "
-                                         "exit Vantorel).");
+                                         " with any PDF viewer installed on your system.");
     EXPECT_TRUE(fs::exists(Book())) << "the book stays for the user";
   }
+}
+
+// On a desktop without a PDF viewer the opener starts and ends with a failure:
+// the user is told where the book is once it has ended, and the book stays
+// there when the program ends.
+TEST_F(CouponBookCommandTest, ADesktopOpenerThatFindsNoViewerIsReportedAndTheBookStays) {
+  AddRows(5);
+  PrefPdfViewerMode = 0;
+  const std::string programs = File("programs");
+  fs::create_directories(programs);
+  std::ofstream(programs + "/xdg-open") << "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n";
+  fs::permissions(programs + "/xdg-open", fs::perms::owner_all);
+  const ScopedEnvironment path("PATH", programs + ":/usr/bin:/bin");
+  ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+  Run(true);
+  WaitUntil([&] { return !boxes.Asked().empty(); });
+  ASSERT_EQ(boxes.Asked().size(), 1u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
+  EXPECT_EQ(boxes.Asked()[0].text, "Unable to open (or find) your default PDF viewer...\r\n\r\nYou can manually "
+                                   "open the Payment Coupon file:  " +
+                                       Book() + " with any PDF viewer installed on your system.");
+  DeleteTemporaryFiles(folder);
+  EXPECT_TRUE(fs::is_regular_file(Book()));
+  EXPECT_FALSE(fs::exists(File("Data/VN4up0.jpg")));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class LoanWindowTest : public CellEditWindowTest {
     Program.ProgramFolder = Folder();
     DataFolder = Folder();
     PrefPdfFormat = 1;
-    SetPdfViewerLauncher([](const std::string&, const std::string&) { return true; });
+    SetPdfViewerLauncher([](const std::string&, const std::string&, ProgramEnded) { return true; });
     loop_ = std::make_unique<MainLoop>(*shell_);
   }
   void TearDown() override {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "event_deadline.h"
 #include "ids.h"
 #include "menu_command_env.h"
 #include "message_box.h"
@@ -16,6 +17,8 @@
 #include "preferences.h"
 #include "print_commands.h"
 #include "qt_test_env.h"
+#include "scoped_environment.h"
+#include "shutdown.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ class PdfReportCommandsTest : public MenuCommandTest {
  protected:
   void SetUp() override {
     MenuCommandTest::SetUp();
-    SetPdfViewerLauncher([this](const std::string& program, const std::string& file) {
+    SetPdfViewerLauncher([this](const std::string& program, const std::string& file, ProgramEnded) {
       launched.push_back({program, file});
       return viewerStarts;
     });
@@ -82,7 +85,7 @@ TEST_F(PdfReportCommandsTest, ViewerThatDoesNotStartIsReported) {
     EXPECT_EQ(boxes.Asked()[0].text,
               "Unable to open (or find) your " + viewer + "\r\n\r\nYou can manually open the generated PDF file:  " +
                   Report() +
-                  " with any PDF viewer installed on your system (it will be erased when you exit Vantorel).");
+                  " with any PDF viewer installed on your system.");
   }
 }
 
@@ -97,6 +100,45 @@ TEST_F(PdfReportCommandsTest, FileThatCannotBeWrittenIsReportedAndNothingOpens) 
   EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
   EXPECT_EQ(boxes.Asked()[0].text,
             "Unable to locate the file named " + Report() + "\r\n\r\nPlease investigate and try again.");
+}
+
+// A desktop without a PDF viewer: its opener starts, finds no program for the
+// file and ends with a failure, as does a preferred viewer that cannot show
+// it. Once it has ended the user reads where the report is, and the report
+// stays there when the program ends; one the viewer did show goes then.
+TEST_F(PdfReportCommandsTest, ViewerThatEndsWithAFailureIsReportedAndTheReportStays) {
+  SetPdfViewerLauncher({});
+  const std::string programs = File("programs");
+  std::filesystem::create_directories(programs);
+  for (const char* name : {"xdg-open", "viewer"}) {
+    std::ofstream(programs + "/" + name) << "#!/bin/sh\necho '" << name << ": no method available' >&2\nexit 3\n";
+    std::filesystem::permissions(programs + "/" + name, std::filesystem::perms::owner_all);
+  }
+  const ScopedEnvironment path("PATH", programs + ":/usr/bin:/bin");
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    PrefPdfViewerMode = mode;
+    PrefPdfViewerPath = programs + "/viewer";
+    ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
+    PrintScheduleCommand(*bench);
+    WaitUntil([&] { return !boxes.Asked().empty(); });
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
+    EXPECT_EQ(boxes.Asked()[0].flags, mb::Ok | mb::IconInformation);
+    const std::string viewer =
+        mode == 1 ? "preferred PDF viewer (" + programs + "/viewer)..." : "default PDF viewer...";
+    EXPECT_EQ(boxes.Asked()[0].text, "Unable to open (or find) your " + viewer +
+                                         "\r\n\r\nYou can manually open the generated PDF file:  " + Report() +
+                                         " with any PDF viewer installed on your system.");
+    DeleteTemporaryFiles(folder);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Report()));
+  }
+  // Shown by a viewer, the next report is the program's working file again.
+  SetPdfViewerLauncher([](const std::string&, const std::string&, ProgramEnded) { return true; });
+  ScriptedMessageBoxes boxes({}, FailOnUnexpectedBox());
+  PrintScheduleCommand(*bench);
+  DeleteTemporaryFiles(folder);
+  EXPECT_FALSE(std::filesystem::exists(Report()));
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include <QFont>
 #include <QFontDialog>
 #include <QImage>
+#include <QLocale>
 #include <QObject>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -72,6 +75,7 @@
 #include "print_commands.h"
 #include "program_state.h"
 #include "qt_test_env.h"
+#include "report_paper.h"
 #include "scaled_run.h"
 #include "open_loan.h"
 #include "settings_keys.h"
@@ -496,6 +500,75 @@ TEST_F(PreviewWindowTest, AltUOpensThePreviewPagesPageSetup) {
     });
   });
   EXPECT_TRUE(opened);
+}
+
+// The paper and orientation a user sets on the print preview's page stand for
+// every later print and preview while the program runs: after printing, a
+// font change and the next preview, in the next preview window, and in the
+// print dialog. Before any choice the reports start on the locale's paper.
+TEST_F(PreviewWindowTest, ThePaperAndOrientationChosenStandWhileTheProgramRuns) {
+  const QPageSize letter(QPageSize::Letter);
+  const auto layoutOf = [](const QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    return std::pair{layout.pageSize().id(), layout.orientation()};
+  };
+  const auto chosen = std::pair{QPageSize::Letter, QPageLayout::Landscape};
+  std::vector<std::pair<QPageSize::PageSizeId, QPageLayout::Orientation>> seen;
+  const std::string pdf = File("printed.pdf");
+  Preview("0~Amortization Schedule", [&] {
+    OnPrintPreview([&](QPrintPreviewDialog& page) {
+      seen.push_back(layoutOf(*page.printer()));
+      page.printer()->setPageSize(letter);
+      for (QAction* action : page.findChildren<QAction*>())
+        if (action->text() == "Landscape") action->trigger();
+      page.printer()->setOutputFormat(QPrinter::PdfFormat);
+      page.printer()->setOutputFileName(QString::fromStdString(pdf));
+      page.findChild<QPrintPreviewWidget*>()->print();
+    });
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return ADD_FAILURE() << "no font dialog";
+      QFont font = dialog->currentFont();
+      font.setPointSize(14);
+      dialog->setCurrentFont(font);
+      dialog->accept();
+    });
+    {
+      ScriptedMessageBoxes notice({mb::IdOk}, FailOnUnexpectedBox());
+      for (QAction* action : WindowWidget(WindowReportPreview)->findChild<QToolBar*>()->actions())
+        if (action->text() == "Font") action->trigger();
+    }
+    OnPrintPreview([&](QPrintPreviewDialog& page) { seen.push_back(layoutOf(*page.printer())); });
+  });
+  Preview("1~Amortization Summary Report", [&] {
+    OnPrintPreview([&](QPrintPreviewDialog& page) { seen.push_back(layoutOf(*page.printer())); });
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      asked = true;
+      seen.push_back(layoutOf(*dialog->printer()));
+      dialog->reject();
+    });
+    QToolBar* toolbar = WindowWidget(WindowReportPreview)->findChild<QToolBar*>();
+    for (QAction* action : toolbar->actions())
+      if (action->text() == "Print") QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+  });
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0], std::pair(LocalePaper(QLocale::system()).id(), QPageLayout::Portrait));
+  for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], chosen) << i;
+  const pdftest::CommandResult info = pdftest::RunCommand("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.output.find("792 x 612 pts (letter)"), std::string::npos) << info.output;
+}
+
+TEST(ReportPaperTest, StartsOnTheLocalesPaper) {
+  const struct {
+    const char* locale;
+    QPageSize::PageSizeId paper;
+  } cases[] = {{"en_US", QPageSize::Letter}, {"es_US", QPageSize::Letter}, {"de_DE", QPageSize::A4},
+               {"en_GB", QPageSize::A4},     {"fr_FR", QPageSize::A4},     {"C", QPageSize::A4}};
+  for (const auto& c : cases) EXPECT_EQ(LocalePaper(QLocale(c.locale)).id(), c.paper) << c.locale;
 }
 
 // With the plain grid preferred, the summary shows "Columnar" on its locked

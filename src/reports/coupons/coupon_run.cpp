@@ -109,6 +109,6 @@ CouponMessage CouponViewerMessage(const std::string& preferredViewer, const std:
   return {kNote,
           "Unable to open (or find) your " + viewer + "\r\n\r\n" + "You can manually open the Payment Coupon file:  " +
               pdfPath +
-              " with any PDF viewer installed on your system (it will be erased when you exit Vantorel).",
+              " with any PDF viewer installed on your system.",
           mb::Ok | mb::IconInformation};
 }

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "colours.h"
-#include "html_figures.h"
 #include "html_parts.h"
 #include "html_report.h"
 #include "html_text.h"
@@ -25,16 +24,9 @@ std::string Row(const std::string& label, const std::string& value) {
   return "<tr align='right'><td width='75%'>" + label + "</td><td width='8%'>&nbsp;</td><td>" + value + "</td></tr>";
 }
 
-// A figure as its row lets it stand beside its caption, which has the same style.
-std::string Figure(const std::string& text, const std::string& caption, const HtmlLook& look,
-                   const std::string& style = "") {
-  return HtmlFigure(text, HtmlRowFigurePoints(HtmlReportKind::Breakeven, look, {{text, style}}, {{caption, style}}),
-                    look);
-}
-
 // A total under its rule, its caption and its figure in bold.
-std::string TotalRow(const std::string& caption, const std::string& value, const HtmlLook& look) {
-  return TotalRule() + Row("<b>" + caption + "</b>", "<b>" + Figure(value, caption, look, "B") + "</b>");
+std::string TotalRow(const std::string& caption, const std::string& value) {
+  return TotalRule() + Row("<b>" + caption + "</b>", "<b>" + HtmlEscape(value) + "</b>");
 }
 
 constexpr const char* kMonthsCaption = "Number of months to break even on the refinancing costs:";
@@ -54,15 +46,15 @@ void HtmlRefinanceBreakeven(std::string& out, const HtmlLook& look, const Breake
          std::to_string(std::max(12, HtmlPoints(look.fontSize + 1))) + "pt;'><b>" + title + "</b></span><br>";
   out += "<hr noshade color=" + HtmlColour(palette::Black) + " size=1pt>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>";
   out += Caption(look, t.step1) + "<div align=\"center\">" + FiguresTable();
-  for (int k = 0; k < 5; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], t.labels[k], look));
-  out += TotalRow("Total costs:", t.total, look) + "</table></div>";
+  for (int k = 0; k < 5; ++k) out += Row(HtmlEscape(t.labels[k]), HtmlEscape(t.values[k]));
+  out += TotalRow("Total costs:", t.total) + "</table></div>";
   out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>" + Caption(look, t.step2) + "<div align=\"center\">" +
          FiguresTable();
-  for (int k = 5; k < 7; ++k) out += Row(HtmlEscape(t.labels[k]), Figure(t.values[k], t.labels[k], look));
-  out += TotalRow("Total monthly savings:", t.savings, look) + "</table>";
+  for (int k = 5; k < 7; ++k) out += Row(HtmlEscape(t.labels[k]), HtmlEscape(t.values[k]));
+  out += TotalRow("Total monthly savings:", t.savings) + "</table>";
   out += "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>"
          "<table width='100%' border='1' cellspacing='0' cellpadding='1' bordercolor='" + HtmlColour(palette::Black) +
          "' rules='rows'><tr align='right' valign='center' " + HtmlBackground(palette::ShadeGrey) +
          "><td width='75%'><b>" + kMonthsCaption + "</b></td><td width='8%'>&nbsp;</td><td><b>" +
-         Figure(t.months, kMonthsCaption, look, "B") + "</b></td></tr></table></div>";
+         HtmlEscape(t.months) + "</b></td></tr></table></div>";
 }

@@ -10,7 +10,6 @@
 #include "colours.h"
 #include "currency64.h"
 #include "date_text.h"
-#include "html_figures.h"
 #include "html_parts.h"
 #include "html_report.h"
 #include "html_text.h"
@@ -45,10 +44,6 @@ class ScheduleTable {
       default: return 0;  // the balance column: no width of its own
     }
   }
-  // The size the figures of a row are set in, beside the row's other cells.
-  int Points(const std::vector<HtmlRowCell>& figures, const std::vector<HtmlRowCell>& labels) const {
-    return HtmlRowFigurePoints(HtmlReportKind::Schedule, look_, figures, labels);
-  }
 
   void Headings() {
     out_ += "<div align=\"center\"><table width='100%' border='0' cellspacing='1' cellpadding='1' " +
@@ -65,8 +60,7 @@ class ScheduleTable {
     if (numbers_) out_ += "<td width=6% align='right'> </td>";
     for (int c = 0; c < (hide_ ? 4 : 6); ++c) out_ += "<td>\u00A0</td>";
     const std::string amount(textkit::Trim(FormatCurrencyLocale(StripThousands(in_.loan.amount))));
-    const std::vector<HtmlRowCell> empty(hide_ ? 4 : 6, HtmlRowCell{});
-    out_ += "<td align='right'>" + HtmlFigure(amount, Points({{amount, ""}}, empty), look_) + "</td></tr>";
+    out_ += "<td align='right'>" + HtmlEscape(amount) + "</td></tr>";
   }
 
   // The attribute of the next row in the shading sequence.
@@ -80,16 +74,11 @@ class ScheduleTable {
 
   void Payment(int number, const AmortizationGrid::Row& row) {
     out_ += "<tr valign='top' align='right'  " + Shade() + ">";
-    std::vector<HtmlRowCell> figures;
-    if (numbers_) figures.push_back({std::to_string(number), ""});
+    if (numbers_) out_ += "<td width=6% align='center'>" + std::to_string(number) + "</td>";
     for (const GridColumn c : kShown) {
       if (hide_ && (c == ColEscrow || c == ColOther)) continue;
-      figures.push_back({c == ColInterest ? marks_.Marked(row) : row[c], ""});
+      out_ += "<td>" + HtmlEscape(c == ColInterest ? marks_.Marked(row) : row[c]) + "</td>";
     }
-    const int points = Points(figures, {});
-    for (std::size_t i = 0; i < figures.size(); ++i)
-      out_ += (numbers_ && i == 0 ? "<td width=6% align='center'>" : "<td>") +
-              HtmlFigure(figures[i].text, points, look_) + "</td>";
     out_ += "</tr>";
   }
 
@@ -116,12 +105,7 @@ class ScheduleTable {
     if (numbers_) out_ += "<td width=6% align='right'> </td>";
     out_ += "<td align='center'><b>TOTALS</b></td>";
     const Currency64 totals[] = {grand.payment, grand.interest, grand.principal, grand.escrow, grand.other};
-    std::vector<HtmlRowCell> figures;
-    for (int i = 0; i < (hide_ ? 3 : 5); ++i) figures.push_back({AmountText(totals[i]), "B"});
-    std::vector<HtmlRowCell> labels = {{"TOTALS", "B"}, {"", "B"}};
-    if (numbers_) labels.push_back({});
-    const int points = Points(figures, labels);
-    for (const HtmlRowCell& figure : figures) out_ += "<td><b>" + HtmlFigure(figure.text, points, look_) + "</b></td>";
+    for (int i = 0; i < (hide_ ? 3 : 5); ++i) out_ += "<td><b>" + HtmlEscape(AmountText(totals[i])) + "</b></td>";
     out_ += "<td><b> </b></td></tr></TBODY></table>";
   }
 

@@ -2,12 +2,10 @@
 // texts, one row per payment year, GRAND TOTALS, notes, rate changes, comments.
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "annual_totals.h"
 #include "colours.h"
 #include "currency64.h"
-#include "html_figures.h"
 #include "html_parts.h"
 #include "html_report.h"
 #include "html_text.h"
@@ -67,11 +65,7 @@ void HtmlSummary(std::string& out, const ReportInput& in, const HtmlLook& look, 
   out += Rule(span);
   out += "<tr valign='center' align='right'  ><td align='center'><b>GRAND<br>TOTALS</b></td>";
   const Currency64 totals[] = {grand.payment, grand.interest, grand.principal, grand.escrow, grand.other};
-  std::vector<HtmlRowCell> figures;
-  for (int i = 0; i < (look.hideEscrow ? 3 : 5); ++i) figures.push_back({AmountText(totals[i]) + "*", "B"});
-  const int points =
-      HtmlRowFigurePoints(HtmlReportKind::Summary, look, figures, {{"GRAND<br>TOTALS", "B"}, {"", "B"}});
-  for (const HtmlRowCell& figure : figures) out += "<td><b>" + HtmlFigure(figure.text, points, look) + "</b></td>";
+  for (int i = 0; i < (look.hideEscrow ? 3 : 5); ++i) out += "<td><b>" + HtmlEscape(AmountText(totals[i])) + "*</b></td>";
   out += "<td><b>&nbsp;</b></td></tr>" + Rule(span) + "</TBODY></table>";
   result.escrowHasMoney = grand.escrow + grand.other > 0;
   result.wroteTable = true;

@@ -1,10 +1,8 @@
 // The annual totals row of the HTML schedule and summary.
 #include <string>
-#include <vector>
 
 #include "colours.h"
 #include "currency64.h"
-#include "html_figures.h"
 #include "html_parts.h"
 #include "html_report.h"
 #include "html_text.h"
@@ -12,7 +10,6 @@
 
 void HtmlAnnualTotalsRow(std::string& out, const HtmlTotalsRow& form, const YearGroup& year, int& shadeCounter) {
   const std::string on = form.summary ? "" : "<b><i>", off = form.summary ? "" : "</i></b>";
-  const std::string style = form.summary ? "" : "BI";
   if (form.summary) shadeCounter = 0;
   const std::string bg = ++shadeCounter % 2 == 0 ? form.shadedBg : HtmlBackground(palette::White);
   const std::string number = std::to_string(year.label);
@@ -28,18 +25,9 @@ void HtmlAnnualTotalsRow(std::string& out, const HtmlTotalsRow& form, const Year
   }
   const Currency64 sums[] = {year.sums.payment, year.sums.interest, year.sums.principal, year.sums.escrow,
                              year.sums.other};
-  std::vector<HtmlRowCell> figures;
-  for (int i = 0; i < (form.hideEscrow ? 3 : 5); ++i) figures.push_back({AmountText(sums[i]), style});
-  if (form.summary) figures.push_back({AmountText(year.balance), style});
-  // The empty cells take their padding too.
-  std::vector<HtmlRowCell> labels = {{label, style}};
-  if (!form.summary) labels.push_back({"", ""});
-  if (!form.summary && form.paymentNumbers) labels.push_back({"", ""});
-  const HtmlReportKind kind = form.summary ? HtmlReportKind::Summary : HtmlReportKind::Schedule;
-  const int points = HtmlRowFigurePoints(kind, form.look, figures, labels);
   for (int i = 0; i < (form.hideEscrow ? 3 : 5); ++i)
-    out += "<td align='right'>" + on + HtmlFigure(figures[i].text, points, form.look) + off + "</td>";
-  out += form.summary ? "<td align='right'>" + HtmlFigure(figures.back().text, points, form.look) + "</td>"
+    out += "<td align='right'>" + on + HtmlEscape(AmountText(sums[i])) + off + "</td>";
+  out += form.summary ? "<td align='right'>" + HtmlEscape(AmountText(year.balance)) + "</td>"
                       : "<td align='right'> </td>";
   out += "</tr>";
 }

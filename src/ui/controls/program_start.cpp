@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 extern char** environ;
 
@@ -51,7 +52,8 @@ std::string FoundOnPath(const std::string& program) {
 
 }  // namespace
 
-bool StartProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder) {
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+                  ProgramEnded ended) {
   const std::string file = program.empty() ? program : FoundOnPath(program);
   if (file.empty()) return false;
   std::vector<std::string> words{file};
@@ -65,13 +67,43 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
   // to no one here; a pipe that closes at the start tells whether it began.
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return false;
+  // Asked how it ends, that child leaves a watcher between itself and the
+  // program, which waits for the program and writes its status to `outcome`.
+  int outcome[2] = {-1, -1};
+  if (ended && ::pipe2(outcome, O_CLOEXEC) != 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return false;
+  }
+  struct sigaction defaultChildEnd {};
+  defaultChildEnd.sa_handler = SIG_DFL;
   const pid_t starter = ::fork();
   if (starter == 0) {
     ::close(report[0]);
     ::setsid();
+    if (outcome[1] >= 0) {
+      ::close(outcome[0]);
+      const pid_t watcher = ::fork();
+      if (watcher < 0) TellWhyAndEnd(report[1]);
+      if (watcher > 0) ::_exit(0);
+      // A handler or an ignored end of child inherited from us would take the
+      // program's status before the watcher could wait for it.
+      ::sigaction(SIGCHLD, &defaultChildEnd, nullptr);
+    }
     const pid_t started = ::fork();
     if (started < 0) TellWhyAndEnd(report[1]);
-    if (started > 0) ::_exit(0);
+    if (started > 0) {
+      if (outcome[1] < 0) ::_exit(0);
+      ::close(report[1]);
+      int status = 0;
+      pid_t waited;
+      do waited = ::waitpid(started, &status, 0);
+      while (waited < 0 && errno == EINTR);
+      if (waited == started) {
+        [[maybe_unused]] const ssize_t told = ::write(outcome[1], &status, sizeof status);
+      }
+      ::_exit(0);
+    }
     sigset_t none;
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -80,6 +112,7 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     TellWhyAndEnd(report[1]);
   }
   ::close(report[1]);
+  if (outcome[1] >= 0) ::close(outcome[1]);
   bool began = false;
   if (starter > 0) {
     int error = 0;
@@ -91,11 +124,18 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     }
   }
   ::close(report[0]);
+  if (outcome[0] >= 0) {
+    if (began)
+      WatchProgramEnd(outcome[0], std::move(ended));
+    else
+      ::close(outcome[0]);
+  }
   return began;
 }
 
-bool OpenInAssociatedProgram(const std::string& path) {
-  if (const std::string opener = FoundOnPath("xdg-open"); !opener.empty()) return StartProgram(opener, {path});
+bool OpenInAssociatedProgram(const std::string& path, ProgramEnded ended) {
+  if (const std::string opener = FoundOnPath("xdg-open"); !opener.empty())
+    return StartProgram(opener, {path}, "", std::move(ended));
   // Without the opener the toolkit asks the desktop its own way; the path goes
   // as a URL whose escapes keep every byte.
   const QByteArray escaped = QByteArray::fromStdString(path).toPercentEncoding("/");

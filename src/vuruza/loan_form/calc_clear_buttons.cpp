@@ -23,6 +23,7 @@
 #include "loan_state_clear.h"
 #include "main_shell.h"
 #include "menu_commands.h"
+#include "pdf_viewer.h"
 #include "message_box_codes.h"
 #include "program_state.h"
 #include "schedule_grid.h"
@@ -37,11 +38,12 @@ std::string InProgramFolder(const std::string& name) {
 }
 
 // The reports' and the header editor's working files; one that is missing or
-// held open elsewhere stays without a word.
+// held open elsewhere stays without a word, and a report the user was told to
+// open by hand stays for them.
 void DeleteWorkingFiles() {
   for (const std::string& path : {TempHeaderPath(Program.ProgramFolder), InProgramFolder("~tmpCoupons.pdf"),
                                   InProgramFolder("~tmpSchd.pdf")})
-    if (FileExists(path)) std::remove(path.c_str());
+    if (FileExists(path) && !PdfKeptForUser(path)) std::remove(path.c_str());
 }
 
 void EmptyScheduleList(Form& form) {

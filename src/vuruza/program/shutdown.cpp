@@ -4,6 +4,7 @@
 
 #include "file_queries.h"
 #include "header_text_file.h"
+#include "pdf_viewer.h"
 
 std::vector<std::string> TemporaryFiles(const std::string& programFolder) {
   return {TempHeaderPath(programFolder), programFolder + "/~tmpCoupons.pdf", programFolder + "/Data/VN4up0.jpg",
@@ -12,5 +13,5 @@ std::vector<std::string> TemporaryFiles(const std::string& programFolder) {
 
 void DeleteTemporaryFiles(const std::string& programFolder) {
   for (const std::string& path : TemporaryFiles(programFolder))
-    if (FileExists(path)) std::remove(path.c_str());
+    if (FileExists(path) && !PdfKeptForUser(path)) std::remove(path.c_str());
 }

@@ -46,7 +46,7 @@ void RunPdfReport(Workbench& bench, ReportWriter write) {
                           (viewer.empty() ? std::string("default PDF viewer...")
                                           : "preferred PDF viewer (" + viewer + ")...") +
                           "\r\n\r\nYou can manually open the generated PDF file:  " + path +
-                          " with any PDF viewer installed on your system (it will be erased when you exit Vantorel).");
+                          " with any PDF viewer installed on your system.");
   if (ui.PleaseWaitOpen()) ui.SetPleaseWaitOnTop(false);
 }
 

@@ -1,5 +1,6 @@
 #include "pdf_viewer.h"
 
+#include <set>
 #include <utility>
 
 #include "command_steps.h"
@@ -10,14 +11,26 @@
 
 namespace {
 
-bool StartViewer(const std::string& program, const std::string& file) {
-  if (program.empty()) return OpenInAssociatedProgram(file);
-  return StartProgram(program, {file});
+bool StartViewer(const std::string& program, const std::string& file, ProgramEnded ended) {
+  if (program.empty()) return OpenInAssociatedProgram(file, std::move(ended));
+  return StartProgram(program, {file}, "", std::move(ended));
 }
 
 PdfViewerLauncher& Launcher() {
   static PdfViewerLauncher launcher = StartViewer;
   return launcher;
+}
+
+std::set<std::string>& KeptReports() {
+  static std::set<std::string> kept;
+  return kept;
+}
+
+void TellViewerFailed(Ui& ui, const std::string& file, const std::string& failure) {
+  KeptReports().insert(file);
+  if (ui.PleaseWaitOpen()) ui.SetPleaseWaitOnTop(false);
+  SetMainCursor("normal");
+  ui.MessageBox(failure, "Please note...", mb::Ok | mb::IconInformation);
 }
 
 }  // namespace
@@ -31,12 +44,19 @@ std::string PreferredPdfViewer(int viewerMode, const std::string& viewerPath) {
   return viewerPath;
 }
 
-bool LaunchPdfViewer(const std::string& program, const std::string& file) { return Launcher()(program, file); }
-
 bool OpenPdfReportOrTell(Ui& ui, const std::string& program, const std::string& file, const std::string& failure) {
-  if (LaunchPdfViewer(program, file)) return true;
-  if (ui.PleaseWaitOpen()) ui.SetPleaseWaitOnTop(false);
-  SetMainCursor("normal");
-  ui.MessageBox(failure, "Please note...", mb::Ok | mb::IconInformation);
-  return false;
+  // A report written again is the program's working file again, until a viewer fails it.
+  KeptReports().erase(file);
+  const bool started = Launcher()(program, file, [&ui, file, failure](bool succeeded) {
+    if (!succeeded) TellViewerFailed(ui, file, failure);
+  });
+  if (!started) TellViewerFailed(ui, file, failure);
+  return started;
+}
+
+bool PdfKeptForUser(const std::string& file) { return KeptReports().contains(file); }
+
+void ForgetPdfViewerRuns() {
+  ForgetProgramEnds();
+  KeptReports().clear();
 }

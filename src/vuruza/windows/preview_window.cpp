@@ -53,6 +53,7 @@
 #include "program_state.h"
 #include "report_input.h"
 #include "report_input_fill.h"
+#include "report_paper.h"
 #include "report_printing.h"
 #include "text_scan.h"
 #include "window_opening.h"
@@ -316,14 +317,19 @@ void Preview::ChooseFont() {
 
 void Preview::Print() {
   QPrinter printer(QPrinter::HighResolution);
+  PutReportPaperOn(printer);
   QPrintDialog ask(&printer, &dialog_);
   OpenToolkitDialogCentredOn(ask, &dialog_);
-  if (ask.exec() == QDialog::Accepted)
-    PrintReportDocument(*Document(), printer, ReadPageSetup(), "Vantorel : " + title_);
+  if (ask.exec() != QDialog::Accepted) return;
+  KeepReportPaperOf(printer);
+  PrintReportDocument(*Document(), printer, ReadPageSetup(), "Vantorel : " + title_);
 }
 
+// The paper and orientation set on the page, printed or not, stand for the
+// next print and preview.
 void Preview::PrintPreview() {
   QPrinter printer(QPrinter::HighResolution);
+  PutReportPaperOn(printer);
   QPrintPreviewDialog preview(&printer, &dialog_);
   OpenToolkitDialogCentredOn(preview, &dialog_);
   BindPageSetupKey(preview);
@@ -331,6 +337,7 @@ void Preview::PrintPreview() {
     PrintReportDocument(*Document(), *target, ReadPageSetup(), "Vantorel : " + title_);
   });
   preview.exec();
+  KeepReportPaperOf(printer);
 }
 
 void Preview::Run() {

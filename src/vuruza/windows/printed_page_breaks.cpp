@@ -6,10 +6,15 @@
 #include <QString>
 #include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
+#include <QTextTableCell>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -136,16 +141,121 @@ void KeepHeadingsWithWhatTheyHead(QTextDocument& document) {
   }
 }
 
+// The tables of the page's own flow that have column labels.
+std::vector<QTextTable*> TablesOfColumns(const QTextDocument& document) {
+  std::vector<QTextTable*> tables;
+  for (QTextFrame* frame : document.rootFrame()->childFrames())
+    if (auto* table = qobject_cast<QTextTable*>(frame); table && table->format().headerRowCount() > 0)
+      tables.push_back(table);
+  return tables;
+}
+
+// The size of the smallest text of a table row; 0 for a row without text.
+double SmallestTextOfRow(const QTextDocument& document, const QTextTable& table, int row) {
+  double smallest = 0;
+  for (int column = 0; column < table.columns(); ++column) {
+    const QTextTableCell cell = table.cellAt(row, column);
+    for (QTextBlock block = document.findBlock(cell.firstPosition());
+         block.isValid() && block.position() <= cell.lastPosition(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        const double points =
+            format.fontPointSize() > 0 ? format.fontPointSize() : document.defaultFont().pointSizeF();
+        if (points > 0 && (smallest == 0 || points < smallest)) smallest = points;
+      }
+  }
+  return smallest;
+}
+
+// An empty cell (the blank before and after a year's totals label) is laid
+// out in the document's own size, taller than the report's text and than the
+// size a row too wide for the page was set in: such a row stood taller than
+// the rows of figures, and one that ended a page ran on over the foot of the
+// page, printing under the next page's column labels as an empty band. An
+// empty cell takes the size of its row's smallest text; a rule drawn across a
+// cell keeps its own.
+void SizeEmptyCellsToTheirRows(QTextDocument& document) {
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  for (QTextTable* table : TablesOfColumns(document))
+    for (int row = 0; row < table->rows(); ++row) {
+      const double smallest = SmallestTextOfRow(document, *table, row);
+      if (smallest <= 0) continue;
+      for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        if (cell.row() != row || cell.column() != column) continue;
+        const QTextBlock block = document.findBlock(cell.firstPosition());
+        if (block.length() > 1 || block.position() + block.length() <= cell.lastPosition() ||
+            block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+          continue;
+        QTextCharFormat size;
+        size.setFontPointSize(smallest);
+        cursor.setPosition(block.position());
+        cursor.mergeBlockCharFormat(size);
+      }
+    }
+  cursor.endEditBlock();
+}
+
+// A row of a table with nothing in it, the spacer above and below a year's
+// totals; a rule drawn across a cell is something.
+bool BlankRow(const QTextDocument& document, const QTextTable& table, int row) {
+  for (int column = 0; column < table.columns(); ++column) {
+    const QTextTableCell cell = table.cellAt(row, column);
+    for (QTextBlock block = document.findBlock(cell.firstPosition());
+         block.isValid() && block.position() <= cell.lastPosition(); block = block.next())
+      if (!block.text().trimmed().isEmpty() ||
+          block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+        return false;
+  }
+  return true;
+}
+
+// The page a table row is printed on.
+int PageOfRow(const QTextDocument& document, const QTextTable& table, int row) {
+  const QTextBlock block = document.findBlock(table.cellAt(row, 0).firstPosition());
+  return static_cast<int>(
+      std::floor(document.documentLayout()->blockBoundingRect(block).top() / document.pageSize().height()));
+}
+
+// The first blank row of a table with column labels that begins a page; -1
+// when there is none.
+int BlankRowAtPageTop(const QTextDocument& document, const QTextTable& table) {
+  for (int row = std::max(1, table.format().headerRowCount()); row < table.rows(); ++row)
+    if (PageOfRow(document, table, row) > PageOfRow(document, table, row - 1) && BlankRow(document, table, row))
+      return row;
+  return -1;
+}
+
+// A page that begins with a blank row showed an empty band, shaded or not,
+// under the column labels repeated at its top: the row is left out there.
+// True when one was.
+bool DropBlankRowsAtPageTops(QTextDocument& document) {
+  bool dropped = false;
+  for (QTextTable* table : TablesOfColumns(document)) {
+    document.documentLayout()->documentSize();  // laid out to the end
+    for (int row = BlankRowAtPageTop(document, *table); row >= 0; row = BlankRowAtPageTop(document, *table)) {
+      table->removeRows(row, 1);
+      dropped = true;
+      document.documentLayout()->documentSize();
+    }
+  }
+  return dropped;
+}
+
 }  // namespace
 
 void SplitBlocksAtPageBreaks(QTextDocument& document) {
+  SizeEmptyCellsToTheirRows(document);
   KeepHeadingsWithWhatTheyHead(document);
-  // A split may move what follows (a line break that ended a line is gone):
-  // the pages are looked at again until no paragraph runs on, each round
-  // settling at least the first page that had one.
+  // A split may move what follows (a line break that ended a line is gone),
+  // and so may a row left out: the pages are looked at again until no
+  // paragraph runs on and no page begins with a blank row, each round
+  // settling at least the first page that had either.
   for (int rounds = 2 * document.pageCount() + 2; rounds > 0; --rounds) {
+    const bool dropped = DropBlankRowsAtPageTops(document);
     const std::vector<int> starts = PageStarts(document);
-    if (starts.empty()) return;
+    if (starts.empty() && !dropped) return;
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     // From the end, so that each position still stands where it was found.

@@ -10,6 +10,9 @@
 // that opens with an emphasised line ended by a line break (the comments'
 // "*** ADDITIONAL INFORMATION ***", a caption over its table) starts on the
 // next page when that line would stand alone at the foot of one.
+//
+// Nor does it know a row that only spaces others apart: a blank row of a table
+// with column labels that would begin a page is left out of the printed copy.
 class QTextDocument;
 
 // `document` has its paint device and page size already.

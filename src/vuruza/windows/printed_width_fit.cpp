@@ -172,17 +172,21 @@ bool InHeading(const QTextTable& table, const QTextBlock& block) {
 // as a part of the label, so a column at its narrowest still holds it, and it
 // goes smaller with the label when the label's row is set smaller. A
 // right-aligned label in a column no wider than itself stood only the cells'
-// padding from the label before it.
-void KeepLabelsApart(QTextDocument& document) {
+// padding from the label before it. The figures and labels of the rows below
+// keep their gap the same way: in a table at its narrowest, the bold totals
+// of neighbouring columns read as one run of digits with a rule between.
+void KeepCellsApart(QTextDocument& document) {
   const QString gap(2, QChar::Nbsp);
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
   for (QTextTable* table : Tables(document)) {
     if (table->format().headerRowCount() == 0) continue;
     // From the end, so that what is put in moves nothing still to come.
-    const QTextTableCell last = table->cellAt(table->format().headerRowCount() - 1, table->columns() - 1);
-    for (QTextBlock block = document.findBlock(last.lastPosition()); block.isValid() && InHeading(*table, block);
-         block = block.previous()) {
+    for (QTextBlock block = document.findBlock(table->lastPosition());
+         block.isValid() && block.position() >= table->firstPosition(); block = block.previous()) {
+      // A notice across the whole row has no neighbour to keep apart from.
+      const QTextTableCell cell = table->cellAt(block.position());
+      if (!cell.isValid() || cell.columnSpan() > 1) continue;
       const Qt::Alignment alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
       const bool before = alignment & (Qt::AlignRight | Qt::AlignHCenter);
       const bool after = !(alignment & Qt::AlignRight);
@@ -193,8 +197,11 @@ void KeepLabelsApart(QTextDocument& document) {
         if (!line->trimmed().isEmpty()) {
           for (const int at : {after ? end : -1, before ? start : -1}) {
             if (at < 0) continue;
+            // In the size and weight of the text it stands beside.
+            cursor.setPosition(at == start ? start + 1 : end);
+            const QTextCharFormat format = cursor.charFormat();
             cursor.setPosition(at);
-            cursor.insertText(gap);
+            cursor.insertText(gap, format);
           }
         }
         end = start - 1;
@@ -232,26 +239,54 @@ double RowExcess(const QTextDocument& document, QTextTable& table, const std::ve
   return excess;
 }
 
+// The text of a cell, its paragraphs run together.
+QString CellText(const QTextDocument& document, const QTextTableCell& cell) {
+  QString text;
+  for (QTextBlock block = document.findBlock(cell.firstPosition());
+       block.isValid() && block.position() <= cell.lastPosition(); block = block.next())
+    text += block.text();
+  return text;
+}
+
+// A row of a table of columns that holds a figure in a column of its own: a
+// year's totals, the TOTALS, a payment.
+bool RowOfFigures(const QTextDocument& document, const QTextTable& table, const std::vector<QTextTableCell>& row) {
+  if (table.format().headerRowCount() == 0) return false;
+  return std::any_of(row.begin(), row.end(), [&](const QTextTableCell& cell) {
+    if (cell.columnSpan() > 1) return false;
+    const QString text = CellText(document, cell);
+    return !text.trimmed().isEmpty() && !HoldsLetters(text);
+  });
+}
+
 // The cells of a table too wide for the page that hold words wrap them, as a
 // browser wraps them; those without letters (figures, dates, payment numbers)
 // and the column labels keep their lines whole, a figure written with a blank
 // in its currency pattern included: a label broken at its blank or after its
-// "/" ("Ins/" over "Taxes") no longer reads as the label of one column. A
-// table that fits keeps every cell on one line, as the view shows it.
+// "/" ("Ins/" over "Taxes") no longer reads as the label of one column. So
+// does the label of a row of figures ("2024 totals:", "Totals for 2024:"),
+// which broken at its blank left the year on a line of its own; a notice
+// across the row wraps. A table that fits keeps every cell on one line, as the
+// view shows it.
 void LetWordsWrap(QTextDocument& document, double room) {
   LaidOut(document);
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
   for (QTextTable* table : Tables(document)) {
     if (TableFits(document, *table, room)) continue;
-    for (QTextBlock block = document.findBlock(table->firstPosition());
-         block.isValid() && block.position() <= table->lastPosition(); block = block.next()) {
-      const bool whole = !HoldsLetters(block.text()) || InHeading(*table, block);
-      if (block.blockFormat().nonBreakableLines() == whole) continue;
-      QTextBlockFormat format = block.blockFormat();
-      format.setNonBreakableLines(whole);
-      cursor.setPosition(block.position());
-      cursor.setBlockFormat(format);
+    for (const std::vector<QTextTableCell>& row : RowsOf(*table)) {
+      const bool ofFigures = RowOfFigures(document, *table, row);
+      for (const QTextTableCell& cell : row)
+        for (QTextBlock block = document.findBlock(cell.firstPosition());
+             block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+          const bool whole = !HoldsLetters(block.text()) || InHeading(*table, block) ||
+                             (ofFigures && cell.columnSpan() == 1);
+          if (block.blockFormat().nonBreakableLines() == whole) continue;
+          QTextBlockFormat format = block.blockFormat();
+          format.setNonBreakableLines(whole);
+          cursor.setPosition(block.position());
+          cursor.setBlockFormat(format);
+        }
     }
   }
   cursor.endEditBlock();
@@ -292,7 +327,7 @@ void FitTables(QTextDocument& document, double room) {
 void LayOutForPageWidth(QTextDocument& document, const QSizeF& page) {
   // Before the page size, which lays the document out.
   BreakBetweenWords(document);
-  KeepLabelsApart(document);
+  KeepCellsApart(document);
   document.setPageSize(page);
   const double room = FlowWidth(document);
   FitWords(document, room);

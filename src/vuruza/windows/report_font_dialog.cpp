@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QWidget>
@@ -32,11 +33,21 @@ int WholePointsTyped(EventRecord& event) {
 }  // namespace
 
 std::optional<QFont> AskForReportFont(QWidget* owner, const QFont& initial) {
-  QFontDialog dialog(initial, owner);
+  // The dialog lists the faces the system has. A face the report names that
+  // the system lacks (Arial on many Linux desktops) is drawn in the one that
+  // stands in for it: the dialog opens on that one, not on the toolkit's
+  // default face, and while the user leaves it there the report keeps the
+  // face it names, which the report's readers may have.
+  const QString drawnIn = QFontInfo(initial).family();
+  QFont shown = initial;
+  shown.setFamily(drawnIn);
+  QFontDialog dialog(shown, owner);
   OpenToolkitDialogCentredOn(dialog, owner);
   // Of the toolkit's dialog's lines, the size is the one that takes whole numbers.
   for (QLineEdit* line : dialog.findChildren<QLineEdit*>())
     if (qobject_cast<const QIntValidator*>(line->validator())) SetEventHandler(line, EventChar, WholePointsTyped);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.selectedFont();
+  QFont chosen = dialog.selectedFont();
+  if (chosen.family() == drawnIn) chosen.setFamily(initial.family());
+  return chosen;
 }

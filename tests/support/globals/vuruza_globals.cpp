@@ -14,6 +14,7 @@
 #include "preferences_window.h"
 #include "program_globals_guard.h"
 #include "program_state.h"
+#include "report_paper.h"
 #include "tab_changes.h"
 
 namespace {
@@ -29,6 +30,8 @@ const bool kVuruzaWindowsKept = ProgramGlobalsGuard::Keep(
     IntOnlyFocus, IntOnlyScheduled);
 const bool kVuruzaHooksReset = ProgramGlobalsGuard::ResetAfterEachTest([] {
   SetPdfViewerLauncher({});
+  ForgetPdfViewerRuns();
+  ForgetReportPaper();
   SetPrefsFontChooser(nullptr);
   SetPrefsFileDialogs(nullptr);
 });
