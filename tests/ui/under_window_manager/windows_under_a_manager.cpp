@@ -76,6 +76,26 @@ TEST_F(WindowsUnderAManager, AWindowOpensCentredOnItsOwnersFrameAsItIsNow) {
   ExpectFrameComesTo(*frameless, centred);
 }
 
+// A dialog of a fixed size gets a frame other than its owner's, which the
+// user can size: no grip along its foot. It opens centred on its owner by the
+// frame it gets, not by one like its owner's; at the owner's first place and
+// after the owner was moved and sized.
+TEST_F(WindowsUnderAManager, ADialogOfAFixedSizeOpensCentredByItsOwnFrame) {
+  auto owner = OwnerAt({406, 228}, {790, 564});
+  const auto centred = [&owner](const QRect& frame) {
+    return opening_place::Expected(frame.size(), *Frame(*owner), kWorkArea);
+  };
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "owner moved and sized" : "owner where it opened");
+    if (moved) MoveFromOutside(*owner, {300, 200}, {700, 500});
+    auto dialog = NewWindow("fixed dialog", {320, 200}, Qt::Dialog);
+    dialog->setFixedSize(320, 200);
+    OpenCentredOn(*dialog, owner.get());
+    dialog->show();
+    ExpectFrameComesTo(*dialog, centred);
+  }
+}
+
 // Placed near each edge of the screen, a window stays off the panels' bands:
 // at a kept place beyond the edge, centred on an owner at the edge, and
 // centred on the work area, not the screen, without an owner.
