@@ -4,6 +4,7 @@
 #include "fresh_input_only.h"
 #include "message_box_codes.h"
 #include "screen_fit.h"
+#include "whole_title.h"
 #include "window_opening.h"
 
 #include <QAbstractButton>
@@ -128,6 +129,8 @@ class PlacedMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
+    // A short text under a long title ("Default Header Text updated").
+    KeepTitleWhole(*this);
     if (keepInSight == nullptr || !keepInSight->isVisible()) {
       OpenCentredOn(*this, parentWidget());
       return;
