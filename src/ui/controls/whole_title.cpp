@@ -15,9 +15,9 @@ int WholeTitleWidth(const QWidget& window) {
   font.setBold(true);
   const QFontMetrics metrics(font);
   // An icon and three buttons (minimize, maximize, close), each about as wide
-  // as the bar is tall, and a margin either side as wide as one.
+  // as the bar is tall, and a margin either side.
   const int bar = metrics.height() + 10;
-  return metrics.horizontalAdvance(window.windowTitle()) + 6 * bar;
+  return metrics.horizontalAdvance(window.windowTitle()) + 4 * bar + 2 * 8;
 }
 
 void KeepTitleWhole(QWidget& window) {

@@ -9,7 +9,7 @@ class QWidget;
 // The width `window` (its client area) needs for its title to show whole: the
 // title in a bold face of the title bar's font (the toolkit's guess at it,
 // the application's font where it has none), and room for an icon and three
-// buttons as tall as the bar, one a side more for the bar's margins.
+// buttons as wide as the bar is tall, and for the bar's margins.
 int WholeTitleWidth(const QWidget& window);
 
 // Widens `window`, a dialog not shown yet (or showing, before it appears), to

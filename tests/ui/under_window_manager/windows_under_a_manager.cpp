@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QPoint>
@@ -25,6 +26,8 @@
 
 #include "file_chooser.h"
 #include "frames_on_the_server.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 #include "opening_place.h"
 #include "qt_test_env.h"
 #include "window_manager.h"
@@ -76,10 +79,10 @@ TEST_F(WindowsUnderAManager, AWindowOpensCentredOnItsOwnersFrameAsItIsNow) {
   ExpectFrameComesTo(*frameless, centred);
 }
 
-// A dialog of a fixed size gets a frame other than its owner's, which the
-// user can size: no grip along its foot. It opens centred on its owner by the
-// frame it gets, not by one like its owner's; at the owner's first place and
-// after the owner was moved and sized.
+// A dialog of a fixed size (a message box too) gets a frame other than its
+// owner's, which the user can size: no grip along its foot. It opens centred
+// on its owner by the frame it gets, not by one like its owner's; at the
+// owner's first place and after the owner was moved and sized.
 TEST_F(WindowsUnderAManager, ADialogOfAFixedSizeOpensCentredByItsOwnFrame) {
   auto owner = OwnerAt({406, 228}, {790, 564});
   const auto centred = [&owner](const QRect& frame) {
@@ -93,6 +96,20 @@ TEST_F(WindowsUnderAManager, ADialogOfAFixedSizeOpensCentredByItsOwnFrame) {
     OpenCentredOn(*dialog, owner.get());
     dialog->show();
     ExpectFrameComesTo(*dialog, centred);
+    // A message box is of a fixed size too.
+    bool asked = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      answer.stop();
+      asked = true;
+      ExpectFrameComesTo(*box, centred);
+      box->accept();
+    });
+    answer.start(20);
+    ShowMessageBox(owner.get(), "Your changes have been saved.", "Saved", mb::Ok | mb::IconInformation);
+    EXPECT_TRUE(asked);
   }
 }
 
