@@ -190,7 +190,7 @@ void SetStatusText(const std::string& text) {
 
 void SetInstructions(const std::string& text) {
   if (auto* box = qobject_cast<QPlainTextEdit*>(GadgetWidget(GadgetInstructions)))
-    box->setPlainText(FileNameText(text).replace("\r\n", "\n"));
+    ShowText(*box, FileNameText(text).replace("\r\n", "\n"));
 }
 
 std::string StatusText() {

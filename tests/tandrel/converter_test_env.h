@@ -40,6 +40,7 @@
 #include "converter_state.h"
 #include "gadget_registry.h"
 #include "main_window.h"
+#include "shown_text_box.h"
 #include "window_helpers.h"
 
 template <typename Widget>
@@ -88,7 +89,7 @@ inline testing::AssertionResult ShowsWhole(int id, const std::string& text) {
   }
   auto* edit = qobject_cast<QPlainTextEdit*>(widget);
   if (edit == nullptr) return testing::AssertionFailure() << "no text box";
-  if (edit->toPlainText().toStdString() != text) return testing::AssertionFailure() << "another text";
+  if (ShownText(*edit).toStdString() != text) return testing::AssertionFailure() << "another text";
   if (edit->horizontalScrollBar()->maximum() > 0) return testing::AssertionFailure() << "runs off to the right";
   const bool fits = edit->verticalScrollBar()->maximum() == 0;
   if (!fits && !edit->verticalScrollBar()->isVisible()) return testing::AssertionFailure() << "cut, no scroll bar";
@@ -133,7 +134,7 @@ class ConverterWindowTest : public QtTest {
   }
   static std::string Text(int id) {
     if (auto* label = Gadget<QLabel>(id)) return label->text().toStdString();
-    if (auto* edit = Gadget<QPlainTextEdit>(id)) return edit->toPlainText().toStdString();
+    if (auto* edit = Gadget<QPlainTextEdit>(id)) return ShownText(*edit).toStdString();
     if (auto* button = Gadget<QAbstractButton>(id)) return button->text().toStdString();
     return "";
   }

@@ -17,6 +17,10 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QProgressBar>
 #include <QListWidget>
@@ -112,6 +116,52 @@ TEST_F(StartButton, ALongTargetPathShowsWholeOrScrolls) {
   EXPECT_TRUE(ShowsWhole(GadgetInstructions, Shown(ArmedInstructions(2, target, true))));
   EXPECT_TRUE(LinesShowWhole(GadgetInstructions));
   Grab(*window_, "tandrel_armed_long_path.png");
+}
+
+// The lines the instructions are laid out in, as shown.
+std::vector<QString> InstructionLines() {
+  std::vector<QString> lines;
+  const auto* box = Gadget<QPlainTextEdit>(GadgetInstructions);
+  for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+      const QTextLine line = block.layout()->lineAt(i);
+      lines.push_back(block.text().mid(line.textStart(), line.textLength()).remove(QChar(0x200D)));
+    }
+  return lines;
+}
+
+// The target folder in the armed instructions starts a line of its own, not
+// after a lone "'/" at the end of the line before: one that fits a line shows
+// whole on it; a longer one runs on to the end of a folder's name, or to the
+// end of the line where a name alone is longer.
+TEST_F(StartButton, TheTargetFolderStartsALineOfItsOwnAndBreaksAfterAFoldersName) {
+  const auto* box = Gadget<QPlainTextEdit>(GadgetInstructions);
+  const QFontMetricsF metrics(box->font());
+  const double room = box->viewport()->width();
+  for (const std::string folder :
+       {"/home/lender/Vantorel10/Data", "/home/lender/closed-accounts/first-branch/converted-from-the-old-version/2009",
+        "/home/lender/closed_accounts_of_the_first_branch_converted_from_the_old_version_of_the_program"}) {
+    SCOPED_TRACE(folder);
+    SetInstructions(ArmedInstructions(2, folder + "/", true));
+    const QString quoted = QString::fromStdString("'" + folder + "'");
+    const std::vector<QString> lines = InstructionLines();
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.startsWith("'/"); });
+    ASSERT_NE(first, lines.end()) << "no line starts with the folder";
+    QString shown;
+    for (auto line = first; line != lines.end() && shown.size() < quoted.size(); ++line) {
+      if (shown.size() + line->size() < quoted.size() && !line->endsWith('/')) {
+        EXPECT_GT(metrics.horizontalAdvance(*line + quoted.at(shown.size() + line->size())), room)
+            << "broken inside a name before the line is full: " << line->toStdString();
+      }
+      shown += *line;
+    }
+    EXPECT_EQ(shown, quoted);
+    if (metrics.horizontalAdvance(quoted) <= room) {
+      EXPECT_EQ(*first, quoted);
+    }
+  }
+  Grab(*window_, "tandrel_armed_folder_lines.png");
 }
 
 TEST(StartButtonScaled, ALongTargetPathShowsWholeOrScrollsAtOneAndAQuarter) {

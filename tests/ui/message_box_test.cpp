@@ -25,6 +25,7 @@
 
 #include "file_name_items.h"
 #include "scaled_run.h"
+#include "whole_title.h"
 
 namespace {
 
@@ -99,6 +100,24 @@ TEST_F(MessageBoxTest, RealBoxShowsIconButtonsAndDefaultAsFlagsSay) {
 
 // A box that must leave part of its owner in sight stands beside that part,
 // not centred over the owner; a script answers it like any other box.
+// A short text under a long title: the box is as wide as its title needs
+// for the window manager to show it whole.
+TEST_F(MessageBoxTest, ABoxIsWideEnoughForItsTitle) {
+  int width = 0, needed = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    width = box->width();
+    needed = WholeTitleWidth(*box);
+    box->grab().save(QString::fromStdString(testing::TempDir() + "message_box_title.png"));
+    box->accept();
+  });
+  ShowMessageBox(owner.get(), "Your changes have been saved.", "Default Header Text updated",
+                 mb::Ok | mb::IconInformation);
+  EXPECT_GT(needed, 0);
+  EXPECT_GE(width, needed);
+}
+
 TEST_F(MessageBoxTest, ABoxClearOfAPartLeavesThePartInSight) {
   owner->resize(600, 360);
   auto* panel = new QWidget(owner.get());

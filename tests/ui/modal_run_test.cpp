@@ -1,7 +1,11 @@
 // A dialog's own loop over its disabled owner: what the owner and the dialog
 // look like while it runs, when the answer is left, and how a run ends early.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,32 @@ TEST_F(ModalRunTest, ADialogDeletedDuringItsRunStillGivesTheOwnerBack) {
   EXPECT_EQ(dialog->run.Run(dialog, &owner_, [&](int ending) { answered = ending; }), 2);
   EXPECT_EQ(answered, 2);
   EXPECT_TRUE(owner_.isEnabled());
+}
+
+// The owner made the active window while the dialog waits (the window manager
+// gives the focus back to it as a box over it closes, or the user clicks it):
+// the dialog comes to the front again, active, as a modal window does, rather
+// than staying hidden behind a disabled owner.
+TEST_F(ModalRunTest, TheOwnerMadeActiveWhileTheDialogWaitsBringsTheDialogForward) {
+  ModalRun run;
+  Guard(run);
+  dialog_->setWindowTitle("dialog");
+  bool dialogUp = false, ownerActivated = false, dialogBack = false;
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &run, [&](QWindow* focused) {
+    if (focused && focused == owner_.windowHandle()) ownerActivated = true;
+  });
+  QTimer::singleShot(0, &run, [&] {
+    dialogUp = QTest::qWaitForWindowActive(dialog_.get());
+    owner_.activateWindow();
+    dialogBack = QTest::qWaitFor(
+        [&] { return ownerActivated && QApplication::activeWindow() == dialog_.get(); }, kEventDeadlineMs);
+    run.End(1);
+  });
+  dialog_->activateWindow();
+  EXPECT_EQ(run.Run(dialog_.get(), &owner_), 1);
+  EXPECT_TRUE(dialogUp);
+  EXPECT_TRUE(ownerActivated);
+  EXPECT_TRUE(dialogBack);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
@@ -51,6 +52,29 @@ TEST(CentredFrame, CentresOnTheOwnerAndStaysOnTheArea) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(CentredFrame(c.size, c.over, area), c.placed);
+  }
+}
+
+// A window framed as its owner is (a title bar 20 px tall, a border of 1 and
+// a grip of 5 along the foot) counts by its own frame once the window manager
+// has made it, by its owner's until then.
+TEST(ExpectedFrameMargins, TheOwnFrameCountsOnceItHasItsTitleBar) {
+  const QMargins owners(1, 20, 1, 5);
+  struct Case {
+    const char* what;
+    QMargins own;
+    QMargins expected;
+  } cases[] = {
+      {"not framed yet", {}, owners},
+      {"read while being made, without its title bar", {1, 0, 1, 5}, owners},
+      {"read while being made, its title bar short", {1, 4, 1, 1}, owners},
+      {"made, as the owner's", owners, owners},
+      {"made, of a fixed size: no grip along its foot", {1, 20, 1, 1}, {1, 20, 1, 1}},
+      {"made, with a border narrower than the owner's", {0, 21, 0, 0}, {0, 21, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ExpectedFrameMargins(c.own, owners), c.expected);
   }
 }
 

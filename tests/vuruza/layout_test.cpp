@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -213,6 +214,38 @@ TEST_F(LayoutTest, EveryChoiceShowsWholeInItsClosedBox) {
         if (tab == TabSchedule) shown_whole::SavePicture(Window(), decimal[0] == '.' ? "choices" : "choices_comma");
       }
       EXPECT_EQ(cut, std::vector<std::string>{});
+    }
+  }
+}
+
+// The interest basis and the payment frequency, whose longest choices
+// ("360/360 (Equal 30 day mos)", "Semi-Mthly (10th/25th)") one line of a row's
+// box could not hold, show every choice on one line at the column's size, as
+// the rate type's box shows "Fixed Rate", at the scales of 96, 120 and 144
+// dots per inch.
+TEST_F(LayoutTest, TheLongChoicesOfTheInputColumnShowOnOneLine) {
+  for (auto [width, height] : {std::pair{790, 564}, std::pair{988, 705}, std::pair{1185, 846}}) {
+    SCOPED_TRACE(width);
+    Build(width, height);
+    QApplication::processEvents();
+    auto* rateType = qobject_cast<QComboBox*>(GadgetWidget(GadgetRateType));
+    ASSERT_NE(rateType, nullptr);
+    const shown_whole::PaintedTexts fixed(*rateType);
+    ASSERT_EQ(fixed.Runs().size(), 1u);
+    for (int id : {GadgetInterestBasis, GadgetFrequency}) {
+      auto* combo = qobject_cast<QComboBox*>(GadgetWidget(id));
+      ASSERT_NE(combo, nullptr);
+      const QSignalBlocker quiet(combo);
+      const int chosen = combo->currentIndex();
+      for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        const shown_whole::PaintedTexts painted(*combo);
+        ASSERT_EQ(painted.Runs().size(), 1u) << combo->itemText(i).toStdString() << ": not on one line";
+        EXPECT_EQ(painted.Runs()[0].text, combo->itemText(i));
+        EXPECT_GE(painted.Runs()[0].ink.height(), fixed.Runs()[0].ink.height() - 0.5)
+            << combo->itemText(i).toStdString() << ": smaller than the column's size";
+      }
+      combo->setCurrentIndex(chosen);
     }
   }
 }

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPoint>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +34,7 @@
 #include "shown_whole.h"
 #include "var_rate_window.h"
 #include "window_helpers.h"
+#include "whole_title.h"
 #include "window_wait.h"
 
 namespace {
@@ -209,6 +212,29 @@ TEST_F(VarRateWindowTest, EveryTextShowsWholeAtBothScales) {
 
 // Alt and a key is a menu key: where no button takes it, it types nothing into
 // the dialog's fields, a digit no more than a letter.
+// The window manager shows the title whole in the dialog's title bar: the
+// dialog is as wide as the title, its icon and buttons need, its controls
+// centred in it.
+TEST_F(VarRateWindowTest, IsWideEnoughForItsTitle) {
+  bool reached = false;
+  Run(kFiveYearsThenYearly, [&](QWidget& window) {
+    reached = true;
+    EXPECT_EQ(window.windowTitle().toStdString(), "-->  Options for Variable Rate loans");
+    EXPECT_GE(window.width(), WholeTitleWidth(window));
+    int left = window.width(), right = 0;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isWindow() || child->isHidden()) continue;
+      left = std::min(left, child->x());
+      right = std::max(right, child->geometry().right() + 1);
+    }
+    // As centred as the design has them (4 and 7 units from its edges).
+    EXPECT_NEAR(left, window.width() - right, 4) << "controls off the centre";
+    window.grab().save(QString::fromStdString(testing::TempDir() + "var_rate_title.png"));
+    Cancel(window);
+  });
+  EXPECT_TRUE(reached);
+}
+
 TEST_F(VarRateWindowTest, MenuKeysTypeNothing) {
   Run(kFiveYearsThenYearly, [](QWidget& window) {
     for (GadgetId field : {GadgetVarFirstYears, GadgetVarEveryMonths, GadgetVarCap, GadgetVarMaxChange}) {

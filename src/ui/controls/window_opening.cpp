@@ -104,16 +104,10 @@ bool Unframed(const QWidget& window) {
 
 // The frame a window has, or, before the window manager has framed it, the
 // one it will get, taken to be like `like`'s; none for a window left unframed.
-// A frame still being made reads smaller than the one it gets (the toolkit may
-// read it before its title bar is there): the window's own counts once it is
-// no smaller on any side than `like`'s.
 QMargins ExpectedFrame(const QWidget& window, const QWidget* like) {
   const QMargins own = FrameMargins(window);
   if (!like || Unframed(window)) return own;
-  const QMargins theirs = FrameMargins(*like);
-  const bool made = !own.isNull() && own.left() >= theirs.left() && own.top() >= theirs.top() &&
-                    own.right() >= theirs.right() && own.bottom() >= theirs.bottom();
-  return made ? own : theirs;
+  return ExpectedFrameMargins(own, FrameMargins(*like));
 }
 
 // Puts the frame of the (created) window at `topLeft`. A window not framed
@@ -175,6 +169,11 @@ QRect ScreenAreaOf(const QWidget& window) {
 }
 
 }  // namespace
+
+QMargins ExpectedFrameMargins(const QMargins& own, const QMargins& like) {
+  const bool made = !own.isNull() && own.top() >= like.top();
+  return made ? own : like;
+}
 
 QRect CentredFrame(QSize size, const QRect& over, const QRect& area) {
   QRect frame(QPoint(), size);

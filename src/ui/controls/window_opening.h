@@ -22,6 +22,15 @@ class QWidget;
 // it is larger, so that its top-left corner is then the area's.
 QRect CentredFrame(QSize size, const QRect& over, const QRect& area);
 
+// The frame margins a window will have, from those the toolkit reads of it,
+// `own`, and those of a window framed like it, `like`: `like`'s until the
+// window manager has made the window's own. A frame still being made reads
+// smaller than the one it gets (none at all, or without its title bar): the
+// window's own counts once its title bar is as tall as `like`'s. Its sides
+// and foot may stay smaller for good: a window of a fixed size gets no grip
+// along its foot.
+QMargins ExpectedFrameMargins(const QMargins& own, const QMargins& like);
+
 // Opens `window`, hidden and at its size, centred on the frame of `owner` and
 // owned by it: it stays above the owner and goes with it. With no owner, or
 // one that is hidden or minimized, it is centred on the available area of the

@@ -1,8 +1,10 @@
 #include "message_box.h"
 
 #include "file_name_items.h"
+#include "fresh_input_only.h"
 #include "message_box_codes.h"
 #include "screen_fit.h"
+#include "whole_title.h"
 #include "window_opening.h"
 
 #include <QAbstractButton>
@@ -127,6 +129,8 @@ class PlacedMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
+    // A short text under a long title ("Default Header Text updated").
+    KeepTitleWhole(*this);
     if (keepInSight == nullptr || !keepInSight->isVisible()) {
       OpenCentredOn(*this, parentWidget());
       return;
@@ -155,7 +159,12 @@ int RealBox(QWidget* owner, const QWidget* keepInSight, const std::string& text,
   box.setDefaultButton(shown[DefaultIndex(flags, shown.size())]);
   // Held weakly: a window may close while the box is up.
   const QPointer<QWidget> wasActive = QApplication::activeWindow();
-  box.exec();
+  {
+    // It may open right after another question, under the pointer or the held
+    // key that answered that one.
+    const FreshInputOnly fresh(box);
+    box.exec();
+  }
   // The window the box came over is active again before the caller goes on,
   // as the programs' rules count on: its activation (the main window selects
   // the last field's whole text) comes first and what the caller does next

@@ -39,6 +39,8 @@ constexpr int kLabelWidth = 82;
 constexpr int kControlX = 86;
 constexpr int kControlWidth = 88;
 constexpr int kRowHeight = 18;
+// Where the control of a wide row starts.
+constexpr int kWideControlX = 16;
 
 class InputColumn {
  public:
@@ -55,6 +57,22 @@ class InputColumn {
     y_ += twoLines ? ScaledY(kTwoLineStep) : ScaledY(kRowStep);
     return twoLines ? y + ScaledY(3) : y;
   }
+  // A label on a line of its own over a control as wide as the column: a list
+  // whose choices ("360/360 (Equal 30 day mos)") one line of a row's control
+  // cannot hold in the column's font. Returns the control's vertical offset.
+  int WideRow(int labelId, const QString& caption) {
+    QLabel* label = make_.Label(
+        labelId, caption,
+        {kLabelX, y_, ScaledX(kControlX + kControlWidth - kLabelX), kRowHeight, KeepX | KeepY | KeepWidth},
+        Qt::AlignLeft);
+    label->setIndent(ScaledX(8));
+    labels_.push_back(labelId);
+    y_ += ScaledY(kRowStep);
+    const int y = y_;
+    y_ += ScaledY(kRowStep);
+    return y;
+  }
+  static Design WideControl(int y) { return Control(y, kWideControlX, kControlX + kControlWidth - kWideControlX); }
   void Heading(int id, const QString& caption) {
     make_.Label(id, caption, {kLabelX, y_, ScaledX(kControlX + kControlWidth - kLabelX), ScaledY(16), KeepX | KeepY | KeepSize});
     headings_.push_back(id);
@@ -83,8 +101,9 @@ QString TodayPlusOneMonth() {
 // The yes/no lists carry no item data of their own.
 ComboItems YesNo() { return {{"No", 0}, {"Yes", 0}}; }
 
-QComboBox* EnumCombo(GadgetBuilder& make, int id, int y, const char* const* texts, int count, int selected) {
-  QComboBox* combo = make.Combo(id, InputColumn::Control(y), ComboItems{}, -1);
+QComboBox* EnumCombo(GadgetBuilder& make, int id, const Design& at, const char* const* texts, int count,
+                     int selected) {
+  QComboBox* combo = make.Combo(id, at, ComboItems{}, -1);
   for (int i = 0; i < count; ++i) combo->addItem(QString::fromUtf8(texts[i]), i);
   combo->setCurrentIndex(selected);
   return combo;
@@ -98,12 +117,13 @@ void BuildInputColumn(GadgetBuilder& make) {
 
   make.Field(GadgetLoanAmount, money, InputColumn::Control(column.Row(224, "Loan Amount:")), right);
   make.Field(GadgetInterestRate, rate, InputColumn::Control(column.Row(225, "Interest Rate:")), right);
-  QComboBox* basis = EnumCombo(make, GadgetInterestBasis, column.Row(226, "Calc interest using:"),
-                               InterestBasisItems.data(), int(InterestBasisItems.size()), 0);
+  QComboBox* basis =
+      EnumCombo(make, GadgetInterestBasis, InputColumn::WideControl(column.WideRow(226, "Calc interest using:")),
+                InterestBasisItems.data(), int(InterestBasisItems.size()), 0);
   basis->view()->setMinimumWidth(ScaledX(130));
   basis->setToolTip(basis->currentText());
   QObject::connect(basis, &QComboBox::currentTextChanged, basis, &QComboBox::setToolTip);
-  EnumCombo(make, GadgetRateType, column.Row(227, "Interest rate type:"), RateTypeItems.data(),
+  EnumCombo(make, GadgetRateType, InputColumn::Control(column.Row(227, "Interest rate type:")), RateTypeItems.data(),
             int(RateTypeItems.size()), 0);
   int y = column.Row(228, "Contract date:");
   make.Field(GadgetContractDate, TodayText(), InputColumn::Control(y, kControlX, 69), right);
@@ -111,8 +131,8 @@ void BuildInputColumn(GadgetBuilder& make) {
       ->setIcon(QIcon(":/vuruza/button_calendar.png"));
 
   column.Heading(219, " Payment Options...");
-  QComboBox* frequency = make.Combo(GadgetFrequency, InputColumn::Control(column.Row(229, "Pymt frequency:")),
-                                    ComboItems{}, -1);
+  QComboBox* frequency = make.Combo(
+      GadgetFrequency, InputColumn::WideControl(column.WideRow(229, "Pymt frequency:")), ComboItems{}, -1);
   for (const FrequencyItem& item : FrequencyItems) frequency->addItem(item.text, item.periodsCode);
   frequency->setCurrentIndex(FreqMonthly);
   frequency->view()->setMinimumWidth(ScaledX(130));
@@ -192,7 +212,7 @@ void BuildScheduleTab(QWidget* page) {
 
   make.Label(216, "·  ·  ·  Data Input/Options  ·  ·  ·", {0, 33, 202, 18, KeepX}, Qt::AlignCenter);
   GadgetBuilder::SetFont(216, FontArial8Bold);
-  make.ScrollArea(GadgetInputArea, {8, 49, 198, 368, KeepX}, 176, 478, 30);
+  make.ScrollArea(GadgetInputArea, {8, 49, 198, 368, KeepX}, 176, 478 + 2 * kRowStep, 30);
   BuildInputColumn(make);
   GadgetBuilder::SetColours(GadgetInputArea, palette::Black, palette::FormBlue);
   make.SetParent(page);

@@ -35,6 +35,7 @@
 #include "program_state.h"
 #include "var_rate_handlers.h"
 #include "whole_number.h"
+#include "whole_title.h"
 #include "window_extras.h"
 #include "window_helpers.h"
 
@@ -142,6 +143,7 @@ int VarRateWindow() {
   const bool suppressed = Program.SuppressEvents;
   Program.SuppressEvents = true;
   BuildVarRate(*dialog, shell->engine.state.VarRateOpts, shell->extras.MenuItemChecked(MenuShowToolTips));
+  KeepTitleWhole(*dialog);
   dialog->show();
   dialog->activateWindow();
   shell->window.setEnabled(false);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QPoint>
@@ -25,6 +26,8 @@
 
 #include "file_chooser.h"
 #include "frames_on_the_server.h"
+#include "message_box.h"
+#include "message_box_codes.h"
 #include "opening_place.h"
 #include "qt_test_env.h"
 #include "window_manager.h"
@@ -74,6 +77,40 @@ TEST_F(WindowsUnderAManager, AWindowOpensCentredOnItsOwnersFrameAsItIsNow) {
   OpenCentredOn(*frameless, owner.get());
   frameless->show();
   ExpectFrameComesTo(*frameless, centred);
+}
+
+// A dialog of a fixed size (a message box too) gets a frame other than its
+// owner's, which the user can size: no grip along its foot. It opens centred
+// on its owner by the frame it gets, not by one like its owner's; at the
+// owner's first place and after the owner was moved and sized.
+TEST_F(WindowsUnderAManager, ADialogOfAFixedSizeOpensCentredByItsOwnFrame) {
+  auto owner = OwnerAt({406, 228}, {790, 564});
+  const auto centred = [&owner](const QRect& frame) {
+    return opening_place::Expected(frame.size(), *Frame(*owner), kWorkArea);
+  };
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "owner moved and sized" : "owner where it opened");
+    if (moved) MoveFromOutside(*owner, {300, 200}, {700, 500});
+    auto dialog = NewWindow("fixed dialog", {320, 200}, Qt::Dialog);
+    dialog->setFixedSize(320, 200);
+    OpenCentredOn(*dialog, owner.get());
+    dialog->show();
+    ExpectFrameComesTo(*dialog, centred);
+    // A message box is of a fixed size too.
+    bool asked = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      answer.stop();
+      asked = true;
+      ExpectFrameComesTo(*box, centred);
+      box->accept();
+    });
+    answer.start(20);
+    ShowMessageBox(owner.get(), "Your changes have been saved.", "Saved", mb::Ok | mb::IconInformation);
+    EXPECT_TRUE(asked);
+  }
 }
 
 // Placed near each edge of the screen, a window stays off the panels' bands:

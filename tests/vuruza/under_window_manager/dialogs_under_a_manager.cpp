@@ -3,7 +3,8 @@
 // screen's edges for panels: the programs' file dialog that Ctrl+O brings up
 // over the main window, and the toolkit's print, printer properties, font and
 // print preview dialogs over the report preview. Each opens centred on the
-// window it belongs to as every other window does. Run on an X server of the
+// window it belongs to as every other window does; and so do the schedule's
+// dialogs of a fixed size, which the window manager frames without a grip. Run on an X server of the
 // test's own by dialogs_under_a_manager_test.cpp; the frames are read back
 // from the X server.
 #include <QAction>
@@ -29,6 +30,7 @@
 #include "message_box_codes.h"
 #include "opening_place.h"
 #include "preview_window.h"
+#include "schedule_dialogs_env.h"
 #include "window_manager.h"
 #include "window_wait.h"
 
@@ -151,6 +153,28 @@ TEST_F(PreviewDialogsUnderAManager, ThePrintFontAndPrintPreviewDialogsOpenCentre
   });
   PreviewWindow(*bench);
   EXPECT_TRUE(reached);
+}
+
+class ScheduleDialogsUnderAManager : public ScheduleDialogsTest {};
+
+// Insert New Payment and the first-payment dialog over the main window.
+TEST_F(ScheduleDialogsUnderAManager, TheInsertAndFirstPaymentDialogsOpenCentredOnTheMainWindow) {
+  const struct {
+    Dialog dialog;
+    int window;
+  } cases[] = {{Dialog::InsertPayment, WindowInsertPayment}, {Dialog::FirstPayment, WindowFirstPaymentMod}};
+  Calculate(0, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    bool reached = false;
+    InDialog(c.dialog, [&] {
+      QWidget* dialog = WindowWidget(c.window);
+      ASSERT_NE(dialog, nullptr);
+      reached = true;
+      ExpectFrameComesTo(*dialog, CentredOn(Window()));
+    });
+    EXPECT_TRUE(reached);
+  }
 }
 
 }  // namespace

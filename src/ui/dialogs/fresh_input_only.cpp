@@ -1,0 +1,52 @@
+#include "fresh_input_only.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+FreshInputOnly::FreshInputOnly(QWidget& window) : window_(window) {
+  // On the application: a key goes to the focus widget, and a shortcut is
+  // looked for before the window sees the key at all.
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+FreshInputOnly::~FreshInputOnly() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool FreshInputOnly::Guards(const QObject* watched) const {
+  if (watched == window_.windowHandle()) return true;
+  if (!watched->isWidgetType()) return false;
+  const auto* widget = static_cast<const QWidget*>(watched);
+  return widget == &window_ || window_.isAncestorOf(widget);
+}
+
+bool FreshInputOnly::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+      if (!static_cast<QKeyEvent*>(event)->isAutoRepeat() || !Guards(watched)) return false;
+      // An override taken is no shortcut.
+      event->accept();
+      return true;
+    case QEvent::MouseButtonDblClick: return Guards(watched);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: break;
+    default: return false;
+  }
+  // Followed where the window system delivers them, to the window. The press
+  // of a double-click's second click reaches no widget there: the widgets get
+  // the double-click in its place.
+  if (watched != window_.windowHandle()) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (type == QEvent::MouseButtonPress) {
+    pressed_ |= mouse->button();
+    return false;
+  }
+  if (!(pressed_ & mouse->button())) return true;
+  pressed_ &= ~Qt::MouseButtons(mouse->button());
+  return false;
+}
