@@ -22,6 +22,7 @@
 #include "money_text.h"
 #include "number_text.h"
 #include "odd_days.h"
+#include "payment_in_force.h"
 #include "recorded_payment.h"
 #include "regular_payments.h"
 #include "row_money.h"
@@ -142,6 +143,13 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
       } else {
         payment += escrows;
       }
+    } else if (editColumn != 3 && !inserted && row == s.ScheduleGrid.HighestRow() && !PaymentTypedIn(cells)) {
+      // The last row's payment is the program's (a payoff, often): it pays
+      // the payment in force there.
+      const bool firstCarriesOddDays = !s.ExactDays && s.OddDays != 0 && s.InterestFreeCount <= 0;
+      payment = PaymentInForce(s.ScheduleGrid, row, regularBefore, s.InterestOnlyCount, firstCarriesOddDays)
+                    .value_or(AmountOf(form, GadgetPeriodicPayment)) +
+                escrows;
     } else {
       payment = CellNumber(cells[ColPayment]);
     }

@@ -27,6 +27,7 @@
 #include "number_masks.h"
 #include "number_text.h"
 #include "odd_days.h"
+#include "payment_in_force.h"
 #include "program_modes.h"
 #include "recorded_payment.h"
 #include "regular_payments.h"
@@ -93,8 +94,8 @@ class Recalculation {
     const StartPoint start = FindStartPoint();
     if (start == StartPoint::BeyondDates) return Stop(edit_.Before ? *edit_.Before : found);
     if (start == StartPoint::Found) {
-      TakeRunValues();
       regularBefore_ = RegularPaymentsBefore(grid_, start_);
+      TakeRunValues();
       // A row before the start that paid the loan off ends the schedule: no
       // payment follows a balance of zero.
       if (start_ > 0 && balance_ <= 0) endedAt_ = start_ - 1;
@@ -237,6 +238,7 @@ class Recalculation {
     s_.FullPayLast = form_.State(GadgetFullPayLast) != 0;
 
     const int editColumn = bench_.session.EditColumn;
+    const bool paymentFromEdit = (insert_ && Applies(ApplyPayment)) || (change_ && Applies(ApplyPayment) && editColumn == 3);
     if (insert_ && Applies(ApplyPayment))
       payment_ = AmountOf(form_, GadgetInsPayment);
     else if (change_ && Applies(ApplyPayment) && editColumn == 3)
@@ -270,6 +272,19 @@ class Recalculation {
 
     // Column 2 holds the total payment.
     if (insert_ || change_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
+    // A last row after regular payments pays the payment in force there; the
+    // first scheduled payment keeps the odd days it pays.
+    if (!paymentFromEdit && start_ == highest_ && regularBefore_ > 0 && !IsInsertedRow(row) && !PaymentTypedIn(row))
+      payment_ = PaymentInForceAt(start_, regularBefore_);
+  }
+
+  // The payment, escrows left out, of the last row or a row grown back after
+  // it (`regularBefore` regular payments before it) whose payment the user did
+  // not type: the one in force where it stands, else the loan's own.
+  double PaymentInForceAt(int r, int regularBefore) const {
+    const bool firstCarriesOddDays = !s_.ExactDays && s_.OddDays != 0 && s_.InterestFreeCount <= 0;
+    return PaymentInForce(grid_, r, regularBefore, s_.InterestOnlyCount, firstCarriesOddDays)
+        .value_or(AmountOf(form_, GadgetPeriodicPayment));
   }
 
   void SetRate() {
@@ -424,9 +439,9 @@ class Recalculation {
       principal = s_.FixedPrincipalAmount;
     } else {
       if (r > start_ && !Applies(ApplyPayment))
-        payment_ = r < highest_ ? CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) +
-                                                                 otherNumber_.Of(row[ColOther]))
-                                : AmountOf(form_, GadgetPeriodicPayment);
+        payment_ = r < highest_ || PaymentTypedIn(row)
+                       ? CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) + otherNumber_.Of(row[ColOther]))
+                       : PaymentInForceAt(r, regularBefore);
       principal = payment_ - interest;
     }
     principal = CentsHalfAway(principal);
