@@ -334,8 +334,13 @@ class Recalculation {
     // 1. The row's own values unless the edit holds for later rows too.
     if (r > start_) {
       if (!Applies(ApplyRate)) {
-        if (r < highest_)
-          rate_ = rateNumber_.Of(row[ColRate]);
+        // The last row keeps its own rate too (typed for it alone, or a
+        // variable rate's adjustment): a recalculation from an earlier row
+        // changes no rate. A row grown back holds the running rate already;
+        // after a run at 0 it takes the loan's.
+        const double own = rateNumber_.Of(row[ColRate]);
+        if (r < highest_ || own != 0)
+          rate_ = own;
         else if (rate_ == 0)
           rate_ = AmountOf(form_, GadgetInterestRate);
       }

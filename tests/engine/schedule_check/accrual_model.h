@@ -181,6 +181,15 @@ class Sequence {
   }
   bool Inserted(size_t r) const { return r < rows_.size() && rows_[r].inserted; }
   int OddDaysBeyondDates() const { return oddDaysBeyondDates_; }
+  // Whether the rows the steps left are printed where the steps put them: a
+  // rate of 0 for every later payment pays the loan off early and drops the
+  // payments inserted after that, which the rate typed back does not bring
+  // back.
+  bool Follows(const std::string& out) const {
+    for (size_t r = 0; r < rows_.size() && r < PrintedRows(out); ++r)
+      if (ShownDate(PrintedRow(out, r + 1)[0]) != rows_[r].shown) return false;
+    return true;
+  }
 
  private:
   int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
@@ -297,9 +306,13 @@ inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const 
     const int to = sequence.Through(r, out);
     const double rate = std::stod(row[1]);
     long long days = t.Days(from, to);
-    if (oddDays && r <= firstScheduled)
+    if (oddDays && r <= firstScheduled) {
       days = t.Counted(to) - (r == 0 ? regularStart : std::max(t.Counted(from), regularStart)) -
              (first ? moved : 0);
+      // A payment inserted among the odd days, before the regular start, is
+      // charged none of them.
+      if (!first) days = std::max(0LL, days);
+    }
     // The first payment's period and its odd days are each rounded to the
     // cent, as the calculation charges them.
     const long long odd = first ? formOddDays : 0;

@@ -108,4 +108,30 @@ TEST(RecomputedRows, AnOverageSavedBeforeRecordsWereKeptStaysAnOverage) {
   EXPECT_EQ(PrintedRow(run.out, 4)[3], "18.26");  // 39.13 less the 20.87 received beyond it
 }
 
+// The last payment keeps its own rate when a recalculation starts at an
+// earlier row: one typed for it alone on a year of E1, and the worst case's
+// first adjustment to 7 % on E1_worst_case ending with it.
+TEST(RecomputedRows, TheLastRowKeepsItsOwnRate) {
+  const Scratch scratch;
+  const std::string year = scratch.E1With("year.vnx", {{"term", "12"}});
+  const std::string adjusted = scratch.FixtureWith("E1_worst_case.vnx", "adjusted.vnx", {{"term", "61"}});
+  const struct {
+    const std::string& loan;
+    const char* options;
+    size_t last;
+    const char* rate;
+  } cases[] = {
+      {year, "--edit 12:2=7 --edit 5:2=6.5", 12, "7.0000"},
+      {year, "--edit 12:2=7 --edit 5:2=0 --edit 5:2=6", 12, "7.0000"},
+      {adjusted, "--edit 30:2=0 --edit 30:2=6", 61, "7.0000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    const CommandRun run = RunRows(c.loan, c.options);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(PrintedRows(run.out), c.last);
+    EXPECT_EQ(PrintedRow(run.out, c.last)[1], c.rate);
+  }
+}
+
 }  // namespace
