@@ -40,7 +40,8 @@ const Case kCases[] = {
      -45},
     {"FirstDateWithNewOddDays", "5",
      [](CellEditorBench& b) { return b.Type(0, 1, "2/15/2024", false, Answering({Odd::New, -31, true})); }, -31},
-    {"FirstPaymentDeleted", "-45",
+    // The next payment's period is one longer.
+    {"FirstPaymentDeleted", "-75",
      [](CellEditorBench& b) {
        b.Delete(0);
        return b.program.GridModified ? 1 : 0;
