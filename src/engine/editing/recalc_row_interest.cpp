@@ -74,6 +74,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   const bool interestFree = InInterestFreePeriod(regularBefore, s.InterestFreeCount);
   double interest = 0;
   double odd = 0;
+  double oddPaid = 0;
   if (interestFree) {
     interest = 0;
   } else if (s.ExactDays) {
@@ -85,8 +86,9 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
         FirstScheduledInterest(bench, s.OddDays, balance, ratePercent, row == 0, previous, due);
     interest = first.days;
     odd = first.odd;
+    oddPaid = first.oddPaid;
   } else if (inserted && regularBefore == 0 && s.InterestFreeCount <= 0) {
-    interest = InsertedFirstPeriodInterest(bench, balance, ratePercent, row == 0, previous, due);
+    interest = InsertedFirstPeriodInterest(bench, balance, ratePercent, previous, due);
   } else {
     interest = Accrue360(ScheduleAccrual(bench, ratePercent), balance, previous, due);
   }
@@ -132,7 +134,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     payment = principal + interest + escrows;
   } else {
     if (firstScheduled && editColumn != 3) {
-      payment = AmountOf(form, GadgetPeriodicPayment) + odd;
+      payment = AmountOf(form, GadgetPeriodicPayment) + oddPaid;
       if (interest > payment) {
         const int answer = AskOverPleaseWait(
             bench.ui,

@@ -15,8 +15,10 @@
 // Canadian period's spread over its days. The first scheduled payment is
 // also charged the odd days on the amount funded: those before the first
 // period's regular start, one period before the first payment the loan was
-// calculated with, and those its date moved by; a payment inserted before it
-// accrues from that start.
+// calculated with, and those its date moved by. A payment inserted before it
+// accrues from that start, or from the funding date when that is later, and
+// so does the first scheduled payment after it, charged the odd days that
+// start did not take off.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -279,7 +281,9 @@ inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const 
   // scheduled payment accrue from, to that payment's date wherever it moved,
   // and the odd days, all of them the first scheduled payment's, on the
   // amount funded: those its date implies and those given beyond them. The
-  // days its date moved by are odd days too, not its own.
+  // days its date moved by are odd days too, not its own. Rows after the
+  // funding date accrue from the later of the regular start and the funding
+  // date at the earliest.
   size_t firstScheduled = 0;
   while (firstScheduled + 1 < PrintedRows(out) && sequence.Inserted(firstScheduled)) ++firstScheduled;
   const int firstPayment = sequence.Through(firstScheduled, out);
@@ -288,6 +292,7 @@ inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const 
   const bool oddDays = t.basis == 0 && t.interestFree == 0;
   const long long formOddDays =
       oddDays ? sequence.OddDaysBeyondDates() + t.Days(t.funded, firstPayment) - t.periodDays : 0;
+  const long long accrualStart = std::max(regularStart, t.Counted(t.funded));
   const double funded = static_cast<double>(t.loanCents) / 100;
   int regular = 0;
   for (size_t r = 0; r < PrintedRows(out); ++r) {
@@ -306,16 +311,19 @@ inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const 
     const int to = sequence.Through(r, out);
     const double rate = std::stod(row[1]);
     long long days = t.Days(from, to);
-    if (oddDays && r <= firstScheduled) {
-      days = t.Counted(to) - (r == 0 ? regularStart : std::max(t.Counted(from), regularStart)) -
+    // Right after the funding date the first payment's span runs from the
+    // regular start, as the calculation charges it.
+    const bool fromRegularStart = first && r == 0;
+    if (oddDays && r <= firstScheduled)
+      days = t.Counted(to) - (fromRegularStart ? regularStart : std::max(t.Counted(from), accrualStart)) -
              (first ? moved : 0);
-      // A payment inserted among the odd days, before the regular start, is
-      // charged none of them.
-      if (!first) days = std::max(0LL, days);
-    }
+    // A payment inserted among the odd days, before the regular start, is
+    // charged none of them.
+    if (oddDays && r < firstScheduled) days = std::max(days, 0LL);
     // The first payment's period and its odd days are each rounded to the
     // cent, as the calculation charges them.
-    const long long odd = first ? formOddDays : 0;
+    const long long odd =
+        first && oddDays ? formOddDays + (fromRegularStart ? 0 : accrualStart - regularStart) : 0;
     const double interest = (days < 0 ? -Interest(t, balance, rate, -days) : Interest(t, balance, rate, days)) +
                             (odd < 0 ? -Interest(t, funded, rate, -odd) : Interest(t, funded, rate, odd));
     if (std::fabs(interest * 100 - static_cast<double>(shown)) > (first && t.basis == 0 ? 1.0 : 0.5) + 1e-6)

@@ -69,15 +69,16 @@ TEST(RecomputedRows, AnEscrowChangedForLaterPaymentsPassesInterestOnlyOnesAndKee
 
 // E16 with 10 odd days: the second payment received as 100.00 of its 291.67,
 // the rest carried forward, then the first payment deleted. The second
-// becomes the first, due two months' interest (583.33) and the odd days'
-// (97.22): it pays the 100.00 it paid and carries 580.55 on to the next.
+// becomes the first, due a month's interest (291.67) and its 40 odd days'
+// (388.89), as a calculation with that first payment charges them: it pays
+// the 100.00 it paid and carries 580.56 on to the next.
 TEST(RecomputedRows, AFirstPaymentThatLeftInterestUnpaidCarriesItsOddDaysOn) {
   const Scratch scratch;
   const std::string loan = scratch.FixtureWith("E16_twelve_interest_only.vnx", "odd.vnx", {{"oddy", "10"}});
   const CommandRun run = RunRows(loan, "--edit 2:3=100~ --delete 1");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(PrintedRow(run.out, 1), (Row{"03/01/2024", "7.0000", "100.00", "100.00", "0.00", "0.00", "0.00", "50,000.00"}));
-  EXPECT_EQ(PrintedRow(run.out, 2)[3], "872.22");  // 291.67 of its own and the 580.55
+  EXPECT_EQ(PrintedRow(run.out, 2)[3], "872.23");  // 291.67 of its own and the 580.56
 }
 
 // E11 (two interest-only payments, then 125.00 insurance/tax and 10.00 other)
