@@ -213,8 +213,10 @@ class Sequence {
 
   // Row r due on `date`: a first scheduled payment moved on 30-day months
   // goes through the first-payment dialog, which takes the answer given or
-  // the odd days the new date implies.
+  // the odd days the new date implies. The date it has typed again changes
+  // nothing.
   std::string MoveDate(size_t r, int date) {
+    if (date == rows_[r].shown) return "--edit " + Row(r) + ":1=" + DateText(date);
     const bool received = InterestOnly(r);
     rows_[r].shown = date;
     if (received) return "--edit " + Row(r) + ":1=" + DateText(date);
