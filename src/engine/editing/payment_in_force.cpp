@@ -1,22 +1,78 @@
 #include "payment_in_force.h"
 
+#include <cmath>
+
 #include "regular_payments.h"
 #include "schedule_edit.h"
+
+namespace {
+
+// The row's payment less its escrows.
+double PaymentOf(const AmortizationGrid::Row& row) {
+  return CellNumber(row[ColPayment]) - (CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]));
+}
+
+bool SameCents(double a, double b) { return std::llround(a * 100) == std::llround(b * 100); }
+
+// The first payment of a new rate, whose payment a variable-rate loan may
+// have recalculated: it starts what the later rows pay.
+bool StartsNewRate(const AmortizationGrid::Row& row) {
+  return StatusCode(row[ColStatus]) >= StatusRateAdjusted && !PaymentTypedIn(row);
+}
+
+// The rows that pay the loan's payment, from the nearest before `row` back.
+class RegularRowsBack {
+ public:
+  RegularRowsBack(const AmortizationGrid& grid, int regularBefore, int interestOnly, bool firstCarriesOddDays)
+      : grid_(grid), regularBefore_(regularBefore), interestOnly_(interestOnly),
+        firstCarriesOddDays_(firstCarriesOddDays) {}
+
+  // The nearest such row before `row`, or -1: none inserted, and none of the
+  // loan's first payments that pay something else, nor any before them.
+  int Before(int row) {
+    for (int r = row - 1; r >= 0; --r) {
+      if (IsInsertedRow(grid_[r])) continue;
+      --regularBefore_;  // now the regular payments before row r
+      if (regularBefore_ < interestOnly_ || (regularBefore_ == 0 && firstCarriesOddDays_)) return -1;
+      return r;
+    }
+    return -1;
+  }
+
+ private:
+  const AmortizationGrid& grid_;
+  int regularBefore_;
+  const int interestOnly_;
+  const bool firstCarriesOddDays_;
+};
+
+}  // namespace
 
 bool PaymentTypedIn(const AmortizationGrid::Row& row) {
   const int code = StatusCode(row[ColStatus]);
   return code == ColPayment + 1 || code == StatusRateAdjusted + ColPayment + 1;
 }
 
+bool PaidOffByTheProgram(const AmortizationGrid::Row& row) {
+  return !PaymentTypedIn(row) && CellNumber(row[ColBalance]) <= 0;
+}
+
 std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int regularBefore, int interestOnly,
                                      bool firstCarriesOddDays) {
-  for (int r = row - 1; r >= 0; --r) {
-    const AmortizationGrid::Row& before = grid[r];
-    if (IsInsertedRow(before)) continue;
-    --regularBefore;  // now the regular payments before row r
-    if (regularBefore < interestOnly || (regularBefore == 0 && firstCarriesOddDays)) break;
-    if (PaymentTypedIn(before)) continue;
-    return CellNumber(before[ColPayment]) - (CellNumber(before[ColEscrow]) + CellNumber(before[ColOther]));
+  RegularRowsBack rows(grid, regularBefore, interestOnly, firstCarriesOddDays);
+  // What the regular row after the one looked at pays; nothing for a row not
+  // yet computed.
+  std::optional<double> after;
+  if (row < grid.RowCount() && !grid[row][ColPayment].empty()) after = PaymentOf(grid[row]);
+  for (int r = rows.Before(row); r >= 0;) {
+    const int earlier = rows.Before(r);
+    const double paid = PaymentOf(grid[r]);
+    const bool followed = after && SameCents(paid, *after);
+    const bool alone = !followed && !StartsNewRate(grid[r]) &&
+                       (PaymentTypedIn(grid[r]) || (earlier >= 0 && !SameCents(paid, PaymentOf(grid[earlier]))));
+    if (!alone) return paid;
+    after = paid;
+    r = earlier;
   }
   return std::nullopt;
 }

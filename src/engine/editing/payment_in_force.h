@@ -1,12 +1,11 @@
 #pragma once
-// What the last row of an edited schedule, and every row grown back after it,
-// pays when the user did not type its payment. The amount such a row holds is
-// the program's: a payoff capped at the balance, or the payment in force when
-// it was last computed. Recomputed, it pays the payment in force where it
-// stands, what the regular payments before it pay: a variable-rate loan's
-// payment changes at its adjustments, and the form holds only the first, so
+// What a row grown back after the last row of an edited schedule pays, and
+// the last row when it paid the loan off: the payment in force where it
+// stands, what the regular payments before it pay. A variable-rate loan's
+// payment changes at its adjustments and the form holds only the first, so
 // the form's payment there would leave money owing after an edit that changes
-// nothing. A payoff that no longer fits its balance would too.
+// nothing; a payoff the program set, such as one capped at the balance while
+// a rate was 0, would too once it no longer fits the balance.
 #include <optional>
 
 #include "schedule_grid.h"
@@ -15,13 +14,25 @@
 // column as the cell last edited, on a rate-change row too.
 bool PaymentTypedIn(const AmortizationGrid::Row& row);
 
+// Whether the row, as it stands, paid the loan off with a payment the user
+// did not type: a payoff capped at the balance, or the balance paid in full
+// with the last payment. Any other payment of a last row is its own: the
+// payment in force when it was computed, or one the user typed, which an
+// edit of its rate or date leaves in the row but not in its status.
+bool PaidOffByTheProgram(const AmortizationGrid::Row& row);
+
 // The payment, escrows left out, of the nearest regular payment before grid
-// row `row` that pays the loan's payment: none inserted, none whose payment
-// the user typed for that row alone, before it. `regularBefore` is the number
-// of regular payments before `row`, `interestOnly` the loan's interest-only
-// payments. Nothing when no such row comes after the loan's first payments
-// that pay something else: the interest-only ones, and the first scheduled
-// payment when it carries the odd days' interest (`firstCarriesOddDays`).
-// The loan's own payment is then in force.
+// row `row` that pays the payment in force there, none inserted before it.
+// One paid for its own row alone is not: a payment the user typed, or one
+// that differs from the regular payments on both sides of it (its payment
+// typed, then its rate or date, which the status shows instead), unless the
+// regular row after it pays the same (typed for the later payments too; for
+// the row just before `row`, that row's payment as it stands tells) or it is
+// the first payment of a new rate. `regularBefore` is the number of regular
+// payments before `row`, `interestOnly` the loan's interest-only payments.
+// Nothing when no such row comes after the loan's first payments that pay
+// something else: the interest-only ones, and the first scheduled payment
+// when it carries the odd days' interest (`firstCarriesOddDays`). The loan's
+// own payment is then in force.
 std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int regularBefore, int interestOnly,
                                      bool firstCarriesOddDays);

@@ -23,6 +23,7 @@
 #include "number_text.h"
 #include "odd_days.h"
 #include "payment_in_force.h"
+#include "recalc_schedule.h"
 #include "recorded_payment.h"
 #include "regular_payments.h"
 #include "row_money.h"
@@ -145,9 +146,9 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
       } else {
         payment += escrows;
       }
-    } else if (editColumn != 3 && !inserted && row == s.ScheduleGrid.HighestRow() && !PaymentTypedIn(cells)) {
-      // The last row's payment is the program's (a payoff, often): it pays
-      // the payment in force there.
+    } else if (editColumn != 3 && !inserted && row == s.ScheduleGrid.HighestRow() && PaidOffByTheProgram(cells)) {
+      // A payoff the program set is no payment of the row's own: the last
+      // row pays the payment in force there.
       const bool firstCarriesOddDays = !s.ExactDays && s.OddDays != 0 && s.InterestFreeCount <= 0;
       payment = PaymentInForce(s.ScheduleGrid, row, regularBefore, s.InterestOnlyCount, firstCarriesOddDays)
                     .value_or(AmountOf(form, GadgetPeriodicPayment)) +
@@ -168,9 +169,13 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   }
 
   // 9. The row settles in exact money as every built row does: its columns
-  // add up to the cent however large the amounts, or it is not written.
+  // add up to the cent however large the amounts, or it is not written. The
+  // term's last payment pays what is left when the loan is paid in full with
+  // it, as a recalculation over it pays it.
+  const bool paysInFull = form.State(GadgetFullPayLast) != 0 && row == s.ScheduleGrid.HighestRow() &&
+                          row >= ScheduleTermRows(bench) - 1;
   const RowMoney money = SettleRowMoney(CurrencyOf(balance), interest, payment - escrows,
-                                        CentsHalfAway(principal), false);
+                                        CentsHalfAway(principal), paysInFull);
   if (!carriedFits || !RowMoneyFits(money, escrow, other, interestOnly)) return RowReaccrual::BeyondAmountRange;
   cells[ColNoIntPaid] = carried;
   RepeatedColumnTexts texts;

@@ -136,6 +136,7 @@ class Recalculation {
 
   void Prepare() {
     highest_ = grid_.HighestRow();
+    firstNewRow_ = highest_ + 1;
     last_ = highest_;
     if (!delete_) last_ = std::max(last_, ScheduleTermRows(bench_) - 1);
 
@@ -273,15 +274,21 @@ class Recalculation {
 
     // Column 2 holds the total payment.
     if (insert_ || change_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
-    // A last row after regular payments pays the payment in force there; the
-    // first scheduled payment keeps the odd days it pays.
-    if (!paymentFromEdit && start_ == highest_ && regularBefore_ > 0 && !IsInsertedRow(row) && !PaymentTypedIn(row))
+    // The first scheduled payment keeps the odd days it pays.
+    if (!paymentFromEdit && regularBefore_ > 0 && !IsInsertedRow(row) && PaysPaymentInForce(start_))
       payment_ = PaymentInForceAt(start_, regularBefore_);
   }
 
-  // The payment, escrows left out, of the last row or a row grown back after
-  // it (`regularBefore` regular payments before it) whose payment the user did
-  // not type: the one in force where it stands, else the loan's own.
+  // Whether row r, from the last on, pays the payment in force where it
+  // stands rather than its own: a row grown back, and a last row that paid
+  // the loan off with a payment the user did not type.
+  bool PaysPaymentInForce(int r) const {
+    return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r]));
+  }
+
+  // The payment, escrows left out, of row r (`regularBefore` regular payments
+  // before it) where it pays the payment in force: the regular rows' before
+  // it, else the loan's own.
   double PaymentInForceAt(int r, int regularBefore) const {
     const bool firstCarriesOddDays = !s_.ExactDays && s_.OddDays != 0 && s_.InterestFreeCount <= 0;
     return PaymentInForce(grid_, r, regularBefore, s_.InterestOnlyCount, firstCarriesOddDays)
@@ -401,9 +408,9 @@ class Recalculation {
     // of it.
     const bool paysOwnPayment = !interestOnly && !s_.FixedPrincipal;
     if (paysOwnPayment && r > start_ && !Applies(ApplyPayment))
-      payment_ = r < highest_ || PaymentTypedIn(row)
-                     ? CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) + otherNumber_.Of(row[ColOther]))
-                     : PaymentInForceAt(r, regularBefore);
+      payment_ = PaysPaymentInForce(r) ? PaymentInForceAt(r, regularBefore)
+                                       : CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) +
+                                                                        otherNumber_.Of(row[ColOther]));
 
     // 6. A payment that takes the place of a deleted first one, the first
     // scheduled payment now, may not cover its interest. It is asked about
@@ -463,15 +470,22 @@ class Recalculation {
     }
     principal = CentsHalfAway(principal);
 
-    // 9. An inserted payment keeps its own payment and escrows.
+    // 9. An inserted payment keeps its own payment and escrows. On a
+    // fixed-principal loan what the user gave for it is its principal, as the
+    // insert takes it: its payment follows its interest.
     const double runEscrow = escrow_;
     const double runOther = other_;
     if (inserted) {
       RememberPayment();
       escrow_ = CellNumber(row[ColEscrow]);
       other_ = CellNumber(row[ColOther]);
-      payment_ = CellNumber(row[ColPayment]) - (escrow_ + other_);
-      principal = CentsHalfAway(payment_ - interest);
+      if (s_.FixedPrincipal) {
+        principal = CellNumber(row[ColPrincipal]);
+        payment_ = principal + interest;
+      } else {
+        payment_ = CellNumber(row[ColPayment]) - (escrow_ + other_);
+        principal = CentsHalfAway(payment_ - interest);
+      }
     }
 
     // 10. to 12. Exact money, and the row.
@@ -623,6 +637,7 @@ class Recalculation {
   bool days365x360_ = false;
   bool calcIfZero_ = false;
   int highest_ = 0;  // H: the grid's highest row index, as rows are appended
+  int firstNewRow_ = 0;  // the first row the run appends
   int last_ = 0;     // L: the last row to compute
   int endedAt_ = -1;
   double progressStep_ = 100;

@@ -230,4 +230,31 @@ TEST(KeptPayments, ASecondInsertCarriesNothingOfTheFirst) {
     ASSERT_EQ(PrintedRow(run.out, payment)[1], "8.0000") << PrintedRow(run.out, payment)[0];
 }
 
+// A fixed-principal loan: 250,000.55 at 3.5 % in ten semi-annual payments of
+// 25,000.06 principal, the first two interest-free. What the user typed for
+// a payment inserted on 06/30/2025 is its principal, 12,500.03: whether the
+// third payment moves to 12/09/2024 before the insert or after it, with a
+// save and an open between, the principal stays as typed, the payment
+// follows the interest, and the rows are the same.
+TEST(KeptPayments, AnInsertedFixedPrincipalStaysAsTyped) {
+  using Row = std::vector<std::string>;
+  const Scratch scratch;
+  const std::string loan = scratch.E1With(
+      "fixed principal.vnx", {{"prin", "25000055"}, {"lnrt", "35000"}, {"calc", "2"}, {"lndt", "2023-12-09"},
+                              {"freq", "4"}, {"term", "60"}, {"ppmt", "2500006"}, {"pmt1", "2024-02-29"},
+                              {"fixd", "1"}, {"bldu", "1"}, {"noint", "2"}});
+  const std::string move = "--edit 3:1=12/09/2024";
+  const std::string insert = "--insert 06/30/2025=12500.03";
+  const CommandRun movedFirst = RunLoan(loan, move + " " + insert);
+  ASSERT_EQ(movedFirst.exitCode, 0) << movedFirst.out;
+  EXPECT_EQ(PrintedRow(movedFirst.out, 4),
+            (Row{"06/30/2025", "3.5000", "15,953.86", "3,453.83", "12,500.03", "0.00", "0.00", "162,500.34"}));
+  for (const std::string& options :
+       {insert + " " + move, insert + " --save-reopen " + move, move + " --save-reopen " + insert}) {
+    const CommandRun run = RunLoan(loan, options);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out, movedFirst.out) << options;
+  }
+}
+
 }  // namespace

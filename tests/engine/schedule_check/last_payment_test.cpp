@@ -1,0 +1,166 @@
+// The last payment of an edited schedule, and every payment grown back after
+// it, pays the payment in force where it stands: on a variable-rate loan,
+// whose payment changes at its adjustments, and on a loan whose last payment
+// paid it off, an edit that changes no term leaves the rows a build gives,
+// and two orders of the same steps leave the same rows. A payment the user
+// typed on the last row stays as typed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "command_run.h"
+#include "loan_runs.h"
+#include "tool_run.h"
+
+namespace {
+
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+// 1,702,435.23 at 7.6278 % a year, adjusting by 1.2803 % down to 0.7457 %,
+// its payment recalculated to 78,081.98.
+const Keys kVariableDown = {{"freq", "11"},   {"prin", "170243523"}, {"lnrt", "76278"}, {"xtnd", "0"},
+                            {"pmt1", "2005-03-30"}, {"lndt", "2004-03-30"}, {"fixvar", "1"}, {"ppmt", "539852"},
+                            {"clcpmt", "0"}, {"vrt0", "2"},  {"vrt1", "4"},   {"vrt2", "1"},
+                            {"vrt3", "9"},   {"vrt4", "7457"}, {"vrt5", "12803"}, {"vrt6", "1"}};
+// The loan over four years.
+Keys FourYears(Keys keys) {
+  keys.emplace_back("term", "48");
+  return keys;
+}
+
+// 5,000.00 at 3.5 % in five yearly payments, the last paying it off.
+const Keys kFiveYearly = {{"prin", "500000"}, {"lnrt", "35000"}, {"lndt", "2022-12-19"},
+                          {"freq", "0"},      {"term", "60"},    {"pmt1", "2024-01-01"}, {"oddy", "12"}};
+// 100,000.00 at 6 % in five yearly payments, leaving 0.02 owing.
+const Keys kFiveYearlyAt6 = {{"lndt", "2027-12-31"}, {"freq", "11"}, {"term", "60"}, {"pmt1", "2028-12-31"}};
+// 25,000.00 at 12 % in ten yearly payments, the first three interest-free
+// and all ten equal.
+const Keys kEqualizedInterestFree = {{"prin", "2500000"}, {"lnrt", "120000"}, {"lndt", "2027-03-27"},
+                                     {"freq", "0"},       {"term", "120"},    {"pmt1", "2028-03-30"},
+                                     {"oddy", "3"},       {"bldu", "1"},      {"noint", "3"},
+                                     {"eqpmt", "1"}};
+
+struct EditedLoan {
+  const char* fixture;
+  Keys terms;
+};
+
+// The rows of `out` are those of `expected`; the first that differs is told.
+void ExpectSameRows(const std::string& out, const std::string& expected, const std::string& label) {
+  const std::vector<std::string> rows = Split(out, "\r\n");
+  const std::vector<std::string> wanted = Split(expected, "\r\n");
+  for (size_t row = 0; row < std::min(rows.size(), wanted.size()); ++row)
+    if (rows[row] != wanted[row]) {
+      ADD_FAILURE() << label << ": payment " << row + 1 << "\n  is " << rows[row] << "\n  not " << wanted[row];
+      return;
+    }
+  EXPECT_EQ(rows.size(), wanted.size()) << label << ": rows";
+}
+
+std::string LoanFile(const Scratch& scratch, const EditedLoan& loan, const std::string& name) {
+  return loan.terms.empty() ? Fixture(loan.fixture) : scratch.FixtureWith(loan.fixture, name, loan.terms);
+}
+
+// Each case: steps that change no term (the row's own rate typed again, or
+// set to 0 and typed back), in the session and with a save and an open after
+// each, leave every row the loan's own build gives.
+TEST(LastPayment, AnEditThatChangesNoTermLeavesTheBuiltRows) {
+  const Scratch scratch;
+  const struct {
+    const char* name;
+    EditedLoan loan;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {"a variable rate's own rate for all", {"E1.vnx", kVariableDown}, {"--edit 14:2=0.7457+"}},
+      {"a variable rate's last row at 0 and back", {"E1.vnx", kVariableDown}, {"--edit 30:2=0", "--edit 30:2=0.7457"}},
+      // Four payments, the third the first at 0.7457 %, recalculated to
+      // 994,117.81, which the last pays too.
+      {"a new payment before the last", {"E1.vnx", FourYears(kVariableDown)}, {"--edit 4:2=0", "--edit 4:2=0.7457"}},
+      {"a worst case's own rate for all", {"E1_worst_case.vnx", {}}, {"--edit 358:2=8.0000+"}},
+      {"a worst case's rate at 0 and back", {"E1_worst_case.vnx", {}}, {"--edit 4:2=0", "--edit 4:2=6.0000"}},
+      {"a payoff set at 0 %", {"E1.vnx", kFiveYearly}, {"--edit 4:2=0", "--edit 4:2=3.5000"}},
+      {"a payoff set at 0 % for all", {"E1.vnx", kFiveYearly}, {"--edit 4:2=0+", "--edit 4:2=3.5000+"}},
+      {"the last row at 0 % and back", {"E1.vnx", kFiveYearly}, {"--edit 5:2=0", "--edit 5:2=3.5"}},
+      {"a last row leaving cents owing", {"E1.vnx", kFiveYearlyAt6}, {"--edit 4:2=0", "--edit 4:2=6.0000"}},
+      // Paid in full with the last payment: 600.00 where 599.55 leaves 0.45,
+      // and a balloon after twelve interest-only payments.
+      {"the last row paid in full", {"E1_full_pay_last.vnx", {}}, {"--edit 360:2=0", "--edit 360:2=6.0000"}},
+      {"a balloon", {"E16_twelve_interest_only.vnx", {}}, {"--edit 24:2=0", "--edit 24:2=7.0000"}},
+  };
+  int made = 0;
+  for (const auto& c : cases) {
+    const std::string loan = LoanFile(scratch, c.loan, "loan" + std::to_string(++made) + ".vnx");
+    const CommandRun built = RunLoan(loan, "");
+    ASSERT_EQ(built.exitCode, 0) << c.name << "\n" << built.out;
+    for (const std::string& options : {Joined(c.steps), SavedBetween(c.steps)}) {
+      const CommandRun edited = RunLoan(loan, options);
+      ASSERT_EQ(edited.exitCode, 0) << c.name << "\n" << edited.out;
+      ExpectSameRows(edited.out, built.out, std::string(c.name) + ": " + options);
+    }
+  }
+}
+
+// The same six steps in two orders on the equalized loan, in the session and
+// with a save and an open after each: both pay it off on 03/30/2036 with
+// 3,231.89, the last row paying the 3,333.94 the rows before it pay rather
+// than the form's 2,485.55.
+TEST(LastPayment, TwoOrdersOfTheSameStepsLeaveTheSameRows) {
+  const Scratch scratch;
+  const std::string loan = scratch.E1With("equalized.vnx", kEqualizedInterestFree);
+  const std::vector<std::string> first = {"--edit 8:2=0",        "--edit 8:2=12.0000",
+                                          "--insert 11/28/2030=500.00", "--edit 8:2=4.25",
+                                          "--insert 08/29/2027=500.00", "--edit 2:1=06/20/2028"};
+  const std::vector<std::string> second = {"--edit 1:1=06/20/2028",       "--insert 08/29/2027=500.00",
+                                           "--edit 8:2=4.25",             "--insert 11/28/2030=500.00",
+                                           "--edit 10:2=0",               "--edit 10:2=12.0000"};
+  const CommandRun one = RunLoan(loan, Joined(first));
+  ASSERT_EQ(one.exitCode, 0) << one.out;
+  const size_t rows = PrintedRows(one.out);
+  EXPECT_EQ(PrintedRow(one.out, rows),
+            (std::vector<std::string>{"03/30/2036", "12.0000", "3,231.89", "346.27", "2,885.62", "0.00", "0.00",
+                                      "0.00"}));
+  for (const std::string& options : {Joined(second), SavedBetween(first), SavedBetween(second)}) {
+    const CommandRun other = RunLoan(loan, options);
+    ASSERT_EQ(other.exitCode, 0) << other.out;
+    ExpectSameRows(other.out, one.out, options);
+  }
+}
+
+// A payment the user typed is the user's: typed on the last row it stays as
+// typed; typed for payment 4 alone, the last row pays the loan's payment, and
+// typed for the later payments too, the last row pays it. Later edits that
+// change nothing, an edit of the typed row's rate among them, which its
+// status then shows instead, leave every row as it was, the last row paying
+// the loan off or not on the way.
+TEST(LastPayment, APaymentTheUserTypedStaysAsTyped) {
+  const Scratch scratch;
+  const std::string loan = scratch.E1With("five yearly.vnx", kFiveYearly);
+  const struct {
+    const char* typed;
+    const char* lastPayment;
+  } cases[] = {
+      {"--edit 5:3=500.00", "500.00"},
+      {"--edit 4:3=500.00", "1,107.41"},
+      {"--edit 4:3=500.00+", "500.00"},
+      // 111.16 left owing; paid off while payment 2 is at 0 %.
+      {"--edit 4:3=1000.00 --edit 4:2=0 --edit 4:2=3.5", "1,107.41"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun typed = RunLoan(loan, c.typed);
+    ASSERT_EQ(typed.exitCode, 0) << typed.out;
+    ASSERT_EQ(PrintedRows(typed.out), 5u) << c.typed;
+    EXPECT_EQ(PrintedRow(typed.out, 5)[2], c.lastPayment) << c.typed;
+    for (const char* later : {"--edit 2:2=3.5", "--edit 2:2=0 --edit 2:2=3.5", "--edit 4:2=0 --edit 4:2=3.5",
+                              "--edit 5:2=0 --edit 5:2=3.5", "--save-reopen --edit 2:2=0+ --edit 2:2=3.5+"}) {
+      const CommandRun edited = RunLoan(loan, std::string(c.typed) + " " + later);
+      ASSERT_EQ(edited.exitCode, 0) << edited.out;
+      ExpectSameRows(edited.out, typed.out, std::string(c.typed) + " " + later);
+    }
+  }
+}
+
+}  // namespace
