@@ -23,6 +23,7 @@
 #include "number_text.h"
 #include "odd_days.h"
 #include "payment_in_force.h"
+#include "periodic_payment.h"
 #include "recalc_schedule.h"
 #include "recorded_payment.h"
 #include "regular_payments.h"
@@ -135,8 +136,17 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     payment = principal + interest + escrows;
   } else {
     if (firstScheduled && editColumn != 3) {
-      payment = AmountOf(form, GadgetPeriodicPayment) + oddPaid;
-      if (interest > payment) {
+      // Asked about where the calculation of the loan at the row's rate
+      // would find its payment below one period's interest: a longer first
+      // period on exact days it charges as it comes.
+      const int paymentsPerYear = PaymentsPerYear(periodsCode);
+      const double periodicRate =
+          canadian ? CanadianPeriodicRate(ratePercent, paymentsPerYear)
+          : s.ExactDays && form.State(GadgetInterestBasis) == Basis365x360 ? rowRate / 360 * 365 / paymentsPerYear
+                                                                             : rowRate / paymentsPerYear;
+      const double regular = AmountOf(form, GadgetPeriodicPayment);
+      payment = regular + oddPaid;
+      if (interest > payment && PaymentBelowPeriodInterest(regular, balance, periodicRate, canadian)) {
         const int answer = AskOverPleaseWait(
             bench.ui,
             PaymentBelowInterestText(cells[ColDate], form.Text(GadgetPeriodicPayment),

@@ -97,6 +97,10 @@ const Loan kLoans[] = {
     {"Canadian accelerated bi-weekly", "E8.vnx", {{"term", "104"}}},
     {"Canadian accelerated weekly, 2 odd days", "E8.vnx",
      {{"term", "104"}, {"freq", "17"}, {"pmt1", "2024-01-10"}, {"oddy", "2"}}},
+    // A first period of 62 days whose interest the payment of 600.00 does
+    // not cover, though it covers a month's.
+    {"monthly 365/365, funded two months before", "E3.vnx",
+     {{"term", "36"}, {"lndt", "2023-12-01"}, {"clcpmt", "0"}, {"ppmt", "60000"}}},
 };
 
 // Each loan a test of its own, that they run side by side.
