@@ -240,10 +240,11 @@ class Recalculation {
     s_.FullPayLast = form_.State(GadgetFullPayLast) != 0;
 
     const int editColumn = bench_.session.EditColumn;
-    const bool paymentFromEdit = (insert_ && Applies(ApplyPayment)) || (change_ && Applies(ApplyPayment) && editColumn == 3);
-    if (insert_ && Applies(ApplyPayment))
+    const bool paymentInserted = insert_ && Applies(ApplyPayment);
+    const bool paymentTyped = change_ && Applies(ApplyPayment) && editColumn == 3;
+    if (paymentInserted)
       payment_ = AmountOf(form_, GadgetInsPayment);
-    else if (change_ && Applies(ApplyPayment) && editColumn == 3)
+    else if (paymentTyped)
       payment_ = EditNumber();
     else
       payment_ = CellNumber(row[ColPayment]);
@@ -274,8 +275,10 @@ class Recalculation {
 
     // Column 2 holds the total payment.
     if (insert_ || change_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
-    // The first scheduled payment keeps the odd days it pays.
-    if (!paymentFromEdit && regularBefore_ > 0 && !IsInsertedRow(row) && PaysPaymentInForce(start_))
+    // A start row grown back, or a last one that paid the loan off, pays the
+    // payment in force there; the first scheduled payment keeps the payment
+    // it has, with its odd days.
+    if (!paymentInserted && !paymentTyped && regularBefore_ > 0 && !IsInsertedRow(row) && PaysPaymentInForce(start_))
       payment_ = PaymentInForceAt(start_, regularBefore_);
   }
 
