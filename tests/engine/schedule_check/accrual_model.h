@@ -89,6 +89,7 @@ struct Terms {
   int firstPayment = 0;
   int oddDays = 0;
   long long loanCents = 0;
+  double rate = 0;  // the loan's, in percent
   int interestOnly = 0, interestFree = 0;
 
   // The day number of `date` on the 30-day-month calendar.
@@ -132,6 +133,7 @@ inline Terms TermsOf(const std::string& path) {
   t.dueDay = code == 24 ? 30 : CivilFromDays(t.firstPayment).d;
   t.oddDays = std::stoi(KeyOf(file, "oddy"));
   t.loanCents = std::stoll(KeyOf(file, "prin"));
+  t.rate = std::stod(KeyOf(file, "lnrt")) / 10000;
   t.interestOnly = std::stoi(KeyOf(file, "intonly"));
   t.interestFree = t.interestOnly > 0 ? 0 : std::stoi(KeyOf(file, "noint"));
   return t;
@@ -249,13 +251,17 @@ class Sequence {
         return date == 0 ? "" : MoveDate(first, date);
       }
       case 4: {  // a payment inserted after row r
-        const int date = Between(std::max(rows_[r].shown, rows_[r].through), rows_[r + 1].shown);
+        // Before the next row's due date too: an interest-only payment's new
+        // date is only recorded, and a payment inserted before its due date
+        // goes before it.
+        const int date = Between(std::max(rows_[r].shown, rows_[r].through),
+                                 std::min(rows_[r + 1].shown, rows_[r + 1].through));
         if (date == 0) return "";
         rows_.insert(rows_.begin() + static_cast<long>(r) + 1, {date, date, true});
         return "--insert " + DateText(date) + "=500";
       }
       case 5: {  // a payment inserted before the first one
-        const int date = Between(t_.funded, rows_[0].shown);
+        const int date = Between(t_.funded, std::min(rows_[0].shown, rows_[0].through));
         if (date == 0) return "";
         rows_.insert(rows_.begin(), {date, date, true});
         return "--insert " + DateText(date) + "=500";
