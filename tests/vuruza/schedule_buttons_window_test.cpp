@@ -158,9 +158,9 @@ TEST_F(ScheduleButtonsTest, DeleteAndReset) {
   const AmortizationGrid calculated = Grid();
   WhenActive(WindowFirstPaymentMod, [](QWidget&) { ClickButton(GadgetWidget(GadgetFirstPymtOkay)); });
   EditCell(0, 1, "2/15/2024");
-  // Yes to deleting the first row; No to raising its payment to its two
-  // months of interest; Yes to deleting the last row.
-  Answers boxes({mb::IdYes, mb::IdNo, mb::IdYes});
+  // Yes to deleting the first row, whose successor pays its grown odd days
+  // on top of its payment, asking nothing; Yes to deleting the last row.
+  Answers boxes({mb::IdYes, mb::IdYes});
   SelectRow(0);
   QTest::mouseClick(GadgetWidget(GadgetDeleteButton), Qt::LeftButton);
   EXPECT_EQ(Grid()[0][ColDate], "3/1/2024");

@@ -17,6 +17,7 @@
 #include "number_masks.h"
 #include "number_text.h"
 #include "odd_days.h"
+#include "periodic_payment.h"
 #include "row_money.h"
 #include "text_scan.h"
 #include "whole_number.h"
@@ -175,14 +176,10 @@ int LoanEngine::CheckDeriveAndBuild() {
   // 14. A payment below one period's interest. A fixed-principal payment is
   // principal plus interest, so it always covers the interest.
   if (s.PeriodicPayment > 0 && !s.FixedPrincipal) {
-    bool tooLow;
-    if (canadian && s.AnnualRate > 0) {
-      const double i = CanadianPeriodicRate(AmountOf(form_, GadgetInterestRate), PaymentsPerYear(p));
-      tooLow = s.PeriodicPayment < CentsHalfUp(s.Principal * i);
-    } else {
-      tooLow = s.PeriodicPayment < s.Principal * s.PeriodicRate;
-    }
-    if (tooLow) {
+    const bool compounded = canadian && s.AnnualRate > 0;
+    const double rate = compounded ? CanadianPeriodicRate(AmountOf(form_, GadgetInterestRate), PaymentsPerYear(p))
+                                   : s.PeriodicRate;
+    if (PaymentBelowPeriodInterest(s.PeriodicPayment, s.Principal, rate, compounded)) {
       if (Show("Accrued interest due exceeds the payment amount!\r\n\r\nDo you want a 'negative' "
                "amortization?",
                "PERIODIC PAYMENT TOO LOW", QuestionNoDefault, true) == mb::IdNo)

@@ -27,6 +27,23 @@ Date64 CalculatedFirstPayment(const Workbench& bench) {
   return first > 0 ? first : FormDate(bench.form, GadgetFirstPaymentDate);
 }
 
+// The first period's regular start as a day number of `count`: one period
+// before the first payment the rows were calculated from; `previous`'s when
+// no first payment date can be read.
+int64_t RegularStart(const Workbench& bench, const DayCount360& count, Date64 previous) {
+  const Date64 first = CalculatedFirstPayment(bench);
+  return first > 0 ? count.Number(first) - count.periodDays : count.Number(previous);
+}
+
+// Where the rows of the first period start accruing on their balance, as a
+// day number of `count` (DaysBeforeAccrualStart).
+int64_t AccrualStart(const Workbench& bench, const DayCount360& count, Date64 previous) {
+  const Form& form = bench.form;
+  const int64_t start = RegularStart(bench, count, previous);
+  const Date64 funded = FormDate(form, GadgetContractDate);
+  return funded > 0 ? std::max(start, count.Number(funded)) : start;
+}
+
 }  // namespace
 
 int ScheduleDueDay(const Workbench& bench) {
@@ -46,19 +63,15 @@ int OddDaysImplied(const Workbench& bench, Date64 firstPayment) {
   return OddDaysBetween(funded, firstPayment, SelectedPeriodsCode(bench.form), ScheduleDueDay(bench));
 }
 
-int64_t DaysBeforeRegularStart(const Workbench& bench, const DayCount360& count, bool fromFunding, Date64 previous) {
-  const Date64 first = CalculatedFirstPayment(bench);
-  if (first <= 0) return 0;
-  const int64_t before = count.Number(first) - count.periodDays - count.Number(previous);
-  return fromFunding ? before : std::max<int64_t>(before, 0);
+int64_t DaysBeforeAccrualStart(const Workbench& bench, const DayCount360& count, Date64 previous) {
+  return std::max<int64_t>(AccrualStart(bench, count, previous) - count.Number(previous), 0);
 }
 
-double InsertedFirstPeriodInterest(const Workbench& bench, double balance, double ratePercent, bool fromFunding,
-                                   Date64 previous, Date64 due) {
+double InsertedFirstPeriodInterest(const Workbench& bench, double balance, double ratePercent, Date64 previous,
+                                   Date64 due) {
   const Accrual360 accrual = ScheduleAccrual(bench, ratePercent);
   return Accrue360Days(accrual, balance,
-                       accrual.count.Days(previous, due) -
-                           DaysBeforeRegularStart(bench, accrual.count, fromFunding, previous));
+                       accrual.count.Days(previous, due) - DaysBeforeAccrualStart(bench, accrual.count, previous));
 }
 
 FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays, double balance, double ratePercent,
@@ -74,17 +87,32 @@ FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays,
   const Date64 formFirst = FormDate(form, GadgetFirstPaymentDate);
   const Date64 calculatedFirst = CalculatedFirstPayment(bench);
   const int64_t moved = formFirst > 0 && calculatedFirst > 0 ? count.Days(calculatedFirst, formFirst) : 0;
-  const int64_t days = count.Days(previous, due) - DaysBeforeRegularStart(bench, count, fromFunding, previous) - moved;
+  // Right after the funding date its span runs from the regular start, as
+  // the calculation charges it, and the odd days make up the difference.
+  // After a payment inserted before it, from the accrual start at the
+  // earliest: the days between the two starts that the odd days credit were
+  // charged to no row.
+  const int64_t regular = RegularStart(bench, count, previous);
+  const int64_t start = fromFunding ? regular : std::max(AccrualStart(bench, count, previous), count.Number(previous));
+  const int64_t days = count.Number(due) - start - moved;
+  const int64_t startOddDays = fromFunding ? 0 : AccrualStart(bench, count, previous) - regular;
   const double own = days >= 0 ? Accrue360Days(accrual, balance, days) : -Accrue360Days(accrual, balance, -days);
   // The odd days run on the amount funded, whatever was paid before the
   // first scheduled payment: they are paid on top of its regular payment,
   // which stays the same in whatever order the payments before it came.
-  const double odd = OddDaysInterest(AmountOf(form, GadgetLoanAmount), oddDays, ratePercent / 100, canadian,
-                                     CanadianPeriodicRate(ratePercent, paymentsPerYear), paymentsPerYear);
-  return {CentsHalfAway(own), odd};
+  const auto oddInterest = [&](int64_t odd) {
+    return OddDaysInterest(AmountOf(form, GadgetLoanAmount), static_cast<int>(odd), ratePercent / 100, canadian,
+                           CanadianPeriodicRate(ratePercent, paymentsPerYear), paymentsPerYear);
+  };
+  const double paid = oddInterest(oddDays);
+  return {CentsHalfAway(own), startOddDays != 0 ? oddInterest(oddDays + startOddDays) : paid, paid};
 }
 
 void ShowFirstPeriod(Workbench& bench, const std::string& firstPaymentText, int oddDays) {
+  ShowFirstPeriodTexts(bench, firstPaymentText, WholeNumberText(oddDays));
+}
+
+void ShowFirstPeriodTexts(Workbench& bench, const std::string& firstPaymentText, const std::string& oddDaysText) {
   Form& form = bench.form;
   const EngineState& s = bench.engine.state;
   ProgramState& program = bench.program;
@@ -94,7 +122,7 @@ void ShowFirstPeriod(Workbench& bench, const std::string& firstPaymentText, int 
     form.SetText(gadget, text);
     form.SetColours(gadget, text != calculated ? ColourEdited : ColorDefault, ColorKeep);
   };
-  show(GadgetOddDays, WholeNumberText(oddDays), s.CalcOddDaysText);
+  show(GadgetOddDays, oddDaysText, s.CalcOddDaysText);
   show(GadgetFirstPaymentDate, firstPaymentText, s.CalcFirstPaymentText);
   program.SuppressEvents = suppressed;
 }

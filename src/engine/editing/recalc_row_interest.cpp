@@ -23,6 +23,7 @@
 #include "number_text.h"
 #include "odd_days.h"
 #include "payment_in_force.h"
+#include "periodic_payment.h"
 #include "recalc_schedule.h"
 #include "recorded_payment.h"
 #include "regular_payments.h"
@@ -75,6 +76,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   const bool interestFree = InInterestFreePeriod(regularBefore, s.InterestFreeCount);
   double interest = 0;
   double odd = 0;
+  double oddPaid = 0;
   if (interestFree) {
     interest = 0;
   } else if (s.ExactDays) {
@@ -86,8 +88,9 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
         FirstScheduledInterest(bench, s.OddDays, balance, ratePercent, row == 0, previous, due);
     interest = first.days;
     odd = first.odd;
+    oddPaid = first.oddPaid;
   } else if (inserted && regularBefore == 0 && s.InterestFreeCount <= 0) {
-    interest = InsertedFirstPeriodInterest(bench, balance, ratePercent, row == 0, previous, due);
+    interest = InsertedFirstPeriodInterest(bench, balance, ratePercent, previous, due);
   } else {
     interest = Accrue360(ScheduleAccrual(bench, ratePercent), balance, previous, due);
   }
@@ -133,8 +136,17 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     payment = principal + interest + escrows;
   } else {
     if (firstScheduled && editColumn != 3) {
-      payment = AmountOf(form, GadgetPeriodicPayment) + odd;
-      if (interest > payment) {
+      // Asked about where the calculation of the loan at the row's rate
+      // would find its payment below one period's interest: a longer first
+      // period on exact days it charges as it comes.
+      const int paymentsPerYear = PaymentsPerYear(periodsCode);
+      const double periodicRate =
+          canadian ? CanadianPeriodicRate(ratePercent, paymentsPerYear)
+          : s.ExactDays && form.State(GadgetInterestBasis) == Basis365x360 ? rowRate / 360 * 365 / paymentsPerYear
+                                                                             : rowRate / paymentsPerYear;
+      const double regular = AmountOf(form, GadgetPeriodicPayment);
+      payment = regular + oddPaid;
+      if (interest > payment && PaymentBelowPeriodInterest(regular, balance, periodicRate, canadian)) {
         const int answer = AskOverPleaseWait(
             bench.ui,
             PaymentBelowInterestText(cells[ColDate], form.Text(GadgetPeriodicPayment),

@@ -28,6 +28,7 @@
 #include "number_text.h"
 #include "odd_days.h"
 #include "payment_in_force.h"
+#include "periodic_payment.h"
 #include "program_modes.h"
 #include "recorded_payment.h"
 #include "regular_payments.h"
@@ -344,8 +345,13 @@ class Recalculation {
     // 1. The row's own values unless the edit holds for later rows too.
     if (r > start_) {
       if (!Applies(ApplyRate)) {
-        if (r < highest_)
-          rate_ = rateNumber_.Of(row[ColRate]);
+        // The last row keeps its own rate too (typed for it alone, or a
+        // variable rate's adjustment): a recalculation from an earlier row
+        // changes no rate. A row grown back holds the running rate already;
+        // after a run at 0 it takes the loan's.
+        const double own = rateNumber_.Of(row[ColRate]);
+        if (r < highest_ || own != 0)
+          rate_ = own;
         else if (rate_ == 0)
           rate_ = AmountOf(form_, GadgetInterestRate);
       }
@@ -359,6 +365,7 @@ class Recalculation {
     // 2. Interest.
     double interest = 0;
     double odd = 0;
+    double oddPaid = 0;
     const bool interestFree = InInterestFreePeriod(regularBefore, s_.InterestFreeCount);
     if (interestFree) {
       interest = 0;
@@ -370,8 +377,9 @@ class Recalculation {
           FirstScheduledInterest(bench_, s_.OddDays, s_.Principal, rate_, r == 0, previous_, s_.WorkDate);
       interest = first.days;
       odd = first.odd;
+      oddPaid = first.oddPaid;
     } else if (inserted && regularBefore == 0 && s_.InterestFreeCount <= 0) {
-      interest = InsertedFirstPeriodInterest(bench_, s_.Principal, rate_, r == 0, previous_, s_.WorkDate);
+      interest = InsertedFirstPeriodInterest(bench_, s_.Principal, rate_, previous_, s_.WorkDate);
     } else {
       interest = Accrue360(ScheduleAccrual(bench_, rate_), s_.Principal, previous_, s_.WorkDate);
     }
@@ -398,10 +406,23 @@ class Recalculation {
     // 5.
     previous_ = s_.WorkDate;
 
-    // 6. A payment that takes the place of a deleted first one may not cover
-    // the interest of its longer period.
-    const bool newFirstPayment = r == start_ && edit_.FirstPaymentDeleted;
-    if (newFirstPayment && interest > payment_) {
+    // The row's own payment, unless the edit holds for later rows too: the
+    // first scheduled payment behind inserted ones pays the odd days on top
+    // of it.
+    const bool paysOwnPayment = !interestOnly && !s_.FixedPrincipal;
+    if (paysOwnPayment && r > start_ && !Applies(ApplyPayment))
+      payment_ = PaysPaymentInForce(r) ? PaymentInForceAt(r, regularBefore)
+                                       : CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) +
+                                                                        otherNumber_.Of(row[ColOther]));
+
+    // 6. A payment that takes the place of a deleted first one, the first
+    // scheduled payment now, may not cover its interest. It is asked about
+    // where the calculation of the loan would find its payment below one
+    // period's interest: the odd days are paid on top of it, and a longer
+    // first period on exact days the calculation charges as it comes.
+    const bool newFirstPayment = edit_.FirstPaymentDeleted && !inserted && regularBefore == 0;
+    if (newFirstPayment && paysOwnPayment && interest > payment_ &&
+        PaymentBelowPeriodInterest(payment_, s_.Principal, s_.PeriodicRate, canadian_)) {
       const int answer = AskOverPleaseWait(
           ui_, PaymentBelowInterestText(row[ColDate], StandardText(payment_), StandardText(interest)),
           TitlePaymentBelowInterest, mb::YesNo | mb::IconQuestion);
@@ -416,7 +437,7 @@ class Recalculation {
       (paidOfDue ? carriedOn : interest) += odd;
       if (newFirstPayment) {
         RememberPayment();
-        if (payment_ != 0 || calcIfZero_) payment_ += odd;
+        if (payment_ != 0 || calcIfZero_) payment_ += oddPaid;
         payment_ = CentsHalfAway(payment_);
       }
     }
@@ -448,10 +469,6 @@ class Recalculation {
       payment_ = s_.FixedPrincipalAmount + interest;
       principal = s_.FixedPrincipalAmount;
     } else {
-      if (r > start_ && !Applies(ApplyPayment))
-        payment_ = PaysPaymentInForce(r) ? PaymentInForceAt(r, regularBefore)
-                                         : CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) +
-                                                                          otherNumber_.Of(row[ColOther]));
       principal = payment_ - interest;
     }
     principal = CentsHalfAway(principal);

@@ -127,10 +127,20 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   // a payment inserted before it leaves the first as it is. The odd days of
   // the first period as the form gives them beyond those its dates imply
   // stay with the new first payment: its period is longer by the days
-  // between the two.
+  // between the two. The form names it before its row is recalculated, which
+  // is then charged and paid as a calculation of those terms would charge
+  // and pay it.
   const bool firstDeleted = row == ScheduledRowFrom(grid, 0);
-  const int beyondDates = CountOf(form, GadgetOddDays) -
-                          OddDaysImplied(bench, TextToDate(form.Text(GadgetFirstPaymentDate), UserDateMask));
+  const int next = firstDeleted ? ScheduledRowFrom(grid, row + 1) : -1;
+  if (next >= 0) {
+    const std::string nextText = InterestThroughText(grid[next]);
+    const int oddDays = bench.engine.state.ExactDays
+                            ? CountOf(form, GadgetOddDays)
+                            : CountOf(form, GadgetOddDays) -
+                                  OddDaysImplied(bench, TextToDate(form.Text(GadgetFirstPaymentDate), UserDateMask)) +
+                                  OddDaysImplied(bench, TextToDate(nextText, UserDateMask));
+    ShowFirstPeriod(bench, nextText, oddDays);
+  }
   for (int r = row; r < grid.HighestRow(); ++r) grid[r] = grid[r + 1];
   grid.Resize(grid.RowCount() - 1);
   row = std::min(row, grid.HighestRow());
@@ -147,14 +157,6 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   if (stopped) {
     edit.ApplyToLater[ApplyRate] = 1;
     return false;
-  }
-  const int first = ScheduledRowFrom(grid, 0);
-  if (firstDeleted && first >= 0) {
-    const std::string firstText = InterestThroughText(grid[first]);
-    const int oddDays = bench.engine.state.ExactDays
-                            ? CountOf(form, GadgetOddDays)
-                            : beyondDates + OddDaysImplied(bench, TextToDate(firstText, UserDateMask));
-    ShowFirstPeriod(bench, firstText, oddDays);
   }
   bench.program.SuppressEvents = true;
   row = std::min(row, form.ListRowCount(GadgetScheduleGrid) - 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine_state.h"
+#include "first_period.h"
 #include "form.h"
 #include "ids.h"
 #include "schedule_edit.h"
@@ -34,8 +35,8 @@ void RestoreScheduleSnapshot(Workbench& bench, const ScheduleSnapshot& snapshot)
     form.AppendListRow(GadgetScheduleGrid, ListCells(grid[r]));
     ShowRowStatusAfresh(form, grid, r);
   }
-  form.SetText(GadgetFirstPaymentDate, snapshot.firstPaymentDate);
-  form.SetText(GadgetOddDays, snapshot.oddDays);
+  // In the colours they had: an edit may have named another first payment.
+  ShowFirstPeriodTexts(bench, snapshot.firstPaymentDate, snapshot.oddDays);
   form.SetText(GadgetGridCaption, snapshot.caption);
   program.GridModified = snapshot.gridModified;
   program.SaveModifiedSchedule = snapshot.saveModifiedSchedule;

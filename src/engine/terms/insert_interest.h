@@ -17,10 +17,10 @@ struct InsertAccrual {
   int frequency = 0;       // PaymentFrequency index; above 9 Canadian
   int periodsCode = 12;    // the frequency's PeriodsCode (260 and 520 for 26 and 52)
   int dueDay = 1;          // the day the loan's payments are due on
-  // On 30-day months, the days from `start` that are the first scheduled
-  // payment's odd days, not this payment's (negative: days before `start`
-  // that are this payment's too).
-  int64_t daysBeforeRegularStart = 0;
+  // On 30-day months, the days from `start` that this payment is not charged:
+  // before the first period's accrual start, they are the first scheduled
+  // payment's odd days or days before the loan was funded.
+  int64_t daysBeforeAccrualStart = 0;
 };
 
 // Accrued interest rounded to the cent (0 for a rate of 0 or below): on the

@@ -2,9 +2,15 @@
 
 #include <cmath>
 
+#include "money_rounding.h"
+
 double Annuity(double principal, double rate, double periods) {
   if (rate == 0) return principal / periods;
   return principal * rate / (1 - std::pow(1 + rate, -periods));
+}
+
+bool PaymentBelowPeriodInterest(double payment, double principal, double periodicRate, bool canadian) {
+  return payment < (canadian ? CentsHalfUp(principal * periodicRate) : principal * periodicRate);
 }
 
 namespace {

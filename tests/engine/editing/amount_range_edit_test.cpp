@@ -39,6 +39,8 @@ constexpr LoanTerms kNearTheTopFixedPrincipal{.prin = 99000000000, .lnrt = 15000
                                               .ppmt = 275000000, .fixd = 1};
 // The same whose first two payments are interest only (12,375,000.00).
 constexpr LoanTerms kNearTheTopInterestOnly{.prin = 99000000000, .lnrt = 150000, .intonly = 2};
+// The same on 365/365.
+constexpr LoanTerms kNearTheTopExactDays{.prin = 99000000000, .lnrt = 150000, .calc = 1};
 // 100,000.00 at 6 %, monthly, 30 years: a payment of 599.55.
 constexpr LoanTerms kSmall{};
 
@@ -251,11 +253,13 @@ TEST_F(AmountRangeEdits, StopAtTheFirstPaymentBeyondTheRangeOrAddUpToTheCent) {
       // 384 million of interest for 14 days, paid; payment 4 adds 420 million to the balance.
       {"inserted payment 3 at 999 % for every later payment", kNearTheTop,
        {InsertStep("03/15/2024", "400000000", "999")}, {}, 4},
-      // Deleted payments: the new first payment carries two months' interest.
-      {"first payment deleted, the next raised to its interest", kNearTheTop,
-       {{RangeAction::Delete, 1}}, {mb::IdYes, mb::IdYes}, 0},
-      {"first payment deleted, the next kept below its interest", kNearTheTop,
-       {{RangeAction::Delete, 1}}, {mb::IdYes, mb::IdNo}, 1},
+      // Deleted payments: the new first payment pays its 30 odd days' interest
+      // on top of its payment; on exact days it is charged 60 days' interest
+      // (24,410,958.90) and pays what it paid, 11.9 million short.
+      {"first payment deleted, the next paying its odd days", kNearTheTop, {{RangeAction::Delete, 1}}, {mb::IdYes},
+       0},
+      {"first payment deleted on exact days, the next short of its interest", kNearTheTopExactDays,
+       {{RangeAction::Delete, 1}}, {mb::IdYes}, 1},
       // An interest-only payment received differently, the difference to principal.
       {"interest-only payment 1 of 1.00 received", kNearTheTopInterestOnly,
        {{RangeAction::InterestOnlyReceived, 1, 0, "1.00"}}, {}, 1},

@@ -1,7 +1,7 @@
 // Odd days that take more days off the first payment period than it has, as a
 // loan opened with its saved schedule may hold them or the first-payment
 // dialog may answer them: every edit that recomputes the first payment stops
-// on them, and leaves the schedule and the form as they were.
+// on them, and leaves the schedule and the form as they were, in their colours.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include "apply_grid_cell_edit.h"
 #include "cell_editor_fixture.h"
+#include "colours.h"
 #include "editing/schedule_edit_fixture.h"
 #include "ids.h"
 #include "loan_form_fixture.h"
@@ -40,7 +41,8 @@ const Case kCases[] = {
      -45},
     {"FirstDateWithNewOddDays", "5",
      [](CellEditorBench& b) { return b.Type(0, 1, "2/15/2024", false, Answering({Odd::New, -31, true})); }, -31},
-    {"FirstPaymentDeleted", "-45",
+    // The next payment's period is one longer.
+    {"FirstPaymentDeleted", "-75",
      [](CellEditorBench& b) {
        b.Delete(0);
        return b.program.GridModified ? 1 : 0;
@@ -83,6 +85,9 @@ TEST_P(FirstPeriodOddDays, EditsOfTheFirstPaymentStopOnThem) {
   EXPECT_EQ(RowsOf(b.Grid()), before);
   EXPECT_EQ(b.form.Text(GadgetOddDays), c.formOddDays);
   EXPECT_EQ(b.form.Text(GadgetFirstPaymentDate), DateText(2024, 2, 1));
+  // Back in the colour of the date the schedule was calculated from.
+  const auto colours = b.form.Colours(GadgetFirstPaymentDate);
+  EXPECT_TRUE(!colours || colours->text == ColorDefault);
   ExpectListMirrorsGrid(b);
 }
 

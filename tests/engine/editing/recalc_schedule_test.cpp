@@ -1,5 +1,6 @@
 // Recalculating the rows after an insert, a delete or a cell edit.
 #include <string>
+#include <vector>
 
 #include "cell_editor_fixture.h"
 #include "date64.h"
@@ -376,22 +377,57 @@ TEST_F(RecalcSchedule_, MorePaymentsThanTermAndInsertedRowsWarnsAndGoesOn) {
   ExpectListMirrorsGrid(b);
 }
 
-TEST_F(RecalcSchedule_, NewFirstPaymentBelowItsInterestIsRaisedOnYes) {
-  b.Calculate(LoanTerms{});
-  b.ui.Answer(mb::IdYes);
-  b.Delete(0);
+// The first payment deleted: the next, due 03/01/2024, is the first, and the
+// form says so. It is charged and paid as a calculation with that first
+// payment would: a month's interest and the 30 odd days' on 360/360, the odd
+// days' paid on top of its payment; the 60 days from the funding date on
+// exact days. It is asked about where that calculation would find its
+// payment below a month's interest, and Yes raises it to its interest.
+TEST_F(RecalcSchedule_, NewFirstPaymentIsPaidAsCalculatedAndAskedAboutWhereTheCalculationWould) {
+  LoanTerms below;
+  below.clcpmt = 0;
+  below.ppmt = 49000;
+  LoanTerms exactDays;
+  exactDays.calc = Basis365x365;
+  const struct {
+    const char* name;
+    LoanTerms terms;
+    std::vector<int> answers;  // to the question, when it is asked
+    const char *payment, *interest, *principal, *balance;
+    const char* oddDays;
+  } cases[] = {
+      {"a payment covering a month's interest", LoanTerms{}, {}, "1,099.55", "1,000.00", "99.55", "99,900.45", "30"},
+      {"a payment below it, raised", below, {mb::IdYes}, "1,000.00", "1,000.00", "0.00", "100,000.00", "30"},
+      {"a payment below it, kept", below, {mb::IdNo}, "990.00", "1,000.00", "-10.00", "100,010.00", "30"},
+      {"exact days", exactDays, {}, "599.69", "986.30", "-386.61", "100,386.61", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBench bench;
+    // The calculation asks about a payment below a month's interest.
+    if (c.terms.ppmt != 0) bench.ui.Answer(mb::IdYes);
+    bench.Calculate(c.terms);
+    const size_t asked = bench.ui.Asked().size();
+    for (const int answer : c.answers) bench.ui.Answer(answer);
+    bench.Delete(0);
 
-  ASSERT_EQ(b.ui.Asked().size(), 1u);
-  const auto& box = b.ui.Asked()[0];
-  EXPECT_EQ(box.title, "Please note...");
-  EXPECT_EQ(box.flags, 0x24);
-  EXPECT_EQ(box.text,
-            "The current scheduled payment for 3/1/2024 (599.55) is LESS than the interest "
-            "accrual (1,000.00) for the change you just made... \r\n\r\nDo you want me to "
-            "adjust the payment amount to cover the accrued interest?");
-  ExpectRow(b, 1, "2024-03-01", "1,000.00", "1,000.00", "0.00", "100,000.00");
-  EXPECT_EQ(b.Grid().RowCount(), 359);
-  ExpectListMirrorsGrid(b);
+    EXPECT_EQ(bench.ui.AnswersLeft(), 0u);
+    ASSERT_EQ(bench.ui.Asked().size(), asked + c.answers.size());
+    if (!c.answers.empty()) {
+      const auto& box = bench.ui.Asked().back();
+      EXPECT_EQ(box.title, "Please note...");
+      EXPECT_EQ(box.flags, 0x24);
+      EXPECT_EQ(box.text,
+                "The current scheduled payment for 3/1/2024 (490.00) is LESS than the interest "
+                "accrual (500.00) for the change you just made... \r\n\r\nDo you want me to "
+                "adjust the payment amount to cover the accrued interest?");
+    }
+    ExpectRow(bench, 1, "2024-03-01", c.payment, c.interest, c.principal, c.balance);
+    EXPECT_EQ(bench.form.Text(GadgetFirstPaymentDate), DateText(2024, 3, 1));
+    EXPECT_EQ(bench.form.Text(GadgetOddDays), c.oddDays);
+    EXPECT_EQ(bench.Grid().RowCount(), 359);
+    ExpectListMirrorsGrid(bench);
+  }
 }
 
 // Without a contract date there is nothing to accrue the first payment from:

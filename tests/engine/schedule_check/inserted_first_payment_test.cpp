@@ -1,7 +1,8 @@
 // A payment inserted before the first scheduled one of a loan with odd days
-// charges its own days from the first period's regular start; the first
-// scheduled payment keeps the odd days' interest, on the amount funded,
-// however the rows are recomputed.
+// charges its own days from the first period's regular start, or from the
+// funding date when the loan was funded after it; the first scheduled payment
+// keeps the odd days' interest, on the amount funded, however the rows are
+// recomputed.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -58,6 +59,45 @@ TEST(InsertedFirstPayment, TheOddDaysStayWithTheFirstScheduledPayment) {
       ASSERT_EQ(run.exitCode, 0) << run.out;
       for (size_t payment = 1; payment <= 12; ++payment)
         EXPECT_EQ(PrintedRow(run.out, payment), PrintedRow(once.out, payment)) << options << ", payment " << payment;
+    }
+  }
+}
+
+// A loan funded after its first period's regular start (negative odd days):
+// a payment inserted before the first is charged from the funding date, and
+// the first from the inserted payment's date; it keeps the payment the
+// calculation gave it, the odd days' credit in it. Typed in the insert window,
+// recomputed when its rate is typed again, or with a save between.
+TEST(InsertedFirstPayment, ALoanFundedLateIsChargedFromItsFundingDate) {
+  const Scratch scratch;
+  using Row = std::vector<std::string>;
+  const struct {
+    std::string loan;
+    std::string inserted;  // the insert, and the same payment's rate as it stands
+    Row paid, first;
+  } cases[] = {
+      // Funded 01/20/2024, due 02/01/2024, 19 odd days off the first month:
+      // 5 days on 100,000.00, then 6 on 99,583.33.
+      {scratch.E1With("funded_late.vnx", {{"lndt", "2024-01-20"}, {"oddy", "-19"}}),
+       "--insert 01/25/2024=500",
+       {"01/25/2024", "6.0000", "500.00", "83.33", "416.67", "0.00", "0.00", "99,583.33"},
+       {"02/01/2024", "6.0000", "282.88", "99.58", "183.30", "0.00", "0.00", "99,400.03"}},
+      // 80,000.00 at 6.65 % funded 01/20/2026, due 02/05/2026: 5 days, then 10.
+      {scratch.E1With("funded_late_2026.vnx", {{"prin", "8000000"}, {"lnrt", "66500"}, {"lndt", "2026-01-20"},
+                                                {"pmt1", "2026-02-05"}, {"oddy", "-15"}}),
+       "--insert 01/25/2026=1,000.00",
+       {"01/25/2026", "6.6500", "1,000.00", "73.89", "926.11", "0.00", "0.00", "79,073.89"},
+       {"02/05/2026", "6.6500", "291.90", "146.07", "145.83", "0.00", "0.00", "78,928.06"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loan);
+    for (const std::string& options :
+         {c.inserted, c.inserted + " --save-reopen --edit 1:2=" + c.paid[1], c.inserted + " --edit 2:2=0 --edit 2:2=" +
+                                                                                c.first[1] + " --save-reopen"}) {
+      const CommandRun run = RunLoan(c.loan, options);
+      ASSERT_EQ(run.exitCode, 0) << run.out;
+      EXPECT_EQ(PrintedRow(run.out, 1), c.paid) << options;
+      EXPECT_EQ(PrintedRow(run.out, 2), c.first) << options;
     }
   }
 }

@@ -69,15 +69,16 @@ TEST(RecomputedRows, AnEscrowChangedForLaterPaymentsPassesInterestOnlyOnesAndKee
 
 // E16 with 10 odd days: the second payment received as 100.00 of its 291.67,
 // the rest carried forward, then the first payment deleted. The second
-// becomes the first, due two months' interest (583.33) and the odd days'
-// (97.22): it pays the 100.00 it paid and carries 580.55 on to the next.
+// becomes the first, due a month's interest (291.67) and its 40 odd days'
+// (388.89), as a calculation with that first payment charges them: it pays
+// the 100.00 it paid and carries 580.56 on to the next.
 TEST(RecomputedRows, AFirstPaymentThatLeftInterestUnpaidCarriesItsOddDaysOn) {
   const Scratch scratch;
   const std::string loan = scratch.FixtureWith("E16_twelve_interest_only.vnx", "odd.vnx", {{"oddy", "10"}});
   const CommandRun run = RunRows(loan, "--edit 2:3=100~ --delete 1");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(PrintedRow(run.out, 1), (Row{"03/01/2024", "7.0000", "100.00", "100.00", "0.00", "0.00", "0.00", "50,000.00"}));
-  EXPECT_EQ(PrintedRow(run.out, 2)[3], "872.22");  // 291.67 of its own and the 580.55
+  EXPECT_EQ(PrintedRow(run.out, 2)[3], "872.23");  // 291.67 of its own and the 580.56
 }
 
 // E11 (two interest-only payments, then 125.00 insurance/tax and 10.00 other)
@@ -106,6 +107,32 @@ TEST(RecomputedRows, AnOverageSavedBeforeRecordsWereKeptStaysAnOverage) {
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(PrintedRow(run.out, 3), (Row{"03/15/2025", "5.2500", "60.00", "60.00", "0.00", "0.00", "0.00", "8,943.75"}));
   EXPECT_EQ(PrintedRow(run.out, 4)[3], "18.26");  // 39.13 less the 20.87 received beyond it
+}
+
+// The last payment keeps its own rate when a recalculation starts at an
+// earlier row: one typed for it alone on a year of E1, and the worst case's
+// first adjustment to 7 % on E1_worst_case ending with it.
+TEST(RecomputedRows, TheLastRowKeepsItsOwnRate) {
+  const Scratch scratch;
+  const std::string year = scratch.E1With("year.vnx", {{"term", "12"}});
+  const std::string adjusted = scratch.FixtureWith("E1_worst_case.vnx", "adjusted.vnx", {{"term", "61"}});
+  const struct {
+    const std::string& loan;
+    const char* options;
+    size_t last;
+    const char* rate;
+  } cases[] = {
+      {year, "--edit 12:2=7 --edit 5:2=6.5", 12, "7.0000"},
+      {year, "--edit 12:2=7 --edit 5:2=0 --edit 5:2=6", 12, "7.0000"},
+      {adjusted, "--edit 30:2=0 --edit 30:2=6", 61, "7.0000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    const CommandRun run = RunRows(c.loan, c.options);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(PrintedRows(run.out), c.last);
+    EXPECT_EQ(PrintedRow(run.out, c.last)[1], c.rate);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+// The first scheduled payment deleted: the next one becomes the first, with
+// the first payment date and odd days the form then shows, and its rows are
+// those a calculation of those terms gives, whatever steps come before or
+// after the delete and with a save between any two.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "command_run.h"
+#include "loan_runs.h"
+#include "tool_run.h"
+
+namespace {
+
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+// A loan's payment 1 deleted, after `before`, and the keys that make the loan
+// calculated with the first payment and odd days the delete leaves on the
+// form, paying the loan's payment.
+struct DeleteCase {
+  const char* name;
+  const char* fixture;
+  Keys terms;
+  std::string before;  // steps before the delete
+  Keys calculated;
+};
+
+const DeleteCase kDeleteCases[] = {
+    {"monthly", "E1.vnx", {}, "", {{"pmt1", "2024-03-01"}, {"oddy", "30"}}},
+    {"two payments, the second the last", "E1.vnx", {{"term", "2"}}, "",
+     {{"pmt1", "2024-03-01"}, {"oddy", "30"}}},
+    // 210,000.00 at 9.25 % over 20 years, with 35.00 of escrows.
+    {"escrows", "E1_escrows.vnx", {{"prin", "21000000"}, {"lnrt", "92500"}, {"term", "240"}}, "",
+     {{"pmt1", "2024-03-01"}, {"oddy", "30"}}},
+    {"semi-monthly, -1 odd day", "E1.vnx",
+     {{"prin", "8765432"}, {"lndt", "2027-10-21"}, {"freq", "6"}, {"term", "24"}, {"smdt", "2"},
+      {"pmt1", "2027-11-05"}, {"oddy", "-1"}},
+     "", {{"pmt1", "2027-11-20"}, {"oddy", "14"}}},
+    // Moved 19 days on to 18 odd days and saved; 30 odd days to 02/28.
+    {"due the 29th, first payment moved", "E1.vnx", {{"lndt", "2025-12-29"}, {"pmt1", "2026-01-29"}},
+     "--edit 1:1=02/17/2026 --save-reopen", {{"pmt1", "2026-02-28"}, {"oddy", "30"}}},
+    {"semi-annual, funded after the first period's start", "E1.vnx",
+     {{"lnrt", "71250"}, {"lndt", "2024-10-14"}, {"freq", "4"}, {"term", "120"}, {"pmt1", "2025-02-15"},
+      {"oddy", "-59"}},
+     "", {{"pmt1", "2025-08-15"}, {"oddy", "121"}}},
+    // 60 days from the funding date, more than the payment pays.
+    {"365/365", "E3.vnx", {}, "", {{"pmt1", "2024-03-01"}}},
+    // 10 odd days of the user's own on top of the month the dates add.
+    {"Canadian monthly, odd days", "E7_odd_days.vnx", {}, "", {{"pmt1", "2024-03-01"}, {"oddy", "40"}}},
+};
+
+// The loan's periodic payment without escrows, as a key's value.
+std::string PaymentKey(const std::string& plain) {
+  const std::vector<std::string> first = PrintedRow(plain, 2);
+  return std::to_string(ShownCents(first[2]) - ShownCents(first[5]) - ShownCents(first[6]));
+}
+
+TEST(DeletedFirstPayment, LeavesTheRowsACalculationOfTheTermsOnTheFormGives) {
+  const Scratch scratch;
+  for (const DeleteCase& c : kDeleteCases) {
+    SCOPED_TRACE(c.name);
+    const std::string loan = scratch.FixtureWith(c.fixture, "loan.vnx", c.terms);
+    const CommandRun plain = RunLoan(loan, "");
+    ASSERT_EQ(plain.exitCode, 0) << plain.out;
+    Keys keys = c.terms;
+    keys.insert(keys.end(), c.calculated.begin(), c.calculated.end());
+    keys.push_back({"clcpmt", "0"});
+    keys.push_back({"ppmt", PaymentKey(plain.out)});
+    const CommandRun built = RunLoan(scratch.FixtureWith(c.fixture, "calculated.vnx", keys), "");
+    ASSERT_EQ(built.exitCode, 0) << built.out;
+    const std::string rate = PrintedRow(plain.out, 2)[1];
+    // The rows the delete leaves: it does not grow the schedule back to its
+    // term, which a later edit may.
+    const size_t rows = std::min<size_t>(PrintedRows(RunLoan(loan, c.before + " --delete 1").out), 24);
+    for (const std::string& after : {std::string("--delete 1"), "--delete 1 --save-reopen --edit 1:2=" + rate + "+",
+                                     "--delete 1 --edit 1:2=0+ --edit 1:2=" + rate + "+"}) {
+      const CommandRun run = RunLoan(loan, c.before + " " + after);
+      ASSERT_EQ(run.exitCode, 0) << after << ": " << run.out;
+      // The rows keep the dates they had; a calculation due on another day
+      // counts the same 30-day months.
+      EXPECT_EQ(PrintedRow(run.out, 1)[0], PrintedRow(built.out, 1)[0]) << after;
+      for (size_t payment = 1; payment <= rows; ++payment) {
+        std::vector<std::string> shown = PrintedRow(run.out, payment);
+        std::vector<std::string> expected = PrintedRow(built.out, payment);
+        shown.erase(shown.begin());
+        expected.erase(expected.begin());
+        EXPECT_EQ(shown, expected) << after << ", payment " << payment;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// Payments inserted before the first scheduled one, which is then deleted, and
+// more steps around it: the same rows in either order, with a save after every
+// step or without. (An insert grows the schedule back to its term, a delete
+// does not: the rows of both orders are the same as far as both go.) L1 (semi-annual, funded 10/14/2024, 59 days after its first
+// period's regular start): 5,000.00 paid on 12/04/2024 is charged its 50 days
+// from the funding date, and the payment due 08/15/2025, the first once
+// 02/15/2025 is deleted, its 71 days to 02/15/2025 on the balance and the 180
+// days it moved by on the amount funded; it pays the 121 odd days the form
+// then gives on top of its payment.
+TEST(DeletedFirstPayment, BehindInsertedPaymentsGivesTheSameRowsInEitherOrder) {
+  const Scratch scratch;
+  const std::string semiAnnual = scratch.E1With(
+      "semi_annual.vnx", {{"lnrt", "71250"}, {"lndt", "2024-10-14"}, {"freq", "4"}, {"term", "120"},
+                          {"pmt1", "2025-02-15"}, {"oddy", "-59"}});
+  const std::string twoPayments = scratch.E1With("two_payments.vnx", {{"term", "2"}});
+  using Row = std::vector<std::string>;
+  const struct {
+    const char* name;
+    std::string loan;
+    std::vector<std::string> steps, otherOrder;
+    std::vector<Row> rows;  // the first rows, when checked
+  } cases[] = {
+      {"L1",
+       semiAnnual,
+       {"--insert 12/04/2024=5000.00", "--delete 2"},
+       {"--delete 1", "--insert 12/04/2024=5000.00"},
+       {{"12/04/2024", "7.1250", "5,000.00", "989.58", "4,010.42", "0.00", "0.00", "95,989.58"},
+        {"08/15/2025", "7.1250", "9,470.75", "4,911.35", "4,559.40", "0.00", "0.00", "91,430.18"}}},
+      {"L1, another payment inserted",
+       semiAnnual,
+       {"--insert 12/04/2024=5000.00", "--delete 2", "--insert 11/20/2024=300.00"},
+       {"--delete 1", "--insert 11/20/2024=300.00", "--insert 12/04/2024=5000.00"},
+       {}},
+      {"L1, the new first payment moved",
+       semiAnnual,
+       {"--insert 12/04/2024=5000.00", "--delete 2", "--edit 2:1=09/10/2025"},
+       {"--delete 1", "--edit 1:1=09/10/2025", "--insert 12/04/2024=5000.00"},
+       {}},
+      // The last payment, behind the inserted one, is the first: due
+      // 03/01/2024 with 30 odd days, it pays their 500.00 on top of its
+      // 50,375.31.
+      {"two payments, the last behind an inserted one",
+       twoPayments,
+       {"--insert 02/15/2024=5000.00", "--delete 1"},
+       {"--delete 1", "--insert 02/15/2024=5000.00"},
+       {{"02/15/2024", "6.0000", "5,000.00", "733.33", "4,266.67", "0.00", "0.00", "95,733.33"},
+        {"03/01/2024", "6.0000", "50,875.31", "276.62", "50,598.69", "0.00", "0.00", "45,134.64"}}},
+      {"L1, the inserted payment deleted too",
+       semiAnnual,
+       {"--insert 12/04/2024=5000.00", "--delete 2", "--delete 1"},
+       {"--delete 1"},
+       {}},
+      {"monthly, two payments inserted",
+       Fixture("E1.vnx"),
+       {"--insert 01/15/2024=500.00", "--delete 2", "--insert 01/20/2024=300.00"},
+       {"--delete 1", "--insert 01/20/2024=300.00", "--insert 01/15/2024=500.00"},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandRun run = RunLoan(c.loan, Joined(c.steps));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (size_t payment = 1; payment <= c.rows.size(); ++payment)
+      EXPECT_EQ(PrintedRow(run.out, payment), c.rows[payment - 1]) << "payment " << payment;
+    for (size_t payment = 1; payment <= PrintedRows(run.out); ++payment)
+      EXPECT_FALSE(PrintedRow(run.out, payment)[3].starts_with("-")) << "payment " << payment;
+    EXPECT_EQ(RunLoan(c.loan, SavedBetween(c.steps)).out, run.out) << "with the saves";
+    for (const std::string& options : {Joined(c.otherOrder), SavedBetween(c.otherOrder)}) {
+      const CommandRun other = RunLoan(c.loan, options);
+      ASSERT_EQ(other.exitCode, 0) << other.out;
+      const size_t rows = std::min(PrintedRows(other.out), PrintedRows(run.out));
+      EXPECT_GE(rows + 1, PrintedRows(run.out)) << options;
+      for (size_t payment = 1; payment <= rows; ++payment)
+        EXPECT_EQ(PrintedRow(other.out, payment), PrintedRow(run.out, payment)) << options << ", payment " << payment;
+    }
+  }
+}
