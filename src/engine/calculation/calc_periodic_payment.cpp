@@ -1,11 +1,10 @@
-#include "canadian_solver.h"
+#include "adjusted_payment.h"
 #include "engine_state.h"
 #include "form_values.h"
 #include "ids.h"
 #include "loan_engine.h"
 #include "loan_terms.h"
 #include "money_rounding.h"
-#include "periodic_payment.h"
 
 int LoanEngine::CalcPeriodicPayment(int k) {
   EngineState& s = state;
@@ -14,7 +13,7 @@ int LoanEngine::CalcPeriodicPayment(int k) {
   const int months = TermFieldOf(form_, GadgetTermYears) * 12 + TermFieldOf(form_, GadgetTermMonths);
   const int weeks = TermFieldOf(form_, GadgetTermWeeks);
   const bool hasTerm = weekly ? weeks != 0 : months != 0;
-  const double remaining = weekly ? NumberOfPayments(p, weeks) - k : months * p / 12.0 - k;
+  const double remaining = PaymentsLeftAfter(form_, p, k);
   const double P = s.Principal;
   const double r = s.AnnualRate;
   // With no payment left after the k-th (a rate change on a weekly loan's last
@@ -28,22 +27,8 @@ int LoanEngine::CalcPeriodicPayment(int k) {
       s.FixedPrincipalAmount = s.PeriodicPayment;
       s.FixedPrincipal = true;
     } else if (!s.FixedPrincipal && hasTerm) {
-      const int basis = form_.State(GadgetInterestBasis);
-      double payment;
-      if (s.ExactDays && basis == Basis365x365) {
-        const int years = static_cast<int>((months - k * 12.0 / p) / 12);
-        const double f = RateFactorTable(p, years, r * 100, P);
-        payment = Annuity(P, s.PeriodicRate * (1 + f * 5 * r / (365 * p)), remaining);
-        if ((p == 26 && r > 0.133) || (p == 52 && weeks >= 780)) payment += 0.01;
-        s.PeriodicRate = r / p;
-      } else if (s.ExactDays) {
-        payment = Annuity(P, s.PeriodicRate, remaining);
-      } else if (IsCanadian(form_.State(GadgetFrequency))) {
-        payment = SolveCanadianMortgage(P, r * 100, s.PeriodicPayment, p,
-                                        static_cast<int>(remaining), p > 52);
-      } else {
-        payment = Annuity(P, s.PeriodicRate, remaining);
-      }
+      const double payment = LevelPaymentOver(form_, {P, r, s.PeriodicRate, p, s.ExactDays}, remaining, k);
+      if (s.ExactDays && form_.State(GadgetInterestBasis) == Basis365x365) s.PeriodicRate = r / p;
       s.PeriodicPayment = CentsHalfAway(payment);
       s.FixedPrincipalAmount = 0;
     } else if (s.FixedPrincipal && hasTerm) {

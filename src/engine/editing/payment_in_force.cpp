@@ -2,6 +2,15 @@
 
 #include <cmath>
 
+#include "adjusted_payment.h"
+#include "canadian_solver.h"
+#include "engine_state.h"
+#include "form.h"
+#include "form_values.h"
+#include "ids.h"
+#include "loan_terms.h"
+#include "money_rounding.h"
+#include "number_text.h"
 #include "regular_payments.h"
 #include "schedule_edit.h"
 
@@ -75,4 +84,36 @@ std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int 
     r = earlier;
   }
   return std::nullopt;
+}
+
+std::optional<double> PaymentRecalculatedAt(const Form& form, const EngineState& s, int row, int regularBefore,
+                                            double balance, double ratePercent) {
+  const AmortizationGrid& grid = s.ScheduleGrid;
+  if (form.State(GadgetRateType) != RateVariable || ValLocale(s.VarRateOpts[6]) != 1) return std::nullopt;
+  if (row >= grid.RowCount() || !StartsNewRate(grid[row]) || balance <= 0) return std::nullopt;
+  // A rate held at its cap keeps the payment.
+  int before = row - 1;
+  while (before >= 0 && IsInsertedRow(grid[before])) --before;
+  if (before < 0 || CellNumber(grid[before][ColRate]) == ratePercent) return std::nullopt;
+
+  const bool canadian = IsCanadian(form.State(GadgetFrequency));
+  const int code = SelectedPeriodsCode(form);
+  const int p = canadian ? PaymentsPerYear(code) : code;
+  const bool weekly = IsWeeklyType(p);
+  const int term = weekly ? TermFieldOf(form, GadgetTermWeeks)
+                          : TermFieldOf(form, GadgetTermYears) * 12 + TermFieldOf(form, GadgetTermMonths);
+  // Whole months a period, as a build counts them: none for a loan paid
+  // more often than monthly, whose every adjustment recalculates.
+  const int monthsEach = 12 / p;
+  const double remaining = PaymentsLeftAfter(form, p, regularBefore);
+  if ((regularBefore + 1) * monthsEach >= term || term == 0 || remaining <= 0) return std::nullopt;
+  if (AmountOf(form, GadgetPeriodicPayment) <= 0 || s.FixedPrincipal) return std::nullopt;
+
+  const double rate = ratePercent / 100;
+  const bool days365x360 = s.ExactDays && form.State(GadgetInterestBasis) == Basis365x360;
+  const double periodicRate = days365x360 ? rate / 360 * 365 / p
+                              : canadian  ? CanadianPeriodicRate(ratePercent, p)
+                                          : rate / p;
+  if (periodicRate == 0) return CentsHalfUp(balance / remaining);
+  return CentsHalfAway(LevelPaymentOver(form, {balance, rate, periodicRate, p, s.ExactDays}, remaining, regularBefore));
 }

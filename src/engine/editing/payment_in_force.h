@@ -10,6 +10,9 @@
 
 #include "schedule_grid.h"
 
+class Form;
+struct EngineState;
+
 // Whether the user typed the row's payment: its status names the payment
 // column as the cell last edited, on a rate-change row too.
 bool PaymentTypedIn(const AmortizationGrid::Row& row);
@@ -36,3 +39,14 @@ bool PaidOffByTheProgram(const AmortizationGrid::Row& row);
 // own payment is then in force.
 std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int regularBefore, int interestOnly,
                                      bool firstCarriesOddDays);
+
+// The payment a variable rate's worst case recalculates at grid row `row`, the
+// first payment of a new rate, as a build recalculates it there: the balance
+// before it (`balance`) spread over the payments left in the term at the
+// row's rate (`ratePercent`), `regularBefore` regular payments before it. On
+// a loan paid more often than monthly that holds for the term's last payment
+// too, where it is the payoff. Nothing where a build keeps the payment it
+// had: no worst case, a rate that stayed at its cap, a payment the user
+// typed, or no payment left in the term after the one before.
+std::optional<double> PaymentRecalculatedAt(const Form& form, const EngineState& s, int row, int regularBefore,
+                                            double balance, double ratePercent);

@@ -44,6 +44,23 @@ const Keys kEqualizedInterestFree = {{"prin", "2500000"}, {"lnrt", "120000"}, {"
                                      {"oddy", "3"},       {"bldu", "1"},      {"noint", "3"},
                                      {"eqpmt", "1"}};
 
+// Semi-monthly, 114,658.69 at 9.7625 % over ten months, its rate raised to
+// 10.30 % for the last payment, which the adjustment recalculates to the
+// payoff, 5,982.27, where the rows before it pay 5,980.94.
+const Keys kSemiMonthlyRaisedLast = {
+    {"prin", "11465869"}, {"lnrt", "97625"}, {"calc", "0"},     {"freq", "5"},     {"term", "10"},
+    {"lndt", "2022-06-25"}, {"pmt1", "2022-07-01"}, {"bldu", "0"}, {"smdt", "1"},  {"fixvar", "1"},
+    {"vrt0", "0"},        {"vrt1", "10"},    {"vrt2", "0"},     {"vrt3", "7"},     {"vrt4", "103000"},
+    {"vrt5", "20000"},    {"vrt6", "1"},     {"oddy", "-9"}};
+// Semi-monthly, 155,777.00 at 3.325 % over eighteen months, raised to its
+// cap of 3.5 % for the last payment: 4,439.25 where the rows before pay
+// 4,438.94.
+const Keys kSemiMonthlyCappedLast = {
+    {"prin", "15577700"}, {"lnrt", "33250"}, {"calc", "0"},     {"freq", "5"},     {"term", "18"},
+    {"lndt", "2020-03-28"}, {"pmt1", "2020-04-01"}, {"bldu", "0"}, {"smdt", "1"},  {"fixvar", "1"},
+    {"vrt0", "1"},        {"vrt1", "6"},     {"vrt2", "1"},     {"vrt3", "6"},     {"vrt4", "35000"},
+    {"vrt5", "2500"},     {"vrt6", "1"},     {"oddy", "-12"}};
+
 struct EditedLoan {
   const char* fixture;
   Keys terms;
@@ -90,6 +107,13 @@ TEST(LastPayment, AnEditThatChangesNoTermLeavesTheBuiltRows) {
       // and a balloon after twelve interest-only payments.
       {"the last row paid in full", {"E1_full_pay_last.vnx", {}}, {"--edit 360:2=0", "--edit 360:2=6.0000"}},
       {"a balloon", {"E16_twelve_interest_only.vnx", {}}, {"--edit 24:2=0", "--edit 24:2=7.0000"}},
+      // The last payment the first of a new rate, recalculated to the payoff.
+      {"a semi-monthly rate raised for the last row", {"E1.vnx", kSemiMonthlyRaisedLast},
+       {"--edit 6:2=0", "--edit 6:2=9.7625"}},
+      {"the same rate's last row itself", {"E1.vnx", kSemiMonthlyRaisedLast},
+       {"--edit 20:2=0", "--edit 20:2=10.3"}},
+      {"a semi-monthly rate capped for the last row", {"E1.vnx", kSemiMonthlyCappedLast},
+       {"--edit 6:2=0", "--edit 6:2=3.325"}},
   };
   int made = 0;
   for (const auto& c : cases) {
