@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "money_rounding.h"
 #include "regular_payments.h"
 #include "schedule_edit.h"
 
@@ -75,4 +76,9 @@ std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int 
     r = earlier;
   }
   return std::nullopt;
+}
+
+std::optional<double> FirstPaymentInForce(const AmortizationGrid::Row& row, double oddDaysPaid) {
+  if (!StartsNewRate(row)) return std::nullopt;
+  return CentsHalfAway(PaymentOf(row) - oddDaysPaid);
 }
