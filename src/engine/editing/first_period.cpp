@@ -77,8 +77,6 @@ double InsertedFirstPeriodInterest(const Workbench& bench, double balance, doubl
 FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays, double balance, double ratePercent,
                                             bool fromFunding, Date64 previous, Date64 due) {
   const Form& form = bench.form;
-  const bool canadian = IsCanadian(form.State(GadgetFrequency));
-  const int paymentsPerYear = PaymentsPerYear(SelectedPeriodsCode(form));
   const Accrual360 accrual = ScheduleAccrual(bench, ratePercent);
   const DayCount360& count = accrual.count;
   // The days the form's first payment date moved from the one the rows were
@@ -97,15 +95,20 @@ FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays,
   const int64_t days = count.Number(due) - start - moved;
   const int64_t startOddDays = fromFunding ? 0 : AccrualStart(bench, count, previous) - regular;
   const double own = days >= 0 ? Accrue360Days(accrual, balance, days) : -Accrue360Days(accrual, balance, -days);
-  // The odd days run on the amount funded, whatever was paid before the
-  // first scheduled payment: they are paid on top of its regular payment,
-  // which stays the same in whatever order the payments before it came.
-  const auto oddInterest = [&](int64_t odd) {
-    return OddDaysInterest(AmountOf(form, GadgetLoanAmount), static_cast<int>(odd), ratePercent / 100, canadian,
-                           CanadianPeriodicRate(ratePercent, paymentsPerYear), paymentsPerYear);
-  };
-  const double paid = oddInterest(oddDays);
-  return {CentsHalfAway(own), startOddDays != 0 ? oddInterest(oddDays + startOddDays) : paid, paid};
+  const double paid = OddDaysPaid(bench, oddDays, ratePercent);
+  return {CentsHalfAway(own),
+          startOddDays != 0 ? OddDaysPaid(bench, static_cast<int>(oddDays + startOddDays), ratePercent) : paid, paid};
+}
+
+// The odd days run on the amount funded, whatever was paid before the first
+// scheduled payment: they are paid on top of its regular payment, which stays
+// the same in whatever order the payments before it came.
+double OddDaysPaid(const Workbench& bench, int oddDays, double ratePercent) {
+  const Form& form = bench.form;
+  const int paymentsPerYear = PaymentsPerYear(SelectedPeriodsCode(form));
+  return OddDaysInterest(AmountOf(form, GadgetLoanAmount), oddDays, ratePercent / 100,
+                         IsCanadian(form.State(GadgetFrequency)), CanadianPeriodicRate(ratePercent, paymentsPerYear),
+                         paymentsPerYear);
 }
 
 void ShowFirstPeriod(Workbench& bench, const std::string& firstPaymentText, int oddDays) {

@@ -65,6 +65,11 @@ struct FirstPaymentInterest {
   double oddPaid = 0;
 };
 
+// The odd days' interest the first scheduled payment pays on top of its
+// regular payment at `ratePercent`, `oddDays` as the form gives them: on the
+// amount funded, unrounded.
+double OddDaysPaid(const Workbench& bench, int oddDays, double ratePercent);
+
 // The first scheduled payment due on `due`, accruing on `balance` at
 // `ratePercent` from `previous` (the funding date when it is the schedule's
 // first row, `fromFunding`, else the date through which a payment inserted

@@ -117,3 +117,8 @@ std::optional<double> PaymentRecalculatedAt(const Form& form, const EngineState&
   if (periodicRate == 0) return CentsHalfUp(balance / remaining);
   return CentsHalfAway(LevelPaymentOver(form, {balance, rate, periodicRate, p, s.ExactDays}, remaining, regularBefore));
 }
+
+std::optional<double> FirstPaymentInForce(const AmortizationGrid::Row& row, double oddDaysPaid) {
+  if (!StartsNewRate(row)) return std::nullopt;
+  return CentsHalfAway(PaymentOf(row) - oddDaysPaid);
+}

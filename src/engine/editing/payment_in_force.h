@@ -50,3 +50,12 @@ std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int 
 // typed, or no payment left in the term after the one before.
 std::optional<double> PaymentRecalculatedAt(const Form& form, const EngineState& s, int row, int regularBefore,
                                             double balance, double ratePercent);
+
+// The regular payment the loan's first scheduled payment pays where it
+// stands, as `row` held it before an edit: when it is the first payment of a
+// new rate, whose payment a variable-rate loan recalculated (a deleted first
+// payment may leave one first), its payment less its escrows and the odd
+// days' interest it paid on top (`oddDaysPaid`), to the cent. Nothing for any
+// other, a payment the user typed among them: the loan's own payment is in
+// force there.
+std::optional<double> FirstPaymentInForce(const AmortizationGrid::Row& row, double oddDaysPaid);

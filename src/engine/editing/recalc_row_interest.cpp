@@ -28,7 +28,28 @@
 #include "recorded_payment.h"
 #include "regular_payments.h"
 #include "row_money.h"
+#include "schedule_edit.h"
 #include "schedule_grid.h"
+#include "schedule_snapshot.h"
+#include "whole_number.h"
+
+namespace {
+
+// The regular payment the first scheduled payment, grid row `row`, paid
+// before the edit where that is not the loan's own (FirstPaymentInForce): a
+// variable rate's adjustment may have recalculated it. The odd days' interest
+// it paid on top is that of the rate and odd days it had then, which the edit
+// may have changed since.
+std::optional<double> FirstPaymentInForceBefore(const Workbench& bench, const ScheduleEdit& edit, int row,
+                                                bool carriedOddDays) {
+  if (!edit.Before || row >= edit.Before->grid.RowCount()) return std::nullopt;
+  const AmortizationGrid::Row& before = edit.Before->grid[row];
+  const int oddDays = static_cast<int>(LeadingWholeNumber(StripThousands(edit.Before->oddDays)));
+  return FirstPaymentInForce(before,
+                             carriedOddDays ? OddDaysPaid(bench, oddDays, CellNumber(before[ColRate])) : 0);
+}
+
+}  // namespace
 
 RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int editColumn,
                                const std::string& previousDate) {
@@ -144,12 +165,14 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
           canadian ? CanadianPeriodicRate(ratePercent, paymentsPerYear)
           : s.ExactDays && form.State(GadgetInterestBasis) == Basis365x360 ? rowRate / 360 * 365 / paymentsPerYear
                                                                              : rowRate / paymentsPerYear;
-      const double regular = AmountOf(form, GadgetPeriodicPayment);
+      const std::optional<double> inForce = FirstPaymentInForceBefore(bench, edit, row, carriesOddDays);
+      const double regular = inForce.value_or(AmountOf(form, GadgetPeriodicPayment));
       payment = regular + oddPaid;
       if (interest > payment && PaymentBelowPeriodInterest(regular, balance, periodicRate, canadian)) {
         const int answer = AskOverPleaseWait(
             bench.ui,
-            PaymentBelowInterestText(cells[ColDate], form.Text(GadgetPeriodicPayment),
+            PaymentBelowInterestText(cells[ColDate],
+                                     inForce ? StandardText(*inForce) : form.Text(GadgetPeriodicPayment),
                                      StandardText(interest)),
             TitlePaymentBelowInterest, mb::YesNo | mb::IconQuestion);
         payment = answer == mb::IdYes ? interest + escrows : payment + escrows;

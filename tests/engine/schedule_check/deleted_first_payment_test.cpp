@@ -94,6 +94,70 @@ TEST(DeletedFirstPayment, LeavesTheRowsACalculationOfTheTermsOnTheFormGives) {
   }
 }
 
+// A variable-rate loan whose adjustment reaches the payment that becomes the
+// first: it pays the payment the adjustment set there, not the loan's first
+// one, with the odd days' interest on top. Its rate typed again, or set to 0
+// and typed back, in the session or after a save, changes none of the rows
+// the delete leaves but the last, which stops short of the term the edit
+// grows the schedule back to.
+TEST(DeletedFirstPayment, AtAnAdjustedRateKeepsThePaymentInForceThere) {
+  const Scratch scratch;
+  using Row = std::vector<std::string>;
+  const struct {
+    const char* name;
+    Keys terms;
+    std::string rate;  // of the new first payment
+    Row first;         // as the delete leaves it
+  } cases[] = {
+      // 272,740.76 at 2.6625 %, yearly, 34,539.98 a year; the worst case,
+      // 2.4875 %, from the second payment on, at 34,240.85.
+      {"worst case from the second payment",
+       {{"prin", "27274076"}, {"lnrt", "26625"}, {"calc", "2"}, {"freq", "0"}, {"term", "108"},
+        {"lndt", "2022-06-11"}, {"pmt1", "2023-05-28"}, {"bldu", "1"}, {"fixvar", "1"}, {"vrt0", "1"},
+        {"vrt1", "5"}, {"vrt2", "0"}, {"vrt3", "10"}, {"vrt4", "24875"}, {"vrt5", "7500"}, {"vrt6", "1"},
+        {"insesc", "2500"}, {"taxesc", "2000"}, {"othesc", "1500"}, {"oddy", "0"}},
+       "2.4875",
+       {"05/28/2024", "2.4875", "34,300.85", "13,512.32", "20,728.53", "45.00", "15.00", "252,012.23"}},
+      // 487,391.74 at 12.625 %, funded 10 days after the first period's
+      // start; the worst case, 12.8375 %, from the second payment on, at
+      // 76,674.42, which the new first payment pays with 60,830.89 for its
+      // 350 odd days.
+      {"worst case from the second payment, negative odd days",
+       {{"prin", "48739174"}, {"lnrt", "126250"}, {"calc", "0"}, {"freq", "0"}, {"term", "168"},
+        {"lndt", "2024-08-25"}, {"pmt1", "2025-08-15"}, {"bldu", "0"}, {"fixvar", "1"}, {"vrt0", "0"},
+        {"vrt1", "1"}, {"vrt2", "0"}, {"vrt3", "7"}, {"vrt4", "128375"}, {"vrt5", "7500"}, {"vrt6", "1"},
+        {"insesc", "2500"}, {"taxesc", "16000"}, {"othesc", "750"}, {"oddy", "-10"}},
+       "12.8375",
+       {"08/15/2026", "12.8375", "137,697.81", "123,399.80", "14,105.51", "185.00", "7.50", "473,286.23"}},
+  };
+  int made = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string loan = scratch.E1With("variable" + std::to_string(++made) + ".vnx", c.terms);
+    const CommandRun deleted = RunLoan(loan, "--delete 1");
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.out;
+    EXPECT_EQ(PrintedRow(deleted.out, 1), c.first);
+    const size_t rows = PrintedRows(deleted.out) - 1;
+    const std::vector<std::vector<std::string>> edits = {
+        {"--delete 1", "--edit 1:2=" + c.rate + "+"},
+        {"--delete 1", "--edit 1:2=" + c.rate},
+        {"--delete 1", "--edit 1:2=0", "--edit 1:2=" + c.rate},
+        {"--delete 1", "--edit 1:2=0+", "--edit 1:2=" + c.rate + "+"}};
+    for (const std::vector<std::string>& steps : edits)
+      for (const std::string& options : {Joined(steps), SavedBetween(steps)}) {
+        const CommandRun edited = RunLoan(loan, options);
+        ASSERT_EQ(edited.exitCode, 0) << options << ": " << edited.out;
+        ASSERT_GE(PrintedRows(edited.out), rows) << options;
+        for (size_t payment = 1; payment <= rows; ++payment)
+          if (PrintedRow(edited.out, payment) != PrintedRow(deleted.out, payment)) {
+            ADD_FAILURE() << options << ": payment " << payment << "\n  is " << Joined(PrintedRow(edited.out, payment))
+                          << "\n  not " << Joined(PrintedRow(deleted.out, payment));
+            break;
+          }
+      }
+  }
+}
+
 }  // namespace
 
 // Payments inserted before the first scheduled one, which is then deleted, and

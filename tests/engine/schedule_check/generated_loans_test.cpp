@@ -339,11 +339,8 @@ void CheckDeletedFirstPayment(const Checked& c, unsigned seed) {
   const CommandRun deleted = RunLoan(c.path, "--delete 1");
   ASSERT_EQ(deleted.exitCode, 0) << deleted.out;
   // Saved and opened again, and recalculated with nothing changed, it stays.
-  // (Pending where a rate adjustment reached the new first payment: its row
-  // recalculated pays another payment than the one in force there.)
   EXPECT_EQ(FirstDifferentRow(deleted.out, RunLoan(c.path, "--delete 1 --save-reopen").out), "") << "with a save";
-  if (PrintedRow(deleted.out, 1)[1] == PrintedRow(c.plain.out, 1)[1])
-    CheckRecalculationsChangeNothing(c, "--delete 1 ", deleted.out, seed);
+  CheckRecalculationsChangeNothing(c, "--delete 1 ", deleted.out, seed);
   if (PaysOff(c.loan.keys, c.plain.out)) {
     EXPECT_EQ(PrintedRow(deleted.out, PrintedRows(deleted.out))[7], "0.00") << "the last payment leaves money owing";
   }
