@@ -94,8 +94,15 @@ FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays,
   // charged to no row.
   const int64_t regular = RegularStart(bench, count, previous);
   const int64_t start = fromFunding ? regular : std::max(AccrualStart(bench, count, previous), count.Number(previous));
-  const int64_t days = count.Number(due) - start - moved;
-  const int64_t startOddDays = fromFunding ? 0 : AccrualStart(bench, count, previous) - regular;
+  // A payment inserted past the first payment the rows were calculated from
+  // charged the moved days up to its date on the balance before it: they
+  // leave the odd days, not this payment's own span, which would credit
+  // them on another balance than the one they were charged on.
+  const int64_t movedCharged = fromFunding || calculatedFirst <= 0
+                                   ? 0
+                                   : std::max<int64_t>(count.Number(previous) - count.Number(calculatedFirst), 0);
+  const int64_t days = count.Number(due) - start - moved + movedCharged;
+  const int64_t oddDaysAdded = (fromFunding ? 0 : AccrualStart(bench, count, previous) - regular) - movedCharged;
   const double own = days >= 0 ? Accrue360Days(accrual, balance, days) : -Accrue360Days(accrual, balance, -days);
   // The odd days run on the amount funded, whatever was paid before the
   // first scheduled payment: they are paid on top of its regular payment,
@@ -105,7 +112,7 @@ FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays,
                            CanadianPeriodicRate(ratePercent, paymentsPerYear), paymentsPerYear);
   };
   const double paid = oddInterest(oddDays);
-  return {CentsHalfAway(own), startOddDays != 0 ? oddInterest(oddDays + startOddDays) : paid, paid};
+  return {CentsHalfAway(own), oddDaysAdded != 0 ? oddInterest(oddDays + oddDaysAdded) : paid, paid};
 }
 
 void ShowFirstPeriod(Workbench& bench, const std::string& firstPaymentText, int oddDays) {
