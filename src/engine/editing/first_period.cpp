@@ -92,12 +92,19 @@ FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays,
   // charged to no row.
   const int64_t regular = RegularStart(bench, count, previous);
   const int64_t start = fromFunding ? regular : std::max(AccrualStart(bench, count, previous), count.Number(previous));
-  const int64_t days = count.Number(due) - start - moved;
-  const int64_t startOddDays = fromFunding ? 0 : AccrualStart(bench, count, previous) - regular;
+  // A payment inserted past the first payment the rows were calculated from
+  // charged the moved days up to its date on the balance before it: they
+  // leave the odd days, not this payment's own span, which would credit
+  // them on another balance than the one they were charged on.
+  const int64_t movedCharged = fromFunding || calculatedFirst <= 0
+                                   ? 0
+                                   : std::max<int64_t>(count.Number(previous) - count.Number(calculatedFirst), 0);
+  const int64_t days = count.Number(due) - start - moved + movedCharged;
+  const int64_t oddDaysAdded = (fromFunding ? 0 : AccrualStart(bench, count, previous) - regular) - movedCharged;
   const double own = days >= 0 ? Accrue360Days(accrual, balance, days) : -Accrue360Days(accrual, balance, -days);
   const double paid = OddDaysPaid(bench, oddDays, ratePercent);
   return {CentsHalfAway(own),
-          startOddDays != 0 ? OddDaysPaid(bench, static_cast<int>(oddDays + startOddDays), ratePercent) : paid, paid};
+          oddDaysAdded != 0 ? OddDaysPaid(bench, static_cast<int>(oddDays + oddDaysAdded), ratePercent) : paid, paid};
 }
 
 // The odd days run on the amount funded, whatever was paid before the first

@@ -18,7 +18,8 @@
 // calculated with, and those its date moved by. A payment inserted before it
 // accrues from that start, or from the funding date when that is later, and
 // so does the first scheduled payment after it, charged the odd days that
-// start did not take off.
+// start did not take off, less the moved days an insert past the first
+// payment the loan was calculated with charged up to its own date.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -322,16 +323,21 @@ inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const 
     // Right after the funding date the first payment's span runs from the
     // regular start, as the calculation charges it.
     const bool fromRegularStart = first && r == 0;
+    // A payment inserted past the first payment the loan was calculated with
+    // charged the moved days up to its date: the first scheduled payment
+    // takes them off its odd days, not off its own span.
+    const long long movedCharged =
+        first && oddDays && !fromRegularStart ? std::max(t.Counted(from) - t.Counted(t.firstPayment), 0LL) : 0;
     if (oddDays && r <= firstScheduled)
       days = t.Counted(to) - (fromRegularStart ? regularStart : std::max(t.Counted(from), accrualStart)) -
-             (first ? moved : 0);
+             (first ? moved : 0) + movedCharged;
     // A payment inserted among the odd days, before the regular start, is
     // charged none of them.
     if (oddDays && r < firstScheduled) days = std::max(days, 0LL);
     // The first payment's period and its odd days are each rounded to the
     // cent, as the calculation charges them.
     const long long odd =
-        first && oddDays ? formOddDays + (fromRegularStart ? 0 : accrualStart - regularStart) : 0;
+        first && oddDays ? formOddDays + (fromRegularStart ? 0 : accrualStart - regularStart) - movedCharged : 0;
     const double interest = (days < 0 ? -Interest(t, balance, rate, -days) : Interest(t, balance, rate, days)) +
                             (odd < 0 ? -Interest(t, funded, rate, -odd) : Interest(t, funded, rate, odd));
     if (std::fabs(interest * 100 - static_cast<double>(shown)) > (first && t.basis == 0 ? 1.0 : 0.5) + 1e-6)

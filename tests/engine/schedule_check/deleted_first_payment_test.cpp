@@ -200,13 +200,15 @@ TEST(DeletedFirstPayment, BehindInsertedPaymentsGivesTheSameRowsInEitherOrder) {
        {}},
       // The last payment, behind the inserted one, is the first: due
       // 03/01/2024 with 30 odd days, it pays their 500.00 on top of its
-      // 50,375.31.
+      // 50,375.31. The insert charged 14 of them, to 02/15/2024, on the
+      // amount funded: it is charged the other 16 there, 266.67, and none
+      // again.
       {"two payments, the last behind an inserted one",
        twoPayments,
        {"--insert 02/15/2024=5000.00", "--delete 1"},
        {"--delete 1", "--insert 02/15/2024=5000.00"},
        {{"02/15/2024", "6.0000", "5,000.00", "733.33", "4,266.67", "0.00", "0.00", "95,733.33"},
-        {"03/01/2024", "6.0000", "50,875.31", "276.62", "50,598.69", "0.00", "0.00", "45,134.64"}}},
+        {"03/01/2024", "6.0000", "50,875.31", "266.67", "50,608.64", "0.00", "0.00", "45,124.69"}}},
       {"L1, the inserted payment deleted too",
        semiAnnual,
        {"--insert 12/04/2024=5000.00", "--delete 2", "--delete 1"},

@@ -88,6 +88,18 @@ TEST(InsertedFirstPayment, ALoanFundedLateIsChargedFromItsFundingDate) {
        "--insert 01/25/2026=1,000.00",
        {"01/25/2026", "6.6500", "1,000.00", "73.89", "926.11", "0.00", "0.00", "79,073.89"},
        {"02/05/2026", "6.6500", "291.90", "146.07", "145.83", "0.00", "0.00", "78,928.06"}},
+      // 247,924.27 at 5.6875 % funded 04/09/2021, due quarterly from
+      // 06/15/2021, the first payment moved to 08/31/2021 and 500.00 paid on
+      // 08/29/2021: 140 days from the funding date, then the one odd day of
+      // the moved ones it did not reach, on the amount funded; nothing is
+      // credited back on the balance it raised.
+      {scratch.E1With("moved_past_insert.vnx",
+                      {{"prin", "24792427"}, {"lnrt", "56875"}, {"calc", "0"}, {"freq", "3"}, {"term", "102"},
+                       {"lndt", "2021-04-09"}, {"pmt1", "2021-06-15"}, {"bldu", "0"}, {"clcpmt", "0"},
+                       {"ppmt", "736129"}, {"xtnd", "0"}, {"oddy", "-24"}}),
+       "--edit 1:1=08/31/2021 --insert 08/29/2021=500",
+       {"08/29/2021", "5.6875", "500.00", "5,483.60", "-4,983.60", "0.00", "0.00", "252,907.87"},
+       {"08/31/2021", "5.6875", "9,358.89", "39.17", "9,319.72", "0.00", "0.00", "243,588.15"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.loan);
