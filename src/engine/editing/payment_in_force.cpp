@@ -118,6 +118,15 @@ std::optional<double> PaymentRecalculatedAt(const Form& form, const EngineState&
   return CentsHalfAway(LevelPaymentOver(form, {balance, rate, periodicRate, p, s.ExactDays}, remaining, regularBefore));
 }
 
+double PaymentInForceAt(const Form& form, const EngineState& s, int row, int regularBefore, double balance,
+                        double ratePercent) {
+  if (const auto recalculated = PaymentRecalculatedAt(form, s, row, regularBefore, balance, ratePercent))
+    return *recalculated;
+  const bool firstCarriesOddDays = !s.ExactDays && s.OddDays != 0 && s.InterestFreeCount <= 0;
+  return PaymentInForce(s.ScheduleGrid, row, regularBefore, s.InterestOnlyCount, firstCarriesOddDays)
+      .value_or(AmountOf(form, GadgetPeriodicPayment));
+}
+
 std::optional<double> FirstPaymentInForce(const AmortizationGrid::Row& row, double oddDaysPaid) {
   if (!StartsNewRate(row)) return std::nullopt;
   return CentsHalfAway(PaymentOf(row) - oddDaysPaid);

@@ -51,6 +51,14 @@ std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int 
 std::optional<double> PaymentRecalculatedAt(const Form& form, const EngineState& s, int row, int regularBefore,
                                             double balance, double ratePercent);
 
+// The payment, escrows left out, of grid row `row` (`regularBefore` regular
+// payments before it, `balance` owed before it at `ratePercent`) where it pays
+// the payment in force rather than its own: the one a new rate recalculated
+// there (PaymentRecalculatedAt), else what the regular rows before it pay
+// (PaymentInForce), else the loan's own payment.
+double PaymentInForceAt(const Form& form, const EngineState& s, int row, int regularBefore, double balance,
+                        double ratePercent);
+
 // The regular payment the loan's first scheduled payment pays where it
 // stands, as `row` held it before an edit: when it is the first payment of a
 // new rate, whose payment a variable-rate loan recalculated (a deleted first

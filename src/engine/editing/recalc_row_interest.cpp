@@ -182,14 +182,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     } else if (editColumn != 3 && !inserted && row == s.ScheduleGrid.HighestRow() && PaidOffByTheProgram(cells)) {
       // A payoff the program set is no payment of the row's own: the last
       // row pays the payment in force there.
-      const bool firstCarriesOddDays = !s.ExactDays && s.OddDays != 0 && s.InterestFreeCount <= 0;
-      const std::optional<double> recalculated =
-          PaymentRecalculatedAt(form, s, row, regularBefore, balance, ratePercent);
-      payment = (recalculated ? recalculated
-                              : PaymentInForce(s.ScheduleGrid, row, regularBefore, s.InterestOnlyCount,
-                                               firstCarriesOddDays))
-                    .value_or(AmountOf(form, GadgetPeriodicPayment)) +
-                escrows;
+      payment = PaymentInForceAt(form, s, row, regularBefore, balance, ratePercent) + escrows;
     } else {
       payment = CellNumber(cells[ColPayment]);
     }

@@ -289,15 +289,9 @@ class Recalculation {
     return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r]));
   }
 
-  // The payment, escrows left out, of row r (`regularBefore` regular payments
-  // before it) where it pays the payment in force: the one a new rate
-  // recalculated there, else the regular rows' before it, else the loan's own.
+  // The payment in force at row r, on the balance and rate the run holds.
   double PaymentInForceAt(int r, int regularBefore) const {
-    if (const auto recalculated = PaymentRecalculatedAt(form_, s_, r, regularBefore, s_.Principal, rate_))
-      return *recalculated;
-    const bool firstCarriesOddDays = !s_.ExactDays && s_.OddDays != 0 && s_.InterestFreeCount <= 0;
-    return PaymentInForce(grid_, r, regularBefore, s_.InterestOnlyCount, firstCarriesOddDays)
-        .value_or(AmountOf(form_, GadgetPeriodicPayment));
+    return ::PaymentInForceAt(form_, s_, r, regularBefore, s_.Principal, rate_);
   }
 
   void SetRate() {
