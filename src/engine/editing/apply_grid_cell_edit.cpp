@@ -60,7 +60,7 @@ class CellEdit {
 
   // False when the recalculation stopped.
   bool Finish(const CheckedCellEdit& checked) {
-    if (checked.step != CellEditStep::Recorded) bench_.session.FormParam = FormParamValue::ModeChange;
+    bench_.session.FormParam = FormParamValue::ModeChange;
     const bool applied = checked.step != CellEditStep::Changed || Recalculate(checked.adjustLater);
     // "100" for 100.00 changes nothing: the cell shows the schedule's text and colours again.
     if (checked.step == CellEditStep::Unchanged) {
@@ -181,13 +181,8 @@ class CellEdit {
     form_.SetListCell(GadgetScheduleGrid, row_, 1, std::string(textkit::Trim(field)));
     edit_.EditValue = field;
 
-    if (IsInterestOnlyPayment(grid_, row_, CountOf(form_, GadgetInterestOnlyCount))) {
-      SetModified();
-      RecordReceivedDate(Cells(), field);
-      form_.SetListCell(GadgetScheduleGrid, row_, 1, field);
-      MarkEditedCell();
-      return CellEditStep::Recorded;
-    }
+    // An interest-only payment moved is due on its new date as any other
+    // payment: its interest, which it pays, runs to that date.
     if (date == DateOf(Cells()[ColDate])) return CellEditStep::Unchanged;
 
     // The first scheduled payment's new date, whatever was inserted before

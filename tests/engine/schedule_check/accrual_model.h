@@ -214,15 +214,13 @@ class Sequence {
   std::string Row(size_t r) const { return std::to_string(r + 1); }
   std::string Rate() { return std::vector<std::string>{"5.25", "6.5", "7.75", "8"}[Pick(4)]; }
 
-  // Row r due on `date`: a first scheduled payment moved on 30-day months
-  // goes through the first-payment dialog, which takes the answer given or
-  // the odd days the new date implies. The date it has typed again changes
-  // nothing.
+  // Row r due on `date`, an interest-only payment as any other: a first
+  // scheduled payment moved on 30-day months goes through the first-payment
+  // dialog, which takes the answer given or the odd days the new date
+  // implies. The date it has typed again changes nothing.
   std::string MoveDate(size_t r, int date) {
     if (date == rows_[r].shown) return "--edit " + Row(r) + ":1=" + DateText(date);
-    const bool received = InterestOnly(r);
     rows_[r].shown = date;
-    if (received) return "--edit " + Row(r) + ":1=" + DateText(date);
     rows_[r].through = date;
     if (FirstScheduled(r) && t_.basis == 0 && t_.interestFree == 0) {
       const int implied = static_cast<int>(t_.Days(t_.funded, date) - t_.periodDays);
@@ -246,15 +244,14 @@ class Sequence {
       case 3: {  // the first scheduled payment's date
         size_t first = 0;
         while (first + 1 < rows_.size() && !FirstScheduled(first)) ++first;
-        if (first + 1 >= rows_.size() || InterestOnly(first)) return "";
+        if (first + 1 >= rows_.size()) return "";
         const int after = first == 0 ? t_.funded : std::max(rows_[first - 1].shown, rows_[first - 1].through);
         const int date = Between(after, rows_[first + 1].shown);
         return date == 0 ? "" : MoveDate(first, date);
       }
       case 4: {  // a payment inserted after row r
-        // Before the next row's due date too: an interest-only payment's new
-        // date is only recorded, and a payment inserted before its due date
-        // goes before it.
+        // Before the next row's due date too: a payment inserted before its
+        // due date goes before it.
         const int date = Between(std::max(rows_[r].shown, rows_[r].through),
                                  std::min(rows_[r + 1].shown, rows_[r + 1].through));
         if (date == 0) return "";

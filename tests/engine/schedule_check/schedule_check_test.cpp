@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The next payment does not take on the deleted one's
                     // insurance/taxes and other: it pays 634.55 like the rest.
                     Case{"E1_escrows.vnx", "E1_escrows_delete_third.expected", "--delete 3"},
+                    // An interest-only payment moved to 03/05 pays the 34
+                    // days' interest it is charged, the next the 26 after.
                     Case{"E11.vnx", "E11_edit_interest_only_date.expected", "--edit 2:1=03/05/2024"}),
     [](const testing::TestParamInfo<Case>& info) {
       const std::string name = info.param.expected;
