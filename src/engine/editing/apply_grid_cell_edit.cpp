@@ -10,6 +10,7 @@
 #include "date64.h"
 #include "date_text.h"
 #include "first_period.h"
+#include "fixed_principal_choice.h"
 #include "engine_state.h"
 #include "form_values.h"
 #include "ids.h"
@@ -150,8 +151,8 @@ class CellEdit {
     cells[column_ - 1] = StandardText(number);
     edit_.ApplyToLater[column_ == 6 ? ApplyEscrow
                        : column_ == 7 ? ApplyOther
-                       : s_.FixedPrincipal ? ApplyFixedPrincipal
-                                           : ApplyPayment] = box;
+                       : FixedPrincipalChosen(form_) ? ApplyFixedPrincipal
+                                                     : ApplyPayment] = box;
     // Later rows take the amount as it was written here.
     edit_.EditValue = cells[column_ - 1];
     return CellEditStep::Changed;

@@ -7,6 +7,7 @@
 #include "accrual_360.h"
 #include "date_text.h"
 #include "first_period.h"
+#include "fixed_principal_choice.h"
 #include "canadian_solver.h"
 #include "date64.h"
 #include "engine_state.h"
@@ -140,7 +141,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   const double other = CellNumber(cells[ColOther]);
   // An interest-only payment collects none.
   const double escrows = interestOnly ? 0 : escrow + other;
-  s.FixedPrincipal = form.State(GadgetFixedPrincipal) == 1;
+  s.FixedPrincipal = FixedPrincipalChosen(form);
 
   // 7. and 8. Payment and principal. An interest-only payment pays its
   // interest, or keeps the amount received for it.

@@ -12,9 +12,11 @@
 #include "date_text.h"
 #include "due_date_steps.h"
 #include "first_period.h"
+#include "fixed_principal_choice.h"
 #include "engine_state.h"
 #include "form.h"
 #include "form_values.h"
+#include "grown_row_rate.h"
 #include "ids.h"
 #include "interest_through.h"
 #include "interest_left_unpaid.h"
@@ -158,6 +160,8 @@ class Recalculation {
     s_.InterestFreeCount = s_.InterestOnlyCount < 1 ? CountOf(form_, GadgetInterestFreeCount) : 0;
 
     s_.DueDay = ScheduleDueDay(bench_);
+    // Whatever a calculation just built a loan without interest as.
+    s_.FixedPrincipal = FixedPrincipalChosen(form_);
     canadian_ = IsCanadian(form_.State(GadgetFrequency));
     days365x360_ = s_.ExactDays && form_.State(GadgetInterestBasis) == Basis365x360;
     calcIfZero_ = form_.State(GadgetCalcIfZero) != 0;
@@ -458,6 +462,11 @@ class Recalculation {
         payment_ = interest;
         principal = 0;
       }
+    } else if (s_.FixedPrincipal && PaymentTypedIn(row) && !Applies(ApplyFixedPrincipal)) {
+      // A payment the user typed is the row's payment, whatever its interest
+      // comes to now: the principal takes the rest.
+      payment_ = CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) + otherNumber_.Of(row[ColOther]));
+      principal = payment_ - interest;
     } else if (s_.FixedPrincipal) {
       if (r > start_ && !Applies(ApplyFixedPrincipal))
         s_.FixedPrincipalAmount = r < highest_ ? CellNumber(row[ColPrincipal])
@@ -556,9 +565,17 @@ class Recalculation {
     }
     grid_.Resize(r + 2);
     highest_ = r + 1;
-    grid_[r + 1][ColRate] = grid_[model][ColRate];
-    rate_ = CellNumber(grid_[r + 1][ColRate]);
-    grid_[r + 1][ColDate] = FormatDate64Locale(next);
+    auto& grown = grid_[r + 1];
+    // The rate in force there, unless the edit's rate holds for every later
+    // payment.
+    const std::string& modelRate = grid_[model][ColRate];
+    const double modelPercent = CellNumber(modelRate);
+    const GrownRowRate inForce = RateOfGrownRow(bench_, modelPercent, due, next);
+    grown[ColRate] = Applies(ApplyRate) || inForce.ratePercent == modelPercent ? modelRate
+                                                                             : RatePercentText(inForce.ratePercent);
+    if (inForce.afterAdjustment) grown[ColStatus] = StatusText(StatusRateAdjusted, ColourRateAdjusted);
+    rate_ = CellNumber(grown[ColRate]);
+    grown[ColDate] = FormatDate64Locale(next);
     s_.WorkDate = next;
     s_.WorkMonth = Date64Month(next);
     return true;
