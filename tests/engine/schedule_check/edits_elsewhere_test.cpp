@@ -45,7 +45,9 @@ void ExpectRowsAsIn(const std::string& out, const std::string& expected, const s
       EXPECT_EQ(PrintedRow(out, payment), PrintedRow(expected, payment)) << label << ": payment " << payment;
       return;
     }
-  if (compared == Rows::All) EXPECT_EQ(rows, PrintedRows(expected)) << label << ": rows";
+  if (compared == Rows::All) {
+    EXPECT_EQ(rows, PrintedRows(expected)) << label << ": rows";
+  }
 }
 
 // The printed row due on `date`; eight empty cells when there is none.
