@@ -110,8 +110,6 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     interest = first.days;
     odd = first.odd;
     oddPaid = first.oddPaid;
-  } else if (inserted && regularBefore == 0 && s.InterestFreeCount <= 0) {
-    interest = InsertedFirstPeriodInterest(bench, balance, ratePercent, previous, due);
   } else {
     interest = Accrue360(ScheduleAccrual(bench, ratePercent), balance, previous, due);
   }

@@ -83,8 +83,7 @@ class Recalculation {
         start_(startRow),
         keepInterestOnly_(keepInterestOnly),
         insert_(bench.session.FormParam == FormParamValue::ModeActive),
-        change_(bench.session.FormParam == FormParamValue::ModeChange),
-        delete_(bench.session.FormParam == FormParamValue::ModeDelRow) {}
+        change_(bench.session.FormParam == FormParamValue::ModeChange) {}
 
   // 0, or 1 when the run stopped with a message.
   int Run() {
@@ -137,8 +136,9 @@ class Recalculation {
   void Prepare() {
     highest_ = grid_.HighestRow();
     firstNewRow_ = highest_ + 1;
-    last_ = highest_;
-    if (!delete_) last_ = std::max(last_, ScheduleTermRows(bench_) - 1);
+    // After a delete too: how far the schedule runs is the terms' and the
+    // rows' alone, whatever edit comes next.
+    last_ = std::max(highest_, ScheduleTermRows(bench_) - 1);
 
     int flagged = 0;
     for (int r = 0; r <= highest_; ++r) flagged += IsFlaggedRow(grid_[r][ColStatus]) ? 1 : 0;
@@ -374,8 +374,6 @@ class Recalculation {
       interest = first.days;
       odd = first.odd;
       oddPaid = first.oddPaid;
-    } else if (inserted && regularBefore == 0 && s_.InterestFreeCount <= 0) {
-      interest = InsertedFirstPeriodInterest(bench_, s_.Principal, rate_, previous_, s_.WorkDate);
     } else {
       interest = Accrue360(ScheduleAccrual(bench_, rate_), s_.Principal, previous_, s_.WorkDate);
     }
@@ -630,7 +628,6 @@ class Recalculation {
   const bool keepInterestOnly_;
   const bool insert_;
   const bool change_;
-  const bool delete_;
 
   bool canadian_ = false;
   bool days365x360_ = false;

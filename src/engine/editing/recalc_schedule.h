@@ -6,13 +6,12 @@
 
 // Recomputes grid rows from `startRow` to the end of the schedule and mirrors
 // them in the schedule list. The mode is SessionState::FormParam: FormParamValue::ModeActive
-// reads the open insert window's fields, FormParamValue::ModeChange carries edit.EditValue
-// into later rows as edit.ApplyToLater and SessionState::EditColumn say, and
-// FormParamValue::ModeDelRow keeps the schedule from growing back to the original term.
+// reads the open insert window's fields, and FormParamValue::ModeChange carries edit.EditValue
+// into later rows as edit.ApplyToLater and SessionState::EditColumn say.
 // Every row accrues from the date through which the row before paid interest
 // (interest_through.h). Existing due dates never move; the schedule grows back to its term and the
-// payments inserted into it (ScheduleTermRows) or ends early when the balance
-// runs out. A `startRow` just after the last row
+// payments inserted into it (ScheduleTermRows), after a delete too, or ends
+// early when the balance runs out. A `startRow` just after the last row
 // appends that row first when the last row leaves a balance owed short of the
 // term; after a last row that paid the loan off nothing is appended. With
 // `keepInterestOnlyPayments` interest-only rows keep the payment they hold

@@ -203,20 +203,23 @@ TEST_F(RecalcSchedule_, DeleteMovesFlaggedRowsWithTheirColours) {
   ExpectListMirrorsGrid(b);
 }
 
-TEST_F(RecalcSchedule_, DeleteWithFullPayLastPaysOffOnTheLastRowWithoutRegrowth) {
+// A delete runs the schedule to its term, as every recalculation does: the
+// row it takes away comes back at the end, which pays the loan off.
+TEST_F(RecalcSchedule_, DeleteWithFullPayLastRunsToTheTermAndPaysOffOnTheLastRow) {
   LoanTerms t;
   t.bldu = 1;
   b.Calculate(t);
   const std::string lastDate = b.Grid()[359][ColDate];
   b.Delete(99);
 
-  ASSERT_EQ(b.Grid().RowCount(), 359);
+  ASSERT_EQ(b.Grid().RowCount(), 360);
   // The payment now due after the deleted one accrues two months.
   EXPECT_EQ(b.Grid()[99][ColInterest], StandardText(Round(b.Cell(98, ColBalance) * 0.06 / 12 * 2)));
-  const auto& last = b.Grid()[358];
-  EXPECT_EQ(last[ColDate], lastDate);
+  EXPECT_EQ(b.Grid()[358][ColDate], lastDate);
+  const auto& last = b.Grid()[359];
+  EXPECT_EQ(last[ColDate], DateText(2054, 2, 1));
   EXPECT_EQ(last[ColBalance], "0.00");
-  EXPECT_EQ(CellNumber(last[ColPrincipal]), b.Cell(357, ColBalance));
+  EXPECT_EQ(CellNumber(last[ColPrincipal]), b.Cell(358, ColBalance));
   EXPECT_DOUBLE_EQ(CellNumber(last[ColPayment]),
                    CellNumber(last[ColPrincipal]) + CellNumber(last[ColInterest]));
   ExpectListMirrorsGrid(b);
@@ -425,7 +428,7 @@ TEST_F(RecalcSchedule_, NewFirstPaymentIsPaidAsCalculatedAndAskedAboutWhereTheCa
     ExpectRow(bench, 1, "2024-03-01", c.payment, c.interest, c.principal, c.balance);
     EXPECT_EQ(bench.form.Text(GadgetFirstPaymentDate), DateText(2024, 3, 1));
     EXPECT_EQ(bench.form.Text(GadgetOddDays), c.oddDays);
-    EXPECT_EQ(bench.Grid().RowCount(), 359);
+    EXPECT_EQ(bench.Grid().RowCount(), 360);
     ExpectListMirrorsGrid(bench);
   }
 }

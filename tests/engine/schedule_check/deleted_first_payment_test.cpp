@@ -73,17 +73,17 @@ TEST(DeletedFirstPayment, LeavesTheRowsACalculationOfTheTermsOnTheFormGives) {
     const CommandRun built = RunLoan(scratch.FixtureWith(c.fixture, "calculated.vnx", keys), "");
     ASSERT_EQ(built.exitCode, 0) << built.out;
     const std::string rate = PrintedRow(plain.out, 2)[1];
-    // The rows the delete leaves: it does not grow the schedule back to its
-    // term, which a later edit may.
-    const size_t rows = std::min<size_t>(PrintedRows(RunLoan(loan, c.before + " --delete 1").out), 24);
+    // Every row to the last: the delete runs the schedule to its term, as the
+    // calculation does.
     for (const std::string& after : {std::string("--delete 1"), "--delete 1 --save-reopen --edit 1:2=" + rate + "+",
                                      "--delete 1 --edit 1:2=0+ --edit 1:2=" + rate + "+"}) {
       const CommandRun run = RunLoan(loan, c.before + " " + after);
       ASSERT_EQ(run.exitCode, 0) << after << ": " << run.out;
+      ASSERT_EQ(PrintedRows(run.out), PrintedRows(built.out)) << after;
       // The rows keep the dates they had; a calculation due on another day
       // counts the same 30-day months.
       EXPECT_EQ(PrintedRow(run.out, 1)[0], PrintedRow(built.out, 1)[0]) << after;
-      for (size_t payment = 1; payment <= rows; ++payment) {
+      for (size_t payment = 1; payment <= PrintedRows(built.out); ++payment) {
         std::vector<std::string> shown = PrintedRow(run.out, payment);
         std::vector<std::string> expected = PrintedRow(built.out, payment);
         shown.erase(shown.begin());
@@ -161,14 +161,13 @@ TEST(DeletedFirstPayment, AtAnAdjustedRateKeepsThePaymentInForceThere) {
 }  // namespace
 
 // Payments inserted before the first scheduled one, which is then deleted, and
-// more steps around it: the same rows in either order, with a save after every
-// step or without. (An insert grows the schedule back to its term, a delete
-// does not: the rows of both orders are the same as far as both go.) L1 (semi-annual, funded 10/14/2024, 59 days after its first
-// period's regular start): 5,000.00 paid on 12/04/2024 is charged its 50 days
-// from the funding date, and the payment due 08/15/2025, the first once
-// 02/15/2025 is deleted, its 71 days to 02/15/2025 on the balance and the 180
-// days it moved by on the amount funded; it pays the 121 odd days the form
-// then gives on top of its payment.
+// more steps around it: the same rows in either order, to the last, with a
+// save after every step or without. L1 (semi-annual, funded 10/14/2024, 59
+// days after its first period's regular start): 5,000.00 paid on 12/04/2024
+// is charged its 50 days from the funding date, and the payment due
+// 08/15/2025, the first once 02/15/2025 is deleted, its 251 days from the
+// insert on the balance it left; it pays the 121 odd days the form then gives
+// on top of its payment.
 TEST(DeletedFirstPayment, BehindInsertedPaymentsGivesTheSameRowsInEitherOrder) {
   const Scratch scratch;
   const std::string semiAnnual = scratch.E1With(
@@ -187,7 +186,7 @@ TEST(DeletedFirstPayment, BehindInsertedPaymentsGivesTheSameRowsInEitherOrder) {
        {"--insert 12/04/2024=5000.00", "--delete 2"},
        {"--delete 1", "--insert 12/04/2024=5000.00"},
        {{"12/04/2024", "7.1250", "5,000.00", "989.58", "4,010.42", "0.00", "0.00", "95,989.58"},
-        {"08/15/2025", "7.1250", "9,470.75", "4,911.35", "4,559.40", "0.00", "0.00", "91,430.18"}}},
+        {"08/15/2025", "7.1250", "9,470.75", "4,768.48", "4,702.27", "0.00", "0.00", "91,287.31"}}},
       {"L1, another payment inserted",
        semiAnnual,
        {"--insert 12/04/2024=5000.00", "--delete 2", "--insert 11/20/2024=300.00"},
@@ -200,15 +199,16 @@ TEST(DeletedFirstPayment, BehindInsertedPaymentsGivesTheSameRowsInEitherOrder) {
        {}},
       // The last payment, behind the inserted one, is the first: due
       // 03/01/2024 with 30 odd days, it pays their 500.00 on top of its
-      // 50,375.31. The insert charged 14 of them, to 02/15/2024, on the
-      // amount funded: it is charged the other 16 there, 266.67, and none
-      // again.
+      // 50,375.31. The insert is charged the 44 days to 02/15/2024 on the
+      // amount funded, and it the other 16 on the balance the insert left;
+      // the term's second payment follows it.
       {"two payments, the last behind an inserted one",
        twoPayments,
        {"--insert 02/15/2024=5000.00", "--delete 1"},
        {"--delete 1", "--insert 02/15/2024=5000.00"},
        {{"02/15/2024", "6.0000", "5,000.00", "733.33", "4,266.67", "0.00", "0.00", "95,733.33"},
-        {"03/01/2024", "6.0000", "50,875.31", "266.67", "50,608.64", "0.00", "0.00", "45,124.69"}}},
+        {"03/01/2024", "6.0000", "50,875.31", "255.29", "50,620.02", "0.00", "0.00", "45,113.31"},
+        {"04/01/2024", "6.0000", "45,338.88", "225.57", "45,113.31", "0.00", "0.00", "0.00"}}},
       {"L1, the inserted payment deleted too",
        semiAnnual,
        {"--insert 12/04/2024=5000.00", "--delete 2", "--delete 1"},
@@ -229,13 +229,7 @@ TEST(DeletedFirstPayment, BehindInsertedPaymentsGivesTheSameRowsInEitherOrder) {
     for (size_t payment = 1; payment <= PrintedRows(run.out); ++payment)
       EXPECT_FALSE(PrintedRow(run.out, payment)[3].starts_with("-")) << "payment " << payment;
     EXPECT_EQ(RunLoan(c.loan, SavedBetween(c.steps)).out, run.out) << "with the saves";
-    for (const std::string& options : {Joined(c.otherOrder), SavedBetween(c.otherOrder)}) {
-      const CommandRun other = RunLoan(c.loan, options);
-      ASSERT_EQ(other.exitCode, 0) << other.out;
-      const size_t rows = std::min(PrintedRows(other.out), PrintedRows(run.out));
-      EXPECT_GE(rows + 1, PrintedRows(run.out)) << options;
-      for (size_t payment = 1; payment <= rows; ++payment)
-        EXPECT_EQ(PrintedRow(other.out, payment), PrintedRow(run.out, payment)) << options << ", payment " << payment;
-    }
+    for (const std::string& options : {Joined(c.otherOrder), SavedBetween(c.otherOrder)})
+      EXPECT_EQ(RunLoan(c.loan, options).out, run.out) << options;
   }
 }
