@@ -6,6 +6,7 @@
 #include <string>
 
 #include "accrual_360.h"
+#include "calculated_rates.h"
 #include "canadian_solver.h"
 #include "currency64.h"
 #include "date64.h"
@@ -30,6 +31,7 @@
 #include "payment_in_force.h"
 #include "periodic_payment.h"
 #include "program_modes.h"
+#include "rate_adjustments.h"
 #include "recorded_payment.h"
 #include "regular_payments.h"
 #include "row_money.h"
@@ -83,7 +85,8 @@ class Recalculation {
         start_(startRow),
         keepInterestOnly_(keepInterestOnly),
         insert_(bench.session.FormParam == FormParamValue::ModeActive),
-        change_(bench.session.FormParam == FormParamValue::ModeChange) {}
+        change_(bench.session.FormParam == FormParamValue::ModeChange),
+        delete_(bench.session.FormParam == FormParamValue::ModeDelRow) {}
 
   // 0, or 1 when the run stopped with a message.
   int Run() {
@@ -159,6 +162,8 @@ class Recalculation {
 
     s_.DueDay = ScheduleDueDay(bench_);
     canadian_ = IsCanadian(form_.State(GadgetFrequency));
+    variable_ = form_.State(GadgetRateType) == RateVariable;
+    projectedAfterDelete_ = delete_ && variable_ && RateAdjustmentTermsOf(s_.VarRateOpts).worstCase;
     days365x360_ = s_.ExactDays && form_.State(GadgetInterestBasis) == Basis365x360;
     calcIfZero_ = form_.State(GadgetCalcIfZero) != 0;
   }
@@ -277,16 +282,20 @@ class Recalculation {
     if (insert_ || change_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
     // A start row grown back, or a last one that paid the loan off, pays the
     // payment in force there; the first scheduled payment keeps the payment
-    // it has, with its odd days.
-    if (!paymentInserted && !paymentTyped && regularBefore_ > 0 && !IsInsertedRow(row) && PaysPaymentInForce(start_))
+    // it has, with its odd days, unless it takes the place of a deleted one.
+    if (!paymentInserted && !paymentTyped && (regularBefore_ > 0 || edit_.FirstPaymentDeleted) &&
+        !IsInsertedRow(row) && PaysPaymentInForce(start_))
       payment_ = PaymentInForceAt(start_, regularBefore_);
   }
 
-  // Whether row r, from the last on, pays the payment in force where it
-  // stands rather than its own: a row grown back, and a last row that paid
-  // the loan off with a payment the user did not type.
+  // Whether row r pays the payment in force where it stands rather than its
+  // own: a row grown back, a last row that paid the loan off with a payment
+  // the user did not type and, after a delete on a projected worst case,
+  // every payment the user did not type: the one a new rate recalculates
+  // where it starts, and after it the one it set.
   bool PaysPaymentInForce(int r) const {
-    return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r]));
+    return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r])) ||
+           (projectedAfterDelete_ && !PaymentTypedIn(grid_[r]));
   }
 
   // The payment in force at row r, on the balance and rate the run holds.
@@ -327,9 +336,10 @@ class Recalculation {
     // row is recomputed.
     const RecordedPayment recorded = RecordedOf(row);
     const std::optional<double> received = AmountReceivedOf(recorded, kind);
-    // The first scheduled payment carries the odd days' interest, whatever
-    // was inserted before it: none that takes more days off it than its
-    // period has, before anything is asked about it.
+    // The first scheduled payment pays the odd days' interest, whatever was
+    // inserted before it, and is charged them right after the funding date:
+    // none that takes more days off it than its period has, before anything
+    // is asked about it.
     const bool carriesOddDays = !s_.ExactDays && !inserted && regularBefore == 0 && s_.InterestFreeCount <= 0;
     if (carriesOddDays && OddDaysBeyondPeriod(s_.OddDays, SelectedPeriodsCode(form_))) {
       stopText_ = OddDaysBeyondPeriodText(s_.OddDays, SelectedPeriodsCode(form_));
@@ -401,8 +411,8 @@ class Recalculation {
     previous_ = s_.WorkDate;
 
     // The row's own payment, unless the edit holds for later rows too: the
-    // first scheduled payment behind inserted ones pays the odd days on top
-    // of it.
+    // first scheduled payment behind inserted ones pays the odd days' interest
+    // in it.
     const bool paysOwnPayment = !interestOnly && !s_.FixedPrincipal;
     if (paysOwnPayment && r > start_ && !Applies(ApplyPayment))
       payment_ = PaysPaymentInForce(r) ? PaymentInForceAt(r, regularBefore)
@@ -423,10 +433,11 @@ class Recalculation {
       if (answer == mb::IdYes) payment_ = interest;
     }
 
-    // 7. The first payment carries the odd days' interest. Due with the row:
-    // a row that left its interest unpaid carries it on. A payment that
-    // takes the place of a deleted first one pays them on top of the regular
-    // payment; any other keeps the payment it has, which pays them already.
+    // 7. The first payment pays the odd days' interest, and is charged it
+    // right after the funding date. Due with the row: a row that left its
+    // interest unpaid carries it on. A payment that takes the place of a
+    // deleted first one pays it on top of the regular payment; any other
+    // keeps the payment it has, which pays it already.
     if (carriesOddDays) {
       (paidOfDue ? carriedOn : interest) += odd;
       if (newFirstPayment) {
@@ -555,6 +566,14 @@ class Recalculation {
     grid_.Resize(r + 2);
     highest_ = r + 1;
     grid_[r + 1][ColRate] = grid_[model][ColRate];
+    // A variable rate adjusts where the calculation adjusts it, on a payment
+    // grown back too.
+    if (variable_) {
+      if (!grown_) grown_ = AdjustmentsThrough(bench_, grid_, model);
+      const CalculatedRate rate = grown_->Next(next, CellNumber(grid_[model][ColRate]) / 100);
+      grid_[r + 1][ColRate] = RatePercentText(rate.annualRate * 100);
+      if (rate.adjusted) MarkRateAdjusted(grid_[r + 1], true);
+    }
     rate_ = CellNumber(grid_[r + 1][ColRate]);
     grid_[r + 1][ColDate] = FormatDate64Locale(next);
     s_.WorkDate = next;
@@ -628,8 +647,14 @@ class Recalculation {
   const bool keepInterestOnly_;
   const bool insert_;
   const bool change_;
+  const bool delete_;
 
   bool canadian_ = false;
+  bool variable_ = false;
+  // A delete on a loan whose worst case is projected: the payments the
+  // calculation set at the adjustments were worked out on balances and counts
+  // of payments left that the delete changed.
+  bool projectedAfterDelete_ = false;
   bool days365x360_ = false;
   bool calcIfZero_ = false;
   int highest_ = 0;  // H: the grid's highest row index, as rows are appended
@@ -653,6 +678,9 @@ class Recalculation {
   bool paymentSaved_ = false;
   int regularBefore_ = 0;  // the regular payments before the row being computed
   RepeatedColumnTexts columnTexts_;
+  // A variable rate's adjustments passed by the regular payments up to the
+  // last one grown back, once one is.
+  std::optional<CalculatedAdjustments> grown_;
   // The columns read on every row whose texts mostly repeat.
   RepeatedCellNumber rateNumber_;
   RepeatedCellNumber escrowNumber_;
