@@ -433,6 +433,39 @@ TEST_F(RecalcSchedule_, NewFirstPaymentIsPaidAsCalculatedAndAskedAboutWhereTheCa
   }
 }
 
+// The first payment of a yearly loan whose worst case is projected every six
+// months deleted: each later payment passes one adjustment fewer, and takes
+// the rate and the mark a calculation with the next payment as the first
+// gives it. A rate the user typed stays, with the mark of its edit; the new
+// first payment starts no new rate.
+TEST_F(RecalcSchedule_, DeletedFirstPaymentLeavesTheRatesOfTheTermsLeft) {
+  const std::array<std::string, 7> worstCase = {"2", "0", "0", "6", "15.0000", "2.0000", "1"};
+  LoanTerms t = Terms(FreqAnnual, Basis365x365, 240, {2023, 8, 3}, {2025, 1, 31});
+  t.lnrt = 45000;
+  t.fixvar = RateVariable;
+  b.engine.state.VarRateOpts = worstCase;
+  b.Calculate(t);
+  ASSERT_EQ(b.Grid()[1][ColStatus], StatusText(StatusRateAdjusted, ColourRateAdjusted));
+  b.EditCell(1, 2, "9", false);
+  // Its 912 days at 9 % are more than it pays: kept as it is.
+  b.ui.Answer(mb::IdNo);
+  b.Delete(0);
+
+  EditBench built;
+  built.engine.state.VarRateOpts = worstCase;
+  LoanTerms left = t;
+  left.pmt1[0] = 2026;
+  built.Calculate(left);
+  ASSERT_EQ(b.Grid().RowCount(), built.Grid().RowCount());
+  EXPECT_EQ(b.Grid()[0][ColRate], "9.0000");
+  EXPECT_EQ(b.Grid()[0][ColStatus], StatusText(ColRate + 1, ColourEdited));
+  for (int r = 1; r < built.Grid().RowCount(); ++r) {
+    EXPECT_EQ(b.Grid()[r][ColRate], built.Grid()[r][ColRate]) << r;
+    EXPECT_EQ(b.Grid()[r][ColStatus], built.Grid()[r][ColStatus]) << r;
+  }
+  ExpectListMirrorsGrid(b);
+}
+
 // Without a contract date there is nothing to accrue the first payment from:
 // the user is told, no row is recomputed, and the list still follows the grid.
 TEST_F(RecalcSchedule_, InvalidContractDateStopsBeforeRowZero) {
