@@ -34,9 +34,9 @@ Date64 LoanEngine::SetFirstRateAdjustment() {
     return 0;
   }
   const Date64 contract = TextToDate(form_.Text(GadgetContractDate), UserDateMask);
-  const RateAdjustments adjustments = RateAdjustmentsOf(s.VarRateOpts);
-  const Date64 adjustment = FirstRateAdjustment(contract, s.DueDay, adjustments);
-  s.FirstRateAdjustText = adjustments.monthsToFirst <= 0 ? "{...not furnished...}" : FormatDate64Locale(adjustment);
+  const int months = RateAdjustmentTermsOf(s.VarRateOpts).firstMonths;
+  const Date64 adjustment = FirstAdjustmentDate(contract, s.DueDay, months);
+  s.FirstRateAdjustText = months <= 0 ? "{...not furnished...}" : FormatDate64Locale(adjustment);
   return adjustment;
 }
 
@@ -63,7 +63,8 @@ int LoanEngine::BuildSchedule() {
   program_.SaveModifiedSchedule = false;
 
   const bool variable = form_.State(GadgetRateType) == RateVariable;
-  Date64 adjustment = SetFirstRateAdjustment();
+  const RateAdjustmentTerms adjustmentTerms = RateAdjustmentTermsOf(s.VarRateOpts);
+  AdjustmentDates adjustments(adjustmentTerms, SetFirstRateAdjustment());
 
   ui_.SetCursorShape(CursorShape::Wait);
   if (!ui_.PleaseWaitOpen()) ui_.ShowPleaseWait();
@@ -210,20 +211,14 @@ int LoanEngine::BuildSchedule() {
 
     // 12. Variable rate.
     if (variable) {
-      if (DueAfterAdjustment(s.WorkDate, adjustment)) {
-        const RateAdjustments adjustments = RateAdjustmentsOf(s.VarRateOpts);
-        if (adjustments.worstCase) {
-          worstCase = true;
-          const WorstCaseRate adjusted = WorstCaseRateAfter(s.AnnualRate, adjustments);
-          s.AnnualRate = adjusted.rate;
-          SetPeriodicRateForRate(canadian);
-          if (adjusted.newPayment && (i + 1) * (12 / s.PeriodsPerYear) < s.PaymentCount && s.Principal > 0)
-            CalcPeriodicPayment(i);
-        }
-        rateChanged = true;
-        adjustment = NextRateAdjustment(adjustment, adjustments);
-      } else {
-        rateChanged = false;
+      rateChanged = adjustments.PassedBy(s.WorkDate);
+      if (rateChanged && adjustmentTerms.worstCase) {
+        worstCase = true;
+        const ProjectedRate projected = WorstCaseRate(adjustmentTerms, s.AnnualRate);
+        s.AnnualRate = projected.annualRate;
+        SetPeriodicRateForRate(canadian);
+        if (projected.newPayment && (i + 1) * (12 / s.PeriodsPerYear) < s.PaymentCount && s.Principal > 0)
+          CalcPeriodicPayment(i);
       }
     }
 

@@ -343,9 +343,6 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentSta
   in.frequency = form.State(GadgetFrequency);
   in.periodsCode = SelectedPeriodsCode(form);
   in.dueDay = ScheduleDueDay(bench);
-  // Before the first scheduled payment, which carries the odd days.
-  if (RegularPaymentsBefore(s.ScheduleGrid, row) == 0 && InterestFreePayments(form) <= 0)
-    in.daysBeforeAccrualStart = DaysBeforeAccrualStart(bench, ScheduleAccrual(bench, in.ratePercent).count, in.start);
   const Date64 date = DateOf(in.dateText);
   s.WorkDate = date;
   s.FixedPrincipal = FixedPrincipalChosen(form);

@@ -6,21 +6,27 @@
 
 namespace {
 
-constexpr int kBeyondAnyTerm = 601;  // months
-
 int MonthsOf(const std::string& years, const std::string& months) {
   return static_cast<int>(ValLocale(years) * 12 + ValLocale(months));
 }
 
+// Months beyond any term.
+constexpr int kNever = 601;
+
 }  // namespace
 
-RateAdjustments RateAdjustmentsOf(const std::array<std::string, 7>& options) {
-  return {MonthsOf(options[0], options[1]), MonthsOf(options[2], options[3]), ValLocale(options[4]),
-          ValLocale(options[5]), ValLocale(options[6]) == 1};
+RateAdjustmentTerms RateAdjustmentTermsOf(const std::array<std::string, 7>& options) {
+  RateAdjustmentTerms terms;
+  terms.firstMonths = MonthsOf(options[0], options[1]);
+  terms.intervalMonths = MonthsOf(options[2], options[3]);
+  terms.capPercent = ValLocale(options[4]);
+  terms.changePercent = ValLocale(options[5]);
+  terms.worstCase = ValLocale(options[6]) == 1;
+  return terms;
 }
 
-Date64 FirstRateAdjustment(Date64 contract, int dueDay, const RateAdjustments& adjustments) {
-  if (adjustments.monthsToFirst <= 0) return AddToDate(contract, DateUnitMonths, kBeyondAnyTerm, 0);
+Date64 FirstAdjustmentDate(Date64 contract, int dueDay, int months) {
+  if (months <= 0) return AddToDate(contract, DateUnitMonths, kNever, 0);
   Date64 start = contract;
   if (Date64Day(start) != dueDay) {
     int day = dueDay;
@@ -30,22 +36,19 @@ Date64 FirstRateAdjustment(Date64 contract, int dueDay, const RateAdjustments& a
       day = 30;
     start = WithDay(start, day);
   }
-  return AddToDate(start, DateUnitMonths, adjustments.monthsToFirst, 0);
+  return AddToDate(start, DateUnitMonths, months, 0);
 }
 
-Date64 NextRateAdjustment(Date64 adjustment, const RateAdjustments& adjustments) {
-  const int months = adjustments.monthsBetween;
-  return AddToDate(adjustment, DateUnitMonths, months > 0 ? months : kBeyondAnyTerm, 0);
+ProjectedRate WorstCaseRate(const RateAdjustmentTerms& terms, double annualRate) {
+  if (terms.capPercent > 0 && annualRate * 100 + terms.changePercent > terms.capPercent) {
+    const double capped = terms.capPercent / 100;
+    return {capped, capped != annualRate};
+  }
+  return {(annualRate * 100 + terms.changePercent) * 0.01, true};
 }
 
-bool DueAfterAdjustment(Date64 due, Date64 adjustment) {
-  // An adjustment past the last date we can hold never comes.
-  return adjustment > 0 && due / SecondsPerDay > adjustment / SecondsPerDay;
-}
-
-WorstCaseRate WorstCaseRateAfter(double rate, const RateAdjustments& adjustments) {
-  const double cap = adjustments.capPercent;
-  const double change = adjustments.changePercent;
-  if (cap > 0 && rate * 100 + change > cap) return {cap / 100, cap / 100 != rate};
-  return {(rate * 100 + change) * 0.01, true};
+bool AdjustmentDates::PassedBy(Date64 due) {
+  if (next_ <= 0 || due / SecondsPerDay <= next_ / SecondsPerDay) return false;
+  next_ = AddToDate(next_, DateUnitMonths, terms_.intervalMonths > 0 ? terms_.intervalMonths : kNever, 0);
+  return true;
 }

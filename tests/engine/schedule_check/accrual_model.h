@@ -12,14 +12,13 @@
 // of a span are the difference of two numbers. Weekly-type loans count
 // calendar days. A span is charged one period's interest for each whole
 // period and the daily rate for the days left: a 360-day year's, or a
-// Canadian period's spread over its days. The first scheduled payment is
-// also charged the odd days on the amount funded: those before the first
-// period's regular start, one period before the first payment the loan was
-// calculated with, and those its date moved by. A payment inserted before it
-// accrues from that start, or from the funding date when that is later, and
-// so does the first scheduled payment after it, charged the odd days that
-// start did not take off, less the moved days an insert past the first
-// payment the loan was calculated with charged up to its own date.
+// Canadian period's spread over its days. The first scheduled payment right
+// after the funding date is also charged the odd days on the amount funded:
+// those before the first period's regular start, one period before the first
+// payment the loan was calculated with, and those its date moved by. A payment
+// inserted before it accrues from the row before it, the funding date for the
+// first, as every later row does, and so does the first scheduled payment
+// after it, charged no odd days: every day from the funding date once.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -282,23 +281,7 @@ class Sequence {
 
 // What is wrong with the printed rows' interest; "" when nothing.
 inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const std::string& out) {
-  // The first period: from its regular start, one period before the first
-  // payment the loan was calculated with, which the rows before the first
-  // scheduled payment accrue from, to that payment's date wherever it moved,
-  // and the odd days, all of them the first scheduled payment's, on the
-  // amount funded: those its date implies and those given beyond them. The
-  // days its date moved by are odd days too, not its own. Rows after the
-  // funding date accrue from the later of the regular start and the funding
-  // date at the earliest.
-  size_t firstScheduled = 0;
-  while (firstScheduled + 1 < PrintedRows(out) && sequence.Inserted(firstScheduled)) ++firstScheduled;
-  const int firstPayment = sequence.Through(firstScheduled, out);
-  const long long regularStart = t.Counted(t.firstPayment) - t.periodDays;
-  const long long moved = t.Days(t.firstPayment, firstPayment);
   const bool oddDays = t.basis == 0 && t.interestFree == 0;
-  const long long formOddDays =
-      oddDays ? sequence.OddDaysBeyondDates() + t.Days(t.funded, firstPayment) - t.periodDays : 0;
-  const long long accrualStart = std::max(regularStart, t.Counted(t.funded));
   const double funded = static_cast<double>(t.loanCents) / 100;
   int regular = 0;
   for (size_t r = 0; r < PrintedRows(out); ++r) {
@@ -317,24 +300,15 @@ inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const 
     const int to = sequence.Through(r, out);
     const double rate = std::stod(row[1]);
     long long days = t.Days(from, to);
-    // Right after the funding date the first payment's span runs from the
-    // regular start, as the calculation charges it.
-    const bool fromRegularStart = first && r == 0;
-    // A payment inserted past the first payment the loan was calculated with
-    // charged the moved days up to its date: the first scheduled payment
-    // takes them off its odd days, not off its own span.
-    const long long movedCharged =
-        first && oddDays && !fromRegularStart ? std::max(t.Counted(from) - t.Counted(t.firstPayment), 0LL) : 0;
-    if (oddDays && r <= firstScheduled)
-      days = t.Counted(to) - (fromRegularStart ? regularStart : std::max(t.Counted(from), accrualStart)) -
-             (first ? moved : 0) + movedCharged;
-    // A payment inserted among the odd days, before the regular start, is
-    // charged none of them.
-    if (oddDays && r < firstScheduled) days = std::max(days, 0LL);
-    // The first payment's period and its odd days are each rounded to the
-    // cent, as the calculation charges them.
-    const long long odd =
-        first && oddDays ? formOddDays + (fromRegularStart ? 0 : accrualStart - regularStart) - movedCharged : 0;
+    // Right after the funding date the first scheduled payment is charged one
+    // period, and the odd days on the amount funded: the days from the
+    // funding date to its date, wherever it moved, beyond a period, and those
+    // the loan gives beyond what its dates imply.
+    long long odd = 0;
+    if (first && r == 0 && oddDays) {
+      days = t.periodDays;
+      odd = sequence.OddDaysBeyondDates() + t.Days(t.funded, to) - t.periodDays;
+    }
     const double interest = (days < 0 ? -Interest(t, balance, rate, -days) : Interest(t, balance, rate, days)) +
                             (odd < 0 ? -Interest(t, funded, rate, -odd) : Interest(t, funded, rate, odd));
     if (std::fabs(interest * 100 - static_cast<double>(shown)) > (first && t.basis == 0 ? 1.0 : 0.5) + 1e-6)
