@@ -354,15 +354,11 @@ class Recalculation {
     // 1. The row's own values unless the edit holds for later rows too.
     if (r > start_) {
       if (!Applies(ApplyRate)) {
-        // The last row keeps its own rate too (typed for it alone, or a
-        // variable rate's adjustment): a recalculation from an earlier row
-        // changes no rate. A row grown back holds the running rate already;
-        // after a run at 0 it takes the loan's.
-        const double own = rateNumber_.Of(row[ColRate]);
-        if (r < highest_ || own != 0)
-          rate_ = own;
-        else if (rate_ == 0)
-          rate_ = AmountOf(form_, GadgetInterestRate);
+        // The last row keeps its own rate too, a 0 among them (typed for it
+        // alone, or a variable rate's adjustment): a recalculation from an
+        // earlier row changes no rate. A row grown back holds the rate in
+        // force already.
+        rate_ = rateNumber_.Of(row[ColRate]);
       }
       if (r < highest_ && !inserted) {
         if (!Applies(ApplyEscrow)) escrow_ = escrowNumber_.Of(row[ColEscrow]);

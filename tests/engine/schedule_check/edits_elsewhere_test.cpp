@@ -34,42 +34,34 @@ const Keys kNoInterestEscrows = {{"lnrt", "0"}, {"insesc", "2500"}, {"othesc", "
 // E1 paying a fixed principal of 277.78.
 const Keys kFixedPrincipal = {{"ppmt", "27778"}, {"fixd", "1"}};
 
-enum class Rows { All, UpToTheShorter };
-
 // The rows of `out` are those of `expected`; the first that differs is told.
-void ExpectRowsAsIn(const std::string& out, const std::string& expected, const std::string& label,
-                    Rows compared = Rows::All) {
+void ExpectRowsAsIn(const std::string& out, const std::string& expected, const std::string& label) {
   const size_t rows = PrintedRows(out);
   for (size_t payment = 1; payment <= std::min(rows, PrintedRows(expected)); ++payment)
     if (PrintedRow(out, payment) != PrintedRow(expected, payment)) {
       EXPECT_EQ(PrintedRow(out, payment), PrintedRow(expected, payment)) << label << ": payment " << payment;
       return;
     }
-  if (compared == Rows::All) {
-    EXPECT_EQ(rows, PrintedRows(expected)) << label << ": rows";
-  }
+  EXPECT_EQ(rows, PrintedRows(expected)) << label << ": rows";
 }
 
-// The printed row due on `date`; eight empty cells when there is none.
-std::vector<std::string> RowDueOn(const std::string& out, const std::string& date) {
-  for (size_t payment = 1; payment <= PrintedRows(out); ++payment)
-    if (PrintedRow(out, payment)[0] == date) return PrintedRow(out, payment);
-  return std::vector<std::string>(8);
-}
-
-// Each case: rows grown back after the last row, or after a row at 0 % for
-// itself alone, in the session and with a save and an open after every step,
-// are those the reference steps give (none: the loan's own build).
+// Each case: rows grown back after the last row, in the session and with a
+// save and an open after every step, are those the reference steps give (none:
+// the loan's own build). A rate of 0 typed for the last payment alone stays
+// that payment's, and the rows grown after it take the rate in force.
 TEST(EditsElsewhere, RowsGrownBackTakeTheRateInForce) {
   const Scratch scratch;
+  // Paid off by 07/01/2049, payment 306, with 5,000.00 a month from payment
+  // 300; then the payment of 607.61 again.
+  const std::string larger = "--edit 300:3=5000+", again = "--edit 300:3=607.61+";
   const struct {
     const char* name;
     const char* fixture;
     Keys terms;
     std::vector<std::string> steps, reference;
   } cases[] = {
-      {"the last row at 0 % and typed back", "E1.vnx", kAt6125,
-       {"--delete 10", "--edit 359:2=0", "--edit 359:2=6.1250"}, {"--delete 10", "--edit 358:2=6.1250+"}},
+      {"the last row at 0 % alone, then grown back", "E1.vnx", kAt6125,
+       {larger, "--edit 306:2=0", again}, {larger, again, "--edit 306:2=0"}},
       {"a worst case paid off early while its first row was at 0 %", "E1.vnx", kWorstCase,
        {"--edit 1:2=0", "--edit 1:2=18.0000"}, {}},
       // Grown back from payment 51 over the adjustments to 7 % and to the
@@ -96,13 +88,12 @@ TEST(EditsElsewhere, RowsGrownBackTakeTheRateInForce) {
   EXPECT_EQ(PrintedRow(worst.out, PrintedRows(worst.out)),
             (std::vector<std::string>{"11/30/2029", "28.0000", "2,791.79", "59.69", "2,701.60", "25.50", "5.00",
                                       "2.04"}));
-  // A rate of 0 typed for the last row alone: the row grown after it charges
-  // the loan's 6.125 %.
-  const CommandRun zero = RunLoan(scratch.E1With("zero.vnx", kAt6125), "--delete 10 --edit 359:2=0");
-  ASSERT_EQ(zero.exitCode, 0) << zero.out;
-  const std::vector<std::string> grown = RowDueOn(zero.out, "02/01/2054");
-  EXPECT_EQ(grown[1], "6.1250");
-  EXPECT_NE(grown[3], "0.00");
+  // The row grown after the payment at 0 % charges the loan's 6.125 %.
+  const CommandRun grown = RunLoan(scratch.E1With("grown.vnx", kAt6125), Joined({larger, "--edit 306:2=0", again}));
+  EXPECT_EQ(PrintedRow(grown.out, 306)[1], "0.0000");
+  EXPECT_EQ(PrintedRow(grown.out, 307),
+            (std::vector<std::string>{"08/01/2049", "6.1250", "607.61", "145.30", "462.31", "0.00", "0.00",
+                                      "28,003.77"}));
 }
 
 // A loan without interest is built as one paying a fixed principal, but its
@@ -167,9 +158,7 @@ TEST(EditsElsewhere, APaymentTypedOnAFixedPrincipalRowStaysAsTyped) {
     for (const std::string& options : {Joined(c.otherOrder), SavedBetween(c.steps)}) {
       const CommandRun other = RunLoan(loan, options);
       ASSERT_EQ(other.exitCode, 0) << other.out;
-      // Up to the shorter schedule's end: a delete stops at the last row,
-      // an edit after it grows the schedule back to its term.
-      ExpectRowsAsIn(other.out, typed.out, options, Rows::UpToTheShorter);
+      ExpectRowsAsIn(other.out, typed.out, options);
     }
   }
 }
