@@ -146,6 +146,9 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   grid.Resize(grid.RowCount() - 1);
   // A variable rate's adjustments are dated from the first payment.
   if (next >= 0) RatesAfterDeletedFirstPayment(bench, edit.Before->grid, row, grid);
+  // The payment that takes its place is selected afterwards: one grown back
+  // in the place of the last too.
+  const int deleted = row;
   row = std::min(row, grid.HighestRow());
   AmortizationGrid::Row& cells = grid[row];
   // The payment without its escrows: the recalculation adds them back.
@@ -162,7 +165,7 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
     return false;
   }
   bench.program.SuppressEvents = true;
-  row = std::min(row, form.ListRowCount(GadgetScheduleGrid) - 1);
+  row = std::min(deleted, form.ListRowCount(GadgetScheduleGrid) - 1);
   form.SelectListRow(GadgetScheduleGrid, row);
   bench.program.SuppressEvents = false;
   edit.ApplyToLater[ApplyRate] = 1;
