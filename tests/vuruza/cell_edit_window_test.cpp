@@ -251,12 +251,15 @@ TEST_F(CellEditWindowTest, FirstDateAsksTheFirstPaymentDialog) {
 TEST_F(CellEditWindowTest, InterestOnlyRowsAskFirst) {
   Calculate(0, 2);
   const AmortizationGrid before = Grid();
-  // The date: asked, then only recorded.
+  // The date: asked, then the payment is due on it: a month and four days'
+  // interest, and the next payment the 26 days after.
   Answers boxes({mb::IdYes, mb::IdYes, mb::IdOk});
   EditCell(1, 1, "3/5/2024");
   EXPECT_EQ(Grid()[1][ColDate], "3/5/2024");
+  EXPECT_EQ(Grid()[1][ColPayment], "566.67");
   EXPECT_EQ(Grid()[1][ColStatus], "1,16711680");
-  EXPECT_EQ(Grid()[2], before[2]);
+  EXPECT_EQ(Grid()[2][ColDate], before[2][ColDate]);
+  EXPECT_EQ(Grid()[2][ColInterest], "433.33");
   // The payment: asked, then handed to the interest-only payment dialog.
   bool handedOver = false;
   WhenActive(WindowIntOnlyPayment, [&handedOver](QWidget&) {

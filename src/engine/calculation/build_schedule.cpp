@@ -21,34 +21,11 @@
 #include "money_text.h"
 #include "number_masks.h"
 #include "number_text.h"
+#include "rate_adjustments.h"
 #include "row_money.h"
 #include "schedule_limits.h"
 #include "ui.h"
 #include "whole_number.h"
-
-namespace {
-
-// The first rate adjustment: the contract date moved onto the due day, plus
-// the months to the first adjustment; without them, beyond any term.
-Date64 FirstAdjustmentDate(Date64 contract, int dueDay, int months) {
-  if (months <= 0) return AddToDate(contract, DateUnitMonths, 601, 0);
-  Date64 start = contract;
-  if (Date64Day(start) != dueDay) {
-    int day = dueDay;
-    if (Date64Month(start) == 2 && dueDay > 28)
-      day = 28;
-    else if (dueDay > 30)
-      day = 30;
-    start = WithDay(start, day);
-  }
-  return AddToDate(start, DateUnitMonths, months, 0);
-}
-
-int MonthsOf(const std::string& years, const std::string& months) {
-  return static_cast<int>(ValLocale(years) * 12 + ValLocale(months));
-}
-
-}  // namespace
 
 Date64 LoanEngine::SetFirstRateAdjustment() {
   EngineState& s = state;
@@ -57,7 +34,7 @@ Date64 LoanEngine::SetFirstRateAdjustment() {
     return 0;
   }
   const Date64 contract = TextToDate(form_.Text(GadgetContractDate), UserDateMask);
-  const int months = MonthsOf(s.VarRateOpts[0], s.VarRateOpts[1]);
+  const int months = RateAdjustmentTermsOf(s.VarRateOpts).firstMonths;
   const Date64 adjustment = FirstAdjustmentDate(contract, s.DueDay, months);
   s.FirstRateAdjustText = months <= 0 ? "{...not furnished...}" : FormatDate64Locale(adjustment);
   return adjustment;
@@ -75,7 +52,6 @@ void LoanEngine::SetPeriodicRateForRate(bool canadian) {
 
 int LoanEngine::BuildSchedule() {
   EngineState& s = state;
-  auto& opts = s.VarRateOpts;
 
   // Preparation.
   s.InterestOnlyCount = CountOf(form_, GadgetInterestOnlyCount);
@@ -87,7 +63,8 @@ int LoanEngine::BuildSchedule() {
   program_.SaveModifiedSchedule = false;
 
   const bool variable = form_.State(GadgetRateType) == RateVariable;
-  Date64 adjustment = SetFirstRateAdjustment();
+  const RateAdjustmentTerms adjustmentTerms = RateAdjustmentTermsOf(s.VarRateOpts);
+  AdjustmentDates adjustments(adjustmentTerms, SetFirstRateAdjustment());
 
   ui_.SetCursorShape(CursorShape::Wait);
   if (!ui_.PleaseWaitOpen()) ui_.ShowPleaseWait();
@@ -234,30 +211,14 @@ int LoanEngine::BuildSchedule() {
 
     // 12. Variable rate.
     if (variable) {
-      // An adjustment past the last date we can hold never comes.
-      if (adjustment > 0 && s.WorkDate / SecondsPerDay > adjustment / SecondsPerDay) {
-        if (ValLocale(opts[6]) == 1) {
-          worstCase = true;
-          const double cap = ValLocale(opts[4]);
-          const double change = ValLocale(opts[5]);
-          double rate;
-          bool newPayment = true;
-          if (cap > 0 && s.AnnualRate * 100 + change > cap) {
-            rate = cap / 100;
-            newPayment = rate != s.AnnualRate;
-          } else {
-            rate = (s.AnnualRate * 100 + change) * 0.01;
-          }
-          s.AnnualRate = rate;
-          SetPeriodicRateForRate(canadian);
-          if (newPayment && (i + 1) * (12 / s.PeriodsPerYear) < s.PaymentCount && s.Principal > 0)
-            CalcPeriodicPayment(i);
-        }
-        rateChanged = true;
-        const int interval = MonthsOf(opts[2], opts[3]);
-        adjustment = AddToDate(adjustment, DateUnitMonths, interval > 0 ? interval : 601, 0);
-      } else {
-        rateChanged = false;
+      rateChanged = adjustments.PassedBy(s.WorkDate);
+      if (rateChanged && adjustmentTerms.worstCase) {
+        worstCase = true;
+        const ProjectedRate projected = WorstCaseRate(adjustmentTerms, s.AnnualRate);
+        s.AnnualRate = projected.annualRate;
+        SetPeriodicRateForRate(canadian);
+        if (projected.newPayment && (i + 1) * (12 / s.PeriodsPerYear) < s.PaymentCount && s.Principal > 0)
+          CalcPeriodicPayment(i);
       }
     }
 

@@ -10,6 +10,7 @@
 #include "date64.h"
 #include "date_text.h"
 #include "first_period.h"
+#include "fixed_principal_choice.h"
 #include "engine_state.h"
 #include "form_values.h"
 #include "ids.h"
@@ -60,7 +61,7 @@ class CellEdit {
 
   // False when the recalculation stopped.
   bool Finish(const CheckedCellEdit& checked) {
-    if (checked.step != CellEditStep::Recorded) bench_.session.FormParam = FormParamValue::ModeChange;
+    bench_.session.FormParam = FormParamValue::ModeChange;
     const bool applied = checked.step != CellEditStep::Changed || Recalculate(checked.adjustLater);
     // "100" for 100.00 changes nothing: the cell shows the schedule's text and colours again.
     if (checked.step == CellEditStep::Unchanged) {
@@ -150,8 +151,8 @@ class CellEdit {
     cells[column_ - 1] = StandardText(number);
     edit_.ApplyToLater[column_ == 6 ? ApplyEscrow
                        : column_ == 7 ? ApplyOther
-                       : s_.FixedPrincipal ? ApplyFixedPrincipal
-                                           : ApplyPayment] = box;
+                       : FixedPrincipalChosen(form_) ? ApplyFixedPrincipal
+                                                     : ApplyPayment] = box;
     // Later rows take the amount as it was written here.
     edit_.EditValue = cells[column_ - 1];
     return CellEditStep::Changed;
@@ -181,13 +182,8 @@ class CellEdit {
     form_.SetListCell(GadgetScheduleGrid, row_, 1, std::string(textkit::Trim(field)));
     edit_.EditValue = field;
 
-    if (IsInterestOnlyPayment(grid_, row_, CountOf(form_, GadgetInterestOnlyCount))) {
-      SetModified();
-      RecordReceivedDate(Cells(), field);
-      form_.SetListCell(GadgetScheduleGrid, row_, 1, field);
-      MarkEditedCell();
-      return CellEditStep::Recorded;
-    }
+    // An interest-only payment moved is due on its new date as any other
+    // payment: its interest, which it pays, runs to that date.
     if (date == DateOf(Cells()[ColDate])) return CellEditStep::Unchanged;
 
     // The first scheduled payment's new date, whatever was inserted before

@@ -41,7 +41,6 @@ inline const FirstPaymentDialog FirstPaymentDefaults = [](int impliedOddDays) {
 
 enum class CellEditStep {
   Refused,    // told why, or a question answered No: the editor stays open
-  Recorded,   // a date on an interest-only row, written without any recalculation
   Unchanged,  // the value equals the cell's: nothing to write
   Changed,    // the row holds the new value and waits for its recalculation
 };

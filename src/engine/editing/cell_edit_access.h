@@ -1,8 +1,8 @@
 #pragma once
 // Which cells of the schedule list open the in-place editor on a right click.
 // Interest and balance are always calculated; the first rows of a loan with
-// interest-only payments take a new date only as a record, and a new payment
-// there only through the interest-only payment dialog.
+// interest-only payments ask before a new date or rate, and take a new payment
+// only through the interest-only payment dialog.
 #include "form.h"
 #include "schedule_grid.h"
 #include "ui.h"

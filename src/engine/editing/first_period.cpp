@@ -1,10 +1,11 @@
 #include "first_period.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "canadian_solver.h"
 #include "colours.h"
 #include "date_text.h"
+#include "day_count_360.h"
 #include "form_values.h"
 #include "loan_terms.h"
 #include "locale_settings.h"
@@ -35,15 +36,6 @@ int64_t RegularStart(const Workbench& bench, const DayCount360& count, Date64 pr
   return first > 0 ? count.Number(first) - count.periodDays : count.Number(previous);
 }
 
-// Where the rows of the first period start accruing on their balance, as a
-// day number of `count` (DaysBeforeAccrualStart).
-int64_t AccrualStart(const Workbench& bench, const DayCount360& count, Date64 previous) {
-  const Form& form = bench.form;
-  const int64_t start = RegularStart(bench, count, previous);
-  const Date64 funded = FormDate(form, GadgetContractDate);
-  return funded > 0 ? std::max(start, count.Number(funded)) : start;
-}
-
 }  // namespace
 
 int ScheduleDueDay(const Workbench& bench) {
@@ -63,48 +55,23 @@ int OddDaysImplied(const Workbench& bench, Date64 firstPayment) {
   return OddDaysBetween(funded, firstPayment, SelectedPeriodsCode(bench.form), ScheduleDueDay(bench));
 }
 
-int64_t DaysBeforeAccrualStart(const Workbench& bench, const DayCount360& count, Date64 previous) {
-  return std::max<int64_t>(AccrualStart(bench, count, previous) - count.Number(previous), 0);
-}
-
-double InsertedFirstPeriodInterest(const Workbench& bench, double balance, double ratePercent, Date64 previous,
-                                   Date64 due) {
-  const Accrual360 accrual = ScheduleAccrual(bench, ratePercent);
-  return Accrue360Days(accrual, balance,
-                       accrual.count.Days(previous, due) - DaysBeforeAccrualStart(bench, accrual.count, previous));
-}
-
 FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays, double balance, double ratePercent,
                                             bool fromFunding, Date64 previous, Date64 due) {
-  const Form& form = bench.form;
   const Accrual360 accrual = ScheduleAccrual(bench, ratePercent);
+  const double paid = OddDaysPaid(bench, oddDays, ratePercent);
+  if (!fromFunding) return {CentsHalfAway(Accrue360(accrual, balance, previous, due)), 0, paid};
+  // Its span runs from the regular start, as the calculation charges it, and
+  // the odd days make up the difference to the funding date. The days the
+  // form's first payment date moved from the one the rows were calculated
+  // from: its span runs over them, and the odd days the form gives for the
+  // new date count them too, so the span gives them up.
   const DayCount360& count = accrual.count;
-  // The days the form's first payment date moved from the one the rows were
-  // calculated from: its own span runs over them, and the odd days the form
-  // gives for the new date count them too, so the span gives them up.
-  const Date64 formFirst = FormDate(form, GadgetFirstPaymentDate);
+  const Date64 formFirst = FormDate(bench.form, GadgetFirstPaymentDate);
   const Date64 calculatedFirst = CalculatedFirstPayment(bench);
   const int64_t moved = formFirst > 0 && calculatedFirst > 0 ? count.Days(calculatedFirst, formFirst) : 0;
-  // Right after the funding date its span runs from the regular start, as
-  // the calculation charges it, and the odd days make up the difference.
-  // After a payment inserted before it, from the accrual start at the
-  // earliest: the days between the two starts that the odd days credit were
-  // charged to no row.
-  const int64_t regular = RegularStart(bench, count, previous);
-  const int64_t start = fromFunding ? regular : std::max(AccrualStart(bench, count, previous), count.Number(previous));
-  // A payment inserted past the first payment the rows were calculated from
-  // charged the moved days up to its date on the balance before it: they
-  // leave the odd days, not this payment's own span, which would credit
-  // them on another balance than the one they were charged on.
-  const int64_t movedCharged = fromFunding || calculatedFirst <= 0
-                                   ? 0
-                                   : std::max<int64_t>(count.Number(previous) - count.Number(calculatedFirst), 0);
-  const int64_t days = count.Number(due) - start - moved + movedCharged;
-  const int64_t oddDaysAdded = (fromFunding ? 0 : AccrualStart(bench, count, previous) - regular) - movedCharged;
+  const int64_t days = count.Number(due) - RegularStart(bench, count, previous) - moved;
   const double own = days >= 0 ? Accrue360Days(accrual, balance, days) : -Accrue360Days(accrual, balance, -days);
-  const double paid = OddDaysPaid(bench, oddDays, ratePercent);
-  return {CentsHalfAway(own),
-          oddDaysAdded != 0 ? OddDaysPaid(bench, static_cast<int>(oddDays + oddDaysAdded), ratePercent) : paid, paid};
+  return {CentsHalfAway(own), paid, paid};
 }
 
 // The odd days run on the amount funded, whatever was paid before the first

@@ -1,28 +1,24 @@
 #pragma once
 // The first period of an edited schedule on the 360/360 basis: from the
-// funding date to the first scheduled payment. It is charged one period up to
-// the first payment date from the period's regular start, one period before
-// the first payment the rows were calculated from, and the odd days the form
-// gives (negative ones credited), as the calculation charges the first
-// payment. The odd days are the first scheduled payment's whatever is
-// inserted before it, as the first-payment dialog tells the user, on the
-// amount funded, and paid on top of its regular payment; a payment inserted
-// before it is charged its own days from the period's accrual start on: the
-// regular start, or the funding date when the loan was funded after it
-// (negative odd days). No row is charged a day before the funding date, and
-// after a payment inserted before it the first scheduled payment is charged
-// from that payment's date, credited none of the days before the funding
-// date. The start stays where the calculation put it when the first payment
-// moves: the odd days the form then gives count the days it moved by, which
-// its own span gives up. So no recalculation moves the odd days to another
-// row, a first payment moved changes nothing before it, the steps give the
-// same rows in either order, and no day is charged twice or never.
-#include <cstdint>
+// funding date to the first scheduled payment. Due right after the funding
+// date, the first scheduled payment is charged one period up to its date from
+// the period's regular start, one period before the first payment the rows
+// were calculated from, and the odd days the form gives (negative ones
+// credited), as the calculation charges it. The start stays where the
+// calculation put it when the first payment moves: the odd days the form then
+// gives count the days it moved by, which its own span gives up. A payment
+// inserted before it is charged the days from the row before it, the funding
+// date for the first, on the balance then outstanding, as every later row is,
+// and so is the first scheduled payment after it: every day from the funding
+// date is charged once, on the balance outstanding that day. The first
+// scheduled payment pays the odd days' interest the form gives, on the amount
+// funded, on top of its regular payment whatever is inserted before it, as
+// the calculation and the first-payment dialog have it: only its split
+// changes.
 #include <string>
 
 #include "accrual_360.h"
 #include "date64.h"
-#include "day_count_360.h"
 #include "workbench.h"
 
 // The day the loan's payments are due on: the day of the first payment its
@@ -38,30 +34,15 @@ Accrual360 ScheduleAccrual(const Workbench& bench, double ratePercent);
 // date cannot be read.
 int OddDaysImplied(const Workbench& bench, Date64 firstPayment);
 
-// The days of the span from `previous` to a date that a payment inserted
-// before the first scheduled one, or the first scheduled payment after such a
-// payment, is not charged: those before the first period's accrual start.
-// That start is the period's regular start, or the funding date when the loan
-// was funded after it (the odd days its dates imply are negative): the odd
-// days then credit no day a row before was charged, and the first scheduled
-// payment carries none of them below zero. Both stay where they are whatever
-// the first payment date moves to.
-int64_t DaysBeforeAccrualStart(const Workbench& bench, const DayCount360& count, Date64 previous);
-
-// Unrounded interest of a payment inserted before the first scheduled one,
-// on `balance` at `ratePercent` from `previous` to `due`.
-double InsertedFirstPeriodInterest(const Workbench& bench, double balance, double ratePercent, Date64 previous,
-                                   Date64 due);
-
 // The interest of the first scheduled payment in two parts, each to the cent:
 // the regular payment stands for the first, and the first payment pays the
 // odd days the form gives on top of it.
 struct FirstPaymentInterest {
   double days = 0;  // its own days
-  double odd = 0;   // the odd days it carries beyond them
+  double odd = 0;   // the odd days it is charged beyond them: none after an inserted payment
   // The odd days' interest it pays on top of its regular payment: that of
-  // the odd days the form gives, as the calculation adds it, whatever a
-  // payment inserted before it took off them.
+  // the odd days the form gives, as the calculation adds it, whatever is
+  // inserted before it.
   double oddPaid = 0;
 };
 
@@ -72,13 +53,11 @@ double OddDaysPaid(const Workbench& bench, int oddDays, double ratePercent);
 
 // The first scheduled payment due on `due`, accruing on `balance` at
 // `ratePercent` from `previous` (the funding date when it is the schedule's
-// first row, `fromFunding`, else the date through which a payment inserted
+// first row, `fromFunding`, else the date through which the payment inserted
 // before it paid interest), with `oddDays` as the form gives them for its
-// first payment date. Due on the date its rows were calculated from, right
-// after the funding date, it is charged one period and the odd days as the
-// calculation charges them, to the last bit. After a payment inserted before
-// it, it is charged its own days from the accrual start at the earliest, and
-// of the odd days those the accrual start did not take off already.
+// first payment date. Right after the funding date it is charged one period
+// and the odd days as the calculation charges them, to the last bit; after an
+// inserted payment, its days from that payment's date and no odd days.
 FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays, double balance, double ratePercent,
                                             bool fromFunding, Date64 previous, Date64 due);
 

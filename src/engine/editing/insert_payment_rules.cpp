@@ -7,6 +7,7 @@
 #include "colours.h"
 #include "date_text.h"
 #include "first_period.h"
+#include "fixed_principal_choice.h"
 #include "engine_state.h"
 #include "form.h"
 #include "form_values.h"
@@ -220,6 +221,7 @@ void FillInsertPayment(Workbench& bench, InsertPaymentState& state) {
   Form& form = bench.form;
   const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
   const int row = bench.session.SelectedRow;
+  bench.engine.state.FixedPrincipal = FixedPrincipalChosen(form);
   const bool fixedPrincipal = bench.engine.state.FixedPrincipal;
   form.SetEnabled(GadgetInsPayment, !fixedPrincipal);
   form.SetEnabled(GadgetInsLaterPayment, !fixedPrincipal);
@@ -341,12 +343,9 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentSta
   in.frequency = form.State(GadgetFrequency);
   in.periodsCode = SelectedPeriodsCode(form);
   in.dueDay = ScheduleDueDay(bench);
-  // Before the first scheduled payment, which carries the odd days.
-  if (RegularPaymentsBefore(s.ScheduleGrid, row) == 0 && InterestFreePayments(form) <= 0)
-    in.daysBeforeAccrualStart = DaysBeforeAccrualStart(bench, ScheduleAccrual(bench, in.ratePercent).count, in.start);
   const Date64 date = DateOf(in.dateText);
   s.WorkDate = date;
-  s.FixedPrincipal = form.State(GadgetFixedPrincipal) == 1;
+  s.FixedPrincipal = FixedPrincipalChosen(form);
 
   // Nothing accrues at no rate or in the interest-free period; what the
   // payment before left unpaid is owed all the same (and an overage it received

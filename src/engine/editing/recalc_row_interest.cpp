@@ -7,6 +7,7 @@
 #include "accrual_360.h"
 #include "date_text.h"
 #include "first_period.h"
+#include "fixed_principal_choice.h"
 #include "canadian_solver.h"
 #include "date64.h"
 #include "engine_state.h"
@@ -89,8 +90,8 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   const bool canadian = IsCanadian(form.State(GadgetFrequency));
   const int periodsCode = SelectedPeriodsCode(form);
   if (canadian) s.PeriodsPerYear = PaymentsPerYear(periodsCode);
-  // The loan's first scheduled payment carries the odd days, whatever was
-  // inserted before it.
+  // The loan's first scheduled payment pays the odd days' interest, whatever
+  // was inserted before it, and is charged it right after the funding date.
   const bool carriesOddDays = !s.ExactDays && firstScheduled && s.InterestFreeCount <= 0;
 
   // 2. Interest.
@@ -110,8 +111,6 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     interest = first.days;
     odd = first.odd;
     oddPaid = first.oddPaid;
-  } else if (inserted && regularBefore == 0 && s.InterestFreeCount <= 0) {
-    interest = InsertedFirstPeriodInterest(bench, balance, ratePercent, previous, due);
   } else {
     interest = Accrue360(ScheduleAccrual(bench, ratePercent), balance, previous, due);
   }
@@ -122,7 +121,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   const CarriedIn carriedIn = CarriedInto(kind, row > 0 ? CellNumber(s.ScheduleGrid[row - 1][ColNoIntPaid]) : 0);
   interest += carriedIn.due;
 
-  // 4. The odd days of the first period.
+  // 4. The odd days of the first period, none after an inserted payment.
   if (carriesOddDays) interest = CentsHalfAway(interest + odd);
 
   // 5. A row that left part of its interest unpaid pays what it paid and
@@ -140,7 +139,7 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   const double other = CellNumber(cells[ColOther]);
   // An interest-only payment collects none.
   const double escrows = interestOnly ? 0 : escrow + other;
-  s.FixedPrincipal = form.State(GadgetFixedPrincipal) == 1;
+  s.FixedPrincipal = FixedPrincipalChosen(form);
 
   // 7. and 8. Payment and principal. An interest-only payment pays its
   // interest, or keeps the amount received for it.

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "accrual_360.h"
+#include "calculated_rates.h"
 #include "canadian_solver.h"
 #include "currency64.h"
 #include "date64.h"
 #include "date_text.h"
 #include "due_date_steps.h"
 #include "first_period.h"
+#include "fixed_principal_choice.h"
 #include "engine_state.h"
 #include "form.h"
 #include "form_values.h"
@@ -30,6 +32,7 @@
 #include "payment_in_force.h"
 #include "periodic_payment.h"
 #include "program_modes.h"
+#include "rate_adjustments.h"
 #include "recorded_payment.h"
 #include "regular_payments.h"
 #include "row_money.h"
@@ -137,8 +140,9 @@ class Recalculation {
   void Prepare() {
     highest_ = grid_.HighestRow();
     firstNewRow_ = highest_ + 1;
-    last_ = highest_;
-    if (!delete_) last_ = std::max(last_, ScheduleTermRows(bench_) - 1);
+    // After a delete too: how far the schedule runs is the terms' and the
+    // rows' alone, whatever edit comes next.
+    last_ = std::max(highest_, ScheduleTermRows(bench_) - 1);
 
     int flagged = 0;
     for (int r = 0; r <= highest_; ++r) flagged += IsFlaggedRow(grid_[r][ColStatus]) ? 1 : 0;
@@ -158,7 +162,11 @@ class Recalculation {
     s_.InterestFreeCount = s_.InterestOnlyCount < 1 ? CountOf(form_, GadgetInterestFreeCount) : 0;
 
     s_.DueDay = ScheduleDueDay(bench_);
+    // Whatever a calculation just built a loan without interest as.
+    s_.FixedPrincipal = FixedPrincipalChosen(form_);
     canadian_ = IsCanadian(form_.State(GadgetFrequency));
+    variable_ = form_.State(GadgetRateType) == RateVariable;
+    projectedAfterDelete_ = delete_ && variable_ && RateAdjustmentTermsOf(s_.VarRateOpts).worstCase;
     days365x360_ = s_.ExactDays && form_.State(GadgetInterestBasis) == Basis365x360;
     calcIfZero_ = form_.State(GadgetCalcIfZero) != 0;
   }
@@ -277,16 +285,20 @@ class Recalculation {
     if (insert_ || change_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
     // A start row grown back, or a last one that paid the loan off, pays the
     // payment in force there; the first scheduled payment keeps the payment
-    // it has, with its odd days.
-    if (!paymentInserted && !paymentTyped && regularBefore_ > 0 && !IsInsertedRow(row) && PaysPaymentInForce(start_))
+    // it has, with its odd days, unless it takes the place of a deleted one.
+    if (!paymentInserted && !paymentTyped && (regularBefore_ > 0 || edit_.FirstPaymentDeleted) &&
+        !IsInsertedRow(row) && PaysPaymentInForce(start_))
       payment_ = PaymentInForceAt(start_, regularBefore_);
   }
 
-  // Whether row r, from the last on, pays the payment in force where it
-  // stands rather than its own: a row grown back, and a last row that paid
-  // the loan off with a payment the user did not type.
+  // Whether row r pays the payment in force where it stands rather than its
+  // own: a row grown back, a last row that paid the loan off with a payment
+  // the user did not type and, after a delete on a projected worst case,
+  // every payment the user did not type: the one a new rate recalculates
+  // where it starts, and after it the one it set.
   bool PaysPaymentInForce(int r) const {
-    return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r]));
+    return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r])) ||
+           (projectedAfterDelete_ && !PaymentTypedIn(grid_[r]));
   }
 
   // The payment in force at row r, on the balance and rate the run holds.
@@ -327,9 +339,10 @@ class Recalculation {
     // row is recomputed.
     const RecordedPayment recorded = RecordedOf(row);
     const std::optional<double> received = AmountReceivedOf(recorded, kind);
-    // The first scheduled payment carries the odd days' interest, whatever
-    // was inserted before it: none that takes more days off it than its
-    // period has, before anything is asked about it.
+    // The first scheduled payment pays the odd days' interest, whatever was
+    // inserted before it, and is charged them right after the funding date:
+    // none that takes more days off it than its period has, before anything
+    // is asked about it.
     const bool carriesOddDays = !s_.ExactDays && !inserted && regularBefore == 0 && s_.InterestFreeCount <= 0;
     if (carriesOddDays && OddDaysBeyondPeriod(s_.OddDays, SelectedPeriodsCode(form_))) {
       stopText_ = OddDaysBeyondPeriodText(s_.OddDays, SelectedPeriodsCode(form_));
@@ -341,15 +354,11 @@ class Recalculation {
     // 1. The row's own values unless the edit holds for later rows too.
     if (r > start_) {
       if (!Applies(ApplyRate)) {
-        // The last row keeps its own rate too (typed for it alone, or a
-        // variable rate's adjustment): a recalculation from an earlier row
-        // changes no rate. A row grown back holds the running rate already;
-        // after a run at 0 it takes the loan's.
-        const double own = rateNumber_.Of(row[ColRate]);
-        if (r < highest_ || own != 0)
-          rate_ = own;
-        else if (rate_ == 0)
-          rate_ = AmountOf(form_, GadgetInterestRate);
+        // The last row keeps its own rate too, a 0 among them (typed for it
+        // alone, or a variable rate's adjustment): a recalculation from an
+        // earlier row changes no rate. A row grown back holds the rate in
+        // force already.
+        rate_ = rateNumber_.Of(row[ColRate]);
       }
       if (r < highest_ && !inserted) {
         if (!Applies(ApplyEscrow)) escrow_ = escrowNumber_.Of(row[ColEscrow]);
@@ -374,8 +383,6 @@ class Recalculation {
       interest = first.days;
       odd = first.odd;
       oddPaid = first.oddPaid;
-    } else if (inserted && regularBefore == 0 && s_.InterestFreeCount <= 0) {
-      interest = InsertedFirstPeriodInterest(bench_, s_.Principal, rate_, previous_, s_.WorkDate);
     } else {
       interest = Accrue360(ScheduleAccrual(bench_, rate_), s_.Principal, previous_, s_.WorkDate);
     }
@@ -403,8 +410,8 @@ class Recalculation {
     previous_ = s_.WorkDate;
 
     // The row's own payment, unless the edit holds for later rows too: the
-    // first scheduled payment behind inserted ones pays the odd days on top
-    // of it.
+    // first scheduled payment behind inserted ones pays the odd days' interest
+    // in it.
     const bool paysOwnPayment = !interestOnly && !s_.FixedPrincipal;
     if (paysOwnPayment && r > start_ && !Applies(ApplyPayment))
       payment_ = PaysPaymentInForce(r) ? PaymentInForceAt(r, regularBefore)
@@ -425,10 +432,11 @@ class Recalculation {
       if (answer == mb::IdYes) payment_ = interest;
     }
 
-    // 7. The first payment carries the odd days' interest. Due with the row:
-    // a row that left its interest unpaid carries it on. A payment that
-    // takes the place of a deleted first one pays them on top of the regular
-    // payment; any other keeps the payment it has, which pays them already.
+    // 7. The first payment pays the odd days' interest, and is charged it
+    // right after the funding date. Due with the row: a row that left its
+    // interest unpaid carries it on. A payment that takes the place of a
+    // deleted first one pays it on top of the regular payment; any other
+    // keeps the payment it has, which pays it already.
     if (carriesOddDays) {
       (paidOfDue ? carriedOn : interest) += odd;
       if (newFirstPayment) {
@@ -458,6 +466,11 @@ class Recalculation {
         payment_ = interest;
         principal = 0;
       }
+    } else if (s_.FixedPrincipal && PaymentTypedIn(row) && !Applies(ApplyFixedPrincipal)) {
+      // A payment the user typed is the row's payment, whatever its interest
+      // comes to now: the principal takes the rest.
+      payment_ = CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) + otherNumber_.Of(row[ColOther]));
+      principal = payment_ - interest;
     } else if (s_.FixedPrincipal) {
       if (r > start_ && !Applies(ApplyFixedPrincipal))
         s_.FixedPrincipalAmount = r < highest_ ? CellNumber(row[ColPrincipal])
@@ -556,9 +569,26 @@ class Recalculation {
     }
     grid_.Resize(r + 2);
     highest_ = r + 1;
-    grid_[r + 1][ColRate] = grid_[model][ColRate];
-    rate_ = CellNumber(grid_[r + 1][ColRate]);
-    grid_[r + 1][ColDate] = FormatDate64Locale(next);
+    auto& grown = grid_[r + 1];
+    grown[ColRate] = grid_[model][ColRate];
+    // The rate in force there, which a variable rate adjusts where the
+    // calculation adjusts it. A rate of 0 typed for the payment before it
+    // alone, the payments before that one charging interest, is no rate in
+    // force: the one that payment would have had is; a rate typed for every
+    // later payment holds.
+    const int before = LastRegularRow(model - 1);
+    const bool zeroForItself = !grown_ && !Applies(ApplyRate) && before >= 0 &&
+                               CellNumber(grid_[model][ColRate]) == 0 && CellNumber(grid_[before][ColRate]) != 0;
+    if (variable_ || zeroForItself) {
+      if (!grown_) grown_ = AdjustmentsThrough(bench_, grid_, zeroForItself ? before : model);
+      double rate = CellNumber(grid_[model][ColRate]) / 100;
+      if (zeroForItself) rate = grown_->Next(due, CellNumber(grid_[before][ColRate]) / 100).annualRate;
+      const CalculatedRate inForce = grown_->Next(next, rate);
+      grown[ColRate] = RatePercentText(inForce.annualRate * 100);
+      if (inForce.adjusted) MarkRateAdjusted(grown, true);
+    }
+    rate_ = CellNumber(grown[ColRate]);
+    grown[ColDate] = FormatDate64Locale(next);
     s_.WorkDate = next;
     s_.WorkMonth = Date64Month(next);
     return true;
@@ -633,6 +663,11 @@ class Recalculation {
   const bool delete_;
 
   bool canadian_ = false;
+  bool variable_ = false;
+  // A delete on a loan whose worst case is projected: the payments the
+  // calculation set at the adjustments were worked out on balances and counts
+  // of payments left that the delete changed.
+  bool projectedAfterDelete_ = false;
   bool days365x360_ = false;
   bool calcIfZero_ = false;
   int highest_ = 0;  // H: the grid's highest row index, as rows are appended
@@ -656,6 +691,9 @@ class Recalculation {
   bool paymentSaved_ = false;
   int regularBefore_ = 0;  // the regular payments before the row being computed
   RepeatedColumnTexts columnTexts_;
+  // A variable rate's adjustments passed by the regular payments up to the
+  // last one grown back, once one is.
+  std::optional<CalculatedAdjustments> grown_;
   // The columns read on every row whose texts mostly repeat.
   RepeatedCellNumber rateNumber_;
   RepeatedCellNumber escrowNumber_;

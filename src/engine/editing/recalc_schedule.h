@@ -8,11 +8,13 @@
 // them in the schedule list. The mode is SessionState::FormParam: FormParamValue::ModeActive
 // reads the open insert window's fields, FormParamValue::ModeChange carries edit.EditValue
 // into later rows as edit.ApplyToLater and SessionState::EditColumn say, and
-// FormParamValue::ModeDelRow keeps the schedule from growing back to the original term.
+// after FormParamValue::ModeDelRow on a loan whose worst case is projected every payment the
+// user did not type is the one in force, worked out again where a new rate starts.
 // Every row accrues from the date through which the row before paid interest
 // (interest_through.h). Existing due dates never move; the schedule grows back to its term and the
-// payments inserted into it (ScheduleTermRows) or ends early when the balance
-// runs out. A `startRow` just after the last row
+// payments inserted into it (ScheduleTermRows), after a delete too, or ends
+// early when the balance runs out. A payment grown back on a variable rate
+// takes the rate and the adjustment the calculation gives it (calculated_rates.h). A `startRow` just after the last row
 // appends that row first when the last row leaves a balance owed short of the
 // term; after a last row that paid the loan off nothing is appended. With
 // `keepInterestOnlyPayments` interest-only rows keep the payment they hold

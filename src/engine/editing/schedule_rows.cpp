@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calculated_rates.h"
 #include "command_states.h"
 #include "date_text.h"
 #include "first_period.h"
@@ -129,7 +130,7 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   // stay with the new first payment: its period is longer by the days
   // between the two. The form names it before its row is recalculated, which
   // is then charged and paid as a calculation of those terms would charge
-  // and pay it.
+  // and pay it, and so are the rows after it.
   const bool firstDeleted = row == ScheduledRowFrom(grid, 0);
   const int next = firstDeleted ? ScheduledRowFrom(grid, row + 1) : -1;
   if (next >= 0) {
@@ -143,6 +144,11 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   }
   for (int r = row; r < grid.HighestRow(); ++r) grid[r] = grid[r + 1];
   grid.Resize(grid.RowCount() - 1);
+  // A variable rate's adjustments are dated from the first payment.
+  if (next >= 0) RatesAfterDeletedFirstPayment(bench, edit.Before->grid, row, grid);
+  // The payment that takes its place is selected afterwards: one grown back
+  // in the place of the last too.
+  const int deleted = row;
   row = std::min(row, grid.HighestRow());
   AmortizationGrid::Row& cells = grid[row];
   // The payment without its escrows: the recalculation adds them back.
@@ -159,7 +165,7 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
     return false;
   }
   bench.program.SuppressEvents = true;
-  row = std::min(row, form.ListRowCount(GadgetScheduleGrid) - 1);
+  row = std::min(deleted, form.ListRowCount(GadgetScheduleGrid) - 1);
   form.SelectListRow(GadgetScheduleGrid, row);
   bench.program.SuppressEvents = false;
   edit.ApplyToLater[ApplyRate] = 1;

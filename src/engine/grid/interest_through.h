@@ -1,9 +1,10 @@
 #pragma once
-// The date through which a schedule row pays interest. A new date typed on an
-// interest-only payment records when the payment was received and changes
-// none of its figures: its interest still runs to the date it was due, and the
+// The date through which a schedule row pays interest. Files saved while a new
+// date typed on an interest-only payment only recorded when it was received
+// keep the date it was due beside it: its interest runs to that date, and the
 // next payment accrues from there, so no day between the two dates is charged
-// twice or left uncharged, whatever recalculates the schedule later.
+// twice or left uncharged, whatever recalculates the schedule later. A row
+// moved to another date is due on it again.
 #include <string>
 
 #include "schedule_grid.h"

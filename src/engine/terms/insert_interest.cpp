@@ -16,7 +16,7 @@ double InsertedPaymentInterest(const InsertAccrual& in, int* periodsPerYear) {
     if (canadian && periodsPerYear) *periodsPerYear = PaymentsPerYear(in.periodsCode);
     const Date64 date = TextToDate(in.dateText, UserDateMask);
     const Accrual360 accrual = Accrual360Of(in.ratePercent, canadian, in.periodsCode, in.dueDay);
-    accrued = Accrue360Days(accrual, in.balance, accrual.count.Days(in.start, date) - in.daysBeforeAccrualStart);
+    accrued = Accrue360(accrual, in.balance, in.start, date);
   } else {
     const int64_t days =
         DateDiff(in.startText, UserDateMask, in.dateText, UserDateMask, nullptr, DateUnitDays);

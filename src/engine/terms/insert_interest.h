@@ -2,7 +2,6 @@
 // The interest an extra payment pays when it is put between two scheduled
 // ones: what accrues on the balance from the previous payment (or the
 // funding date) to the new date, at the typed rate on the loan's basis.
-#include <cstdint>
 #include <string>
 
 #include "date64.h"
@@ -17,10 +16,6 @@ struct InsertAccrual {
   int frequency = 0;       // PaymentFrequency index; above 9 Canadian
   int periodsCode = 12;    // the frequency's PeriodsCode (260 and 520 for 26 and 52)
   int dueDay = 1;          // the day the loan's payments are due on
-  // On 30-day months, the days from `start` that this payment is not charged:
-  // before the first period's accrual start, they are the first scheduled
-  // payment's odd days or days before the loan was funded.
-  int64_t daysBeforeAccrualStart = 0;
 };
 
 // Accrued interest rounded to the cent (0 for a rate of 0 or below): on the

@@ -22,6 +22,7 @@
 #include "colours.h"
 #include "design_geometry.h"
 #include "first_payment_window.h"
+#include "fixed_principal_choice.h"
 #include "gadget_builder.h"
 #include "gadget_colours.h"
 #include "gadget_registry.h"
@@ -169,7 +170,7 @@ int CellEditor::Run(int pointerY) {
                              (title ? title->text() : QString()) + "' ... press ENTER to accept or ESCAPE to cancel");
   shell.window.setEnabled(false);
   shownText_ = shell.form.ListCell(GadgetScheduleGrid, row_, column_);
-  Build(ApplyToAllOffered(column_, shell.engine.state.FixedPrincipal));
+  Build(ApplyToAllOffered(column_, FixedPrincipalChosen(shell.form)));
   shownColour_ = ColorGetCell(GadgetScheduleGrid, row_, column_, 1);
   ColorSetCellColor(GadgetScheduleGrid, row_, column_, palette::Black, kEditingBack);
   // The row keeps its highlight; the cell itself leaves the selection, which

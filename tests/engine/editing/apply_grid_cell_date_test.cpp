@@ -80,22 +80,28 @@ TEST_F(DateEdit, ShortYearIsCompletedAndLaterRowsFollowTheNewDate) {
   ExpectListMirrorsGrid(b);
 }
 
-// An interest-only row only records the day the payment came in.
-TEST_F(DateEdit, InterestOnlyRowRecordsTheDateAlone) {
+// An interest-only row moved is due on its new date, as any other: its
+// interest, which is its payment, runs to that date and the next row's from
+// it. A date on the day of the payment before is refused as for any row.
+TEST_F(DateEdit, InterestOnlyRowIsDueOnItsNewDate) {
   LoanTerms t;
   t.intonly = 3;
   b.CalculateLoan(t);
-  for (const auto& [row, typed] : {std::pair{1, DateText(2024, 2, 1)}, std::pair{2, DateText(2024, 5, 1)}}) {
-    const auto before = RowsOf(b.Grid());
-    EXPECT_EQ(b.Type(row, 1, typed), 1) << typed;
-    auto expected = before;
-    expected[row][ColDate] = typed;
-    expected[row][ColStatus] = "1,16711680";
-    EXPECT_EQ(RowsOf(b.Grid()), expected) << typed;
-    // Its interest still runs to the date it was due.
-    EXPECT_EQ(InterestThroughText(b.Grid()[row]), before[row][ColDate]) << typed;
-    EXPECT_EQ(b.ShownColour(row, 1), ColourEdited);
-  }
+  const auto before = RowsOf(b.Grid());
+  b.ui.Answer(mb::IdOk);
+  EXPECT_EQ(b.Type(1, 1, DateText(2024, 2, 1)), 0);
+  EXPECT_EQ(b.ui.Asked().back().text, TextNotAfterPrevious);
+  EXPECT_EQ(RowsOf(b.Grid()), before);
+
+  EXPECT_EQ(b.Type(1, 1, DateText(2024, 3, 16)), 1);
+  // A month and a half's interest, then half a month's; the loan owes the
+  // same after both.
+  ExpectRow(b, 2, "2024-03-16", "750.00", "750.00", "0.00", "100,000.00");
+  ExpectRow(b, 3, "2024-04-01", "250.00", "250.00", "0.00", "100,000.00");
+  EXPECT_EQ(RowsOf(b.Grid())[3], before[3]);
+  EXPECT_EQ(InterestThroughText(b.Grid()[1]), b.Grid()[1][ColDate]);
+  EXPECT_EQ(b.Grid()[1][ColStatus], "1,16711680");
+  EXPECT_EQ(b.ShownColour(1, 1), ColourEdited);
   EXPECT_TRUE(b.program.GridModified);
   EXPECT_TRUE(b.session.DataModified);
   EXPECT_EQ(b.session.FormParam, "");

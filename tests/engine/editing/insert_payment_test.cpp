@@ -485,13 +485,17 @@ TEST_F(InsertPaymentTest, DeletingTheFirstLastAndOnlyRow) {
   EXPECT_EQ(b.Grid()[0][ColDate], second);
   EXPECT_EQ(Text(GadgetFirstPaymentDate), second);
 
+  // The last payment deleted: the schedule runs to its term again, and the
+  // payment grown back in its place is selected.
   const int last = b.Grid().HighestRow();
-  const std::string before = b.Grid()[last - 1][ColDate];
+  const std::string lastDate = b.Grid()[last][ColDate];
   b.session.SelectedRow = last;
   b.ui = ScriptedUi({mb::IdYes});
   EXPECT_TRUE(DeleteSelectedPayment(b.bench, b.edit));
   EXPECT_EQ(b.session.SelectedRow, b.Grid().HighestRow());
-  EXPECT_EQ(b.Grid()[b.session.SelectedRow][ColDate], before);
+  ASSERT_EQ(b.Grid().HighestRow(), last);
+  EXPECT_EQ(b.Grid()[last][ColDate], lastDate);
+  EXPECT_EQ(b.form.SelectedListRow(GadgetScheduleGrid), last);
   EXPECT_EQ(b.form.ListRowCount(GadgetScheduleGrid), b.Grid().RowCount());
 
   // The only payment stays: a schedule without one saves a row that no open

@@ -203,20 +203,23 @@ TEST_F(RecalcSchedule_, DeleteMovesFlaggedRowsWithTheirColours) {
   ExpectListMirrorsGrid(b);
 }
 
-TEST_F(RecalcSchedule_, DeleteWithFullPayLastPaysOffOnTheLastRowWithoutRegrowth) {
+// A delete runs the schedule to its term, as every recalculation does: the
+// row it takes away comes back at the end, which pays the loan off.
+TEST_F(RecalcSchedule_, DeleteWithFullPayLastRunsToTheTermAndPaysOffOnTheLastRow) {
   LoanTerms t;
   t.bldu = 1;
   b.Calculate(t);
   const std::string lastDate = b.Grid()[359][ColDate];
   b.Delete(99);
 
-  ASSERT_EQ(b.Grid().RowCount(), 359);
+  ASSERT_EQ(b.Grid().RowCount(), 360);
   // The payment now due after the deleted one accrues two months.
   EXPECT_EQ(b.Grid()[99][ColInterest], StandardText(Round(b.Cell(98, ColBalance) * 0.06 / 12 * 2)));
-  const auto& last = b.Grid()[358];
-  EXPECT_EQ(last[ColDate], lastDate);
+  EXPECT_EQ(b.Grid()[358][ColDate], lastDate);
+  const auto& last = b.Grid()[359];
+  EXPECT_EQ(last[ColDate], DateText(2054, 2, 1));
   EXPECT_EQ(last[ColBalance], "0.00");
-  EXPECT_EQ(CellNumber(last[ColPrincipal]), b.Cell(357, ColBalance));
+  EXPECT_EQ(CellNumber(last[ColPrincipal]), b.Cell(358, ColBalance));
   EXPECT_DOUBLE_EQ(CellNumber(last[ColPayment]),
                    CellNumber(last[ColPrincipal]) + CellNumber(last[ColInterest]));
   ExpectListMirrorsGrid(b);
@@ -425,9 +428,42 @@ TEST_F(RecalcSchedule_, NewFirstPaymentIsPaidAsCalculatedAndAskedAboutWhereTheCa
     ExpectRow(bench, 1, "2024-03-01", c.payment, c.interest, c.principal, c.balance);
     EXPECT_EQ(bench.form.Text(GadgetFirstPaymentDate), DateText(2024, 3, 1));
     EXPECT_EQ(bench.form.Text(GadgetOddDays), c.oddDays);
-    EXPECT_EQ(bench.Grid().RowCount(), 359);
+    EXPECT_EQ(bench.Grid().RowCount(), 360);
     ExpectListMirrorsGrid(bench);
   }
+}
+
+// The first payment of a yearly loan whose worst case is projected every six
+// months deleted: each later payment passes one adjustment fewer, and takes
+// the rate and the mark a calculation with the next payment as the first
+// gives it. A rate the user typed stays, with the mark of its edit; the new
+// first payment starts no new rate.
+TEST_F(RecalcSchedule_, DeletedFirstPaymentLeavesTheRatesOfTheTermsLeft) {
+  const std::array<std::string, 7> worstCase = {"2", "0", "0", "6", "15.0000", "2.0000", "1"};
+  LoanTerms t = Terms(FreqAnnual, Basis365x365, 240, {2023, 8, 3}, {2025, 1, 31});
+  t.lnrt = 45000;
+  t.fixvar = RateVariable;
+  b.engine.state.VarRateOpts = worstCase;
+  b.Calculate(t);
+  ASSERT_EQ(b.Grid()[1][ColStatus], StatusText(StatusRateAdjusted, ColourRateAdjusted));
+  b.EditCell(1, 2, "9", false);
+  // Its 912 days at 9 % are more than it pays: kept as it is.
+  b.ui.Answer(mb::IdNo);
+  b.Delete(0);
+
+  EditBench built;
+  built.engine.state.VarRateOpts = worstCase;
+  LoanTerms left = t;
+  left.pmt1[0] = 2026;
+  built.Calculate(left);
+  ASSERT_EQ(b.Grid().RowCount(), built.Grid().RowCount());
+  EXPECT_EQ(b.Grid()[0][ColRate], "9.0000");
+  EXPECT_EQ(b.Grid()[0][ColStatus], StatusText(ColRate + 1, ColourEdited));
+  for (int r = 1; r < built.Grid().RowCount(); ++r) {
+    EXPECT_EQ(b.Grid()[r][ColRate], built.Grid()[r][ColRate]) << r;
+    EXPECT_EQ(b.Grid()[r][ColStatus], built.Grid()[r][ColStatus]) << r;
+  }
+  ExpectListMirrorsGrid(b);
 }
 
 // Without a contract date there is nothing to accrue the first payment from:

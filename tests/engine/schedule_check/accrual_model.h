@@ -12,14 +12,13 @@
 // of a span are the difference of two numbers. Weekly-type loans count
 // calendar days. A span is charged one period's interest for each whole
 // period and the daily rate for the days left: a 360-day year's, or a
-// Canadian period's spread over its days. The first scheduled payment is
-// also charged the odd days on the amount funded: those before the first
-// period's regular start, one period before the first payment the loan was
-// calculated with, and those its date moved by. A payment inserted before it
-// accrues from that start, or from the funding date when that is later, and
-// so does the first scheduled payment after it, charged the odd days that
-// start did not take off, less the moved days an insert past the first
-// payment the loan was calculated with charged up to its own date.
+// Canadian period's spread over its days. The first scheduled payment right
+// after the funding date is also charged the odd days on the amount funded:
+// those before the first period's regular start, one period before the first
+// payment the loan was calculated with, and those its date moved by. A payment
+// inserted before it accrues from the row before it, the funding date for the
+// first, as every later row does, and so does the first scheduled payment
+// after it, charged no odd days: every day from the funding date once.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -214,15 +213,13 @@ class Sequence {
   std::string Row(size_t r) const { return std::to_string(r + 1); }
   std::string Rate() { return std::vector<std::string>{"5.25", "6.5", "7.75", "8"}[Pick(4)]; }
 
-  // Row r due on `date`: a first scheduled payment moved on 30-day months
-  // goes through the first-payment dialog, which takes the answer given or
-  // the odd days the new date implies. The date it has typed again changes
-  // nothing.
+  // Row r due on `date`, an interest-only payment as any other: a first
+  // scheduled payment moved on 30-day months goes through the first-payment
+  // dialog, which takes the answer given or the odd days the new date
+  // implies. The date it has typed again changes nothing.
   std::string MoveDate(size_t r, int date) {
     if (date == rows_[r].shown) return "--edit " + Row(r) + ":1=" + DateText(date);
-    const bool received = InterestOnly(r);
     rows_[r].shown = date;
-    if (received) return "--edit " + Row(r) + ":1=" + DateText(date);
     rows_[r].through = date;
     if (FirstScheduled(r) && t_.basis == 0 && t_.interestFree == 0) {
       const int implied = static_cast<int>(t_.Days(t_.funded, date) - t_.periodDays);
@@ -246,15 +243,14 @@ class Sequence {
       case 3: {  // the first scheduled payment's date
         size_t first = 0;
         while (first + 1 < rows_.size() && !FirstScheduled(first)) ++first;
-        if (first + 1 >= rows_.size() || InterestOnly(first)) return "";
+        if (first + 1 >= rows_.size()) return "";
         const int after = first == 0 ? t_.funded : std::max(rows_[first - 1].shown, rows_[first - 1].through);
         const int date = Between(after, rows_[first + 1].shown);
         return date == 0 ? "" : MoveDate(first, date);
       }
       case 4: {  // a payment inserted after row r
-        // Before the next row's due date too: an interest-only payment's new
-        // date is only recorded, and a payment inserted before its due date
-        // goes before it.
+        // Before the next row's due date too: a payment inserted before its
+        // due date goes before it.
         const int date = Between(std::max(rows_[r].shown, rows_[r].through),
                                  std::min(rows_[r + 1].shown, rows_[r + 1].through));
         if (date == 0) return "";
@@ -285,23 +281,7 @@ class Sequence {
 
 // What is wrong with the printed rows' interest; "" when nothing.
 inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const std::string& out) {
-  // The first period: from its regular start, one period before the first
-  // payment the loan was calculated with, which the rows before the first
-  // scheduled payment accrue from, to that payment's date wherever it moved,
-  // and the odd days, all of them the first scheduled payment's, on the
-  // amount funded: those its date implies and those given beyond them. The
-  // days its date moved by are odd days too, not its own. Rows after the
-  // funding date accrue from the later of the regular start and the funding
-  // date at the earliest.
-  size_t firstScheduled = 0;
-  while (firstScheduled + 1 < PrintedRows(out) && sequence.Inserted(firstScheduled)) ++firstScheduled;
-  const int firstPayment = sequence.Through(firstScheduled, out);
-  const long long regularStart = t.Counted(t.firstPayment) - t.periodDays;
-  const long long moved = t.Days(t.firstPayment, firstPayment);
   const bool oddDays = t.basis == 0 && t.interestFree == 0;
-  const long long formOddDays =
-      oddDays ? sequence.OddDaysBeyondDates() + t.Days(t.funded, firstPayment) - t.periodDays : 0;
-  const long long accrualStart = std::max(regularStart, t.Counted(t.funded));
   const double funded = static_cast<double>(t.loanCents) / 100;
   int regular = 0;
   for (size_t r = 0; r < PrintedRows(out); ++r) {
@@ -320,24 +300,15 @@ inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const 
     const int to = sequence.Through(r, out);
     const double rate = std::stod(row[1]);
     long long days = t.Days(from, to);
-    // Right after the funding date the first payment's span runs from the
-    // regular start, as the calculation charges it.
-    const bool fromRegularStart = first && r == 0;
-    // A payment inserted past the first payment the loan was calculated with
-    // charged the moved days up to its date: the first scheduled payment
-    // takes them off its odd days, not off its own span.
-    const long long movedCharged =
-        first && oddDays && !fromRegularStart ? std::max(t.Counted(from) - t.Counted(t.firstPayment), 0LL) : 0;
-    if (oddDays && r <= firstScheduled)
-      days = t.Counted(to) - (fromRegularStart ? regularStart : std::max(t.Counted(from), accrualStart)) -
-             (first ? moved : 0) + movedCharged;
-    // A payment inserted among the odd days, before the regular start, is
-    // charged none of them.
-    if (oddDays && r < firstScheduled) days = std::max(days, 0LL);
-    // The first payment's period and its odd days are each rounded to the
-    // cent, as the calculation charges them.
-    const long long odd =
-        first && oddDays ? formOddDays + (fromRegularStart ? 0 : accrualStart - regularStart) - movedCharged : 0;
+    // Right after the funding date the first scheduled payment is charged one
+    // period, and the odd days on the amount funded: the days from the
+    // funding date to its date, wherever it moved, beyond a period, and those
+    // the loan gives beyond what its dates imply.
+    long long odd = 0;
+    if (first && r == 0 && oddDays) {
+      days = t.periodDays;
+      odd = sequence.OddDaysBeyondDates() + t.Days(t.funded, to) - t.periodDays;
+    }
     const double interest = (days < 0 ? -Interest(t, balance, rate, -days) : Interest(t, balance, rate, days)) +
                             (odd < 0 ? -Interest(t, funded, rate, -odd) : Interest(t, funded, rate, odd));
     if (std::fabs(interest * 100 - static_cast<double>(shown)) > (first && t.basis == 0 ? 1.0 : 0.5) + 1e-6)

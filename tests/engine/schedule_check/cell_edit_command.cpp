@@ -5,6 +5,7 @@
 #include "apply_grid_cell_edit.h"
 #include "cell_edit_access.h"
 #include "change_scheduled_payment.h"
+#include "fixed_principal_choice.h"
 #include "form.h"
 #include "ids.h"
 #include "whole_number.h"
@@ -37,7 +38,7 @@ std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellE
   const int row = command.row - 1;
   if (row >= form.ListRowCount(GadgetScheduleGrid))
     return "there is no payment " + WholeNumberText(command.row) + " in the schedule";
-  if (command.applyToAll && !ApplyToAllOffered(command.column, bench.engine.state.FixedPrincipal))
+  if (command.applyToAll && !ApplyToAllOffered(command.column, FixedPrincipalChosen(bench.form)))
     return "column " + WholeNumberText(command.column) + " does not offer 'Apply to all subsequent payments'";
 
   form.SelectListRow(GadgetScheduleGrid, row);

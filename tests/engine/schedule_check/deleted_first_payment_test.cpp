@@ -4,7 +4,6 @@
 // after the delete and with a save between any two.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -73,17 +72,17 @@ TEST(DeletedFirstPayment, LeavesTheRowsACalculationOfTheTermsOnTheFormGives) {
     const CommandRun built = RunLoan(scratch.FixtureWith(c.fixture, "calculated.vnx", keys), "");
     ASSERT_EQ(built.exitCode, 0) << built.out;
     const std::string rate = PrintedRow(plain.out, 2)[1];
-    // The rows the delete leaves: it does not grow the schedule back to its
-    // term, which a later edit may.
-    const size_t rows = std::min<size_t>(PrintedRows(RunLoan(loan, c.before + " --delete 1").out), 24);
+    // Every row to the last: the delete runs the schedule to its term, as the
+    // calculation does.
     for (const std::string& after : {std::string("--delete 1"), "--delete 1 --save-reopen --edit 1:2=" + rate + "+",
                                      "--delete 1 --edit 1:2=0+ --edit 1:2=" + rate + "+"}) {
       const CommandRun run = RunLoan(loan, c.before + " " + after);
       ASSERT_EQ(run.exitCode, 0) << after << ": " << run.out;
+      ASSERT_EQ(PrintedRows(run.out), PrintedRows(built.out)) << after;
       // The rows keep the dates they had; a calculation due on another day
       // counts the same 30-day months.
       EXPECT_EQ(PrintedRow(run.out, 1)[0], PrintedRow(built.out, 1)[0]) << after;
-      for (size_t payment = 1; payment <= rows; ++payment) {
+      for (size_t payment = 1; payment <= PrintedRows(built.out); ++payment) {
         std::vector<std::string> shown = PrintedRow(run.out, payment);
         std::vector<std::string> expected = PrintedRow(built.out, payment);
         shown.erase(shown.begin());
@@ -94,81 +93,90 @@ TEST(DeletedFirstPayment, LeavesTheRowsACalculationOfTheTermsOnTheFormGives) {
   }
 }
 
-// A variable-rate loan whose adjustment reaches the payment that becomes the
-// first: it pays the payment the adjustment set there, not the loan's first
-// one, with the odd days' interest on top. Its rate typed again, or set to 0
-// and typed back, in the session or after a save, changes none of the rows
-// the delete leaves but the last, which stops short of the term the edit
-// grows the schedule back to.
-TEST(DeletedFirstPayment, AtAnAdjustedRateKeepsThePaymentInForceThere) {
+// A variable-rate loan's first payment deleted: its rows are those a
+// calculation with the next payment as the first gives, every rate dated from
+// it, every payment a projected worst case recalculates at an adjustment
+// worked out again on the balance the delete left, and the schedule run to
+// its term. A row's rate typed again, or set to 0 and typed back, in the
+// session or after a save, changes none of them.
+TEST(DeletedFirstPayment, AVariableRateLeavesTheRowsACalculationOfTheTermsLeftGives) {
   const Scratch scratch;
-  using Row = std::vector<std::string>;
   const struct {
     const char* name;
-    Keys terms;
-    std::string rate;  // of the new first payment
-    Row first;         // as the delete leaves it
+    Keys terms, left;  // the loan's, and the first payment and odd days the delete leaves
   } cases[] = {
-      // 272,740.76 at 2.6625 %, yearly, 34,539.98 a year; the worst case,
-      // 2.4875 %, from the second payment on, at 34,240.85.
-      {"worst case from the second payment",
+      // 5,000.00 at 18 % on 365/360, 12 payments, 2 % more every 6 months:
+      // the payment recalculated at 20 % on 12/01/2023 is 470.39, and the
+      // payment grown back on 06/01/2024 starts 22 %, paying the 462.24 left.
+      {"K5, monthly, the last payment full",
+       {{"prin", "500000"}, {"lnrt", "180000"}, {"calc", "2"}, {"fixvar", "1"}, {"lndt", "2023-05-12"},
+        {"term", "12"}, {"pmt1", "2023-06-01"}, {"bldu", "1"}, {"xtnd", "0"}, {"vrt1", "6"}, {"vrt3", "6"},
+        {"vrt5", "20000"}, {"vrt6", "1"}},
+       {{"pmt1", "2023-07-01"}}},
+      // No cap: the rate reaches 124.5 %, and only payments worked out again
+      // at each adjustment keep the amounts within what the program holds.
+      {"K6, worst case without a cap",
+       {{"prin", "12345678"}, {"lnrt", "125000"}, {"fixvar", "1"}, {"lndt", "2025-11-09"}, {"pmt1", "2025-11-29"},
+        {"oddy", "-1"}, {"xtnd", "0"}, {"vrt0", "2"}, {"vrt3", "6"}, {"vrt5", "20000"}, {"vrt6", "1"}},
+       {{"pmt1", "2025-12-29"}, {"oddy", "29"}}},
+      // Yearly on 365/365, adjusted every 6 months from 08/31/2025: each
+      // payment passes one adjustment, so the first, 912 days from the
+      // funding date, is charged at 4.5 %, 11,243.84, and every later rate
+      // is one step lower than before the delete.
+      {"K7, yearly, adjusted more often than paid",
+       {{"lnrt", "45000"}, {"calc", "1"}, {"fixvar", "1"}, {"lndt", "2023-08-03"}, {"freq", "0"}, {"term", "240"},
+        {"pmt1", "2025-01-31"}, {"bldu", "1"}, {"xtnd", "0"}, {"vrt0", "2"}, {"vrt3", "6"}, {"vrt4", "150000"},
+        {"vrt5", "20000"}, {"vrt6", "1"}},
+       {{"pmt1", "2026-01-31"}}},
+      {"K7, the rates not projected",
+       {{"lnrt", "45000"}, {"calc", "1"}, {"fixvar", "1"}, {"lndt", "2023-08-03"}, {"freq", "0"}, {"term", "240"},
+        {"pmt1", "2025-01-31"}, {"bldu", "1"}, {"xtnd", "0"}, {"vrt0", "2"}, {"vrt3", "6"}, {"vrt4", "150000"},
+        {"vrt5", "20000"}},
+       {{"pmt1", "2026-01-31"}}},
+      // 272,740.76 at 2.6625 %, yearly, with escrows; the worst case is the
+      // 2.4875 % cap, from the second payment on.
+      {"a cap below the loan's rate",
        {{"prin", "27274076"}, {"lnrt", "26625"}, {"calc", "2"}, {"freq", "0"}, {"term", "108"},
         {"lndt", "2022-06-11"}, {"pmt1", "2023-05-28"}, {"bldu", "1"}, {"fixvar", "1"}, {"vrt0", "1"},
         {"vrt1", "5"}, {"vrt2", "0"}, {"vrt3", "10"}, {"vrt4", "24875"}, {"vrt5", "7500"}, {"vrt6", "1"},
         {"insesc", "2500"}, {"taxesc", "2000"}, {"othesc", "1500"}, {"oddy", "0"}},
-       "2.4875",
-       {"05/28/2024", "2.4875", "34,300.85", "13,512.32", "20,728.53", "45.00", "15.00", "252,012.23"}},
+       {{"pmt1", "2024-05-28"}}},
       // 487,391.74 at 12.625 %, funded 10 days after the first period's
-      // start; the worst case, 12.8375 %, from the second payment on, at
-      // 76,674.42, which the new first payment pays with 60,830.89 for its
-      // 350 odd days.
-      {"worst case from the second payment, negative odd days",
+      // start: the new first payment pays 350 odd days.
+      {"negative odd days",
        {{"prin", "48739174"}, {"lnrt", "126250"}, {"calc", "0"}, {"freq", "0"}, {"term", "168"},
         {"lndt", "2024-08-25"}, {"pmt1", "2025-08-15"}, {"bldu", "0"}, {"fixvar", "1"}, {"vrt0", "0"},
         {"vrt1", "1"}, {"vrt2", "0"}, {"vrt3", "7"}, {"vrt4", "128375"}, {"vrt5", "7500"}, {"vrt6", "1"},
         {"insesc", "2500"}, {"taxesc", "16000"}, {"othesc", "750"}, {"oddy", "-10"}},
-       "12.8375",
-       {"08/15/2026", "12.8375", "137,697.81", "123,399.80", "14,105.51", "185.00", "7.50", "473,286.23"}},
+       {{"pmt1", "2026-08-15"}, {"oddy", "350"}}},
   };
-  int made = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string loan = scratch.E1With("variable" + std::to_string(++made) + ".vnx", c.terms);
-    const CommandRun deleted = RunLoan(loan, "--delete 1");
-    ASSERT_EQ(deleted.exitCode, 0) << deleted.out;
-    EXPECT_EQ(PrintedRow(deleted.out, 1), c.first);
-    const size_t rows = PrintedRows(deleted.out) - 1;
-    const std::vector<std::vector<std::string>> edits = {
-        {"--delete 1", "--edit 1:2=" + c.rate + "+"},
-        {"--delete 1", "--edit 1:2=" + c.rate},
-        {"--delete 1", "--edit 1:2=0", "--edit 1:2=" + c.rate},
-        {"--delete 1", "--edit 1:2=0+", "--edit 1:2=" + c.rate + "+"}};
-    for (const std::vector<std::string>& steps : edits)
-      for (const std::string& options : {Joined(steps), SavedBetween(steps)}) {
-        const CommandRun edited = RunLoan(loan, options);
-        ASSERT_EQ(edited.exitCode, 0) << options << ": " << edited.out;
-        ASSERT_GE(PrintedRows(edited.out), rows) << options;
-        for (size_t payment = 1; payment <= rows; ++payment)
-          if (PrintedRow(edited.out, payment) != PrintedRow(deleted.out, payment)) {
-            ADD_FAILURE() << options << ": payment " << payment << "\n  is " << Joined(PrintedRow(edited.out, payment))
-                          << "\n  not " << Joined(PrintedRow(deleted.out, payment));
-            break;
-          }
-      }
+    const std::string loan = scratch.E1With("variable.vnx", c.terms);
+    Keys left = c.terms;
+    left.insert(left.end(), c.left.begin(), c.left.end());
+    const CommandRun built = RunLoan(scratch.E1With("left.vnx", left), "");
+    ASSERT_EQ(built.exitCode, 0) << built.out;
+    const std::string second = "--edit 2:2=" + PrintedRow(built.out, 2)[1];
+    const std::string third = PrintedRow(built.out, 3)[1];
+    const std::vector<std::vector<std::string>> runs = {
+        {"--delete 1"}, {"--delete 1", second}, {"--delete 1", "--edit 3:2=0", "--edit 3:2=" + third}};
+    for (const std::vector<std::string>& steps : runs)
+      for (const std::string& options : {Joined(steps), SavedBetween(steps)})
+        EXPECT_EQ(RunLoan(loan, options).out, built.out) << options;
   }
 }
 
 }  // namespace
 
 // Payments inserted before the first scheduled one, which is then deleted, and
-// more steps around it: the same rows in either order, with a save after every
-// step or without. (An insert grows the schedule back to its term, a delete
-// does not: the rows of both orders are the same as far as both go.) L1 (semi-annual, funded 10/14/2024, 59 days after its first
-// period's regular start): 5,000.00 paid on 12/04/2024 is charged its 50 days
-// from the funding date, and the payment due 08/15/2025, the first once
-// 02/15/2025 is deleted, its 71 days to 02/15/2025 on the balance and the 180
-// days it moved by on the amount funded; it pays the 121 odd days the form
-// then gives on top of its payment.
+// more steps around it: the same rows in either order, to the last, with a
+// save after every step or without. L1 (semi-annual, funded 10/14/2024, 59
+// days after its first period's regular start): 5,000.00 paid on 12/04/2024
+// is charged its 50 days from the funding date, and the payment due
+// 08/15/2025, the first once 02/15/2025 is deleted, its 251 days from the
+// insert on the balance it left; it pays the 121 odd days the form then gives
+// on top of its payment.
 TEST(DeletedFirstPayment, BehindInsertedPaymentsGivesTheSameRowsInEitherOrder) {
   const Scratch scratch;
   const std::string semiAnnual = scratch.E1With(
@@ -187,7 +195,7 @@ TEST(DeletedFirstPayment, BehindInsertedPaymentsGivesTheSameRowsInEitherOrder) {
        {"--insert 12/04/2024=5000.00", "--delete 2"},
        {"--delete 1", "--insert 12/04/2024=5000.00"},
        {{"12/04/2024", "7.1250", "5,000.00", "989.58", "4,010.42", "0.00", "0.00", "95,989.58"},
-        {"08/15/2025", "7.1250", "9,470.75", "4,911.35", "4,559.40", "0.00", "0.00", "91,430.18"}}},
+        {"08/15/2025", "7.1250", "9,470.75", "4,768.48", "4,702.27", "0.00", "0.00", "91,287.31"}}},
       {"L1, another payment inserted",
        semiAnnual,
        {"--insert 12/04/2024=5000.00", "--delete 2", "--insert 11/20/2024=300.00"},
@@ -200,15 +208,16 @@ TEST(DeletedFirstPayment, BehindInsertedPaymentsGivesTheSameRowsInEitherOrder) {
        {}},
       // The last payment, behind the inserted one, is the first: due
       // 03/01/2024 with 30 odd days, it pays their 500.00 on top of its
-      // 50,375.31. The insert charged 14 of them, to 02/15/2024, on the
-      // amount funded: it is charged the other 16 there, 266.67, and none
-      // again.
+      // 50,375.31. The insert is charged the 44 days to 02/15/2024 on the
+      // amount funded, and it the other 16 on the balance the insert left;
+      // the term's second payment follows it.
       {"two payments, the last behind an inserted one",
        twoPayments,
        {"--insert 02/15/2024=5000.00", "--delete 1"},
        {"--delete 1", "--insert 02/15/2024=5000.00"},
        {{"02/15/2024", "6.0000", "5,000.00", "733.33", "4,266.67", "0.00", "0.00", "95,733.33"},
-        {"03/01/2024", "6.0000", "50,875.31", "266.67", "50,608.64", "0.00", "0.00", "45,124.69"}}},
+        {"03/01/2024", "6.0000", "50,875.31", "255.29", "50,620.02", "0.00", "0.00", "45,113.31"},
+        {"04/01/2024", "6.0000", "45,338.88", "225.57", "45,113.31", "0.00", "0.00", "0.00"}}},
       {"L1, the inserted payment deleted too",
        semiAnnual,
        {"--insert 12/04/2024=5000.00", "--delete 2", "--delete 1"},
@@ -229,13 +238,7 @@ TEST(DeletedFirstPayment, BehindInsertedPaymentsGivesTheSameRowsInEitherOrder) {
     for (size_t payment = 1; payment <= PrintedRows(run.out); ++payment)
       EXPECT_FALSE(PrintedRow(run.out, payment)[3].starts_with("-")) << "payment " << payment;
     EXPECT_EQ(RunLoan(c.loan, SavedBetween(c.steps)).out, run.out) << "with the saves";
-    for (const std::string& options : {Joined(c.otherOrder), SavedBetween(c.otherOrder)}) {
-      const CommandRun other = RunLoan(c.loan, options);
-      ASSERT_EQ(other.exitCode, 0) << other.out;
-      const size_t rows = std::min(PrintedRows(other.out), PrintedRows(run.out));
-      EXPECT_GE(rows + 1, PrintedRows(run.out)) << options;
-      for (size_t payment = 1; payment <= rows; ++payment)
-        EXPECT_EQ(PrintedRow(other.out, payment), PrintedRow(run.out, payment)) << options << ", payment " << payment;
-    }
+    for (const std::string& options : {Joined(c.otherOrder), SavedBetween(c.otherOrder)})
+      EXPECT_EQ(RunLoan(c.loan, options).out, run.out) << options;
   }
 }

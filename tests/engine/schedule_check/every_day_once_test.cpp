@@ -1,8 +1,9 @@
 // Every day of a loan on 30-day months charged once, by the one count, on
 // every path: a row's own edit, the insert window and a recalculation charge a
-// span alike, a recalculation that changes nothing changes no figure, the odd
-// days stay with the first scheduled payment, and a first payment moved or
-// deleted leaves no day charged twice or never.
+// span alike, a recalculation that changes nothing changes no figure, a
+// payment inserted before the first scheduled one and the first after it
+// charge their own days, and a first payment moved or deleted leaves no day
+// charged twice or never.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -121,11 +122,12 @@ TEST(EveryDayOnce, ARecalculationThatChangesNothingChangesNoFigure) {
   }
 }
 
-// A payment inserted before the first one of a loan with 15 odd days charges
-// its 19 days from the funding date; the first payment its 11 days, on the
-// balance after the insert, and the odd days, on the amount funded, however
-// the insert is recalculated.
-TEST(EveryDayOnce, TheOddDaysStayWithTheFirstScheduledPayment) {
+// A payment inserted before the first one of a loan with 15 odd days of the
+// user's own charges its 19 days from the funding date; the first payment its
+// 11 days, on the balance after the insert, however the insert is
+// recalculated. It pays the odd days' 250.00 on top of its payment all the
+// same: they are no days of the calendar, and none is charged twice.
+TEST(EveryDayOnce, AfterAPaymentInsertedTheFirstIsChargedItsOwnDays) {
   for (const char* steps : {"--insert 01/20/2024=500", "--insert 01/20/2024=500 --edit 1:2=0 --edit 1:2=6"}) {
     SCOPED_TRACE(steps);
     const CommandRun run = RunLoan(Fixture("E2.vnx"), steps);
@@ -133,8 +135,9 @@ TEST(EveryDayOnce, TheOddDaysStayWithTheFirstScheduledPayment) {
     EXPECT_EQ(PrintedRow(run.out, 1),
               (std::vector<std::string>{"01/20/2024", "6.0000", "500.00", "316.67", "183.33", "0.00", "0.00",
                                         "99,816.67"}));
-    // 183.00 for 11 days and 250.00 for 15.
-    EXPECT_EQ(PrintedRow(run.out, 2)[3], "433.00");
+    EXPECT_EQ(PrintedRow(run.out, 2),
+              (std::vector<std::string>{"02/01/2024", "6.0000", "849.55", "183.00", "666.55", "0.00", "0.00",
+                                        "99,150.12"}));
   }
 }
 
@@ -167,11 +170,11 @@ TEST(EveryDayOnce, AMovedFirstPaymentChargesEveryDayOnce) {
 
 // Funded on 12/17/2023 with the 14 odd days its first payment on 02/01/2024
 // implies: a payment inserted before the first is charged its days from the
-// first period's regular start on 01/01/2024, none of the odd days, which the
-// first scheduled payment pays on the amount funded; one inserted among the
-// odd days is charged none. A first payment moved after a payment inserted
-// before it, or before one is inserted, is charged alike, saved between or not.
-TEST(EveryDayOnce, ImpliedOddDaysStayWithTheFirstScheduledPayment) {
+// funding date, and the first scheduled payment its days from the insert on
+// the balance it left, paying the odd days' 233.33 on top of its payment. A
+// first payment moved after a payment inserted before it, or before one is
+// inserted, is charged alike, saved between or not.
+TEST(EveryDayOnce, ImpliedOddDaysAreChargedOnTheBalanceOfEachDay) {
   const Scratch scratch;
   const std::string loan = scratch.E1With("implied.vnx", {{"lndt", "2023-12-17"}, {"oddy", "14"}});
   const struct {
@@ -179,14 +182,14 @@ TEST(EveryDayOnce, ImpliedOddDaysStayWithTheFirstScheduledPayment) {
     std::vector<std::string> inserted;
     const char* first;
   } cases[] = {
-      // 19 days on 100,000.00; 11 days on 99,816.67, 183.00, and 14 odd days, 233.33.
+      // 33 days on 100,000.00, more than the 500.00 paid; 11 days on 100,050.00.
       {"--insert 01/20/2024=500",
-       {"01/20/2024", "6.0000", "500.00", "316.67", "183.33", "0.00", "0.00", "99,816.67"},
-       "416.33"},
-      // A month on 99,500.00, 497.50, and the odd days.
+       {"01/20/2024", "6.0000", "500.00", "550.00", "-50.00", "0.00", "0.00", "100,050.00"},
+       "183.43"},
+      // 3 days on 100,000.00; 41 days on 99,550.00.
       {"--insert 12/20/2023=500",
-       {"12/20/2023", "6.0000", "500.00", "0.00", "500.00", "0.00", "0.00", "99,500.00"},
-       "730.83"},
+       {"12/20/2023", "6.0000", "500.00", "50.00", "450.00", "0.00", "0.00", "99,550.00"},
+       "680.26"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps);
@@ -195,10 +198,11 @@ TEST(EveryDayOnce, ImpliedOddDaysStayWithTheFirstScheduledPayment) {
       ASSERT_EQ(run.exitCode, 0) << run.out;
       EXPECT_EQ(PrintedRow(run.out, 1), c.inserted);
       EXPECT_EQ(PrintedRow(run.out, 2)[3], c.first);
+      EXPECT_EQ(PrintedRow(run.out, 2)[2], "832.88");
     }
   }
-  // 11 days on 99,816.67, 183.00, and the 23 odd days the dialog opens
-  // with for 02/10/2024, 383.33, on top of the regular payment too.
+  // 20 days on 100,050.00, 333.50, and the 23 odd days the dialog opens
+  // with for 02/10/2024, 383.33, paid on top of the regular payment.
   const std::vector<std::vector<std::string>> orders = {
       {"--insert 01/20/2024=500", "--edit 2:1=02/10/2024"},
       {"--edit 1:1=02/10/2024", "--insert 01/20/2024=500"},
@@ -208,10 +212,10 @@ TEST(EveryDayOnce, ImpliedOddDaysStayWithTheFirstScheduledPayment) {
     SCOPED_TRACE(Joined(steps));
     const CommandRun run = RunLoan(loan, Joined(steps));
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(PrintedRow(run.out, 1)[3], "316.67");
+    EXPECT_EQ(PrintedRow(run.out, 1)[3], "550.00");
     EXPECT_EQ(PrintedRow(run.out, 2),
-              (std::vector<std::string>{"02/10/2024", "6.0000", "982.88", "566.33", "416.55", "0.00", "0.00",
-                                        "99,400.12"}));
+              (std::vector<std::string>{"02/10/2024", "6.0000", "982.88", "333.50", "649.38", "0.00", "0.00",
+                                        "99,400.62"}));
   }
 }
 

@@ -146,8 +146,8 @@ TEST(KeptPayments, AnAmountReceivedStaysOnEveryKindOfLoan) {
         EXPECT_EQ(PrintedRow(deletedAfter.out, payment), PrintedRow(deletedBefore.out, payment)) << payment;
       EXPECT_EQ(PrintedRow(deletedAfter.out, 2)[2], shown);
 
-      // A new date, which an interest-only payment only records, and then a
-      // recalculation from the first payment.
+      // A new date, which re-accrues the interest-only payment, and then a
+      // recalculation from the first payment: what it received stays.
       const CommandRun moved = RunLoan(loan, receipt + " --edit 3:1=" + DayAfter(third[0]) + " --edit 1:2=6.25");
       ASSERT_EQ(moved.exitCode, 0) << moved.out;
       EXPECT_EQ(PrintedRow(moved.out, 3)[2], shown);

@@ -1,11 +1,12 @@
-// Dates moved in a schedule: a first payment moved to another day, and the
-// date an interest-only payment was received on. Saved and opened again the
-// loan recalculates as it did before the save, and a received date changes
-// no figure: the next payment accrues from the date the interest-only one was
-// due, whatever recalculates it later and in whatever order.
+// Dates moved in a schedule: a first payment moved to another day, and an
+// interest-only payment moved. Saved and opened again the loan recalculates
+// as it did before the save; an interest-only payment moved is charged the
+// days up to its new date, and the next payment those after it, whatever
+// recalculates them later and in whatever order.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,15 +16,6 @@
 #include "tool_run.h"
 
 namespace {
-
-// The printed rows with the date of payment `payment` (from 1) left out.
-std::string WithoutDateOf(const std::string& out, size_t payment) {
-  std::vector<std::string> lines = Split(out, "\r\n");
-  if (payment <= lines.size()) lines[payment - 1] = lines[payment - 1].substr(lines[payment - 1].find('\t'));
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
 
 long long TotalInterestCents(const std::string& out) {
   long long total = 0;
@@ -132,50 +124,83 @@ TEST(MovedDates, TheMonthlyExampleKeepsItsFigures) {
   }
 }
 
-// An interest-only payment's date changed to the day it was received, later
-// or earlier than its due date: no figure of the loan changes, in whatever
-// order the other steps come, with or without a save after every step.
-TEST(MovedDates, AReceivedDateChangesNoFigureOfTheLoan) {
+// An interest-only payment moved, later or earlier, is due on its new date:
+// its interest, which it pays, runs to that date and the next payment's from
+// it, so the two charge between them what they charged before (to the cent
+// each is rounded to) and every later row stays as it was. Before other
+// steps, between them or after them, with or without a save after every
+// step, the move gives the same rows.
+TEST(MovedDates, AnInterestOnlyPaymentMovedIsChargedItsDays) {
   const Scratch scratch;
   const struct {
     const char* name;
     const char* fixture;
     std::vector<std::pair<std::string, std::string>> terms;
-    const char* received;  // the first payment's date as received
+    const char* moved;  // the second payment's new date
   } kinds[] = {
-      {"monthly 360/360", "E16_twelve_interest_only.vnx", {}, "02/05/2024"},
-      {"monthly 360/360, received early", "E16_twelve_interest_only.vnx", {}, "01/29/2024"},
-      {"monthly 365/365", "E3.vnx", {{"intonly", "3"}}, "02/05/2024"},
-      {"weekly", "E5.vnx", {{"term", "104"}, {"intonly", "3"}}, "01/10/2024"},
-      {"semi-monthly", "E9.vnx", {{"intonly", "3"}}, "01/18/2025"},
-      {"fixed principal", "E10.vnx", {{"intonly", "3"}}, "02/05/2024"},
-      {"Canadian monthly with odd days", "E7_odd_days.vnx", {{"intonly", "3"}}, "02/05/2024"},
+      {"monthly 360/360", "E16_twelve_interest_only.vnx", {}, "03/11/2024"},
+      {"monthly 360/360, moved earlier", "E16_twelve_interest_only.vnx", {}, "02/20/2024"},
+      {"monthly 365/365", "E3.vnx", {{"intonly", "3"}}, "03/11/2024"},
+      {"weekly", "E5.vnx", {{"term", "104"}, {"intonly", "3"}}, "01/17/2024"},
+      {"semi-monthly", "E9.vnx", {{"intonly", "3"}}, "02/05/2025"},
+      {"fixed principal", "E10.vnx", {{"intonly", "3"}}, "03/11/2024"},
+      {"Canadian monthly with odd days", "E7_odd_days.vnx", {{"intonly", "3"}}, "03/11/2024"},
   };
-  const std::vector<std::string> others = {"--edit 2:2=7.5", "--edit 1:2=7.25+"};
+  const std::vector<std::string> others = {"--edit 3:2=7.5", "--edit 1:2=7.25+"};
   for (const auto& kind : kinds) {
-    const std::string loan = scratch.FixtureWith(kind.fixture, "received.vnx", kind.terms);
-    const std::string received = std::string("--edit 1:1=") + kind.received;
+    SCOPED_TRACE(kind.name);
+    const std::string loan = scratch.FixtureWith(kind.fixture, "moved.vnx", kind.terms);
+    const std::string move = std::string("--edit 2:1=") + kind.moved;
+    const CommandRun plain = RunLoan(loan, "");
+    const CommandRun moved = RunLoan(loan, move);
+    ASSERT_EQ(moved.exitCode, 0) << moved.out;
+    const std::vector<std::string> second = PrintedRow(moved.out, 2), third = PrintedRow(moved.out, 3);
+    EXPECT_EQ(second[0], kind.moved);
+    EXPECT_NE(second[3], PrintedRow(plain.out, 2)[3]) << "the interest follows the days";
+    EXPECT_EQ(second[2], second[3]) << "the payment is the interest";
+    EXPECT_EQ(third[2], third[3]) << "the next payment is the interest";
+    const long long before = ShownCents(PrintedRow(plain.out, 2)[3]) + ShownCents(PrintedRow(plain.out, 3)[3]);
+    EXPECT_LE(std::llabs(ShownCents(second[3]) + ShownCents(third[3]) - before), 1);
+    ASSERT_EQ(PrintedRows(moved.out), PrintedRows(plain.out));
+    for (size_t payment = 1; payment <= PrintedRows(plain.out); ++payment) {
+      if (payment == 2 || payment == 3) continue;
+      EXPECT_EQ(PrintedRow(moved.out, payment), PrintedRow(plain.out, payment)) << payment;
+    }
+
     for (const std::vector<std::string>& order : {others, std::vector<std::string>{others[1], others[0]}}) {
-      const CommandRun without = RunLoan(loan, Joined(order));
-      ASSERT_EQ(without.exitCode, 0) << without.out;
+      const CommandRun first = RunLoan(loan, move + " " + Joined(order));
+      ASSERT_EQ(first.exitCode, 0) << first.out;
       for (size_t at = 0; at <= order.size(); ++at) {
         std::vector<std::string> steps = order;
-        steps.insert(steps.begin() + static_cast<long>(at), received);
+        steps.insert(steps.begin() + static_cast<long>(at), move);
         for (const std::string& options : {Joined(steps), SavedBetween(steps)}) {
-          SCOPED_TRACE(std::string(kind.name) + ": " + options);
-          const CommandRun run = RunLoan(loan, options);
-          ASSERT_EQ(run.exitCode, 0) << run.out;
-          EXPECT_EQ(PrintedRow(run.out, 1)[0], kind.received);
-          EXPECT_EQ(WithoutDateOf(run.out, 1), WithoutDateOf(without.out, 1));
+          SCOPED_TRACE(options);
+          EXPECT_EQ(RunLoan(loan, options).out, first.out);
         }
       }
     }
   }
-  // The example: payment 2 charges the month from 02/01 at 7.5 %.
-  const CommandRun example = RunLoan(Fixture("E16_twelve_interest_only.vnx"), "--edit 1:1=02/05/2024 --edit 2:2=7.5");
-  EXPECT_EQ(PrintedRow(example.out, 1),
-            (std::vector<std::string>{"02/05/2024", "7.0000", "291.67", "291.67", "0.00", "0.00", "0.00", "50,000.00"}));
-  EXPECT_EQ(PrintedRow(example.out, 2)[3], "312.50");
+}
+
+// The examples: 100,000.00 at 6 % with two interest-only payments. Payment 2
+// moved to 03/20 pays the 49 days' interest from 02/01, and the first
+// amortizing payment the 11 days after; payment 1 moved to 02/15 is charged
+// as the loan built with that first payment date charges it.
+TEST(MovedDates, TheInterestOnlyExamplesChargeTheirDays) {
+  const Scratch scratch;
+  const std::string loan = scratch.E1With("two interest only.vnx", {{"intonly", "2"}});
+  const CommandRun moved = RunLoan(loan, "--edit 2:1=03/20/2024");
+  ASSERT_EQ(moved.exitCode, 0) << moved.out;
+  EXPECT_EQ(PrintedRow(moved.out, 2), (std::vector<std::string>{"03/20/2024", "6.0000", "816.67", "816.67", "0.00",
+                                                                 "0.00", "0.00", "100,000.00"}));
+  EXPECT_EQ(PrintedRow(moved.out, 3), (std::vector<std::string>{"04/01/2024", "6.0000", "599.55", "183.33", "416.22",
+                                                                 "0.00", "0.00", "99,583.78"}));
+  const CommandRun firstMoved = RunLoan(loan, "--edit 1:1=02/15/2024");
+  const CommandRun built = RunLoan(
+      scratch.E1With("built.vnx", {{"intonly", "2"}, {"pmt1", "2024-02-15"}, {"oddy", "14"}}), "");
+  ASSERT_EQ(firstMoved.exitCode, 0) << firstMoved.out;
+  EXPECT_EQ(PrintedRow(firstMoved.out, 1), PrintedRow(built.out, 1));
+  EXPECT_EQ(PrintedRow(firstMoved.out, 1)[3], "733.33");
 }
 
 // The dates a save keeps beside the rows are dates. The first payment the

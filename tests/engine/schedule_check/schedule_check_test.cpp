@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The next payment does not take on the deleted one's
                     // insurance/taxes and other: it pays 634.55 like the rest.
                     Case{"E1_escrows.vnx", "E1_escrows_delete_third.expected", "--delete 3"},
+                    // An interest-only payment moved to 03/05 pays the 34
+                    // days' interest it is charged, the next the 26 after.
                     Case{"E11.vnx", "E11_edit_interest_only_date.expected", "--edit 2:1=03/05/2024"}),
     [](const testing::TestParamInfo<Case>& info) {
       const std::string name = info.param.expected;
@@ -886,14 +888,15 @@ TEST(ScheduleCheckTool, AConvertedLoanPaysItsCalculatedPaymentAfterItsFirstPayme
   EXPECT_EQ(Split(lines[23], "\t")[2], "511.85");
 }
 
-// The only payment left stays, with a message; the one before it goes.
+// The only payment left stays, with a message. A delete runs the schedule to
+// its term: the inserted payment goes, and the loan's one payment is left.
 TEST(ScheduleCheckTool, TheOnlyPaymentLeftIsNotDeleted) {
   const Scratch scratch;
-  const std::string loan = scratch.E1With("two.vnx", {{"term", "2"}});
-  const CommandRun one = RunScheduleCheck("'" + loan + "' --delete 1", true);
+  const std::string loan = scratch.E1With("one.vnx", {{"term", "1"}});
+  const CommandRun one = RunScheduleCheck("'" + loan + "' --insert 01/15/2024=500 --delete 1", true);
   ASSERT_EQ(one.exitCode, 0) << one.out;
   EXPECT_EQ(Split(one.out, "\r\n").size(), 2u);
-  const CommandRun none = RunScheduleCheck("'" + loan + "' --delete 1 --delete 1", true);
+  const CommandRun none = RunScheduleCheck("'" + loan + "' --insert 01/15/2024=500 --delete 1 --delete 1", true);
   EXPECT_EQ(none.exitCode, 1);
   EXPECT_EQ(none.out,
             "Unable to delete...\nThis is the only payment left in the schedule ... a schedule must keep at least "
