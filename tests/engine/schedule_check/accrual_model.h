@@ -215,18 +215,19 @@ class Sequence {
   std::string Rate() { return std::vector<std::string>{"5.25", "6.5", "7.75", "8"}[Pick(4)]; }
 
   // Row r due on `date`: a first scheduled payment moved on 30-day months
-  // goes through the first-payment dialog, which takes the answer given or
-  // the odd days the new date implies. The date it has typed again changes
-  // nothing.
+  // goes through the first-payment dialog, the first such dialog taking the
+  // answer given, every other the odd days the new date implies. The date it
+  // has typed again changes nothing.
   std::string MoveDate(size_t r, int date) {
     if (date == rows_[r].shown) return "--edit " + Row(r) + ":1=" + DateText(date);
     const bool received = InterestOnly(r);
     rows_[r].shown = date;
     if (received) return "--edit " + Row(r) + ":1=" + DateText(date);
     rows_[r].through = date;
-    if (FirstScheduled(r) && t_.basis == 0 && t_.interestFree == 0) {
+    if (FirstScheduled(r) && t_.basis == 0) {
       const int implied = static_cast<int>(t_.Days(t_.funded, date) - t_.periodDays);
-      oddDaysBeyondDates_ = answer_ ? *answer_ - implied : 0;
+      if (t_.interestFree == 0) oddDaysBeyondDates_ = answer_ ? *answer_ - implied : 0;
+      answer_.reset();
     }
     return "--edit " + Row(r) + ":1=" + DateText(date);
   }
