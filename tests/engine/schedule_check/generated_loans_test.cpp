@@ -495,12 +495,16 @@ void CheckDeletedFirstPayment(Checked& c, unsigned seed) {
 void CheckTypedPaymentAndDelete(const Checked& c, unsigned seed) {
   std::mt19937 random(seed);
   const int rows = static_cast<int>(PrintedRows(c.plain.out));
-  // A row past the interest-only ones, whose payment is a payment, with a
-  // row after it.
-  const int earliest = std::max(3, c.terms.interestOnly + 2);
-  const int latest = std::min(rows - 1, 24);
-  if (latest < earliest) return;
-  const int typed = earliest + Pick(random, latest - earliest + 1);
+  // A row past the interest-only ones, whose payment is a payment, leaving
+  // owing more than the payment typed could pay off (which would take what
+  // is owed instead).
+  std::vector<int> payments;
+  for (int payment = std::max(3, c.terms.interestOnly + 2); payment <= std::min(rows - 1, 24); ++payment)
+    if (ShownCents(PrintedRow(c.plain.out, static_cast<size_t>(payment))[7]) >=
+        4 * ShownCents(PrintedRow(c.plain.out, static_cast<size_t>(payment))[2]))
+      payments.push_back(payment);
+  if (payments.empty()) return;
+  const int typed = payments[static_cast<size_t>(Pick(random, static_cast<int>(payments.size())))];
   const int deleted = 1 + Pick(random, typed - 1);
   const long long cents = ShownCents(PrintedRow(c.plain.out, static_cast<size_t>(typed))[2]);
   const std::string amount = TypedCents(cents + cents * (20 + Pick(random, 60)) / 100 + 1);
