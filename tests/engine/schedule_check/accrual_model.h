@@ -12,15 +12,17 @@
 // of a span are the difference of two numbers. Weekly-type loans count
 // calendar days. A span is charged one period's interest for each whole
 // period and the daily rate for the days left: a 360-day year's, or a
-// Canadian period's spread over its days. The first scheduled payment right
-// after the funding date is also charged the odd days on the amount funded:
-// those before the first period's regular start, one period before the first
-// payment the loan was calculated with, and those its date moved by. A payment
-// inserted before it accrues from the row before it, the funding date for the
-// first, as every later row does, and so does the first scheduled payment
-// after it, charged no odd days: every day from the funding date once.
+// Canadian period's spread over its days. Every row is charged the days from
+// the date through which the row before it paid interest (the funding date
+// for the first row) on the balance that row left, at its own rate: every day
+// from the funding date once, on the balance outstanding that day. A first
+// scheduled payment with no row before it is charged its regular period and
+// its odd days, each rounded to the cent: those its date implies and those
+// the user gave beyond them. With rows before it, a loan's odd days beyond
+// its dates fall to no day: such a first payment is not checked here.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
@@ -168,6 +170,16 @@ class Sequence {
     }
   }
 
+  // A payment of `amount` inserted on `date`, which no row shows: the step.
+  std::string Insert(int date, const std::string& amount) {
+    size_t r = 0;
+    while (r < rows_.size() && std::min(rows_[r].shown, rows_[r].through) < date) ++r;
+    rows_.insert(rows_.begin() + static_cast<long>(r), {date, date, true});
+    return "--insert " + DateText(date) + "=" + amount;
+  }
+  // Row r (from 0) due on `date`: the step.
+  std::string Move(size_t r, int date) { return MoveDate(r, date); }
+
   // Steps the program takes, each within the dates the rows around it allow.
   std::vector<std::string> Steps(int count) {
     std::vector<std::string> steps;
@@ -213,17 +225,19 @@ class Sequence {
   std::string Row(size_t r) const { return std::to_string(r + 1); }
   std::string Rate() { return std::vector<std::string>{"5.25", "6.5", "7.75", "8"}[Pick(4)]; }
 
-  // Row r due on `date`, an interest-only payment as any other: a first
-  // scheduled payment moved on 30-day months goes through the first-payment
-  // dialog, which takes the answer given or the odd days the new date
-  // implies. The date it has typed again changes nothing.
+  // Row r due on `date`, an interest-only one too, its interest following
+  // the days: a first scheduled payment moved on 30-day months goes through
+  // the first-payment dialog, the first such dialog taking the answer given,
+  // every other the odd days the new date implies. The date it has typed
+  // again changes nothing.
   std::string MoveDate(size_t r, int date) {
     if (date == rows_[r].shown) return "--edit " + Row(r) + ":1=" + DateText(date);
     rows_[r].shown = date;
     rows_[r].through = date;
-    if (FirstScheduled(r) && t_.basis == 0 && t_.interestFree == 0) {
+    if (FirstScheduled(r) && t_.basis == 0) {
       const int implied = static_cast<int>(t_.Days(t_.funded, date) - t_.periodDays);
-      oddDaysBeyondDates_ = answer_ ? *answer_ - implied : 0;
+      if (t_.interestFree == 0) oddDaysBeyondDates_ = answer_ ? *answer_ - implied : 0;
+      answer_.reset();
     }
     return "--edit " + Row(r) + ":1=" + DateText(date);
   }
@@ -236,6 +250,9 @@ class Sequence {
       case 1:
         return "--edit " + Row(r) + ":2=0" + forAll + " --edit " + Row(r) + ":2=" + Rate() + forAll;
       case 2: {  // the row's date
+        // Whether an interest-only first payment moved asks about the odd
+        // days is not told: its dates must imply them.
+        if (FirstScheduled(r) && InterestOnly(r) && oddDaysBeyondDates_ != 0) return "";
         const int after = r == 0 ? t_.funded : std::max(rows_[r - 1].shown, rows_[r - 1].through);
         const int date = Between(InterestOnly(r) ? after : std::max(after, rows_[r].shown - 40), rows_[r + 1].shown);
         return date == 0 ? "" : MoveDate(r, date);
@@ -249,19 +266,13 @@ class Sequence {
         return date == 0 ? "" : MoveDate(first, date);
       }
       case 4: {  // a payment inserted after row r
-        // Before the next row's due date too: a payment inserted before its
-        // due date goes before it.
         const int date = Between(std::max(rows_[r].shown, rows_[r].through),
                                  std::min(rows_[r + 1].shown, rows_[r + 1].through));
-        if (date == 0) return "";
-        rows_.insert(rows_.begin() + static_cast<long>(r) + 1, {date, date, true});
-        return "--insert " + DateText(date) + "=500";
+        return date == 0 ? "" : Insert(date, "500");
       }
       case 5: {  // a payment inserted before the first one
         const int date = Between(t_.funded, std::min(rows_[0].shown, rows_[0].through));
-        if (date == 0) return "";
-        rows_.insert(rows_.begin(), {date, date, true});
-        return "--insert " + DateText(date) + "=500";
+        return date == 0 ? "" : Insert(date, "500");
       }
       case 6:  // a deleted first payment leaves its odd days to the next
         rows_.erase(rows_.begin() + static_cast<long>(r));
@@ -279,6 +290,13 @@ class Sequence {
   std::vector<ModelRow> rows_;
 };
 
+// An amount to the cent, its sign before it.
+inline std::string AmountText(double amount) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", amount);
+  return text;
+}
+
 // What is wrong with the printed rows' interest; "" when nothing.
 inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const std::string& out) {
   const bool oddDays = t.basis == 0 && t.interestFree == 0;
@@ -295,26 +313,22 @@ inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const 
       if (shown != 0) return "interest-free payment " + std::to_string(r + 1) + " charges " + row[3];
       continue;
     }
+    // The odd days the loan gives beyond its dates, on the amount funded.
+    const long long beyond = first && oddDays ? sequence.OddDaysBeyondDates() : 0;
+    if (beyond != 0 && r > 0) continue;
     const double balance = static_cast<double>(r == 0 ? t.loanCents : ShownCents(PrintedRow(out, r)[7])) / 100;
     const int from = r == 0 ? t.funded : sequence.Through(r - 1, out);
     const int to = sequence.Through(r, out);
     const double rate = std::stod(row[1]);
-    long long days = t.Days(from, to);
-    // Right after the funding date the first scheduled payment is charged one
-    // period, and the odd days on the amount funded: the days from the
-    // funding date to its date, wherever it moved, beyond a period, and those
-    // the loan gives beyond what its dates imply.
-    long long odd = 0;
-    if (first && r == 0 && oddDays) {
-      days = t.periodDays;
-      odd = sequence.OddDaysBeyondDates() + t.Days(t.funded, to) - t.periodDays;
-    }
+    const long long days = t.Days(from, to);
     const double interest = (days < 0 ? -Interest(t, balance, rate, -days) : Interest(t, balance, rate, days)) +
-                            (odd < 0 ? -Interest(t, funded, rate, -odd) : Interest(t, funded, rate, odd));
+                            (beyond < 0 ? -Interest(t, funded, rate, -beyond) : Interest(t, funded, rate, beyond));
+    // The first payment's period and its odd days are each rounded to the
+    // cent, as the calculation charges them.
     if (std::fabs(interest * 100 - static_cast<double>(shown)) > (first && t.basis == 0 ? 1.0 : 0.5) + 1e-6)
       return "payment " + std::to_string(r + 1) + " (" + row[0] + ") charges " + row[3] + " from " + DateText(from) +
-             " to " + DateText(to) + (odd != 0 ? " and " + std::to_string(odd) + " odd days" : "") + " on " +
-             std::to_string(balance) + " at " + row[1] + " %";
+             " to " + DateText(to) + (beyond != 0 ? " and " + std::to_string(beyond) + " odd days" : "") + " on " +
+             AmountText(balance) + " at " + row[1] + " %, not " + AmountText(interest);
   }
   return "";
 }

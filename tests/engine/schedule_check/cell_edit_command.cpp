@@ -33,7 +33,8 @@ std::optional<CellEditCommand> ParseCellEditCommand(const std::string& argument)
   return command;
 }
 
-std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellEditCommand& command) {
+std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellEditCommand& command,
+                               std::optional<int>& firstPaymentOddDays) {
   Form& form = bench.form;
   const int row = command.row - 1;
   if (row >= form.ListRowCount(GadgetScheduleGrid))
@@ -58,10 +59,17 @@ std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellE
   form.SetState(GadgetCellEditApplyAll, command.applyToAll ? 1 : 0);
   if (CellEditChangesNothing(form, bench.engine.state.ScheduleGrid, row, command.column, command.text)) return "";
   form.SetListCell(GadgetScheduleGrid, row, command.column, command.text);
-  const FirstPaymentDialog answered = [&command](int impliedOddDays) {
-    return FirstPaymentDefaults(command.firstPaymentOddDays.value_or(impliedOddDays));
+  const FirstPaymentDialog answered = [&firstPaymentOddDays](int impliedOddDays) {
+    const int oddDays = firstPaymentOddDays.value_or(impliedOddDays);
+    firstPaymentOddDays.reset();
+    return FirstPaymentDefaults(oddDays);
   };
   const int applied = ApplyGridCellEdit(bench, edit, command.text, command.column, answered);
   edit.EditValue = "0";
   return applied == 1 ? "" : kCellEditRefused;
+}
+
+std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellEditCommand& command) {
+  std::optional<int> asOpened;
+  return RunCellEditCommand(bench, edit, command, asOpened);
 }

@@ -15,9 +15,6 @@ struct CellEditCommand {
   // A trailing "~": an interest-only payment's difference is carried to the
   // next scheduled interest payment instead of the principal balance.
   bool carryForward = false;
-  // The new odd days a new first date gives the first-payment dialog; none:
-  // the dialog is answered as it opens, with those the new date implies.
-  std::optional<int> firstPaymentOddDays = std::nullopt;
 };
 
 // Nothing for text of another shape or a column outside 1 to 8.
@@ -25,8 +22,9 @@ std::optional<CellEditCommand> ParseCellEditCommand(const std::string& argument)
 
 inline const std::string kCellEditRefused = "refused";
 // Right-clicks the cell, answers what the editor asks (a new first date on a
-// 360/360 schedule answers the first-payment dialog with the command's odd
-// days, or as it opens), types the text
+// 360/360 schedule answers the first-payment dialog with `firstPaymentOddDays`
+// as the new odd days, which that answer spends, or as the dialog opens when
+// there are none: with those the new date implies), types the text
 // and presses OK. The payment of an interest-only row goes through that
 // payment's dialog instead: the text is the amount received, its difference
 // goes to the principal balance, and a trailing "+" ticks "Don't change
@@ -35,4 +33,7 @@ inline const std::string kCellEditRefused = "refused";
 // equals the cell's (the editor then closes like Cancel); kCellEditRefused
 // when the program refused with a message; otherwise why the edit cannot be
 // made at all.
+std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellEditCommand& command,
+                               std::optional<int>& firstPaymentOddDays);
+// Every first-payment dialog answered as it opens.
 std::string RunCellEditCommand(Workbench& bench, ScheduleEdit& edit, const CellEditCommand& command);

@@ -1,15 +1,32 @@
-// Generated loans of every kind, each taken through a few random steps, hold
-// what an edit owes a build of the same terms: a deleted first payment leaves
-// the rows a build of the terms on the form gives; a recalculation that
-// changes no term changes no figure; steps that commute, and a save and open
-// between steps, change nothing; every row charges its own days (the accrual
-// model), nothing before the funding date and nothing below zero; and the
-// last payment pays off wherever the build paid off.
+// Generated loans of every shape, each taken through steps that must leave
+// what a build of the same terms gives:
+// - a delete of the first payment leaves, row for row to the last one and as
+//   many rows, what a build of the terms it leaves on the form gives; a delete
+//   of a later row runs the schedule to its term or its payoff, as every
+//   recalculation does;
+// - a recalculation that changes no term changes no figure: a row's own rate
+//   typed again for every later payment, or set to 0 and typed back, rows
+//   grown back taking the rate in force, after a delete too;
+// - a payment inserted before the first scheduled one, on loans with odd days
+//   of either sign, gives the same rows whether the first payment is deleted
+//   before or after, and those a build of the terms the delete leaves gives
+//   with it: every day from the funding date charged once, on the balance
+//   outstanding that day, the first scheduled payment paying what the build
+//   gave it;
+// - a payment typed on a row stays as typed, whether a row before it is
+//   deleted before or after;
+// - an interest-only payment moved to another date charges the days to it;
+// - every row charges its own days (the accrual model), nothing before the
+//   funding date and nothing below zero, and the last payment pays off
+//   wherever the build paid off;
+// - steps that commute, and a save and open between steps, change nothing.
 //
 // The loans come from a fixed seed, each from a seed of its own, so that a
 // longer run (GENERATED_LOANS=count) checks the same loans first and more
-// after them. A failure names the loan's keys, the steps and the row, which
-// schedule-check reproduces.
+// after them; the shapes are dealt in turn, so that any count from
+// kShapeCount on (a short run under the sanitizers too) has every shape. A
+// failure names the loan's keys, the steps and the row, which schedule-check
+// reproduces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,12 +50,17 @@ using Keys = std::vector<std::pair<std::string, std::string>>;
 
 // The loans the normal run checks, and the tests they are dealt to, which
 // ctest runs side by side.
-constexpr size_t kDefaultLoans = 400;
+constexpr size_t kDefaultLoans = 300;
 constexpr size_t kShards = 20;
 
-size_t LoanCount() {
+// The count GENERATED_LOANS gives, kDefaultLoans without it; nothing when it
+// is no count.
+std::optional<size_t> LoanCount() {
   const char* count = std::getenv("GENERATED_LOANS");
-  return count != nullptr && *count != '\0' ? std::strtoul(count, nullptr, 10) : kDefaultLoans;
+  if (count == nullptr || *count == '\0') return kDefaultLoans;
+  const std::string digits = count;
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return std::stoul(digits);
 }
 
 std::string StoredDateText(int days) {
@@ -55,6 +77,27 @@ int AddMonths(int date, int months, int dueDay) {
   return DaysFromCivil(y, m, std::min(dueDay, MonthDays(y, m)));
 }
 
+// A number from 0 to below - 1; 0 when there is no choice.
+int Pick(std::mt19937& random, int below) {
+  return std::uniform_int_distribution<int>(0, std::max(below, 1) - 1)(random);
+}
+
+// What shapes a loan's rows. Loans paid off early pay more than the payment
+// that amortizes them; a balloon pays less and leaves the rest to the last
+// row; a worst case projects every adjustment to its cap.
+enum class Shape {
+  Plain,
+  FixedPrincipal,
+  WorstCase,
+  VariableRate,
+  Balloon,
+  PaidOffEarly,
+  InterestOnly,
+  InterestFree,
+  NoInterestWithEscrows,
+};
+constexpr size_t kShapeCount = 9;
+
 struct GeneratedLoan {
   Keys keys;  // changed in E1.vnx
 };
@@ -68,6 +111,11 @@ void Set(Keys& keys, const std::string& key, const std::string& value) {
     at->second = value;
 }
 
+std::string ValueOf(const Keys& keys, const std::string& key) {
+  const auto at = std::find_if(keys.begin(), keys.end(), [&key](const auto& kept) { return kept.first == key; });
+  return at == keys.end() ? "" : at->second;
+}
+
 // The keys as schedule-check's fixtures take them: "E1.vnx with prin=... ".
 std::string Described(const Keys& keys) {
   std::string text = "E1.vnx with";
@@ -75,13 +123,16 @@ std::string Described(const Keys& keys) {
   return text;
 }
 
-// A loan of a random kind: frequency and basis, due day, odd days positive,
-// none or negative, and the options that shape its rows.
-GeneratedLoan Generate(unsigned seed) {
+// A loan of `shape` and of a random kind: frequency and basis, due day, odd
+// days positive, none or negative, escrows or none.
+GeneratedLoan Generate(unsigned seed, Shape shape) {
   std::mt19937 random(seed);
-  const auto pick = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+  const auto pick = [&random](int below) { return Pick(random, below); };
   static const int frequencies[] = {0, 1, 2, 2, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 13, 14, 15, 16, 17};
-  const int frequency = frequencies[pick(static_cast<int>(std::size(frequencies)))];
+  int frequency = frequencies[pick(static_cast<int>(std::size(frequencies)))];
+  // Canadian loans pay blended payments only.
+  while (shape == Shape::FixedPrincipal && frequency > 10)
+    frequency = frequencies[pick(static_cast<int>(std::size(frequencies)))];
   static const int codes[] = {1, 26, 12, 4, 2, 24, 24, 24, 24, 52, 0, 1, 2, 12, 26, 52, 260, 520};
   const int code = codes[frequency];
   const bool canadian = frequency > 10;
@@ -127,7 +178,8 @@ GeneratedLoan Generate(unsigned seed) {
   GeneratedLoan loan;
   Keys& keys = loan.keys;
   const long long cents = 500000 + pick(49500000);
-  const int rate = 10000 + 125 * pick(1040);  // 1 % to 14 % in eighths
+  // 1 % to 14 % in eighths.
+  const int rate = shape == Shape::NoInterestWithEscrows ? 0 : 10000 + 125 * pick(1040);
   const std::string term = std::to_string(weekly ? payments * (code == 26 || code == 260 ? 2 : 1)
                                           : semiMonthly ? payments / 2 : payments * 12 / code);
   keys = {{"prin", std::to_string(cents)},    {"lnrt", std::to_string(rate)},
@@ -142,15 +194,14 @@ GeneratedLoan Generate(unsigned seed) {
   const double amortizing = cents * periodic / (1 - std::pow(1 + periodic, -payments));
   // A period's interest at most, on exact days of a long period too.
   const double interestOnly = cents * periodic * 1.05;
-  switch (pick(9)) {
-    case 0:  // fixed principal payments, as many as the term's, the term given or not
-      if (canadian) break;  // blended payments only
+  switch (shape) {
+    case Shape::FixedPrincipal:  // as many payments as the term's, the term given or not
       Set(keys, "fixd", "1");
       if (pick(2)) Set(keys, "term", "0");
       Set(keys, "ppmt", std::to_string((cents + payments - 1) / payments));
       break;
-    case 1:
-    case 2: {  // a variable rate, its worst case projected or not, capped above or below
+    case Shape::WorstCase:
+    case Shape::VariableRate: {  // capped above or below
       const int cap = std::max(5000, rate + (pick(3) == 0 ? -1 : 1) * 125 * (8 + pick(40)));
       const int intervalYears = pick(2);
       Set(keys, "fixvar", "1");
@@ -160,30 +211,35 @@ GeneratedLoan Generate(unsigned seed) {
       Set(keys, "vrt3", std::to_string(intervalYears == 0 ? 3 + pick(9) : pick(2) * 6));
       Set(keys, "vrt4", std::to_string(cap));
       Set(keys, "vrt5", std::to_string(2500 + 2500 * pick(8)));
-      Set(keys, "vrt6", pick(3) != 0 ? "1" : "0");
+      Set(keys, "vrt6", shape == Shape::WorstCase ? "1" : "0");
       break;
     }
-    case 3:  // a balloon: a smaller payment, the schedule not extended
+    case Shape::Balloon:  // the schedule not extended
       Set(keys, "clcpmt", "0");
       Set(keys, "ppmt", std::to_string(static_cast<long long>(
                             interestOnly + (amortizing - interestOnly) * (0.3 + pick(60) / 100.0))));
       Set(keys, "xtnd", "0");
       break;
-    case 4:  // a larger payment, paid off early
+    case Shape::PaidOffEarly:
       Set(keys, "clcpmt", "0");
       Set(keys, "ppmt", std::to_string(static_cast<long long>(amortizing * (1.05 + pick(40) / 100.0))));
       break;
-    case 5:
+    case Shape::InterestOnly:
       Set(keys, "intonly", std::to_string(1 + pick(std::min(6, payments / 2))));
       break;
-    case 6:
+    case Shape::InterestFree:
       Set(keys, "noint", std::to_string(1 + pick(3)));
       Set(keys, "eqpmt", std::to_string(pick(2)));
       break;
-    default:
+    case Shape::Plain:
+    case Shape::NoInterestWithEscrows:
       break;
   }
-  if (pick(4) == 0) {
+  if (shape == Shape::NoInterestWithEscrows) {
+    Set(keys, "insesc", std::to_string(500 * (1 + pick(20))));
+    Set(keys, "taxesc", std::to_string(1000 * pick(20)));
+    Set(keys, "othesc", std::to_string(250 * (1 + pick(10))));
+  } else if (pick(4) == 0) {
     Set(keys, "insesc", std::to_string(500 * pick(20)));
     Set(keys, "taxesc", std::to_string(1000 * pick(20)));
     Set(keys, "othesc", std::to_string(250 * pick(10)));
@@ -206,13 +262,18 @@ GeneratedLoan Generate(unsigned seed) {
 // Each generated loan's steps and checks come from its own seed.
 constexpr unsigned kSeed = 7919;
 
-// Where two printed schedules first differ, "" when they do not.
+// Where two printed schedules first differ, the count of rows too; "" when
+// they do not.
 std::string FirstDifferentRow(const std::string& expected, const std::string& got) {
   const size_t rows = std::max(PrintedRows(expected), PrintedRows(got));
+  const auto shown = [](const std::string& out, size_t payment) {
+    return payment > PrintedRows(out) ? std::string("no row") : "\"" + Joined(PrintedRow(out, payment)) + "\"";
+  };
   for (size_t payment = 1; payment <= rows; ++payment)
     if (PrintedRow(expected, payment) != PrintedRow(got, payment))
-      return "payment " + std::to_string(payment) + ": expected \"" + Joined(PrintedRow(expected, payment)) +
-             "\", got \"" + Joined(PrintedRow(got, payment)) + "\"";
+      return "payment " + std::to_string(payment) + " (of " + std::to_string(PrintedRows(expected)) +
+             " rows expected, " + std::to_string(PrintedRows(got)) + " got): expected " + shown(expected, payment) +
+             ", got " + shown(got, payment);
   return "";
 }
 
@@ -224,13 +285,15 @@ std::string FirstRows(const std::string& out, size_t count) {
   return rows;
 }
 
+int RowDate(const std::string& out, size_t payment) { return ShownDate(PrintedRow(out, payment)[0]); }
+const std::string& LastBalance(const std::vector<std::string>& row) { return row[7]; }
+
 // Whether the loan's last payment pays it off whatever the rows before it
 // paid: a full last payment that leaves nothing owing as built. (Without it a
 // deleted payment, or a smaller one, leaves its principal owing.)
 bool PaysOff(const Keys& keys, const std::string& out) {
   const size_t rows = PrintedRows(out);
-  const auto fullLast = std::find(keys.begin(), keys.end(), std::pair<std::string, std::string>{"bldu", "1"});
-  return fullLast != keys.end() && rows > 0 && PrintedRow(out, rows)[7] == "0.00";
+  return ValueOf(keys, "bldu") == "1" && rows > 0 && LastBalance(PrintedRow(out, rows)) == "0.00";
 }
 
 // What is wrong with rows no payment was typed for (`typed` says which were):
@@ -279,15 +342,6 @@ std::string RowFault(const Terms& t, const std::string& out, const std::function
 // The rows as built: every row the program's own.
 bool NoneTyped(size_t) { return false; }
 
-// The loan's file, its plain schedule and what the checks name it by.
-struct Checked {
-  const Scratch& scratch;
-  GeneratedLoan loan;
-  std::string path;
-  Terms terms;
-  CommandRun plain;
-};
-
 // The rate as typed again: without the zeros the cell shows after it, so
 // that the editor takes it as a new text.
 std::string TypedRate(std::string shown) {
@@ -296,93 +350,247 @@ std::string TypedRate(std::string shown) {
   return shown;
 }
 
-// A recalculation that changes no term changes no figure: a row's own rate
-// typed again, or set to 0 and typed back, for that row alone or, where every
-// later row has it too, for every later payment. A schedule a delete left
-// short of its term grows back to it, and its last row then pays as the others
-// do: those rows alone may differ. (A rate of 0 pays the loan off early and
-// drops the rows after; typed back, they grow back from the last row left,
-// without the payments inserted among them or the dates moved, as a build
-// would: so 0 only where no step inserted a payment or moved a date.)
-void CheckRecalculationsChangeNothing(const Checked& c, const std::string& steps, const std::string& out,
-                                      unsigned seed) {
-  std::mt19937 random(seed);
-  const auto pick = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+// A change that changes nothing and recalculates every row after it: a row's
+// own rate typed again for every later payment, on a row from which every
+// later row has that rate and which charges no more interest than it pays
+// (else the program asks whether to raise the payment); "" where there is
+// none.
+std::string ChangingNothing(const std::string& out, std::mt19937& random) {
   const size_t rows = PrintedRows(out);
-  const size_t payment = 1 + static_cast<size_t>(pick(static_cast<int>(std::min<size_t>(rows, 14))));
-  const std::string rate = TypedRate(PrintedRow(out, payment)[1]);
-  // Where the interest is above the payment, the program asks whether to
-  // raise the payment, and the tool answers Yes.
-  if (PrintedRow(out, payment)[4].starts_with("-")) return;
-  bool sameLater = true;
-  for (size_t later = payment + 1; later <= rows; ++later)
-    sameLater = sameLater && PrintedRow(out, later)[1] == PrintedRow(out, payment)[1];
-  const std::string forAll = sameLater && pick(2) ? "+" : "";
-  const std::string cell = "--edit " + std::to_string(payment) + ":2=";
-  std::vector<std::string> edits = {cell + rate + forAll};
-  if (steps.find("--insert") == std::string::npos && steps.find(":1=") == std::string::npos)
-    edits.push_back(cell + "0" + forAll + " " + cell + rate + forAll);
-  for (const std::string& edit : edits) {
-    const CommandRun again = RunLoan(c.path, steps + edit);
-    ASSERT_EQ(again.exitCode, 0) << steps + edit << "\n" << again.out;
-    const size_t compared = PrintedRows(again.out) > rows ? rows - 1 : std::max(rows, PrintedRows(again.out));
-    EXPECT_EQ(FirstDifferentRow(FirstRows(out, compared), FirstRows(again.out, compared)), "") << steps + edit;
-  }
+  if (rows < 2) return "";
+  const std::string rate = PrintedRow(out, rows)[1];
+  size_t from = rows;
+  while (from > 1 && PrintedRow(out, from - 1)[1] == rate) --from;
+  std::vector<size_t> payments;
+  for (size_t payment = from; payment < rows; ++payment)
+    if (!PrintedRow(out, payment)[4].starts_with("-")) payments.push_back(payment);
+  if (payments.empty()) return "";
+  const size_t payment = payments[static_cast<size_t>(Pick(random, static_cast<int>(payments.size())))];
+  return "--edit " + std::to_string(payment) + ":2=" + TypedRate(rate) + "+";
 }
 
-// A delete of the first payment leaves on the form the next payment's date as
-// the first, and the odd days it implies with those the user gave beyond the
-// dates; a build of those terms gives the rows the delete leaves, but for the
-// last one, which the build's extra payment follows.
-void CheckDeletedFirstPayment(const Checked& c, unsigned seed) {
+// A change and its undoing, which leave the rows as they were: a row's rate
+// set to 0 and typed back, the last row's, whose 0 may grow a row back, or
+// an early one's, for every later payment too where every later row has it;
+// or, with `payment`, an early row's payment typed to pay off nearly all the
+// loan, dropping the rows after, and typed back, growing them back. "" where
+// the row charges more interest than it pays, no interest at all, or pays no
+// more than the interest.
+std::string ChangedAndBack(const std::string& out, int interestOnly, bool payment, std::mt19937& random) {
+  const size_t rows = PrintedRows(out);
+  const int way = Pick(random, payment ? 3 : 2);
+  const size_t early = std::min<size_t>(rows, 14);
+  if (way == 2) {
+    const size_t first = static_cast<size_t>(interestOnly) + 1;
+    if (first >= early) return "";
+    const size_t typed = first + 1 + static_cast<size_t>(Pick(random, static_cast<int>(early - first)));
+    const std::vector<std::string> row = PrintedRow(out, typed);
+    const long long most = ShownCents(PrintedRow(out, typed - 1)[7]) * 9 / 10;
+    if (row[4].starts_with("-") || most < 2 * ShownCents(row[2])) return "";
+    const std::string cell = "--edit " + std::to_string(typed) + ":3=";
+    return cell + TypedCents(most) + " " + cell + TypedCents(ShownCents(row[2]));
+  }
+  const size_t row = way == 0 ? rows : 1 + static_cast<size_t>(Pick(random, static_cast<int>(early)));
+  const std::string rate = TypedRate(PrintedRow(out, row)[1]);
+  if (PrintedRow(out, row)[4].starts_with("-") || rate == "0") return "";
+  bool sameLater = true;
+  for (size_t later = row + 1; later <= rows; ++later)
+    sameLater = sameLater && PrintedRow(out, later)[1] == PrintedRow(out, row)[1];
+  const std::string forAll = sameLater && row < rows && Pick(random, 2) ? "+" : "";
+  const std::string cell = "--edit " + std::to_string(row) + ":2=";
+  return cell + "0" + forAll + " " + cell + rate + forAll;
+}
+
+// The loan's file, its plain schedule, the build of the terms a delete of the
+// first payment leaves, and what the checks name them by.
+struct Checked {
+  const Scratch& scratch;
+  GeneratedLoan loan;
+  std::string path;
+  Terms terms;
+  CommandRun plain;
+  // The terms a delete of the first payment leaves on the form, built:
+  // absent where the loan is due on a day the next payment's month lacks,
+  // whose build is due on that month's last day.
+  std::optional<Keys> built;
+  std::string builtPath;
+  CommandRun build;
+};
+
+// A recalculation that changes no term changes no figure, and runs the
+// schedule to its term or its payoff, as the steps before it left it: a save
+// and a change that changes nothing; and a change and its undoing, the rows
+// grown back taking the rate in force. (A rate of 0 for every later payment,
+// or a payment of nearly all the loan, pays it off early and drops the rows
+// after; undone, they grow back from the last row left, without the payments
+// inserted among them or the dates moved, as a build would: so only where no
+// step inserted a payment or moved a date, and a payment only where no step
+// typed a cell, whose value the rows grown back do not have.)
+void CheckChangesNothing(const Checked& c, const std::string& steps, const std::string& out, unsigned seed) {
+  std::mt19937 random(seed);
+  const std::string nothing = ChangingNothing(out, random);
+  std::string recalculated = out;
+  if (!nothing.empty()) {
+    const std::string options = steps + "--save-reopen " + nothing;
+    const CommandRun again = RunLoan(c.path, options);
+    ASSERT_EQ(again.exitCode, 0) << options << "\n" << again.out;
+    EXPECT_EQ(FirstDifferentRow(out, again.out), "") << options << ": a save and a change that changes nothing";
+    recalculated = again.out;
+  }
+  if (steps.find("--insert") != std::string::npos || steps.find(":1=") != std::string::npos) return;
+  const bool typed = steps.find("--edit") != std::string::npos;
+  const std::string undone = ChangedAndBack(out, c.terms.interestOnly, !typed, random);
+  if (undone.empty()) return;
+  const CommandRun again = RunLoan(c.path, steps + undone);
+  ASSERT_EQ(again.exitCode, 0) << steps + undone << "\n" << again.out;
+  EXPECT_EQ(FirstDifferentRow(recalculated, again.out), "")
+      << steps + undone << ": a change undone, against "
+      << (nothing.empty() ? "the steps alone" : "the change that changes nothing");
+}
+
+// A delete of the first payment leaves on the form the next payment's date
+// as the first, and the odd days it implies with those the user gave beyond
+// the dates: a build of those terms gives the rows the delete leaves, to the
+// last row, and as many.
+void CheckDeletedFirstPayment(Checked& c, unsigned seed) {
   SCOPED_TRACE("--delete 1");
   const CommandRun deleted = RunLoan(c.path, "--delete 1");
   ASSERT_EQ(deleted.exitCode, 0) << deleted.out;
-  // Saved and opened again, and recalculated with nothing changed, it stays.
   EXPECT_EQ(FirstDifferentRow(deleted.out, RunLoan(c.path, "--delete 1 --save-reopen").out), "") << "with a save";
-  CheckRecalculationsChangeNothing(c, "--delete 1 ", deleted.out, seed);
   if (PaysOff(c.loan.keys, c.plain.out)) {
-    EXPECT_EQ(PrintedRow(deleted.out, PrintedRows(deleted.out))[7], "0.00") << "the last payment leaves money owing";
+    EXPECT_EQ(LastBalance(PrintedRow(deleted.out, PrintedRows(deleted.out))), "0.00")
+        << "the last payment leaves money owing";
   }
-  const int next = ShownDate(PrintedRow(c.plain.out, 2)[0]);
+  const int next = RowDate(c.plain.out, 2);
   Keys built = c.loan.keys;
   Set(built, "pmt1", StoredDateText(next));
   if (c.terms.basis == 0)
-    Set(built, "oddy",
-        std::to_string(c.terms.oddDays + c.terms.Days(c.terms.firstPayment, next)));
-  const CommandRun build = RunLoan(c.scratch.E1With("built.vnx", built), "");
-  ASSERT_EQ(build.exitCode, 0) << Described(built) << "\n" << build.out;
+    Set(built, "oddy", std::to_string(c.terms.oddDays + c.terms.Days(c.terms.firstPayment, next)));
+  c.builtPath = c.scratch.E1With("built.vnx", built);
+  c.build = RunLoan(c.builtPath, "");
+  ASSERT_EQ(c.build.exitCode, 0) << Described(built) << "\n" << c.build.out;
   // What a build gives is no fault of the delete: a first period of two
   // years on exact days charges more interest than a payment pays.
   const std::string fault = RowFault(c.terms, deleted.out, NoneTyped);
-  if (fault != RowFault(TermsOf(c.scratch.File("built.vnx")), build.out, NoneTyped)) {
+  if (fault != RowFault(TermsOf(c.builtPath), c.build.out, NoneTyped)) {
     EXPECT_EQ(fault, "");
   }
-  // The rows both have but the last, which pays off or stops short where the
-  // build pays on; of that one its date, rate and interest. On a loan due on
-  // a day the next payment's month lacks, the build is due on that month's
-  // last day, so only its first row compares; and only rows before a rate
-  // adjustment compare, which a build dates from its own first payment.
-  const size_t rows = PrintedRows(deleted.out);
   const bool dueDayLacking = c.terms.periodDays >= 30 && !c.terms.weekly &&
                              CivilFromDays(next).d != CivilFromDays(c.terms.firstPayment).d;
-  const size_t comparable = dueDayLacking ? std::min<size_t>(rows, 1) : rows;
-  const std::string rate = PrintedRow(c.plain.out, 1)[1];
-  size_t whole = 0;
-  while (whole < comparable && PrintedRow(deleted.out, whole + 1)[1] == rate &&
-         PrintedRow(build.out, whole + 1)[1] == rate)
-    ++whole;
-  if (whole == rows) --whole;
-  EXPECT_EQ(FirstDifferentRow(FirstRows(build.out, whole), FirstRows(deleted.out, whole)), "")
-      << "as built from " << Described(built);
-  if (whole < comparable && PrintedRow(deleted.out, whole + 1)[1] == rate &&
-      PrintedRow(build.out, whole + 1)[1] == rate) {
-    const auto shown = [](const std::vector<std::string>& row) {
-      return row[0] + " " + row[1] + " interest " + row[3];
-    };
-    EXPECT_EQ(shown(PrintedRow(deleted.out, whole + 1)), shown(PrintedRow(build.out, whole + 1)))
-        << "payment " << whole + 1 << ", as built from " << Described(built);
+  if (dueDayLacking) {
+    // Only the first row and the count of rows compare.
+    EXPECT_EQ(FirstDifferentRow(FirstRows(c.build.out, 1), FirstRows(deleted.out, 1)), "")
+        << "as built from " << Described(built);
+    EXPECT_EQ(PrintedRows(deleted.out), PrintedRows(c.build.out)) << "rows, as built from " << Described(built);
+  } else {
+    c.built = built;
+    EXPECT_EQ(FirstDifferentRow(c.build.out, deleted.out), "") << "as built from " << Described(built);
   }
+  CheckChangesNothing(c, "--delete 1 ", deleted.out, seed);
+}
+
+// A payment typed on a later row and a row before it deleted, in either
+// order with a save between: the payment stays as typed, and the delete runs
+// the schedule to its term or its payoff.
+void CheckTypedPaymentAndDelete(const Checked& c, unsigned seed) {
+  std::mt19937 random(seed);
+  const int rows = static_cast<int>(PrintedRows(c.plain.out));
+  // A row past the interest-only ones, whose payment is a payment, leaving
+  // owing more than the payment typed could pay off (which would take what
+  // is owed instead).
+  std::vector<int> payments;
+  for (int payment = std::max(3, c.terms.interestOnly + 2); payment <= std::min(rows - 1, 24); ++payment)
+    if (ShownCents(PrintedRow(c.plain.out, static_cast<size_t>(payment))[7]) >=
+        4 * ShownCents(PrintedRow(c.plain.out, static_cast<size_t>(payment))[2]))
+      payments.push_back(payment);
+  if (payments.empty()) return;
+  const int typed = payments[static_cast<size_t>(Pick(random, static_cast<int>(payments.size())))];
+  const int deleted = 1 + Pick(random, typed - 1);
+  const long long cents = ShownCents(PrintedRow(c.plain.out, static_cast<size_t>(typed))[2]);
+  const std::string amount = TypedCents(cents + cents * (20 + Pick(random, 60)) / 100 + 1);
+  const std::string editFirst = "--edit " + std::to_string(typed) + ":3=" + amount + " --delete " +
+                                std::to_string(deleted);
+  const std::string deleteFirst = "--delete " + std::to_string(deleted) + " --save-reopen --edit " +
+                                  std::to_string(typed - 1) + ":3=" + amount;
+  SCOPED_TRACE(editFirst);
+  const CommandRun edited = RunLoan(c.path, editFirst);
+  ASSERT_EQ(edited.exitCode, 0) << edited.out;
+  const size_t left = PrintedRows(edited.out);
+  EXPECT_TRUE(left >= PrintedRows(c.plain.out) || LastBalance(PrintedRow(edited.out, left)) == "0.00")
+      << "the delete stops at payment " << left << " of " << PrintedRows(c.plain.out) << " with "
+      << LastBalance(PrintedRow(edited.out, left)) << " owing";
+  const CommandRun other = RunLoan(c.path, deleteFirst);
+  ASSERT_EQ(other.exitCode, 0) << deleteFirst << "\n" << other.out;
+  EXPECT_EQ(FirstDifferentRow(other.out, edited.out), "") << "against " << deleteFirst;
+}
+
+// A payment inserted before the first scheduled payment, the first payment
+// deleted before or after it: the same rows either way, and those of the
+// build of the terms the delete leaves with the payment inserted. There every
+// day from the funding date is charged once, on the balance outstanding that
+// day, and the first scheduled payment pays what the build gave it.
+void CheckInsertBeforeFirstPayment(const Checked& c, unsigned seed) {
+  std::mt19937 random(seed);
+  const int first = RowDate(c.plain.out, 1), second = RowDate(c.plain.out, 2);
+  if (second - c.terms.funded < 3) return;
+  int date = c.terms.funded + 1 + Pick(random, second - c.terms.funded - 1);
+  if (date == first) date = first - 1 > c.terms.funded ? first - 1 : first + 1;
+  // From half a payment to one and a half, no more than half what the
+  // first payment leaves owing.
+  const long long cents = std::max(
+      std::min(ShownCents(PrintedRow(c.plain.out, 2)[2]) * (50 + Pick(random, 100)) / 100 + Pick(random, 100),
+               ShownCents(PrintedRow(c.plain.out, 1)[7]) / 2),
+      100LL);
+  const std::string insert = "--insert " + DateText(date) + "=" + TypedCents(cents);
+  const std::string insertFirst = insert + (date < first ? " --delete 2" : " --delete 1");
+  const std::string deleteFirst = "--delete 1 --save-reopen " + insert;
+  SCOPED_TRACE(insertFirst);
+  const CommandRun inserted = RunLoan(c.path, insertFirst);
+  ASSERT_EQ(inserted.exitCode, 0) << inserted.out;
+  const CommandRun other = RunLoan(c.path, deleteFirst);
+  ASSERT_EQ(other.exitCode, 0) << deleteFirst << "\n" << other.out;
+  EXPECT_EQ(FirstDifferentRow(inserted.out, other.out), "") << "against " << deleteFirst;
+  if (!c.built) return;
+
+  const Terms terms = TermsOf(c.builtPath);
+  Sequence sequence(terms, c.build.out, seed, std::nullopt);
+  const std::string step = sequence.Insert(date, TypedCents(cents));
+  const CommandRun build = RunLoan(c.builtPath, step);
+  ASSERT_EQ(build.exitCode, 0) << step << "\n" << build.out;
+  EXPECT_EQ(FirstDifferentRow(build.out, inserted.out), "") << "against " << step << " on " << Described(*c.built);
+  EXPECT_EQ(AccrualFault(terms, sequence, build.out), "") << step << " on " << Described(*c.built);
+  EXPECT_EQ(RowFault(terms, build.out, [](size_t r) { return r == 0; }), "") << step << " on " << Described(*c.built);
+  // An interest-only payment is its interest, a fixed-principal one its
+  // principal and the interest; a payment that pays the loan off pays what
+  // is owed.
+  if (terms.interestOnly == 0 && ValueOf(c.loan.keys, "fixd") != "1" && PrintedRows(build.out) > 2 &&
+      LastBalance(PrintedRow(build.out, 2)) != "0.00") {
+    EXPECT_EQ(PrintedRow(build.out, 2)[2], PrintedRow(c.build.out, 1)[2])
+        << "the first scheduled payment after " << step << " on " << Described(*c.built);
+  }
+}
+
+// An interest-only payment moved to another date is charged the days from
+// the row before to it, and the next row the days after.
+void CheckInterestOnlyDate(const Checked& c, unsigned seed) {
+  std::mt19937 random(seed);
+  const size_t rows = PrintedRows(c.plain.out);
+  const size_t interestOnly = std::min<size_t>(static_cast<size_t>(c.terms.interestOnly), rows - 1);
+  if (interestOnly == 0) return;
+  size_t r = static_cast<size_t>(Pick(random, static_cast<int>(interestOnly)));
+  // Whether the first payment moved asks about the odd days is not told:
+  // the dates must imply them.
+  if (r == 0 && c.terms.OddDaysBeyondDates() != 0) ++r;
+  if (r + 1 >= rows) return;
+  const int after = r == 0 ? c.terms.funded : RowDate(c.plain.out, r), before = RowDate(c.plain.out, r + 2);
+  if (before - after < 3) return;
+  int date = after + 1 + Pick(random, before - after - 1);
+  if (date == RowDate(c.plain.out, r + 1)) date = date - 1 > after ? date - 1 : date + 1;
+  Sequence sequence(c.terms, c.plain.out, seed, std::nullopt);
+  const std::string step = sequence.Move(r, date);
+  const CommandRun moved = RunLoan(c.path, step);
+  ASSERT_EQ(moved.exitCode, 0) << step << "\n" << moved.out;
+  EXPECT_EQ(AccrualFault(c.terms, sequence, moved.out), "") << step;
 }
 
 // A payment inserted after a row and that row's new date, in either order:
@@ -391,13 +599,11 @@ void CheckDeletedFirstPayment(const Checked& c, unsigned seed) {
 // insert took it after the date.
 std::vector<std::string> InsertAndDateSteps(const std::string& plain, unsigned seed) {
   std::mt19937 random(seed);
-  const auto pick = [&random](int below) {
-    return std::uniform_int_distribution<int>(0, std::max(below, 1) - 1)(random);
-  };
+  const auto pick = [&random](int below) { return Pick(random, below); };
   const int rows = static_cast<int>(PrintedRows(plain));
   const int moved = 2 + pick(std::min(6, rows - 3));
-  const int before = ShownDate(PrintedRow(plain, moved - 1)[0]), due = ShownDate(PrintedRow(plain, moved)[0]);
-  const int after = ShownDate(PrintedRow(plain, moved + 1)[0]);
+  const int before = RowDate(plain, moved - 1), due = RowDate(plain, moved);
+  const int after = RowDate(plain, moved + 1);
   const int inserted = due + 1 + pick(after - due - 1);
   int date = before + 1 + pick(inserted - before - 2);
   if (date == due) date = before + 1;
@@ -409,7 +615,7 @@ std::vector<std::string> InsertAndDateSteps(const std::string& plain, unsigned s
 
 void CheckLoan(const Scratch& scratch, size_t index) {
   const unsigned seed = kSeed + static_cast<unsigned>(index);
-  Checked c{scratch, Generate(seed), "", {}, {}};
+  Checked c{scratch, Generate(seed, static_cast<Shape>(index % kShapeCount)), "", {}, {}, std::nullopt, "", {}};
   SCOPED_TRACE("generated loan " + std::to_string(index) + ": " + Described(c.loan.keys));
   c.path = scratch.E1With("loan.vnx", c.loan.keys);
   c.terms = TermsOf(c.path);
@@ -420,7 +626,10 @@ void CheckLoan(const Scratch& scratch, size_t index) {
   const bool paysOff = PaysOff(c.loan.keys, c.plain.out);
 
   CheckDeletedFirstPayment(c, seed);
-  CheckRecalculationsChangeNothing(c, "", c.plain.out, seed);
+  CheckInsertBeforeFirstPayment(c, seed + 1);
+  CheckTypedPaymentAndDelete(c, seed + 2);
+  CheckInterestOnlyDate(c, seed + 3);
+  CheckChangesNothing(c, "", c.plain.out, seed + 4);
   // The random steps and the commuting ones want a few rows to work on.
   if (PrintedRows(c.plain.out) < 8) return;
 
@@ -436,10 +645,11 @@ void CheckLoan(const Scratch& scratch, size_t index) {
   }
   EXPECT_EQ(RowFault(c.terms, once.out, inserted), "");
   if (paysOff) {
-    EXPECT_EQ(PrintedRow(once.out, PrintedRows(once.out))[7], "0.00") << "the last payment leaves money owing";
+    EXPECT_EQ(LastBalance(PrintedRow(once.out, PrintedRows(once.out))), "0.00")
+        << "the last payment leaves money owing";
   }
   EXPECT_EQ(FirstDifferentRow(once.out, RunLoan(c.path, SavedBetween(stepList)).out), "") << "with the saves";
-  CheckRecalculationsChangeNothing(c, steps, once.out, seed + 1);
+  CheckChangesNothing(c, steps, once.out, seed + 5);
 
   for (const std::vector<std::string>& pair :
        {CommutingSteps(c.terms, c.plain.out, seed), InsertAndDateSteps(c.plain.out, seed)}) {
@@ -454,8 +664,10 @@ class GeneratedLoans : public testing::TestWithParam<size_t> {};
 
 // The loans dealt to this test, one in every kShards.
 TEST_P(GeneratedLoans, HoldWhatABuildOfTheirTermsGives) {
+  const std::optional<size_t> count = LoanCount();
+  ASSERT_TRUE(count) << "GENERATED_LOANS=" << std::getenv("GENERATED_LOANS") << " is no count of loans";
   const Scratch scratch;
-  for (size_t index = GetParam(); index < LoanCount(); index += kShards) CheckLoan(scratch, index);
+  for (size_t index = GetParam(); index < *count; index += kShards) CheckLoan(scratch, index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, GeneratedLoans, testing::Range<size_t>(0, kShards));

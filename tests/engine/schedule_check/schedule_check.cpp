@@ -20,9 +20,10 @@
 // preview composes them when it opens. Exit 1, with the message on standard
 // error, when the file is refused, the calculation stops with a message or an
 // edit is refused. A new date of the first scheduled payment on a 360/360
-// schedule answers the first-payment dialog with DAYS as the new odd days
-// (--odd-days), or as the dialog opens: with the odd days the new date
-// implies from the funding date.
+// schedule opens the first-payment dialog: --odd-days answers the first one
+// the steps open, wherever it stands among them, with DAYS as the new odd
+// days; every later one, and every one without it, is answered as it opens:
+// with the odd days the new date implies from the funding date.
 // Its program folder is a temporary folder of its own.
 // --after OTHER.vnx first opens OTHER and calculates it, in the same process,
 // as a user would before opening FILE (each --after in command-line order):
@@ -178,9 +179,10 @@ constexpr const char* kUsage =
     "  (the payment of an interest-only row records the amount received, the difference to\n"
     "  principal; + keeps the remaining interest-only payments; a trailing ~ instead carries the\n"
     "  difference to the next scheduled interest payment)\n"
-    "  --odd-days DAYS: a new date of the first scheduled payment on a 360/360 schedule answers the\n"
-    "  first-payment dialog with DAYS new odd days; without it the dialog is answered as it opens,\n"
-    "  with the odd days the new date implies from the funding date.\n"
+    "  --odd-days DAYS: a new date of the first scheduled payment on a 360/360 schedule opens the\n"
+    "  first-payment dialog; the first one the steps open takes DAYS new odd days, and only that one:\n"
+    "  every later one, and every one without --odd-days, is answered as it opens, with the odd days\n"
+    "  the new date implies from the funding date.\n"
     "  --insert DATE=AMOUNT[/INTEREST]: a payment on DATE paying AMOUNT (the principal on a\n"
     "  fixed-principal loan) and, when given, INTEREST of its interest (less than is due is\n"
     "  confirmed), before the first payment due after DATE; --delete: payment ROW, answered Yes;\n"
@@ -195,7 +197,7 @@ int main(int argc, char** argv) {
   std::string path;
   std::vector<std::string> before;  // the loans opened first
   bool yes = true;
-  std::optional<int> oddDays;  // the first-payment dialog's answer
+  std::optional<int> oddDays;  // the first first-payment dialog's answer, spent by it
   // An edit, an insert, the payment number to delete, or a save and reopen.
   struct SaveReopen {};
   std::vector<std::variant<CellEditCommand, InsertCommand, int, SaveReopen>> steps;
@@ -299,9 +301,7 @@ int main(int argc, char** argv) {
   for (const auto& step : steps) {
     std::string problem;
     if (const auto* command = std::get_if<CellEditCommand>(&step)) {
-      CellEditCommand answered = *command;
-      answered.firstPaymentOddDays = oddDays;
-      problem = RunCellEditCommand(loan.bench, edit, answered);
+      problem = RunCellEditCommand(loan.bench, edit, *command, oddDays);
     } else if (const auto* insert = std::get_if<InsertCommand>(&step)) {
       problem = RunInsertCommand(loan.bench, edit, *insert);
     } else if (const int* row = std::get_if<int>(&step)) {

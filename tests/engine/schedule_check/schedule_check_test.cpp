@@ -888,6 +888,30 @@ TEST(ScheduleCheckTool, AConvertedLoanPaysItsCalculatedPaymentAfterItsFirstPayme
   EXPECT_EQ(Split(lines[23], "\t")[2], "511.85");
 }
 
+// --odd-days answers the first first-payment dialog the steps open, wherever
+// it stands among them, and no later one: E1 (funded 01/01/2024) moved to
+// 02/20/2024 with 25 odd days charges 55 days, 916.67; moved on to
+// 01/25/2024, the dialog offers the -6 days that date implies, 24 days,
+// 400.00.
+TEST(ScheduleCheckTool, OddDaysAnswerTheFirstFirstPaymentDialogOnly) {
+  const struct {
+    const char* steps;
+    const char* interest;  // of the first payment
+  } cases[] = {
+      {"--odd-days 25 --edit 1:1=02/20/2024", "916.67"},
+      {"--edit 1:1=02/20/2024 --odd-days 25 --edit 1:1=01/25/2024", "400.00"},
+      {"--odd-days 25 --edit 1:1=02/20/2024 --edit 1:1=01/25/2024", "400.00"},
+      {"--edit 1:1=02/20/2024 --edit 1:1=01/25/2024", "400.00"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = RunScheduleCheck(Fixture("E1.vnx") + " " + c.steps, true);
+    ASSERT_EQ(run.exitCode, 0) << c.steps << "\n" << run.out;
+    EXPECT_EQ(Split(Split(run.out, "\r\n")[0], "\t")[3], c.interest) << c.steps;
+  }
+  EXPECT_NE(RunScheduleCheck("--help").out.find("the first one the steps open takes DAYS new odd days, and only that one"),
+            std::string::npos);
+}
+
 // The only payment left stays, with a message. A delete runs the schedule to
 // its term: the inserted payment goes, and the loan's one payment is left.
 TEST(ScheduleCheckTool, TheOnlyPaymentLeftIsNotDeleted) {
