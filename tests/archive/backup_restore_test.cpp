@@ -10,11 +10,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <future>
 #include <string>
 #include <utility>
@@ -24,6 +26,7 @@
 #include "archive_reader.h"
 #include "archive_test_support.h"
 #include "file_size_limit.h"
+#include "immutable_folder.h"
 #include "message_box_codes.h"
 #include "read_only_folder.h"
 #include "backup_run.h"
@@ -376,6 +379,68 @@ TEST_F(BackupRestoreTest, AFullDiskSaysTheArchiveCouldNotBeWrittenAndKeepsThePre
     EXPECT_EQ(ReadBytes(archive), before);
   }
   for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
+}
+
+// Where the central directory of an archive starts: every entry lies before it.
+std::uint32_t CentralDirectoryOffset(const std::string& archive) {
+  const std::string bytes = ReadBytes(archive);
+  const std::size_t end = bytes.rfind("PK\x05\x06");
+  if (end == std::string::npos || end + 20 > bytes.size()) return 0;
+  std::uint32_t offset = 0;
+  for (int i = 3; i >= 0; --i) offset = offset << 8 | static_cast<unsigned char>(bytes[end + 16 + i]);
+  return offset;
+}
+
+// Every file is stored and only the finish fails: the archive's directory
+// does not fit, or the old archive refuses to be replaced. The message says
+// why, as it does for a disk full while files are added.
+TEST_F(BackupRestoreTest, AFailedFinishSaysWhyAndKeepsThePreviousArchive) {
+  const std::string archive = root / "VNX10Bkup.zip";
+  ScriptedArchiveUi firstUi;
+  ASSERT_EQ(BackupFiles(archive, queue, firstUi), 6);
+  // The same files make the same archive: its entries fit, its directory does not.
+  const rlim_t entriesOnly = CentralDirectoryOffset(archive);
+  ASSERT_GT(entriesOnly, 0u);
+  ASSERT_LT(entriesOnly, fs::file_size(archive));
+  ScriptedArchiveUi smallUi;
+  ASSERT_EQ(BackupFiles(archive, {sources[0].path}, smallUi), 1);
+  const std::string before = ReadBytes(archive);
+
+  const std::vector<FileLock> locks = FileLocks(archive);
+  const struct {
+    const char* what;
+    std::function<bool()> fail;  // false: this machine cannot make it fail so
+    std::function<void()> undo;
+    int error;
+  } cases[] = {
+      {"directory past the file-size limit", [] { return true; }, [] {}, EFBIG},
+      // Renaming over an immutable file is refused; the folder takes new files all the same.
+      {"old archive immutable", locks[1].lock, locks[1].unlock, EPERM},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.fail()) {
+      if (RunningInCi()) ADD_FAILURE() << "cannot make the finish fail here";
+      continue;
+    }
+    ScriptedArchiveUi ui({mb::IdOk});
+    int result = 0;
+    {
+      std::unique_ptr<FileSizeLimit> full;
+      if (c.error == EFBIG) full = std::make_unique<FileSizeLimit>(entriesOnly);
+      result = BackupFiles(archive, queue, ui);
+    }
+    c.undo();
+    EXPECT_EQ(result, RunAborted);
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].title, "Error during backup...");
+    EXPECT_EQ(ui.asked[0].text, "The backup file:\r\n\t" + archive +
+                                    "\r\ncould not be written.\r\n\r\nThe folder:\r\n\t" + root.path() +
+                                    "\r\ncould not take the archive (" + std::strerror(c.error) +
+                                    ").\r\n\r\nAborting the backup procedure.");
+    EXPECT_EQ(ReadBytes(archive), before);
+    for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
+  }
 }
 
 TEST_F(BackupRestoreTest, AnArchiveWithoutEntriesHasNothingToExtract) {
