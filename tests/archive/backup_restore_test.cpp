@@ -443,6 +443,45 @@ TEST_F(BackupRestoreTest, AFailedFinishSaysWhyAndKeepsThePreviousArchive) {
   }
 }
 
+// A link at the archive's name says where the user keeps the archive (another
+// disk, perhaps): the archive goes to the file it names, also before that
+// file was first made, and the link stays. A folder missing there is named.
+TEST_F(BackupRestoreTest, ALinkAtTheArchiveNameIsFollowed) {
+  const std::string link = root / "VNX10Bkup.zip";
+  const struct {
+    const char* what;
+    std::string file;  // the file the link names
+    bool exists;
+  } cases[] = {
+      {"a link to an archive", root / "stick/old.zip", true},
+      {"a link to an archive not made yet", root / "stick/new.zip", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(root / "stick");
+    if (c.exists) WriteBytes(c.file, "old archive");
+    fs::create_symlink(c.file, link);
+    ScriptedArchiveUi ui;
+    ASSERT_EQ(BackupFiles(link, {sources[0].path}, ui), 1);
+    EXPECT_TRUE(fs::is_symlink(link));
+    ArchiveReader reader(c.file);
+    EXPECT_EQ(reader.Count(), 1);
+    EXPECT_EQ(FilesBelow(root / "stick"), std::vector<std::string>{fs::path(c.file).filename().string()});
+    fs::remove(link);
+    fs::remove_all(root / "stick");
+  }
+
+  // The disk the link leads to is not there.
+  fs::create_symlink(root / "stick/VNX10Bkup.zip", link);
+  ScriptedArchiveUi ui({mb::IdOk});
+  EXPECT_EQ(BackupFiles(link, {sources[0].path}, ui), RunAborted);
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].text, "The backup file:\r\n\t" + link + "\r\ncould not be written.\r\n\r\nThe folder:\r\n\t" +
+                                  root / "stick" + "\r\ndoes not exist.\r\n\r\nAborting the backup procedure.");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(fs::exists(root / "stick"));
+}
+
 TEST_F(BackupRestoreTest, AnArchiveWithoutEntriesHasNothingToExtract) {
   const std::string archive = root / "empty.zip";
   WriteZip(archive, {});
