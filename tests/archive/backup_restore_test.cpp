@@ -180,14 +180,38 @@ TEST_F(BackupRestoreTest, AChosenFolderTakesEveryFileByNameAndAsksForRepeatedNam
 
   const std::string chosen = root / "chosen";
   fs::create_directories(chosen);
-  ScriptedArchiveUi ui({mb::IdYes}, chosen);
-  RestoreOutcome outcome = RestoreFiles(archive, {false, "/", {}}, ui);
-  EXPECT_EQ(ui.folderTitle, "Select path for restored files (Cancel to abort)");
-  EXPECT_EQ(ui.folderStart, "/");
-  EXPECT_EQ(outcome.result, 3);
-  EXPECT_EQ(FilesBelow(chosen), (std::vector<std::string>{"jones.vnx", "notes.txt"}));
-  EXPECT_EQ(ReadBytes(chosen + "/jones.vnx"), "second jones");
-  EXPECT_NE(outcome.log.find("  jones.vnx ... restored\r\n"), std::string::npos);
+  // The second jones.vnx finds the file the first just wrote: the question
+  // and the log say so, and the one file on disk is counted once.
+  const std::string question = "The file '" + chosen + "/jones.vnx' (last modified 06/14/2023) was restored by this "
+                               "run from the archive's entry '" + sources[0].path + "'.\r\n\r\nDo you want to "
+                               "replace that file with the archived file '" + root / "other/jones.vnx" +
+                               "' that was last modified ";
+  for (const int answer : {mb::IdYes, mb::IdNo}) {
+    SCOPED_TRACE(answer == mb::IdYes ? "replaced" : "kept");
+    fs::remove_all(chosen);
+    fs::create_directories(chosen);
+    ScriptedArchiveUi ui({answer}, chosen);
+    RestoreOutcome outcome = RestoreFiles(archive, {false, "/", {}}, ui);
+    EXPECT_EQ(ui.folderTitle, "Select path for restored files (Cancel to abort)");
+    EXPECT_EQ(ui.folderStart, "/");
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].title, "Confirm file overwrite...");
+    EXPECT_TRUE(ui.asked[0].text.starts_with(question)) << ui.asked[0].text;
+    EXPECT_EQ(outcome.result, 2);
+    EXPECT_EQ(FilesBelow(chosen), (std::vector<std::string>{"jones.vnx", "notes.txt"}));
+    EXPECT_EQ(ReadBytes(chosen + "/jones.vnx"), answer == mb::IdYes ? "second jones" : sources[0].bytes);
+    const std::string second = answer == mb::IdYes
+                                   ? "  jones.vnx ... restored (replacing the file restored above from '" +
+                                         sources[0].path + "')\r\n"
+                                   : "  jones.vnx ... SKIPPED (the file restored above from '" + sources[0].path +
+                                         "' is kept)\r\n";
+    EXPECT_NE(outcome.log.find("\r\n  jones.vnx ... restored\r\n" + second + "  notes.txt ... restored\r\n"),
+              std::string::npos)
+        << outcome.log;
+    EXPECT_TRUE(outcome.log.ends_with("\r\n\u00B7 Number Of Files Restored:  2")) << outcome.log;
+    // Every entry was settled by the user's answer; a No leaves one to restore.
+    EXPECT_EQ(outcome.AllRestored(), answer == mb::IdYes);
+  }
 
   ScriptedArchiveUi cancelled;
   EXPECT_EQ(RestoreFiles(archive, {false, "/", {}}, cancelled).result, RunAborted);
