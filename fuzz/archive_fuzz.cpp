@@ -1,12 +1,14 @@
 // The zip reader, listing and restore: the listing and the restore count the
 // entries alike; a restore, with stored paths or into one folder, writes
-// nothing outside its folder, and what it writes holds the entry's bytes.
+// nothing outside its folder, what it writes holds the bytes of the entry it
+// keeps, and it counts the files it put on disk.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "archive_listing.h"
@@ -27,14 +29,19 @@ bool Inside(const fs::path& path, const fs::path& folder) {
   return !relative.empty() && *relative.begin() != ".." && !relative.is_absolute();
 }
 
-// Restores the archive into `folder` and checks every file the last entry of
-// its name wrote. Each target is mapped and checked before anything is written.
+// Restores the archive into `folder` and checks every file it wrote against
+// the entry the restore keeps: of a name stored more than once (however it is
+// written: RestoredFileKey) the first entry, the others skipped; of entries of
+// other names that land on one file (a chosen folder takes every file by its
+// last name part) the last, each replacing the one before as the user agrees.
+// Each target is mapped and checked before anything is written.
 void CheckRestore(const std::string& archive, const fs::path& folder, bool keepPaths) {
   fs::create_directories(folder);
-  std::map<std::string, std::int64_t> lastEntry;  // target file -> entry that writes it last
+  std::map<std::string, std::int64_t> keptEntry;  // target file -> entry whose bytes it holds
   {
     ArchiveReader reader(archive);
     ArchiveEntryInfo info;
+    std::set<std::string> names;
     for (std::int64_t i = 0; i < reader.Count(); ++i) {
       if (!reader.Entry(i, info)) continue;
       const RestoreTarget target = MapRestoreTarget(info.name, folder.string(), keepPaths);
@@ -42,7 +49,8 @@ void CheckRestore(const std::string& archive, const fs::path& folder, bool keepP
       // folder passes folder entries over.
       if (target.refused || target.passedOver || (keepPaths && !HasOriginalPath(info.name))) continue;
       FUZZ_CHECK(Inside(target.path, folder));
-      if (!target.directory) lastEntry[target.path] = i;
+      if (!names.insert(RestoredFileKey(info.name)).second) continue;
+      if (!target.directory) keptEntry[target.path] = i;
     }
   }
   YesArchiveUi ui(folder.string());
@@ -51,9 +59,11 @@ void CheckRestore(const std::string& archive, const fs::path& folder, bool keepP
   FUZZ_CHECK(outcome.result >= 0 && outcome.skipped == 0);
   FUZZ_CHECK(outcome.result + outcome.failed + outcome.refused <= std::max<std::int64_t>(outcome.entries, 0));
   if (outcome.failed > 0) return;
+  // Each file on disk counted once.
+  FUZZ_CHECK(static_cast<std::size_t>(outcome.result) == keptEntry.size());
 
   ArchiveReader reader(archive);
-  for (const auto& [path, index] : lastEntry) {
+  for (const auto& [path, index] : keptEntry) {
     ArchiveEntryInfo info;
     std::string bytes;
     if (!reader.Entry(index, info) ||

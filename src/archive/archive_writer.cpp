@@ -7,10 +7,8 @@
 #include <zlib.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -42,15 +40,6 @@ tm_zip EntryTime(std::time_t modified) {
   return time;
 }
 
-// Renaming over a link would replace the link, not the archive it names.
-std::string ResolvedTarget(const std::string& path) {
-  char resolved[PATH_MAX];
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(path.c_str(), resolved) != nullptr)
-    return resolved;
-  return path;
-}
-
 }  // namespace
 
 std::string EntryNameFor(const std::string& filePath) {
@@ -61,7 +50,11 @@ std::string EntryNameFor(const std::string& filePath) {
 }
 
 ArchiveWriter::ArchiveWriter(const std::string& archivePath)
-    : target_(ResolvedTarget(archivePath)), chunk_(ArchiveChunkBytes), deflated_(ArchiveChunkBytes) {
+    : chunk_(ArchiveChunkBytes), deflated_(ArchiveChunkBytes) {
+  if (!WriteTargetOf(archivePath, target_)) {
+    openError_ = errno;
+    return;
+  }
   // A folder at the name would take the temporary file in, or refuse to be
   // replaced by it only once every file was compressed.
   struct stat st {};

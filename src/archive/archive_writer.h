@@ -27,8 +27,13 @@ class ArchiveWriter {
   bool IsOpen() const { return zip_ != nullptr; }
   // Why not, when the folder refused the file: the errno of creating it;
   // EISDIR when the archive's name is a folder's (it ends with "/", or a
-  // folder is there); 0 when it was made (or the zip library refused it).
+  // folder is there); ELOOP when links at the name run in a loop; 0 when it
+  // was made (or the zip library refused it).
   int OpenError() const { return openError_; }
+  // The file the archive goes to: the archive path, or the file a link there
+  // names (WriteTargetOf, atomic_file_write.h), made when the archive is
+  // complete if it does not exist yet.
+  const std::string& Target() const { return target_; }
   // Appends a file compressed ahead as the next entry.
   bool Add(const CompressedFile& file);
   // Appends the file as the next entry, reading and compressing it in chunks
@@ -42,9 +47,8 @@ class ArchiveWriter {
   // The system's reason of the first failed write of the archive, or of a
   // failed Commit, as an errno (ENOSPC for a full disk); 0 when none was given.
   int WriteError() const { return writeError_; }
-  // Finishes the archive and puts it in place of the archive path (an existing
-  // link there is followed to the file it names). False, with the temporary
-  // file removed, when that fails.
+  // Finishes the archive and puts it in place of Target(). False, with the
+  // temporary file removed, when that fails.
   bool Commit();
 
  private:

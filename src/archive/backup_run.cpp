@@ -1,6 +1,7 @@
 #include "backup_run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <string_view>
 #include <thread>
@@ -72,18 +73,21 @@ int BackupFiles(const std::string& archive, const std::vector<std::string>& file
   if (const std::string refusal = BackupTargetRefusal(archive, files); !refusal.empty())
     return Abort(ui, ArchiveNotWritten(archive, refusal));
   ArchiveWriter writer(archive);
-  if (!writer.IsOpen())
-    return Abort(ui, ArchiveNotWritten(archive, UnwritableArchiveReason(archive, writer.OpenError())));
+  // A name that is a folder's is the user's to mend; anything else lies where
+  // the archive goes, past a link at its name.
+  if (const int error = writer.OpenError(); !writer.IsOpen())
+    return Abort(ui, ArchiveNotWritten(archive, UnwritableArchiveReason(error == EISDIR ? archive : writer.Target(),
+                                                                        error)));
   CompressAhead ahead(files, Workers(), 2 * Workers());
   for (size_t index = 0; index < files.size(); ++index) {
     const CompressedFile file = ahead.Take(index);
     if (Store(writer, file)) continue;
     // A full disk is the archive's failure, not the file's.
     if (writer.ArchiveFailed())
-      return Abort(ui, ArchiveNotWritten(archive, FailedArchiveWriteReason(archive, writer.WriteError())));
+      return Abort(ui, ArchiveNotWritten(archive, FailedArchiveWriteReason(writer.Target(), writer.WriteError())));
     return Abort(ui, "The file:\r\n\t" + file.path + "\r\ncould not be added to the archive file.");
   }
   if (!writer.Commit())
-    return Abort(ui, ArchiveNotWritten(archive, FailedArchiveWriteReason(archive, writer.WriteError())));
+    return Abort(ui, ArchiveNotWritten(archive, FailedArchiveWriteReason(writer.Target(), writer.WriteError())));
   return static_cast<int>(files.size());
 }

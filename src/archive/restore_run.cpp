@@ -1,12 +1,14 @@
 #include "restore_run.h"
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -40,6 +42,19 @@ struct PlannedEntry {
 // The folders that folder entries of the run put in place, each by the key a
 // file entry of that path has, with how the entry is shown.
 using FoldersMade = std::map<std::string, std::string>;
+
+// A file as it stands on disk: two names of one file (through a link, or on a
+// file system that does not tell upper from lower case) are one file.
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+// The files the run restored, each with the entry whose data it holds, as shown.
+using FilesRestored = std::map<FileIdentity, std::string>;
+
+std::optional<FileIdentity> IdentityAt(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino};
+}
 
 // A file, or a link, stands at the path (a folder does not count).
 bool FileStandsAt(const std::string& path) {
@@ -83,13 +98,20 @@ std::string NameList(const std::vector<std::string>& names) {
   return list;
 }
 
-bool ReplaceConfirmed(ArchiveUi& ui, const RestoreTarget& target, const ArchiveEntryInfo& info) {
+// `restoredFrom`: the entry whose data this run put in place, when it did;
+// the user could not tell that file from one of their own.
+bool ReplaceConfirmed(ArchiveUi& ui, const RestoreTarget& target, const ArchiveEntryInfo& info,
+                      const std::string* restoredFrom) {
   const std::string existing = FormatDateValue(UserDateMask, GetFileDateValue(target.path));
   const std::string archived = FormatDateValue(UserDateMask, DateValueToTheMinute(info.time));
-  const std::string text = "The file '" + target.path + "' (last modified " + existing +
-                           ") already exists.\r\n\r\n"
-                           "Do you want to replace that file with the archived file that was last modified " +
-                           archived + "?";
+  const std::string text =
+      restoredFrom == nullptr
+          ? "The file '" + target.path + "' (last modified " + existing + ") already exists.\r\n\r\n" +
+                "Do you want to replace that file with the archived file that was last modified " + archived + "?"
+          : "The file '" + target.path + "' (last modified " + existing +
+                ") was restored by this run from the archive's entry '" + *restoredFrom + "'.\r\n\r\n" +
+                "Do you want to replace that file with the archived file '" + DisplayEntryName(info.name) +
+                "' that was last modified " + archived + "?";
   return ui.MessageBox(text, "Confirm file overwrite...", mb::YesNo | mb::IconQuestion) == mb::IdYes;
 }
 
@@ -138,8 +160,22 @@ void NotExtracted(const RestoreTarget& target, const std::string& cause, Restore
   outcome.log += "ERROR extracting file... " + target.shown + (cause.empty() ? "" : " (" + cause + ")") + "\r\n";
 }
 
+// What the run has done so far that later entries must know.
+struct RunSoFar {
+  std::vector<NotRestored> notRestored;
+  FoldersMade foldersMade;
+  FilesRestored filesRestored;
+};
+
+// The entry whose data this run put in the file at `path`, when it did.
+const std::string* RestoredByThisRun(const std::string& path, const RunSoFar& run) {
+  const std::optional<FileIdentity> inPlace = IdentityAt(path);
+  const auto found = inPlace ? run.filesRestored.find(*inPlace) : run.filesRestored.end();
+  return found == run.filesRestored.end() ? nullptr : &found->second;
+}
+
 void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const PlannedEntry& entry, ArchiveUi& ui,
-                  RestoreOutcome& outcome, std::vector<NotRestored>& notRestored, FoldersMade& foldersMade) {
+                  RestoreOutcome& outcome, RunSoFar& run) {
   const RestoreTarget& target = entry.target;
   if (target.passedOver) {
     ++outcome.passedOver;
@@ -147,36 +183,55 @@ void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const Pla
   }
   if (target.refused) {
     ++outcome.refused;
-    notRestored.push_back({target.shown, target.reason});
+    run.notRestored.push_back({target.shown, target.reason});
     outcome.log += "  " + target.shown + " ... REFUSED (" + target.reason + ")\r\n";
     return;
   }
   // A folder and a file of one name: the folder an earlier entry made keeps
   // the file out, and the user learns which file is missing and why.
-  if (const auto folder = foldersMade.find(entry.key); !target.directory && folder != foldersMade.end()) {
+  if (const auto folder = run.foldersMade.find(entry.key); !target.directory && folder != run.foldersMade.end()) {
     NotExtracted(target, "the archive's folder entry '" + folder->second + "' made a folder at its place", outcome,
-                 notRestored);
+                 run.notRestored);
     return;
   }
   // No answer to "replace that file?" makes a device or a pipe a file to replace.
   if (const std::string kind = target.directory ? "" : SpecialFileAt(target.path); !kind.empty()) {
-    NotExtracted(target, "'" + target.path + "' is " + kind + ", not a file", outcome, notRestored);
+    NotExtracted(target, "'" + target.path + "' is " + kind + ", not a file", outcome, run.notRestored);
     return;
   }
-  if (!target.directory && FileStandsAt(target.path) && !ReplaceConfirmed(ui, target, info)) {
-    ++outcome.skipped;
-    outcome.log += "  " + target.shown + " ... SKIPPED (target file exists)\r\n";
-    return;
+  // A file in place that an earlier entry of this run restored (two names
+  // that land on one file) is no second file restored when it is replaced.
+  std::optional<std::string> restoredFrom;
+  if (!target.directory && FileStandsAt(target.path)) {
+    if (const std::string* earlier = RestoredByThisRun(target.path, run)) restoredFrom = *earlier;
+    if (!ReplaceConfirmed(ui, target, info, restoredFrom ? &*restoredFrom : nullptr)) {
+      ++outcome.skipped;
+      outcome.log += "  " + target.shown +
+                     (restoredFrom ? " ... SKIPPED (the file restored above from '" + *restoredFrom + "' is kept)\r\n"
+                                   : " ... SKIPPED (target file exists)\r\n");
+      return;
+    }
   }
+  // The file it replaces goes, and the system may give its number to the next one.
+  const std::optional<FileIdentity> replaced = restoredFrom ? IdentityAt(target.path) : std::nullopt;
   const ExtractResult extracted = ExtractEntry(reader, info, target);
-  if (extracted.restored && target.directory) {
+  if (!extracted.restored) {
+    NotExtracted(target, extracted.cause, outcome, run.notRestored);
+  } else if (target.directory) {
     ++outcome.folders;
-    foldersMade.emplace(entry.key.substr(0, entry.key.size() - 1), DisplayEntryName(info.name));
-  } else if (extracted.restored) {
-    ++outcome.result;
-    outcome.log += "  " + target.shown + " ... restored\r\n";
+    run.foldersMade.emplace(entry.key.substr(0, entry.key.size() - 1), DisplayEntryName(info.name));
   } else {
-    NotExtracted(target, extracted.cause, outcome, notRestored);
+    if (replaced) run.filesRestored.erase(*replaced);
+    if (const std::optional<FileIdentity> written = IdentityAt(target.path))
+      run.filesRestored[*written] = DisplayEntryName(info.name);
+    if (restoredFrom) {
+      ++outcome.replaced;
+      outcome.log += "  " + target.shown + " ... restored (replacing the file restored above from '" + *restoredFrom +
+                     "')\r\n";
+    } else {
+      ++outcome.result;
+      outcome.log += "  " + target.shown + " ... restored\r\n";
+    }
   }
 }
 
@@ -234,7 +289,8 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
   // question covers all the paths outside the program's own folders.
   // A name stored twice is restored once, from its first entry: a later one
   // would replace the file the first just wrote, and the two would be counted
-  // as two files restored.
+  // as two files restored. So is a folder entry of a file's name after it: it
+  // brings no data, and the file stays.
   std::vector<PlannedEntry> plan;
   std::set<std::string> files;
   ArchiveEntryInfo info;
@@ -243,7 +299,9 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
     if (!reader.Entry(index, info)) continue;
     PlannedEntry entry{index, TargetOf(info, place, outcome.folder), RestoredFileKey(info.name)};
     const bool written = !entry.target.refused && !entry.target.passedOver;
-    entry.repeated = written && !files.insert(entry.key).second;
+    const bool fileOfItsName =
+        entry.target.directory && files.contains(entry.key.substr(0, entry.key.size() - 1));
+    entry.repeated = written && (!files.insert(entry.key).second || fileOfItsName);
     entry.outside = written && !entry.repeated && place.originalPaths &&
                     !InOwnFolders(entry.target.path, place.ownFolders);
     plan.push_back(std::move(entry));
@@ -251,20 +309,21 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
   const bool outsideAllowed = OutsideConfirmed(ui, plan, place.ownFolders);
 
   outcome.log = "\r\n" + std::string(70, '=') + "\r\nRestore results:\r\n" + TargetFolderLine(outcome, place) + "\r\n";
-  std::vector<NotRestored> notRestored;
-  FoldersMade foldersMade;
+  RunSoFar run;
   for (const PlannedEntry& entry : plan) {
     if (entry.repeated) {
       ++outcome.repeated;
-      outcome.log += "  " + entry.target.shown + " ... SKIPPED (name repeated in the archive)\r\n";
+      // Folder entries bring back no file, and the log names files only.
+      if (!entry.target.directory)
+        outcome.log += "  " + entry.target.shown + " ... SKIPPED (name repeated in the archive)\r\n";
     } else if (entry.outside && !outsideAllowed) {
       ++outcome.skipped;
       outcome.log += "  " + entry.target.shown + " ... SKIPPED (outside the program and data folders)\r\n";
     } else if (reader.Entry(entry.index, info)) {
-      RestoreEntry(reader, info, entry, ui, outcome, notRestored, foldersMade);
+      RestoreEntry(reader, info, entry, ui, outcome, run);
     }
   }
-  ReportNotRestored(ui, notRestored);
+  ReportNotRestored(ui, run.notRestored);
   // Also a run that restored nothing says so.
   outcome.log += "\r\n" + std::string(kMiddleDot) + " Number Of Files Restored:  " + std::to_string(outcome.result);
   return outcome;

@@ -20,7 +20,9 @@ struct RestorePlace {
 };
 
 struct RestoreOutcome {
-  int result = 0;            // files restored, or RunAborted when the folder choice was cancelled
+  // Files restored, each counted once however many entries wrote it (see
+  // `replaced`), or RunAborted when the folder choice was cancelled.
+  int result = 0;
   std::int64_t entries = 0;  // entries in the archive; -1 for a file that is no readable archive
   int skipped = 0;           // existing files the user kept, and paths outside that the user declined
   int failed = 0;            // entries that could not be written
@@ -31,7 +33,12 @@ struct RestoreOutcome {
   int folders = 0;
   // Entries of a file that an earlier entry of the archive restores
   // (RestoredFileKey, restore_target.h): only the first of a name is restored.
+  // Also folder entries of the name of such a file, which stays.
   int repeated = 0;
+  // Entries restored, with the user's consent, over a file an earlier entry
+  // of this run restored: entries of two names that land on one file (a
+  // chosen folder takes /a/x.vnx and /b/x.vnx as one x.vnx).
+  int replaced = 0;
   // The folder written into, absolute: the chosen folder, or the folder under
   // which the stored paths were placed. "" when the run ended before.
   std::string folder;
@@ -41,7 +48,9 @@ struct RestoreOutcome {
   bool Complete() const { return failed == 0 && refused == 0; }
   // Every file of the archive came back: nothing is left that another run
   // would restore.
-  bool AllRestored() const { return entries >= 1 && result + passedOver + folders + repeated == entries; }
+  bool AllRestored() const {
+    return entries >= 1 && result + replaced + passedOver + folders + repeated == entries;
+  }
 };
 
 // How the log and the result name the target folder.
@@ -51,9 +60,11 @@ std::string TargetFolderLine(const RestoreOutcome& outcome, const RestorePlace& 
 // counterpart of the program folder's drive that the Windows version took.
 inline constexpr const char* OriginalPathsRoot = "/";
 
-// Dates in the question are written with UserDateMask. Entries that could not
-// be restored are named to the user in one message once the run is through (a
-// file whose place a folder entry of the archive took with a folder among
-// them). A chosen folder that does not exist is said so, and nothing is
-// restored. The result counts the files restored, never the folders.
+// Dates in the question are written with UserDateMask; a file in place that
+// an earlier entry of the run restored is named so, with that entry, in the
+// question and in the log. Entries that could not be restored are named to the
+// user in one message once the run is through (a file whose place a folder
+// entry of the archive took with a folder among them). A chosen folder that
+// does not exist is said so, and nothing is restored. The result counts the
+// files restored, each once, never the folders.
 RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& place, ArchiveUi& ui);

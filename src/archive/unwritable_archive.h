@@ -1,6 +1,8 @@
 #pragma once
 // Why a new archive could not be made where its path says, in the words of the
-// backup's messages: a user who typed the path learns what to mend in it.
+// backup's messages: a user who typed the path learns what to mend in it. The
+// folder named is that of the file the archive goes to, past a link at its
+// name (ArchiveWriter::Target), which may lie on another disk.
 #include <string>
 
 // The reason for `error`, the errno of creating a file in the archive's

@@ -28,20 +28,15 @@ bool WriteAllPieces(int fd, std::span<const std::string_view> pieces) {
   return std::ranges::all_of(pieces, [fd](std::string_view piece) { return WriteAll(fd, piece); });
 }
 
-// The file a write of `path` replaces or creates: the file a link points to,
-// since renaming over a link would replace the link. False when the path names
-// no regular file we may write, or its folder cannot be asked.
+// The file a write of `path` replaces or creates (WriteTargetOf), and its old
+// state. False when the path names no regular file we may write, or its folder
+// cannot be asked.
 bool ResolveTarget(const std::string& path, std::string& target, struct stat& old, bool& exists) {
-  if (path.empty()) return false;
-  target = path;
-  exists = ::stat(path.c_str(), &old) == 0;
+  if (path.empty() || !WriteTargetOf(path, target)) return false;
+  exists = ::stat(target.c_str(), &old) == 0;
   if (!exists) return errno == ENOENT;
   if (!S_ISREG(old.st_mode)) return false;
-  if ((old.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0) return false;
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return false;
-  target = resolved;
-  return true;
+  return (old.st_mode & S_IWUSR) != 0 && ::access(target.c_str(), W_OK) == 0;
 }
 
 // A new temporary file beside the file `path` names (`target`, whose old
@@ -69,6 +64,30 @@ void SyncFolder(const std::string& target) {
 }
 
 }  // namespace
+
+bool WriteTargetOf(const std::string& path, std::string& target) {
+  target = path;
+  // As many links as the system itself follows in one path.
+  for (int link = 0; link < 40; ++link) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    char resolved[PATH_MAX];
+    if (::realpath(target.c_str(), resolved) != nullptr) {
+      target = resolved;
+      return true;
+    }
+    if (errno == ELOOP) break;
+    // A link to a file not made yet: the name it holds, from the link's folder.
+    std::string named(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(target.c_str(), named.data(), named.size());
+    if (length <= 0) return true;
+    named.resize(static_cast<std::size_t>(length));
+    const std::size_t slash = target.find_last_of('/');
+    target = named.starts_with('/') || slash == std::string::npos ? named : target.substr(0, slash + 1) + named;
+  }
+  errno = ELOOP;
+  return false;
+}
 
 std::string NextTemporaryPathBeside(const std::string& target) {
   static std::atomic<unsigned> counter{0};

@@ -30,6 +30,13 @@ AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::stri
 // The same with the content in pieces, written one after the other.
 AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::span<const std::string_view> pieces);
 
+// The file a write of `path` replaces or creates: `path`, or when a link
+// stands there, the file it names (through further links), also when that
+// file does not exist yet: renaming over the link would replace the link, and
+// a link says where the user keeps the file. False (errno ELOOP) when the
+// links run in a loop.
+bool WriteTargetOf(const std::string& path, std::string& target);
+
 // Whether WriteFileAtomically could write `path` now: the same checks, and a
 // temporary file made and removed beside it. Nothing else is changed.
 bool CanWriteFileAtomically(const std::string& path);

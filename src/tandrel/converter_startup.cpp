@@ -8,6 +8,7 @@
 #include "converter_texts.h"
 #include "display_measure.h"
 #include "file_queries.h"
+#include "file_size_signal.h"
 #include "gadget_registry.h"
 #include "locale_settings.h"
 #include "mailto_url.h"
@@ -18,6 +19,7 @@
 #include "window_opening.h"
 
 QWidget* StartConverter() {
+  IgnoreFileSizeSignal();
   LocaleSetup(ConverterLocale());
   ResetConverterState(GetCurrentDir());
 

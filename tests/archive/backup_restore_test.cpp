@@ -10,11 +10,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <future>
 #include <string>
 #include <utility>
@@ -24,6 +26,7 @@
 #include "archive_reader.h"
 #include "archive_test_support.h"
 #include "file_size_limit.h"
+#include "immutable_folder.h"
 #include "message_box_codes.h"
 #include "read_only_folder.h"
 #include "backup_run.h"
@@ -177,14 +180,38 @@ TEST_F(BackupRestoreTest, AChosenFolderTakesEveryFileByNameAndAsksForRepeatedNam
 
   const std::string chosen = root / "chosen";
   fs::create_directories(chosen);
-  ScriptedArchiveUi ui({mb::IdYes}, chosen);
-  RestoreOutcome outcome = RestoreFiles(archive, {false, "/", {}}, ui);
-  EXPECT_EQ(ui.folderTitle, "Select path for restored files (Cancel to abort)");
-  EXPECT_EQ(ui.folderStart, "/");
-  EXPECT_EQ(outcome.result, 3);
-  EXPECT_EQ(FilesBelow(chosen), (std::vector<std::string>{"jones.vnx", "notes.txt"}));
-  EXPECT_EQ(ReadBytes(chosen + "/jones.vnx"), "second jones");
-  EXPECT_NE(outcome.log.find("  jones.vnx ... restored\r\n"), std::string::npos);
+  // The second jones.vnx finds the file the first just wrote: the question
+  // and the log say so, and the one file on disk is counted once.
+  const std::string question = "The file '" + chosen + "/jones.vnx' (last modified 06/14/2023) was restored by this "
+                               "run from the archive's entry '" + sources[0].path + "'.\r\n\r\nDo you want to "
+                               "replace that file with the archived file '" + root / "other/jones.vnx" +
+                               "' that was last modified ";
+  for (const int answer : {mb::IdYes, mb::IdNo}) {
+    SCOPED_TRACE(answer == mb::IdYes ? "replaced" : "kept");
+    fs::remove_all(chosen);
+    fs::create_directories(chosen);
+    ScriptedArchiveUi ui({answer}, chosen);
+    RestoreOutcome outcome = RestoreFiles(archive, {false, "/", {}}, ui);
+    EXPECT_EQ(ui.folderTitle, "Select path for restored files (Cancel to abort)");
+    EXPECT_EQ(ui.folderStart, "/");
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].title, "Confirm file overwrite...");
+    EXPECT_TRUE(ui.asked[0].text.starts_with(question)) << ui.asked[0].text;
+    EXPECT_EQ(outcome.result, 2);
+    EXPECT_EQ(FilesBelow(chosen), (std::vector<std::string>{"jones.vnx", "notes.txt"}));
+    EXPECT_EQ(ReadBytes(chosen + "/jones.vnx"), answer == mb::IdYes ? "second jones" : sources[0].bytes);
+    const std::string second = answer == mb::IdYes
+                                   ? "  jones.vnx ... restored (replacing the file restored above from '" +
+                                         sources[0].path + "')\r\n"
+                                   : "  jones.vnx ... SKIPPED (the file restored above from '" + sources[0].path +
+                                         "' is kept)\r\n";
+    EXPECT_NE(outcome.log.find("\r\n  jones.vnx ... restored\r\n" + second + "  notes.txt ... restored\r\n"),
+              std::string::npos)
+        << outcome.log;
+    EXPECT_TRUE(outcome.log.ends_with("\r\n\u00B7 Number Of Files Restored:  2")) << outcome.log;
+    // Every entry was settled by the user's answer; a No leaves one to restore.
+    EXPECT_EQ(outcome.AllRestored(), answer == mb::IdYes);
+  }
 
   ScriptedArchiveUi cancelled;
   EXPECT_EQ(RestoreFiles(archive, {false, "/", {}}, cancelled).result, RunAborted);
@@ -376,6 +403,107 @@ TEST_F(BackupRestoreTest, AFullDiskSaysTheArchiveCouldNotBeWrittenAndKeepsThePre
     EXPECT_EQ(ReadBytes(archive), before);
   }
   for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
+}
+
+// Where the central directory of an archive starts: every entry lies before it.
+std::uint32_t CentralDirectoryOffset(const std::string& archive) {
+  const std::string bytes = ReadBytes(archive);
+  const std::size_t end = bytes.rfind("PK\x05\x06");
+  if (end == std::string::npos || end + 20 > bytes.size()) return 0;
+  std::uint32_t offset = 0;
+  for (int i = 3; i >= 0; --i) offset = offset << 8 | static_cast<unsigned char>(bytes[end + 16 + i]);
+  return offset;
+}
+
+// Every file is stored and only the finish fails: the archive's directory
+// does not fit, or the old archive refuses to be replaced. The message says
+// why, as it does for a disk full while files are added.
+TEST_F(BackupRestoreTest, AFailedFinishSaysWhyAndKeepsThePreviousArchive) {
+  const std::string archive = root / "VNX10Bkup.zip";
+  ScriptedArchiveUi firstUi;
+  ASSERT_EQ(BackupFiles(archive, queue, firstUi), 6);
+  // The same files make the same archive: its entries fit, its directory does not.
+  const rlim_t entriesOnly = CentralDirectoryOffset(archive);
+  ASSERT_GT(entriesOnly, 0u);
+  ASSERT_LT(entriesOnly, fs::file_size(archive));
+  ScriptedArchiveUi smallUi;
+  ASSERT_EQ(BackupFiles(archive, {sources[0].path}, smallUi), 1);
+  const std::string before = ReadBytes(archive);
+
+  const std::vector<FileLock> locks = FileLocks(archive);
+  const struct {
+    const char* what;
+    std::function<bool()> fail;  // false: this machine cannot make it fail so
+    std::function<void()> undo;
+    int error;
+  } cases[] = {
+      {"directory past the file-size limit", [] { return true; }, [] {}, EFBIG},
+      // Renaming over an immutable file is refused; the folder takes new files all the same.
+      {"old archive immutable", locks[1].lock, locks[1].unlock, EPERM},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.fail()) {
+      if (RunningInCi()) ADD_FAILURE() << "cannot make the finish fail here";
+      continue;
+    }
+    ScriptedArchiveUi ui({mb::IdOk});
+    int result = 0;
+    {
+      std::unique_ptr<FileSizeLimit> full;
+      if (c.error == EFBIG) full = std::make_unique<FileSizeLimit>(entriesOnly);
+      result = BackupFiles(archive, queue, ui);
+    }
+    c.undo();
+    EXPECT_EQ(result, RunAborted);
+    ASSERT_EQ(ui.asked.size(), 1u);
+    EXPECT_EQ(ui.asked[0].title, "Error during backup...");
+    EXPECT_EQ(ui.asked[0].text, "The backup file:\r\n\t" + archive +
+                                    "\r\ncould not be written.\r\n\r\nThe folder:\r\n\t" + root.path() +
+                                    "\r\ncould not take the archive (" + std::strerror(c.error) +
+                                    ").\r\n\r\nAborting the backup procedure.");
+    EXPECT_EQ(ReadBytes(archive), before);
+    for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
+  }
+}
+
+// A link at the archive's name says where the user keeps the archive (another
+// disk, perhaps): the archive goes to the file it names, also before that
+// file was first made, and the link stays. A folder missing there is named.
+TEST_F(BackupRestoreTest, ALinkAtTheArchiveNameIsFollowed) {
+  const std::string link = root / "VNX10Bkup.zip";
+  const struct {
+    const char* what;
+    std::string file;  // the file the link names
+    bool exists;
+  } cases[] = {
+      {"a link to an archive", root / "stick/old.zip", true},
+      {"a link to an archive not made yet", root / "stick/new.zip", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(root / "stick");
+    if (c.exists) WriteBytes(c.file, "old archive");
+    fs::create_symlink(c.file, link);
+    ScriptedArchiveUi ui;
+    ASSERT_EQ(BackupFiles(link, {sources[0].path}, ui), 1);
+    EXPECT_TRUE(fs::is_symlink(link));
+    ArchiveReader reader(c.file);
+    EXPECT_EQ(reader.Count(), 1);
+    EXPECT_EQ(FilesBelow(root / "stick"), std::vector<std::string>{fs::path(c.file).filename().string()});
+    fs::remove(link);
+    fs::remove_all(root / "stick");
+  }
+
+  // The disk the link leads to is not there.
+  fs::create_symlink(root / "stick/VNX10Bkup.zip", link);
+  ScriptedArchiveUi ui({mb::IdOk});
+  EXPECT_EQ(BackupFiles(link, {sources[0].path}, ui), RunAborted);
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].text, "The backup file:\r\n\t" + link + "\r\ncould not be written.\r\n\r\nThe folder:\r\n\t" +
+                                  root / "stick" + "\r\ndoes not exist.\r\n\r\nAborting the backup procedure.");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(fs::exists(root / "stick"));
 }
 
 TEST_F(BackupRestoreTest, AnArchiveWithoutEntriesHasNothingToExtract) {

@@ -328,11 +328,18 @@ TEST(HostileArchiveTest, ARepeatedNameIsRestoredOnceFromItsFirstEntry) {
 }
 
 // Folder entries, which other zip tools write, bring back folders, not files:
-// only the file is counted, in both restores. A folder entry that takes a
-// file's name keeps that file out, and the file is named as not restored.
+// only the file is counted, in both restores, and the log names no folder
+// entry, also one stored twice. A folder entry that takes a file's name keeps
+// that file out, and the file is named as not restored; after the file it
+// brings nothing, and the file stays.
 TEST(HostileArchiveTest, FolderEntriesAreNoFilesRestored) {
   TempFolder root;
-  WriteZip(root / "folders.zip", {{"/data/", ""}, {"/data/loans/", ""}, {"/data/loans/x.vnx", "x"}});
+  WriteZip(root / "folders.zip", {{"/data/", ""},
+                                  {"/data/loans/", ""},
+                                  {"/data/loans/x.vnx", "x"},
+                                  {"/data/loans/", ""},
+                                  {"/data/c.vnx", "c"},
+                                  {"/data/c.vnx/", ""}});
   for (const bool originalPaths : {true, false}) {
     SCOPED_TRACE(originalPaths ? "original paths" : "chosen folder");
     const std::string target = root / (originalPaths ? "original" : "chosen");
@@ -340,13 +347,15 @@ TEST(HostileArchiveTest, FolderEntriesAreNoFilesRestored) {
     ScriptedArchiveUi ui({}, target);
     const RestoreOutcome outcome = RestoreFiles(root / "folders.zip", {originalPaths, target, {target}}, ui);
     EXPECT_TRUE(ui.asked.empty());
-    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(outcome.result, 2);
     EXPECT_TRUE(outcome.Complete());
     EXPECT_TRUE(outcome.AllRestored());
     const std::string x = originalPaths ? target + "/data/loans/x.vnx" : "x.vnx";
+    const std::string c = originalPaths ? target + "/data/c.vnx" : "c.vnx";
     EXPECT_EQ(ReadBytes(originalPaths ? x : target + "/x.vnx"), "x");
-    EXPECT_EQ(outcome.log.substr(outcome.log.find("\r\n  ")),
-              "\r\n  " + x + " ... restored\r\n\r\n\u00B7 Number Of Files Restored:  1")
+    EXPECT_EQ(ReadBytes(originalPaths ? c : target + "/c.vnx"), "c");
+    EXPECT_EQ(outcome.log.substr(outcome.log.find("\r\n  ")), "\r\n  " + x + " ... restored\r\n  " + c +
+                                                                  " ... restored\r\n\r\n\u00B7 Number Of Files Restored:  2")
         << outcome.log;
   }
 

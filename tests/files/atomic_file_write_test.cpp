@@ -209,4 +209,51 @@ TEST_F(AtomicFileWrite, WritersAtOnceDoNotCollideAndALeftoverIsNoLoan) {
   ExpectTemporaryBeside(leftover, target);
 }
 
+// A link at the name says where the user keeps the file: the write goes
+// there, also when that file is not made yet, and the link stays a link.
+// Links that run in a loop lead nowhere: nothing is written.
+TEST_F(AtomicFileWrite, ALinkAtTheNameIsFollowedAlsoToAFileNotMadeYet) {
+  namespace fs = std::filesystem;
+  const fs::path elsewhere = folder_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  const struct {
+    const char* what;
+    fs::path linkTo;  // as the link holds it
+    fs::path file;    // the file the write must reach
+    bool exists;
+  } cases[] = {
+      {"a link to a file", elsewhere / "kept.vnx", elsewhere / "kept.vnx", true},
+      {"a link to a file not made yet", elsewhere / "new.vnx", elsewhere / "new.vnx", false},
+      {"a relative link to a file not made yet", "elsewhere/relative.vnx", elsewhere / "relative.vnx", false},
+      {"a link to a link to a file not made yet", folder_ / "second-link.vnx", elsewhere / "chained.vnx", false},
+  };
+  fs::create_symlink(elsewhere / "chained.vnx", folder_ / "second-link.vnx");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string link = folder_.string() + "/link.vnx";
+    if (c.exists) {
+      ASSERT_TRUE(WriteFileAtomically(c.file.string(), "old"));
+    }
+    fs::create_symlink(c.linkTo, link);
+    EXPECT_TRUE(CanWriteFileAtomically(link));
+    ASSERT_TRUE(WriteFileAtomically(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), c.linkTo);
+    EXPECT_EQ(ReadAll(c.file.string()), "new");
+    fs::remove(link);
+    fs::remove(c.file);
+  }
+  EXPECT_EQ(NamesIn(elsewhere), std::vector<std::string>{});
+
+  const std::string loop = folder_.string() + "/loop.vnx";
+  fs::create_symlink(folder_ / "back.vnx", loop);
+  fs::create_symlink(loop, folder_ / "back.vnx");
+  EXPECT_FALSE(CanWriteFileAtomically(loop));
+  const AtomicWriteOutcome outcome = WriteFileAtomicallyOutcome(loop, "x");
+  EXPECT_EQ(outcome.failed, AtomicWriteOutcome::Step::Create);
+  EXPECT_EQ(outcome.error, ELOOP);
+  EXPECT_TRUE(fs::is_symlink(loop));
+  EXPECT_EQ(NamesIn(folder_), (std::vector<std::string>{"back.vnx", "elsewhere", "loop.vnx", "second-link.vnx"}));
+}
+
 }  // namespace

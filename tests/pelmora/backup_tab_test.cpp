@@ -25,8 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,6 +54,7 @@
 #include "scaled_run.h"
 #include "scoped_environment.h"
 #include "shown_paths.h"
+#include "size_limited_run.h"
 #include "text_scan.h"
 #include "utility_controls.h"
 #include "utility_dialogs.h"
@@ -598,6 +601,31 @@ TEST_F(BackupTabTest, AnExistingArchiveIsReplacedOnlyWhenTheUserAgrees) {
   ASSERT_EQ(yes.Asked().size(), 2u);
   EXPECT_EQ(yes.Asked()[1].title, "Operation successful!");
   EXPECT_EQ(EntryNames(archive).size(), 3u);
+}
+
+// Under a shell's `ulimit -f` the utility, started as it starts, fails a
+// backup that outgrows the limit as on a full disk: it says why, the old
+// archive stays whole and nothing is left beside it. In a child process,
+// which the limit's signal would end on the spot.
+TEST_F(BackupTabTest, ABackupOutgrowingTheFileSizeLimitFailsAsOnAFullDisk) {
+  const std::string archive = Path("Data/VNX10Bkup.zip");
+  WriteFile(archive, "the old archive");
+  ExpectInAChildProcess([&] {
+    ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk}, [](const AskedMessageBox&, const std::string&) {});
+    if (!LimitFileSizes(200)) return std::string("no limit");
+    Click(GadgetBackupGo);
+    std::string wrong;
+    const std::string said = "could not take the archive (" + std::string(std::strerror(EFBIG)) + ").";
+    if (boxes.Asked().size() != 2 || boxes.Asked()[1].title != "Error during backup..." ||
+        boxes.Asked()[1].text.find(said) == std::string::npos)
+      wrong += "the failure was not told as on a full disk\n";
+    if (ReadFile(archive) != "the old archive") wrong += "the old archive changed\n";
+    for (const auto& entry : fs::directory_iterator(Path("Data")))
+      if (entry.path().filename().string().starts_with('.')) wrong += "left behind: " + entry.path().string() + "\n";
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+    return wrong;
+  });
 }
 
 // A pipe, a device or a file of the backup itself at the archive's name is

@@ -309,6 +309,35 @@ TEST_F(RestoreTabTest, AChosenFolderTakesEveryFileOrTheRestoreIsCancelled) {
   EXPECT_TRUE(Box().contains(QString::fromUtf8("\u00B7 Number Of Files Restored:  2")));
 }
 
+// Two files of one name from two folders land on one file in a chosen
+// folder: the question about the second names the file this run restored and
+// its entry, and the count is of the files on disk.
+TEST_F(RestoreTabTest, AFileThisRunRestoredIsNamedSoWhenAnotherEntryWouldReplaceIt) {
+  const std::string twice = Path("twice.zip");
+  WriteArchive(twice, {{"/a/x.vnx", "first"}, {"/b/x.vnx", "second"}});
+  Name(twice);
+  Click(GadgetOriginalPaths);
+  fs::create_directories(Path("chosen"));
+  dialogs.folders = {Path("chosen")};
+  ScriptedMessageBoxes boxes({mb::IdYes, mb::IdOk}, FailOnUnexpectedBox());
+  Click(GadgetRestoreGo);
+  ASSERT_EQ(boxes.Asked().size(), 2u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Confirm file overwrite...");
+  const std::string& question = boxes.Asked()[0].text;
+  EXPECT_TRUE(question.starts_with("The file '" + Path("chosen/x.vnx") + "' (last modified ")) << question;
+  EXPECT_NE(question.find(") was restored by this run from the archive's entry '/a/x.vnx'.\r\n\r\nDo you want to "
+                          "replace that file with the archived file '/b/x.vnx' that was last modified "),
+            std::string::npos)
+      << question;
+  EXPECT_EQ(boxes.Asked()[1].text, "Number of files restored:  1\r\nTarget folder: " + Path("chosen") +
+                                       "\r\n\r\n(See the 'Backup File Information' box for details)");
+  EXPECT_EQ(ReadFile(Path("chosen/x.vnx")), "second");
+  EXPECT_TRUE(Box().contains(
+      "  x.vnx ... restored\n  x.vnx ... restored (replacing the file restored above from '/a/x.vnx')\n"));
+  EXPECT_TRUE(Box().contains(QString::fromUtf8("\u00B7 Number Of Files Restored:  1")));
+  EXPECT_FALSE(GoEnabled());
+}
+
 // The folder typed into the real folder dialog and answered with its button,
 // before any Enter, is the one the files go into; nothing lands in the folder
 // the dialog listed first.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "event_deadline.h"
+#include "file_size_signal.h"
 #include "program_start.h"
 #include "qt_test_env.h"
 #include "scoped_environment.h"
@@ -106,6 +108,25 @@ TEST(ProgramStartTest, HowAWatchedProgramEndedIsTold) {
     EXPECT_EQ(*told, c.succeeded);
     EXPECT_EQ(tellings, 1);
   }
+}
+
+// The file-size signal our programs ignore (file_size_signal.h) is not handed
+// on: a program started finds it at its default, as a shell leaves it.
+TEST(ProgramStartTest, AProgramStartedFindsTheFileSizeSignalAtItsDefault) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string out = dir.path().toStdString() + "/ignored";
+  const std::string program = dir.path().toStdString() + "/viewer";
+  // The shell's own mask of ignored signals, in hexadecimal.
+  std::ofstream(program) << "#!/bin/sh\nsed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > '" << out
+                         << ".tmp' && mv '" << out << ".tmp' '" << out << "'\n";
+  fs::permissions(program, fs::perms::owner_all);
+  IgnoreFileSizeSignal();
+  ASSERT_TRUE(StartProgram(program, {"report.pdf"}));
+  const std::string ignored = WrittenBy(out);
+  ASSERT_FALSE(ignored.empty());
+  EXPECT_EQ(std::stoull(ignored, nullptr, 16) >> (SIGXFSZ - 1) & 1, 0u) << ignored;
+  std::signal(SIGXFSZ, SIG_DFL);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "data_file_save.h"
 #include "shell_test_env.h"
 #include "single_instance.h"
+#include "size_limited_run.h"
 #include "splash_about.h"
 #include "startup.h"
 #include "startup_test_env.h"
@@ -186,6 +188,35 @@ TEST_F(StartupTest, TheCustomHeaderOfARunThatEndedAbnormallyIsGoneAtTheNextStart
     EXPECT_FALSE(StartUp(OnScreen(15, 1920, 1080)));
   }
   EXPECT_TRUE(std::filesystem::exists(header));
+}
+
+// Under a shell's `ulimit -f` the program, started as it starts, fails a
+// save that outgrows the limit as on a full disk: it says so and goes on, the
+// old file whole and nothing left beside it. In a child process, which the
+// limit's signal would end on the spot.
+TEST_F(StartupTest, ASaveOutgrowingTheFileSizeLimitFailsAsOnAFullDisk) {
+  ExpectInAChildProcess([this] {
+    const std::string loan = folder_ + "/Data/loan.vnx";
+    const std::string old = "[version]\r\nver=10.0\r\n";
+    std::ofstream(loan, std::ios::binary) << old;
+    auto program = StartUp(OnScreen(15, 1920, 1080));
+    if (!program) return std::string("the program did not start");
+    ScriptedMessageBoxes boxes({mb::IdOk}, [](const AskedMessageBox&, const std::string&) {});
+    if (!LimitFileSizes(256)) return std::string("no limit");
+    const int saved = SaveDataFile(program->shell->bench, loan);
+    std::string wrong;
+    if (saved != 0) wrong += "the save succeeded\n";
+    if (boxes.Asked().size() != 1 ||
+        boxes.Asked()[0].text != "Unable to write to the file '" + loan + "\r\n\r\nPlease investigate and try again.")
+      wrong += "the failure was not told as on a full disk\n";
+    std::ifstream in(loan, std::ios::binary);
+    if (std::string(std::istreambuf_iterator<char>(in), {}) != old) wrong += "the old file changed\n";
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ + "/Data"))
+      if (entry.path().filename().string().starts_with('.')) wrong += "left behind: " + entry.path().string() + "\n";
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(root_.path().toStdString());
+    return wrong;
+  });
 }
 
 // A lock file that cannot be made means a folder at fault, not another copy:

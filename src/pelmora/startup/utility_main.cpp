@@ -7,6 +7,7 @@
 
 #include "display_check.h"
 #include "file_queries.h"
+#include "file_size_signal.h"
 #include "gadget_colours.h"
 #include "locale_settings.h"
 #include "message_box.h"
@@ -23,6 +24,7 @@
 ScreenFacts CurrentScreen() { return MeasureDisplay(); }
 
 UtilityWindow* StartBackupUtility(const std::string& parameter, const ScreenFacts& screen) {
+  IgnoreFileSizeSignal();
   Utility.ProgramParameter = parameter;
   ColorLibInit();
   LocaleSetup(UserLocaleSource(QLocale::system()));

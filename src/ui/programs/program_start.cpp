@@ -77,6 +77,10 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
   }
   struct sigaction defaultChildEnd {};
   defaultChildEnd.sa_handler = SIG_DFL;
+  // The file-size signal we ignore (file_size_signal.h) would stay ignored
+  // across exec: the program started gets its default, as from a shell.
+  struct sigaction defaultFileSize {};
+  defaultFileSize.sa_handler = SIG_DFL;
   const pid_t starter = ::fork();
   if (starter == 0) {
     ::close(report[0]);
@@ -107,6 +111,7 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     sigset_t none;
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::sigaction(SIGXFSZ, &defaultFileSize, nullptr);
     if (workIn != nullptr && ::chdir(workIn) != 0) TellWhyAndEnd(report[1]);
     ::execve(argv[0], argv.data(), environ);
     TellWhyAndEnd(report[1]);

@@ -22,6 +22,7 @@
 #include "crash_handler.h"
 #include "field_protocol.h"
 #include "file_queries.h"
+#include "file_size_signal.h"
 #include "form_reset.h"
 #include "gadget_registry.h"
 #include "header_text_file.h"
@@ -171,6 +172,7 @@ bool Startup::BuildMainWindow() {
 }
 
 std::unique_ptr<RunningProgram> Startup::Run() {
+  IgnoreFileSizeSignal();
   SetLayoutScale(790, 564);
   LocaleSetup(options_.locale ? *options_.locale : UserLocaleSource(QLocale::system()));
   Program.ProgramFolder = GetCurrentDir();

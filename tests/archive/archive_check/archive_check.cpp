@@ -8,8 +8,9 @@
 // refusing names that are no full paths (or, with --chosen-folder, every file
 // straight into FOLDER, which must exist), replaces existing files without a
 // question and prints the restore log. Dates are written month/day/year.
-// Exit 1, with the messages on standard error, when the run fails or an entry
-// is refused; 2 for a wrong command line.
+// Exit 1, with the messages on standard error, when the run fails, an entry
+// is refused or the output could not be written whole; 2 for a wrong command
+// line.
 #include <iostream>
 #include <string>
 #include <utility>
@@ -18,9 +19,11 @@
 #include "archive_listing.h"
 #include "archive_ui.h"
 #include "backup_run.h"
+#include "file_size_signal.h"
 #include "locale_settings.h"
 #include "locale_source.h"
 #include "message_box_codes.h"
+#include "printed_output.h"
 #include "restore_run.h"
 #include "text_scan.h"
 
@@ -44,7 +47,7 @@ class ConsoleUi : public ArchiveUi {
   std::string folder_;
 };
 
-void Print(const std::string& text) { std::cout << textkit::ReplaceAll(text, "\r\n", "\n") << "\n"; }
+void Print(const std::string& text) { PrintWhole(textkit::ReplaceAll(text, "\r\n", "\n") + "\n"); }
 
 int Usage() {
   std::cerr << "usage: archive-check backup ARCHIVE FILE...\n"
@@ -69,9 +72,7 @@ int Restore(const std::string& archive, const std::string& folder, bool chosenFo
   return ui.failed || outcome.refused > 0 ? 1 : 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   LocaleSource locale;
   locale.dateSeparator = locale.localeDateSeparator = "/";
@@ -87,4 +88,11 @@ int main(int argc, char** argv) {
     return listing.entries < 0 ? 1 : 0;
   }
   return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
+  return ExitCodeOncePrinted("archive-check", Run(argc, argv));
 }

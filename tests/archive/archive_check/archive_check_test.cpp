@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "archive_date.h"
 #include "archive_test_support.h"
+#include "size_limited_run.h"
 
 extern char** environ;
 
@@ -187,6 +191,47 @@ TEST_F(ArchiveCheckTest, ABackupOverAPipeOrOverAFileItStoresFails) {
   }
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_EQ(ReadBytes(root / "L1.vnx"), "first loan");
+}
+
+// Under a shell's `ulimit -f` a backup or a restore that outgrows the limit
+// fails as on a full disk: it says why and ends, with nothing of its own left
+// behind and the old archive or file as it was.
+TEST_F(ArchiveCheckTest, AFileSizeLimitFailsTheRunAsAFullDiskDoes) {
+  std::mt19937 random(99);
+  std::string big(300000, '\0');
+  for (char& byte : big) byte = static_cast<char>(random());  // stays large compressed
+  WriteBytes(root / "big.bin", big);
+  WriteBytes(root / "a.vnx", "a");
+  ASSERT_EQ(RunArchiveCheck(scratch, {"backup", root / "old.zip", root / "a.vnx"}).exitCode, 0);
+  ASSERT_EQ(RunArchiveCheck(scratch, {"backup", root / "big.zip", root / "big.bin"}).exitCode, 0);
+  WriteBytes(root / "target" + root / "big.bin", "old");
+  const std::string tooLarge = std::strerror(EFBIG);
+  const struct {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string said;
+    std::string kept;
+    std::string bytes;
+  } cases[] = {
+      {"backup", {"backup", root / "old.zip", root / "big.bin"},
+       "could not be written.\n\nThe folder:\n\t" + root.path() + "\ncould not take the archive (" + tooLarge + ").",
+       root / "old.zip", ReadBytes(root / "old.zip")},
+      {"restore", {"restore", root / "big.zip", root / "target"},
+       "ERROR extracting file... " + root / "target" + root / "big.bin" + " (the file could not be written: " +
+           tooLarge + ")",
+       root / "target" + root / "big.bin", "old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> command{ARCHIVE_CHECK};
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    const SizeLimitedRun run = RunUnderFileSizeLimit(command, 100 * 1024);
+    EXPECT_EQ(run.signal, 0) << strsignal(run.signal);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    EXPECT_EQ(ReadBytes(c.kept), c.bytes);
+    for (const std::string& file : FilesBelow(root.path())) EXPECT_FALSE(IsWriteTemporary(file)) << file;
+  }
 }
 
 TEST_F(ArchiveCheckTest, AWrongCommandLineShowsTheUsage) {

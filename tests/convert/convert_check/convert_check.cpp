@@ -2,9 +2,9 @@
 // Converts one old data file into FOLDER as a conversion run does and prints
 // the run's log block. Questions (a Sample file, a target that exists) are
 // answered Yes unless --answer no; --now fixes the time written. Exit 1, with
-// the last message on standard error, when the file was not converted. The
-// locale is the user's, as the converter's own.
-#include <cstdio>
+// the last message on standard error, when the file was not converted (or the
+// log block could not be printed whole). The locale is the user's, as the
+// converter's own.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +19,10 @@
 #include "convert_files.h"
 #include "converter_locale.h"
 #include "date64.h"
+#include "file_size_signal.h"
 #include "locale_settings.h"
 #include "message_box_codes.h"
+#include "printed_output.h"
 
 namespace {
 
@@ -66,9 +68,7 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::string old, folder;
   bool yes = true;
   for (int i = 1; i < argc; ++i) {
@@ -103,8 +103,15 @@ int main(int argc, char** argv) {
 
   std::ifstream log(ConversionLog::PathIn(program.path), std::ios::binary);
   const std::string block{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
-  std::fwrite(block.data(), 1, block.size(), stdout);
+  PrintWhole(block);
   if (result.ran == 1 && result.converted.size() == 1) return 0;
   std::cerr << ui.lastTitle << "\n" << ui.lastText << "\n";
   return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
+  return ExitCodeOncePrinted("convert-check", Run(argc, argv));
 }

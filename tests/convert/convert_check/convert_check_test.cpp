@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "command_run.h"
+#include "size_limited_run.h"
 
 namespace {
 
@@ -145,6 +148,31 @@ TEST_F(ConvertCheck, ARefusedFileExitsWithItsMessage) {
   const CommandRun kept = Convert(std::string(TEST_FIXTURES) + "/v6_monthly.vnx", "--answer no");
   EXPECT_EQ(kept.exitCode, 1);
   EXPECT_NE(kept.out.find("--- NOT CONVERTED: v6_monthly.vnx"), std::string::npos) << kept.out;
+}
+
+// Under a shell's `ulimit -f 1` the converted file outgrows the limit: the
+// run fails as on a full disk, saying why, the old target whole, and nothing
+// of the run left behind, its scratch folder included.
+TEST_F(ConvertCheck, AFileSizeLimitFailsTheConversionAsAFullDiskDoes) {
+  const std::filesystem::path scratch = folder_ / "scratch";
+  std::filesystem::create_directories(scratch);
+  const std::filesystem::path target = folder_ / "v8_semi_monthly_saved.vnx";
+  std::ofstream(target, std::ios::binary) << "old";
+  const SizeLimitedRun run = RunUnderFileSizeLimit(
+      {CONVERT_CHECK, std::string(TEST_FIXTURES) + "/v8_semi_monthly_saved.vnx", folder_.string()}, 1024,
+      {"TMPDIR=" + scratch.string()});
+  EXPECT_EQ(run.signal, 0) << strsignal(run.signal);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("File write error\nUnable to write '" + target.string() + "' (" + std::strerror(EFBIG) +
+                            ")"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(ReadFile(target.string()), "old");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+    left.push_back(entry.path().lexically_relative(folder_).string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"scratch", "v8_semi_monthly_saved.vnx"}));
 }
 
 }  // namespace

@@ -18,12 +18,13 @@
 // options and header texts, the factory preferences), and open no viewer;
 // --html-schedule and --html-summary write the HTML documents as the report
 // preview composes them when it opens. Exit 1, with the message on standard
-// error, when the file is refused, the calculation stops with a message or an
-// edit is refused. A new date of the first scheduled payment on a 360/360
-// schedule opens the first-payment dialog: --odd-days answers the first one
-// the steps open, wherever it stands among them, with DAYS as the new odd
-// days; every later one, and every one without it, is answered as it opens:
-// with the odd days the new date implies from the funding date.
+// error, when the file is refused, the calculation stops with a message, an
+// edit is refused, a file cannot be written or the schedule cannot be printed
+// whole. A new date of the first scheduled payment on a 360/360 schedule opens
+// the first-payment dialog: --odd-days answers the first one the steps open,
+// wherever it stands among them, with DAYS as the new odd days; every later
+// one, and every one without it, is answered as it opens: with the odd days
+// the new date implies from the funding date.
 // Its program folder is a temporary folder of its own.
 // --after OTHER.vnx first opens OTHER and calculates it, in the same process,
 // as a user would before opening FILE (each --after in command-line order):
@@ -36,7 +37,6 @@
 // with the reports it is written after them. --help prints the usage on
 // standard output; an option it does not know, or one without its value, is a
 // usage error (exit 2).
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -61,6 +61,7 @@
 #include "data_file_save.h"
 #include "date64.h"
 #include "export_grid.h"
+#include "file_size_signal.h"
 #include "file_dialog_doubles.h"
 #include "form_reset.h"
 #include "locale_settings.h"
@@ -70,6 +71,7 @@
 #include "pdf.h"
 #include "html_look.h"
 #include "pdf_reports.h"
+#include "printed_output.h"
 #include "report_input_fill.h"
 #include "schedule_edit.h"
 #include "workbench.h"
@@ -191,9 +193,7 @@ constexpr const char* kUsage =
     "  --after: OTHER is opened and calculated first, in the same process; its stop is told and FILE checked.\n"
     "  The reports and the coupon book asked for are written instead of the printed schedule.\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::string path;
   std::vector<std::string> before;  // the loans opened first
   bool yes = true;
@@ -328,6 +328,13 @@ int main(int argc, char** argv) {
   if (reports) return 0;
 
   const std::string bytes = Utf8ToCp1252(ScheduleExportText(loan.form, false));
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  PrintWhole(bytes);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
+  return ExitCodeOncePrinted("schedule-check", Run(argc, argv));
 }

@@ -4,8 +4,10 @@
 // "refused<TAB>title" for a file or calculation that must stop with a message.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +23,7 @@
 
 #include "command_run.h"
 #include "loan_runs.h"
+#include "size_limited_run.h"
 #include "tool_run.h"
 
 namespace {
@@ -960,6 +963,40 @@ TEST(ScheduleCheckTool, EveryOptionWorksAloneAndTogether) {
     const CommandRun run = RunScheduleCheck(Fixture("E1.vnx") + " " + arguments, true);
     EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_TRUE(run.out.starts_with("usage: schedule-check FILE.vnx")) << arguments << "\n" << run.out;
+  }
+}
+
+// Under a shell's `ulimit -f` a save, a report or the printed schedule that
+// outgrows the limit fails the run as a full disk does: it says so and ends
+// with 1, nothing of the run is left behind, its program folder included.
+TEST(ScheduleCheckTool, AFileSizeLimitFailsTheRunAsAFullDiskDoes) {
+  const Scratch scratch;
+  const std::string programs = scratch.File("tmp");
+  std::filesystem::create_directory(programs);
+  const std::string report = scratch.File("report.pdf");
+  const struct {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string said;
+    std::string output;  // where standard output goes; "" caught with the errors
+  } cases[] = {
+      {"save", {"--edit", "4:3=650", "--save-reopen"}, "schedule-check: the loan could not be saved to ", ""},
+      {"report", {"--pdf-schedule", report}, "Unable to locate the file named " + report, ""},
+      {"printed schedule", {}, "schedule-check: the output could not be written whole (" +
+                                   std::string(std::strerror(EFBIG)) + ")\n", scratch.File("printed.txt")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> command{SCHEDULE_CHECK, Fixture("E1.vnx")};
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    const SizeLimitedRun run = RunUnderFileSizeLimit(command, 512, {"TMPDIR=" + programs}, c.output);
+    EXPECT_EQ(run.signal, 0) << strsignal(run.signal);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(report));
+    EXPECT_TRUE(std::filesystem::is_empty(programs));
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.Path()))
+      EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
   }
 }
 
