@@ -179,6 +179,38 @@ TEST_F(LoadDataFileTest, FilesBeforeVersionTenAreRefusedUntouched) {
   }
 }
 
+// A version-10 file whose lines end in a CR alone reads as one line of no
+// version: the refusal says what is wrong with it, where converting it would
+// not help. An older file so saved is one to convert, which takes such lines.
+TEST_F(LoadDataFileTest, AVersionTenFileWhoseLinesEndInACarriageReturnAloneIsRefusedSayingSo) {
+  const struct {
+    const char* content;
+    const char* says;
+  } cases[] = {
+      {"; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r \r[version]\rver=10.0\r[input]\rname=x\r",
+       "is a version 10 data file whose lines end in a carriage return (CR) alone, where this version of "
+       "Vantorel reads lines that end in CR LF: it cannot be loaded as it is.\r\n\r\nTo use this file, save it "
+       "again with Windows (CR LF) line ends, for example in a text editor, and open it once more."},
+      {"[version]\rver=9.0\r[input]\rname=x\r",
+       "is not a version 10 data file and cannot be loaded into this version of Vantorel.\r\n\r\nTo use this "
+       "file you must run the File Conversion Utility (v10) program to 'convert' it to a v10 compatible format."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    TestBench fresh;
+    fresh.form.SetText(GadgetLoanName, "before");
+    const std::string path = folder.File("cr.vnx");
+    WriteBytes(path, c.content);
+    fresh.ui.Answer(mb::IdOk);
+    EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+    EXPECT_EQ(fresh.form.Text(GadgetLoanName), "before");
+    EXPECT_EQ(ReadBytes(path), c.content);
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
+    EXPECT_EQ(fresh.ui.Asked()[0].text, "The file you selected:\r\n\t" + path + "\r\n" + c.says);
+  }
+}
+
 TEST_F(LoadDataFileTest, TheTermFillsTheFieldsOfItsKind) {
   const struct {
     int freq, term;
