@@ -298,10 +298,8 @@ void LoadHeader(Workbench& bench, const DataFileReader& file) {
   std::filesystem::remove(headerPath.substr(0, headerPath.size() - 4) + ".rtf", ignored);
   if (header > 0) {
     HeaderLines lines;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const DataFileKey& key = datafile::HeaderLines[i];
-      lines[i] = std::string(key.name) + "=" + file.Text(key);
-    }
+    for (size_t i = 0; i < lines.size(); ++i)
+      lines[i] = HeaderLineOfStored(static_cast<int>(i), file.Text(datafile::HeaderLines[i]));
     WriteHeaderLines(headerPath, lines);
     form.SetEnabled(GadgetCustomHeader, true);
   } else {
