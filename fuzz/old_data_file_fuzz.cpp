@@ -76,7 +76,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view content(reinterpret_cast<const char*>(data), size);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  FUZZ_CHECK(!RoundedVersionText(OldFileVersion(bytes)).empty());
+  // The text the converter reads of the file's bytes.
+  const std::string text = OldFileText(bytes);
+  const std::string_view content = text;
   const float version = OldFileVersion(content);
   FUZZ_CHECK(!std::isnan(version));
   FUZZ_CHECK(!RoundedVersionText(version).empty());

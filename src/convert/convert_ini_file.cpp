@@ -33,6 +33,7 @@ class IniTranslator {
   // of its own.
   std::string Old(std::string_view section, std::string_view key) {
     missing_.Key(section, key, !Has(section, key));
+    if (old_.HasSection(section)) missing_.SectionInFile(section);
     return Peek(section, key);
   }
   std::string Old(const DataFileKey& key) { return Old(key.section, key.name); }
@@ -114,7 +115,8 @@ std::string ScheduleRowFromRecord(std::string_view record) {
 }
 
 void SavedSchedule(IniTranslator& in) {
-  const std::string flag = SavedFlagText(in.Old(datafile::RowsSaved));
+  const std::string oldFlag = in.Old(datafile::RowsSaved);
+  const std::string flag = SavedFlagText(oldFlag);
   in.Write(datafile::RowsSaved, flag);
   const bool saved = flag != "0";
   const DataFileKey& lastRow = datafile::LastRow;
@@ -127,8 +129,19 @@ void SavedSchedule(IniTranslator& in) {
   // reading only the rows it names would drop the others without a word.
   // A row key with nothing after it holds no row, and none is lost without it.
   int64_t highest = -1;
+  int64_t held = 0;
   for (const auto& [name, value] : old)
-    if (!textkit::Trim(value).empty()) highest = std::max(highest, RowOfKey(name));
+    if (const int64_t row = RowOfKey(name); row >= 0 && !textkit::Trim(value).empty()) {
+      highest = std::max(highest, row);
+      ++held;
+    }
+  // A flag left empty or missing reads as no saved schedule, so the program
+  // shows the schedule calculated anew and none of the rows: they are left
+  // out as it would, and the log says how many and why.
+  if (!saved && textkit::Trim(oldFlag).empty() && held > 0)
+    in.Missing().RowsLeftOut(held, in.Has(datafile::GridSection, datafile::RowsSaved.name)
+                                       ? "the saved-schedule flag [grid] gsave is empty"
+                                       : "the saved-schedule flag [grid] gsave is missing");
   if (!saved || (rows <= 0 && highest < 0)) {
     in.Write(lastRow, "0");
     // A flag set beside no row saves no schedule: written as set, the main

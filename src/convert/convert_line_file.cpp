@@ -157,14 +157,20 @@ std::string ScheduleRowFromLine(std::string_view line, size_t present, LineTrans
 void SavedSchedule(LineTranslator& in) {
   const std::string flag = SavedFlagText(in.Line());
   in.Write(datafile::RowsSaved, flag);
-  // The old program wrote nothing after a flag of 0: a count and rows after
-  // one are read as a saved schedule's, so that the check of the new file
-  // names the flag with its line rather than the rows be dropped without a word.
+  // After a flag of 0 the old programs read nothing more; some wrote a count
+  // there all the same, with no row after it, which saves no schedule. Rows
+  // after one are read as a saved schedule's, so that the check of the new
+  // file names the flag with its line rather than the rows be dropped
+  // without a word.
   if (flag == "0" && in.RestIsBlank()) {
     in.Fixed(datafile::LastRow, "0");
     return;
   }
   const std::string last = in.Text();
+  if (flag == "0" && StoredInteger(last) && in.RestIsBlank()) {
+    in.Fixed(datafile::LastRow, "0");
+    return;
+  }
   in.Write(datafile::LastRow, last);
   const int64_t rows = WholeNumberValue(last);
   // The rows are the file's last lines, and every one of them is converted,

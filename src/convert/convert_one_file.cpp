@@ -16,6 +16,7 @@
 #include "convert_ini_file.h"
 #include "convert_line_file.h"
 #include "converted_file.h"
+#include "data_file_line_ends.h"
 #include "data_file_rules.h"
 #include "file_queries.h"
 #include "message_box_codes.h"
@@ -214,6 +215,16 @@ FileOutcome OneFile::Run() {
                    "The version " + shown + " file '" + name_ + "' is too old to convert...\r\n\r\n" +
                        "This utility can can only convert *.VNX files from version 6 or higher.  " +
                        "Click OK to continue.");
+  // Read with a lone CR as a line end it is a version-10 file, which the main
+  // program, reading lines to their LF, would refuse as of no version at all.
+  if (version >= 10.0f && LinesEndInCrAlone(*bytes))
+    return Skipped("this is already a version " + shown + " file, but its lines end in a carriage return (CR) "
+                   "alone, not in CR LF: Vantorel v10 cannot read it as it is",
+                   "The file " + name_ + " is a version " + shown + " data file, but its lines end in a "
+                   "carriage return (CR) alone, where Vantorel v10 reads lines that end in CR LF: it cannot "
+                   "open the file as it is.\r\n\r\n"
+                   "Save the file again with Windows (CR LF) line ends, for example in a text editor; it can "
+                   "then be used with the Vantorel v10 edition as is.  Click OK to continue.");
   if (version >= 10.0f)
     return Skipped("this is already a version " + shown + " file",
                    "The file " + name_ + " is a version " + shown + " data file...\r\n\r\n" +

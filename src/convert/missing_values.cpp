@@ -1,5 +1,7 @@
 #include "missing_values.h"
 
+#include <utility>
+
 namespace {
 
 std::string RangeText(const std::string& noun, std::int64_t first, std::int64_t last) {
@@ -31,6 +33,13 @@ void MissingValues::Key(std::string_view section, std::string_view key, bool mis
   else named.anyPresent = true;
 }
 
+void MissingValues::SectionInFile(std::string_view section) { SectionNamed(section).anyPresent = true; }
+
+void MissingValues::RowsLeftOut(std::int64_t rows, std::string why) {
+  rowsLeftOut_ = rows;
+  rowsLeftOutWhy_ = std::move(why);
+}
+
 void MissingValues::Numbered(std::string_view section, std::string_view noun, std::int64_t first,
                              std::int64_t last) {
   if (last < first) return;
@@ -54,7 +63,7 @@ void MissingValues::Rows(std::int64_t whole, std::int64_t written, std::int64_t 
 }
 
 bool MissingValues::Whole() const {
-  if (endedBefore_ != 0 || !halfRows_.empty() || flagWithoutRows_) return false;
+  if (endedBefore_ != 0 || !halfRows_.empty() || flagWithoutRows_ || rowsLeftOut_ > 0) return false;
   for (const Section& section : sections_)
     if (!section.missing.empty() || !section.ranges.empty()) return false;
   return true;
@@ -81,6 +90,9 @@ std::string MissingValues::Note() const {
   if (!partial.empty()) clauses.push_back("missing and read as empty: " + Joined(partial, "; "));
   clauses.insert(clauses.end(), halfRows_.begin(), halfRows_.end());
   if (flagWithoutRows_) clauses.push_back("saved-schedule flag set, but no rows saved");
+  if (rowsLeftOut_ > 0)
+    clauses.push_back(std::to_string(rowsLeftOut_) + (rowsLeftOut_ == 1 ? " saved schedule row" : " saved schedule rows") +
+                      " left out: " + rowsLeftOutWhy_ + ", which the program reads as no saved schedule");
   if (rowsWhole_ >= rowsAnnounced_) {
     clauses.push_back(std::to_string(rowsWhole_) +
                       (rowsWhole_ == 1 ? " schedule row written" : " schedule rows written"));

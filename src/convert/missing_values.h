@@ -14,6 +14,9 @@ class MissingValues {
   // A key of `section` was read, from the old file or (`missing`) from past
   // its end or its gaps, and so read as empty.
   void Key(std::string_view section, std::string_view key, bool missing);
+  // The old file holds the section, whichever of its keys it lacks: the
+  // note never calls it missing as a whole.
+  void SectionInFile(std::string_view section);
   // Numbered items that were missing: schedule rows ("row") or header lines
   // ("header line"), `first` to `last`; neighbouring numbers are named as one range.
   void Numbered(std::string_view section, std::string_view noun, std::int64_t first, std::int64_t last);
@@ -22,6 +25,10 @@ class MissingValues {
   // The saved-schedule flag announced rows, but neither its count nor the
   // file held any: the file is written with no saved schedule.
   void FlagWithoutRows() { flagWithoutRows_ = true; }
+  // `rows` saved schedule rows the file holds are left out, as the program
+  // would show none of them, because of `why` ("the saved-schedule flag
+  // [grid] gsave is empty").
+  void RowsLeftOut(std::int64_t rows, std::string why);
   // The line-by-line file ran out before this line (1 = the first).
   void EndedBefore(std::size_t line) { endedBefore_ = line; }
   // The saved schedule: rows read whole (all their fields there), rows written
@@ -44,7 +51,7 @@ class MissingValues {
     std::string name;
     std::vector<std::string> missing;
     std::vector<Range> ranges;
-    bool anyPresent = false;
+    bool anyPresent = false;  // a key of it, or the section itself, is in the file
   };
   Section& SectionNamed(std::string_view name);
 
@@ -52,6 +59,8 @@ class MissingValues {
   std::vector<std::string> halfRows_;
   std::size_t endedBefore_ = 0;
   bool flagWithoutRows_ = false;
+  std::int64_t rowsLeftOut_ = 0;
+  std::string rowsLeftOutWhy_;
   std::int64_t rowsWhole_ = 0;
   std::int64_t rowsWritten_ = 0;
   std::int64_t rowsAnnounced_ = 0;

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int64_t kDigitCap = 100'000'000'000'000'000;  // 10^17
+constexpr char kEndOfFileMark = '\x1A';  // Ctrl-Z
 
 std::string_view FirstLine(std::string_view content) {
   return content.substr(0, content.find_first_of("\r\n"));
@@ -46,6 +47,9 @@ float ToFloat(double value) {
 
 std::string OldFileText(std::string_view content) {
   if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+  // Only a mark that ends the file: a Ctrl-Z with text after it is no end
+  // mark, and that text is read as it stands.
+  while (content.ends_with(kEndOfFileMark)) content.remove_suffix(1);
   std::string text;
   text.reserve(content.size());
   for (size_t i = 0; i < content.size(); ++i) {

@@ -19,7 +19,8 @@ constexpr std::string_view kOldDateMask = "%mm/%dd/%yyyy";
 
 std::string_view QuoteStripped(std::string_view value) {
   if (value.starts_with('"')) value.remove_prefix(1);
-  if (value.ends_with('"')) value.remove_suffix(1);
+  const size_t closing = value.find_last_not_of(" \t");
+  if (closing != std::string_view::npos && value[closing] == '"') value = value.substr(0, closing);
   return value;
 }
 

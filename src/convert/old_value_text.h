@@ -12,7 +12,10 @@
 
 #include "data_file_keys.h"
 
-// One leading and one trailing double quote removed, each where present.
+// One leading and one trailing double quote removed, each where present. A
+// closing quote may have blanks and tabs after it, as the last value of a
+// line whose end gained blanks has: they go with the quote (the old
+// programs' parse read such a value as it stands in its quotes).
 std::string_view QuoteStripped(std::string_view value);
 
 // The whole number the text begins with: blanks and tabs, one sign, digits;

@@ -55,13 +55,11 @@ void ShowPanel(bool shown) {
 // since the run keeps the event loop waiting until it ends.
 class WindowConverterUi : public ConverterUi {
  public:
-  // A question or notice about one file stands beside the "Conversion in
-  // process" panel, which stays in sight meanwhile.
+  // A question or notice about one file opens centred on the window, as its
+  // other boxes do: the window keeps no column beside its questions, and a
+  // box kept clear of the panel would stand past the window's edge.
   int MessageBox(const std::string& text, const std::string& title, int flags) override {
-    QWidget* window = WindowWidget(WindowConverter);
-    if (const QWidget* panel = GadgetWidget(GadgetInProcessPanel))
-      return ShowMessageBoxClearOf(window, *panel, text, title, flags);
-    return ShowMessageBox(window, text, title, flags);
+    return ShowMessageBox(WindowWidget(WindowConverter), text, title, flags);
   }
   void SetStatusText(const std::string& text) override { ::SetStatusText(text); }
   void SetProgress(int percent) override { ::SetProgress(percent); }

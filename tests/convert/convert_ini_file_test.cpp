@@ -22,8 +22,12 @@ Translation Convert(const std::string& content, std::vector<int>* progress = nul
   return conversion;
 }
 
-// What the note says of the sections Version9 leaves out.
-const std::string kAbsentSections = "the whole sections [input], [report], [comments], [coupons], [header]";
+// What the note says of the sections Version9 leaves empty: their keys, as
+// the sections are there; and of those it leaves out, which are missing whole.
+const std::string kEmptySections =
+    "[input] name, prin, lnrt, term, freq, smdt, pmt1, ppmt, clcpmt, fixd, bldu, oddy, lndt, calc, noint, intonly, "
+    "xtnd, insesc, taxesc, othesc, fixvar, vrt0, vrt1, vrt2, vrt3, vrt4, vrt5, vrt6; [header] hdr, thdr0";
+const std::string kAbsentSections = "the whole sections [report], [comments], [coupons]";
 
 // A version-9 file with the given [input], [header] and [grid] lines.
 std::string Version9(const std::string& input, const std::string& header, const std::string& grid) {
@@ -37,7 +41,7 @@ TEST(IniFile, DatesAreReformattedAndAMissingKeyIsWrittenEmpty) {
   EXPECT_EQ(c.problem,
             "incomplete file: missing and read as empty: [input] lnrt, term, freq, smdt, ppmt, clcpmt, fixd, bldu, "
             "oddy, calc, noint, intonly, xtnd, insesc, taxesc, othesc, fixvar, vrt0, vrt1, vrt2, vrt3, vrt4, vrt5, "
-            "vrt6; the whole sections [report], [comments], [coupons], [header]; 0 schedule rows written");
+            "vrt6; [header] hdr, thdr0; the whole sections [report], [comments], [coupons]; 0 schedule rows written");
   EXPECT_EQ(c.Value("input", "name"), "Loan");
   EXPECT_EQ(c.Value("input", "prin"), "1500");
   EXPECT_EQ(c.Value("input", "pmt1"), "2011-03-05");
@@ -117,7 +121,7 @@ TEST(IniFile, HeaderLinesFromTheOldCountedKeys) {
 TEST(IniFile, SavedRowsGetVersionTenDatesAndColumnNumbers) {
   const Translation c = Convert(Version9(
       "", "", "gsave=-1\r\ntotp=1\r\n0=2011,12,1|72500|100|50|50|0|0|900|0|3,2\r\n1=11,1,1|1|2\r\n"));
-  EXPECT_EQ(c.problem, "incomplete file: missing and read as empty: " + kAbsentSections +
+  EXPECT_EQ(c.problem, "incomplete file: missing and read as empty: " + kEmptySections + "; " + kAbsentSections +
                            "; row 1 cut short (3 of its 10 fields, the rest read as empty); "
                            "1 of 2 schedule rows read whole");
   EXPECT_EQ(c.Value("grid", "gsave"), "1");
@@ -148,7 +152,8 @@ TEST(IniFile, EveryRowTheFileHoldsIsWrittenWhateverItsLastRowIndexSays) {
   }
   const Translation one =
       Convert(Version9("", "", "gsave=1\r\ntotp=0\r\n0=2011,12,1|72500|100|50|50|0|0|900|0|0,0\r\n"));
-  EXPECT_EQ(one.problem, "incomplete file: missing and read as empty: " + kAbsentSections + "; 1 schedule row written");
+  EXPECT_EQ(one.problem, "incomplete file: missing and read as empty: " + kEmptySections + "; " + kAbsentSections +
+                             "; 1 schedule row written");
   EXPECT_EQ(one.Value("grid", "totp"), "0");
   EXPECT_EQ(one.Value("grid", "0"), "2011-12-01|72500|100|50|50|0|0|900|0|0,0");
 }
@@ -169,7 +174,7 @@ TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
   EXPECT_EQ(cut.Value("grid", "totp"), "0");
 
   const Translation lacking = Convert(Version9("", "", "gsave=1\r\ntotp=2\r\n0=1|2\r\n1=1|2\r\n"));
-  EXPECT_EQ(lacking.problem, "incomplete file: missing and read as empty: [grid] row 2; " + kAbsentSections +
+  EXPECT_EQ(lacking.problem, "incomplete file: missing and read as empty: " + kEmptySections + "; [grid] row 2; " + kAbsentSections +
                                  "; row 0 cut short (2 of its 10 fields, the rest read as empty); "
                                  "row 1 cut short (2 of its 10 fields, the rest read as empty); "
                                  "0 of 3 schedule rows read whole");
@@ -180,8 +185,8 @@ TEST(IniFile, ACutOffFileIsConvertedWithItsMissingKeysEmpty) {
   const std::string file = Version9("", "", "gsave=1\r\ntotp=999999999\r\n0=1|2\r\n");
   const Translation huge = Convert(file);
   const auto lines = static_cast<size_t>(std::count(file.begin(), file.end(), '\n')) + 1;
-  EXPECT_EQ(huge.problem, "incomplete file: missing and read as empty: [grid] rows 1 to " + std::to_string(lines) +
-                              "; " + kAbsentSections + "; row 0 cut short (2 of its 10 fields, the rest read as "
+  EXPECT_EQ(huge.problem, "incomplete file: missing and read as empty: " + kEmptySections + "; [grid] rows 1 to " +
+                              std::to_string(lines) + "; " + kAbsentSections + "; row 0 cut short (2 of its 10 fields, the rest read as "
                               "empty); 0 of 1000000000 schedule rows read whole; rows " + std::to_string(lines + 1) +
                               " to 999999999 left out");
   EXPECT_EQ(huge.Value("grid", "totp"), std::to_string(lines));

@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "conversion_fixture.h"
 #include "convert_files.h"
+#include "data_file_keys.h"
 #include "file_dialog_doubles.h"
+#include "ini_document.h"
 #include "text_scan.h"
 
 namespace {
@@ -51,6 +54,123 @@ TEST_F(DamagedOldFile, BlanksLineEndsAndAByteOrderMarkConvertAsTheUndamagedFile)
     const ConversionResult result = RunOne(damage, ui);
     EXPECT_EQ(result.converted, std::vector<size_t>{0}) << ReadBytes(LogPath());
     EXPECT_EQ(ReadBytes(TargetFolder() + damage.name), ReadBytes(Fixture(damage.expected)));
+  }
+}
+
+// The file a conversion wrote as the main program reads it: every key of
+// every section with its value, blanks around a value aside.
+std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& bytes) {
+  const IniDocument file = IniDocument::Parse(bytes);
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (const char* section : datafile::Sections)
+    for (const auto& [name, value] : file.Entries(section))
+      keys.emplace_back(std::string(section) + "/" + std::string(name), std::string(value));
+  return keys;
+}
+
+// Version 7 is version 7.1 without the annual-totals line (37).
+std::string AsVersion7(const std::string& v71) {
+  const std::vector<std::string_view> lines = textkit::SplitAt(v71, "\r\n");
+  std::string v7;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i == 36) continue;
+    v7.append(i == 0 ? std::string_view("7") : lines[i]).append(i + 1 < lines.size() ? "\r\n" : "");
+  }
+  return v7;
+}
+
+// What the old programs read as the undamaged file reads converts whole, into
+// the keys and values the undamaged file gives, with no note: lines that
+// gained blanks at their ends (after a closing quote too), a file ended by
+// the Ctrl-Z end-of-file mark, a count after a saved-schedule flag of 0
+// with no row after it.
+TEST_F(DamagedOldFile, WhatTheOldProgramsReadAsTheWholeFileConvertsAsIt) {
+  const std::string v6 = ReadBytes(Fixture("v6_monthly.vnx"));
+  const std::string v71 = ReadBytes(Fixture("v71_odd_days.vnx"));
+  const std::string v8 = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
+  const std::string v9 = ReadBytes(Fixture("v9_interest_only.vnx"));
+  // Version 8 without its saved rows: its flag 0 the last line.
+  const std::string v8Lines = WithLine("v8_semi_monthly_saved.vnx", 37, "0");
+  const std::string v8NoRows = v8Lines.substr(0, v8Lines.find("\r\n23\r\n") + 2);
+  struct Case {
+    const char* name;
+    std::string damaged;
+    std::string whole;
+  };
+  const Case cases[] = {
+      {"blanks_v8.vnx", textkit::ReplaceAll(v8, "\r\n", "  \r\n"), v8},
+      {"blanks_v71.vnx", textkit::ReplaceAll(v71, "\r\n", " \t\r\n"), v71},
+      {"blanks_v6.vnx", textkit::ReplaceAll(v6, "\r\n", "  \r\n"), v6},
+      {"ctrl_z_v8.vnx", v8 + "\x1A", v8},
+      {"ctrl_z_for_line_end_v8.vnx", v8.substr(0, v8.size() - 2) + "\x1A", v8.substr(0, v8.size() - 2)},
+      {"ctrl_z_v71.vnx", v71 + "\x1A\x1A", v71},
+      {"ctrl_z_v6.vnx", v6 + "\x1A", v6},
+      {"ctrl_z_v9.vnx", v9 + "\x1A", v9},
+      {"count_after_flag_zero_v8.vnx", v8NoRows + "23\r\n", v8NoRows},
+      {"count_after_flag_zero_v71.vnx", WithLine("v71_odd_days.vnx", 38, "0\r\n23"), v71},
+      {"count_after_flag_zero_v7.vnx", AsVersion7(WithLine("v71_odd_days.vnx", 38, "0\r\n23")), AsVersion7(v71)},
+      {"count_after_flag_zero_v6.vnx", WithLine("v6_monthly.vnx", 33, "0\r\n1"), v6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string wholeName = std::string("whole_") + c.name;
+    ScriptedConverterUi ui;
+    ASSERT_EQ(RunOne({wholeName.c_str(), c.whole, ""}, ui).converted, std::vector<size_t>{0});
+    const ConversionResult result = RunOne({c.name, c.damaged, ""}, ui);
+    EXPECT_TRUE(ui.asked.empty()) << ui.asked[0].text;
+    EXPECT_EQ(result.converted, std::vector<size_t>{0});
+    const std::string log = ReadBytes(LogPath());
+    const std::string converted = "--- Converted filename: " + std::string(c.name);
+    if (log.find(converted) == std::string::npos) {
+      ADD_FAILURE() << log;
+      continue;
+    }
+    // No note of anything the file lacked follows.
+    const size_t next = log.find("\r\n", log.find(converted)) + 2;
+    EXPECT_NE(log.compare(next, 1, "["), 0) << log;
+    EXPECT_EQ(KeysOf(ReadBytes(TargetFolder() + c.name)), KeysOf(ReadBytes(TargetFolder() + wholeName)));
+  }
+}
+
+// A version-9 flag left empty or missing above a count and rows reads as no
+// saved schedule, as the program would show it: the rows are left out, and
+// the log says how many and why; it calls a section missing as a whole only
+// when the file lacks it. A flag of 0 says so itself: nothing is noted.
+TEST_F(DamagedOldFile, Version9RowsUnderAnEmptyOrMissingFlagAreLeftOutSaying) {
+  const std::string v9 = ReadBytes(Fixture("v9_interest_only.vnx"));
+  const std::string noGrid = v9.substr(0, v9.find("[grid]"));
+  const std::string rows = "0=2024,2,1|60000|500|500|0|75|50|100000|10|0,0\r\n"
+                           "1=2024,3,1|60000|500|500|0|75|50|100000|10|0,0\r\n";
+  const std::string why = " saved schedule rows left out: the saved-schedule flag [grid] gsave is ";
+  const Damage cases[] = {
+      {"flag_empty.vnx", noGrid + "[grid]\r\ngsave=\r\ntotp=1\r\n" + rows,
+       "[incomplete file: 2" + why + "empty, which the program reads as no saved schedule; 0 schedule rows written]"},
+      {"flag_blank.vnx", noGrid + "[grid]\r\ngsave= \r\ntotp=0\r\n" + rows.substr(0, rows.find("1=")),
+       "[incomplete file: 1 saved schedule row left out: the saved-schedule flag [grid] gsave is empty, which the "
+       "program reads as no saved schedule; 0 schedule rows written]"},
+      {"flag_missing.vnx", noGrid + "[grid]\r\ntotp=1\r\n" + rows,
+       "[incomplete file: missing and read as empty: [grid] gsave; 2" + why +
+           "missing, which the program reads as no saved schedule; 0 schedule rows written]"},
+      {"flag_missing_no_rows.vnx", noGrid + "[grid]\r\ntotp=\r\n",
+       "[incomplete file: missing and read as empty: [grid] gsave; 0 schedule rows written]"},
+      {"no_grid.vnx", noGrid, "[incomplete file: missing and read as empty: the whole section [grid]; "
+                              "0 schedule rows written]"},
+      {"flag_zero.vnx", noGrid + "[grid]\r\ngsave=0\r\ntotp=1\r\n" + rows, ""},
+  };
+  for (const Damage& damage : cases) {
+    SCOPED_TRACE(damage.name);
+    ScriptedConverterUi ui;
+    const ConversionResult result = RunOne(damage, ui);
+    EXPECT_EQ(result.converted, std::vector<size_t>{0});
+    EXPECT_TRUE(ui.asked.empty());
+    const std::string log = ReadBytes(LogPath());
+    EXPECT_NE(log.find("--- Converted filename: " + std::string(damage.name) + " [from version: 9]\r\n" +
+                       (damage.expected.empty() ? "*** Procedure Finished" : damage.expected + "\r\n")),
+              std::string::npos)
+        << log;
+    const std::string converted = ReadBytes(TargetFolder() + damage.name);
+    EXPECT_NE(converted.find("[grid]\r\ngsave=0\r\ntotp=0\r\n"), std::string::npos) << converted;
+    EXPECT_EQ(converted.find("\r\n0="), std::string::npos) << converted;
   }
 }
 
@@ -171,6 +291,10 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
                            "gsave=1\r\ntotp=2\r\n" + v9Rows.substr(0, v9Rows.find("1=")) +
                                v9Rows.substr(v9Rows.find("2="))),
        "the version 10 file would not open: [grid] 1=||||||||| (from line 73) " + kRows},
+      // A version-10 file the main program would refuse, its lines ended by a CR alone: it says so.
+      {"cr_only_v10.vnx", textkit::ReplaceAll(ReadBytes(Fixture("v6_monthly.expected.vnx")), "\r\n", "\r"),
+       "this is already a version 10 file, but its lines end in a carriage return (CR) alone, not in CR LF: "
+       "Vantorel v10 cannot read it as it is]"},
       // A header count that is no number leaves the lines after it in doubt: it is named itself.
       {"header_count.vnx", WithLine("v8_semi_monthly_saved.vnx", 34, "abc"), "line 34 holds 'abc'"},
   };

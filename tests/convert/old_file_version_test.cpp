@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <string>
+#include <utility>
 
 #include "old_file_version.h"
 
@@ -81,6 +82,19 @@ TEST(OldFileVersion, LoanDataFilesAreToldFromOtherFilesByTheirBeginning) {
       {"; a comment\r\nkey=value\r\n", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsLoanDataFile(c.content), c.loanFile) << c.content;
+}
+
+// The text the translators read: the Ctrl-Z end-of-file mark (or a run of
+// them) that ends a file is no line of it; one with text after it is no end.
+TEST(OldFileVersion, TheTextEndsBeforeItsEndOfFileMark) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"8\r\nLoan\r\n\x1A", "8\r\nLoan\r\n"},
+      {"8\r\nLoan\x1A\x1A\x1A", "8\r\nLoan"},
+      {"8\rLoan\r\x1A", "8\r\nLoan\r\n"},
+      {"8\r\n\x1ALoan\r\n", "8\r\n\x1ALoan\r\n"},
+      {"\x1A", ""},
+  };
+  for (const auto& [content, text] : cases) EXPECT_EQ(OldFileText(content), text) << content;
 }
 
 TEST(OldFileVersion, ANumberBeyondFloatStaysTheLargestFloat) {

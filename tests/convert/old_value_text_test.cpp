@@ -27,6 +27,13 @@ TEST_F(OldValueText, QuotesComeOffEachEndWherePresent) {
   EXPECT_EQ(QuoteStripped("\"\"x\"\""), "\"x\"");
   EXPECT_EQ(QuoteStripped(" \"abc\""), " \"abc");
   EXPECT_EQ(QuoteStripped("\""), "");
+  // Blanks after the closing quote, as a line's end may have gained, go with
+  // it; nothing else after it does, and blanks inside the quotes stay.
+  EXPECT_EQ(QuoteStripped("\"0.0000\"  "), "0.0000");
+  EXPECT_EQ(QuoteStripped("\"0,0\" \t"), "0,0");
+  EXPECT_EQ(QuoteStripped("\" Loan \" "), " Loan ");
+  EXPECT_EQ(QuoteStripped("\"0.0000\"x"), "0.0000\"x");
+  EXPECT_EQ(QuoteStripped("\"   "), "   ");
 }
 
 TEST_F(OldValueText, WholeNumbersTakeBlanksASignAndDigits) {

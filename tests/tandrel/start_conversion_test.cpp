@@ -53,6 +53,7 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "message_box_codes.h"
+#include "opening_place.h"
 #include "file_name_items.h"
 #include "paths_window.h"
 #include "qt_test_env.h"
@@ -450,14 +451,13 @@ TEST_F(StartButton, AFileVantorelWouldNotOpenIsNotConvertedAndTheEndTextSaysSo) 
 }
 
 // A real message box of a run as the user saw it: what it said, what the
-// status bar said meanwhile, and the "Conversion in process" panel as the
-// screen showed it under the box and as the converter painted it.
+// status bar said meanwhile, and where it stood over the converter's window.
 struct SeenBox {
   std::string text;
   std::string status;
   QImage screen;  // the converter window with the box over it
-  QImage panelOnScreen;
-  QImage panelPainted;
+  QRect frame;    // the box's
+  QRect owner;    // the converter window's
 };
 
 // The offscreen screen keeps each window's picture apart: they are put
@@ -483,30 +483,15 @@ std::vector<SeenBox> WatchBoxes(QWidget& converter, const std::function<void()>&
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) return;
     box->repaint();
-    const QWidget* panel = GadgetWidget(GadgetInProcessPanel);
-    const QRect onScreen(panel->mapToGlobal(QPoint(0, 0)), panel->size());
     QRect whole;
     const QImage screen = ScreenOf({&converter, box}, whole);
-    QRect alone;
-    const QImage painted = ScreenOf({&converter}, alone);
-    seen.push_back({box->text().toStdString(), StatusText(), screen, screen.copy(onScreen.translated(-whole.topLeft())),
-                    painted.copy(onScreen.translated(-alone.topLeft()))});
+    seen.push_back({box->text().toStdString(), StatusText(), screen, box->frameGeometry(), converter.frameGeometry()});
     box->defaultButton()->click();
   });
   timer.start(10);
   act();
   timer.stop();
   return seen;
-}
-
-// Pixels of the panel's maroon text in the picture.
-bool ShowsMaroonText(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      if (pixel.red() > 96 && pixel.green() < 48 && pixel.blue() < 48) return true;
-    }
-  return false;
 }
 
 struct RunCase {
@@ -539,9 +524,9 @@ class RunOverEveryKindOfFile : public StartButton, public testing::WithParamInte
 
 // A run over files of every kind, answered in real message boxes: the end text
 // counts every checked file by what became of it, each box about a file is
-// shown while the status bar names that file, and beside the "Conversion in
-// process" panel, whose text stays in sight.
-TEST_P(RunOverEveryKindOfFile, TheEndTextCountsEveryFileAndTheBoxesLeaveThePanelInSight) {
+// shown while the status bar names that file, and centred on the converter's
+// window, as its other boxes are.
+TEST_P(RunOverEveryKindOfFile, TheEndTextCountsEveryFileAndTheBoxesOpenCentredOnTheWindow) {
   static const char kPngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02";
   std::string german = ReadBytes(std::string(CONVERT_FIXTURES) + "/v6_monthly.vnx");
   german.replace(german.find("100,000.00"), 10, "100.000,00");
@@ -579,9 +564,12 @@ TEST_P(RunOverEveryKindOfFile, TheEndTextCountsEveryFileAndTheBoxesLeaveThePanel
     SCOPED_TRACE(inBox[0]);
     // The status bar names the file the box is about.
     EXPECT_NE(box.status.find(inBox[0]), std::string::npos) << box.status;
-    // The whole panel as the converter painted it, its text and all, is on the screen.
-    EXPECT_TRUE(ShowsMaroonText(box.panelPainted));
-    EXPECT_TRUE(box.panelOnScreen == box.panelPainted) << "the box covers the panel";
+    // Within a pixel: a centre halfway between two pixels may go either way.
+    const QRect area = opening_place::AreaAt(box.owner);
+    const QRect centred = opening_place::Expected(box.frame.size(), box.owner, area);
+    EXPECT_NEAR(box.frame.left(), centred.left(), 1) << "the window's centre is at x " << box.owner.center().x();
+    EXPECT_NEAR(box.frame.top(), centred.top(), 1) << "the window's centre is at y " << box.owner.center().y();
+    EXPECT_TRUE(area.contains(box.frame));
   }
   const std::string suffix = std::string(GetParam().locale) + (GetParam().scale == 1.0 ? "" : "_120dpi") + ".png";
   if (!boxes.empty()) boxes.back().screen.save(QString::fromStdString(testing::TempDir() + "tandrel_box_" + suffix));

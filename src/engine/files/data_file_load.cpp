@@ -15,18 +15,21 @@
 #include "data_file_fit.h"
 #include "data_file_format.h"
 #include "data_file_keys.h"
+#include "data_file_line_ends.h"
 #include "data_file_numbers.h"
 #include "data_file_rows.h"
 #include "data_file_rules.h"
 #include "date64.h"
 #include "date_text.h"
 #include "engine_state.h"
+#include "file_content.h"
 #include "file_queries.h"
 #include "fiscal_year_days.h"
 #include "form.h"
 #include "form_reset.h"
 #include "form_values.h"
 #include "header_text_file.h"
+#include "ini_document.h"
 #include "ids.h"
 #include "ini_snapshot.h"
 #include "ini_values.h"
@@ -295,10 +298,8 @@ void LoadHeader(Workbench& bench, const DataFileReader& file) {
   std::filesystem::remove(headerPath.substr(0, headerPath.size() - 4) + ".rtf", ignored);
   if (header > 0) {
     HeaderLines lines;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const DataFileKey& key = datafile::HeaderLines[i];
-      lines[i] = std::string(key.name) + "=" + file.Text(key);
-    }
+    for (size_t i = 0; i < lines.size(); ++i)
+      lines[i] = HeaderLineOfStored(static_cast<int>(i), file.Text(datafile::HeaderLines[i]));
     WriteHeaderLines(headerPath, lines);
     form.SetEnabled(GadgetCustomHeader, true);
   } else {
@@ -350,6 +351,17 @@ int LoadGrid(Workbench& bench, SavedRows rows) {
   return saved;
 }
 
+// A version-10 file whose lines end in a CR alone reads as one line, of no
+// version: it is read again only to tell so, as the converter would not take
+// it (it is a version-10 file already), and the user must know what to mend.
+bool IsVersion10WithLinesEndedByCrAlone(const std::string& path) {
+  std::string bytes;
+  if (ReadWholeFile(path, bytes) != FileReadResult::Read || !LinesEndInCrAlone(bytes)) return false;
+  const IniDocument document = IniDocument::Parse(textkit::ReplaceAll(bytes, "\r", "\r\n"));
+  const auto version = document.Find(datafile::FileVersion.section, datafile::FileVersion.name);
+  return version && LeadingWholeNumber(*version) >= DataFileFormatVersion;
+}
+
 // Nothing of the form has been changed when a file is refused.
 int Refuse(Ui& ui, const std::string& text) {
   if (ui.PleaseWaitOpen()) ui.ClosePleaseWait();
@@ -385,12 +397,20 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
 
   DataFileReader file(path);
   // The version's first field: what follows it is checked with the other numbers.
-  if (LeadingWholeNumber(file.Text(datafile::FileVersion)) < DataFileFormatVersion)
+  if (LeadingWholeNumber(file.Text(datafile::FileVersion)) < DataFileFormatVersion) {
+    if (IsVersion10WithLinesEndedByCrAlone(path))
+      return Refuse(ui, "The file you selected:\r\n\t" + path + "\r\n" +
+                            "is a version 10 data file whose lines end in a carriage return (CR) alone, "
+                            "where this version of Vantorel reads lines that end in CR LF: it cannot be "
+                            "loaded as it is.\r\n\r\n"
+                            "To use this file, save it again with Windows (CR LF) line ends, for example in a "
+                            "text editor, and open it once more.");
     return Refuse(ui, "The file you selected:\r\n\t" + path + "\r\n" +
                           "is not a version 10 data file and cannot be loaded "
                           "into this version of Vantorel.\r\n\r\n"
                           "To use this file you must run the File Conversion "
                           "Utility (v10) program to 'convert' it to a v10 compatible format.");
+  }
   if (const auto unfit = FirstUnfitValue([&file](const DataFileKey& key) { return file.Text(key); }))
     return Refuse(ui, UnfitValueMessage(path, *unfit));
   const std::vector<DefaultedOption> defaulted = file.ReadOptionsAsDefaults();

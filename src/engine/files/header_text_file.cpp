@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "atomic_file_write.h"
@@ -96,6 +98,10 @@ std::string HeaderLine(int index, const HeaderBlock& block) {
   std::string line = "h" + std::to_string(index + 1) + "=";
   for (size_t i = 0; i < block.size(); ++i) line.append(i == 0 ? "" : "~").append(block[i]);
   return line;
+}
+
+std::string HeaderLineOfStored(int index, std::string_view value) {
+  return "h" + std::to_string(index + 1) + "=" + OneLineComment(value);
 }
 
 std::string StorableHeaderText(std::string_view text) {

@@ -62,6 +62,11 @@ HeaderFileStatus ReadHeaderFile(const std::string& path, HeaderBlocks& blocks);
 
 // "h" + (index + 1) + "=" and the seven fields joined by "~", as given.
 std::string HeaderLine(int index, const HeaderBlock& block);
+// The file's line for block `index` from the value a loan data file stores
+// for it (h1 to h4), as given but for a line break in it (a lone CR, which a
+// damaged or hand-edited file may hold): read as a blank, as a comment line
+// reads one, the line stays one and the blocks after it keep their places.
+std::string HeaderLineOfStored(int index, std::string_view value);
 
 // A block text as the file can carry it: one line (line breaks become blanks),
 // "~" replaced by "-", blanks and tabs off both ends.

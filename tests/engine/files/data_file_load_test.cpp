@@ -179,6 +179,38 @@ TEST_F(LoadDataFileTest, FilesBeforeVersionTenAreRefusedUntouched) {
   }
 }
 
+// A version-10 file whose lines end in a CR alone reads as one line of no
+// version: the refusal says what is wrong with it, where converting it would
+// not help. An older file so saved is one to convert, which takes such lines.
+TEST_F(LoadDataFileTest, AVersionTenFileWhoseLinesEndInACarriageReturnAloneIsRefusedSayingSo) {
+  const struct {
+    const char* content;
+    const char* says;
+  } cases[] = {
+      {"; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r \r[version]\rver=10.0\r[input]\rname=x\r",
+       "is a version 10 data file whose lines end in a carriage return (CR) alone, where this version of "
+       "Vantorel reads lines that end in CR LF: it cannot be loaded as it is.\r\n\r\nTo use this file, save it "
+       "again with Windows (CR LF) line ends, for example in a text editor, and open it once more."},
+      {"[version]\rver=9.0\r[input]\rname=x\r",
+       "is not a version 10 data file and cannot be loaded into this version of Vantorel.\r\n\r\nTo use this "
+       "file you must run the File Conversion Utility (v10) program to 'convert' it to a v10 compatible format."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    TestBench fresh;
+    fresh.form.SetText(GadgetLoanName, "before");
+    const std::string path = folder.File("cr.vnx");
+    WriteBytes(path, c.content);
+    fresh.ui.Answer(mb::IdOk);
+    EXPECT_EQ(LoadDataFile(fresh.bench, path), 0);
+    EXPECT_EQ(fresh.form.Text(GadgetLoanName), "before");
+    EXPECT_EQ(ReadBytes(path), c.content);
+    ASSERT_EQ(fresh.ui.Asked().size(), 1u);
+    EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
+    EXPECT_EQ(fresh.ui.Asked()[0].text, "The file you selected:\r\n\t" + path + "\r\n" + c.says);
+  }
+}
+
 TEST_F(LoadDataFileTest, TheTermFillsTheFieldsOfItsKind) {
   const struct {
     int freq, term;
@@ -638,6 +670,40 @@ TEST_F(LoadDataFileTest, CommentsWithACarriageReturnSaveTheSameTwice) {
   reopened.program.ProgramFolder = folder.Path();
   ASSERT_EQ(LoadDataFile(reopened.bench, first), 1);
   const std::string second = folder.File("second.vnx");
+  ASSERT_EQ(SaveDataFile(reopened.bench, second), 1);
+  EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+}
+
+// A header line, a loan name, a borrower line or a row's last column with a
+// CR inside (a damaged or hand-edited file; the program writes none) keeps
+// its text through a save, the CR a blank as in a comment: a header line
+// stays one line of the header file and every block keeps its place.
+TEST_F(LoadDataFileTest, FreeTextWithACarriageReturnKeepsItsTextThroughASave) {
+  std::filesystem::create_directory(folder.File("Data"));  // where the header file goes
+  const std::string lines =
+      "[input]\r\nname=Loan\rOne\r\n"
+      "[coupons]\r\nbor0=Jane\rDoe\r\n"
+      "[header]\r\nhdr=1\r\nh1=ab\rcdefgh~Arial~11~0~0~0~1\r\nh2=Second~Arial~10~1~0~0~0\r\n"
+      "h3=Third~Times New Roman~9~0~1~0~2\r\nh4=Fourth\r~Arial~8~0~0~1~1\r\n"
+      "[grid]\r\ngsave=1\r\ntotp=0\r\n0=2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|Paid\rlate\r\n";
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile(lines)), 1);
+  const std::string first = folder.File("first.vnx");
+  t.ui.Answer(mb::IdYes);  // keep the saved schedule
+  ASSERT_EQ(SaveDataFile(t.bench, first), 1);
+  const std::pair<const char*, const char*> kept[] = {
+      {"h1", "ab cdefgh~Arial~11~0~0~0~1"},        {"h2", "Second~Arial~10~1~0~0~0"},
+      {"h3", "Third~Times New Roman~9~0~1~0~2"}, {"h4", "Fourth ~Arial~8~0~0~1~1"},
+  };
+  for (const auto& [key, value] : kept) EXPECT_EQ(ReadPref("header", key, first), value) << key;
+  EXPECT_EQ(ReadPref("input", "name", first), "Loan One");
+  EXPECT_EQ(ReadPref("coupons", "bor0", first), "Jane Doe");
+  EXPECT_EQ(ReadPref("grid", "0", first), "2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|Paid late");
+
+  TestBench reopened;
+  reopened.program.ProgramFolder = folder.Path();
+  ASSERT_EQ(LoadDataFile(reopened.bench, first), 1);
+  const std::string second = folder.File("second.vnx");
+  reopened.ui.Answer(mb::IdYes);
   ASSERT_EQ(SaveDataFile(reopened.bench, second), 1);
   EXPECT_EQ(ReadBytes(second), ReadBytes(first));
 }
