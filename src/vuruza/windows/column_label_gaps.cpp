@@ -1,15 +1,17 @@
 #include "column_label_gaps.h"
 
 #include <QChar>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QTextTableCell>
+#include <QTextTableFormat>
+#include <Qt>
 
 #include <algorithm>
 #include <functional>
