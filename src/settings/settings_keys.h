@@ -134,6 +134,9 @@ inline constexpr StoreValue PreviewLeft{StoreKey::Program, "PrvuLeft"};
 inline constexpr StoreValue PreviewTop{StoreKey::Program, "PrvuTop"};
 inline constexpr StoreValue PreviewWidth{StoreKey::Program, "PrvuWidth"};
 inline constexpr StoreValue PreviewHeight{StoreKey::Program, "PrvuHeight"};
+// The PDF reports the user was told to open by hand, which stay past the
+// program's end: their paths as percent-encoded bytes, each after a blank.
+inline constexpr StoreValue KeptReports{StoreKey::Program, "KeptReports"};
 // The file dialog's size in pixels, and the folder of its last answer
 // (percent-encoded bytes, so that any name comes back).
 inline constexpr StoreValue FileDialogWidth{StoreKey::FileDialog, "Width"};
@@ -178,9 +181,10 @@ inline constexpr std::array SettingsStoreValues{
     settings::RememberMain, settings::RememberPreview, settings::MainMaximized, settings::MainLeft,
     settings::MainTop, settings::MainWidth, settings::MainHeight, settings::MainSmallSize,
     settings::PreviewMaximized, settings::PreviewLeft, settings::PreviewTop, settings::PreviewWidth,
-    settings::PreviewHeight, settings::FileDialogWidth, settings::FileDialogHeight, settings::FileDialogFolder,
-    settings::PageSetup[0], settings::PageSetup[1], settings::PageSetup[2], settings::PageSetup[3],
-    settings::PageSetup[4], settings::PageSetup[5], settings::PageSetup[6], settings::PreviousInstallFolder};
+    settings::PreviewHeight, settings::KeptReports, settings::FileDialogWidth, settings::FileDialogHeight,
+    settings::FileDialogFolder, settings::PageSetup[0], settings::PageSetup[1], settings::PageSetup[2],
+    settings::PageSetup[3], settings::PageSetup[4], settings::PageSetup[5], settings::PageSetup[6],
+    settings::PreviousInstallFolder};
 
 // "Vantorel" and the first two characters of the version text: "10.0.0.0"
 // gives "Vantorel10", "9.1.0.0" "Vantorel9." and "-" (no version) "Vantorel-".

@@ -124,7 +124,8 @@ TEST_F(CouponRunTest, UnwritableBookIsNotReportedAsWritten) {
 TEST(CouponViewerMessage, NamesTheViewer) {
   EXPECT_EQ(CouponViewerMessage("", "/p/~tmpCoupons.pdf").text,
             "Unable to open (or find) your default PDF viewer...\r\n\r\nYou can manually open the Payment Coupon "
-            "file:  /p/~tmpCoupons.pdf with any PDF viewer installed on your system.");
+            "file:  /p/~tmpCoupons.pdf with any PDF viewer installed on your system (it will be kept until your "
+            "next Payment Coupon file replaces it).");
   EXPECT_EQ(CouponViewerMessage("/usr/bin/viewer", "x").text.substr(0, 59),
             "Unable to open (or find) your preferred PDF viewer (/usr/bi");
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QPointF>
 #include <QPushButton>
@@ -131,6 +132,48 @@ TEST_F(QuestionInputTest, AHeldEntersRepeatsAnswerNoQuestion) {
   });
   EXPECT_EQ(AskBoth(), (std::vector<int>{mb::IdYes, mb::IdNo}));
   EXPECT_EQ(stayedUp, (std::vector<bool>{true, true}));
+}
+
+// The left button held on the window below opens a question from its press
+// and is let go over the question's default button: the question, which saw
+// no press, stays up, and a click the user then gives it answers it. The
+// release comes to the question's window, as a window system that gave it
+// to the window under the pointer would.
+TEST_F(QuestionInputTest, AReleaseWhosePressWentToTheWindowBelowAnswersNothing) {
+  class Below : public QWidget {
+   public:
+    std::function<void()> onPress;
+
+   protected:
+    void mousePressEvent(QMouseEvent*) override { onPress(); }
+  };
+  Below below;
+  below.resize(600, 400);
+  ShowAndActivate(below);
+  std::vector<int> answers;
+  below.onPress = [&] {
+    answers.push_back(ShowMessageBox(&below, "Are you sure you want to delete the payment?", "Question", kQuestion));
+  };
+  bool stayedUp = false;
+  OnEachBox([&](QMessageBox& box, int) {
+    QPushButton* yes = Button(box, QMessageBox::Yes);
+    ASSERT_EQ(box.defaultButton(), yes);
+    Mouse(box, QEvent::MouseButtonRelease, yes->mapToGlobal(yes->rect().center()), clock + 300);
+    stayedUp = box.isVisible();
+    if (!stayedUp) return;
+    QPushButton* no = Button(box, QMessageBox::No);
+    const QPoint at = no->mapToGlobal(no->rect().center());
+    clock += 10 * QTest::mouseDoubleClickInterval;
+    Mouse(box, QEvent::MouseButtonPress, at, clock);
+    Mouse(box, QEvent::MouseButtonRelease, at, clock + 40);
+  });
+  QWindow* window = below.windowHandle();
+  const QPoint held = below.mapToGlobal(QPoint(300, 200));
+  qt_handleMouseEvent(window, QPointF(window->mapFromGlobal(held)), QPointF(held), Qt::LeftButton, Qt::LeftButton,
+                      QEvent::MouseButtonPress, Qt::NoModifier, clock);
+  WaitUntil([&] { return !answers.empty(); });
+  EXPECT_EQ(answers, (std::vector<int>{mb::IdNo}));
+  EXPECT_TRUE(stayedUp);
 }
 
 }  // namespace

@@ -276,7 +276,8 @@ TEST_F(CouponBookCommandTest, AViewerThatCannotStartIsNamed) {
         mode == 1 ? "preferred PDF viewer (" + File("no such viewer") + ")..." : "default PDF viewer...";
     EXPECT_EQ(boxes.Asked()[0].text, "Unable to open (or find) your " + viewer +
                                          "\r\n\r\nYou can manually open the Payment Coupon file:  " + Book() +
-                                         " with any PDF viewer installed on your system.");
+                                         " with any PDF viewer installed on your system (it will be kept until "
+                                         "your next Payment Coupon file replaces it).");
     EXPECT_TRUE(fs::exists(Book())) << "the book stays for the user";
   }
 }
@@ -299,10 +300,20 @@ TEST_F(CouponBookCommandTest, ADesktopOpenerThatFindsNoViewerIsReportedAndTheBoo
   EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
   EXPECT_EQ(boxes.Asked()[0].text, "Unable to open (or find) your default PDF viewer...\r\n\r\nYou can manually "
                                    "open the Payment Coupon file:  " +
-                                       Book() + " with any PDF viewer installed on your system.");
+                                       Book() + " with any PDF viewer installed on your system (it will be "
+                                                "kept until your next Payment Coupon file replaces it).");
   DeleteTemporaryFiles(folder);
   EXPECT_TRUE(fs::is_regular_file(Book()));
   EXPECT_FALSE(fs::exists(File("Data/VN4up0.jpg")));
+  // Nor does the next run delete it when it ends, which knows nothing of this
+  // one; a book a viewer shows is the program's working file again.
+  ForgetPdfViewerRuns();
+  DeleteTemporaryFiles(folder);
+  EXPECT_TRUE(fs::is_regular_file(Book()));
+  SetPdfViewerLauncher([](const std::string&, const std::string&, ProgramEnded) { return true; });
+  Run(true);
+  DeleteTemporaryFiles(folder);
+  EXPECT_FALSE(fs::exists(Book()));
 }
 
 }  // namespace

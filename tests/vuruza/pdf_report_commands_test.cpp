@@ -85,7 +85,8 @@ TEST_F(PdfReportCommandsTest, ViewerThatDoesNotStartIsReported) {
     EXPECT_EQ(boxes.Asked()[0].text,
               "Unable to open (or find) your " + viewer + "\r\n\r\nYou can manually open the generated PDF file:  " +
                   Report() +
-                  " with any PDF viewer installed on your system.");
+                  " with any PDF viewer installed on your system (it will be kept until your next PDF schedule "
+                  "or summary report replaces it).");
   }
 }
 
@@ -105,7 +106,8 @@ TEST_F(PdfReportCommandsTest, FileThatCannotBeWrittenIsReportedAndNothingOpens) 
 // A desktop without a PDF viewer: its opener starts, finds no program for the
 // file and ends with a failure, as does a preferred viewer that cannot show
 // it. Once it has ended the user reads where the report is, and the report
-// stays there when the program ends; one the viewer did show goes then.
+// stays there when this run ends and when the next one does; one a viewer
+// did show goes then.
 TEST_F(PdfReportCommandsTest, ViewerThatEndsWithAFailureIsReportedAndTheReportStays) {
   SetPdfViewerLauncher({});
   const std::string programs = File("programs");
@@ -129,7 +131,12 @@ TEST_F(PdfReportCommandsTest, ViewerThatEndsWithAFailureIsReportedAndTheReportSt
         mode == 1 ? "preferred PDF viewer (" + programs + "/viewer)..." : "default PDF viewer...";
     EXPECT_EQ(boxes.Asked()[0].text, "Unable to open (or find) your " + viewer +
                                          "\r\n\r\nYou can manually open the generated PDF file:  " + Report() +
-                                         " with any PDF viewer installed on your system.");
+                                         " with any PDF viewer installed on your system (it will be kept "
+                                         "until your next PDF schedule or summary report replaces it).");
+    DeleteTemporaryFiles(folder);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Report()));
+    // Nor does the next run, which knows nothing of this one, when it ends.
+    ForgetPdfViewerRuns();
     DeleteTemporaryFiles(folder);
     EXPECT_TRUE(std::filesystem::is_regular_file(Report()));
   }

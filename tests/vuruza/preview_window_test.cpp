@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QFontDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
 #include <QObject>
 #include <QPageLayout>
@@ -22,6 +23,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
 #include <QSize>
@@ -560,6 +563,54 @@ TEST_F(PreviewWindowTest, ThePaperAndOrientationChosenStandWhileTheProgramRuns) 
   for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], chosen) << i;
   const pdftest::CommandResult info = pdftest::RunCommand("pdfinfo '" + pdf + "'");
   EXPECT_NE(info.output.find("792 x 612 pts (letter)"), std::string::npos) << info.output;
+}
+
+// The paper and the way up chosen in the print dialog (on its properties'
+// page) and printed on stand for the next print: its preview starts on them.
+TEST_F(PreviewWindowTest, ThePaperAndOrientationPrintedOnStandForTheNextPrint) {
+  REQUIRE_TOOL("pdfinfo");
+  const QPageSize::PageSizeId start = LocalePaper(QLocale::system()).id();
+  const QPageSize::PageSizeId chosen = start == QPageSize::A4 ? QPageSize::Letter : QPageSize::A4;
+  const std::string pdf = File("printed.pdf");
+  std::pair<QPageSize::PageSizeId, QPageLayout::Orientation> next{start, QPageLayout::Portrait};
+  bool printed = false;
+  Preview("0~Amortization Schedule", [&] {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return ADD_FAILURE() << "no print dialog";
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      auto* file = dialog->findChild<QLineEdit*>("filename");
+      auto* properties = dialog->findChild<QPushButton*>("properties");
+      if (!printers || !file || !properties) return ADD_FAILURE() << "the print dialog's controls are not there";
+      printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+      file->setText(QString::fromStdString(pdf));
+      QTimer::singleShot(0, [&] {
+        auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* sizes = page ? page->findChild<QComboBox*>("pageSizeCombo") : nullptr;
+        auto* across = page ? page->findChild<QRadioButton*>("landscape") : nullptr;
+        if (!sizes || !across) return ADD_FAILURE() << "no page of properties";
+        sizes->setCurrentIndex(sizes->findText(QPageSize::name(chosen)));
+        across->click();
+        page->accept();
+      });
+      properties->click();
+      printed = true;
+      dialog->accept();
+    });
+    QToolBar* toolbar = WindowWidget(WindowReportPreview)->findChild<QToolBar*>();
+    for (QAction* action : toolbar->actions())
+      if (action->text() == "Print") QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
+    OnPrintPreview([&](QPrintPreviewDialog& page) {
+      const QPageLayout layout = page.printer()->pageLayout();
+      next = {layout.pageSize().id(), layout.orientation()};
+    });
+  });
+  ASSERT_TRUE(printed);
+  const pdftest::CommandResult info = pdftest::RunCommand("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.output.find(chosen == QPageSize::A4 ? "842 x 595 pts (A4)" : "792 x 612 pts (letter)"),
+            std::string::npos)
+      << info.output;
+  EXPECT_EQ(next, std::pair(chosen, QPageLayout::Landscape));
 }
 
 TEST(ReportPaperTest, StartsOnTheLocalesPaper) {

@@ -1,6 +1,7 @@
 // Printing a report document to a PDF file through the preview's print path:
 // the page set-up's header and footer with their codes, repeated column
 // headings, row shading.
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontDialog>
 #include <QIntValidator>
@@ -8,11 +9,15 @@
 #include <QListView>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
@@ -686,6 +691,46 @@ TEST(ReportPrintingTest, ColumnLabelsPrintWholeAndApartAtEverySize) {
           EXPECT_GE(next.xMin - end.xMax, (end.yMax - end.yMin) / 2) << labels[k] << " | " << labels[k + 1];
         }
       }
+    }
+  }
+}
+
+// The column labels as the preview's view shows them, at every size from 8
+// to 24 points, in a view as wide as the preview's: a label stands at least
+// half its height from the label beside it on its line. At 20 points the
+// summary's "Principal Paid" and "Insur/ Taxes Pd" read as one run of words.
+TEST(ReportViewTest, ColumnLabelsShowApartAtEverySize) {
+  ShellTestApp();
+  LocaleSetup(DotLocale());
+  const ReportInput input = LoanOfLikePayments(
+      "Weekly", "250,000.00", 60, {"", "6.5000", "336.87", "311.64", "25.23", "0.00", "0.00", "249,974.77", "0"});
+  for (const HtmlReportKind kind : {HtmlReportKind::Schedule, HtmlReportKind::Summary}) {
+    for (int size = 8; size <= 24; ++size) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " at " + std::to_string(size) + " points");
+      HtmlLook look;
+      look.fontSize = size;
+      QTextDocument document;
+      LoadReportHtml(document, ComposeReportHtml(kind, "Report", look, input, {}).html);
+      document.setPageSize(QSizeF(770, -1));
+      const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+      layout.documentSize();
+      QTextTable* labels = nullptr;
+      for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame); table && table->format().headerRowCount() > 0) labels = table;
+      ASSERT_NE(labels, nullptr);
+      // Each line of the label row: the text of each cell on it, left to right.
+      std::map<int, std::vector<QRectF>> lines;
+      for (int column = 0; column < labels->columns(); ++column) {
+        const QTextBlock block = document.findBlock(labels->cellAt(0, column).firstPosition());
+        const QRectF at = layout.blockBoundingRect(block);
+        for (int line = 0; line < block.layout()->lineCount(); ++line)
+          if (const QTextLine text = block.layout()->lineAt(line); text.textLength() > 0)
+            lines[line].push_back(text.naturalTextRect().translated(at.topLeft()));
+      }
+      for (const auto& [line, texts] : lines)
+        for (std::size_t k = 1; k < texts.size(); ++k)
+          EXPECT_GE(texts[k].left() - texts[k - 1].right(), texts[k].height() / 2)
+              << "line " << line << ", labels " << k - 1 << " and " << k;
     }
   }
 }

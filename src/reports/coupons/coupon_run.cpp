@@ -109,6 +109,7 @@ CouponMessage CouponViewerMessage(const std::string& preferredViewer, const std:
   return {kNote,
           "Unable to open (or find) your " + viewer + "\r\n\r\n" + "You can manually open the Payment Coupon file:  " +
               pdfPath +
-              " with any PDF viewer installed on your system.",
+              " with any PDF viewer installed on your system (it will be kept until your next Payment Coupon "
+              "file replaces it).",
           mb::Ok | mb::IconInformation};
 }

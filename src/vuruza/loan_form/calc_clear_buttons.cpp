@@ -19,11 +19,11 @@
 #include "gadget_registry.h"
 #include "header_text_file.h"
 #include "ids.h"
+#include "kept_reports.h"
 #include "loan_form_handlers.h"
 #include "loan_state_clear.h"
 #include "main_shell.h"
 #include "menu_commands.h"
-#include "pdf_viewer.h"
 #include "message_box_codes.h"
 #include "program_state.h"
 #include "schedule_grid.h"
@@ -43,7 +43,7 @@ std::string InProgramFolder(const std::string& name) {
 void DeleteWorkingFiles() {
   for (const std::string& path : {TempHeaderPath(Program.ProgramFolder), InProgramFolder("~tmpCoupons.pdf"),
                                   InProgramFolder("~tmpSchd.pdf")})
-    if (FileExists(path) && !PdfKeptForUser(path)) std::remove(path.c_str());
+    if (FileExists(path) && !ReportKeptForUser(path)) std::remove(path.c_str());
 }
 
 void EmptyScheduleList(Form& form) {

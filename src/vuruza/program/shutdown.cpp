@@ -4,7 +4,7 @@
 
 #include "file_queries.h"
 #include "header_text_file.h"
-#include "pdf_viewer.h"
+#include "kept_reports.h"
 
 std::vector<std::string> TemporaryFiles(const std::string& programFolder) {
   return {TempHeaderPath(programFolder), programFolder + "/~tmpCoupons.pdf", programFolder + "/Data/VN4up0.jpg",
@@ -13,5 +13,5 @@ std::vector<std::string> TemporaryFiles(const std::string& programFolder) {
 
 void DeleteTemporaryFiles(const std::string& programFolder) {
   for (const std::string& path : TemporaryFiles(programFolder))
-    if (FileExists(path) && !PdfKeptForUser(path)) std::remove(path.c_str());
+    if (FileExists(path) && !ReportKeptForUser(path)) std::remove(path.c_str());
 }

@@ -46,7 +46,8 @@ void RunPdfReport(Workbench& bench, ReportWriter write) {
                           (viewer.empty() ? std::string("default PDF viewer...")
                                           : "preferred PDF viewer (" + viewer + ")...") +
                           "\r\n\r\nYou can manually open the generated PDF file:  " + path +
-                          " with any PDF viewer installed on your system.");
+                          " with any PDF viewer installed on your system (it will be kept until your next PDF "
+                          "schedule or summary report replaces it).");
   if (ui.PleaseWaitOpen()) ui.SetPleaseWaitOnTop(false);
 }
 

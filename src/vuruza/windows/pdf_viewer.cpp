@@ -1,9 +1,9 @@
 #include "pdf_viewer.h"
 
-#include <set>
 #include <utility>
 
 #include "command_steps.h"
+#include "kept_reports.h"
 #include "message_box_codes.h"
 #include "program_start.h"
 #include "text_scan.h"
@@ -21,13 +21,8 @@ PdfViewerLauncher& Launcher() {
   return launcher;
 }
 
-std::set<std::string>& KeptReports() {
-  static std::set<std::string> kept;
-  return kept;
-}
-
 void TellViewerFailed(Ui& ui, const std::string& file, const std::string& failure) {
-  KeptReports().insert(file);
+  KeepReportForUser(file);
   if (ui.PleaseWaitOpen()) ui.SetPleaseWaitOnTop(false);
   SetMainCursor("normal");
   ui.MessageBox(failure, "Please note...", mb::Ok | mb::IconInformation);
@@ -46,7 +41,7 @@ std::string PreferredPdfViewer(int viewerMode, const std::string& viewerPath) {
 
 bool OpenPdfReportOrTell(Ui& ui, const std::string& program, const std::string& file, const std::string& failure) {
   // A report written again is the program's working file again, until a viewer fails it.
-  KeptReports().erase(file);
+  ReleaseKeptReport(file);
   const bool started = Launcher()(program, file, [&ui, file, failure](bool succeeded) {
     if (!succeeded) TellViewerFailed(ui, file, failure);
   });
@@ -54,9 +49,4 @@ bool OpenPdfReportOrTell(Ui& ui, const std::string& program, const std::string& 
   return started;
 }
 
-bool PdfKeptForUser(const std::string& file) { return KeptReports().contains(file); }
-
-void ForgetPdfViewerRuns() {
-  ForgetProgramEnds();
-  KeptReports().clear();
-}
+void ForgetPdfViewerRuns() { ForgetProgramEnds(); }

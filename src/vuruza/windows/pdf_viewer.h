@@ -2,7 +2,8 @@
 // Opening a finished PDF report: the preferred viewer program with the file as
 // its one argument (never through a shell), or the desktop's viewer for PDF
 // files when no program is preferred. A report no viewer showed stays on disk
-// for the user to open by hand, past the end of the program.
+// for the user to open by hand, past the end of the program, until a new
+// report of its kind replaces it (kept_reports.h).
 #include <functional>
 #include <string>
 
@@ -26,14 +27,10 @@ std::string PreferredPdfViewer(int viewerMode, const std::string& viewerPath);
 // When nothing starts, or what started ends with a failure (a desktop opener
 // that finds no viewer does), the please-wait window stops staying on top, the
 // main window's cursor is the arrow again and the user reads `failure`, which
-// says how to open the file by hand; the file is then kept when the program
-// ends. `ui` must outlive the viewer's run. False when nothing started.
+// says how to open the file by hand; the file is then kept (kept_reports.h).
+// `ui` must outlive the viewer's run. False when nothing started.
 bool OpenPdfReportOrTell(Ui& ui, const std::string& program, const std::string& file, const std::string& failure);
 
-// True for a report the user was told to open by hand: the program's clean-ups
-// leave it where it is.
-bool PdfKeptForUser(const std::string& file);
-
-// Stops listening for the viewers still running and forgets the files kept:
-// the tests' clean slate.
+// Stops listening for the viewers still running, as a new program run starts:
+// the tests' clean slate. The reports kept stay kept.
 void ForgetPdfViewerRuns();

@@ -14,10 +14,13 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTextTableCell>
+#include <QTextTableFormat>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#include "printed_rows.h"
 
 namespace {
 
@@ -109,13 +112,17 @@ int PageAt(const QTextDocument& document, const QTextBlock& block, int at) {
   return static_cast<int>(std::floor((top + (line.isValid() ? line.y() : 0)) / document.pageSize().height()));
 }
 
-// The document position of the first heading printed on another page than
-// the text it heads; -1 when there is none.
+// The first heading of the page's own flow printed on another page than the
+// text it heads, one not sent to a page of its own already (which, still
+// alone there, is taller than the rest of a page); -1 when there is none. A
+// heading in a table's cell is left to its table, which goes to the next page
+// whole (TablesOpeningAtAPageFoot).
 int HeadingLeftAlone(const QTextDocument& document) {
   document.documentLayout()->documentSize();  // laid out to the end
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const Heading heading = HeadingOf(block);
-    if (heading.start < 0) continue;
+    if (heading.start < 0 || QTextCursor(block).currentTable() != nullptr) continue;
+    if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
     const auto [follower, at] = WhatFollows(block, heading.end);
     if (follower.isValid() && PageAt(document, block, heading.start) < PageAt(document, follower, at))
       return block.position() + heading.start;
@@ -124,21 +131,64 @@ int HeadingLeftAlone(const QTextDocument& document) {
 }
 
 // A heading goes to the page of what it heads: a page break before each
-// heading left at the foot of a page, the blank lines above it staying there,
-// until none is left so.
-void KeepHeadingsWithWhatTheyHead(QTextDocument& document) {
+// heading left at the foot of a page, the blank lines above it staying there.
+// True when one went.
+bool KeepHeadingsWithWhatTheyHead(QTextDocument& document) {
+  bool moved = false;
   QTextCursor cursor(&document);
   for (int at = HeadingLeftAlone(document); at >= 0; at = HeadingLeftAlone(document)) {
     cursor.setPosition(at);
-    // One moved already that still stands alone is taller than the rest of a
-    // page: moving it again would not help.
-    if (cursor.atBlockStart() && (cursor.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
-      return;
     if (!cursor.atBlockStart()) SplitAt(cursor, at);
     QTextBlockFormat format = cursor.blockFormat();
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cursor.setBlockFormat(format);
+    moved = true;
   }
+  return moved;
+}
+
+// Whether text stands before `table` on the page its top is on: moved from a
+// page it began, or from one it followed only blank lines on, the table
+// would leave that page empty.
+bool TextAboveOnItsPage(const QTextDocument& document, const QTextTable& table, int page) {
+  const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+  for (QTextBlock block = document.findBlock(table.firstPosition()).previous();
+       block.isValid() && PageOfBottom(document, layout.blockBoundingRect(block).bottom()) >= page;
+       block = block.previous())
+    if (!block.text().trimmed().isEmpty()) return true;
+  return false;
+}
+
+// A table of the page's own flow whose first row of figures or text would
+// begin at a page's foot: the row runs over the page's end, or stands on a
+// later page than the column labels above it. The toolkit sends a later row
+// that would run over to the next page whole, but not the first: it split the
+// comments' box after its heading, and a page break put inside the box's cell
+// instead was laid out pages further on, the box's black background (its
+// one-pixel frame) filling the pages between. Such a table goes to the next
+// page whole, unless it went there already, its first row is taller than a
+// page, or nothing but blank lines stands above it on its page. True when one
+// went.
+bool TablesOpeningAtAPageFoot(QTextDocument& document) {
+  document.documentLayout()->documentSize();  // laid out to the end
+  const double page = document.pageSize().height();
+  bool moved = false;
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (table == nullptr || (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) continue;
+    const int first = table->format().headerRowCount();
+    if (first >= table->rows()) continue;
+    const RowText opening = TextOfRow(document, *table, 0), row = TextOfRow(document, *table, first);
+    if (!opening.any || !row.any || row.bottom - opening.top >= page) continue;
+    const int top = PageOfTop(document, opening.top);
+    if (top == PageOfBottom(document, row.bottom) || !TextAboveOnItsPage(document, *table, top)) continue;
+    QTextTableFormat format = table->format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    table->setFormat(format);
+    document.documentLayout()->documentSize();
+    moved = true;
+  }
+  return moved;
 }
 
 // The tables of the page's own flow that have column labels.
@@ -247,15 +297,17 @@ bool DropBlankRowsAtPageTops(QTextDocument& document) {
 
 void SplitBlocksAtPageBreaks(QTextDocument& document) {
   SizeEmptyCellsToTheirRows(document);
-  KeepHeadingsWithWhatTheyHead(document);
   // A split may move what follows (a line break that ended a line is gone),
-  // and so may a row left out: the pages are looked at again until no
-  // paragraph runs on and no page begins with a blank row, each round
-  // settling at least the first page that had either.
+  // and so may a row left out, a heading or a table sent to the next page:
+  // the pages are looked at again until no paragraph runs on, no page begins
+  // with a blank row and nothing that heads or opens what follows stands at
+  // a page's foot, each round settling at least the first page that had any.
   for (int rounds = 2 * document.pageCount() + 2; rounds > 0; --rounds) {
     const bool dropped = DropBlankRowsAtPageTops(document);
+    const bool tables = TablesOpeningAtAPageFoot(document);
+    const bool headings = KeepHeadingsWithWhatTheyHead(document);
     const std::vector<int> starts = PageStarts(document);
-    if (starts.empty() && !dropped) return;
+    if (starts.empty() && !dropped && !tables && !headings) return;
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     // From the end, so that each position still stands where it was found.

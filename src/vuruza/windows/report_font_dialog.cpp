@@ -38,9 +38,15 @@ std::optional<QFont> AskForReportFont(QWidget* owner, const QFont& initial) {
   // stands in for it: the dialog opens on that one, not on the toolkit's
   // default face, and while the user leaves it there the report keeps the
   // face it names, which the report's readers may have.
-  const QString drawnIn = QFontInfo(initial).family();
+  const QFontInfo drawn(initial);
+  const QString drawnIn = drawn.family();
   QFont shown = initial;
   shown.setFamily(drawnIn);
+  // The style too is the one the face is drawn in: the dialog looks for its
+  // own name of the weight ("Normal"), which a face that calls its regular
+  // style "Book" lacks, and then opened on the first style it lists
+  // ("Condensed Italic", "Oblique"), which the report does not use.
+  shown.setStyleName(drawn.styleName());
   QFontDialog dialog(shown, owner);
   OpenToolkitDialogCentredOn(dialog, owner);
   // Of the toolkit's dialog's lines, the size is the one that takes whole numbers.

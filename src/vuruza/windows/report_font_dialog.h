@@ -9,8 +9,9 @@
 class QWidget;
 
 // The platform's font dialog over `owner`, starting at `initial` (at the face
-// the system draws it in when it lacks that face); the font chosen, or nothing
-// when the user cancelled. A face left as it opened is `initial`'s own name. Its size is whole points: where
+// the system draws it in when it lacks that face, in the style it draws it
+// in); the font chosen, or nothing when the user cancelled. A face left as it
+// opened is `initial`'s own name. Its size is whole points: where
 // the dialog is the toolkit's own, a decimal point typed into the size is
 // refused there and then with a message, as a number field refuses what it
 // cannot hold, so that 10.5 never turns unseen into 105 points.

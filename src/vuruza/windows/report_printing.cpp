@@ -15,13 +15,17 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
+#include "column_label_gaps.h"
 #include "date64.h"
 #include "date_text.h"
 #include "decimal_text.h"
 #include "printed_page_breaks.h"
+#include "printed_page_ends.h"
 #include "printed_width_fit.h"
 #include "text_scan.h"
 
@@ -115,6 +119,7 @@ void LoadReportHtml(QTextDocument& document, const std::string& html) {
   document.setPageSize(QSizeF(0, 0));
   document.setHtml(QString::fromStdString(html));
   KeepTableCellsWhole(document.rootFrame());
+  PadColumnLabels(document);
   document.setPageSize(page);
 }
 
@@ -138,6 +143,7 @@ void PrintReportDocument(const QTextDocument& source, QPrinter& printer, const P
   // view's width as soon as it gets its layout below: with none until the
   // paper's is set, it is laid out once, for the paper.
   document->setPageSize(QSizeF(0, 0));
+  UnpadColumnLabels(*document);
   if (textkit::Trim(setup[6]) != "yes") ClearBackgrounds(*document);
   printer.setFullPage(true);
   QPainter painter(&printer);
@@ -150,6 +156,7 @@ void PrintReportDocument(const QTextDocument& source, QPrinter& printer, const P
   document->documentLayout()->setPaintDevice(&printer);
   LayOutForPageWidth(*document, body.size());
   SplitBlocksAtPageBreaks(*document);
+  const std::vector<PageEnd> ends = PrintedPageEnds(*document);
   const int pages = document->pageCount();
   const std::string date = FormatDate64Locale(Date64Now());
   QFont lineFont("Arial");
@@ -159,11 +166,19 @@ void PrintReportDocument(const QTextDocument& source, QPrinter& printer, const P
     if (page > 1) printer.newPage();
     painter.save();
     painter.translate(body.left(), body.top() - (page - 1) * body.height());
-    const QRectF clip(0, (page - 1) * body.height(), body.width(), body.height());
+    const double pageTop = (page - 1) * body.height();
+    const PageEnd& end = ends[static_cast<std::size_t>(page - 1)];
+    const QRectF clip(0, pageTop, body.width(), std::min(body.height(), end.bottom - pageTop));
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = clip;
     painter.setClipRect(clip);
     document->documentLayout()->draw(&painter, context);
+    if (end.line > 0) {
+      painter.translate(0, end.bottom - end.line - end.lineTop);
+      context.clip = QRectF(0, end.lineTop, body.width(), end.line);
+      painter.setClipRect(context.clip);
+      document->documentLayout()->draw(&painter, context);
+    }
     painter.restore();
     painter.setFont(lineFont);
     const QRectF top(body.left(), body.top() - 1.5 * band, body.width(), band);

@@ -12,7 +12,8 @@ class QTextDocument;
 
 // Puts the report document into `document`. Rows carry their cells'
 // alignment (align='right' on the row), which the view takes from a style
-// sheet; a cell's own align attribute still wins. A document that is already
+// sheet; a cell's own align attribute still wins. Column labels stand apart
+// (column_label_gaps.h). A document that is already
 // laid out (the view's, at a redraw) is laid out once more, when all is in.
 void LoadReportHtml(QTextDocument& document, const std::string& html);
 

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -140,6 +142,50 @@ inline std::vector<PdfWord> PdfWords(const std::string& path) {
                      attribute(line, "yMax"), text});
   }
   return words;
+}
+
+// A page as pdftoppm renders it in grey: `width` x `height` dots row by row,
+// each from 0 (black) to 255 (white).
+struct GreyPage {
+  int width = 0, height = 0;
+  std::string dots;
+  unsigned char At(int x, int y) const {
+    return static_cast<unsigned char>(dots[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                           static_cast<std::size_t>(x)]);
+  }
+};
+
+// Every page of a PDF file as `pdftoppm -gray` renders it at `dpi` dots per
+// inch, in order; `scratch` is a folder of the caller's, emptied first.
+inline std::vector<GreyPage> GreyPages(const std::string& path, int dpi, const std::filesystem::path& scratch) {
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directories(scratch);
+  const CommandResult run = RunCommand("pdftoppm -gray -r " + std::to_string(dpi) + " '" + path + "' '" +
+                                       (scratch / "page").string() + "'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch)) files.push_back(entry.path());
+  // page-1 ... page-N, their numbers padded alike.
+  std::sort(files.begin(), files.end());
+  std::vector<GreyPage> pages;
+  for (const auto& file : files) {
+    // A binary grey map: "P5", the width, the height and the largest value,
+    // each followed by one blank, then the dots.
+    const std::string bytes = ReadFile(file);
+    std::istringstream header(bytes);
+    std::string magic;
+    int largest = 0;
+    GreyPage page;
+    header >> magic >> page.width >> page.height >> largest;
+    const auto start = static_cast<std::size_t>(header.tellg()) + 1;
+    const auto size = static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height);
+    EXPECT_EQ(magic, "P5") << file;
+    EXPECT_EQ(bytes.size(), start + size) << file;
+    if (magic != "P5" || bytes.size() != start + size) continue;
+    page.dots = bytes.substr(start);
+    pages.push_back(std::move(page));
+  }
+  return pages;
 }
 
 // A fresh writer and a scratch folder for each test.
