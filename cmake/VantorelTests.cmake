@@ -2,7 +2,8 @@
 # (tests/engine/terms builds engine_terms_tests); discovery still runs every
 # test as its own process. The program's name is left in VANTOREL_TEST_TARGET.
 # TEST_FIXTURES names the folder's fixtures/, or FIXTURES when the folder keeps
-# none of its own.
+# none of its own. UNDER_X names the folder's test files that run under an X
+# server of their own: left out when VANTOREL_TESTS_UNDER_X is off.
 #
 # GoogleTest's headers (and, in the window tests, Qt's) take longer to compile
 # than most test files themselves, so they are precompiled. The plain tests all
@@ -31,11 +32,15 @@ vantorel_optimize_lightly(plain_test_headers)
 target_precompile_headers(plain_test_headers PRIVATE ${VANTOREL_PLAIN_TEST_HEADERS})
 
 function(vantorel_add_tests)
-  cmake_parse_arguments(ARG "" "FIXTURES" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURES" "LIBS;UNDER_X" ${ARGN})
   if(NOT ARG_FIXTURES)
     set(ARG_FIXTURES ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
   endif()
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(ARG_UNDER_X AND NOT VANTOREL_TESTS_UNDER_X)
+    list(TRANSFORM ARG_UNDER_X PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(REMOVE_ITEM test_sources ${ARG_UNDER_X})
+  endif()
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" folder "${folder}")
   set(target ${folder}_tests)

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPointF>
 #include <QScreen>
+#include <QString>
 #include <QTextEdit>
 #include <QThread>
 
@@ -27,8 +28,15 @@
 #include <cctype>
 
 namespace {
-// How long a simulated click shows the control pressed.
+// How long a simulated click shows the control pressed, where a screen shows
+// it. The offscreen platform draws for no one: there the click goes through at
+// once (the headless runs click thousands of times).
 constexpr unsigned long kPressMillis = 250;
+
+unsigned long PressMillis() {
+  static const bool drawnForNoOne = QGuiApplication::platformName() == QLatin1String("offscreen");
+  return drawnForNoOne ? 0 : kPressMillis;
+}
 
 void SendMouse(QWidget* control, QEvent::Type type) {
   const QPointF local(0, 0);
@@ -52,13 +60,13 @@ void ClickButton(QWidget* control) {
   auto* button = qobject_cast<QAbstractButton*>(control);
   if (!button) {
     SendMouse(control, QEvent::MouseButtonPress);
-    QThread::msleep(kPressMillis);
+    QThread::msleep(PressMillis());
     if (guard) SendMouse(control, QEvent::MouseButtonRelease);
     return;
   }
   button->setDown(true);
   button->repaint();
-  QThread::msleep(kPressMillis);
+  QThread::msleep(PressMillis());
   if (!guard) return;
   button->setDown(false);
   button->click();
