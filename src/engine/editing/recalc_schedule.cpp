@@ -281,8 +281,10 @@ class Recalculation {
     else
       other_ = CellNumber(row[ColOther]);
 
-    // Column 2 holds the total payment.
-    if (insert_ || change_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
+    // Column 2 holds the total payment: the run's is without escrows. (A
+    // delete left the row as it was, an inserted or typed payment with it,
+    // which the row reads again as its total.)
+    if (insert_ || change_ || delete_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
     // A start row grown back, or a last one that paid the loan off, pays the
     // payment in force there; the first scheduled payment keeps the payment
     // it has, with its odd days, unless it takes the place of a deleted one.

@@ -150,10 +150,6 @@ bool DeleteSelectedPayment(Workbench& bench, ScheduleEdit& edit) {
   // in the place of the last too.
   const int deleted = row;
   row = std::min(row, grid.HighestRow());
-  AmortizationGrid::Row& cells = grid[row];
-  // The payment without its escrows: the recalculation adds them back.
-  cells[ColPayment] =
-      StandardText(CellNumber(cells[ColPayment]) - CellNumber(cells[ColEscrow]) - CellNumber(cells[ColOther]));
   bench.session.FormParam = FormParamValue::ModeDelRow;
   edit.FirstPaymentDeleted = firstDeleted;
   const bool stopped = RecalcSchedule(bench, edit, row, false) != 0;
