@@ -166,7 +166,7 @@ class Recalculation {
     s_.FixedPrincipal = FixedPrincipalChosen(form_);
     canadian_ = IsCanadian(form_.State(GadgetFrequency));
     variable_ = form_.State(GadgetRateType) == RateVariable;
-    projectedAfterDelete_ = delete_ && variable_ && RateAdjustmentTermsOf(s_.VarRateOpts).worstCase;
+    projected_ = variable_ && RateAdjustmentTermsOf(s_.VarRateOpts).worstCase;
     days365x360_ = s_.ExactDays && form_.State(GadgetInterestBasis) == Basis365x360;
     calcIfZero_ = form_.State(GadgetCalcIfZero) != 0;
   }
@@ -295,12 +295,15 @@ class Recalculation {
 
   // Whether row r pays the payment in force where it stands rather than its
   // own: a row grown back, a last row that paid the loan off with a payment
-  // the user did not type and, after a delete on a projected worst case,
-  // every payment the user did not type: the one a new rate recalculates
-  // where it starts, and after it the one it set.
+  // the user did not type and, on a projected worst case, every payment the
+  // user did not type: the one a new rate recalculates where it starts, and
+  // after it the one it set. A build projects each such payment from the
+  // balance then owed; a recalculation after any edit does so as well, so
+  // that an insert, a typed payment and a delete give the same rows in any
+  // order.
   bool PaysPaymentInForce(int r) const {
     return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r])) ||
-           (projectedAfterDelete_ && !PaymentTypedIn(grid_[r]));
+           (projected_ && !PaymentTypedIn(grid_[r]));
   }
 
   // The payment in force at row r, on the balance and rate the run holds.
@@ -669,7 +672,7 @@ class Recalculation {
   // A delete on a loan whose worst case is projected: the payments the
   // calculation set at the adjustments were worked out on balances and counts
   // of payments left that the delete changed.
-  bool projectedAfterDelete_ = false;
+  bool projected_ = false;
   bool days365x360_ = false;
   bool calcIfZero_ = false;
   int highest_ = 0;  // H: the grid's highest row index, as rows are appended
