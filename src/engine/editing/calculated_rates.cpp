@@ -21,7 +21,7 @@ Date64 DueDateOf(const AmortizationGrid::Row& row) { return TextToDate(InterestT
 // one.
 std::vector<std::optional<CalculatedRate>> RatesOf(const Workbench& bench, const AmortizationGrid& grid) {
   std::vector<std::optional<CalculatedRate>> rates(grid.RowCount());
-  CalculatedAdjustments adjustments(bench);
+  CalculatedAdjustments adjustments(bench, grid);
   std::optional<CalculatedRate> last;
   for (int r = 0; r < grid.RowCount(); ++r) {
     if (IsInsertedRow(grid[r])) continue;
@@ -31,13 +31,24 @@ std::vector<std::optional<CalculatedRate>> RatesOf(const Workbench& bench, const
   return rates;
 }
 
+// The day of the month the grid's first scheduled payment is due on; the
+// schedule's when it has none that can be read.
+int FirstDueDay(const Workbench& bench, const AmortizationGrid& grid) {
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    if (IsInsertedRow(grid[r])) continue;
+    const Date64 due = DueDateOf(grid[r]);
+    return due > 0 ? Date64Day(due) : ScheduleDueDay(bench);
+  }
+  return ScheduleDueDay(bench);
+}
+
 }  // namespace
 
-CalculatedAdjustments::CalculatedAdjustments(const Workbench& bench)
+CalculatedAdjustments::CalculatedAdjustments(const Workbench& bench, const AmortizationGrid& grid)
     : variable_(bench.form.State(GadgetRateType) == RateVariable),
       terms_(RateAdjustmentTermsOf(bench.engine.state.VarRateOpts)),
       dates_(terms_, FirstAdjustmentDate(TextToDate(bench.form.Text(GadgetContractDate), UserDateMask),
-                                         ScheduleDueDay(bench), terms_.firstMonths)),
+                                         FirstDueDay(bench, grid), terms_.firstMonths)),
       loanRate_(AmountOf(bench.form, GadgetInterestRate) / 100) {}
 
 CalculatedRate CalculatedAdjustments::Next(Date64 due, double annualRate) {
@@ -46,7 +57,7 @@ CalculatedRate CalculatedAdjustments::Next(Date64 due, double annualRate) {
 }
 
 CalculatedAdjustments AdjustmentsThrough(const Workbench& bench, const AmortizationGrid& grid, int last) {
-  CalculatedAdjustments adjustments(bench);
+  CalculatedAdjustments adjustments(bench, grid);
   bool first = true;
   for (int r = 0; r <= last && r < grid.RowCount(); ++r) {
     if (IsInsertedRow(grid[r])) continue;

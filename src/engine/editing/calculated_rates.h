@@ -25,7 +25,10 @@ struct CalculatedRate {
 // first scheduled payment on.
 class CalculatedAdjustments {
  public:
-  explicit CalculatedAdjustments(const Workbench& bench);
+  // The adjustment dates fall on the due day of the grid's first scheduled
+  // payment, as a calculation with it as the first puts them: after a delete
+  // of the first, a loan paid twice a month or more often has another.
+  CalculatedAdjustments(const Workbench& bench, const AmortizationGrid& grid);
   // Whether the loan's rate is variable; a fixed rate passes no adjustment.
   bool Variable() const { return variable_; }
   // The first scheduled payment's: the loan's rate, no adjustment.

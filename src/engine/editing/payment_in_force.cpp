@@ -62,6 +62,11 @@ bool PaymentTypedIn(const AmortizationGrid::Row& row) {
   return code == ColPayment + 1 || code == StatusRateAdjusted + ColPayment + 1;
 }
 
+bool RateTypedIn(const AmortizationGrid::Row& row) {
+  const int code = StatusCode(row[ColStatus]);
+  return code == ColRate + 1 || code == StatusRateAdjusted + ColRate + 1;
+}
+
 bool PaidOffByTheProgram(const AmortizationGrid::Row& row) {
   return !PaymentTypedIn(row) && CellNumber(row[ColBalance]) <= 0;
 }
