@@ -1,6 +1,7 @@
 #include "kept_reports.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <algorithm>
 #include <vector>
