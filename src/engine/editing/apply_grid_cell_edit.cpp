@@ -23,7 +23,9 @@
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "odd_days.h"
+#include "payment_in_force.h"
 #include "program_modes.h"
+#include "rate_adjustments.h"
 #include "recalc_row_interest.h"
 #include "recalc_schedule.h"
 #include "regular_payments.h"
@@ -98,6 +100,21 @@ class CellEdit {
     return false;
   }
 
+  // A rate typed for one payment of a projected worst case: the payment is
+  // the one in force there at that rate, as every later recalculation that
+  // passes the row works it out (at the first payment of a new rate, the one
+  // the projection works out on the balance before it), so that the order of
+  // the edits changes no figure. A payment the user typed, or inserted, stays.
+  void ProjectPaymentAtTypedRate(double ratePercent) {
+    auto& cells = Cells();
+    if (form_.State(GadgetRateType) != RateVariable || !RateAdjustmentTermsOf(s_.VarRateOpts).worstCase ||
+        IsInsertedRow(cells) || PaymentTypedIn(cells))
+      return;
+    const double before = row_ == 0 ? AmountOf(form_, GadgetLoanAmount) : CellNumber(grid_[row_ - 1][ColBalance]);
+    const double payment = PaymentInForceAt(form_, s_, row_, RegularPaymentsBefore(grid_, row_), before, ratePercent);
+    cells[ColPayment] = StandardText(payment + CellNumber(cells[ColEscrow]) + CellNumber(cells[ColOther]));
+  }
+
   bool WorstCaseOverridden(const char* question) {
     std::string& worstCase = s_.VarRateOpts[6];
     if (form_.State(GadgetRateType) != RateVariable || !BoxTicked() || LeadingWholeNumber(worstCase) != 1)
@@ -139,6 +156,7 @@ class CellEdit {
         return CellEditStep::Refused;
       }
       cells[ColRate] = RatePercentText(std::fabs(number));
+      if (!box) ProjectPaymentAtTypedRate(std::fabs(number));
       edit_.ApplyToLater[ApplyRate] = box;
       edit_.EditValue = cells[ColRate];
       return CellEditStep::Changed;

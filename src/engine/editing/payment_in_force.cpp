@@ -62,11 +62,6 @@ bool PaymentTypedIn(const AmortizationGrid::Row& row) {
   return code == ColPayment + 1 || code == StatusRateAdjusted + ColPayment + 1;
 }
 
-bool RateTypedIn(const AmortizationGrid::Row& row) {
-  const int code = StatusCode(row[ColStatus]);
-  return code == ColRate + 1 || code == StatusRateAdjusted + ColRate + 1;
-}
-
 bool PaidOffByTheProgram(const AmortizationGrid::Row& row) {
   return !PaymentTypedIn(row) && CellNumber(row[ColBalance]) <= 0;
 }
@@ -91,11 +86,15 @@ std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int 
   return std::nullopt;
 }
 
-std::optional<double> PaymentRecalculatedAt(const Form& form, const EngineState& s, int row, int regularBefore,
-                                            double balance, double ratePercent) {
+namespace {
+
+// The payment a worst case projects at grid row `row`, the first of a new
+// rate, whether or not the user typed another there.
+std::optional<double> ProjectedAt(const Form& form, const EngineState& s, int row, int regularBefore, double balance,
+                                  double ratePercent) {
   const AmortizationGrid& grid = s.ScheduleGrid;
   if (form.State(GadgetRateType) != RateVariable || ValLocale(s.VarRateOpts[6]) != 1) return std::nullopt;
-  if (row >= grid.RowCount() || !StartsNewRate(grid[row]) || balance <= 0) return std::nullopt;
+  if (row >= grid.RowCount() || balance <= 0) return std::nullopt;
   // A rate held at its cap keeps the payment.
   int before = row - 1;
   while (before >= 0 && IsInsertedRow(grid[before])) --before;
@@ -123,10 +122,36 @@ std::optional<double> PaymentRecalculatedAt(const Form& form, const EngineState&
   return CentsHalfAway(LevelPaymentOver(form, {balance, rate, periodicRate, p, s.ExactDays}, remaining, regularBefore));
 }
 
+// Right after the first payment of a new rate whose payment the user typed
+// for it alone: the payment the projection sets there for the rows after it,
+// which the typed one does not change.
+std::optional<double> ProjectedBehindTypedPayment(const Form& form, const EngineState& s, int row,
+                                                  int regularBefore) {
+  const AmortizationGrid& grid = s.ScheduleGrid;
+  int before = row - 1;
+  while (before >= 0 && IsInsertedRow(grid[before])) --before;
+  if (before < 0 || regularBefore < 1 ||
+      StatusCode(grid[before][ColStatus]) != StatusRateAdjusted + ColPayment + 1)
+    return std::nullopt;
+  const double balance =
+      before == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(grid[before - 1][ColBalance]);
+  return ProjectedAt(form, s, before, regularBefore - 1, balance, CellNumber(grid[before][ColRate]));
+}
+
+}  // namespace
+
+std::optional<double> PaymentRecalculatedAt(const Form& form, const EngineState& s, int row, int regularBefore,
+                                            double balance, double ratePercent) {
+  const AmortizationGrid& grid = s.ScheduleGrid;
+  if (row >= grid.RowCount() || !StartsNewRate(grid[row])) return std::nullopt;
+  return ProjectedAt(form, s, row, regularBefore, balance, ratePercent);
+}
+
 double PaymentInForceAt(const Form& form, const EngineState& s, int row, int regularBefore, double balance,
                         double ratePercent) {
   if (const auto recalculated = PaymentRecalculatedAt(form, s, row, regularBefore, balance, ratePercent))
     return *recalculated;
+  if (const auto projected = ProjectedBehindTypedPayment(form, s, row, regularBefore)) return *projected;
   const bool firstCarriesOddDays = !s.ExactDays && s.OddDays != 0 && s.InterestFreeCount <= 0;
   return PaymentInForce(s.ScheduleGrid, row, regularBefore, s.InterestOnlyCount, firstCarriesOddDays)
       .value_or(AmountOf(form, GadgetPeriodicPayment));

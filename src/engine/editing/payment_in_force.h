@@ -17,10 +17,6 @@ struct EngineState;
 // column as the cell last edited, on a rate-change row too.
 bool PaymentTypedIn(const AmortizationGrid::Row& row);
 
-// Whether the user typed the row's rate, for it alone or for later rows too:
-// its status names the rate column as the cell last edited.
-bool RateTypedIn(const AmortizationGrid::Row& row);
-
 // Whether the row, as it stands, paid the loan off with a payment the user
 // did not type: a payoff capped at the balance, or the balance paid in full
 // with the last payment. Any other payment of a last row is its own: the
