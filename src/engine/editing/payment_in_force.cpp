@@ -77,8 +77,11 @@ std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int 
     const int earlier = rows.Before(r);
     const double paid = PaymentOf(grid[r]);
     const bool followed = after && SameCents(paid, *after);
+    // A row right after a payment the user typed pays what is in force: the
+    // typed one tells nothing of it.
     const bool alone = !followed && !StartsNewRate(grid[r]) &&
-                       (PaymentTypedIn(grid[r]) || (earlier >= 0 && !SameCents(paid, PaymentOf(grid[earlier]))));
+                       (PaymentTypedIn(grid[r]) || (earlier >= 0 && !PaymentTypedIn(grid[earlier]) &&
+                                                    !SameCents(paid, PaymentOf(grid[earlier]))));
     if (!alone) return paid;
     after = paid;
     r = earlier;

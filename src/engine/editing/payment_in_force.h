@@ -31,7 +31,8 @@ bool PaidOffByTheProgram(const AmortizationGrid::Row& row);
 // typed, then its rate or date, which the status shows instead), unless the
 // regular row after it pays the same (typed for the later payments too; for
 // the row just before `row`, that row's payment as it stands tells) or it is
-// the first payment of a new rate. `regularBefore` is the number of regular
+// the first payment of a new rate, or the row before it is a payment the
+// user typed, which tells nothing of what is in force. `regularBefore` is the number of regular
 // payments before `row`, `interestOnly` the loan's interest-only payments.
 // Nothing when no such row comes after the loan's first payments that pay
 // something else: the interest-only ones, and the first scheduled payment
