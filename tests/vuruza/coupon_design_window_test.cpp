@@ -243,12 +243,13 @@ TEST_F(CouponDesignWindowTest, SaveWritesTheSevenKeysAndTheDesignInMemory) {
       {"reset", [] { Press(GadgetDesignReset); }, {"0", "1", "1", "5,4", "3,3", "2,5", "7,2"}},
   };
   for (const Case& c : cases) {
-    const std::string answer = Run([&](QWidget& window) {
+    const std::string answer = Run([&](QWidget&) {
       c.act();
       ScriptedMessageBoxes none({}, FailOnUnexpectedBox());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-      // The shortcut's click is animated: Save comes, and closes the window, a moment later.
-      WaitUntil([&window] { return !window.isVisible(); });
+      // Where a screen shows it, the shortcut's click is animated: Save comes a
+      // moment later. It answers the window before the window closes.
+      WaitUntil([] { return Session.FormParam == "SAVE"; });
     });
     EXPECT_EQ(answer, "SAVE") << c.what;
     std::vector<std::string> stored;
