@@ -23,6 +23,13 @@ double PaymentOf(const AmortizationGrid::Row& row) {
 
 bool SameCents(double a, double b) { return std::llround(a * 100) == std::llround(b * 100); }
 
+// The nearest grid row before `row` that is no inserted one, or -1.
+int RegularRowBefore(const AmortizationGrid& grid, int row) {
+  int before = row - 1;
+  while (before >= 0 && IsInsertedRow(grid[before])) --before;
+  return before;
+}
+
 // The first payment of a new rate, whose payment a variable-rate loan may
 // have recalculated: it starts what the later rows pay.
 bool StartsNewRate(const AmortizationGrid::Row& row) {
@@ -99,8 +106,7 @@ std::optional<double> ProjectedAt(const Form& form, const EngineState& s, int ro
   if (form.State(GadgetRateType) != RateVariable || ValLocale(s.VarRateOpts[6]) != 1) return std::nullopt;
   if (row >= grid.RowCount() || balance <= 0) return std::nullopt;
   // A rate held at its cap keeps the payment.
-  int before = row - 1;
-  while (before >= 0 && IsInsertedRow(grid[before])) --before;
+  const int before = RegularRowBefore(grid, row);
   if (before < 0 || CellNumber(grid[before][ColRate]) == ratePercent) return std::nullopt;
 
   const bool canadian = IsCanadian(form.State(GadgetFrequency));
@@ -131,8 +137,7 @@ std::optional<double> ProjectedAt(const Form& form, const EngineState& s, int ro
 std::optional<double> ProjectedBehindTypedPayment(const Form& form, const EngineState& s, int row,
                                                   int regularBefore) {
   const AmortizationGrid& grid = s.ScheduleGrid;
-  int before = row - 1;
-  while (before >= 0 && IsInsertedRow(grid[before])) --before;
+  const int before = RegularRowBefore(grid, row);
   if (before < 0 || regularBefore < 1 ||
       StatusCode(grid[before][ColStatus]) != StatusRateAdjusted + ColPayment + 1)
     return std::nullopt;

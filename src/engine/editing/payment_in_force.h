@@ -32,8 +32,9 @@ bool PaidOffByTheProgram(const AmortizationGrid::Row& row);
 // regular row after it pays the same (typed for the later payments too; for
 // the row just before `row`, that row's payment as it stands tells) or it is
 // the first payment of a new rate, or the row before it is a payment the
-// user typed, which tells nothing of what is in force. `regularBefore` is the number of regular
-// payments before `row`, `interestOnly` the loan's interest-only payments.
+// user typed, which tells nothing of what is in force. `regularBefore` is the
+// number of regular payments before `row`, `interestOnly` the loan's
+// interest-only payments.
 // Nothing when no such row comes after the loan's first payments that pay
 // something else: the interest-only ones, and the first scheduled payment
 // when it carries the odd days' interest (`firstCarriesOddDays`). The loan's

@@ -301,9 +301,10 @@ class Recalculation {
   // own: a row grown back, a last row that paid the loan off with a payment
   // the user did not type and, on a projected worst case, every payment the
   // user did not type: the one a new rate recalculates where it starts (at a
-  // rate typed there too), and after it the one it set. A build projects each such payment from the balance then owed; a
-  // recalculation after any edit does so as well, so that an insert, a typed
-  // payment and a delete give the same rows in any order.
+  // rate typed there too), and after it the one it set. A build projects each
+  // such payment from the balance then owed; a recalculation after any edit
+  // does so as well, so that an insert, a typed payment and a delete give the
+  // same rows in any order.
   bool PaysPaymentInForce(int r) const {
     return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r])) ||
            (projected_ && !PaymentTypedIn(grid_[r]));
