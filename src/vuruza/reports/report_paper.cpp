@@ -12,14 +12,14 @@ struct Paper {
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
-std::optional<Paper>& Kept() {
+std::optional<Paper>& KeptPaper() {
   static std::optional<Paper> kept;
   return kept;
 }
 
 const Paper& ReportPaper() {
-  if (!Kept()) Kept() = Paper{LocalePaper(QLocale::system()), QPageLayout::Portrait};
-  return *Kept();
+  if (!KeptPaper()) KeptPaper() = Paper{LocalePaper(QLocale::system()), QPageLayout::Portrait};
+  return *KeptPaper();
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void PutReportPaperOn(QPrinter& printer) {
 
 void KeepReportPaperOf(const QPrinter& printer) {
   const QPageLayout layout = printer.pageLayout();
-  Kept() = Paper{layout.pageSize(), layout.orientation()};
+  KeptPaper() = Paper{layout.pageSize(), layout.orientation()};
 }
 
-void ForgetReportPaper() { Kept().reset(); }
+void ForgetReportPaper() { KeptPaper().reset(); }
