@@ -54,6 +54,23 @@ mode_t ModeOf(const std::string& path) {
   return st.st_mode & 07777;
 }
 
+// Answers as ScriptedArchiveUi does, and notes the write temporaries below
+// the folder while each message is up, when the user may look there.
+class TemporaryWatchingUi : public ScriptedArchiveUi {
+ public:
+  TemporaryWatchingUi(std::vector<int> answers, std::string folder)
+      : ScriptedArchiveUi(std::move(answers)), folder_(std::move(folder)) {}
+  int MessageBox(const std::string& text, const std::string& title, int flags) override {
+    for (const std::string& file : FilesBelow(folder_))
+      if (IsWriteTemporary(file)) temporariesShown.push_back(file);
+    return ScriptedArchiveUi::MessageBox(text, title, flags);
+  }
+  std::vector<std::string> temporariesShown;
+
+ private:
+  std::string folder_;
+};
+
 class BackupRestoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -321,8 +338,9 @@ TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArc
 
   for (const std::string& unreadable : {root / "home/Data/gone.vnx", root / "home/Data"}) {
     SCOPED_TRACE(unreadable);
-    ScriptedArchiveUi ui({mb::IdOk});
+    TemporaryWatchingUi ui({mb::IdOk}, root.path());
     EXPECT_EQ(BackupFiles(archive, {sources[1].path, unreadable, sources[2].path}, ui), RunAborted);
+    EXPECT_EQ(ui.temporariesShown, std::vector<std::string>{});
     ASSERT_EQ(ui.asked.size(), 1u);
     EXPECT_EQ(ui.asked[0].title, "Error during backup...");
     EXPECT_EQ(ui.asked[0].text, "The file:\r\n\t" + unreadable +
@@ -386,13 +404,14 @@ TEST_F(BackupRestoreTest, AFullDiskSaysTheArchiveCouldNotBeWrittenAndKeepsThePre
   // Full at once, and full while the large file streams in.
   for (const rlim_t room : {rlim_t{1}, rlim_t{4096}, rlim_t{400000}}) {
     SCOPED_TRACE(room);
-    ScriptedArchiveUi ui({mb::IdOk});
+    TemporaryWatchingUi ui({mb::IdOk}, root.path());
     int result = 0;
     {
       FileSizeLimit full(room);
       result = BackupFiles(archive, queue, ui);
     }
     EXPECT_EQ(result, RunAborted);
+    EXPECT_EQ(ui.temporariesShown, std::vector<std::string>{});
     ASSERT_EQ(ui.asked.size(), 1u);
     EXPECT_EQ(ui.asked[0].title, "Error during backup...");
     // The limit stands in for the disk: the system's words are its own.
@@ -447,7 +466,7 @@ TEST_F(BackupRestoreTest, AFailedFinishSaysWhyAndKeepsThePreviousArchive) {
       if (RunningInCi()) ADD_FAILURE() << "cannot make the finish fail here";
       continue;
     }
-    ScriptedArchiveUi ui({mb::IdOk});
+    TemporaryWatchingUi ui({mb::IdOk}, root.path());
     int result = 0;
     {
       std::unique_ptr<FileSizeLimit> full;
@@ -456,6 +475,7 @@ TEST_F(BackupRestoreTest, AFailedFinishSaysWhyAndKeepsThePreviousArchive) {
     }
     c.undo();
     EXPECT_EQ(result, RunAborted);
+    EXPECT_EQ(ui.temporariesShown, std::vector<std::string>{});
     ASSERT_EQ(ui.asked.size(), 1u);
     EXPECT_EQ(ui.asked[0].title, "Error during backup...");
     EXPECT_EQ(ui.asked[0].text, "The backup file:\r\n\t" + archive +
