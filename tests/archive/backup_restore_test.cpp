@@ -354,7 +354,8 @@ TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArc
 
 // The archive is named, and why it could not be made: its folder missing, a
 // file on the way, no permission to write in it, a folder of the system that
-// takes no file (/proc), or a name that is a folder's.
+// takes no file (/proc), a name that is a folder's, or a link at the name
+// that runs in a loop (the link named, not its folder).
 TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedWithTheReason) {
   const std::string home = root / "home";
   fs::create_directories(home + "/locked");
@@ -363,6 +364,12 @@ TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedWithTheReason) {
   REQUIRE_PREREQUISITE(fs::is_directory("/proc/self"), "no /proc here");
   fs::create_directories(home + "/folder.zip");
   fs::create_directory_symlink(home + "/folder.zip", home + "/link.zip");
+  // Links in a loop: at the name, two at the name, and a folder on the way.
+  fs::create_symlink(home + "/loop.zip", home + "/loop.zip");
+  fs::create_symlink(home + "/pong.zip", home + "/ping.zip");
+  fs::create_symlink(home + "/ping.zip", home + "/pong.zip");
+  fs::create_directory_symlink(home + "/loop", home + "/loop");
+  const std::string loop = std::strerror(ELOOP);
   struct Case {
     std::string archive;
     std::string reason;
@@ -383,7 +390,11 @@ TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedWithTheReason) {
         Case{home + "/link.zip", "The path:\r\n\t" + home + "/link.zip\r\nis a folder, not a file."},
         Case{home + "/folder.zip/",
              "The path:\r\n\t" + home + "/folder.zip/\r\nnames a folder, not a file: it ends with \"/\"."},
-        Case{home + "/a.zip/", "The path:\r\n\t" + home + "/a.zip/\r\nnames a folder, not a file: it ends with \"/\"."}}) {
+        Case{home + "/a.zip/", "The path:\r\n\t" + home + "/a.zip/\r\nnames a folder, not a file: it ends with \"/\"."},
+        Case{home + "/loop.zip", "The link:\r\n\t" + home + "/loop.zip\r\nleads round in a loop (" + loop + ")."},
+        Case{home + "/ping.zip", "The link:\r\n\t" + home + "/ping.zip\r\nleads round in a loop (" + loop + ")."},
+        Case{home + "/loop/VNX10Bkup.zip",
+             "The folder:\r\n\t" + home + "/loop\r\ncannot be written to (" + loop + ")."}}) {
     ScriptedArchiveUi ui({mb::IdOk});
     EXPECT_EQ(BackupFiles(c.archive, queue, ui), RunAborted) << c.archive;
     ASSERT_EQ(ui.asked.size(), 1u) << c.archive;
