@@ -40,6 +40,28 @@ bool Store(ArchiveWriter& writer, const CompressedFile& file) {
   return false;
 }
 
+// Writes the archive of the files; "" when it is in place, else what the
+// message says went wrong. Nothing of the new archive is left on disk then.
+std::string WriteArchive(const std::string& archive, const std::vector<std::string>& files) {
+  ArchiveWriter writer(archive);
+  // A name that is a folder's is the user's to mend; anything else lies where
+  // the archive goes, past a link at its name.
+  if (const int error = writer.OpenError(); !writer.IsOpen())
+    return ArchiveNotWritten(archive, UnwritableArchiveReason(error == EISDIR ? archive : writer.Target(), error));
+  CompressAhead ahead(files, Workers(), 2 * Workers());
+  for (size_t index = 0; index < files.size(); ++index) {
+    const CompressedFile file = ahead.Take(index);
+    if (Store(writer, file)) continue;
+    // A full disk is the archive's failure, not the file's.
+    if (writer.ArchiveFailed())
+      return ArchiveNotWritten(archive, FailedArchiveWriteReason(writer.Target(), writer.WriteError()));
+    return "The file:\r\n\t" + file.path + "\r\ncould not be added to the archive file.";
+  }
+  if (!writer.Commit())
+    return ArchiveNotWritten(archive, FailedArchiveWriteReason(writer.Target(), writer.WriteError()));
+  return "";
+}
+
 }  // namespace
 
 std::vector<std::string> BackupQueue(const std::string& dataFolder, const std::vector<std::string>& dataFileNames,
@@ -72,22 +94,8 @@ std::string UnrestorableWarning(const std::vector<UnrestorableFile>& files) {
 int BackupFiles(const std::string& archive, const std::vector<std::string>& files, ArchiveUi& ui) {
   if (const std::string refusal = BackupTargetRefusal(archive, files); !refusal.empty())
     return Abort(ui, ArchiveNotWritten(archive, refusal));
-  ArchiveWriter writer(archive);
-  // A name that is a folder's is the user's to mend; anything else lies where
-  // the archive goes, past a link at its name.
-  if (const int error = writer.OpenError(); !writer.IsOpen())
-    return Abort(ui, ArchiveNotWritten(archive, UnwritableArchiveReason(error == EISDIR ? archive : writer.Target(),
-                                                                        error)));
-  CompressAhead ahead(files, Workers(), 2 * Workers());
-  for (size_t index = 0; index < files.size(); ++index) {
-    const CompressedFile file = ahead.Take(index);
-    if (Store(writer, file)) continue;
-    // A full disk is the archive's failure, not the file's.
-    if (writer.ArchiveFailed())
-      return Abort(ui, ArchiveNotWritten(archive, FailedArchiveWriteReason(writer.Target(), writer.WriteError())));
-    return Abort(ui, "The file:\r\n\t" + file.path + "\r\ncould not be added to the archive file.");
-  }
-  if (!writer.Commit())
-    return Abort(ui, ArchiveNotWritten(archive, FailedArchiveWriteReason(writer.Target(), writer.WriteError())));
+  // The temporary archive is gone before the user is told: the message may
+  // stay up for long, and the user may look into the folder meanwhile.
+  if (const std::string failure = WriteArchive(archive, files); !failure.empty()) return Abort(ui, failure);
   return static_cast<int>(files.size());
 }

@@ -34,13 +34,13 @@ constexpr std::size_t kNamesShown = 20;
 struct PlannedEntry {
   std::int64_t index = 0;
   RestoreTarget target;
-  std::string key;        // RestoredFileKey
+  std::string key;        // RestoredFileKey: entries of one key name one file
   bool outside = false;   // an original path outside the program and data folders
   bool repeated = false;  // the file of an earlier entry
 };
 
-// The folders that folder entries of the run put in place, each by the key a
-// file entry of that path has, with how the entry is shown.
+// The folders that folder entries of the run put in place, each by its path,
+// with how the entry is shown.
 using FoldersMade = std::map<std::string, std::string>;
 
 // A file as it stands on disk: two names of one file (through a link, or on a
@@ -132,10 +132,12 @@ bool InOwnFolders(const std::string& path, const std::vector<std::string>& ownFo
 }
 
 // One question for every stored path that leads out of the program's own folders; No keeps them all out.
+// Entries of names that land on one file (C:/x.vnx, D:/x.vnx) name it once.
 bool OutsideConfirmed(ArchiveUi& ui, const std::vector<PlannedEntry>& plan, const std::vector<std::string>& ownFolders) {
   std::vector<std::string> paths;
+  std::set<std::string> named;
   for (const PlannedEntry& entry : plan)
-    if (entry.outside) paths.push_back(entry.target.path);
+    if (entry.outside && named.insert(entry.target.path).second) paths.push_back(entry.target.path);
   if (paths.empty()) return true;
   std::string folders;
   for (const std::string& folder : ownFolders) folders += "\t" + folder + "\r\n";
@@ -189,7 +191,7 @@ void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const Pla
   }
   // A folder and a file of one name: the folder an earlier entry made keeps
   // the file out, and the user learns which file is missing and why.
-  if (const auto folder = run.foldersMade.find(entry.key); !target.directory && folder != run.foldersMade.end()) {
+  if (const auto folder = run.foldersMade.find(target.path); !target.directory && folder != run.foldersMade.end()) {
     NotExtracted(target, "the archive's folder entry '" + folder->second + "' made a folder at its place", outcome,
                  run.notRestored);
     return;
@@ -219,7 +221,7 @@ void RestoreEntry(ArchiveReader& reader, const ArchiveEntryInfo& info, const Pla
     NotExtracted(target, extracted.cause, outcome, run.notRestored);
   } else if (target.directory) {
     ++outcome.folders;
-    run.foldersMade.emplace(entry.key.substr(0, entry.key.size() - 1), DisplayEntryName(info.name));
+    run.foldersMade.emplace(target.path, DisplayEntryName(info.name));
   } else {
     if (replaced) run.filesRestored.erase(*replaced);
     if (const std::optional<FileIdentity> written = IdentityAt(target.path))
@@ -289,19 +291,21 @@ RestoreOutcome RestoreFiles(const std::string& archive, const RestorePlace& plac
   // question covers all the paths outside the program's own folders.
   // A name stored twice is restored once, from its first entry: a later one
   // would replace the file the first just wrote, and the two would be counted
-  // as two files restored. So is a folder entry of a file's name after it: it
-  // brings no data, and the file stays.
+  // as two files restored. So is a folder entry that lands on a file entry's
+  // file: it brings no data, and the file stays. Entries of other names that
+  // land on one file are asked about as they come.
   std::vector<PlannedEntry> plan;
-  std::set<std::string> files;
+  std::set<std::string> names;
+  std::set<std::string> filesWritten;
   ArchiveEntryInfo info;
   for (std::int64_t index = 0; index < outcome.entries; ++index) {
     // An entry whose header cannot be read is passed over; the count shows it missing.
     if (!reader.Entry(index, info)) continue;
     PlannedEntry entry{index, TargetOf(info, place, outcome.folder), RestoredFileKey(info.name)};
     const bool written = !entry.target.refused && !entry.target.passedOver;
-    const bool fileOfItsName =
-        entry.target.directory && files.contains(entry.key.substr(0, entry.key.size() - 1));
-    entry.repeated = written && (!files.insert(entry.key).second || fileOfItsName);
+    const bool onAFile = entry.target.directory && filesWritten.contains(entry.target.path);
+    entry.repeated = written && (!names.insert(entry.key).second || onAFile);
+    if (written && !entry.target.directory) filesWritten.insert(entry.target.path);
     entry.outside = written && !entry.repeated && place.originalPaths &&
                     !InOwnFolders(entry.target.path, place.ownFolders);
     plan.push_back(std::move(entry));

@@ -31,13 +31,14 @@ struct RestoreOutcome {
   // Folder entries whose folder stands at its original path: no file, so
   // neither counted as restored nor logged.
   int folders = 0;
-  // Entries of a file that an earlier entry of the archive restores
-  // (RestoredFileKey, restore_target.h): only the first of a name is restored.
-  // Also folder entries of the name of such a file, which stays.
+  // Entries of a name an earlier entry of the archive holds (RestoredFileKey,
+  // restore_target.h): only the first of a name is restored. Also folder
+  // entries that land on a file an earlier entry restores, which stays.
   int repeated = 0;
   // Entries restored, with the user's consent, over a file an earlier entry
   // of this run restored: entries of two names that land on one file (a
-  // chosen folder takes /a/x.vnx and /b/x.vnx as one x.vnx).
+  // chosen folder takes /a/x.vnx and /b/x.vnx as one x.vnx; the original
+  // paths C:/Data/x.vnx and D:/Data/x.vnx are one /Data/x.vnx here).
   int replaced = 0;
   // The folder written into, absolute: the chosen folder, or the folder under
   // which the stored paths were placed. "" when the run ended before.

@@ -86,7 +86,8 @@ std::string RestoredFileKey(std::string_view entryName) {
   const std::string_view name = WithoutDrive(entryName);
   const std::vector<std::string> parts = PartsOf(name);
   if (!ReasonRefused(entryName, parts).empty()) return "";
-  std::string key = name.starts_with('/') ? "/" : "";
+  std::string key(entryName.substr(0, entryName.size() - name.size()));
+  if (name.starts_with('/')) key += "/";
   for (const std::string& part : parts) key += part + "/";
   // A folder entry keeps its final "/", which tells it from a file of its name.
   if (!name.ends_with('/')) key.pop_back();

@@ -40,10 +40,12 @@ RestoreTarget MapRestoreTarget(std::string_view entryName, const std::string& fo
 // it does not.
 std::string RefusedNameReason(std::string_view entryName);
 
-// The file an entry restores, however its name is written (a drive letter,
-// empty and "." parts make no difference): entries of one key restore the same
-// file at its original path and in a chosen folder alike. "" for a name the
-// restore refuses.
+// The file an entry names, however its name is written (empty and "." parts
+// make no difference): entries of one key restore the same file at its
+// original path and in a chosen folder alike. A drive letter is part of the
+// name: C:/Data/x.vnx and D:/Data/x.vnx are two files where they were made,
+// which land on one file here only because the drive is dropped, so each is
+// restored as the user answers. "" for a name the restore refuses.
 std::string RestoredFileKey(std::string_view entryName);
 
 // The entry names a path from the root (after a drive letter is dropped as

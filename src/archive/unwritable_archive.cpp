@@ -32,10 +32,19 @@ std::string FileOnTheWay(const std::string& folder) {
   }
 }
 
+// A link stands at the path itself (a folder on its way may be one too).
+bool LinkAt(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 }  // namespace
 
 std::string UnwritableArchiveReason(const std::string& archive, int error) {
   if (error == 0) return "";
+  // The folder is not at fault: the name is the user's to mend.
+  if (error == ELOOP && LinkAt(archive))
+    return Said("The link", archive, "leads round in a loop (" + std::string(std::strerror(error)) + ")");
   if (error == EISDIR) {
     if (archive.ends_with('/')) return Said("The path", archive, "names a folder, not a file: it ends with \"/\"");
     return Said("The path", archive, "is a folder, not a file");

@@ -15,7 +15,9 @@
 // read-only disk). For EISDIR, the archive's name is a folder's: "The
 // path:\r\n\t" + archive + "\r\nis a folder, not a file.", or, for a name
 // ending with "/", "...\r\nnames a folder, not a file: it ends with \"/\".".
-// "" for no error.
+// For ELOOP with a link at `archive`, links there run in a loop: "The
+// link:\r\n\t" + archive + "\r\nleads round in a loop (" + the system's
+// words + ")." "" for no error.
 std::string UnwritableArchiveReason(const std::string& archive, int error);
 
 // The reason for `error`, the errno of a failed write of the archive (or of

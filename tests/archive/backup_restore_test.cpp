@@ -54,6 +54,23 @@ mode_t ModeOf(const std::string& path) {
   return st.st_mode & 07777;
 }
 
+// Answers as ScriptedArchiveUi does, and notes the write temporaries below
+// the folder while each message is up, when the user may look there.
+class TemporaryWatchingUi : public ScriptedArchiveUi {
+ public:
+  TemporaryWatchingUi(std::vector<int> answers, std::string folder)
+      : ScriptedArchiveUi(std::move(answers)), folder_(std::move(folder)) {}
+  int MessageBox(const std::string& text, const std::string& title, int flags) override {
+    for (const std::string& file : FilesBelow(folder_))
+      if (IsWriteTemporary(file)) temporariesShown.push_back(file);
+    return ScriptedArchiveUi::MessageBox(text, title, flags);
+  }
+  std::vector<std::string> temporariesShown;
+
+ private:
+  std::string folder_;
+};
+
 class BackupRestoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -321,8 +338,9 @@ TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArc
 
   for (const std::string& unreadable : {root / "home/Data/gone.vnx", root / "home/Data"}) {
     SCOPED_TRACE(unreadable);
-    ScriptedArchiveUi ui({mb::IdOk});
+    TemporaryWatchingUi ui({mb::IdOk}, root.path());
     EXPECT_EQ(BackupFiles(archive, {sources[1].path, unreadable, sources[2].path}, ui), RunAborted);
+    EXPECT_EQ(ui.temporariesShown, std::vector<std::string>{});
     ASSERT_EQ(ui.asked.size(), 1u);
     EXPECT_EQ(ui.asked[0].title, "Error during backup...");
     EXPECT_EQ(ui.asked[0].text, "The file:\r\n\t" + unreadable +
@@ -336,7 +354,8 @@ TEST_F(BackupRestoreTest, AFileThatCannotBeReadFailsTheRunAndKeepsThePreviousArc
 
 // The archive is named, and why it could not be made: its folder missing, a
 // file on the way, no permission to write in it, a folder of the system that
-// takes no file (/proc), or a name that is a folder's.
+// takes no file (/proc), a name that is a folder's, or a link at the name
+// that runs in a loop (the link named, not its folder).
 TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedWithTheReason) {
   const std::string home = root / "home";
   fs::create_directories(home + "/locked");
@@ -345,6 +364,12 @@ TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedWithTheReason) {
   REQUIRE_PREREQUISITE(fs::is_directory("/proc/self"), "no /proc here");
   fs::create_directories(home + "/folder.zip");
   fs::create_directory_symlink(home + "/folder.zip", home + "/link.zip");
+  // Links in a loop: at the name, two at the name, and a folder on the way.
+  fs::create_symlink(home + "/loop.zip", home + "/loop.zip");
+  fs::create_symlink(home + "/pong.zip", home + "/ping.zip");
+  fs::create_symlink(home + "/ping.zip", home + "/pong.zip");
+  fs::create_directory_symlink(home + "/loop", home + "/loop");
+  const std::string loop = std::strerror(ELOOP);
   struct Case {
     std::string archive;
     std::string reason;
@@ -365,7 +390,11 @@ TEST_F(BackupRestoreTest, AnArchiveThatCannotBeWrittenIsNamedWithTheReason) {
         Case{home + "/link.zip", "The path:\r\n\t" + home + "/link.zip\r\nis a folder, not a file."},
         Case{home + "/folder.zip/",
              "The path:\r\n\t" + home + "/folder.zip/\r\nnames a folder, not a file: it ends with \"/\"."},
-        Case{home + "/a.zip/", "The path:\r\n\t" + home + "/a.zip/\r\nnames a folder, not a file: it ends with \"/\"."}}) {
+        Case{home + "/a.zip/", "The path:\r\n\t" + home + "/a.zip/\r\nnames a folder, not a file: it ends with \"/\"."},
+        Case{home + "/loop.zip", "The link:\r\n\t" + home + "/loop.zip\r\nleads round in a loop (" + loop + ")."},
+        Case{home + "/ping.zip", "The link:\r\n\t" + home + "/ping.zip\r\nleads round in a loop (" + loop + ")."},
+        Case{home + "/loop/VNX10Bkup.zip",
+             "The folder:\r\n\t" + home + "/loop\r\ncannot be written to (" + loop + ")."}}) {
     ScriptedArchiveUi ui({mb::IdOk});
     EXPECT_EQ(BackupFiles(c.archive, queue, ui), RunAborted) << c.archive;
     ASSERT_EQ(ui.asked.size(), 1u) << c.archive;
@@ -386,13 +415,14 @@ TEST_F(BackupRestoreTest, AFullDiskSaysTheArchiveCouldNotBeWrittenAndKeepsThePre
   // Full at once, and full while the large file streams in.
   for (const rlim_t room : {rlim_t{1}, rlim_t{4096}, rlim_t{400000}}) {
     SCOPED_TRACE(room);
-    ScriptedArchiveUi ui({mb::IdOk});
+    TemporaryWatchingUi ui({mb::IdOk}, root.path());
     int result = 0;
     {
       FileSizeLimit full(room);
       result = BackupFiles(archive, queue, ui);
     }
     EXPECT_EQ(result, RunAborted);
+    EXPECT_EQ(ui.temporariesShown, std::vector<std::string>{});
     ASSERT_EQ(ui.asked.size(), 1u);
     EXPECT_EQ(ui.asked[0].title, "Error during backup...");
     // The limit stands in for the disk: the system's words are its own.
@@ -447,7 +477,7 @@ TEST_F(BackupRestoreTest, AFailedFinishSaysWhyAndKeepsThePreviousArchive) {
       if (RunningInCi()) ADD_FAILURE() << "cannot make the finish fail here";
       continue;
     }
-    ScriptedArchiveUi ui({mb::IdOk});
+    TemporaryWatchingUi ui({mb::IdOk}, root.path());
     int result = 0;
     {
       std::unique_ptr<FileSizeLimit> full;
@@ -456,6 +486,7 @@ TEST_F(BackupRestoreTest, AFailedFinishSaysWhyAndKeepsThePreviousArchive) {
     }
     c.undo();
     EXPECT_EQ(result, RunAborted);
+    EXPECT_EQ(ui.temporariesShown, std::vector<std::string>{});
     ASSERT_EQ(ui.asked.size(), 1u);
     EXPECT_EQ(ui.asked[0].title, "Error during backup...");
     EXPECT_EQ(ui.asked[0].text, "The backup file:\r\n\t" + archive +

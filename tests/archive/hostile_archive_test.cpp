@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -269,16 +271,27 @@ size_t Occurrences(const std::string& text, const std::string& what) {
   return count;
 }
 
-// One name stored more than once, also written another way (a drive letter,
-// empty and "." parts): its first entry is restored, in both restores, and the
-// others are named as skipped, neither written over it nor asked about, nor
-// counted as restored. The listing marks them before the restore.
+// The lines of a text, split at its CR LF line ends.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find("\r\n", start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// One name stored more than once, also written another way (empty and "."
+// parts): its first entry is restored, in both restores, and the others are
+// named as skipped, neither written over it nor asked about, nor counted as
+// restored. The listing marks them before the restore.
 TEST(HostileArchiveTest, ARepeatedNameIsRestoredOnceFromItsFirstEntry) {
   TempFolder root;
   WriteZip(root / "repeated.zip", {{"/data/a.vnx", "first"},
                                    {"/data/b.vnx", "other"},
                                    {"/data/a.vnx", "second"},
-                                   {"C:/data/a.vnx", "third"},
+                                   {"/data/./a.vnx", "third"},
                                    {"/data//./a.vnx", "fourth"}});
   const std::string skipped = " ... SKIPPED (name repeated in the archive)\r\n";
   for (const bool originalPaths : {true, false}) {
@@ -310,12 +323,7 @@ TEST(HostileArchiveTest, ARepeatedNameIsRestoredOnceFromItsFirstEntry) {
 
   // Each entry of a.vnx after the first has the line under it.
   const ArchiveListing listing = ListArchiveContents(root / "repeated.zip");
-  std::vector<std::string> lines;
-  for (size_t start = 0; start < listing.text.size();) {
-    const size_t end = std::min(listing.text.find("\r\n", start), listing.text.size());
-    lines.push_back(listing.text.substr(start, end - start));
-    start = end + 2;
-  }
+  const std::vector<std::string> lines = LinesOf(listing.text);
   const std::string repeated = "  (name repeated above: not restored)";
   std::vector<bool> marked;
   for (size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -325,6 +333,96 @@ TEST(HostileArchiveTest, ARepeatedNameIsRestoredOnceFromItsFirstEntry) {
     }
   }
   EXPECT_EQ(marked, (std::vector<bool>{false, true, true, true})) << listing.text;
+}
+
+// An archive made on Windows holding one path on three drives: three files
+// there, one file here once the drive letter is dropped, at its original path
+// (every drive's root is the one root here) and in a chosen folder alike. Each later
+// entry is offered, the question naming the entry the file in place came from;
+// the log and the count follow the answers. The same name stored twice, drive
+// and all, is still a name repeated.
+TEST(HostileArchiveTest, OnePathOnThreeDrivesIsOfferedEntryByEntry) {
+  UseSlashDates();
+  TempFolder root;
+  WriteZip(root / "drives.zip", {{"C:\\Data\\x.vnx", "from C"},
+                                 {"D:\\Data\\x.vnx", "from D"},
+                                 {"D:\\Data\\y.vnx", "y"},
+                                 {"E:\\Data\\x.vnx", "from E"},
+                                 {"C:\\Data\\x.vnx", "C again"}});
+  const std::string fromC = "C:/Data/x.vnx";
+  const std::string fromD = "D:/Data/x.vnx";
+  const std::string fromE = "E:/Data/x.vnx";
+  const struct {
+    int d, e;                 // the answers for the D: and the E: entry
+    std::string kept;         // what x.vnx holds after the run
+    std::string askedAboutE;  // the entry the E: question names as the file's
+    int replaced, skipped;
+  } cases[] = {
+      {mb::IdYes, mb::IdYes, "from E", fromD, 2, 0},
+      {mb::IdYes, mb::IdNo, "from D", fromD, 1, 1},
+      {mb::IdNo, mb::IdYes, "from E", fromC, 1, 1},
+      {mb::IdNo, mb::IdNo, "from C", fromC, 0, 2},
+  };
+  for (const bool originalPaths : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(originalPaths ? "original paths" : "chosen folder") + ", D: " +
+                   (c.d == mb::IdYes ? "Yes" : "No") + ", E: " + (c.e == mb::IdYes ? "Yes" : "No"));
+      const std::string target = root / (originalPaths ? "original" : "chosen");
+      fs::remove_all(target);
+      fs::create_directories(target);
+      const std::string x = target + (originalPaths ? "/Data/x.vnx" : "/x.vnx");
+      const std::string shown = originalPaths ? x : "x.vnx";
+      ScriptedArchiveUi ui({c.d, c.e}, target);
+      const RestoreOutcome outcome = RestoreFiles(root / "drives.zip", {originalPaths, target, {target}}, ui);
+      ASSERT_EQ(ui.asked.size(), 2u);
+      const auto question = [&](const std::string& inPlace, const std::string& entry) {
+        return "The file '" + x + "' (last modified 06/14/2023) was restored by this run from the archive's entry '" +
+               inPlace + "'.\r\n\r\nDo you want to replace that file with the archived file '" + entry +
+               "' that was last modified 06/14/2023?";
+      };
+      EXPECT_EQ(ui.asked[0].title, "Confirm file overwrite...");
+      EXPECT_EQ(ui.asked[0].text, question(fromC, fromD));
+      EXPECT_EQ(ui.asked[1].text, question(c.askedAboutE, fromE));
+
+      EXPECT_EQ(ReadBytes(x), c.kept);
+      EXPECT_EQ(FilesBelow(target), originalPaths ? (std::vector<std::string>{"Data/x.vnx", "Data/y.vnx"})
+                                                  : (std::vector<std::string>{"x.vnx", "y.vnx"}));
+      // Files on disk, each once.
+      EXPECT_EQ(outcome.result, 2);
+      EXPECT_EQ(outcome.replaced, c.replaced);
+      EXPECT_EQ(outcome.skipped, c.skipped);
+      EXPECT_EQ(outcome.repeated, 1);
+      EXPECT_TRUE(outcome.Complete());
+      EXPECT_EQ(outcome.AllRestored(), c.skipped == 0);
+      const auto answered = [&](int answer, const std::string& inPlace) {
+        return "  " + shown +
+               (answer == mb::IdYes ? " ... restored (replacing the file restored above from '" + inPlace + "')"
+                                    : " ... SKIPPED (the file restored above from '" + inPlace + "' is kept)");
+      };
+      const std::vector<std::string> log = LinesOf(outcome.log);
+      const std::vector<std::string> expected = {"  " + shown + " ... restored",
+                                                 answered(c.d, fromC),
+                                                 "  " + (originalPaths ? target + "/Data/y.vnx" : "y.vnx") +
+                                                     " ... restored",
+                                                 answered(c.e, c.askedAboutE),
+                                                 "  " + shown + " ... SKIPPED (name repeated in the archive)",
+                                                 "",
+                                                 "\u00B7 Number Of Files Restored:  2"};
+      ASSERT_GE(log.size(), expected.size()) << outcome.log;
+      EXPECT_EQ(std::vector<std::string>(log.end() - static_cast<std::ptrdiff_t>(expected.size()), log.end()),
+                expected)
+          << outcome.log;
+    }
+  }
+
+  // The listing marks the name stored twice, and no entry of another drive.
+  const std::vector<std::string> lines = LinesOf(ListArchiveContents(root / "drives.zip").text);
+  std::vector<bool> marked;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].find("x.vnx ") != std::string::npos)
+      marked.push_back(lines[i + 1] == "  (name repeated above: not restored)");
+  }
+  EXPECT_EQ(marked, (std::vector<bool>{false, false, false, true}));
 }
 
 // Folder entries, which other zip tools write, bring back folders, not files:
@@ -379,23 +477,55 @@ TEST(HostileArchiveTest, FolderEntriesAreNoFilesRestored) {
 }
 
 // The question before a restore outside the program's folders names each
-// file once, however often the archive repeats it.
+// file once, however often the archive repeats it, also from another drive.
 TEST(HostileArchiveTest, ARepeatedPathOutsideIsAskedAboutOnce) {
   TempFolder root;
   const std::string target = root / "target";
   WriteZip(root / "outside.zip", {{"/elsewhere/a.vnx", "first"},
                                   {"/Data/own.vnx", "own"},
                                   {"/elsewhere/a.vnx", "second"},
-                                  {"/elsewhere//./a.vnx", "third"}});
-  ScriptedArchiveUi ui({mb::IdYes}, target);
+                                  {"/elsewhere//./a.vnx", "third"},
+                                  {"D:\\elsewhere\\a.vnx", "fourth"}});
+  ScriptedArchiveUi ui({mb::IdYes, mb::IdNo}, target);
   const RestoreOutcome outcome = RestoreFiles(root / "outside.zip", {true, target, {target + "/Data"}}, ui);
-  ASSERT_EQ(ui.asked.size(), 1u);
+  ASSERT_EQ(ui.asked.size(), 2u);
   EXPECT_EQ(ui.asked[0].title, "Confirm restore location...");
   EXPECT_EQ(Occurrences(ui.asked[0].text, "a.vnx"), 1u) << ui.asked[0].text;
   EXPECT_EQ(Occurrences(ui.asked[0].text, "\t'" + target + "/elsewhere/a.vnx'\r\n"), 1u) << ui.asked[0].text;
+  // The other drive's file is offered on its own.
+  EXPECT_EQ(ui.asked[1].title, "Confirm file overwrite...");
   EXPECT_EQ(outcome.result, 2);
   EXPECT_EQ(outcome.repeated, 2);
+  EXPECT_EQ(outcome.skipped, 1);
   EXPECT_EQ(ReadBytes(target + "/elsewhere/a.vnx"), "first");
+}
+
+// At original paths a folder entry of one drive and a file of another may
+// land on one place: a folder entry after the file brings nothing and the file
+// stays; a file after the folder is named as kept out by that folder entry.
+TEST(HostileArchiveTest, AFolderEntryOfAnotherDriveAtAFilesPlace) {
+  TempFolder root;
+  WriteZip(root / "drives.zip", {{"C:\\data\\c.vnx", "c"},
+                                 {"D:\\data\\c.vnx\\", ""},
+                                 {"C:\\data\\b.vnx\\", ""},
+                                 {"D:\\data\\b.vnx", "b"}});
+  const std::string target = root / "target";
+  const std::string b = target + "/data/b.vnx";
+  const std::string cause = "the archive's folder entry 'C:/data/b.vnx/' made a folder at its place";
+  ScriptedArchiveUi ui({mb::IdOk}, target);
+  const RestoreOutcome outcome = RestoreFiles(root / "drives.zip", {true, target, {target}}, ui);
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(outcome.repeated, 1);
+  EXPECT_EQ(outcome.folders, 1);
+  EXPECT_EQ(outcome.failed, 1);
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].text, "The file '" + b + "' (" + cause + ") could not be restored.");
+  EXPECT_EQ(outcome.log.substr(outcome.log.find("\r\n  ")),
+            "\r\n  " + target + "/data/c.vnx ... restored\r\nERROR extracting file... " + b + " (" + cause +
+                ")\r\n\r\n\u00B7 Number Of Files Restored:  1")
+      << outcome.log;
+  EXPECT_EQ(ReadBytes(target + "/data/c.vnx"), "c");
+  EXPECT_TRUE(fs::is_directory(b));
 }
 
 // A restored file never takes the place of a pipe or a device that stands at

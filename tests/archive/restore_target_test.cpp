@@ -125,12 +125,14 @@ TEST_F(RestoreTargetTest, AChosenFolderPassesFolderEntriesOver) {
 }
 
 // However a name is written it keeps its file's key; a folder entry's key is
-// never that of the file of its name.
+// never that of the file of its name, nor is one drive's that of another's.
 TEST(RestoredFileKeyTest, TellsAFolderFromTheFileOfItsName) {
   EXPECT_EQ(RestoredFileKey("/data/b.vnx"), "/data/b.vnx");
-  EXPECT_EQ(RestoredFileKey("C:/data//./b.vnx"), "/data/b.vnx");
+  EXPECT_EQ(RestoredFileKey("C:/data//./b.vnx"), "C:/data/b.vnx");
+  EXPECT_EQ(RestoredFileKey("D:/data/b.vnx"), "D:/data/b.vnx");
+  EXPECT_EQ(RestoredFileKey("C:data/b.vnx"), "C:data/b.vnx");
   EXPECT_EQ(RestoredFileKey("/data/b.vnx/"), "/data/b.vnx/");
-  EXPECT_EQ(RestoredFileKey("C:/data/./b.vnx//"), "/data/b.vnx/");
+  EXPECT_EQ(RestoredFileKey("C:/data/./b.vnx//"), "C:/data/b.vnx/");
   EXPECT_EQ(RestoredFileKey("data/b.vnx/"), "data/b.vnx/");
   EXPECT_EQ(RestoredFileKey("../b.vnx"), "");
 }

@@ -338,6 +338,32 @@ TEST_F(RestoreTabTest, AFileThisRunRestoredIsNamedSoWhenAnotherEntryWouldReplace
   EXPECT_FALSE(GoEnabled());
 }
 
+// An archive made on Windows with one path on two drives: two files there,
+// one name in a chosen folder. The second is offered, naming the entry the
+// file in place came from; kept, it leaves Go to restore it later.
+TEST_F(RestoreTabTest, TheSamePathFromAnotherDriveIsOfferedAndCanBeKeptOut) {
+  const std::string drives = Path("drives.zip");
+  WriteArchive(drives, {{"C:\\Data\\x.vnx", "from C"}, {"D:\\Data\\x.vnx", "from D"}});
+  Name(drives);
+  Click(GadgetOriginalPaths);
+  fs::create_directories(Path("chosen"));
+  dialogs.folders = {Path("chosen")};
+  ScriptedMessageBoxes boxes({mb::IdNo, mb::IdOk}, FailOnUnexpectedBox());
+  Click(GadgetRestoreGo);
+  ASSERT_EQ(boxes.Asked().size(), 2u);
+  EXPECT_EQ(boxes.Asked()[0].title, "Confirm file overwrite...");
+  EXPECT_NE(boxes.Asked()[0].text.find(") was restored by this run from the archive's entry 'C:/Data/x.vnx'.\r\n\r\n"
+                                       "Do you want to replace that file with the archived file 'D:/Data/x.vnx' "),
+            std::string::npos)
+      << boxes.Asked()[0].text;
+  EXPECT_EQ(boxes.Asked()[1].text, "Number of files restored:  1\r\nTarget folder: " + Path("chosen") +
+                                       "\r\n\r\n(See the 'Backup File Information' box for details)");
+  EXPECT_EQ(ReadFile(Path("chosen/x.vnx")), "from C");
+  EXPECT_TRUE(Box().contains(
+      "  x.vnx ... restored\n  x.vnx ... SKIPPED (the file restored above from 'C:/Data/x.vnx' is kept)\n"));
+  EXPECT_TRUE(GoEnabled());
+}
+
 // The folder typed into the real folder dialog and answered with its button,
 // before any Enter, is the one the files go into; nothing lands in the folder
 // the dialog listed first.
