@@ -216,15 +216,14 @@ FileOutcome OneFile::Run() {
                        "This utility can can only convert *.VNX files from version 6 or higher.  " +
                        "Click OK to continue.");
   // Read with a lone CR as a line end it is a version-10 file, which the main
-  // program, reading lines to their LF, would refuse as of no version at all.
-  if (version >= 10.0f && LinesEndInCrAlone(*bytes))
-    return Skipped("this is already a version " + shown + " file, but its lines end in a carriage return (CR) "
-                   "alone, not in CR LF: Vantorel v10 cannot read it as it is",
-                   "The file " + name_ + " is a version " + shown + " data file, but its lines end in a "
-                   "carriage return (CR) alone, where Vantorel v10 reads lines that end in CR LF: it cannot "
-                   "open the file as it is.\r\n\r\n"
-                   "Save the file again with Windows (CR LF) line ends, for example in a text editor; it can "
-                   "then be used with the Vantorel v10 edition as is.  Click OK to continue.");
+  // program, reading lines to their LF, would refuse for its line ends.
+  if (const std::string lineEnds = version >= 10.0f ? LineEndsFault(*bytes) : std::string(); !lineEnds.empty())
+    return Skipped("this is already a version " + shown + " file, but its " + lineEnds +
+                       ", not in CR LF: Vantorel v10 cannot read it as it is",
+                   "The file " + name_ + " is a version " + shown + " data file, but its " + lineEnds +
+                       ", where Vantorel v10 reads lines that end in CR LF: it cannot open the file as it is.\r\n\r\n"
+                       "Save the file again with Windows (CR LF) line ends, for example in a text editor; it can "
+                       "then be used with the Vantorel v10 edition as is.  Click OK to continue.");
   if (version >= 10.0f)
     return Skipped("this is already a version " + shown + " file",
                    "The file " + name_ + " is a version " + shown + " data file...\r\n\r\n" +

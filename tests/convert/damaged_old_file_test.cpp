@@ -16,6 +16,7 @@
 #include "data_file_keys.h"
 #include "file_dialog_doubles.h"
 #include "ini_document.h"
+#include "mixed_line_ends.h"
 #include "text_scan.h"
 
 namespace {
@@ -215,6 +216,8 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
                              "1=2024,3,1|60000|500|500|0|75|50|100000|10|0,0\r\n"
                              "2=2024,4,1|60000|500|500|0|75|50|100000|10|0,0\r\n";
   const std::string v8 = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
+  const std::string v10 = ReadBytes(Fixture("v6_monthly.expected.vnx"));
+  const std::string lineEnds = "this is already a version 10 file, but its line ends are mixed: ";
   const std::vector<std::string_view> v8Lines = textkit::SplitAt(v8, "\r\n");
   const std::string v8Row0(v8Lines[38]);
   const std::string v8Row1(v8Lines[39]);
@@ -292,9 +295,17 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
                                v9Rows.substr(v9Rows.find("2="))),
        "the version 10 file would not open: [grid] 1=||||||||| (from line 73) " + kRows},
       // A version-10 file the main program would refuse, its lines ended by a CR alone: it says so.
-      {"cr_only_v10.vnx", textkit::ReplaceAll(ReadBytes(Fixture("v6_monthly.expected.vnx")), "\r\n", "\r"),
+      {"cr_only_v10.vnx", textkit::ReplaceAll(v10, "\r\n", "\r"),
        "this is already a version 10 file, but its lines end in a carriage return (CR) alone, not in CR LF: "
        "Vantorel v10 cannot read it as it is]"},
+      // One such line among lines ended in CR LF would hide the key after it.
+      {"cr_before_prin_v10.vnx", textkit::ReplaceAll(v10, "\r\nprin=", "\rprin="),
+       lineEnds + "line 10 ends in a carriage return (CR) alone, not in CR LF: Vantorel v10 cannot read it as it is]"},
+      {"cr_before_version_v10.vnx", textkit::ReplaceAll(v10, "[version]\r\n", "[version]\r"),
+       lineEnds + "line 6 ends in a carriage return (CR) alone"},
+      {"cr_before_cr_lf_v10.vnx", textkit::ReplaceAll(v10, "\r\nlndt=", "\r\r\nlndt="), lineEnds + "line 21 ends"},
+      {"cr_at_the_end_v10.vnx", v10.substr(0, v10.size() - 1), lineEnds + "line 73 ends"},
+      {"mixed_v10.vnx", MixedLineEnds(v10), lineEnds + "line 2 ends"},
       // A header count that is no number leaves the lines after it in doubt: it is named itself.
       {"header_count.vnx", WithLine("v8_semi_monthly_saved.vnx", 34, "abc"), "line 34 holds 'abc'"},
   };
