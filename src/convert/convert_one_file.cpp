@@ -22,6 +22,7 @@
 #include "message_box_codes.h"
 #include "non_us_values.h"
 #include "old_file_version.h"
+#include "shown_value.h"
 #include "text_scan.h"
 
 namespace {
@@ -91,7 +92,7 @@ std::string WriteOptionsAsDefaultsNoted(ConvertedFile& file) {
   std::string note;
   for (const DefaultedOption& option : file.WriteOptionsAsDefaults()) {
     const size_t line = file.OldLineOf(option.section, option.key);
-    note += (note.empty() ? "" : ", ") + ("[" + option.section + "] " + option.key + "=" + option.value) +
+    note += (note.empty() ? "" : ", ") + ("[" + option.section + "] " + option.key + "=" + ShownValue(option.value)) +
             (line > 0 ? " (from line " + std::to_string(line) + ")" : "") + " as " + option.byDefault;
   }
   return note.empty() ? note : "report or display options outside their lists written as their defaults: " + note;
@@ -162,7 +163,7 @@ class OneFile {
   // number goes): reported converted, it could not be opened.
   // A file cut short says so too: what it lacked is why.
   FileOutcome WouldNotOpen(const UnfitValue& unfit, size_t oldLine, const TranslationProblem& note) {
-    const std::string value = "[" + unfit.section + "] " + unfit.key + "=" + unfit.value +
+    const std::string value = "[" + unfit.section + "] " + unfit.key + "=" + ShownValue(unfit.value) +
                               (oldLine > 0 ? " (from line " + std::to_string(oldLine) + ")" : "");
     const std::string reason = UnfitReason(unfit.why);
     return Skipped("the version 10 file would not open: " + value + " " + reason + (note.empty() ? "" : "; " + note),

@@ -107,6 +107,13 @@ TEST_F(DamagedOldFile, WhatTheOldProgramsReadAsTheWholeFileConvertsAsIt) {
       {"ctrl_z_v71.vnx", v71 + "\x1A\x1A", v71},
       {"ctrl_z_v6.vnx", v6 + "\x1A", v6},
       {"ctrl_z_v9.vnx", v9 + "\x1A", v9},
+      // A line end or blanks after the mark, as an editor or a copy may add them.
+      {"ctrl_z_line_end_v8.vnx", v8 + "\x1A\r\n", v8},
+      {"ctrl_z_blanks_v8.vnx", v8 + "\x1A \r\n\t\x1A\r\n\r\n", v8},
+      {"ctrl_z_line_end_v71.vnx", v71 + "\x1A\r\n", v71},
+      {"ctrl_z_line_end_v7.vnx", AsVersion7(v71) + "\r\n\x1A\r\n", AsVersion7(v71)},
+      {"ctrl_z_line_end_v6.vnx", v6 + "\x1A\n", v6},
+      {"ctrl_z_line_end_v9.vnx", v9 + "\x1A\r\n", v9},
       {"count_after_flag_zero_v8.vnx", v8NoRows + "23\r\n", v8NoRows},
       {"count_after_flag_zero_v71.vnx", WithLine("v71_odd_days.vnx", 38, "0\r\n23"), v71},
       {"count_after_flag_zero_v7.vnx", AsVersion7(WithLine("v71_odd_days.vnx", 38, "0\r\n23")), AsVersion7(v71)},
@@ -311,6 +318,11 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
       {"cr_before_cr_lf_v10.vnx", textkit::ReplaceAll(v10, "\r\nlndt=", "\r\r\nlndt="), lineEnds + "line 21 ends"},
       {"cr_at_the_end_v10.vnx", v10.substr(0, v10.size() - 1), lineEnds + "line 73 ends"},
       {"mixed_v10.vnx", MixedLineEnds(v10), lineEnds + "line 2 ends"},
+      // A character that does not print is named, not shown as nothing.
+      {"ctrl_z_before_text_v8.vnx", v8 + "\x1A\r\nx\r\n",
+       "line 63 holds '<code 26>', not a date in the U.S. format (mm/dd/yyyy)"},
+      {"lndt_control_v9.vnx", WithKey("v9_interest_only.vnx", "input", "lndt", "24,1,1\x01"),
+       "the version 10 file would not open: [input] lndt=24,1,1<code 1> (from line 20) " + kDate},
       // A header count that is no number leaves the lines after it in doubt: it is named itself.
       {"header_count.vnx", WithLine("v8_semi_monthly_saved.vnx", 34, "abc"), "line 34 holds 'abc'"},
   };

@@ -463,7 +463,7 @@ TEST_F(LoadDataFileTest, ReportAndDisplayOptionsOutsideTheirListsOpenAsTheirDefa
   HeaderTextPresent = 1;
   const std::string terms = "[input]\r\nprin=10000000\r\nlnrt=60000\r\nfreq=2\r\nterm=360\r\n";
   const std::string path = WriteFile(terms +
-                                     "[report]\r\nstyl=4\r\npmt#=2\r\nytot=1\r\nytot0=2\r\nytot1=13\r\n"
+                                     "[report]\r\nstyl=4\r\npmt#=2\x1A\r\nytot=1\r\nytot0=2\r\nytot1=13\r\n"
                                      "[comments]\r\ncmt0=2\r\ncmt1=1\r\ncmnt0=Note1\r\n"
                                      "[coupons]\r\nlf0=2\r\n[header]\r\nhdr=-1\r\n");
   const std::string bytes = ReadBytes(path);
@@ -474,7 +474,7 @@ TEST_F(LoadDataFileTest, ReportAndDisplayOptionsOutsideTheirListsOpenAsTheirDefa
   EXPECT_EQ(t.ui.Asked()[0].text,
             "The file you selected:\r\n\t" + path +
                 "\r\nholds report or display options their lists do not have, each read as its default:"
-                "\r\n\t[report] styl=4 (read as 0)\r\n\t[report] pmt#=2 (read as 0)"
+                "\r\n\t[report] styl=4 (read as 0)\r\n\t[report] pmt#=2<code 26> (read as 0)"
                 "\r\n\t[report] ytot0=2 (read as 0)\r\n\t[comments] cmt0=2 (read as 0)"
                 "\r\n\t[coupons] lf0=2 (read as 0)\r\n\t[header] hdr=-1 (read as -99)"
                 "\r\n\r\nNo figure of the loan depends on them. The next save writes the defaults.");
