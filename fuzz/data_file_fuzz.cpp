@@ -1,7 +1,8 @@
 // The loan data file through the Open command's whole path: open, validate,
 // build the schedule, export. A file that opens, saved and opened again, gives
-// the same schedule and saves to the same bytes; a refused file stays as it
-// was; nothing is written outside the program folder's Data folder.
+// the same schedule and saves to the same bytes, no line of it ended by a CR
+// alone; a refused file stays as it was; nothing is written outside the
+// program folder's Data folder.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "answering_ui.h"
 #include "command_states.h"
 #include "cp1252.h"
+#include "data_file_line_ends.h"
 #include "data_file_save.h"
 #include "export_grid.h"
 #include "file_dialog_doubles.h"
@@ -46,6 +48,8 @@ Opened Open(const fs::path& programFolder, const std::string& path, const std::s
   if (opened == OpenedLoan::Ready) result.exported = Utf8ToCp1252(ScheduleExportText(loan.form, false));
   FUZZ_CHECK(SaveDataFile(loan.bench, saveTo) == 1);
   result.saved = ReadBytes(saveTo);
+  // No line of a file the program writes ends in a CR alone: it would refuse to open it.
+  FUZZ_CHECK(FirstLineEndedByCrAlone(result.saved) == 0);
   return result;
 }
 

@@ -135,13 +135,14 @@ void SavedSchedule(IniTranslator& in) {
       highest = std::max(highest, row);
       ++held;
     }
-  // A flag left empty or missing reads as no saved schedule, so the program
-  // shows the schedule calculated anew and none of the rows: they are left
-  // out as it would, and the log says how many and why.
-  if (!saved && textkit::Trim(oldFlag).empty() && held > 0)
-    in.Missing().RowsLeftOut(held, in.Has(datafile::GridSection, datafile::RowsSaved.name)
-                                       ? "the saved-schedule flag [grid] gsave is empty"
-                                       : "the saved-schedule flag [grid] gsave is missing");
+  // A flag of 0, left empty or missing reads as no saved schedule, so the
+  // program shows the schedule calculated anew and none of the rows: they
+  // are left out as it would, and the log says how many and why.
+  if (!saved && held > 0)
+    in.Missing().RowsLeftOut(held, !in.Has(datafile::GridSection, datafile::RowsSaved.name)
+                                       ? "the saved-schedule flag [grid] gsave is missing"
+                                   : textkit::Trim(oldFlag).empty() ? "the saved-schedule flag [grid] gsave is empty"
+                                                                    : "the saved-schedule flag [grid] gsave is 0");
   if (!saved || (rows <= 0 && highest < 0)) {
     in.Write(lastRow, "0");
     // A flag set beside no row saves no schedule: written as set, the main

@@ -154,23 +154,31 @@ std::string ScheduleRowFromLine(std::string_view line, size_t present, LineTrans
   return textkit::Trimmed(row);
 }
 
+// After a flag of 0 the old programs read nothing more, and the main program
+// reads no saved schedule: a count some wrote there all the same, and rows
+// after it, are left out as they would be, and the log says how many rows
+// and why.
+void RowsAfterFlagZero(LineTranslator& in) {
+  in.Fixed(datafile::LastRow, "0");
+  if (in.RestIsBlank()) return;
+  const size_t flagLine = in.LineNumber();
+  in.Line();  // the count
+  int64_t rows = 0;
+  while (!in.RestIsBlank())
+    if (!textkit::Trim(in.Line()).empty()) ++rows;
+  if (rows > 0)
+    in.Missing().RowsLeftOut(rows, "the saved-schedule flag [grid] gsave (from line " + std::to_string(flagLine) +
+                                       ") is 0");
+}
+
 void SavedSchedule(LineTranslator& in) {
   const std::string flag = SavedFlagText(in.Line());
   in.Write(datafile::RowsSaved, flag);
-  // After a flag of 0 the old programs read nothing more; some wrote a count
-  // there all the same, with no row after it, which saves no schedule. Rows
-  // after one are read as a saved schedule's, so that the check of the new
-  // file names the flag with its line rather than the rows be dropped
-  // without a word.
-  if (flag == "0" && in.RestIsBlank()) {
-    in.Fixed(datafile::LastRow, "0");
+  if (flag == "0") {
+    RowsAfterFlagZero(in);
     return;
   }
   const std::string last = in.Text();
-  if (flag == "0" && StoredInteger(last) && in.RestIsBlank()) {
-    in.Fixed(datafile::LastRow, "0");
-    return;
-  }
   in.Write(datafile::LastRow, last);
   const int64_t rows = WholeNumberValue(last);
   // The rows are the file's last lines, and every one of them is converted,
@@ -179,10 +187,10 @@ void SavedSchedule(LineTranslator& in) {
   // check of the new file names the count with its line, where reading only
   // the rows it names would drop the others without a word.
   if (rows <= 0 && in.RestIsBlank()) {
-    // No row follows: no schedule is saved, whatever the flag and count say
-    // (a flag that is no whole number aside, for the check to name).
-    if (flag == "1") in.Missing().FlagWithoutRows();
-    if (flag == "0" || flag == "1") {
+    // No row follows: no schedule is saved, whatever the count says (a flag
+    // that is no whole number aside, for the check to name).
+    if (flag == "1") {
+      in.Missing().FlagWithoutRows();
       in.Fixed(datafile::RowsSaved, "0");
       in.Fixed(datafile::LastRow, "0");
     }

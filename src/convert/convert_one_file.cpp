@@ -22,6 +22,7 @@
 #include "message_box_codes.h"
 #include "non_us_values.h"
 #include "old_file_version.h"
+#include "shown_value.h"
 #include "text_scan.h"
 
 namespace {
@@ -91,7 +92,7 @@ std::string WriteOptionsAsDefaultsNoted(ConvertedFile& file) {
   std::string note;
   for (const DefaultedOption& option : file.WriteOptionsAsDefaults()) {
     const size_t line = file.OldLineOf(option.section, option.key);
-    note += (note.empty() ? "" : ", ") + ("[" + option.section + "] " + option.key + "=" + option.value) +
+    note += (note.empty() ? "" : ", ") + ("[" + option.section + "] " + option.key + "=" + ShownValue(option.value)) +
             (line > 0 ? " (from line " + std::to_string(line) + ")" : "") + " as " + option.byDefault;
   }
   return note.empty() ? note : "report or display options outside their lists written as their defaults: " + note;
@@ -162,7 +163,7 @@ class OneFile {
   // number goes): reported converted, it could not be opened.
   // A file cut short says so too: what it lacked is why.
   FileOutcome WouldNotOpen(const UnfitValue& unfit, size_t oldLine, const TranslationProblem& note) {
-    const std::string value = "[" + unfit.section + "] " + unfit.key + "=" + unfit.value +
+    const std::string value = "[" + unfit.section + "] " + unfit.key + "=" + ShownValue(unfit.value) +
                               (oldLine > 0 ? " (from line " + std::to_string(oldLine) + ")" : "");
     const std::string reason = UnfitReason(unfit.why);
     return Skipped("the version 10 file would not open: " + value + " " + reason + (note.empty() ? "" : "; " + note),
@@ -216,15 +217,14 @@ FileOutcome OneFile::Run() {
                        "This utility can can only convert *.VNX files from version 6 or higher.  " +
                        "Click OK to continue.");
   // Read with a lone CR as a line end it is a version-10 file, which the main
-  // program, reading lines to their LF, would refuse as of no version at all.
-  if (version >= 10.0f && LinesEndInCrAlone(*bytes))
-    return Skipped("this is already a version " + shown + " file, but its lines end in a carriage return (CR) "
-                   "alone, not in CR LF: Vantorel v10 cannot read it as it is",
-                   "The file " + name_ + " is a version " + shown + " data file, but its lines end in a "
-                   "carriage return (CR) alone, where Vantorel v10 reads lines that end in CR LF: it cannot "
-                   "open the file as it is.\r\n\r\n"
-                   "Save the file again with Windows (CR LF) line ends, for example in a text editor; it can "
-                   "then be used with the Vantorel v10 edition as is.  Click OK to continue.");
+  // program, reading lines to their LF, would refuse for its line ends.
+  if (const std::string lineEnds = version >= 10.0f ? LineEndsFault(*bytes) : std::string(); !lineEnds.empty())
+    return Skipped("this is already a version " + shown + " file, but its " + lineEnds +
+                       ", not in CR LF: Vantorel v10 cannot read it as it is",
+                   "The file " + name_ + " is a version " + shown + " data file, but its " + lineEnds +
+                       ", where Vantorel v10 reads lines that end in CR LF: it cannot open the file as it is.\r\n\r\n"
+                       "Save the file again with Windows (CR LF) line ends, for example in a text editor; it can "
+                       "then be used with the Vantorel v10 edition as is.  Click OK to continue.");
   if (version >= 10.0f)
     return Skipped("this is already a version " + shown + " file",
                    "The file " + name_ + " is a version " + shown + " data file...\r\n\r\n" +

@@ -54,8 +54,8 @@ std::optional<UnfitValue> ConvertedFile::FirstUnfitValue() const {
     return PrefValueIn(document_, key.section, key.name, IniWholeValues);
   };
   if (std::optional<UnfitValue> unfit = ::FirstUnfitValue(valueOf)) return unfit;
-  // No writer puts rows beside a flag of 0: a flag damaged to 0 above its
-  // rows would drop them without a word.
+  // The translators leave out the rows under a flag of 0, saying so: a file
+  // written with rows beside one would drop them at its opening without a word.
   const IniEntries grid = PrefSectionBytesIn(document_, datafile::GridSection, IniWholeValues);
   const std::string flag = valueOf(datafile::RowsSaved);
   if (StoredInteger(flag) == 0 &&

@@ -1,6 +1,7 @@
 #include "non_us_values.h"
 
 #include "cp1252.h"
+#include "shown_value.h"
 
 namespace {
 
@@ -9,8 +10,8 @@ namespace {
 constexpr std::size_t kShownLength = 40;
 
 std::string Shown(const std::string& value) {
-  if (value.size() <= kShownLength) return Cp1252ToUtf8(value);
-  return Cp1252ToUtf8(value.substr(0, kShownLength)) + "...";
+  if (value.size() <= kShownLength) return ShownValue(Cp1252ToUtf8(value));
+  return ShownValue(Cp1252ToUtf8(value.substr(0, kShownLength))) + "...";
 }
 
 const char* WhatItIsNot(NonUsValues::Kind kind) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "data_file_keys.h"
 #include "decimal_text.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int64_t kDigitCap = 100'000'000'000'000'000;  // 10^17
 constexpr char kEndOfFileMark = '\x1A';  // Ctrl-Z
+// What may stand after the mark that ends a file: more of them, blanks, line ends.
+constexpr std::string_view kAfterEndOfFile = "\x1A \t\r\n";
 
 std::string_view FirstLine(std::string_view content) {
   return content.substr(0, content.find_first_of("\r\n"));
@@ -47,9 +51,12 @@ float ToFloat(double value) {
 
 std::string OldFileText(std::string_view content) {
   if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
-  // Only a mark that ends the file: a Ctrl-Z with text after it is no end
+  // Only a mark that ends the file, blanks and line ends after it aside (an
+  // editor or a copy may add some): a Ctrl-Z with text after it is no end
   // mark, and that text is read as it stands.
-  while (content.ends_with(kEndOfFileMark)) content.remove_suffix(1);
+  const size_t lastText = content.find_last_not_of(kAfterEndOfFile);
+  const size_t mark = content.find(kEndOfFileMark, lastText == std::string_view::npos ? 0 : lastText + 1);
+  if (mark != std::string_view::npos) content = content.substr(0, mark);
   std::string text;
   text.reserve(content.size());
   for (size_t i = 0; i < content.size(); ++i) {

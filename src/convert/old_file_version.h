@@ -8,9 +8,10 @@
 
 // The old file's bytes as the translators read them: without a leading UTF-8
 // byte-order mark, which an editor may have put before the version line,
-// without the Ctrl-Z (or run of them) that old programs and editors ended a
-// text file with, and with every line ended by CR LF, a lone CR or LF
-// counting as a line end as it does in the line-by-line versions.
+// without the Ctrl-Z that old programs and editors ended a text file with
+// (and what follows it, when that is only more of them, blanks and line
+// ends), and with every line ended by CR LF, a lone CR or LF counting as a
+// line end as it does in the line-by-line versions.
 std::string OldFileText(std::string_view content);
 
 // From the file's whole content (Windows-1252 bytes): the first line read as a

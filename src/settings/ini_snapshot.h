@@ -25,6 +25,8 @@ class IniSnapshot {
   // The section's keys as PrefSectionBytesIn gives them: views of this
   // snapshot's bytes, valid while the snapshot lives.
   IniEntries SectionBytes(const std::string& section) const;
+  // The very bytes the keys are read from; none for a file that could not be read.
+  std::string Bytes() const { return document_->Bytes(); }
   // What the keys come from, to tell later whether the file still holds it;
   // not known for a file that could not be read.
   const FileContent& Content() const { return content_; }

@@ -16,6 +16,7 @@
 #include "data_file_keys.h"
 #include "file_dialog_doubles.h"
 #include "ini_document.h"
+#include "mixed_line_ends.h"
 #include "text_scan.h"
 
 namespace {
@@ -106,6 +107,13 @@ TEST_F(DamagedOldFile, WhatTheOldProgramsReadAsTheWholeFileConvertsAsIt) {
       {"ctrl_z_v71.vnx", v71 + "\x1A\x1A", v71},
       {"ctrl_z_v6.vnx", v6 + "\x1A", v6},
       {"ctrl_z_v9.vnx", v9 + "\x1A", v9},
+      // A line end or blanks after the mark, as an editor or a copy may add them.
+      {"ctrl_z_line_end_v8.vnx", v8 + "\x1A\r\n", v8},
+      {"ctrl_z_blanks_v8.vnx", v8 + "\x1A \r\n\t\x1A\r\n\r\n", v8},
+      {"ctrl_z_line_end_v71.vnx", v71 + "\x1A\r\n", v71},
+      {"ctrl_z_line_end_v7.vnx", AsVersion7(v71) + "\r\n\x1A\r\n", AsVersion7(v71)},
+      {"ctrl_z_line_end_v6.vnx", v6 + "\x1A\n", v6},
+      {"ctrl_z_line_end_v9.vnx", v9 + "\x1A\r\n", v9},
       {"count_after_flag_zero_v8.vnx", v8NoRows + "23\r\n", v8NoRows},
       {"count_after_flag_zero_v71.vnx", WithLine("v71_odd_days.vnx", 38, "0\r\n23"), v71},
       {"count_after_flag_zero_v7.vnx", AsVersion7(WithLine("v71_odd_days.vnx", 38, "0\r\n23")), AsVersion7(v71)},
@@ -132,43 +140,68 @@ TEST_F(DamagedOldFile, WhatTheOldProgramsReadAsTheWholeFileConvertsAsIt) {
   }
 }
 
-// A version-9 flag left empty or missing above a count and rows reads as no
-// saved schedule, as the program would show it: the rows are left out, and
-// the log says how many and why; it calls a section missing as a whole only
-// when the file lacks it. A flag of 0 says so itself: nothing is noted.
-TEST_F(DamagedOldFile, Version9RowsUnderAnEmptyOrMissingFlagAreLeftOutSaying) {
+// A saved-schedule flag of 0, or one left empty or missing, above a count and
+// rows reads as no saved schedule in every version, as the program would
+// show it: the rows are left out, and the log says how many and why; it
+// calls a section missing as a whole only when the file lacks it. Nothing is
+// noted where no row is left out.
+TEST_F(DamagedOldFile, RowsUnderAFlagOfZeroEmptyOrMissingAreLeftOutSaying) {
   const std::string v9 = ReadBytes(Fixture("v9_interest_only.vnx"));
   const std::string noGrid = v9.substr(0, v9.find("[grid]"));
   const std::string rows = "0=2024,2,1|60000|500|500|0|75|50|100000|10|0,0\r\n"
                            "1=2024,3,1|60000|500|500|0|75|50|100000|10|0,0\r\n";
-  const std::string why = " saved schedule rows left out: the saved-schedule flag [grid] gsave is ";
-  const Damage cases[] = {
-      {"flag_empty.vnx", noGrid + "[grid]\r\ngsave=\r\ntotp=1\r\n" + rows,
-       "[incomplete file: 2" + why + "empty, which the program reads as no saved schedule; 0 schedule rows written]"},
-      {"flag_blank.vnx", noGrid + "[grid]\r\ngsave= \r\ntotp=0\r\n" + rows.substr(0, rows.find("1=")),
-       "[incomplete file: 1 saved schedule row left out: the saved-schedule flag [grid] gsave is empty, which the "
-       "program reads as no saved schedule; 0 schedule rows written]"},
-      {"flag_missing.vnx", noGrid + "[grid]\r\ntotp=1\r\n" + rows,
-       "[incomplete file: missing and read as empty: [grid] gsave; 2" + why +
-           "missing, which the program reads as no saved schedule; 0 schedule rows written]"},
-      {"flag_missing_no_rows.vnx", noGrid + "[grid]\r\ntotp=\r\n",
-       "[incomplete file: missing and read as empty: [grid] gsave; 0 schedule rows written]"},
-      {"no_grid.vnx", noGrid, "[incomplete file: missing and read as empty: the whole section [grid]; "
-                              "0 schedule rows written]"},
-      {"flag_zero.vnx", noGrid + "[grid]\r\ngsave=0\r\ntotp=1\r\n" + rows, ""},
+  const std::string why = " saved schedule rows left out: the saved-schedule flag [grid] gsave ";
+  const std::string noSchedule = ", which the program reads as no saved schedule; 0 schedule rows written]";
+  const std::vector<std::string_view> v8Lines = textkit::SplitAt(ReadBytes(Fixture("v8_semi_monthly_saved.vnx")), "\r\n");
+  const std::string v8Row0(v8Lines[38]);
+  const std::string v8Row1(v8Lines[39]);
+  const std::string v71RowsAfterFlagZero =
+      WithLine("v71_odd_days.vnx", 38, "0\r\n1\r\n" + v8Row0 + "\r\n\r\n" + v8Row1);
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* version;
+    std::string note;  // "" for none
   };
-  for (const Damage& damage : cases) {
-    SCOPED_TRACE(damage.name);
+  const Case cases[] = {
+      {"flag_empty.vnx", noGrid + "[grid]\r\ngsave=\r\ntotp=1\r\n" + rows, "9", "[incomplete file: 2" + why + "is empty" + noSchedule},
+      {"flag_blank.vnx", noGrid + "[grid]\r\ngsave= \r\ntotp=0\r\n" + rows.substr(0, rows.find("1=")), "9",
+       "[incomplete file: 1 saved schedule row left out: the saved-schedule flag [grid] gsave is empty" + noSchedule},
+      {"flag_missing.vnx", noGrid + "[grid]\r\ntotp=1\r\n" + rows, "9",
+       "[incomplete file: missing and read as empty: [grid] gsave; 2" + why + "is missing" + noSchedule},
+      {"flag_missing_no_rows.vnx", noGrid + "[grid]\r\ntotp=\r\n", "9",
+       "[incomplete file: missing and read as empty: [grid] gsave; 0 schedule rows written]"},
+      {"no_grid.vnx", noGrid, "9", "[incomplete file: missing and read as empty: the whole section [grid]; "
+                                   "0 schedule rows written]"},
+      {"flag_zero.vnx", noGrid + "[grid]\r\ngsave=0\r\ntotp=1\r\n" + rows, "9", "[incomplete file: 2" + why + "is 0" + noSchedule},
+      {"flag_zero_no_rows.vnx", noGrid + "[grid]\r\ngsave=0\r\ntotp=1\r\n", "9", ""},
+      {"flag_zero_v8.vnx", WithLine("v8_semi_monthly_saved.vnx", 37, "0"), "8",
+       "[incomplete file: 24" + why + "(from line 37) is 0" + noSchedule},
+      {"flag_minus_zero_v8.vnx", WithLine("v8_semi_monthly_saved.vnx", 37, "-0"), "8",
+       "[incomplete file: 24" + why + "(from line 37) is 0" + noSchedule},
+      {"flag_zero_v71.vnx", v71RowsAfterFlagZero, "7", "[incomplete file: 2" + why + "(from line 38) is 0" + noSchedule},
+      {"flag_zero_v7.vnx", AsVersion7(v71RowsAfterFlagZero), "7",
+       "[incomplete file: 2" + why + "(from line 37) is 0" + noSchedule},
+      {"flag_zero_v6.vnx", WithLine("v6_monthly.vnx", 33, "0\r\n0\r\n" + v8Row0), "6",
+       "[incomplete file: 1 saved schedule row left out: the saved-schedule flag [grid] gsave (from line 33) is 0" +
+           noSchedule},
+      // No count: what follows the flag is left out all the same.
+      {"flag_zero_no_count_v6.vnx", WithLine("v6_monthly.vnx", 33, "0\r\n" + v8Row0 + "\r\n" + v8Row1), "6",
+       "[incomplete file: 1 saved schedule row left out: the saved-schedule flag [grid] gsave (from line 33) is 0" +
+           noSchedule},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     ScriptedConverterUi ui;
-    const ConversionResult result = RunOne(damage, ui);
+    const ConversionResult result = RunOne({c.name, c.content, ""}, ui);
     EXPECT_EQ(result.converted, std::vector<size_t>{0});
     EXPECT_TRUE(ui.asked.empty());
     const std::string log = ReadBytes(LogPath());
-    EXPECT_NE(log.find("--- Converted filename: " + std::string(damage.name) + " [from version: 9]\r\n" +
-                       (damage.expected.empty() ? "*** Procedure Finished" : damage.expected + "\r\n")),
+    EXPECT_NE(log.find("--- Converted filename: " + std::string(c.name) + " [from version: " + c.version + "]\r\n" +
+                       (c.note.empty() ? "*** Procedure Finished" : c.note + "\r\n")),
               std::string::npos)
         << log;
-    const std::string converted = ReadBytes(TargetFolder() + damage.name);
+    const std::string converted = ReadBytes(TargetFolder() + c.name);
     EXPECT_NE(converted.find("[grid]\r\ngsave=0\r\ntotp=0\r\n"), std::string::npos) << converted;
     EXPECT_EQ(converted.find("\r\n0="), std::string::npos) << converted;
   }
@@ -215,17 +248,8 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
                              "1=2024,3,1|60000|500|500|0|75|50|100000|10|0,0\r\n"
                              "2=2024,4,1|60000|500|500|0|75|50|100000|10|0,0\r\n";
   const std::string v8 = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
-  const std::vector<std::string_view> v8Lines = textkit::SplitAt(v8, "\r\n");
-  const std::string v8Row0(v8Lines[38]);
-  const std::string v8Row1(v8Lines[39]);
-  // Version 7 is version 7.1 without the annual-totals line (37) before the flag.
-  std::string v7RowsAfterFlagZero;
-  const std::string v71 = WithLine("v71_odd_days.vnx", 38, "0\r\n1\r\n" + v8Row0 + "\r\n" + v8Row1);
-  const std::vector<std::string_view> v71Lines = textkit::SplitAt(v71, "\r\n");
-  for (size_t i = 0; i < v71Lines.size(); ++i) {
-    if (i == 36) continue;
-    v7RowsAfterFlagZero.append(i == 0 ? std::string_view("7") : v71Lines[i]).append(i + 1 < v71Lines.size() ? "\r\n" : "");
-  }
+  const std::string v10 = ReadBytes(Fixture("v6_monthly.expected.vnx"));
+  const std::string lineEnds = "this is already a version 10 file, but its line ends are mixed: ";
   const Damage cases[] = {
       {"pmt1_text.vnx", WithKey("v9_interest_only.vnx", "input", "pmt1", "abc"),
        "the version 10 file would not open: [input] pmt1=abc (from line 14) " + kDate},
@@ -271,15 +295,6 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
       {"count_none_v9.vnx", textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
                                                 "gsave=1\r\ntotp=\r\n" + v9Rows),
        "the version 10 file would not open: [grid] totp= (from line 73) " + kRows},
-      // A flag of 0 above a count and its rows, which no writer puts there: the rows would be lost.
-      {"flag_zero_v8.vnx", WithLine("v8_semi_monthly_saved.vnx", 37, "0"),
-       "the version 10 file would not open: [grid] gsave=0 (from line 37) " + kRows},
-      {"flag_zero_v71.vnx", WithLine("v71_odd_days.vnx", 38, "0\r\n1\r\n" + v8Row0 + "\r\n" + v8Row1),
-       "the version 10 file would not open: [grid] gsave=0 (from line 38) " + kRows},
-      {"flag_zero_v7.vnx", v7RowsAfterFlagZero,
-       "the version 10 file would not open: [grid] gsave=0 (from line 37) " + kRows},
-      {"flag_zero_v6.vnx", WithLine("v6_monthly.vnx", 33, "0\r\n0\r\n" + v8Row0),
-       "the version 10 file would not open: [grid] gsave=0 (from line 33) " + kRows},
       // Row keys that hold nothing beside a count of rows: the rows are lost.
       {"rows_empty_v9.vnx",
        textkit::ReplaceAll(ReadBytes(Fixture("v9_interest_only.vnx")), "gsave=0\r\ntotp=\r\n",
@@ -292,9 +307,22 @@ TEST_F(DamagedOldFile, WhatCannotBeConvertedWholeIsSkippedNamingLineAndValue) {
                                v9Rows.substr(v9Rows.find("2="))),
        "the version 10 file would not open: [grid] 1=||||||||| (from line 73) " + kRows},
       // A version-10 file the main program would refuse, its lines ended by a CR alone: it says so.
-      {"cr_only_v10.vnx", textkit::ReplaceAll(ReadBytes(Fixture("v6_monthly.expected.vnx")), "\r\n", "\r"),
+      {"cr_only_v10.vnx", textkit::ReplaceAll(v10, "\r\n", "\r"),
        "this is already a version 10 file, but its lines end in a carriage return (CR) alone, not in CR LF: "
        "Vantorel v10 cannot read it as it is]"},
+      // One such line among lines ended in CR LF would hide the key after it.
+      {"cr_before_prin_v10.vnx", textkit::ReplaceAll(v10, "\r\nprin=", "\rprin="),
+       lineEnds + "line 10 ends in a carriage return (CR) alone, not in CR LF: Vantorel v10 cannot read it as it is]"},
+      {"cr_before_version_v10.vnx", textkit::ReplaceAll(v10, "[version]\r\n", "[version]\r"),
+       lineEnds + "line 6 ends in a carriage return (CR) alone"},
+      {"cr_before_cr_lf_v10.vnx", textkit::ReplaceAll(v10, "\r\nlndt=", "\r\r\nlndt="), lineEnds + "line 21 ends"},
+      {"cr_at_the_end_v10.vnx", v10.substr(0, v10.size() - 1), lineEnds + "line 73 ends"},
+      {"mixed_v10.vnx", MixedLineEnds(v10), lineEnds + "line 2 ends"},
+      // A character that does not print is named, not shown as nothing.
+      {"ctrl_z_before_text_v8.vnx", v8 + "\x1A\r\nx\r\n",
+       "line 63 holds '<code 26>', not a date in the U.S. format (mm/dd/yyyy)"},
+      {"lndt_control_v9.vnx", WithKey("v9_interest_only.vnx", "input", "lndt", "24,1,1\x01"),
+       "the version 10 file would not open: [input] lndt=24,1,1<code 1> (from line 20) " + kDate},
       // A header count that is no number leaves the lines after it in doubt: it is named itself.
       {"header_count.vnx", WithLine("v8_semi_monthly_saved.vnx", 34, "abc"), "line 34 holds 'abc'"},
   };

@@ -6,6 +6,7 @@
 #include "loan_terms.h"
 #include "number_masks.h"
 #include "numeric_entry.h"
+#include "shown_value.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ static_assert(FiscalDaysAgree());
 
 std::string UnfitValueMessage(const std::string& path, const UnfitValue& unfit) {
   return "The file you selected:\r\n\t" + path + "\r\n" + UnfitReason(unfit.why) + ":\r\n\t[" + unfit.section +
-         "] " + unfit.key + "=" + unfit.value + "\r\n\r\nThe file cannot be loaded. It has not been changed.";
+         "] " + unfit.key + "=" + ShownValue(unfit.value) + "\r\n\r\nThe file cannot be loaded. It has not been changed.";
 }
 
 std::string DefaultedOptionsMessage(const std::string& path, const std::vector<DefaultedOption>& options) {
   std::string text = "The file you selected:\r\n\t" + path + "\r\n" +
                      "holds report or display options their lists do not have, each read as its default:";
   for (const DefaultedOption& option : options)
-    text += "\r\n\t[" + option.section + "] " + option.key + "=" + option.value + " (read as " + option.byDefault + ")";
+    text += "\r\n\t[" + option.section + "] " + option.key + "=" + ShownValue(option.value) + " (read as " + option.byDefault + ")";
   return text + "\r\n\r\nNo figure of the loan depends on them. The next save writes the defaults.";
 }

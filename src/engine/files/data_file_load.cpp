@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 #include <system_error>
 #include <utility>
@@ -351,13 +353,10 @@ int LoadGrid(Workbench& bench, SavedRows rows) {
   return saved;
 }
 
-// A version-10 file whose lines end in a CR alone reads as one line, of no
-// version: it is read again only to tell so, as the converter would not take
-// it (it is a version-10 file already), and the user must know what to mend.
-bool IsVersion10WithLinesEndedByCrAlone(const std::string& path) {
-  std::string bytes;
-  if (ReadWholeFile(path, bytes) != FileReadResult::Read || !LinesEndInCrAlone(bytes)) return false;
-  const IniDocument document = IniDocument::Parse(textkit::ReplaceAll(bytes, "\r", "\r\n"));
+// Read with every lone CR as a line end, the file is one of version 10: its
+// line ends are what is wrong with it, where converting it would not help.
+bool IsVersion10ReadWithEveryCrALineEnd(std::string_view bytes) {
+  const IniDocument document = IniDocument::Parse(WithEveryCrALineEnd(bytes));
   const auto version = document.Find(datafile::FileVersion.section, datafile::FileVersion.name);
   return version && LeadingWholeNumber(*version) >= DataFileFormatVersion;
 }
@@ -397,20 +396,23 @@ int LoadDataFile(Workbench& bench, const std::string& path) {
 
   DataFileReader file(path);
   // The version's first field: what follows it is checked with the other numbers.
-  if (LeadingWholeNumber(file.Text(datafile::FileVersion)) < DataFileFormatVersion) {
-    if (IsVersion10WithLinesEndedByCrAlone(path))
-      return Refuse(ui, "The file you selected:\r\n\t" + path + "\r\n" +
-                            "is a version 10 data file whose lines end in a carriage return (CR) alone, "
-                            "where this version of Vantorel reads lines that end in CR LF: it cannot be "
-                            "loaded as it is.\r\n\r\n"
-                            "To use this file, save it again with Windows (CR LF) line ends, for example in a "
-                            "text editor, and open it once more.");
+  const bool version10 = LeadingWholeNumber(file.Text(datafile::FileVersion)) >= DataFileFormatVersion;
+  // A line ended by a CR alone would read the line after it into its value,
+  // or the whole file as one line of no version: nothing is read from it.
+  const std::string bytes = file.Snapshot().Bytes();
+  if (const std::string lineEnds = LineEndsFault(bytes);
+      !lineEnds.empty() && (version10 || IsVersion10ReadWithEveryCrALineEnd(bytes)))
+    return Refuse(ui, "The file you selected:\r\n\t" + path + "\r\n" + "is a version 10 data file whose " + lineEnds +
+                          ", where this version of Vantorel reads lines that end in CR LF: it cannot be "
+                          "loaded as it is.\r\n\r\n"
+                          "To use this file, save it again with Windows (CR LF) line ends, for example in a "
+                          "text editor, and open it once more.");
+  if (!version10)
     return Refuse(ui, "The file you selected:\r\n\t" + path + "\r\n" +
                           "is not a version 10 data file and cannot be loaded "
                           "into this version of Vantorel.\r\n\r\n"
                           "To use this file you must run the File Conversion "
                           "Utility (v10) program to 'convert' it to a v10 compatible format.");
-  }
   if (const auto unfit = FirstUnfitValue([&file](const DataFileKey& key) { return file.Text(key); }))
     return Refuse(ui, UnfitValueMessage(path, *unfit));
   const std::vector<DefaultedOption> defaulted = file.ReadOptionsAsDefaults();

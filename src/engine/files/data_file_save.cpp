@@ -12,6 +12,7 @@
 #include "cp1252.h"
 #include "data_file_format.h"
 #include "data_file_keys.h"
+#include "data_file_line_ends.h"
 #include "data_file_numbers.h"
 #include "data_file_rules.h"
 #include "engine_state.h"
@@ -268,7 +269,11 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
       changedMeanwhile = true;
       return false;
     }
-    if (isNew || request.whole) document = IniDocument::Parse(DataFileSkeleton());
+    // A file whose lines end in a CR alone anywhere is replaced whole: its
+    // lines kept would keep the damage, and the loan saved would be one the
+    // program refuses to open.
+    if (isNew || request.whole || !LineEndsFault(document.Bytes()).empty())
+      document = IniDocument::Parse(DataFileSkeleton());
     for (const KeyValue& entry : keys)
       document.Set(entry.key->section, entry.key->name, ValueQuotesKept(Utf8ToCp1252(entry.value)));
     const std::string lastKey = WholeNumberText(last);

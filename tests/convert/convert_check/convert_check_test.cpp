@@ -150,6 +150,30 @@ TEST_F(ConvertCheck, ARefusedFileExitsWithItsMessage) {
   EXPECT_NE(kept.out.find("--- NOT CONVERTED: v6_monthly.vnx"), std::string::npos) << kept.out;
 }
 
+// A version-10 file in which one line ends in a CR alone is not taken for a
+// file to pass over: the tool says which line, as the main program would.
+TEST_F(ConvertCheck, AVersion10FileWithMixedLineEndsIsNamedForThem) {
+  std::string v10 = ReadFile(std::string(TEST_FIXTURES) + "/v6_monthly.expected.vnx");
+  v10.erase(v10.find("\r\nprin=") + 1, 1);
+  std::filesystem::create_directories(folder_ / "old");
+  const std::filesystem::path old = folder_ / "old" / "mixed.vnx";
+  std::ofstream(old, std::ios::binary) << v10;
+  const CommandRun run = Convert(old.string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("--- CONVERSION SKIPPED for filename: mixed.vnx [this is already a version 10 file, but "
+                         "its line ends are mixed: line 10 ends in a carriage return (CR) alone, not in CR LF: "
+                         "Vantorel v10 cannot read it as it is]"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("File can't be converted\nThe file mixed.vnx is a version 10 data file, but its line ends "
+                         "are mixed: line 10 ends in a carriage return (CR) alone, where Vantorel v10 reads lines "
+                         "that end in CR LF: it cannot open the file as it is."),
+            std::string::npos)
+      << run.out;
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "mixed.vnx"));
+  EXPECT_EQ(ReadFile(old.string()), v10);
+}
+
 // Under a shell's `ulimit -f 1` the converted file outgrows the limit: the
 // run fails as on a full disk, saying why, the old target whole, and nothing
 // of the run left behind, its scratch folder included.

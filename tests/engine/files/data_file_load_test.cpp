@@ -20,6 +20,7 @@
 #include "cp1252.h"
 #include "data_file_format.h"
 #include "data_file_keys.h"
+#include "data_file_line_ends.h"
 #include "data_file_numbers.h"
 #include "data_file_open.h"
 #include "data_file_save.h"
@@ -35,6 +36,7 @@
 #include "loan_form_fixture.h"
 #include "locale_settings.h"
 #include "memory_form.h"
+#include "mixed_line_ends.h"
 #include "message_box_codes.h"
 #include "open_loan.h"
 #include "preferences.h"
@@ -180,18 +182,36 @@ TEST_F(LoadDataFileTest, FilesBeforeVersionTenAreRefusedUntouched) {
 }
 
 // A version-10 file whose lines end in a CR alone reads as one line of no
-// version: the refusal says what is wrong with it, where converting it would
-// not help. An older file so saved is one to convert, which takes such lines.
-TEST_F(LoadDataFileTest, AVersionTenFileWhoseLinesEndInACarriageReturnAloneIsRefusedSayingSo) {
+// version, and one such line among others would hide the key after it: the
+// refusal says what is wrong with the file, naming the first such line, where
+// converting it would not help. An older file so saved is one to convert,
+// which takes such lines.
+TEST_F(LoadDataFileTest, AVersionTenFileWithLinesEndedByACarriageReturnAloneIsRefusedSayingSo) {
+  const std::string kMixed = "is a version 10 data file whose line ends are mixed: line ";
+  const std::string kCrAlone =
+      " ends in a carriage return (CR) alone, where this version of Vantorel reads lines that end in CR LF: it "
+      "cannot be loaded as it is.\r\n\r\nTo use this file, save it again with Windows (CR LF) line ends, for "
+      "example in a text editor, and open it once more.";
   const struct {
-    const char* content;
-    const char* says;
+    std::string content;
+    std::string says;
   } cases[] = {
       {"; DO NOT MAKE MANUAL MODIFICATIONS TO THIS FILE!\r \r[version]\rver=10.0\r[input]\rname=x\r",
        "is a version 10 data file whose lines end in a carriage return (CR) alone, where this version of "
        "Vantorel reads lines that end in CR LF: it cannot be loaded as it is.\r\n\r\nTo use this file, save it "
        "again with Windows (CR LF) line ends, for example in a text editor, and open it once more."},
       {"[version]\rver=9.0\r[input]\rname=x\r",
+       "is not a version 10 data file and cannot be loaded into this version of Vantorel.\r\n\r\nTo use this "
+       "file you must run the File Conversion Utility (v10) program to 'convert' it to a v10 compatible format."},
+      // One such line among lines ended in CR LF (or LF) would read the key after it into its value.
+      {"[version]\r\nver=10.0\r\n[input]\r\nname=Loan\rprin=3000000\r\nlnrt=55000\r\n", kMixed + "4" + kCrAlone},
+      {"[version]\nver=10.0\n[input]\nname=Loan\rprin=3000000\n", kMixed + "4" + kCrAlone},
+      {"[version]\rver=10.0\r\n[input]\r\nname=Loan\r\n", kMixed + "1" + kCrAlone},
+      {"[version]\r\nver=10.0\r\n[comments]\r\ncmnt0=Pay\ron time1\r\n", kMixed + "4" + kCrAlone},
+      {"[version]\r\nver=10.0\r\n[input]\r\nname=Loan\r\r\nprin=3000000\r\n", kMixed + "4" + kCrAlone},
+      {"[version]\r\nver=10.0\r\n[input]\r\nname=Loan\r", kMixed + "4" + kCrAlone},
+      {MixedLineEnds(ReadBytes(Fixture("fresh_save.vnx"))), kMixed + "2" + kCrAlone},
+      {"[version]\r\nver=9.0\r\n[input]\rname=x\r\n",
        "is not a version 10 data file and cannot be loaded into this version of Vantorel.\r\n\r\nTo use this "
        "file you must run the File Conversion Utility (v10) program to 'convert' it to a v10 compatible format."},
   };
@@ -443,7 +463,7 @@ TEST_F(LoadDataFileTest, ReportAndDisplayOptionsOutsideTheirListsOpenAsTheirDefa
   HeaderTextPresent = 1;
   const std::string terms = "[input]\r\nprin=10000000\r\nlnrt=60000\r\nfreq=2\r\nterm=360\r\n";
   const std::string path = WriteFile(terms +
-                                     "[report]\r\nstyl=4\r\npmt#=2\r\nytot=1\r\nytot0=2\r\nytot1=13\r\n"
+                                     "[report]\r\nstyl=4\r\npmt#=2\x1A\r\nytot=1\r\nytot0=2\r\nytot1=13\r\n"
                                      "[comments]\r\ncmt0=2\r\ncmt1=1\r\ncmnt0=Note1\r\n"
                                      "[coupons]\r\nlf0=2\r\n[header]\r\nhdr=-1\r\n");
   const std::string bytes = ReadBytes(path);
@@ -454,7 +474,7 @@ TEST_F(LoadDataFileTest, ReportAndDisplayOptionsOutsideTheirListsOpenAsTheirDefa
   EXPECT_EQ(t.ui.Asked()[0].text,
             "The file you selected:\r\n\t" + path +
                 "\r\nholds report or display options their lists do not have, each read as its default:"
-                "\r\n\t[report] styl=4 (read as 0)\r\n\t[report] pmt#=2 (read as 0)"
+                "\r\n\t[report] styl=4 (read as 0)\r\n\t[report] pmt#=2<code 26> (read as 0)"
                 "\r\n\t[report] ytot0=2 (read as 0)\r\n\t[comments] cmt0=2 (read as 0)"
                 "\r\n\t[coupons] lf0=2 (read as 0)\r\n\t[header] hdr=-1 (read as -99)"
                 "\r\n\r\nNo figure of the loan depends on them. The next save writes the defaults.");
@@ -653,59 +673,72 @@ TEST_F(LoadDataFileTest, AValueInQuotesComesBackWithItsQuotes) {
   EXPECT_EQ(ReadBytes(path), ReadBytes(folder.File("1.vnx")));
 }
 
-TEST_F(LoadDataFileTest, CommentsWithACarriageReturnSaveTheSameTwice) {
-  // Lines as a damaged or hand-edited file may hold them; the program writes none of these.
-  const std::string comments =
-      "[comments]\r\ncmnt0=Pay\ron time1\r\ncmnt1=\" \r 1\"\r\ncmnt4=0\r0\r\n";
-  ASSERT_EQ(LoadDataFile(t.bench, WriteFile(comments)), 1);
-  EXPECT_EQ(t.form.Text(static_cast<GadgetId>(310)), "Pay on time");
-  EXPECT_EQ(t.form.Text(static_cast<GadgetId>(314)), "0");
-  const std::string first = folder.File("first.vnx");
-  ASSERT_EQ(SaveDataFile(t.bench, first), 1);
-  EXPECT_EQ(ReadPref("comments", "cmnt0", first), "Pay on time1");
-  EXPECT_EQ(ReadPref("comments", "cmnt1", first), "0");
-  EXPECT_EQ(ReadPref("comments", "cmnt4", first), "00");
-
-  TestBench reopened;
-  reopened.program.ProgramFolder = folder.Path();
-  ASSERT_EQ(LoadDataFile(reopened.bench, first), 1);
-  const std::string second = folder.File("second.vnx");
-  ASSERT_EQ(SaveDataFile(reopened.bench, second), 1);
-  EXPECT_EQ(ReadBytes(second), ReadBytes(first));
-}
-
-// A header line, a loan name, a borrower line or a row's last column with a
-// CR inside (a damaged or hand-edited file; the program writes none) keeps
-// its text through a save, the CR a blank as in a comment: a header line
-// stays one line of the header file and every block keeps its place.
-TEST_F(LoadDataFileTest, FreeTextWithACarriageReturnKeepsItsTextThroughASave) {
-  std::filesystem::create_directory(folder.File("Data"));  // where the header file goes
-  const std::string lines =
-      "[input]\r\nname=Loan\rOne\r\n"
-      "[coupons]\r\nbor0=Jane\rDoe\r\n"
-      "[header]\r\nhdr=1\r\nh1=ab\rcdefgh~Arial~11~0~0~0~1\r\nh2=Second~Arial~10~1~0~0~0\r\n"
-      "h3=Third~Times New Roman~9~0~1~0~2\r\nh4=Fourth\r~Arial~8~0~0~1~1\r\n"
-      "[grid]\r\ngsave=1\r\ntotp=0\r\n0=2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|Paid\rlate\r\n";
-  ASSERT_EQ(LoadDataFile(t.bench, WriteFile(lines)), 1);
+// Texts that hold line breaks (a comment box takes them, a paste brings them)
+// are saved on one line each, the break a blank: a file the program writes
+// holds no CR alone, so it never refuses to open one of its own, and the
+// next save writes the same bytes.
+TEST_F(LoadDataFileTest, TextsWithLineBreaksAreSavedOnOneLineAndOpenAgain) {
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[grid]\r\ngsave=1\r\ntotp=0\r\n"
+                                            "0=2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|Paid\r\n")),
+            1);
+  t.form.SetText(GadgetLoanName, "Loan\rOne");
+  t.form.SetText(BorrowerGadgets[0], "Jane\r\nDoe");
+  t.form.SetText(BorrowerGadgets[1], "Main\nStreet");
+  t.session.ScheduleComments[0] = {"Pay\ron time", "1"};
+  t.session.ScheduleComments[4] = {"Late\r\nfees", "0"};
+  t.engine.state.ScheduleGrid[0][ColStatus] = "Paid\rlate";
   const std::string first = folder.File("first.vnx");
   t.ui.Answer(mb::IdYes);  // keep the saved schedule
   ASSERT_EQ(SaveDataFile(t.bench, first), 1);
-  const std::pair<const char*, const char*> kept[] = {
-      {"h1", "ab cdefgh~Arial~11~0~0~0~1"},        {"h2", "Second~Arial~10~1~0~0~0"},
-      {"h3", "Third~Times New Roman~9~0~1~0~2"}, {"h4", "Fourth ~Arial~8~0~0~1~1"},
-  };
-  for (const auto& [key, value] : kept) EXPECT_EQ(ReadPref("header", key, first), value) << key;
+  const std::string saved = ReadBytes(first);
+  EXPECT_EQ(FirstLineEndedByCrAlone(saved), 0u) << saved;
   EXPECT_EQ(ReadPref("input", "name", first), "Loan One");
-  EXPECT_EQ(ReadPref("coupons", "bor0", first), "Jane Doe");
+  EXPECT_EQ(ReadPref("coupons", "bor0", first), "Jane  Doe");
+  EXPECT_EQ(ReadPref("coupons", "bor1", first), "Main Street");
+  EXPECT_EQ(ReadPref("comments", "cmnt0", first), "Pay on time1");
+  EXPECT_EQ(ReadPref("comments", "cmnt4", first), "Late  fees0");
   EXPECT_EQ(ReadPref("grid", "0", first), "2013-06-01|72500|147067|59812|74755|12500|000|11925245|0|Paid late");
 
   TestBench reopened;
   reopened.program.ProgramFolder = folder.Path();
-  ASSERT_EQ(LoadDataFile(reopened.bench, first), 1);
+  ASSERT_EQ(LoadDataFile(reopened.bench, first), 1) << reopened.ui.Asked()[0].text;
+  EXPECT_EQ(reopened.form.Text(GadgetLoanName), "Loan One");
+  EXPECT_EQ(reopened.session.ScheduleComments[0][0], "Pay on time");
   const std::string second = folder.File("second.vnx");
   reopened.ui.Answer(mb::IdYes);
   ASSERT_EQ(SaveDataFile(reopened.bench, second), 1);
-  EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+  EXPECT_EQ(ReadBytes(second), saved);
+}
+
+// A save over a file it did not open keeps that file's other lines, but not
+// those of one whose lines end in a CR alone anywhere: kept, they would make
+// the loan saved a file the program refuses to open. Such a file is replaced
+// whole.
+TEST_F(LoadDataFileTest, ASaveOverAFileWithLinesEndedByACarriageReturnAloneReplacesItWhole) {
+  ASSERT_EQ(LoadDataFile(t.bench, WriteFile("[input]\r\nname=Mine\r\nprin=10000000\r\n")), 1);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"a comment line", "[version]\r\nver=10.0\r\n; a note\rmore\r\n[input]\r\nname=Other\r\n"},
+      {"a key of its own", "[version]\r\nver=10.0\r\n[input]\r\nname=Other\r\nmine=a\rb\r\n"},
+      {"a key hidden by the CR", "[version]\r\nver=10.0\r\n[input]\r\nname=Other\rprin=3000000\r\n"},
+      {"every line", "[version]\rver=10.0\r; a note\r[input]\rname=Other\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.File("other.vnx");
+    WriteBytes(path, c.bytes);
+    ASSERT_EQ(SaveDataFile(t.bench, path), 1);
+    const std::string saved = ReadBytes(path);
+    EXPECT_EQ(FirstLineEndedByCrAlone(saved), 0u) << saved;
+    EXPECT_EQ(saved.find("Other"), std::string::npos) << saved;
+    TestBench reopened;
+    reopened.program.ProgramFolder = folder.Path();
+    ASSERT_EQ(LoadDataFile(reopened.bench, path), 1) << reopened.ui.Asked()[0].text;
+    EXPECT_EQ(reopened.form.Text(GadgetLoanName), "Mine");
+    EXPECT_EQ(reopened.form.Text(GadgetLoanAmount), "100,000.00");
+  }
 }
 
 TEST_F(LoadDataFileTest, SavedRowsReturnWithTheirColours) {

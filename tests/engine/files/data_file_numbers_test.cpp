@@ -184,7 +184,10 @@ TEST_P(DataFileNumbers, AValueItsFieldCannotShowRefusesTheFile) {
     const char* key;
     const char* value;
     const char* before = "";  // another key line the case needs first
+    const char* shown = nullptr;  // the value as the message shows it, when not as it is
   } cases[] = {
+      // A character that does not print is named by its code, not shown as nothing.
+      {"input", "prin", "12\x1A", "", "12<code 26>"}, {"input", "oddy", "3\t4", "", "3<code 9>4"},
       {"input", "oddy", "12abc"},  {"input", "oddy", "1.5"},     {"input", "oddy", "--3"},
       {"input", "noint", "12abc"}, {"input", "intonly", "3 4"},  {"input", "term", "360 months"},
       {"input", "vrt1", "2.5"},    {"input", "prin", "123abc"},  {"input", "lnrt", "72500%"},
@@ -205,7 +208,7 @@ TEST_P(DataFileNumbers, AValueItsFieldCannotShowRefusesTheFile) {
     EXPECT_EQ(fresh.ui.Asked()[0].title, "Unable to open file...");
     EXPECT_EQ(fresh.ui.Asked()[0].text,
               "The file you selected:\r\n\t" + path + "\r\nholds a value its field cannot show:"
-              "\r\n\t[" + c.section + "] " + c.key + "=" + c.value +
+              "\r\n\t[" + c.section + "] " + c.key + "=" + (c.shown ? c.shown : c.value) +
                   "\r\n\r\nThe file cannot be loaded. It has not been changed.");
     EXPECT_EQ(fresh.form.Text(GadgetLoanName), "before");
   }

@@ -705,6 +705,27 @@ TEST(ScheduleCheckTool, TheFolderItRunsFromKeepsItsFiles) {
   EXPECT_EQ(ReadAll(scratch.File("Data/~tmpHdr.rtf")), "{\\rtf1 mine}");
 }
 
+// A loan file in which a line ends in a CR alone would read the key after it
+// into the value before it (the name "Saved: bi-weekly exact daysprin=3000000"
+// over a loan of $0.00): it is refused naming that line, and nothing is printed.
+TEST(ScheduleCheckTool, ALineEndedByACarriageReturnAloneRefusesTheFile) {
+  const Scratch scratch;
+  const std::string path = scratch.File("cr_before_prin.vnx");
+  std::string loan = ReadAll(Fixture("S5_biweekly_saved.vnx"));
+  const size_t prin = loan.find("\r\nprin=");
+  ASSERT_NE(prin, std::string::npos);
+  loan.erase(prin + 1, 1);
+  std::ofstream(path, std::ios::binary) << loan;
+  const CommandRun run = RunScheduleCheck("'" + path + "'", true);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.out.starts_with("Unable to open file...\nThe file you selected:")) << run.out;
+  EXPECT_NE(run.out.find("is a version 10 data file whose line ends are mixed: line 8 ends in a carriage return "
+                         "(CR) alone, where this version of Vantorel reads lines that end in CR LF"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(ReadAll(path), loan);
+}
+
 TEST(ScheduleCheckTool, RefusalNamesTheMessageOnStandardError) {
   const CommandRun run = RunScheduleCheck(Fixture("version_9_5.vnx"), true);
   EXPECT_EQ(run.exitCode, 1);
