@@ -2,6 +2,8 @@
 // the preferences choose, and what the user hears when either fails.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,7 +93,8 @@ TEST_F(PdfReportCommandsTest, ViewerThatDoesNotStartIsReported) {
 }
 
 TEST_F(PdfReportCommandsTest, FileThatCannotBeWrittenIsReportedAndNothingOpens) {
-  // An older report that cannot be replaced stays where it is and is not opened.
+  // An older report that cannot be replaced stays where it is and is not opened;
+  // the message says why it could not be replaced.
   std::filesystem::create_directories(Report());
   std::ofstream(Report() + "/held") << "x";
   ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
@@ -99,8 +102,9 @@ TEST_F(PdfReportCommandsTest, FileThatCannotBeWrittenIsReportedAndNothingOpens) 
   EXPECT_TRUE(launched.empty());
   ASSERT_EQ(boxes.Asked().size(), 1u);
   EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
-  EXPECT_EQ(boxes.Asked()[0].text,
-            "Unable to locate the file named " + Report() + "\r\n\r\nPlease investigate and try again.");
+  EXPECT_EQ(boxes.Asked()[0].text, "Unable to write the file named " + Report() + " (" + std::strerror(EISDIR) +
+                                      ")\r\n\r\nPlease investigate and try again.");
+  EXPECT_TRUE(std::filesystem::is_regular_file(Report() + "/held"));
 }
 
 // A desktop without a PDF viewer: its opener starts, finds no program for the
