@@ -69,7 +69,6 @@ CouponRunPaths CouponPathsIn(const std::string& programFolder) {
 CouponRunResult RunCouponBook(const CouponBookInput& input, const CouponBookOptions& options,
                               const CouponRunPaths& paths, const CouponProgress& progress) {
   CouponRunResult result;
-  Remove(paths.pdf);
   if (!FileExists(paths.pack)) {
     result.stopped = true;
     result.messages.push_back(PackMissing(paths));
@@ -99,7 +98,7 @@ CouponRunResult RunCouponBook(const CouponBookInput& input, const CouponBookOpti
   if (!ComposeCouponBook(input, options, picture, progress))
     result.messages.push_back(WithoutPicture(paths, false));
   PdfSave(paths.pdf);
-  // An old book that could not be deleted is no book of this run.
+  // An old book the save could not replace is no book of this run.
   const int saveError = PdfLastErrorCode();
   const bool saved = saveError != 14 && saveError != 15;
   result.written = saved && FileExists(paths.pdf) == 1;

@@ -968,10 +968,10 @@ TEST(ScheduleCheckTool, EveryOptionWorksAloneAndTogether) {
 
 // Under a shell's `ulimit -f` a save, a report or the printed schedule that
 // outgrows the limit fails the run as a full disk does: it says why and ends
-// with 1, nothing of the run is left behind, its program folder included. A
-// weekly loan of 40 years, saved with its 2,080 rows, outgrows the `ulimit -f
-// 100` of a shell; the first loan is a monthly one of 30 years under a limit
-// of 512 bytes.
+// with 1, nothing of the run is left behind, its program folder included, and
+// a report already at the name stays as it was. A weekly loan of 40 years,
+// saved with its 2,080 rows, outgrows the `ulimit -f 100` of a shell; the
+// first loan is a monthly one of 30 years under a limit of 512 bytes.
 TEST(ScheduleCheckTool, AFileSizeLimitFailsTheRunAsAFullDiskDoes) {
   const Scratch scratch;
   const std::string programs = scratch.File("tmp");
@@ -979,6 +979,7 @@ TEST(ScheduleCheckTool, AFileSizeLimitFailsTheRunAsAFullDiskDoes) {
   const std::string report = scratch.File("report.pdf");
   const std::string html = scratch.File("report.html");
   const std::string book = scratch.File("book.pdf");
+  const std::string older = "an older report";
   const std::string tooLarge = " (" + std::string(std::strerror(EFBIG)) + ")";
   const std::string investigate = "\r\n\r\nPlease investigate and try again.";
   const struct {
@@ -1008,6 +1009,7 @@ TEST(ScheduleCheckTool, AFileSizeLimitFailsTheRunAsAFullDiskDoes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    for (const std::string& kept : {report, html, book}) std::ofstream(kept, std::ios::binary) << older;
     std::vector<std::string> command{SCHEDULE_CHECK, Fixture(c.fixture)};
     command.insert(command.end(), c.arguments.begin(), c.arguments.end());
     const SizeLimitedRun run = RunUnderFileSizeLimit(command, c.limit, {"TMPDIR=" + programs}, c.output);
@@ -1015,7 +1017,7 @@ TEST(ScheduleCheckTool, AFileSizeLimitFailsTheRunAsAFullDiskDoes) {
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(tooLarge), std::string::npos) << run.output;
-    for (const std::string& written : {report, html, book}) EXPECT_FALSE(std::filesystem::exists(written)) << written;
+    for (const std::string& kept : {report, html, book}) EXPECT_EQ(ReadAll(kept), older) << kept;
     EXPECT_TRUE(std::filesystem::is_empty(programs));
     for (const auto& entry : std::filesystem::directory_iterator(scratch.Path()))
       EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
