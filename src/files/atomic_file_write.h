@@ -27,12 +27,12 @@ struct AtomicWriteOutcome {
   bool ok() const { return failed == Step::Done; }
 };
 AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::string_view bytes);
+// The same with the content in pieces, written one after the other.
+AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::span<const std::string_view> pieces);
 // The system's reason for a failed write of a file, as a message puts it
 // after the file's name: " (File too large)", " (No space left on device)",
 // the words strerror gives for `error`; "" for 0, when no reason is known.
 std::string WriteErrorInBrackets(int error);
-// The same with the content in pieces, written one after the other.
-AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::span<const std::string_view> pieces);
 
 // The file a write of `path` replaces or creates: `path`, or when a link
 // stands there, the file it names (through further links), also when that

@@ -51,11 +51,11 @@ CouponMessage WithoutPicture(const CouponRunPaths& paths, bool compressed) {
           mb::Ok | mb::IconInformation};
 }
 
-// A book the save could not write (`written` false) names the system's
-// reason; an older book stays whole in its place then.
-CouponMessage NoBook(const std::string& pdf, bool written) {
-  const std::string what = written ? "Unable to locate the file named " + pdf
-                                   : "Unable to write the file named " + pdf + WriteErrorInBrackets(PdfLastSaveError());
+// A book the save could not write (`saved` false) names the system's reason;
+// an older book stays whole in its place then.
+CouponMessage NoBook(const std::string& pdf, bool saved) {
+  const std::string what = saved ? "Unable to locate the file named " + pdf
+                                 : "Unable to write the file named " + pdf + WriteErrorInBrackets(PdfLastSaveError());
   return {kNote, what + "\r\n\r\nPlease investigate and try again.", mb::Ok | mb::IconInformation};
 }
 
