@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     block[HeaderText] = text;
   }
   const std::string output = (folder / "out.hdr").string();
-  FUZZ_CHECK(WriteHeaderFile(output, storable));
+  FUZZ_CHECK(WriteHeaderFile(output, storable).ok());
   std::string expected;
   for (int i = 0; i < HeaderBlockCount; ++i) expected += HeaderLine(i, storable[i]) + "\r\n";
   FUZZ_CHECK(FileBytes(output) == Utf8ToCp1252(expected));

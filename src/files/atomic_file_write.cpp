@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,14 +30,25 @@ bool WriteAllPieces(int fd, std::span<const std::string_view> pieces) {
 }
 
 // The file a write of `path` replaces or creates (WriteTargetOf), and its old
-// state. False when the path names no regular file we may write, or its folder
-// cannot be asked.
+// state. False, with errno saying why, when the path names no regular file we
+// may write, or its folder cannot be asked.
 bool ResolveTarget(const std::string& path, std::string& target, struct stat& old, bool& exists) {
-  if (path.empty() || !WriteTargetOf(path, target)) return false;
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  if (!WriteTargetOf(path, target)) return false;
   exists = ::stat(target.c_str(), &old) == 0;
   if (!exists) return errno == ENOENT;
-  if (!S_ISREG(old.st_mode)) return false;
-  return (old.st_mode & S_IWUSR) != 0 && ::access(target.c_str(), W_OK) == 0;
+  if (S_ISDIR(old.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0) {
+    errno = EACCES;
+    return false;
+  }
+  return ::access(target.c_str(), W_OK) == 0;
 }
 
 // A new temporary file beside the file `path` names (`target`, whose old
@@ -141,22 +153,33 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   return WriteFileAtomicallyOutcome(path, bytes).ok();
 }
 
-bool WriteScratchFileBeside(const std::string& target, std::string_view bytes, std::string& scratchPath) {
-  const int fd = OpenTemporaryBeside(target, scratchPath);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes);
-  if ((::close(fd) == 0) && written) return true;
-  ::unlink(scratchPath.c_str());
-  return false;
+std::string WriteErrorInBrackets(int error) {
+  if (error == 0) return "";
+  return " (" + std::string(std::strerror(error)) + ")";
 }
 
-bool CanWriteFileAtomically(const std::string& path) {
+AtomicWriteOutcome WriteScratchFileBeside(const std::string& target, std::string_view bytes, std::string& scratchPath) {
+  using Step = AtomicWriteOutcome::Step;
+  const int fd = OpenTemporaryBeside(target, scratchPath);
+  if (fd < 0) return {Step::Create, errno};
+  const bool written = WriteAll(fd, bytes);
+  int error = written ? 0 : errno;
+  if (::close(fd) != 0 && written) error = errno;
+  if (error == 0) return {};
+  ::unlink(scratchPath.c_str());
+  return {Step::Write, error};
+}
+
+AtomicWriteOutcome CanWriteFileAtomicallyOutcome(const std::string& path) {
   std::string target, tempPath;
   struct stat old {};
   bool exists = false;
+  errno = 0;
   const int fd = OpenTemporaryFor(path, target, old, exists, tempPath);
-  if (fd < 0) return false;
+  if (fd < 0) return {AtomicWriteOutcome::Step::Create, errno != 0 ? errno : EACCES};
   ::close(fd);
   ::unlink(tempPath.c_str());
-  return true;
+  return {};
 }
+
+bool CanWriteFileAtomically(const std::string& path) { return CanWriteFileAtomicallyOutcome(path).ok(); }

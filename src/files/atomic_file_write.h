@@ -29,6 +29,10 @@ struct AtomicWriteOutcome {
 AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::string_view bytes);
 // The same with the content in pieces, written one after the other.
 AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::span<const std::string_view> pieces);
+// The system's reason for a failed write of a file, as a message puts it
+// after the file's name: " (File too large)", " (No space left on device)",
+// the words strerror gives for `error`; "" for 0, when no reason is known.
+std::string WriteErrorInBrackets(int error);
 
 // The file a write of `path` replaces or creates: `path`, or when a link
 // stands there, the file it names (through further links), also when that
@@ -38,8 +42,10 @@ AtomicWriteOutcome WriteFileAtomicallyOutcome(const std::string& path, std::span
 bool WriteTargetOf(const std::string& path, std::string& target);
 
 // Whether WriteFileAtomically could write `path` now: the same checks, and a
-// temporary file made and removed beside it. Nothing else is changed.
+// temporary file made and removed beside it. Nothing else is changed. The
+// outcome's step is Create when it could not, with the errno of the check.
 bool CanWriteFileAtomically(const std::string& path);
+AtomicWriteOutcome CanWriteFileAtomicallyOutcome(const std::string& path);
 
 // A name in `target`'s folder for a file of this process to stand beside it
 // for a while, different at every call (the process and a count in it); it
@@ -53,6 +59,6 @@ int OpenTemporaryBeside(const std::string& target, std::string& tempPath);
 // Writes `bytes` into a new file beside `target` that no one else can be using
 // (as OpenTemporaryBeside makes it) and names it in `scratchPath`. Not synced:
 // for a scratch file the caller deletes once it has been read, which no crash
-// needs to find whole. False, leaving nothing behind, when it cannot be made
-// or written.
-bool WriteScratchFileBeside(const std::string& target, std::string_view bytes, std::string& scratchPath);
+// needs to find whole. Not ok, leaving nothing behind, when it cannot be made
+// (the step Create) or written (Write).
+AtomicWriteOutcome WriteScratchFileBeside(const std::string& target, std::string_view bytes, std::string& scratchPath);

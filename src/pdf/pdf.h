@@ -31,6 +31,9 @@ void PdfSave(const std::string& path);
 // The last failure of saving (14, 15) or of reading an image (1 to 13); 0 none.
 int PdfLastErrorCode();
 const std::string& PdfLastErrorText();
+// The errno the file's write failed with when saving failed (15): "File too
+// large", "No space left on device"; 0 when the document's save wrote it.
+int PdfLastSaveError();
 
 // Fonts: "Arial"/"Helvetica", "Times", "Courier", "Symbol", "ZapfDingbats" are
 // the core fonts; any other family is a TrueType font found through fontconfig

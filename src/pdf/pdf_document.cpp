@@ -117,6 +117,7 @@ void PdfCreate(std::string_view orientation, std::string_view unit, std::string_
   d.wordSpacing = 0;
   d.lastErrorCode = 0;
   d.lastErrorText.clear();
+  d.lastSaveError = 0;
 
   d.scale = ScaleOfUnit(unit);
   const float k = d.scale;
@@ -160,6 +161,7 @@ void PdfUsePageTotalAlias() { document.pageCountAlias = "{nb}"; }
 int PdfPageNumber() { return document.pageCount; }
 int PdfLastErrorCode() { return document.lastErrorCode; }
 const std::string& PdfLastErrorText() { return document.lastErrorText; }
+int PdfLastSaveError() { return document.lastSaveError; }
 void PdfAddPageDefault() { PdfAddPage(); }
 
 void PdfAddPage() {

@@ -105,6 +105,7 @@ struct PdfDocument {
 
   int lastErrorCode = 0;
   std::string lastErrorText;
+  int lastSaveError = 0;  // errno of a save that could not write the file
 };
 
 PdfDocument& Pdf();

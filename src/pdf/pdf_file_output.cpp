@@ -215,9 +215,10 @@ void PdfSave(const std::string& path) {
   if (IsBadFileName(name)) {
     d.lastErrorCode = 14;
     d.lastErrorText = "Filename is not correct.";
-  } else if (!WriteFileAtomicallyOutcome(path, DocumentPieces()).ok()) {
+  } else if (const AtomicWriteOutcome written = WriteFileAtomicallyOutcome(path, DocumentPieces()); !written.ok()) {
     d.lastErrorCode = 15;
     d.lastErrorText = "Can't create the file.";
+    d.lastSaveError = written.error;
   }
   // The buffers keep their memory for the next document.
   d.documentBuffer.clear();

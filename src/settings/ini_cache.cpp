@@ -94,12 +94,12 @@ bool ReadIniFile(const std::string& path, const std::function<void(const IniDocu
   return true;
 }
 
-bool EditIniFile(const std::string& path, const std::function<bool(IniDocument&)>& edit, FileContent* written,
-                 FileContent* held) {
+AtomicWriteOutcome EditIniFile(const std::string& path, const std::function<bool(IniDocument&)>& edit,
+                               FileContent* written, FileContent* held) {
   std::lock_guard lock(cacheMutex);
   Presence presence;
   Entry* cached = Load(path, presence);
-  if (presence == Presence::Unusable) return false;
+  if (presence == Presence::Unusable) return {AtomicWriteOutcome::Step::Create, 0};
   // A reader that holds the document keeps it as it was read. Only a holder
   // can give up its share meanwhile, and none takes one without the lock.
   if (cached != nullptr && cached->document.use_count() > 1)
@@ -107,11 +107,12 @@ bool EditIniFile(const std::string& path, const std::function<bool(IniDocument&)
   IniDocument fresh;
   IniDocument& document = cached != nullptr ? *cached->document : fresh;
   if (held != nullptr) *held = cached != nullptr ? cached->content : ContentOf("");
-  if (!edit(document)) return true;
+  if (!edit(document)) return {};
   // The cached copy is edited in place: when the write fails it no longer matches
   // the file, so it is dropped and the next read takes the file again.
   const std::string bytes = document.Bytes();
-  const bool done = WriteFileAtomically(path, bytes);
+  const AtomicWriteOutcome outcome = WriteFileAtomicallyOutcome(path, bytes);
+  const bool done = outcome.ok();
   const FileContent content = done ? ContentOf(bytes) : FileContent{};
   if (done && written != nullptr) *written = content;
   FileStamp stamp{};
@@ -123,5 +124,5 @@ bool EditIniFile(const std::string& path, const std::function<bool(IniDocument&)
   } else {
     Remember(path, stamp, std::move(fresh), content);
   }
-  return done;
+  return outcome;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "atomic_file_write.h"
 #include "file_content.h"
 #include "ini_document.h"
 
@@ -25,9 +26,10 @@ IniFileRead ReadIniFileShared(const std::string& path);
 
 // Calls `edit` on the file's content (empty for a missing file) and, when it
 // returns true, writes the result back atomically; `edit` returns false only when
-// it changed nothing. False when the file cannot be read or written; then the
+// it changed nothing. Not ok when the file cannot be read (the step Create, no
+// error known) or written (as the write failed, atomic_file_write.h); then the
 // file is as it was. `held`, when given, receives what the file holds
 // (nothing, for a missing file) before `edit` is called, with no second look at
 // its bytes; `written`, when given, receives what a write put in the file.
-bool EditIniFile(const std::string& path, const std::function<bool(IniDocument&)>& edit,
-                 FileContent* written = nullptr, FileContent* held = nullptr);
+AtomicWriteOutcome EditIniFile(const std::string& path, const std::function<bool(IniDocument&)>& edit,
+                               FileContent* written = nullptr, FileContent* held = nullptr);

@@ -1,5 +1,6 @@
 #include "ini_file.h"
 
+#include <cerrno>
 #include <string_view>
 
 #include "cp1252.h"
@@ -32,7 +33,7 @@ std::int32_t WriteValue(const std::string& section, const std::string& key, cons
     if (key == "DeleteSection") return document.RemoveSection(fileSection);
     document.Set(fileSection, fileKey, FileValue(value, isPath));
     return true;
-  });
+  }).ok();
   return written ? 1 : 0;
 }
 
@@ -61,15 +62,23 @@ std::int32_t WritePrefPath(const std::string& section, const std::string& key,
   return WriteValue(section, key, value, true, path);
 }
 
-std::int32_t WritePrefKeys(const std::string& section, const std::vector<PrefKey>& keys, const std::string& path) {
-  if (!UsableName(section) || FileExists(path) == 0) return 0;
+std::int32_t WritePrefKeys(const std::string& section, const std::vector<PrefKey>& keys, const std::string& path,
+                           AtomicWriteOutcome* outcome) {
+  AtomicWriteOutcome ignored;
+  AtomicWriteOutcome& result = outcome != nullptr ? *outcome : ignored;
+  result = {AtomicWriteOutcome::Step::Create, 0};
+  if (!UsableName(section)) return 0;
   for (const PrefKey& key : keys)
     if (!UsableName(key.name)) return 0;
+  if (FileExists(path) == 0) {
+    result.error = ENOENT;
+    return 0;
+  }
   const std::string fileSection = Utf8ToCp1252(section);
-  const bool written = EditIniFile(path, [&](IniDocument& document) {
+  result = EditIniFile(path, [&](IniDocument& document) {
     for (const PrefKey& key : keys)
       document.Set(fileSection, Utf8ToCp1252(key.name), FileValue(key.value, key.isPath));
     return true;
   });
-  return written ? 1 : 0;
+  return result.ok() ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "atomic_file_write.h"
 #include "ini_values.h"
 
 // The key's value, blanks around it and one pair of outer quotes removed, cut to
@@ -42,5 +43,7 @@ struct PrefKey {
 // stored as WritePref and WritePrefPath store them, but "DeleteKey" as such;
 // every other line keeps its bytes. Not 0 on success; 0 when the file is
 // missing, a name is unusable or the file cannot be written, which then keeps
-// its old content.
-std::int32_t WritePrefKeys(const std::string& section, const std::vector<PrefKey>& keys, const std::string& path);
+// its old content. `outcome`, when given, receives why: the write's own outcome
+// (atomic_file_write.h), ENOENT for a missing file, no error for a name.
+std::int32_t WritePrefKeys(const std::string& section, const std::vector<PrefKey>& keys, const std::string& path,
+                           AtomicWriteOutcome* outcome = nullptr);

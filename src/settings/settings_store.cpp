@@ -66,7 +66,7 @@ std::int32_t RegWriteString(RegistryRoot, const std::string& keyPath,
       keyExisted = document.HasSection(section);
       document.Set(section, Utf8ToCp1252(valueName), ValueReadBackWhole(Utf8ToCp1252(value)));
       return true;
-    });
+    }).ok();
   } else {
     ReadIniFile(path, [&](const IniDocument& document) { keyExisted = document.HasSection(section); });
   }
@@ -80,6 +80,6 @@ std::int32_t RegRemoveValue(RegistryRoot, const std::string& keyPath,
   const bool written = EditIniFile(SettingsFilePath(), [&](IniDocument& document) {
     removed = document.RemoveKey(Utf8ToCp1252(keyPath), Utf8ToCp1252(valueName));
     return removed;
-  });
+  }).ok();
   return written && removed ? 1 : 0;
 }

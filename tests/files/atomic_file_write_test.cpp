@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "data_file_names.h"
+#include "file_size_limit.h"
 
 namespace {
 
@@ -127,8 +130,8 @@ TEST_F(AtomicFileWrite, ScratchFilesAreNewPrivateFilesAndNotSynced) {
   ASSERT_TRUE(WriteFileAtomically(target_, "kept"));
   watchedTarget = target_;
   std::string first, second;
-  ASSERT_TRUE(WriteScratchFileBeside(target_, "one", first));
-  ASSERT_TRUE(WriteScratchFileBeside(target_, "two", second));
+  ASSERT_TRUE(WriteScratchFileBeside(target_, "one", first).ok());
+  ASSERT_TRUE(WriteScratchFileBeside(target_, "two", second).ok());
   watchedTarget.clear();
   EXPECT_TRUE(syncCalls.empty());
   // Two runs at once each get a file of their own; the named file is untouched.
@@ -139,7 +142,7 @@ TEST_F(AtomicFileWrite, ScratchFilesAreNewPrivateFilesAndNotSynced) {
   EXPECT_EQ(ReadAll(target_), "kept");
 
   std::string none;
-  EXPECT_FALSE(WriteScratchFileBeside(folder_.string() + "/missing/pic.jpg", "x", none));
+  EXPECT_FALSE(WriteScratchFileBeside(folder_.string() + "/missing/pic.jpg", "x", none).ok());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 3);
 }
 
@@ -155,7 +158,7 @@ TEST_F(AtomicFileWrite, AnyNameTheFileSystemTakesIsWrittenAndReplaced) {
     EXPECT_EQ(ReadAll(path), "second");
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
     std::string scratch;
-    ASSERT_TRUE(WriteScratchFileBeside(path, "scratch", scratch));
+    ASSERT_TRUE(WriteScratchFileBeside(path, "scratch", scratch).ok());
     ExpectTemporaryBeside(scratch, path);
     std::filesystem::remove(scratch);
     EXPECT_EQ(NamesIn(folder_), std::vector<std::string>{std::filesystem::path(path).filename()});
@@ -212,6 +215,62 @@ TEST_F(AtomicFileWrite, WritersAtOnceDoNotCollideAndALeftoverIsNoLoan) {
 // A link at the name says where the user keeps the file: the write goes
 // there, also when that file is not made yet, and the link stays a link.
 // Links that run in a loop lead nowhere: nothing is written.
+// A write that fails says why, as the system gives it, for the message that
+// tells the user: the file in the way, the folder missing, the disk full (a
+// file-size limit stands in for it). Nothing is left beside the target.
+TEST_F(AtomicFileWrite, AFailedWriteSaysWhy) {
+  namespace fs = std::filesystem;
+  using Step = AtomicWriteOutcome::Step;
+  ASSERT_TRUE(WriteFileAtomically(target_, "kept"));
+  const std::string readOnly = folder_.string() + "/read-only.vnx";
+  ASSERT_TRUE(WriteFileAtomically(readOnly, "kept"));
+  fs::permissions(readOnly, fs::perms::owner_read);
+  fs::create_directory(folder_ / "folder.vnx");
+  const struct {
+    const char* what;
+    std::string path;
+    rlim_t limit;
+    Step step;
+    int error;
+  } cases[] = {
+      {"a folder at the name", (folder_ / "folder.vnx").string(), RLIM_INFINITY, Step::Create, EISDIR},
+      {"a read-only file", readOnly, RLIM_INFINITY, Step::Create, EACCES},
+      {"a missing folder", folder_.string() + "/missing/loan.vnx", RLIM_INFINITY, Step::Create, ENOENT},
+      {"no name", "", RLIM_INFINITY, Step::Create, ENOENT},
+      {"a full disk", target_, 2, Step::Write, EFBIG},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FileSizeLimit full(c.limit);
+    const AtomicWriteOutcome written = WriteFileAtomicallyOutcome(c.path, "new content");
+    EXPECT_EQ(written.failed, c.step);
+    EXPECT_EQ(written.error, c.error) << std::strerror(written.error);
+    if (c.step == Step::Create) {
+      const AtomicWriteOutcome asked = CanWriteFileAtomicallyOutcome(c.path);
+      EXPECT_EQ(asked.failed, Step::Create);
+      EXPECT_EQ(asked.error, c.error) << std::strerror(asked.error);
+    }
+  }
+  // A scratch file as well.
+  std::string scratch;
+  const AtomicWriteOutcome nowhere = WriteScratchFileBeside(folder_.string() + "/missing/pic.jpg", "x", scratch);
+  EXPECT_EQ(nowhere.failed, Step::Create);
+  EXPECT_EQ(nowhere.error, ENOENT);
+  {
+    const FileSizeLimit full(2);
+    const AtomicWriteOutcome cut = WriteScratchFileBeside(target_, "new content", scratch);
+    EXPECT_EQ(cut.failed, Step::Write);
+    EXPECT_EQ(cut.error, EFBIG);
+  }
+  EXPECT_EQ(ReadAll(target_), "kept");
+  EXPECT_EQ(ReadAll(readOnly), "kept");
+  EXPECT_EQ(NamesIn(folder_), (std::vector<std::string>{"folder.vnx", "loan.vnx", "read-only.vnx"}));
+  // As a message puts it after the file's name.
+  EXPECT_EQ(WriteErrorInBrackets(EFBIG), " (" + std::string(std::strerror(EFBIG)) + ")");
+  EXPECT_EQ(WriteErrorInBrackets(ENOSPC), " (" + std::string(std::strerror(ENOSPC)) + ")");
+  EXPECT_EQ(WriteErrorInBrackets(0), "");
+}
+
 TEST_F(AtomicFileWrite, ALinkAtTheNameIsFollowedAlsoToAFileNotMadeYet) {
   namespace fs = std::filesystem;
   const fs::path elsewhere = folder_ / "elsewhere";

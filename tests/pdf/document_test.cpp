@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "page_alias.h"
 #include "pdf.h"
 #include "pdf_document.h"
@@ -165,26 +170,39 @@ TEST_F(DocumentTest, InformationEntriesSkipBlanksAndEscape) {
   EXPECT_NE(file.find("/Producer ("), std::string::npos);
 }
 
+// A file that cannot be written keeps the system's reason for the message
+// that tells the user; a name refused is never tried.
 TEST_F(DocumentTest, SaveRefusesBadNamesAndReportsUnwritableFolders) {
   struct Case {
     std::string path;
     int code;
+    int error;  // PdfLastSaveError
+    rlim_t limit = RLIM_INFINITY;
   };
+  std::filesystem::create_directory(Path("folder.pdf"));
+  WriteFile(Path("old.pdf"), "old contents");
   const Case cases[] = {
-      {Path("") + "/", 14},
-      {Path("what?.pdf"), 14},
-      {Path("a\\"), 14},
-      {Path("tab\t.pdf"), 14},
-      {Path("missing/out.pdf"), 15},
-      {Path("fine.pdf"), 0},
-      {Path(std::string(251, 'p') + ".pdf"), 0},  // the longest name a folder takes
+      {Path("") + "/", 14, 0},
+      {Path("what?.pdf"), 14, 0},
+      {Path("a\\"), 14, 0},
+      {Path("tab\t.pdf"), 14, 0},
+      {Path("missing/out.pdf"), 15, ENOENT},
+      {Path("folder.pdf"), 15, EISDIR},
+      {Path("old.pdf"), 15, EFBIG, 64},
+      {Path("fine.pdf"), 0, 0},
+      {Path(std::string(251, 'p') + ".pdf"), 0, 0},  // the longest name a folder takes
   };
   for (const Case& c : cases) {
     PdfCreate("", "", "");
-    PdfSave(c.path);
+    {
+      const FileSizeLimit full(c.limit);
+      PdfSave(c.path);
+    }
     EXPECT_EQ(PdfLastErrorCode(), c.code) << c.path;
-    EXPECT_EQ(std::filesystem::is_regular_file(c.path), c.code == 0) << c.path;
+    EXPECT_EQ(PdfLastSaveError(), c.error) << c.path << ": " << std::strerror(PdfLastSaveError());
+    EXPECT_EQ(std::filesystem::is_regular_file(c.path), c.code == 0 || c.error == EFBIG) << c.path;
   }
+  EXPECT_EQ(ReadFile(Path("old.pdf")), "old contents");
   PdfCreate("", "", "");
   PdfSave(Path("x?"));
   EXPECT_EQ(PdfLastErrorText(), "Filename is not correct.");

@@ -44,7 +44,7 @@ TEST_F(CouponDesignKeysTest, FactoryAndChangedDesigns) {
 TEST_F(CouponDesignKeysTest, SavedKeysKeepTheRestOfTheFile) {
   const std::string ini = Path("Deviru.daz");
   WriteFile(ini, "; lender's file\r\n[Prefs]\r\nName=First Bank\r\ndcdesc0=1,-1\r\n[Other]\r\nx=1\r\n");
-  ASSERT_TRUE(SaveCouponDesign({{1, 0, 1}, {7, 4, 0, 6}}, ini));
+  ASSERT_TRUE(SaveCouponDesign({{1, 0, 1}, {7, 4, 0, 6}}, ini).ok());
   EXPECT_EQ(ReadPref("Prefs", "Name", ini), "First Bank");
   EXPECT_EQ(ReadPref("Other", "x", ini), "1");
   EXPECT_EQ(ReadPref("Prefs", "dccomp0", ini), "1");
@@ -64,7 +64,7 @@ TEST_F(CouponDesignKeysTest, ASavedDesignIsTheOneTheNextStartLoads) {
   bench.program.ProgramFolder = Path("program");
   const std::string ini = Path("Deviru.daz");
   WriteFile(ini, ReadFile(std::string(TEST_DATA_DIR) + "/Data/Deviru.daz"));
-  ASSERT_TRUE(SaveCouponDesign({{1, 0, 1}, {7, 4, 0, 6}}, ini));
+  ASSERT_TRUE(SaveCouponDesign({{1, 0, 1}, {7, 4, 0, 6}}, ini).ok());
   CouponOptions = {};
   CouponFields = {};
   ASSERT_EQ(LoadPreferences(bench.bench, {ini, true}), 1);
@@ -78,7 +78,7 @@ TEST_F(CouponDesignKeysTest, ReadOnlyFileChangesNothing) {
   const std::string before = "[Prefs]\r\ndccomp0=0\r\n";
   WriteFile(ini, before);
   chmod(ini.c_str(), 0444);
-  EXPECT_FALSE(SaveCouponDesign({{1, 1, 1}, {1, 1, 1, 1}}, ini));
+  EXPECT_FALSE(SaveCouponDesign({{1, 1, 1}, {1, 1, 1, 1}}, ini).ok());
   EXPECT_EQ(ReadFile(ini), before);
   EXPECT_EQ(CouponOptions, (std::array<int32_t, 3>{0, 1, 1}));
   EXPECT_EQ(CouponFields[0], (std::array<int32_t, 4>{5, 3, 2, 7}));

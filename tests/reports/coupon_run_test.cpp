@@ -2,7 +2,9 @@
 // the writer and removed afterwards, and the message for each failure.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -80,8 +82,8 @@ TEST_F(CouponRunTest, PictureFileThatCannotBeMadeStops) {
   EXPECT_FALSE(fs::exists(paths.pdf));
   ASSERT_EQ(result.messages.size(), 1u);
   EXPECT_EQ(result.messages[0].text,
-            "Unable to create a needed file for the Payment Coupons.\r\n\r\nPlease investigate and try again. (Is "
-            "your Radiro10 '\\Data' folder marked Read-Only?)");
+            "Unable to create a needed file for the Payment Coupons (" + std::string(std::strerror(ENOENT)) +
+                ").\r\n\r\nPlease investigate and try again. (Is your Radiro10 '\\Data' folder marked Read-Only?)");
 }
 
 TEST_F(CouponRunTest, BadPictureIsToldAndTheBookPrintsWithoutIt) {
@@ -116,8 +118,8 @@ TEST_F(CouponRunTest, UnwritableBookIsNotReportedAsWritten) {
   const CouponRunResult result = Run();
   EXPECT_FALSE(result.written);
   ASSERT_EQ(result.messages.size(), 1u);
-  EXPECT_EQ(result.messages[0].text,
-            "Unable to locate the file named " + paths.pdf + "\r\n\r\nPlease investigate and try again.");
+  EXPECT_EQ(result.messages[0].text, "Unable to write the file named " + paths.pdf + " (" + std::strerror(ENOENT) +
+                                         ")\r\n\r\nPlease investigate and try again.");
   EXPECT_FALSE(fs::exists(paths.picture));
 }
 

@@ -241,7 +241,7 @@ TEST_F(HtmlReportTest, GoldenDocuments) {
   look.rowBg = "bgcolor='#D6DFF7'";
   const std::string path = ::testing::TempDir() + "/golden.html";
   const auto written = [&](const std::string& html) {
-    EXPECT_TRUE(WriteReportHtml(path, html));
+    EXPECT_TRUE(WriteReportHtml(path, html).ok());
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -129,7 +131,8 @@ TEST_F(PdfScheduleTest, ClosingNotes) {
 TEST_F(PdfScheduleTest, FailedSaveReportsAndLeavesNoFile) {
   const std::string path = Path("missing/s.pdf");
   const std::string message = WritePdfSchedule(input, path);
-  EXPECT_EQ(message, "Unable to locate the file named " + path + "\r\n\r\nPlease investigate and try again.");
+  EXPECT_EQ(message, "Unable to write the file named " + path + " (" + std::strerror(ENOENT) +
+                         ")\r\n\r\nPlease investigate and try again.");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 

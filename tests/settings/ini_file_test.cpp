@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <sys/resource.h>
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -295,6 +298,44 @@ TEST_F(IniFileTest, SectionKeysGoInOneWriteOrNotAtAll) {
   fs::permissions(file_, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(WritePrefKeys("Prefs", {{"ddir", "/x"}, {"two\nlines", "1"}}, file_), 0);
   EXPECT_EQ(Slurp(file_), afterFirst);
+}
+
+// The caller that tells the user of a failed write names the system's reason:
+// the write's own errno, or why no write was tried.
+TEST_F(IniFileTest, AFailedWriteOfTheKeysSaysWhy) {
+  const std::string before = Slurp(file_);
+  const std::string missing = (dir_ / "missing.ini").string();
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    std::string path;
+    std::vector<PrefKey> keys;
+    int error;
+  } cases[] = {
+      {"read-only file", [this] { fs::permissions(file_, fs::perms::owner_write, fs::perm_options::remove); }, file_,
+       {{"ddir", "/x"}}, EACCES},
+      {"missing file", [] {}, missing, {{"ddir", "/x"}}, ENOENT},
+      {"past the file-size limit", [] {}, file_, {{"ddir", std::string(4096, 'x')}}, EFBIG},
+      {"unusable name", [] {}, file_, {{"two\nlines", "1"}}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arrange();
+    AtomicWriteOutcome outcome;
+    {
+      const FileSizeLimit full(before.size() + 64);
+      EXPECT_EQ(WritePrefKeys("Prefs", c.keys, c.path, &outcome), 0);
+    }
+    fs::permissions(file_, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.error, c.error) << std::strerror(outcome.error);
+    EXPECT_EQ(Slurp(file_), before);
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  }
+  AtomicWriteOutcome outcome{AtomicWriteOutcome::Step::Write, EFBIG};
+  ASSERT_NE(WritePrefKeys("Prefs", {{"ddir", "/x"}}, file_, &outcome), 0);
+  EXPECT_TRUE(outcome.ok());
 }
 
 TEST_F(IniFileTest, WritingKeepsTheFileModeAndFollowsALink) {

@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -237,7 +239,9 @@ TEST_F(CouponBookCommandTest, EachFailureIsToldOverAWaitWindowThatNoLongerStaysO
          fs::create_directories(Book());
          std::ofstream(Book() + "/held") << "x";
        },
-       "Please note...", "Unable to locate the file named " + Book() + "\r\n\r\nPlease investigate and try again.",
+       "Please note...",
+       "Unable to write the file named " + Book() + " (" + std::strerror(EISDIR) +
+           ")\r\n\r\nPlease investigate and try again.",
        false},
   };
   for (const Case& c : cases) {

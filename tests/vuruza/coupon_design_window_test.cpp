@@ -21,9 +21,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -274,8 +276,10 @@ TEST_F(CouponDesignWindowTest, AFileThatCannotBeWrittenKeepsTheDesignerOpenAndCh
     EXPECT_EQ(boxes.Asked()[0].title, "Error During Save");
     EXPECT_EQ(boxes.Asked()[0].flags, mb::Ok | mb::IconExclamation);
     EXPECT_EQ(boxes.Asked()[0].text,
-              "Verify that your DEVIRU.DAZ file is present (and not 'Read Only') in the program's \\Data folder and "
-              "try again. (Or click Cancel on the Coupon Layout form to keep your previous settings.)");
+              "Unable to write data to the file... (" + std::string(std::strerror(EACCES)) +
+                  ")\r\n\r\nVerify that your DEVIRU.DAZ file is present (and not 'Read Only') in the program's "
+                  "\\Data folder and try again. (Or click Cancel on the Coupon Layout form to keep your previous "
+                  "settings.)");
     stayed = window.isVisible();
     Press(GadgetDesignCancel);  // Yes, discard
   });

@@ -2,6 +2,8 @@
 // the preferences choose, and what the user hears when either fails.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,7 +11,9 @@
 #include <vector>
 
 #include "event_deadline.h"
+#include "file_size_signal.h"
 #include "ids.h"
+#include "kept_reports.h"
 #include "menu_command_env.h"
 #include "message_box.h"
 #include "message_box_codes.h"
@@ -19,6 +23,7 @@
 #include "qt_test_env.h"
 #include "scoped_environment.h"
 #include "shutdown.h"
+#include "size_limited_run.h"
 
 namespace {
 
@@ -91,7 +96,8 @@ TEST_F(PdfReportCommandsTest, ViewerThatDoesNotStartIsReported) {
 }
 
 TEST_F(PdfReportCommandsTest, FileThatCannotBeWrittenIsReportedAndNothingOpens) {
-  // An older report that cannot be replaced stays where it is and is not opened.
+  // An older report that cannot be replaced stays where it is and is not opened;
+  // the message says why it could not be replaced.
   std::filesystem::create_directories(Report());
   std::ofstream(Report() + "/held") << "x";
   ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
@@ -99,8 +105,9 @@ TEST_F(PdfReportCommandsTest, FileThatCannotBeWrittenIsReportedAndNothingOpens) 
   EXPECT_TRUE(launched.empty());
   ASSERT_EQ(boxes.Asked().size(), 1u);
   EXPECT_EQ(boxes.Asked()[0].title, "Please note...");
-  EXPECT_EQ(boxes.Asked()[0].text,
-            "Unable to locate the file named " + Report() + "\r\n\r\nPlease investigate and try again.");
+  EXPECT_EQ(boxes.Asked()[0].text, "Unable to write the file named " + Report() + " (" + std::strerror(EISDIR) +
+                                      ")\r\n\r\nPlease investigate and try again.");
+  EXPECT_TRUE(std::filesystem::is_regular_file(Report() + "/held"));
 }
 
 // A desktop without a PDF viewer: its opener starts, finds no program for the
@@ -146,6 +153,46 @@ TEST_F(PdfReportCommandsTest, ViewerThatEndsWithAFailureIsReportedAndTheReportSt
   PrintScheduleCommand(*bench);
   DeleteTemporaryFiles(folder);
   EXPECT_FALSE(std::filesystem::exists(Report()));
+}
+
+// A report the user was told to open by hand is replaced only by a whole one:
+// a print cut short by a full disk (a shell's `ulimit -f 100`, in a child
+// process, the program's handling of the limit's signal in force) says why
+// and leaves it in place, still the user's past this run's end.
+TEST_F(PdfReportCommandsTest, AReportKeptForTheUserOutlivesAPrintCutShort) {
+  ExpectInAChildProcess([this] {
+    IgnoreFileSizeSignal();
+    std::string wrong;
+    viewerStarts = false;
+    {
+      ScriptedMessageBoxes told({mb::IdOk}, [](const AskedMessageBox&, const std::string&) {});
+      PrintScheduleCommand(*bench);
+    }
+    const std::string kept = ReportBytes();
+    if (!kept.starts_with("%PDF") || !ReportKeptForUser(Report())) wrong += "no report was kept to begin with\n";
+    // A weekly loan of 40 years: its report outgrows the limit many times.
+    for (int r = 0; r < 2080; ++r)
+      shell_->form.AppendListRow(GadgetScheduleGrid, {"", "06/27/2013", "7.2500", "345.67", "298.12", "47.55",
+                                                      "0.00", "0.00", "119,926.43"});
+    launched.clear();
+    ScriptedMessageBoxes boxes({mb::IdOk}, [](const AskedMessageBox&, const std::string&) {});
+    if (!LimitFileSizes(100 * 1024)) return std::string("no limit");
+    PrintScheduleCommand(*bench);
+    const std::string said = "Unable to write the file named " + Report() + " (" + std::strerror(EFBIG) +
+                             ")\r\n\r\nPlease investigate and try again.";
+    if (boxes.Asked().size() != 1 || boxes.Asked()[0].text != said)
+      wrong += "told: " + (boxes.Asked().empty() ? std::string("nothing") : boxes.Asked()[0].text) + "\n";
+    if (!launched.empty()) wrong += "a viewer was started\n";
+    if (ReportBytes() != kept) wrong += "the kept report changed\n";
+    if (!ReportKeptForUser(Report())) wrong += "the report is no longer the user's\n";
+    DeleteTemporaryFiles(folder);
+    if (ReportBytes() != kept) wrong += "the kept report went at the end of the run\n";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().filename().string().starts_with('.')) wrong += "left behind: " + entry.path().string() + "\n";
+    // The child ends without the fixture's clean-up.
+    std::filesystem::remove_all(folder);
+    return wrong;
+  });
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -207,7 +209,8 @@ TEST_F(StartupTest, ASaveOutgrowingTheFileSizeLimitFailsAsOnAFullDisk) {
     std::string wrong;
     if (saved != 0) wrong += "the save succeeded\n";
     if (boxes.Asked().size() != 1 ||
-        boxes.Asked()[0].text != "Unable to write to the file '" + loan + "\r\n\r\nPlease investigate and try again.")
+        boxes.Asked()[0].text != "Unable to write to the file '" + loan + " (" + std::strerror(EFBIG) +
+                                     ")\r\n\r\nPlease investigate and try again.")
       wrong += "the failure was not told as on a full disk\n";
     std::ifstream in(loan, std::ios::binary);
     if (std::string(std::istreambuf_iterator<char>(in), {}) != old) wrong += "the old file changed\n";

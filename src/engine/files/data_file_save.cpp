@@ -197,11 +197,12 @@ bool IsRowKeyAbove(const std::string& name, const std::string& lastKey) {
   return name.size() != lastKey.size() ? name.size() > lastKey.size() : name > lastKey;
 }
 
-void ShowFileError(Ui& ui, bool created, const std::string& path) {
+// `error` is the errno the write failed with, which the message names.
+void ShowFileError(Ui& ui, bool created, const std::string& path, int error) {
   // The message opens a quote before the path and never closes it.
   const std::string text = std::string(created ? "Unable to create the file '"
                                                : "Unable to write to the file '") +
-                           path + "\r\n\r\n" + "Please investigate and try again.";
+                           path + WriteErrorInBrackets(error) + "\r\n\r\n" + "Please investigate and try again.";
   ui.MessageBox(text, "File error", mb::Ok | mb::IconStop);
 }
 
@@ -230,9 +231,9 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
 
   // Asked only of a file we can write: a question answered for nothing, and
   // then a failure, would leave the user unsure what was kept.
-  if (!CanWriteFileAtomically(path)) {
+  if (const AtomicWriteOutcome can = CanWriteFileAtomicallyOutcome(path); !can.ok()) {
     ui.SetCursorShape(CursorShape::Normal);
-    ShowFileError(ui, isNew, path);
+    ShowFileError(ui, isNew, path, can.error);
     return WriteResult::NotWritten;
   }
 
@@ -262,7 +263,7 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
   bool changedMeanwhile = false;
   FileContent written;
   FileContent held;
-  const bool edited = EditIniFile(path, [&](IniDocument& document) {
+  const AtomicWriteOutcome edited = EditIniFile(path, [&](IniDocument& document) {
     // The check and the edit work on one read of the file: keys are never
     // written into a file another program put there after the check.
     if (!isNew && !request.whole && request.expected.known && held != request.expected) {
@@ -307,9 +308,9 @@ WriteResult WriteLoanFile(Workbench& bench, const std::string& path, const Write
     ui.SetCursorShape(CursorShape::Normal);
     return WriteResult::ChangedMeanwhile;
   }
-  if (!edited) {
+  if (!edited.ok()) {
     ui.SetCursorShape(CursorShape::Normal);
-    ShowFileError(ui, isNew, path);
+    ShowFileError(ui, isNew, path, edited.error);
     return WriteResult::NotWritten;
   }
 

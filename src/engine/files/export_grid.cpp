@@ -122,9 +122,10 @@ void ExportGrid(Workbench& bench) {
   const std::string text = ScheduleExportText(bench.form, withTitles, [&ui](int done, int rows) {
     ui.SetPleaseWaitProgress(std::min(100, done * 100 / rows));
   });
-  if (!WriteFileAtomically(name, Utf8ToCp1252(text))) {
+  if (const AtomicWriteOutcome written = WriteFileAtomicallyOutcome(name, Utf8ToCp1252(text)); !written.ok()) {
     ClosePleaseWait(bench);
-    ui.MessageBox("An error occurred while trying to create the file:\r\n" + FileName(name).Shown() + "\r\n\r\n" +
+    ui.MessageBox("An error occurred while trying to create the file:\r\n" + FileName(name).Shown() +
+                      WriteErrorInBrackets(written.error) + "\r\n\r\n" +
                       "Please investigate (such as read-protected path, etc.) and try again.",
                   "Unable to create export file", mb::Ok | mb::IconStop);
     return;

@@ -114,13 +114,13 @@ bool HeaderHasText(const HeaderBlocks& blocks) {
   return false;
 }
 
-bool WriteHeaderLines(const std::string& path, const HeaderLines& lines) {
+AtomicWriteOutcome WriteHeaderLines(const std::string& path, const HeaderLines& lines) {
   std::string text;
   for (const std::string& line : lines) text.append(line).append("\r\n");
-  return WriteFileAtomically(path, Utf8ToCp1252(text));
+  return WriteFileAtomicallyOutcome(path, Utf8ToCp1252(text));
 }
 
-bool WriteHeaderFile(const std::string& path, const HeaderBlocks& blocks) {
+AtomicWriteOutcome WriteHeaderFile(const std::string& path, const HeaderBlocks& blocks) {
   HeaderLines lines;
   for (size_t b = 0; b < blocks.size(); ++b) {
     HeaderBlock block = blocks[b];

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "atomic_file_write.h"
+
 constexpr int HeaderBlockCount = 4;
 
 // Field numbers of a block, 0-based: the file's fields 1 to 7.
@@ -76,7 +78,8 @@ std::string StorableHeaderText(std::string_view text);
 bool HeaderHasText(const HeaderBlocks& blocks);
 
 // The four lines, each ended by CR LF, written temp-then-rename in Windows-1252.
-// False, with any old file kept, when it cannot be written.
-bool WriteHeaderLines(const std::string& path, const HeaderLines& lines);
+// Not ok, with any old file kept and the reason in the outcome, when it cannot
+// be written.
+AtomicWriteOutcome WriteHeaderLines(const std::string& path, const HeaderLines& lines);
 // The four blocks' lines, each text made storable first.
-bool WriteHeaderFile(const std::string& path, const HeaderBlocks& blocks);
+AtomicWriteOutcome WriteHeaderFile(const std::string& path, const HeaderBlocks& blocks);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "atomic_file_write.h"
 #include "file_queries.h"
 #include "ids.h"
 #include "message_box_codes.h"
@@ -12,9 +13,10 @@
 
 namespace {
 
-HeaderSaveOutcome Refused(Ui& ui, const std::string& path, bool removing) {
-  ui.MessageBox(std::string(removing ? "Unable to delete the file '" : "Unable to write to the file '") + path +
-                    "'\r\n\r\nPlease investigate and try again.",
+// `error` is the errno the write or the delete failed with, which the message names.
+HeaderSaveOutcome Refused(Ui& ui, const std::string& path, bool removing, int error) {
+  ui.MessageBox(std::string(removing ? "Unable to delete the file '" : "Unable to write to the file '") + path + "'" +
+                    WriteErrorInBrackets(error) + "\r\n\r\nPlease investigate and try again.",
                 "File error", mb::Ok | mb::IconStop);
   return HeaderSaveOutcome::Failed;
 }
@@ -22,7 +24,7 @@ HeaderSaveOutcome Refused(Ui& ui, const std::string& path, bool removing) {
 HeaderSaveOutcome Remove(Ui& ui, const std::string& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
-  return FileExists(path) != 0 ? Refused(ui, path, true) : HeaderSaveOutcome::Removed;
+  return FileExists(path) != 0 ? Refused(ui, path, true, error.value()) : HeaderSaveOutcome::Removed;
 }
 
 }  // namespace
@@ -31,8 +33,10 @@ HeaderSaveOutcome SaveHeaderFile(HeaderMode mode, const HeaderBlocks& blocks, co
                                  Ui& ui) {
   const bool defaultMode = mode == HeaderMode::Default;
   const std::string path = defaultMode ? DefaultHeaderPath(programFolder) : TempHeaderPath(programFolder);
-  if (HeaderHasText(blocks))
-    return WriteHeaderFile(path, blocks) ? HeaderSaveOutcome::Written : Refused(ui, path, false);
+  if (HeaderHasText(blocks)) {
+    const AtomicWriteOutcome written = WriteHeaderFile(path, blocks);
+    return written.ok() ? HeaderSaveOutcome::Written : Refused(ui, path, false, written.error);
+  }
   if (FileExists(path) == 0) return defaultMode ? HeaderSaveOutcome::NothingWritten : HeaderSaveOutcome::Removed;
   if (defaultMode &&
       ui.MessageBox("Since there is no Header text entered the previous default header text file will be erased "

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "atomic_file_write.h"
 #include "gadget_offset.h"
 #include "ids.h"
 #include "ini_file.h"
@@ -219,10 +220,11 @@ int SavePreferences(Form& form, Ui& ui, const std::string& prefsIniPath, const s
   Keys keys;
   keys.Add(settings::ProgramVersion, programVersion.substr(0, 6));
   TakeControls(form, keys);
-  if (WritePrefKeys(settings::PrefsSection, keys.All(), prefsIniPath) == 0) {
+  AtomicWriteOutcome written;
+  if (WritePrefKeys(settings::PrefsSection, keys.All(), prefsIniPath, &written) == 0) {
     SavedGlobals() = before;
     ui.SetCursorShape(CursorShape::Normal);
-    ui.MessageBox(std::string("Unable to write data to the file...\r\n\r\n") +
+    ui.MessageBox("Unable to write data to the file..." + WriteErrorInBrackets(written.error) + "\r\n\r\n" +
                       "Verify that your DEVIRU.DAZ file is present (and not marked 'Read Only') in the program's "
                       "\\Data folder and " +
                       "try again. (Or click the Cancel button to keep your previous settings.)",

@@ -1,5 +1,6 @@
 #include "coupon_design_keys.h"
 
+#include "atomic_file_write.h"
 #include "coupon_texts.h"
 #include "ini_cache.h"
 #include "ini_document.h"
@@ -30,16 +31,16 @@ std::vector<std::pair<std::string, std::string>> CouponDesignKeys(const CouponDe
   return keys;
 }
 
-bool SaveCouponDesign(const CouponDesignChoice& design, const std::string& iniPath) {
-  const bool written = EditIniFile(iniPath, [&](IniDocument& file) {
+AtomicWriteOutcome SaveCouponDesign(const CouponDesignChoice& design, const std::string& iniPath) {
+  const AtomicWriteOutcome written = EditIniFile(iniPath, [&](IniDocument& file) {
     for (const auto& [key, value] : CouponDesignKeys(design)) file.Set(settings::PrefsSection, key, value);
     return true;
   });
-  if (!written) return false;
+  if (!written.ok()) return written;
   for (int k = 0; k < 3; ++k) CouponOptions[k] = design.options[k];
   for (int i = 0; i < 4; ++i) {
     CouponFields[0][i] = design.rowIndex[i];
     CouponFields[1][i] = CodeOf(design.rowIndex[i]);
   }
-  return true;
+  return written;
 }

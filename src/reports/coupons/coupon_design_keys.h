@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "atomic_file_write.h"
+
 struct CouponDesignChoice {
   // Lender's name on the stub, lender's name and address on the coupon, cut lines.
   std::array<int, 3> options{0, 1, 1};
@@ -21,6 +23,7 @@ CouponDesignChoice SavedCouponDesign();
 std::vector<std::pair<std::string, std::string>> CouponDesignKeys(const CouponDesignChoice& design);
 
 // Writes the seven keys in one atomic write of the file and, once written,
-// takes the design into CouponOptions and CouponFields. False, with the file
-// and the preferences as they were, when the file cannot be written.
-bool SaveCouponDesign(const CouponDesignChoice& design, const std::string& iniPath);
+// takes the design into CouponOptions and CouponFields. Not ok, with the file
+// and the preferences as they were and the write's reason, when the file
+// cannot be written.
+AtomicWriteOutcome SaveCouponDesign(const CouponDesignChoice& design, const std::string& iniPath);

@@ -34,10 +34,11 @@ CouponMessage PackUnreadable(const CouponRunPaths& paths) {
               "re-install Vantorel.)");
 }
 
-CouponMessage PictureNotCreated() {
-  return Stop(
-      "Unable to create a needed file for the Payment Coupons.\r\n\r\n"
-      "Please investigate and try again. (Is your Radiro10 '\\Data' folder marked Read-Only?)");
+// `error` is the errno the picture's file failed with, which the message names.
+CouponMessage PictureNotCreated(int error) {
+  return Stop("Unable to create a needed file for the Payment Coupons" + WriteErrorInBrackets(error) +
+              ".\r\n\r\n"
+              "Please investigate and try again. (Is your Radiro10 '\\Data' folder marked Read-Only?)");
 }
 
 // The book goes on without its background; the user learns why.
@@ -50,9 +51,12 @@ CouponMessage WithoutPicture(const CouponRunPaths& paths, bool compressed) {
           mb::Ok | mb::IconInformation};
 }
 
-CouponMessage NoBook(const std::string& pdf) {
-  return {kNote, "Unable to locate the file named " + pdf + "\r\n\r\nPlease investigate and try again.",
-          mb::Ok | mb::IconInformation};
+// A book the save could not write (`saved` false) names the system's reason;
+// an older book stays whole in its place then.
+CouponMessage NoBook(const std::string& pdf, bool saved) {
+  const std::string what = saved ? "Unable to locate the file named " + pdf
+                                 : "Unable to write the file named " + pdf + WriteErrorInBrackets(PdfLastSaveError());
+  return {kNote, what + "\r\n\r\nPlease investigate and try again.", mb::Ok | mb::IconInformation};
 }
 
 }  // namespace
@@ -65,7 +69,6 @@ CouponRunPaths CouponPathsIn(const std::string& programFolder) {
 CouponRunResult RunCouponBook(const CouponBookInput& input, const CouponBookOptions& options,
                               const CouponRunPaths& paths, const CouponProgress& progress) {
   CouponRunResult result;
-  Remove(paths.pdf);
   if (!FileExists(paths.pack)) {
     result.stopped = true;
     result.messages.push_back(PackMissing(paths));
@@ -83,9 +86,9 @@ CouponRunResult RunCouponBook(const CouponBookInput& input, const CouponBookOpti
   // at the same time cannot swap it.
   std::string picture;
   if (entry.status == PackStatus::Ok) {
-    if (!WriteScratchFileBeside(paths.picture, entry.bytes, picture)) {
+    if (const AtomicWriteOutcome made = WriteScratchFileBeside(paths.picture, entry.bytes, picture); !made.ok()) {
       result.stopped = true;
-      result.messages.push_back(PictureNotCreated());
+      result.messages.push_back(PictureNotCreated(made.error));
       return result;
     }
   } else {
@@ -95,10 +98,11 @@ CouponRunResult RunCouponBook(const CouponBookInput& input, const CouponBookOpti
   if (!ComposeCouponBook(input, options, picture, progress))
     result.messages.push_back(WithoutPicture(paths, false));
   PdfSave(paths.pdf);
-  // An old book that could not be deleted is no book of this run.
+  // An old book the save could not replace is no book of this run.
   const int saveError = PdfLastErrorCode();
-  result.written = saveError != 14 && saveError != 15 && FileExists(paths.pdf) == 1;
-  if (!result.written) result.messages.push_back(NoBook(paths.pdf));
+  const bool saved = saveError != 14 && saveError != 15;
+  result.written = saved && FileExists(paths.pdf) == 1;
+  if (!result.written) result.messages.push_back(NoBook(paths.pdf, saved));
   if (!picture.empty()) Remove(picture);
   return result;
 }

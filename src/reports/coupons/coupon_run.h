@@ -1,8 +1,10 @@
 #pragma once
-// One run of the coupon book without a window: the old book is deleted, the
-// background picture is taken from the pack file into its own file for the
-// writer, the book is composed and saved, and the picture file is deleted
-// again. What the user is to be told comes back as messages, in order.
+// One run of the coupon book without a window: the background picture is
+// taken from the pack file into its own file for the writer, the book is
+// composed and saved in the old book's place (which it takes only once it is
+// written whole: a failed write leaves the old book as it was), and the
+// picture file is deleted again. What the user is to be told comes back as
+// messages, in order.
 #include <string>
 #include <vector>
 

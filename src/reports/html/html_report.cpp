@@ -71,6 +71,6 @@ HtmlComposeResult ComposeReportHtml(HtmlReportKind kind, const std::string& titl
   return result;
 }
 
-bool WriteReportHtml(const std::string& path, const std::string& html) {
-  return WriteFileAtomically(path, Utf8ToCp1252(html));
+AtomicWriteOutcome WriteReportHtml(const std::string& path, const std::string& html) {
+  return WriteFileAtomicallyOutcome(path, Utf8ToCp1252(html));
 }

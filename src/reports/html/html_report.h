@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "atomic_file_write.h"
 #include "colours.h"
 #include "html_text.h"
 #include "report_input.h"
@@ -59,5 +60,6 @@ HtmlComposeResult ComposeReportHtml(HtmlReportKind kind, const std::string& titl
                                     const HtmlProgress& progress = {});
 
 // The document as the file holds it: Windows-1252, no signature, no line end
-// added. Written temp-then-rename; false when it could not be written.
-bool WriteReportHtml(const std::string& path, const std::string& html);
+// added. Written temp-then-rename; not ok, with the reason, when it could not
+// be written.
+AtomicWriteOutcome WriteReportHtml(const std::string& path, const std::string& html);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "atomic_file_write.h"
 #include "file_name_length.h"
 #include "html_report.h"
 #include "message_box_codes.h"
@@ -65,8 +66,9 @@ std::string SaveReportAsHtml(Ui& ui, const std::string& pathText, const std::str
                                      "Overwrite existing file?", mb::YesNo | mb::IconQuestion | mb::DefButton2);
     if (answer != mb::IdYes) return {};
   }
-  if (!WriteReportHtml(path, html)) {
-    ui.MessageBox("Unable to create the file " + path + " ... please investigate and try again.",
+  if (const AtomicWriteOutcome written = WriteReportHtml(path, html); !written.ok()) {
+    ui.MessageBox("Unable to create the file " + path + WriteErrorInBrackets(written.error) +
+                      " ... please investigate and try again.",
                   "Problem encountered...", mb::Ok | mb::IconInformation);
     return {};
   }

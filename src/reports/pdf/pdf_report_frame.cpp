@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "atomic_file_write.h"
 #include "pdf.h"
 #include "report_face.h"
 #include "report_font.h"
@@ -139,7 +140,12 @@ void PdfReport::ColumnHeadings(std::string_view numberAlign) {
 
 std::string PdfReport::Save(const std::string& path) {
   PdfSave(path);
-  // A file an earlier report left behind must not be taken for this one.
-  if (PdfLastErrorCode() == 0 && std::filesystem::exists(path)) return {};
+  // A file an earlier report left behind must not be taken for this one: a
+  // write that failed keeps it whole in its place, and says why it failed.
+  const int error = PdfLastErrorCode();
+  if (error == 14 || error == 15)
+    return "Unable to write the file named " + path + WriteErrorInBrackets(PdfLastSaveError()) +
+           "\r\n\r\nPlease investigate and try again.";
+  if (error == 0 && std::filesystem::exists(path)) return {};
   return "Unable to locate the file named " + path + "\r\n\r\nPlease investigate and try again.";
 }

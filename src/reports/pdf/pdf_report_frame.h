@@ -60,7 +60,8 @@ class PdfReport {
   // The loan's comments in a framed box, continued over page breaks; every
   // slot with text prints. `lineFeeds` blank lines go before it.
   void AdditionalInformation(int lineFeeds);
-  // Saves to `path`; "" or the message for the user.
+  // Saves to `path`; "" or the message for the user, which names the
+  // system's reason when the file could not be written.
   std::string Save(const std::string& path);
 
  private:

@@ -2,9 +2,7 @@
 // shows it, rate-change rows, annual totals between the years and the TOTALS
 // row; the closing notes follow (pdf_schedule_closing.cpp).
 #include <cstddef>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "annual_totals.h"
@@ -72,8 +70,6 @@ void SetShadeColour(const ReportInput& in) {
 
 std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
                              const ReportProgress& progress) {
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
   const int n = static_cast<int>(in.rows.size());
   PdfReport report(in);
   PdfReportState& s = report.State();

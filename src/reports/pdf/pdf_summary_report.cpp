@@ -1,9 +1,7 @@
 // The annual summary: one two-line row per payment year, the grand totals, the
 // early-payoff note, the rate changes and the comments.
 #include <cstddef>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "annual_totals.h"
@@ -84,8 +82,6 @@ std::string WritePdfSummary(const ReportInput& input, const std::string& path,
   // The summary has its own layout whichever style the report tab shows.
   ReportInput in = input;
   in.options.style = ReportStyle::Summary;
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
   const int n = static_cast<int>(in.rows.size());
   PdfReport report(in);
   PdfReportState& s = report.State();

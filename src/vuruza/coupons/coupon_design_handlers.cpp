@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "atomic_file_write.h"
 #include "coupon_design.h"
 #include "coupon_design_keys.h"
 #include "coupon_design_samples.h"
@@ -72,10 +73,12 @@ int AskOverCouponDesign(const std::string& text, const std::string& title, int f
 // designer stays open with the design in memory and on disk as it was.
 void Save() {
   SetCursorShape(WindowCouponDesign, "wait");
-  const bool saved = SaveCouponDesign(ShownCouponDesign(), PrefsIniPath);
+  const AtomicWriteOutcome saved = SaveCouponDesign(ShownCouponDesign(), PrefsIniPath);
   SetCursorShape(WindowCouponDesign, "normal");
-  if (!saved) {
+  if (!saved.ok()) {
+    // The reason goes first, as the preferences window gives it for the same file.
     AskOverCouponDesign(
+        "Unable to write data to the file..." + WriteErrorInBrackets(saved.error) + "\r\n\r\n" +
         "Verify that your DEVIRU.DAZ file is present (and not 'Read Only') in the program's \\Data folder and "
         "try again. (Or click Cancel on the Coupon Layout form to keep your previous settings.)",
         "Error During Save", mb::Ok | mb::IconExclamation);

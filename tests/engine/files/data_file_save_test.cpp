@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -280,7 +282,8 @@ TEST_F(SaveDataFileTest, FailedSaveLeavesTheOldFileAndTheChangesFlag) {
   ASSERT_EQ(t.ui.Asked().size(), 1u);
   EXPECT_EQ(t.ui.Asked()[0].title, "File error");
   EXPECT_EQ(t.ui.Asked()[0].text,
-            "Unable to write to the file '" + path + "\r\n\r\nPlease investigate and try again.");
+            "Unable to write to the file '" + path + " (" + std::strerror(EACCES) +
+                ")\r\n\r\nPlease investigate and try again.");
   EXPECT_EQ(t.ui.Asked()[0].flags, mb::Ok | mb::IconStop);
   EXPECT_EQ(t.ui.Cursor(), CursorShape::Normal);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
@@ -292,7 +295,8 @@ TEST_F(SaveDataFileTest, AFileThatCannotBeCreatedIsReported) {
   t.ui.Answer(mb::IdOk);  // no question first: the file could never be written
   EXPECT_EQ(SaveDataFile(t.bench, missing), 0);
   EXPECT_EQ(t.ui.Asked().back().text,
-            "Unable to create the file '" + missing + "\r\n\r\nPlease investigate and try again.");
+            "Unable to create the file '" + missing + " (" + std::strerror(ENOENT) +
+                ")\r\n\r\nPlease investigate and try again.");
   EXPECT_TRUE(t.program.SaveModifiedSchedule);
   EXPECT_TRUE(t.program.GridModified);
 }
@@ -306,9 +310,9 @@ TEST_F(SaveDataFileTest, AnUnwritableFileIsReportedBeforeTheScheduleQuestion) {
     std::string path;
     std::string text;
   } cases[] = {
-      {path, "Unable to write to the file '" + path},
+      {path, "Unable to write to the file '" + path + " (" + std::strerror(EACCES) + ")"},
       {folder.File("no-such-folder/loan.vnx"),
-       "Unable to create the file '" + folder.File("no-such-folder/loan.vnx")},
+       "Unable to create the file '" + folder.File("no-such-folder/loan.vnx") + " (" + std::strerror(ENOENT) + ")"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -208,8 +210,9 @@ TEST_F(ExportGridTest, AFileThatCannotBeCreatedIsReported) {
   ExportGrid(t.bench);
   readOnly.Release();
   EXPECT_EQ(t.ui.Asked().back().title, "Unable to create export file");
-  EXPECT_EQ(t.ui.Asked().back().text, "An error occurred while trying to create the file:\r\n" +
-                                          name + "\r\n\r\nPlease investigate (such as "
+  EXPECT_EQ(t.ui.Asked().back().text, "An error occurred while trying to create the file:\r\n" + name + " (" +
+                                          std::strerror(EACCES) +
+                                          ")\r\n\r\nPlease investigate (such as "
                                           "read-protected path, etc.) and try again.");
   EXPECT_FALSE(std::filesystem::exists(name));
   EXPECT_FALSE(t.ui.PleaseWaitOpen());

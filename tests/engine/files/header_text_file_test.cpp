@@ -26,7 +26,7 @@ TEST_F(HeaderTextFileTest, WritesFourWindows1252LinesWithCrLf) {
   blocks.fill(DefaultHeaderBlock());
   blocks[0] = {"  Caf\u00e9 \u20ac 5 \u2013 Main St.  ", "Times New Roman", "12", "1", "0", "1", "0"};
   blocks[2][HeaderText] = "Third ~ block\r\nsecond line\r\n\r\n";
-  ASSERT_TRUE(WriteHeaderFile(Path(), blocks));
+  ASSERT_TRUE(WriteHeaderFile(Path(), blocks).ok());
   EXPECT_EQ(ReadBytes(Path()),
             "h1=Caf\xE9 \x80 5 \x96 Main St.~Times New Roman~12~1~0~1~0\r\n"
             "h2=~Arial~11~0~0~0~1\r\n"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "data_file_workbench.h"
@@ -83,8 +85,12 @@ TEST_F(HeaderTextSaveTest, AFileThatCannotBeWrittenIsReportedAndKept) {
   EXPECT_EQ(ReadBytes(CustomFile()), "h1=Old\r\n");
   ASSERT_EQ(ui.Asked().size(), 2u);
   EXPECT_EQ(ui.Asked()[0].title, "File error");
-  EXPECT_NE(ui.Asked()[0].text.find("Unable to write to the file '"), std::string::npos);
-  EXPECT_NE(ui.Asked()[1].text.find("Unable to delete the file '"), std::string::npos);
+  // Each says why, as the system gives it.
+  const std::string denied = std::string(" (") + std::strerror(EACCES) + ")";
+  EXPECT_EQ(ui.Asked()[0].text,
+            "Unable to write to the file '" + CustomFile() + "'" + denied + "\r\n\r\nPlease investigate and try again.");
+  EXPECT_EQ(ui.Asked()[1].text,
+            "Unable to delete the file '" + CustomFile() + "'" + denied + "\r\n\r\nPlease investigate and try again.");
 }
 
 TEST_F(HeaderTextSaveTest, ARecordedDefaultHeaderReachesBothWindowsAndThePreferences) {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +19,7 @@
 
 #include "data_file_workbench.h"
 #include "file_dialog_doubles.h"
+#include "file_size_signal.h"
 #include "form_reset.h"
 #include "header_text_save.h"
 #include "ids.h"
@@ -33,6 +36,7 @@
 #include "preferences_save.h"
 #include "preferences_working.h"
 #include "scripted_ui.h"
+#include "size_limited_run.h"
 #include "test_locales.h"
 #include "text_scan.h"
 
@@ -47,6 +51,13 @@ const char* const kOwnedKeys[] = {
     "dstyl",  "dcolr",  "drclr",  "dinclh",  "dcmt0",   "dcmt1",   "dcmt2",    "dcmt3",    "dcmt4",  "dprtc0",
     "dprtc1", "dftr",   "dnbr",   "dyrtots", "dyrtype", "dyrfisc0", "dyrfisc1", "dhidesc", "dltfee", "dlfdys",
     "dlfamt", "dlfpct", "dpdfopt", "dpdfpth"};
+
+// What the user reads when the file cannot be written, `error` the reason.
+std::string SaveErrorText(int error) {
+  return "Unable to write data to the file... (" + std::string(std::strerror(error)) +
+         ")\r\n\r\nVerify that your DEVIRU.DAZ file is present (and not marked 'Read Only') in the program's "
+         "\\Data folder and try again. (Or click the Cancel button to keep your previous settings.)";
+}
 
 class PreferencesSaveTest : public ::testing::Test {
  protected:
@@ -146,6 +157,7 @@ TEST_F(PreferencesSaveTest, AFileThatCannotBeWrittenKeepsFileAndPreferences) {
   ASSERT_EQ(ui_.Asked().size(), 1u);
   EXPECT_EQ(ui_.Asked()[0].title, kPrefsSaveErrorTitle);
   EXPECT_EQ(ui_.Asked()[0].flags, mb::Ok | mb::IconExclamation);
+  EXPECT_EQ(ui_.Asked()[0].text, SaveErrorText(EACCES));
   EXPECT_EQ(ReadBytes(path_), before);
   EXPECT_EQ(ZideriInfo[0], "");
   EXPECT_EQ(PrefToolTips, 1);
@@ -157,7 +169,33 @@ TEST_F(PreferencesSaveTest, AFileThatCannotBeWrittenKeepsFileAndPreferences) {
   ui_.Answer(mb::IdOk);
   EXPECT_EQ(Save(), 0);
   EXPECT_FALSE(fs::exists(path_));  // a missing file is not made anew
+  EXPECT_EQ(ui_.Asked().back().text, SaveErrorText(ENOENT));
   EXPECT_EQ(ZideriInfo[0], "");
+}
+
+// A save cut short by a full disk (a shell's `ulimit -f`, in a child process
+// with the program's handling of the limit's signal in force) says why and
+// leaves the file whole, with nothing beside it.
+TEST_F(PreferencesSaveTest, ASaveCutShortSaysWhyAndKeepsTheFile) {
+  Fill();
+  form_.SetText(GadgetPrefName, "Acme Lending");
+  const std::string before = ReadBytes(path_);
+  ExpectInAChildProcess([&] {
+    IgnoreFileSizeSignal();
+    ui_.Answer(mb::IdOk);
+    if (!LimitFileSizes(512)) return std::string("no limit");
+    std::string wrong;
+    if (Save() != 0) wrong += "saved\n";
+    if (ui_.Asked().empty() || ui_.Asked()[0].text != SaveErrorText(EFBIG))
+      wrong += "told: " + (ui_.Asked().empty() ? std::string("nothing") : ui_.Asked()[0].text) + "\n";
+    if (ReadBytes(path_) != before) wrong += "the file changed\n";
+    if (ZideriInfo[0] != "") wrong += "the preferences changed\n";
+    for (const auto& entry : fs::directory_iterator(folder_.File("Data")))
+      if (entry.path().filename().string().starts_with('.')) wrong += "left behind: " + entry.path().string() + "\n";
+    // The child ends without the fixture's clean-up.
+    fs::remove_all(folder_.Path());
+    return wrong;
+  });
 }
 
 // The data folder and the PDF viewer under a home folder of any name: Save

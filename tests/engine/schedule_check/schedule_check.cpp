@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "answering_ui.h"
+#include "atomic_file_write.h"
 #include "cell_edit_command.h"
 #include "coupon_book_command.h"
 #include "html_report.h"
@@ -150,8 +151,9 @@ int WriteHtml(const ReportInput& input, const std::string& out, HtmlReportKind k
   if (out.empty()) return 0;
   int style = 0;
   const HtmlLook look = OpeningLook(kind, input, style);
-  if (WriteReportHtml(out, ComposeReportHtml(kind, title, look, input, {}).html)) return 0;
-  std::cerr << "schedule-check: " << out << " cannot be written\n";
+  const AtomicWriteOutcome written = WriteReportHtml(out, ComposeReportHtml(kind, title, look, input, {}).html);
+  if (written.ok()) return 0;
+  std::cerr << "schedule-check: " << out << " cannot be written" << WriteErrorInBrackets(written.error) << "\n";
   return 1;
 }
 
@@ -162,7 +164,8 @@ std::string SaveAndReopen(Workbench& bench, const std::string& path) {
   ui.answerYes = true;  // "Would you like to save the values from your Modified Amortization Schedule?"
   const int saved = SaveDataFile(bench, path);
   ui.answerYes = yes;
-  if (saved != 1) return "the loan could not be saved to " + path;
+  // The box the save showed says why, as the window shows it.
+  if (saved != 1) return "the loan could not be saved to " + path + ":\n" + ui.lastTitle + "\n" + ui.lastText;
   ui.dataError.clear();
   if (OpenAsTheOpenCommand(bench, path) != OpenedLoan::Ready) return "the saved loan could not be opened again";
   if (!ui.dataError.empty()) return "the saved schedule could not be read again: " + ui.dataError;

@@ -988,33 +988,57 @@ TEST(ScheduleCheckTool, EveryOptionWorksAloneAndTogether) {
 }
 
 // Under a shell's `ulimit -f` a save, a report or the printed schedule that
-// outgrows the limit fails the run as a full disk does: it says so and ends
-// with 1, nothing of the run is left behind, its program folder included.
+// outgrows the limit fails the run as a full disk does: it says why and ends
+// with 1, nothing of the run is left behind, its program folder included, and
+// a report already at the name stays as it was. A weekly loan of 40 years,
+// saved with its 2,080 rows, outgrows the `ulimit -f 100` of a shell; the
+// first loan is a monthly one of 30 years under a limit of 512 bytes.
 TEST(ScheduleCheckTool, AFileSizeLimitFailsTheRunAsAFullDiskDoes) {
   const Scratch scratch;
   const std::string programs = scratch.File("tmp");
   std::filesystem::create_directory(programs);
   const std::string report = scratch.File("report.pdf");
+  const std::string html = scratch.File("report.html");
+  const std::string book = scratch.File("book.pdf");
+  const std::string older = "an older report";
+  const std::string tooLarge = " (" + std::string(std::strerror(EFBIG)) + ")";
+  const std::string investigate = "\r\n\r\nPlease investigate and try again.";
   const struct {
     const char* what;
+    const char* fixture;
+    rlim_t limit;
     std::vector<std::string> arguments;
     std::string said;
     std::string output;  // where standard output goes; "" caught with the errors
   } cases[] = {
-      {"save", {"--edit", "4:3=650", "--save-reopen"}, "schedule-check: the loan could not be saved to ", ""},
-      {"report", {"--pdf-schedule", report}, "Unable to locate the file named " + report, ""},
-      {"printed schedule", {}, "schedule-check: the output could not be written whole (" +
-                                   std::string(std::strerror(EFBIG)) + ")\n", scratch.File("printed.txt")},
+      {"save", "E1.vnx", 512, {"--edit", "4:3=650", "--save-reopen"}, tooLarge + investigate, ""},
+      {"report", "E1.vnx", 512, {"--pdf-schedule", report},
+       "Unable to write the file named " + report + tooLarge + investigate, ""},
+      {"summary", "E1.vnx", 512, {"--pdf-summary", report},
+       "Unable to write the file named " + report + tooLarge + investigate, ""},
+      {"HTML schedule", "E1.vnx", 512, {"--html-schedule", html}, "schedule-check: " + html + " cannot be written" + tooLarge + "\n", ""},
+      {"coupon book", "E1.vnx", 512, {"--coupons", book},
+       "Unable to create a needed file for the Payment Coupons" + tooLarge + ".", ""},
+      {"printed schedule", "E1.vnx", 512, {}, "schedule-check: the output could not be written whole" + tooLarge + "\n",
+       scratch.File("printed.txt")},
+      {"save of 2,080 rows", "E14_2080_weeks.vnx", 100 * 1024, {"--edit", "4:3=350", "--save-reopen"},
+       "schedule-check: the loan could not be saved to " + programs, ""},
+      {"report of 2,080 rows", "E14_2080_weeks.vnx", 100 * 1024, {"--pdf-schedule", report},
+       "Unable to write the file named " + report + tooLarge + investigate, ""},
+      {"HTML schedule of 2,080 rows", "E14_2080_weeks.vnx", 100 * 1024, {"--html-schedule", html},
+       "schedule-check: " + html + " cannot be written" + tooLarge + "\n", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<std::string> command{SCHEDULE_CHECK, Fixture("E1.vnx")};
+    for (const std::string& kept : {report, html, book}) std::ofstream(kept, std::ios::binary) << older;
+    std::vector<std::string> command{SCHEDULE_CHECK, Fixture(c.fixture)};
     command.insert(command.end(), c.arguments.begin(), c.arguments.end());
-    const SizeLimitedRun run = RunUnderFileSizeLimit(command, 512, {"TMPDIR=" + programs}, c.output);
+    const SizeLimitedRun run = RunUnderFileSizeLimit(command, c.limit, {"TMPDIR=" + programs}, c.output);
     EXPECT_EQ(run.signal, 0) << strsignal(run.signal);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
-    EXPECT_FALSE(std::filesystem::exists(report));
+    EXPECT_NE(run.output.find(tooLarge), std::string::npos) << run.output;
+    for (const std::string& kept : {report, html, book}) EXPECT_EQ(ReadAll(kept), older) << kept;
     EXPECT_TRUE(std::filesystem::is_empty(programs));
     for (const auto& entry : std::filesystem::directory_iterator(scratch.Path()))
       EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
