@@ -13,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include "atomic_file_write.h"
 #include "colours.h"
 #include "data_file_fit.h"
 #include "data_file_format.h"
@@ -302,8 +303,19 @@ void LoadHeader(Workbench& bench, const DataFileReader& file) {
     HeaderLines lines;
     for (size_t i = 0; i < lines.size(); ++i)
       lines[i] = HeaderLineOfStored(static_cast<int>(i), file.Text(datafile::HeaderLines[i]));
-    WriteHeaderLines(headerPath, lines);
-    form.SetEnabled(GadgetCustomHeader, true);
+    if (const AtomicWriteOutcome written = WriteHeaderLines(headerPath, lines); !written.ok()) {
+      // The header file left by a loan opened before is not this one's: its
+      // reports and its next save must not take it for this loan's.
+      RemoveTempHeader(bench.program.ProgramFolder);
+      if (bench.ui.PleaseWaitOpen()) bench.ui.SetPleaseWaitOnTop(false);
+      bench.ui.MessageBox("Unable to write to the file '" + headerPath + "'" + WriteErrorInBrackets(written.error) +
+                              "\r\n\r\nPlease investigate and try again.",
+                          "File error", mb::Ok | mb::IconStop);
+      form.SetState(GadgetCustomHeader, 0);
+      form.SetEnabled(GadgetCustomHeader, false);
+    } else {
+      form.SetEnabled(GadgetCustomHeader, true);
+    }
   } else {
     // The header of a loan opened before is not this one's, for its reports or its next save.
     RemoveTempHeader(bench.program.ProgramFolder);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "data_file_load.h"
 #include "data_file_save.h"
 #include "data_file_workbench.h"
 #include "export_grid.h"
@@ -127,6 +128,38 @@ TEST(WritesCutShort, EachMessageNamesTheSystemsReasonAndTheOldFileStaysWhole) {
       return wrong;
     });
   }
+}
+
+// A loan with a header of its own opened while the header cannot be written:
+// the header the loan opened before left is gone, not taken for this one's
+// by its reports and its next save, and the user is told why.
+TEST(WritesCutShort, ALoansHeaderThatCannotBeWrittenLeavesNoneOfTheLoanBefore) {
+  ExpectInAChildProcess([] {
+    LocaleSetup(DotLocale());
+    const ScratchFolder folder;
+    std::filesystem::create_directories(folder.Path() + "/Data");
+    const std::string header = TempHeaderPath(folder.Path());
+    WriteBytes(header, "h1=Previous Lender~Arial~12~1~0~0~1\r\nh2=\r\nh3=\r\nh4=\r\n");
+    const std::string loan = folder.File("loan.vnx");
+    WriteBytes(loan,
+               "[version]\r\nver=10.0\r\n[input]\r\nprin=10000000\r\nlnrt=60000\r\nfreq=2\r\nterm=360\r\n"
+               "clcpmt=1\r\nlndt=2024-01-01\r\npmt1=2024-02-01\r\n[header]\r\nhdr=1\r\n"
+               "h1=First National Lending, 12 Elm Street, Springfield~Arial~12~1~0~0~1\r\n");
+    TestBench t;
+    t.program.ProgramFolder = folder.Path();
+    IgnoreFileSizeSignal();
+    if (!LimitFileSizes(64)) return std::string("no limit");
+    t.ui.Answer(mb::IdOk);
+    if (LoadDataFile(t.bench, loan) != 1) return std::string("not opened: ") + Told(t);
+    std::string wrong;
+    if (std::filesystem::exists(header)) wrong += "the header file holds: " + ReadBytes(header) + "\n";
+    const std::string told = "Unable to write to the file '" + header + "' (" + kTooLarge +
+                             ")\r\n\r\nPlease investigate and try again.";
+    if (Told(t) != told) wrong += "told: " + Told(t) + "\n";
+    if (t.form.State(GadgetCustomHeader) != 0 || t.form.Enabled(GadgetCustomHeader))
+      wrong += "the custom header is offered\n";
+    return wrong;
+  });
 }
 
 }  // namespace
