@@ -5,6 +5,10 @@
 #include <QTableWidget>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "event_deadline.h"
 #include "file_commands.h"
@@ -112,17 +116,20 @@ TEST_F(PreferencesWindowTest, AChoiceOutsideItsGroupIsSelectedAndSavedAsTheDefau
 }
 
 TEST_F(PreferencesWindowTest, ChoosersShowWhatWasChosen) {
-  SetPrefsFontChooser([](const std::string& face, int points) -> std::optional<ChosenFont> {
-    EXPECT_EQ(face, "Arial");
-    EXPECT_EQ(points, 11);
+  // What the font dialog is asked to open on: face, size and bold.
+  std::vector<std::tuple<std::string, int, bool>> asked;
+  SetPrefsFontChooser([&asked](const std::string& face, int points, bool bold) -> std::optional<ChosenFont> {
+    asked.emplace_back(face, points, bold);
     return ChosenFont{"Tahoma", 6, true};
   });
   std::filesystem::create_directories(folder + "/loans");
   Open([&](QWidget&) {
-    {
+    // The second time it opens on the bold face chosen the first.
+    for (int times = 0; times < 2; ++times) {
       ScriptedMessageBoxes boxes({mb::IdOk}, FailOnUnexpectedBox());
       Press(GadgetPrefSelectFont);
     }
+    EXPECT_EQ(asked, (std::vector<std::tuple<std::string, int, bool>>{{"Arial", 11, false}, {"Tahoma", 8, true}}));
     EXPECT_EQ(ReportFontSize, 8);  // a 6-point choice is raised
     EXPECT_EQ(PrefsForm().Text(GadgetPrefFontLabel), "Tahoma - 8pt. - Bold weight");
     EXPECT_TRUE(Session.DataModified);

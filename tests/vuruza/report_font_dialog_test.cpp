@@ -1,8 +1,8 @@
 // The report font dialog opens on the report's own font and size, whether or
 // not the system has that face: a face it lacks (Arial on many Linux desktops)
 // opens on the one that stands in for it, and a user who changes only the
-// size keeps the face the report names. It opens on the upright style of
-// normal weight the report is drawn in.
+// size keeps the face the report names. It opens on the style the report is
+// drawn in, bold or not, whatever the face calls that style.
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QModelIndex>
+#include <QStringList>
 #include <QString>
 #include <QTimer>
 
@@ -132,6 +133,84 @@ TEST_F(ReportFontDialogTest, OpensOnTheReportsFontAndKeepsItsFaceWhenOnlyTheSize
     EXPECT_EQ(look.fontName, c.kept.toStdString());
     EXPECT_EQ(look.fontSize, 14);
     EXPECT_EQ(look.fontWeight, "normal");
+  }
+}
+
+// The faces the dialog is tried on: the stand-in, and those of the machine
+// whose files name a style otherwise than the dialog lists it ("Condensed
+// Bold" of a condensed face that lists "Bold"), with the style a report in
+// each is drawn in.
+std::vector<QFont> FacesInEveryStyle() {
+  std::vector<QString> families{kMissingFace, "Liberation Sans"};
+  for (const QString& family : QFontDatabase::families()) {
+    const QStringList listed = QFontDatabase::styles(family);
+    for (const bool bold : {false, true}) {
+      QFont font(family);
+      font.setBold(bold);
+      const QFontInfo drawn(font);
+      if (drawn.family() == family && !listed.contains(drawn.styleName())) {
+        families.push_back(family);
+        break;
+      }
+    }
+  }
+  std::vector<QFont> faces;
+  for (const QString& family : families)
+    for (const bool bold : {false, true})
+      for (const bool italic : {false, true}) {
+        QFont font(family, 10);
+        font.setBold(bold);
+        font.setItalic(italic);
+        faces.push_back(font);
+      }
+  return faces;
+}
+
+std::string Described(const QFont& font) {
+  return font.family().toStdString() + " " + QFontInfo(font).styleName().toStdString();
+}
+
+// The dialog opens on the style the font is drawn in, bold, italic, both or
+// neither, whatever the face calls it; a size changed alone keeps it.
+TEST_F(ReportFontDialogTest, OpensOnTheStyleTheFontIsDrawnInAndASizeChangeKeepsIt) {
+  for (const QFont& font : FacesInEveryStyle()) {
+    SCOPED_TRACE(Described(font));
+    const QFontInfo drawn(font);
+    std::optional<QFont> chosen;
+    const Opened opened = AnswerFontDialog([&] { chosen = AskForReportFont(nullptr, font); }, "14", std::nullopt);
+    const QFontInfo shown(opened.font);
+    EXPECT_EQ(shown.family(), drawn.family());
+    EXPECT_EQ(shown.styleName(), drawn.styleName());
+    EXPECT_EQ(opened.font.bold(), drawn.bold());
+    EXPECT_EQ(opened.font.italic(), drawn.italic());
+    EXPECT_EQ(opened.points, 10);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->family(), font.family());
+    EXPECT_EQ(chosen->bold(), drawn.bold());
+    EXPECT_EQ(chosen->italic(), drawn.italic());
+    EXPECT_EQ(chosen->pointSize(), 14);
+  }
+}
+
+// A report in bold: its font dialog opens on the bold style, and a size
+// changed alone leaves the report bold; one of normal weight stays so.
+TEST_F(ReportFontDialogTest, AReportsBoldIsKeptWhenOnlyTheSizeChanges) {
+  for (const QFont& font : FacesInEveryStyle()) {
+    if (font.italic()) continue;  // the reports draw no italic
+    SCOPED_TRACE(Described(font));
+    HtmlLook look;
+    look.fontName = font.family().toStdString();
+    look.fontSize = 10;
+    look.fontWeight = font.bold() ? "bold" : "normal";
+    ScriptedMessageBoxes notice({mb::IdOk}, FailOnUnexpectedBox());
+    bool changed = false;
+    const Opened opened = AnswerFontDialog([&] { changed = ChooseReportFont(nullptr, look); }, "12", std::nullopt);
+    EXPECT_EQ(QFontInfo(opened.font).styleName(), QFontInfo(font).styleName());
+    EXPECT_EQ(opened.font.bold(), font.bold());
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(look.fontName, font.family().toStdString());
+    EXPECT_EQ(look.fontSize, 12);
+    EXPECT_EQ(look.fontWeight, font.bold() ? "bold" : "normal");
   }
 }
 

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,8 +22,7 @@ bool FreshInputOnly::Guards(const QObject* watched) const {
 }
 
 bool FreshInputOnly::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  switch (type) {
+  switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
@@ -32,21 +30,6 @@ bool FreshInputOnly::eventFilter(QObject* watched, QEvent* event) {
       // An override taken is no shortcut.
       event->accept();
       return true;
-    case QEvent::MouseButtonDblClick: return Guards(watched);
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: break;
     default: return false;
   }
-  // Followed where the window system delivers them, to the window. The press
-  // of a double-click's second click reaches no widget there: the widgets get
-  // the double-click in its place.
-  if (watched != window_.windowHandle()) return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (type == QEvent::MouseButtonPress) {
-    pressed_ |= mouse->button();
-    return false;
-  }
-  if (!(pressed_ & mouse->button())) return true;
-  pressed_ &= ~Qt::MouseButtons(mouse->button());
-  return false;
 }

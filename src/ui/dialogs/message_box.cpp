@@ -160,8 +160,8 @@ int RealBox(QWidget* owner, const QWidget* keepInSight, const std::string& text,
   // Held weakly: a window may close while the box is up.
   const QPointer<QWidget> wasActive = QApplication::activeWindow();
   {
-    // It may open right after another question, under the pointer or the held
-    // key that answered that one.
+    // It may open right after another question, under the held key that
+    // answered that one.
     const FreshInputOnly fresh(box);
     box.exec();
   }

@@ -2,6 +2,7 @@
 
 #include "beep.h"
 #include "button_mnemonics.h"
+#include "clicks_where_begun.h"
 #include "event_binding.h"
 #include "event_codes.h"
 #include "gadget_registry.h"
@@ -50,6 +51,7 @@ void StartUiLayer() {
   SetBeepHook([] { QApplication::beep(); });
   LoadProgramFonts();
   MakeMnemonicsClickButtons();
+  MakeClicksAnswerOnlyWhereBegun();
 }
 
 void ClickButton(QWidget* control) {

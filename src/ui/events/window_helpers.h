@@ -8,8 +8,9 @@
 struct EventRecord;
 
 // Start-up of the Qt layer, before any window exists: the warning beep sounds
-// through the desktop, the program's fonts are loaded and a button's own Alt
-// key presses it as a click does.
+// through the desktop, the program's fonts are loaded, a button's own Alt
+// key presses it as a click does and a click answers only the window it began
+// on.
 void StartUiLayer();
 
 // Presses a control as a mouse click would: the focus moves to it first (so the

@@ -34,9 +34,9 @@ namespace {
 FontChooser g_fontChooser;
 FileDialogs* g_fileDialogs = nullptr;
 
-std::optional<ChosenFont> AskPlatformForFont(const std::string& face, int points) {
-  const std::optional<QFont> font =
-      AskForReportFont(WindowWidget(WindowPreferences), QFont(QString::fromStdString(face), points));
+std::optional<ChosenFont> AskPlatformForFont(const std::string& face, int points, bool bold) {
+  const std::optional<QFont> font = AskForReportFont(WindowWidget(WindowPreferences),
+                                                     QFont(QString::fromStdString(face), points, bold ? QFont::Bold : -1));
   if (!font) return std::nullopt;
   return ChosenFont{font->family().toStdString(), font->pointSize(), font->bold()};
 }
@@ -69,7 +69,9 @@ void ChooseFont() {
       "by the program.",
       "Select a new report font", mb::Ok | mb::IconInformation);
   const FontChooser& choose = g_fontChooser ? g_fontChooser : AskPlatformForFont;
-  if (const std::optional<ChosenFont> chosen = choose(ReportFontName, static_cast<int>(ReportFontSize))) {
+  // Bold as the reports take it, so that a size changed alone keeps the weight.
+  if (const std::optional<ChosenFont> chosen =
+          choose(ReportFontName, static_cast<int>(ReportFontSize), ReportFontWeight == "Bold")) {
     const std::string weight = chosen->bold ? "Bold" : "Normal";
     if (chosen->face != ReportFontName || chosen->points != ReportFontSize || weight != ReportFontWeight) {
       if (!chosen->face.empty()) {

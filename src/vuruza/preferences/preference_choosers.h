@@ -12,8 +12,8 @@ struct ChosenFont {
   int points = 0;
   bool bold = false;
 };
-// Asks for a font starting at face and points; nothing when the user cancelled.
-using FontChooser = std::function<std::optional<ChosenFont>(const std::string& face, int points)>;
+// Asks for a font starting at face, points and weight; nothing when the user cancelled.
+using FontChooser = std::function<std::optional<ChosenFont>(const std::string& face, int points, bool bold)>;
 
 // Empty or null puts the platform's dialogs back.
 void SetPrefsFontChooser(FontChooser chooser);

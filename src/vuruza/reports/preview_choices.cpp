@@ -27,6 +27,8 @@ bool ChooseReportFont(QWidget* owner, HtmlLook& look) {
                  "Select a new report font", mb::Ok | mb::IconInformation);
   QFont current(QString::fromStdString(look.fontName));
   current.setPointSize(qRound(look.fontSize));
+  // Opened on the weight the report is drawn in, a size changed alone keeps it.
+  current.setBold(look.fontWeight == "bold");
   const std::optional<QFont> chosen = AskForReportFont(owner, current);
   if (!chosen) return false;
   const QFont& font = *chosen;

@@ -1,10 +1,12 @@
 #include "report_font_dialog.h"
 
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QString>
 #include <QWidget>
 
 #include "event_binding.h"
@@ -30,6 +32,23 @@ int WholePointsTyped(EventRecord& event) {
   return 0;
 }
 
+// The style the dialog lists for the face's style `drawn` is drawn in (bold,
+// italic, both or neither). The dialog opens on the style named exactly as in
+// its list, else on the first it lists ("Bold Oblique"), and what the face's
+// files call their styles is often no name in that list: a face that calls
+// its regular style "Book" has no "Normal", a condensed face lists "Bold" for
+// its file's "Condensed Bold". So each listed style is drawn, and the one
+// drawn from the same file is it.
+QString ListedStyleDrawnAs(const QFontInfo& drawn) {
+  const QString family = drawn.family();
+  for (const QString& style : QFontDatabase::styles(family)) {
+    const QFontInfo listed(QFontDatabase::font(family, style, drawn.pointSize()));
+    if (listed.styleName() == drawn.styleName() && listed.bold() == drawn.bold() && listed.italic() == drawn.italic())
+      return style;
+  }
+  return drawn.styleName();
+}
+
 }  // namespace
 
 std::optional<QFont> AskForReportFont(QWidget* owner, const QFont& initial) {
@@ -42,11 +61,7 @@ std::optional<QFont> AskForReportFont(QWidget* owner, const QFont& initial) {
   const QString drawnIn = drawn.family();
   QFont shown = initial;
   shown.setFamily(drawnIn);
-  // The style too is the one the face is drawn in: the dialog looks for its
-  // own name of the weight ("Normal"), which a face that calls its regular
-  // style "Book" lacks, and then opened on the first style it lists
-  // ("Condensed Italic", "Oblique"), which the report does not use.
-  shown.setStyleName(drawn.styleName());
+  shown.setStyleName(ListedStyleDrawnAs(drawn));
   QFontDialog dialog(shown, owner);
   OpenToolkitDialogCentredOn(dialog, owner);
   // Of the toolkit's dialog's lines, the size is the one that takes whole numbers.

@@ -8,9 +8,10 @@
 
 class QWidget;
 
-// The platform's font dialog over `owner`, starting at `initial` (at the face
-// the system draws it in when it lacks that face, in the style it draws it
-// in); the font chosen, or nothing when the user cancelled. A face left as it
+// The platform's font dialog over `owner`, starting at `initial`: at the face
+// the system draws it in when it lacks that face, and at the style of the
+// face that draws it (bold, italic, both or neither), however the face names
+// that style; the font chosen, or nothing when the user cancelled. A face left as it
 // opened is `initial`'s own name. Its size is whole points: where
 // the dialog is the toolkit's own, a decimal point typed into the size is
 // refused there and then with a message, as a number field refuses what it

@@ -28,6 +28,7 @@
 #include "locale_settings.h"
 #include "main_shell.h"
 #include "modal_run.h"
+#include "port_owner.h"
 #include "number_masks.h"
 #include "number_text.h"
 #include "numbered_widgets.h"
@@ -147,7 +148,11 @@ void RunWindow(MainShell& shell) {
   window->activateWindow();
   FocusIntOnly(GadgetIntOnlyPaid);
 
-  g_intOnlyRun.Run(window, &shell.window, [f1](int) { delete f1; });
+  {
+    // What it refuses or asks stands over it, not beside the loan form on another tab.
+    const PortOwner owner(window);
+    g_intOnlyRun.Run(window, &shell.window, [f1](int) { delete f1; });
+  }
   shell.ui.ActivateMainWindow();
 }
 

@@ -26,6 +26,7 @@
 #include "ids.h"
 #include "main_shell.h"
 #include "modal_run.h"
+#include "port_owner.h"
 #include "program_fonts.h"
 #include "program_modes.h"
 #include "program_state.h"
@@ -153,7 +154,11 @@ int FirstPymtModWindow(int offeredOddDays) {
   window->activateWindow();
   GadgetWidget(GadgetFirstPymtOddDays)->setFocus(Qt::OtherFocusReason);
 
-  g_firstPymtRun.Run(window, editor);
+  {
+    // What it refuses or asks stands over it, not beside the loan form on another tab.
+    const PortOwner owner(window);
+    g_firstPymtRun.Run(window, editor);
+  }
   return 0;
 }
 

@@ -31,6 +31,7 @@
 #include "insert_payment_rules.h"
 #include "main_shell.h"
 #include "modal_run.h"
+#include "port_owner.h"
 #include "program_fonts.h"
 #include "program_state.h"
 #include "window_helpers.h"
@@ -190,7 +191,11 @@ int InsPymtWindow() {
   g_insPymtRun.Begin();
   GadgetWidget(GadgetInsDate)->setFocus(Qt::OtherFocusReason);
 
-  g_insPymtRun.Run(window, &shell->window, [f1](int) { delete f1; });
+  {
+    // What it refuses or asks stands over it, not beside the loan form on another tab.
+    const PortOwner owner(window);
+    g_insPymtRun.Run(window, &shell->window, [f1](int) { delete f1; });
+  }
   HelpIdTable = ownersPopups;
   PopupHelpOpen = 0;
   HelpReturnGadget = -9;

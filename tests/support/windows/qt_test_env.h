@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "clicks_where_begun.h"
 #include "crash_handler.h"
 #include "locale_settings.h"
 #include "message_box.h"
@@ -22,7 +23,8 @@
 // A process has one application, and a test program runs the tests of a whole
 // folder: every test that needs the application gets this one. gtest_main owns
 // main(), so it is made on first use. It is of the programs' own class, which
-// catches errors at event dispatch, so the crash handler's tests can use it too.
+// catches errors at event dispatch, so the crash handler's tests can use it too,
+// and a click answers only the window it began on, as in the programs.
 inline QApplication& TestApp() {
   static int argc = 1;
   static char name[] = "vantorel_test";
@@ -36,7 +38,10 @@ inline QApplication& TestApp() {
     setenv("XDG_CONFIG_HOME", store.path().toLocal8Bit().constData(), 1);
     // The toolkit's dialogs (the font dialog) as widgets of its own, which a test can drive.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    return new ReportingApplication(argc, argv);
+    auto* made = new ReportingApplication(argc, argv);
+    // Clicks go where the programs' own start-up sends them.
+    MakeClicksAnswerOnlyWhereBegun();
+    return made;
   }();
   return *app;
 }
