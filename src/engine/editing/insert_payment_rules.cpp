@@ -343,6 +343,10 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentSta
   in.frequency = form.State(GadgetFrequency);
   in.periodsCode = SelectedPeriodsCode(form);
   in.dueDay = ScheduleDueDay(bench);
+  // Before the first scheduled payment it accrues from the first period's
+  // start, as the recalculation charges it.
+  if (RegularPaymentsBefore(s.ScheduleGrid, row) == 0)
+    in.from360 = FirstPeriodAccrualFrom(bench, CountOf(form, GadgetOddDays), row == 0, state.startDate);
   const Date64 date = DateOf(in.dateText);
   s.WorkDate = date;
   s.FixedPrincipal = FixedPrincipalChosen(form);
