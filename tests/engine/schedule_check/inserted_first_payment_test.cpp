@@ -187,6 +187,10 @@ TEST(InsertedFirstPayment, OddDaysTypedStartTheFirstPeriodWhereTheCalculationSta
   const std::string m3 =
       scratch.E1With("m3.vnx", {{"prin", "500000"}, {"lnrt", "87500"}, {"lndt", "2025-09-22"}, {"freq", "13"},
                                 {"term", "24"}, {"pmt1", "2025-10-28"}, {"oddy", "-1"}, {"xtnd", "0"}});
+  // 100,000.00 at 6 % on 365/365, funded 01/01/2024, due 02/01/2024, with
+  // 10 odd days in the field, which no actual-day basis charges: the
+  // calculation charges the 31 days from the funding date, 509.59.
+  const std::string exactDays = scratch.FixtureWith("E3.vnx", "exact_days.vnx", {{"oddy", "10"}});
   using Row = std::vector<std::string>;
   const struct {
     const char* name;
@@ -234,6 +238,11 @@ TEST(InsertedFirstPayment, OddDaysTypedStartTheFirstPeriodWhereTheCalculationSta
         {m1, {"--odd-days 10 --edit 1:1=02/03/2024", "--insert 01/15/2024=1000"}}},
        {{"01/15/2024", "6.0000", "1,000.00", "366.67", "633.33", "0.00", "0.00", "99,366.67"},
         {"02/03/2024", "6.0000", "766.22", "298.10", "468.12", "0.00", "0.00", "98,898.55"}}},
+      // 14 days from the funding date, then 17.
+      {"an actual-day basis starts on the funding date",
+       {{exactDays, {"--insert 01/15/2024=1000"}}},
+       {{"01/15/2024", "6.0000", "1,000.00", "230.14", "769.86", "0.00", "0.00", "99,230.14"},
+        {"02/01/2024", "6.0000", "599.69", "277.30", "322.39", "0.00", "0.00", "98,907.75"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
