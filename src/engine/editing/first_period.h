@@ -5,18 +5,19 @@
 // are those the dates imply; odd days the user gave beyond them start it
 // before the funding date, fewer after it. Due right after that start, the
 // first scheduled payment is charged one period up to its date and the odd
-// days (negative ones credited), as the calculation charges it. The start
-// stays where it is when the first payment moves: the odd days the form then
-// gives count the days it moved by, which its own span gives up; a deleted
-// first payment leaves it too. A payment inserted before the first scheduled
-// one is charged the days from the row before it, from the start for the
-// first, on the balance then outstanding, as every later row is, and so is the
-// first scheduled payment after it; a row due on or before the start is
-// charged nothing. So every day the calculation charges is charged once, on
-// the balance outstanding that day. The first scheduled payment pays the odd
-// days' interest the form gives, on the amount funded, on top of its regular
-// payment whatever is inserted before it, as the calculation and the
-// first-payment dialog have it: only its split changes.
+// days (negative ones credited), as the calculation charges it. A first
+// payment moved takes the odd days the first-payment dialog gives for its new
+// date, which place the start anew (those the date implies on the funding
+// date); a deleted one leaves the start where it was, the next payment taking
+// the days between the two as odd days. A payment inserted before the first
+// scheduled one is charged the days from the row before it, from the start
+// for the first, on the balance then outstanding, as every later row is, and
+// so is the first scheduled payment after it; a row due on or before the
+// start is charged nothing. So every day the calculation charges is charged
+// once, on the balance outstanding that day. The first scheduled payment
+// pays the odd days' interest the form gives, on the amount funded, on top
+// of its regular payment whatever is inserted before it, as the calculation
+// and the first-payment dialog have it: only its split changes.
 // The actual-day bases have no odd days: their first period starts on the
 // funding date, from which every row is charged its calendar days.
 #include <cstdint>

@@ -55,7 +55,9 @@ void EnableFigures(Form& form, bool enabled) {
 }
 
 // Where the new payment's interest starts: the funding date and the loan
-// amount before the first payment, else the previous payment's date and balance.
+// amount before the first payment (on 30-day months the first period's
+// start, which odd days the user gave may move off it), else the previous
+// payment's date and balance.
 void FindStart(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) {
   const Form& form = bench.form;
   const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;

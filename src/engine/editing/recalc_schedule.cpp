@@ -428,9 +428,10 @@ class Recalculation {
     // in it.
     const bool paysOwnPayment = !interestOnly && !s_.FixedPrincipal;
     if (paysOwnPayment && r > start_ && !Applies(ApplyPayment))
-      payment_ = PaysPaymentInForce(r, regularBefore) ? PaymentInForceAt(r, regularBefore)
-                                       : CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) +
-                                                                        otherNumber_.Of(row[ColOther]));
+      payment_ = PaysPaymentInForce(r, regularBefore)
+                     ? PaymentInForceAt(r, regularBefore)
+                     : CellNumber(row[ColPayment]) -
+                           (escrowNumber_.Of(row[ColEscrow]) + otherNumber_.Of(row[ColOther]));
 
     // 6. A payment that takes the place of a deleted first one, the first
     // scheduled payment now, may not cover its interest. It is asked about
