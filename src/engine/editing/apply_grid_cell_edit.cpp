@@ -305,11 +305,20 @@ class CellEdit {
       // row recalculates what follows it as any other does: a balance it
       // leaves owed short of the term is paid by rows appended after it.
       if (recomputed && adjustLater && (!IsLastRow() || PaymentFollows(bench_, row_, balance)))
-        return RecalcSchedule(bench_, edit_, row_ + 1, false) == 0;
+        return RecalcSchedule(bench_, edit_, RecalculatedFrom(), false) == 0;
     } else if (balance == 0) {
       EndScheduleHere();
     }
     return true;
+  }
+
+  // The first row the recalculation after the edited one recomputes: the
+  // next; the schedule's first when the first scheduled payment moved after
+  // payments inserted before it, which accrue from the first period's start
+  // that its new date and odd days give (first_period.h).
+  int RecalculatedFrom() const {
+    const bool firstScheduled = !IsInsertedRow(grid_[row_]) && RegularPaymentsBefore(grid_, row_) == 0;
+    return column_ == 1 && row_ > 0 && firstScheduled ? 0 : row_ + 1;
   }
 
   void ShowRowCells() {

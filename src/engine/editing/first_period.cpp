@@ -1,5 +1,6 @@
 #include "first_period.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "canadian_solver.h"
@@ -28,14 +29,6 @@ Date64 CalculatedFirstPayment(const Workbench& bench) {
   return first > 0 ? first : FormDate(bench.form, GadgetFirstPaymentDate);
 }
 
-// The first period's regular start as a day number of `count`: one period
-// before the first payment the rows were calculated from; `previous`'s when
-// no first payment date can be read.
-int64_t RegularStart(const Workbench& bench, const DayCount360& count, Date64 previous) {
-  const Date64 first = CalculatedFirstPayment(bench);
-  return first > 0 ? count.Number(first) - count.periodDays : count.Number(previous);
-}
-
 }  // namespace
 
 int ScheduleDueDay(const Workbench& bench) {
@@ -55,21 +48,38 @@ int OddDaysImplied(const Workbench& bench, Date64 firstPayment) {
   return OddDaysBetween(funded, firstPayment, SelectedPeriodsCode(bench.form), ScheduleDueDay(bench));
 }
 
-FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays, double balance, double ratePercent,
-                                            bool fromFunding, Date64 previous, Date64 due) {
-  const Accrual360 accrual = ScheduleAccrual(bench, ratePercent);
-  const double paid = OddDaysPaid(bench, oddDays, ratePercent);
-  if (!fromFunding) return {CentsHalfAway(Accrue360(accrual, balance, previous, due)), 0, paid};
-  // Its span runs from the regular start, as the calculation charges it, and
-  // the odd days make up the difference to the funding date. The days the
-  // form's first payment date moved from the one the rows were calculated
-  // from: its span runs over them, and the odd days the form gives for the
-  // new date count them too, so the span gives them up.
-  const DayCount360& count = accrual.count;
+int64_t FirstPeriodStart(const Workbench& bench, int oddDays) {
+  const DayCount360 count = ScheduleAccrual(bench, 0).count;
   const Date64 formFirst = FormDate(bench.form, GadgetFirstPaymentDate);
-  const Date64 calculatedFirst = CalculatedFirstPayment(bench);
-  const int64_t moved = formFirst > 0 && calculatedFirst > 0 ? count.Days(calculatedFirst, formFirst) : 0;
-  const int64_t days = count.Number(due) - RegularStart(bench, count, previous) - moved;
+  const Date64 first = formFirst > 0 ? formFirst : CalculatedFirstPayment(bench);
+  if (first > 0) return count.Number(first) - count.periodDays - oddDays;
+  return count.Number(FormDate(bench.form, GadgetContractDate)) - oddDays;
+}
+
+int64_t FirstPeriodAccrualFrom(const Workbench& bench, int oddDays, bool first, Date64 previous) {
+  const int64_t start = FirstPeriodStart(bench, oddDays);
+  return first ? start : std::max(start, ScheduleAccrual(bench, 0).count.Number(previous));
+}
+
+double FirstPeriodAccrual(const Workbench& bench, int oddDays, double balance, double ratePercent, bool first,
+                          Date64 previous, Date64 due) {
+  const Accrual360 accrual = ScheduleAccrual(bench, ratePercent);
+  const int64_t from = FirstPeriodAccrualFrom(bench, oddDays, first, previous);
+  return Accrue360Days(accrual, balance, accrual.count.Number(due) - from);
+}
+
+FirstPaymentInterest FirstScheduledInterest(const Workbench& bench, int oddDays, double balance, double ratePercent,
+                                            bool first, Date64 previous, Date64 due) {
+  const double paid = OddDaysPaid(bench, oddDays, ratePercent);
+  if (!first) return {CentsHalfAway(FirstPeriodAccrual(bench, oddDays, balance, ratePercent, false, previous, due)), 0,
+                      paid};
+  // Its own span is the regular period, and the odd days make up the rest
+  // from the start, as the calculation charges them. A first payment moved
+  // from the one the rows were calculated from keeps the start: the odd days
+  // the form gives for the new date count the days it moved by, which its
+  // own span gives up.
+  const Accrual360 accrual = ScheduleAccrual(bench, ratePercent);
+  const int64_t days = accrual.count.Number(due) - FirstPeriodStart(bench, oddDays) - oddDays;
   const double own = days >= 0 ? Accrue360Days(accrual, balance, days) : -Accrue360Days(accrual, balance, -days);
   return {CentsHalfAway(own), paid, paid};
 }

@@ -55,7 +55,9 @@ void EnableFigures(Form& form, bool enabled) {
 }
 
 // Where the new payment's interest starts: the funding date and the loan
-// amount before the first payment, else the previous payment's date and balance.
+// amount before the first payment (on 30-day months the first period's
+// start, which odd days the user gave may move off it), else the previous
+// payment's date and balance.
 void FindStart(Workbench& bench, ScheduleEdit& edit, InsertPaymentState& state) {
   const Form& form = bench.form;
   const AmortizationGrid& grid = bench.engine.state.ScheduleGrid;
@@ -343,6 +345,10 @@ void CheckInsPymtInterest(Workbench& bench, ScheduleEdit& edit, InsertPaymentSta
   in.frequency = form.State(GadgetFrequency);
   in.periodsCode = SelectedPeriodsCode(form);
   in.dueDay = ScheduleDueDay(bench);
+  // Before the first scheduled payment it accrues from the first period's
+  // start, as the recalculation charges it.
+  if (RegularPaymentsBefore(s.ScheduleGrid, row) == 0)
+    in.from360 = FirstPeriodAccrualFrom(bench, CountOf(form, GadgetOddDays), row == 0, state.startDate);
   const Date64 date = DateOf(in.dateText);
   s.WorkDate = date;
   s.FixedPrincipal = FixedPrincipalChosen(form);

@@ -91,7 +91,9 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
   const int periodsCode = SelectedPeriodsCode(form);
   if (canadian) s.PeriodsPerYear = PaymentsPerYear(periodsCode);
   // The loan's first scheduled payment pays the odd days' interest, whatever
-  // was inserted before it, and is charged it right after the funding date.
+  // was inserted before it, and is charged it right after the first period's
+  // start (first_period.h), from which the payments inserted before it are
+  // charged too.
   const bool carriesOddDays = !s.ExactDays && firstScheduled && s.InterestFreeCount <= 0;
 
   // 2. Interest.
@@ -111,6 +113,8 @@ RowReaccrual RecalcRowInterest(Workbench& bench, const ScheduleEdit& edit, int e
     interest = first.days;
     odd = first.odd;
     oddPaid = first.oddPaid;
+  } else if (inserted && regularBefore == 0) {
+    interest = FirstPeriodAccrual(bench, s.OddDays, balance, ratePercent, row == 0, previous, due);
   } else {
     interest = Accrue360(ScheduleAccrual(bench, ratePercent), balance, previous, due);
   }

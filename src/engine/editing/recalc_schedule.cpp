@@ -290,22 +290,24 @@ class Recalculation {
     // which the row reads again as its total.)
     if (insert_ || change_ || delete_) payment_ -= CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]);
     // A start row grown back, or a last one that paid the loan off, pays the
-    // payment in force there; the first scheduled payment keeps the payment
-    // it has, with its odd days, unless it takes the place of a deleted one.
-    if (!paymentInserted && !paymentTyped && (regularBefore_ > 0 || edit_.FirstPaymentDeleted) &&
-        !IsInsertedRow(row) && PaysPaymentInForce(start_))
+    // payment in force there.
+    if (!paymentInserted && !paymentTyped && !IsInsertedRow(row) && PaysPaymentInForce(start_, regularBefore_))
       payment_ = PaymentInForceAt(start_, regularBefore_);
   }
 
-  // Whether row r pays the payment in force where it stands rather than its
-  // own: a row grown back, a last row that paid the loan off with a payment
-  // the user did not type and, on a projected worst case, every payment the
-  // user did not type: the one a new rate recalculates where it starts (at a
-  // rate typed there too), and after it the one it set. A build projects each
-  // such payment from the balance then owed; a recalculation after any edit
-  // does so as well, so that an insert, a typed payment and a delete give the
-  // same rows in any order.
-  bool PaysPaymentInForce(int r) const {
+  // Whether row r, `regularBefore` regular payments before it, pays the
+  // payment in force where it stands rather than its own: a row grown back, a
+  // last row that paid the loan off with a payment the user did not type
+  // and, on a projected worst case, every payment the user did not type: the
+  // one a new rate recalculates where it starts (at a rate typed there too),
+  // and after it the one it set. A build projects each such payment from the
+  // balance then owed; a recalculation after any edit does so as well, so
+  // that an insert, a typed payment and a delete give the same rows in any
+  // order. The first scheduled payment keeps the payment it has, with its odd
+  // days, however many payments are inserted before it and in whatever
+  // order, unless it takes the place of a deleted one.
+  bool PaysPaymentInForce(int r, int regularBefore) const {
+    if (regularBefore == 0 && !edit_.FirstPaymentDeleted) return false;
     return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r])) ||
            (projected_ && !PaymentTypedIn(grid_[r]));
   }
@@ -349,9 +351,10 @@ class Recalculation {
     const RecordedPayment recorded = RecordedOf(row);
     const std::optional<double> received = AmountReceivedOf(recorded, kind);
     // The first scheduled payment pays the odd days' interest, whatever was
-    // inserted before it, and is charged them right after the funding date:
-    // none that takes more days off it than its period has, before anything
-    // is asked about it.
+    // inserted before it, and is charged them right after the first period's
+    // start (first_period.h), from which the payments inserted before it are
+    // charged too: none that takes more days off it than its period has,
+    // before anything is asked about it.
     const bool carriesOddDays = !s_.ExactDays && !inserted && regularBefore == 0 && s_.InterestFreeCount <= 0;
     if (carriesOddDays && OddDaysBeyondPeriod(s_.OddDays, SelectedPeriodsCode(form_))) {
       stopText_ = OddDaysBeyondPeriodText(s_.OddDays, SelectedPeriodsCode(form_));
@@ -392,6 +395,8 @@ class Recalculation {
       interest = first.days;
       odd = first.odd;
       oddPaid = first.oddPaid;
+    } else if (inserted && regularBefore == 0) {
+      interest = FirstPeriodAccrual(bench_, s_.OddDays, s_.Principal, rate_, r == 0, previous_, s_.WorkDate);
     } else {
       interest = Accrue360(ScheduleAccrual(bench_, rate_), s_.Principal, previous_, s_.WorkDate);
     }
@@ -423,9 +428,10 @@ class Recalculation {
     // in it.
     const bool paysOwnPayment = !interestOnly && !s_.FixedPrincipal;
     if (paysOwnPayment && r > start_ && !Applies(ApplyPayment))
-      payment_ = PaysPaymentInForce(r) ? PaymentInForceAt(r, regularBefore)
-                                       : CellNumber(row[ColPayment]) - (escrowNumber_.Of(row[ColEscrow]) +
-                                                                        otherNumber_.Of(row[ColOther]));
+      payment_ = PaysPaymentInForce(r, regularBefore)
+                     ? PaymentInForceAt(r, regularBefore)
+                     : CellNumber(row[ColPayment]) -
+                           (escrowNumber_.Of(row[ColEscrow]) + otherNumber_.Of(row[ColOther]));
 
     // 6. A payment that takes the place of a deleted first one, the first
     // scheduled payment now, may not cover its interest. It is asked about
@@ -442,10 +448,10 @@ class Recalculation {
     }
 
     // 7. The first payment pays the odd days' interest, and is charged it
-    // right after the funding date. Due with the row: a row that left its
-    // interest unpaid carries it on. A payment that takes the place of a
-    // deleted first one pays it on top of the regular payment; any other
-    // keeps the payment it has, which pays it already.
+    // right after the first period's start. Due with the row: a row that
+    // left its interest unpaid carries it on. A payment that takes the place
+    // of a deleted first one pays it on top of the regular payment; any
+    // other keeps the payment it has, which pays it already.
     if (carriesOddDays) {
       (paidOfDue ? carriedOn : interest) += odd;
       if (newFirstPayment) {

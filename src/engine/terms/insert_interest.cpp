@@ -16,7 +16,8 @@ double InsertedPaymentInterest(const InsertAccrual& in, int* periodsPerYear) {
     if (canadian && periodsPerYear) *periodsPerYear = PaymentsPerYear(in.periodsCode);
     const Date64 date = TextToDate(in.dateText, UserDateMask);
     const Accrual360 accrual = Accrual360Of(in.ratePercent, canadian, in.periodsCode, in.dueDay);
-    accrued = Accrue360(accrual, in.balance, in.start, date);
+    const int64_t from = in.from360.value_or(accrual.count.Number(in.start));
+    accrued = Accrue360Days(accrual, in.balance, accrual.count.Number(date) - from);
   } else {
     const int64_t days =
         DateDiff(in.startText, UserDateMask, in.dateText, UserDateMask, nullptr, DateUnitDays);

@@ -13,13 +13,17 @@
 // calendar days. A span is charged one period's interest for each whole
 // period and the daily rate for the days left: a 360-day year's, or a
 // Canadian period's spread over its days. Every row is charged the days from
-// the date through which the row before it paid interest (the funding date
-// for the first row) on the balance that row left, at its own rate: every day
-// from the funding date once, on the balance outstanding that day. A first
+// the date through which the row before it paid interest on the balance that
+// row left, at its own rate: every day once, on the balance outstanding that
+// day. The first period starts one period and the odd days before the first
+// payment date: on the funding date where the odd days are those the dates
+// imply, before it by the odd days the user gave beyond them, after it by
+// those fewer. The schedule's first row is charged from that start, and every
+// row up to the first scheduled payment from the later of that start and the
+// row before it: one due on or before the start is charged nothing. A first
 // scheduled payment with no row before it is charged its regular period and
 // its odd days, each rounded to the cent: those its date implies and those
-// the user gave beyond them. With rows before it, a loan's odd days beyond
-// its dates fall to no day: such a first payment is not checked here.
+// the user gave beyond them.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -301,33 +305,51 @@ inline std::string AmountText(double amount) {
 inline std::string AccrualFault(const Terms& t, const Sequence& sequence, const std::string& out) {
   const bool oddDays = t.basis == 0 && t.interestFree == 0;
   const double funded = static_cast<double>(t.loanCents) / 100;
+  // The odd days the loan gives beyond its dates, on the amount funded; the
+  // first period starts that many days before the funding date.
+  const long long beyond = oddDays ? sequence.OddDaysBeyondDates() : 0;
+  const long long start = t.Counted(t.funded) - beyond;
   int regular = 0;
   for (size_t r = 0; r < PrintedRows(out); ++r) {
     const std::vector<std::string> row = PrintedRow(out, r + 1);
     // A payment inserted before the last interest-free one is free of interest too.
     const bool free = regular < t.interestFree;
-    const bool first = regular == 0 && !sequence.Inserted(r);
+    const bool firstPeriod = regular == 0;
+    const bool first = firstPeriod && !sequence.Inserted(r);
     if (!sequence.Inserted(r)) ++regular;
     const long long shown = ShownCents(row[3]);
     if (free) {
       if (shown != 0) return "interest-free payment " + std::to_string(r + 1) + " charges " + row[3];
       continue;
     }
-    // The odd days the loan gives beyond its dates, on the amount funded.
-    const long long beyond = first && oddDays ? sequence.OddDaysBeyondDates() : 0;
-    if (beyond != 0 && r > 0) continue;
     const double balance = static_cast<double>(r == 0 ? t.loanCents : ShownCents(PrintedRow(out, r)[7])) / 100;
-    const int from = r == 0 ? t.funded : sequence.Through(r - 1, out);
     const int to = sequence.Through(r, out);
     const double rate = std::stod(row[1]);
-    const long long days = t.Days(from, to);
-    const double interest = (days < 0 ? -Interest(t, balance, rate, -days) : Interest(t, balance, rate, days)) +
-                            (beyond < 0 ? -Interest(t, funded, rate, -beyond) : Interest(t, funded, rate, beyond));
-    // The first payment's period and its odd days are each rounded to the
-    // cent, as the calculation charges them.
-    if (std::fabs(interest * 100 - static_cast<double>(shown)) > (first && t.basis == 0 ? 1.0 : 0.5) + 1e-6)
-      return "payment " + std::to_string(r + 1) + " (" + row[0] + ") charges " + row[3] + " from " + DateText(from) +
-             " to " + DateText(to) + (beyond != 0 ? " and " + std::to_string(beyond) + " odd days" : "") + " on " +
+    double interest = 0;
+    std::string span;
+    if (first && r == 0) {
+      // Its regular period and the odd days, each rounded to the cent, as
+      // the calculation charges them.
+      const long long days = t.Days(t.funded, to);
+      interest = (days < 0 ? -Interest(t, balance, rate, -days) : Interest(t, balance, rate, days)) +
+                 (beyond < 0 ? -Interest(t, funded, rate, -beyond) : Interest(t, funded, rate, beyond));
+      span = "from " + DateText(t.funded) + " to " + DateText(to) +
+             (beyond != 0 ? " and " + std::to_string(beyond) + " odd days" : "");
+    } else if (firstPeriod) {
+      const long long from = r == 0 ? start : std::max(start, t.Counted(sequence.Through(r - 1, out)));
+      interest = Interest(t, balance, rate, t.Counted(to) - from);
+      span = std::to_string(std::max(0LL, t.Counted(to) - from)) + " days to " + DateText(to) +
+             (from == start ? " from the first period's start, the funding date " + DateText(t.funded) + " less " +
+                                  std::to_string(beyond) + " odd days"
+                            : " from " + DateText(sequence.Through(r - 1, out)));
+    } else {
+      const int from = sequence.Through(r - 1, out);
+      const long long days = t.Days(from, to);
+      interest = days < 0 ? -Interest(t, balance, rate, -days) : Interest(t, balance, rate, days);
+      span = "from " + DateText(from) + " to " + DateText(to);
+    }
+    if (std::fabs(interest * 100 - static_cast<double>(shown)) > (first && r == 0 && t.basis == 0 ? 1.0 : 0.5) + 1e-6)
+      return "payment " + std::to_string(r + 1) + " (" + row[0] + ") charges " + row[3] + " " + span + " on " +
              AmountText(balance) + " at " + row[1] + " %, not " + AmountText(interest);
   }
   return "";

@@ -123,21 +123,22 @@ TEST(EveryDayOnce, ARecalculationThatChangesNothingChangesNoFigure) {
 }
 
 // A payment inserted before the first one of a loan with 15 odd days of the
-// user's own charges its 19 days from the funding date; the first payment its
-// 11 days, on the balance after the insert, however the insert is
-// recalculated. It pays the odd days' 250.00 on top of its payment all the
-// same: they are no days of the calendar, and none is charged twice.
+// user's own charges its 34 days from the first period's start, 12/16/2023,
+// 15 days before the funding date; the first payment its 11 days, on the
+// balance after the insert, however the insert is recalculated: the 45 days
+// the build charges, each once. It pays the odd days' 250.00 on top of its
+// payment all the same.
 TEST(EveryDayOnce, AfterAPaymentInsertedTheFirstIsChargedItsOwnDays) {
   for (const char* steps : {"--insert 01/20/2024=500", "--insert 01/20/2024=500 --edit 1:2=0 --edit 1:2=6"}) {
     SCOPED_TRACE(steps);
     const CommandRun run = RunLoan(Fixture("E2.vnx"), steps);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(PrintedRow(run.out, 1),
-              (std::vector<std::string>{"01/20/2024", "6.0000", "500.00", "316.67", "183.33", "0.00", "0.00",
-                                        "99,816.67"}));
+              (std::vector<std::string>{"01/20/2024", "6.0000", "500.00", "566.67", "-66.67", "0.00", "0.00",
+                                        "100,066.67"}));
     EXPECT_EQ(PrintedRow(run.out, 2),
-              (std::vector<std::string>{"02/01/2024", "6.0000", "849.55", "183.00", "666.55", "0.00", "0.00",
-                                        "99,150.12"}));
+              (std::vector<std::string>{"02/01/2024", "6.0000", "849.55", "183.46", "666.09", "0.00", "0.00",
+                                        "99,400.58"}));
   }
 }
 

@@ -13,6 +13,12 @@
 //   with it: every day from the funding date charged once, on the balance
 //   outstanding that day, the first scheduled payment paying what the build
 //   gave it;
+// - two or three payments inserted before the first scheduled one, on the
+//   loan as generated or with odd days typed above or below those its dates
+//   imply, give the same rows in every order, with saves between or
+//   without, and with the first payment deleted before or after them: each
+//   charged the days from the first period's start, none before it, the
+//   first scheduled payment paying what the build gave it;
 // - a payment typed on a row stays as typed, whether a row before it is
 //   deleted before or after;
 // - an interest-only payment moved to another date charges the days to it;
@@ -570,6 +576,92 @@ void CheckInsertBeforeFirstPayment(const Checked& c, unsigned seed) {
   }
 }
 
+// The loan as generated, or, on 30-day months, with odd days typed above or
+// below those its dates imply (one of the three by the seed): its file,
+// named `name`; nothing where the odd days cannot go below.
+std::optional<std::string> WithOddDaysTyped(const Checked& c, const std::string& name, std::mt19937& random) {
+  const int way = Pick(random, 3);
+  const Terms& t = c.terms;
+  if (way == 0 || t.basis != 0 || t.interestFree != 0) return c.path;
+  const int implied = t.oddDays - t.OddDaysBeyondDates();
+  // No odd days take more than the period off the first payment.
+  const int fewest = -t.periodDays;
+  const int typed = way == 1 ? implied + 1 + Pick(random, 15)
+                             : implied - 1 - Pick(random, std::min(15, implied - fewest));
+  if (typed < fewest) return std::nullopt;
+  Keys keys = c.loan.keys;
+  Set(keys, "oddy", std::to_string(typed));
+  return c.scratch.E1With(name, keys);
+}
+
+// Two or three payments inserted before the first scheduled one, in every
+// order, on the loan as generated or with odd days typed above or below
+// those its dates imply: every order gives the same rows, with a save after
+// every step too, and so does the first payment deleted before the inserts
+// or after them. Each row is charged its own days from the first period's
+// start (the accrual model), nothing below zero and, where the payment is
+// the loan's, the first scheduled one pays what the build gave it.
+void CheckInsertsBeforeFirstPayment(const Checked& c, unsigned seed) {
+  std::mt19937 random(seed);
+  const std::optional<std::string> path = WithOddDaysTyped(c, "typed_odd_days.vnx", random);
+  if (!path) return;
+  const Terms terms = TermsOf(*path);
+  SCOPED_TRACE("odd days " + std::to_string(terms.oddDays));
+  const CommandRun plain = *path == c.path ? c.plain : RunLoan(*path, "");
+  ASSERT_EQ(plain.exitCode, 0) << plain.out;
+  if (PrintedRows(plain.out) < 3) return;
+  const int first = RowDate(plain.out, 1);
+  // Dates apart from one another between the funding date and the first
+  // payment; from half a payment to one and a half, no more between them
+  // than half what the first payment leaves owing.
+  const int count = 2 + Pick(random, 2);
+  if (first - terms.funded <= count) return;
+  std::vector<int> dates;
+  while (static_cast<int>(dates.size()) < count) {
+    const int date = terms.funded + 1 + Pick(random, first - terms.funded - 1);
+    if (std::find(dates.begin(), dates.end(), date) == dates.end()) dates.push_back(date);
+  }
+  std::sort(dates.begin(), dates.end());
+  const long long payment = ShownCents(PrintedRow(plain.out, 2)[2]);
+  const long long most = ShownCents(PrintedRow(plain.out, 1)[7]) / (2 * count);
+  Sequence sequence(terms, plain.out, seed, std::nullopt);
+  std::vector<std::string> inserts;
+  for (const int date : dates) {
+    const long long cents = std::max(std::min(payment * (50 + Pick(random, 100)) / 100, most), 100LL);
+    inserts.push_back(sequence.Insert(date, TypedCents(cents)));
+  }
+
+  const CommandRun inserted = RunLoan(*path, Joined(inserts));
+  ASSERT_EQ(inserted.exitCode, 0) << Joined(inserts) << "\n" << inserted.out;
+  SCOPED_TRACE(Joined(inserts));
+  EXPECT_EQ(AccrualFault(terms, sequence, inserted.out), "");
+  const auto typed = [count](size_t r) { return r < static_cast<size_t>(count); };
+  EXPECT_EQ(RowFault(terms, inserted.out, typed), "");
+  const std::vector<std::string> firstScheduled = PrintedRow(inserted.out, inserts.size() + 1);
+  if (terms.interestOnly == 0 && ValueOf(c.loan.keys, "fixd") != "1" && LastBalance(firstScheduled) != "0.00") {
+    EXPECT_EQ(firstScheduled[2], PrintedRow(plain.out, 1)[2]) << "the first scheduled payment";
+  }
+
+  std::vector<std::string> order = inserts;
+  while (std::next_permutation(order.begin(), order.end())) {
+    const CommandRun other = RunLoan(*path, Joined(order));
+    ASSERT_EQ(other.exitCode, 0) << Joined(order) << "\n" << other.out;
+    EXPECT_EQ(FirstDifferentRow(inserted.out, other.out), "") << "against " << Joined(order);
+  }
+  std::reverse(order.begin(), order.end());
+  EXPECT_EQ(FirstDifferentRow(inserted.out, RunLoan(*path, SavedBetween(order)).out), "")
+      << "against " << SavedBetween(order);
+
+  // The first payment deleted after the inserts, or before them with a save
+  // between: the payments inserted keep to the first period's start.
+  const std::string deleteAfter = Joined(inserts) + "--delete " + std::to_string(inserts.size() + 1);
+  const std::string deleteBefore = "--delete 1 --save-reopen " + Joined(order);
+  const CommandRun after = RunLoan(*path, deleteAfter);
+  ASSERT_EQ(after.exitCode, 0) << deleteAfter << "\n" << after.out;
+  EXPECT_EQ(FirstDifferentRow(after.out, RunLoan(*path, deleteBefore).out), "")
+      << deleteAfter << " against " << deleteBefore;
+}
+
 // An interest-only payment moved to another date is charged the days from
 // the row before to it, and the next row the days after.
 void CheckInterestOnlyDate(const Checked& c, unsigned seed) {
@@ -627,6 +719,7 @@ void CheckLoan(const Scratch& scratch, size_t index) {
 
   CheckDeletedFirstPayment(c, seed);
   CheckInsertBeforeFirstPayment(c, seed + 1);
+  CheckInsertsBeforeFirstPayment(c, seed + 6);
   CheckTypedPaymentAndDelete(c, seed + 2);
   CheckInterestOnlyDate(c, seed + 3);
   CheckChangesNothing(c, "", c.plain.out, seed + 4);
