@@ -1,13 +1,36 @@
 // The document around the report bodies, and its file.
 #include "html_report.h"
 
+#include <cmath>
+#include <string>
+
 #include "atomic_file_write.h"
 #include "cp1252.h"
 #include "html_parts.h"
 #include "html_text.h"
+#include "pdf.h"
+#include "report_face.h"
 #include "report_font.h"
 
 namespace {
+
+// Neighbouring labels and figures stand apart in a browser as on paper, in a
+// table at its narrowest too, where they stood a pixel or two apart
+// ("PrincipalIns/Taxes" at 24 points): a cell after the first of its row keeps
+// two blanks of its own font before its text, which those cells are aligned
+// away from, and a browser sets a column no narrower than that. A label keeps
+// them as padding, on each of its lines, measured in the core face of the
+// headings' bold italic and rounded up to a tenth of a point; the preview sets
+// its labels' padding itself, for the screen and for paper. A figure keeps them
+// as two no-break blanks set before it, which the toolkit's rich text does not
+// show: the preview keeps its figures apart on paper itself.
+std::string CellGapRules(const HtmlLook& look) {
+  const float blanks =
+      PdfCoreTextWidth(PdfReportFace(look.fontName), "BI", static_cast<float>(HtmlPoints(look.fontSize - 1)), "  ");
+  const int tenths = static_cast<int>(std::ceil(blanks * 10));
+  return "TH + TH {padding-left : " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
+         "pt;} TD + TD::before {content : '\\a0\\a0';} ";
+}
 
 std::string Head(const std::string& title, const HtmlLook& look, HtmlReportKind kind) {
   const std::string border =
@@ -21,7 +44,7 @@ std::string Head(const std::string& title, const HtmlLook& look, HtmlReportKind 
          "; font-size : " + std::to_string(HtmlPoints(look.fontSize - 1)) +
          "pt; font-style : italic; font-weight : bold; " + headingBackground + ";} "
          "TD {font-family : " + font + "; font-size : " + std::to_string(HtmlPoints(look.fontSize)) +
-         "pt; font-weight: " + HtmlEscape(look.fontWeight) + ";} "
+         "pt; font-weight: " + HtmlEscape(look.fontWeight) + ";} " + CellGapRules(look) +
          "TD.sumryHdr {border-bottom : thin solid " + border +
          ";} thead {display:table-header-group;} tbody {display:table-row-group;}</style></head>"
          "<body " + HtmlBackground(palette::White) + " topmargin=4 leftmargin=4 rightmargin=4 bottommargin=4 "
