@@ -3,8 +3,8 @@
 // browser sets each column as narrow as its widest text: at 24 points the
 // schedule's "Principal" and "Ins/Taxes" touched, and the summary's totals
 // read as one run of digits. No browser is needed: the style sheet is read for
-// what it sets before the text of a cell that follows another in its row, and
-// that is measured in the core face of the cell's font.
+// the padding it gives a cell that follows another in its row, which is
+// measured against blanks of the core face of the cell's font.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,26 +79,19 @@ double FontPoints(const std::vector<CssRule>& rules, const std::string& tag) {
   return 0;
 }
 
-// What the sheet sets before the text of a `tag` cell that follows another in
-// its row, in points: padding on its left, and no-break blanks set before it
-// ("\a0"), measured in `face` at `points`. A rule on such cells that the test
-// cannot read fails it.
-double GapBefore(const std::vector<CssRule>& rules, const std::string& tag, const std::string& face,
-                 double points) {
+// The padding the sheet gives a `tag` cell that follows another in its row on
+// its left, in points. A rule on such cells that the test cannot read fails it.
+double GapBefore(const std::vector<CssRule>& rules, const std::string& tag) {
   double gap = 0;
   for (const CssRule& rule : rules) {
     if (rule.selector.rfind(tag, 0) != 0) continue;
-    const std::string padding = Declared(rule, "padding-left"), content = Declared(rule, "content");
-    if (rule.selector == tag + " + " + tag && !padding.empty()) {
+    const std::string padding = Declared(rule, "padding-left");
+    if (padding.empty() && Declared(rule, "content").empty()) continue;
+    // ":defined" holds for every element of a page.
+    if ((rule.selector == tag + " + " + tag || rule.selector == tag + " + " + tag + ":DEFINED") && !padding.empty()) {
       EXPECT_TRUE(padding.ends_with("pt")) << padding;
       gap += std::stod(padding);
-    } else if (rule.selector == tag + " + " + tag + "::BEFORE" && !content.empty()) {
-      std::string blanks;
-      for (std::size_t at = content.find("\\a0"); at != std::string::npos; at = content.find("\\a0", at + 3))
-        blanks += ' ';
-      EXPECT_EQ(content.size(), blanks.size() * 3 + 2) << "content other than no-break blanks: " << content;
-      gap += PdfCoreTextWidth(face, "", static_cast<float>(points), blanks);
-    } else if (rule.selector != tag && (!padding.empty() || !content.empty())) {
+    } else {
       ADD_FAILURE() << "a rule the test does not read: " << rule.selector;
     }
   }
@@ -170,9 +163,9 @@ TEST(HtmlCellsApartTest, LabelsAndFiguresKeepTwoBlanksOfTheirFontBetweenThemAtEv
             }
             for (const std::string tag : {"TH", "TD"}) {
               const double points = FontPoints(rules, tag);
-              // The labels' bold italic and the figures' upright face hold blanks alike wide.
+              // Blanks of the face the cells are set in: the labels bold italic, the figures upright.
               const double two = PdfCoreTextWidth(face, tag == "TH" ? "BI" : "", static_cast<float>(points), "  ");
-              const double gap = GapBefore(rules, tag, face, points);
+              const double gap = GapBefore(rules, tag);
               EXPECT_GE(gap, two - 1e-3) << tag;
               EXPECT_LE(gap, two + 0.1 + 1e-3) << tag << ": more than two blanks";
             }

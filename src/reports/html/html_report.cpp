@@ -14,22 +14,27 @@
 
 namespace {
 
+// Two blanks of the core face of `look`'s font at `points`, in tenths of a
+// point rounded up: "5.6pt".
+std::string TwoBlanks(const HtmlLook& look, int points) {
+  const float width = PdfCoreTextWidth(PdfReportFace(look.fontName), "", static_cast<float>(points), "  ");
+  const int tenths = static_cast<int>(std::ceil(width * 10));
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "pt";
+}
+
 // Neighbouring labels and figures stand apart in a browser as on paper, in a
 // table at its narrowest too, where they stood a pixel or two apart
 // ("PrincipalIns/Taxes" at 24 points): a cell after the first of its row keeps
-// two blanks of its own font before its text, which those cells are aligned
-// away from, and a browser sets a column no narrower than that. A label keeps
-// them as padding, on each of its lines, measured in the core face of the
-// headings' bold italic and rounded up to a tenth of a point; the preview sets
-// its labels' padding itself, for the screen and for paper. A figure keeps them
-// as two no-break blanks set before it, which the toolkit's rich text does not
-// show: the preview keeps its figures apart on paper itself.
+// two blanks of its own font before its text, as padding on its left, which
+// those cells are aligned away from, and a browser sets a column no narrower
+// than its cells' text and padding. The preview keeps its labels apart on
+// screen and its cells on paper itself: ":defined", which every element of a
+// page is in a browser, keeps the rules from the toolkit's rich text, which
+// takes no pseudo-class. (Blanks set before a figure would have pushed the
+// totals' rules a line down.)
 std::string CellGapRules(const HtmlLook& look) {
-  const float blanks =
-      PdfCoreTextWidth(PdfReportFace(look.fontName), "BI", static_cast<float>(HtmlPoints(look.fontSize - 1)), "  ");
-  const int tenths = static_cast<int>(std::ceil(blanks * 10));
-  return "TH + TH {padding-left : " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
-         "pt;} TD + TD::before {content : '\\a0\\a0';} ";
+  return "TH + TH:defined {padding-left : " + TwoBlanks(look, HtmlPoints(look.fontSize - 1)) +
+         ";} TD + TD:defined {padding-left : " + TwoBlanks(look, HtmlPoints(look.fontSize)) + ";} ";
 }
 
 std::string Head(const std::string& title, const HtmlLook& look, HtmlReportKind kind) {
