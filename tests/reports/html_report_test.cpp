@@ -142,8 +142,9 @@ TEST_F(HtmlReportTest, EmptyScheduleGivesTheNoDataTableAndAnUnknownKindNoBody) {
       "<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'><html><head><title>Vantorel : "
       "Amortization Schedule</title><style type='text/css' media='print,screen'> TH {font-family : Arial; "
       "font-size : 9pt; font-style : italic; font-weight : bold; background-color : #DDDDDD;} TD {font-family : "
-      "Arial; font-size : 10pt; font-weight: normal;} TD.sumryHdr {border-bottom : thin solid #E0E0E0;} thead "
-      "{display:table-header-group;} tbody {display:table-row-group;}</style></head><body bgcolor='#FFFFFF' "
+      "Arial; font-size : 10pt; font-weight: normal;} TH + TH:defined {padding-left : 5.1pt;} TD + TD:defined "
+      "{padding-left : 5.6pt;} TD.sumryHdr {border-bottom : thin solid #E0E0E0;} thead {display:table-header-group;} "
+      "tbody {display:table-row-group;}</style></head><body bgcolor='#FFFFFF' "
       "topmargin=4 leftmargin=4 rightmargin=4 bottommargin=4 oncontextmenu='return false;'>";
   look.tableBg = "bgcolor='#000000'";
   EXPECT_EQ(Compose(HtmlReportKind::Schedule),

@@ -434,6 +434,36 @@ TEST_F(PathsWindow, TheStartingFoldersComeIntoViewAndNamesShowWhole) {
   });
 }
 
+// Both trees open at their left edge, where every row's arrow and icon show
+// whole, when the starting folder's name shows whole there: a long name
+// beside it, which makes the trees wider than their views, opened them
+// scrolled half that width across, the icons cut at the left edge (the test
+// below runs this at 1.25 too).
+TEST_F(PathsWindow, TheTreesOpenAtTheirLeftEdge) {
+  std::filesystem::create_directories(root_ / "a folder whose name is far wider than the trees show");
+  Converter.OldFolder = OldFolder();
+  Run([&](QWidget& window) {
+    for (int id : {GadgetOldTree, GadgetTargetTree}) {
+      SCOPED_TRACE("tree " + std::to_string(id));
+      const auto* tree = Gadget<QTreeView>(id);
+      const QScrollBar* across = tree->horizontalScrollBar();
+      ASSERT_GT(across->maximum(), 0) << "the tree fits its view";
+      const QModelIndex current = tree->currentIndex();
+      ASSERT_LE(tree->visualRect(current).left() + across->value() + tree->sizeHintForIndex(current).width(),
+                tree->viewport()->width())
+          << "the test's folders lie too deep for the name to show at the left edge";
+      EXPECT_EQ(across->value(), 0);
+      EXPECT_TRUE(CurrentNameInView(id));
+    }
+    Grab(window, "tandrel_paths_window_left_edge.png");
+    ClickButton(GadgetWidget(GadgetPathsCancelButton));
+  });
+}
+
+TEST(PathsWindowScaled, TheTreesOpenAtTheirLeftEdgeAtOneAndAQuarter) {
+  EXPECT_EQ(RunScaled("1.25", "PathsWindow.TheTreesOpenAtTheirLeftEdge"), 0);
+}
+
 // Folders copied from Windows lie deep below where the trees start: as the
 // keys go down to them and to their files, the name chosen stays in sight in
 // both trees, however deep it lies (the test below runs this at 1.25 too).

@@ -1,13 +1,41 @@
 // The document around the report bodies, and its file.
 #include "html_report.h"
 
+#include <cmath>
+#include <string>
+
 #include "atomic_file_write.h"
 #include "cp1252.h"
 #include "html_parts.h"
 #include "html_text.h"
+#include "pdf.h"
+#include "report_face.h"
 #include "report_font.h"
 
 namespace {
+
+// Two blanks of the core face of `look`'s font at `points`, in tenths of a
+// point rounded up: "5.6pt".
+std::string TwoBlanks(const HtmlLook& look, int points) {
+  const float width = PdfCoreTextWidth(PdfReportFace(look.fontName), "", static_cast<float>(points), "  ");
+  const int tenths = static_cast<int>(std::ceil(width * 10));
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "pt";
+}
+
+// Neighbouring labels and figures stand apart in a browser as on paper, in a
+// table at its narrowest too, where they stood a pixel or two apart
+// ("PrincipalIns/Taxes" at 24 points): a cell after the first of its row keeps
+// two blanks of its own font before its text, as padding on its left, which
+// those cells are aligned away from, and a browser sets a column no narrower
+// than its cells' text and padding. The preview keeps its labels apart on
+// screen and its cells on paper itself: ":defined", which every element of a
+// page is in a browser, keeps the rules from the toolkit's rich text, which
+// takes no pseudo-class. (Blanks set before a figure would have pushed the
+// totals' rules a line down.)
+std::string CellGapRules(const HtmlLook& look) {
+  return "TH + TH:defined {padding-left : " + TwoBlanks(look, HtmlPoints(look.fontSize - 1)) +
+         ";} TD + TD:defined {padding-left : " + TwoBlanks(look, HtmlPoints(look.fontSize)) + ";} ";
+}
 
 std::string Head(const std::string& title, const HtmlLook& look, HtmlReportKind kind) {
   const std::string border =
@@ -21,7 +49,7 @@ std::string Head(const std::string& title, const HtmlLook& look, HtmlReportKind 
          "; font-size : " + std::to_string(HtmlPoints(look.fontSize - 1)) +
          "pt; font-style : italic; font-weight : bold; " + headingBackground + ";} "
          "TD {font-family : " + font + "; font-size : " + std::to_string(HtmlPoints(look.fontSize)) +
-         "pt; font-weight: " + HtmlEscape(look.fontWeight) + ";} "
+         "pt; font-weight: " + HtmlEscape(look.fontWeight) + ";} " + CellGapRules(look) +
          "TD.sumryHdr {border-bottom : thin solid " + border +
          ";} thead {display:table-header-group;} tbody {display:table-row-group;}</style></head>"
          "<body " + HtmlBackground(palette::White) + " topmargin=4 leftmargin=4 rightmargin=4 bottommargin=4 "

@@ -1,5 +1,6 @@
 #include "pdf_report_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -14,6 +15,9 @@ namespace {
 constexpr double kPageWidth = 215.9;
 constexpr double kSideMargin = 15.875;
 constexpr double kTopMargin = 25.4;
+// mm between the page's body and the footer's rule (18 mm above the page's
+// foot, the body ending 20 mm above it), and so the header's.
+constexpr double kBodyClearOfRules = 2;
 
 // The report font's largest size is the one at which the title line, set one
 // point larger in the taller grid rows, still fits between the top margin and
@@ -66,6 +70,8 @@ void PdfReport::Start(std::string_view title) {
 }
 
 void PdfReport::PageFooter() {
+  // A comments box the page ends in is closed on it, in its own frame's line.
+  if (s_.commentsOpen) PdfLine(kSideMargin, PdfGetY(), static_cast<float>(kSideMargin + s_.bodyWidth), PdfGetY());
   PdfSetY(-18);
   PdfSetRightMargin(kSideMargin);
   PdfSetLineWidth(0.2f);
@@ -97,9 +103,20 @@ void PdfReport::PageHeader() {
               -8, 0, "L");
   PdfSetFont(s_.fontFace, "I", 8);
   PdfTextCell(54, s_.rowHeight, "(Printed " + in_.printedDate + ")", -8, 0, "R");
-  PdfLineFeed(10);
+  // The page's body begins clear of the header's rule, as it ends clear of
+  // the footer's, while a row of the header's height still fits below: from
+  // 19 points up (15 in the grid styles' taller rows) the header stood taller
+  // than the 10 mm fed, and the column headings or a comments box's top edge
+  // ran into its rule.
+  const double ruleBelow = s_.rowHeight + kBodyClearOfRules;
+  PdfLineFeed(static_cast<float>(
+      std::max(10.0, std::min(ruleBelow, PdfPageLimit - (s_.topMargin - 6) - s_.rowHeight))));
   PdfSetLineWidth(0.1f);
   if (s_.headingsOnNewPage) ColumnHeadings();
+  if (s_.commentsOpen) {
+    PdfSetFont(s_.fontFace, "I", 8);
+    PdfTextCell(s_.bodyWidth, s_.rowHeight, "..... Additional Information, continued .....", -7, 1, "C");
+  }
 }
 
 void PdfReport::ColumnHeadings(std::string_view numberAlign) {

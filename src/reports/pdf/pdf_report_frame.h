@@ -33,6 +33,9 @@ struct PdfReportState {
   bool hideEscrowColumns = false;
   bool printPaymentNumbers = false;
   int shadeCounter = 0;  // even values shade a row
+  // A comments box is being drawn: a page that ends in it closes its frame,
+  // and the next opens it again under a line that says it goes on.
+  bool commentsOpen = false;
 };
 
 class PdfReport {

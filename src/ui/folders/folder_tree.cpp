@@ -265,9 +265,12 @@ bool FolderTree::SelectPath(const std::string& path) {
 void FolderTree::scrollTo(const QModelIndex& index, ScrollHint hint) {
   QTreeWidget::scrollTo(index, hint);
   if (!index.isValid()) return;
-  const QRect item = visualRect(index);
-  if (item.left() >= 0 && item.left() + sizeHintForIndex(index).width() <= viewport()->width()) return;
-  // Its arrow in sight too.
+  // Across, the tree keeps to its left edge, where no row's arrow or icon is
+  // cut, while the item's name shows whole there; a deeper one goes across
+  // until its arrow stands at the edge. The tree's own place went by its
+  // column, which a long name makes wider than the view: placed at the
+  // centre, it opened scrolled half that width across.
   QScrollBar* across = horizontalScrollBar();
-  across->setValue(across->value() + item.left() - indentation());
+  const int left = visualRect(index).left() + across->value();
+  across->setValue(left + sizeHintForIndex(index).width() <= viewport()->width() ? 0 : left - indentation());
 }

@@ -44,9 +44,11 @@ class FolderTree : public QTreeWidget {
   // item.
   bool SelectPath(const std::string& path);
 
-  // As the tree's own, and then across to where the item's name starts when
-  // the name is not in sight: the tree alone goes back to its column's start,
-  // which leaves a deep item's name out of sight.
+  // As the tree's own down the tree; across, at the tree's left edge while
+  // the item's name shows whole there, and otherwise with the item's arrow at
+  // that edge: the tree alone goes by its column (its start, or its centre at
+  // PositionAtCenter), which leaves a deep item's name out of sight or cuts the
+  // icons at the left edge.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  signals:
