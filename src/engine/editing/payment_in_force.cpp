@@ -11,6 +11,7 @@
 #include "loan_terms.h"
 #include "money_rounding.h"
 #include "number_text.h"
+#include "rate_adjustments.h"
 #include "regular_payments.h"
 #include "schedule_edit.h"
 
@@ -105,9 +106,11 @@ std::optional<double> ProjectedAt(const Form& form, const EngineState& s, int ro
   const AmortizationGrid& grid = s.ScheduleGrid;
   if (form.State(GadgetRateType) != RateVariable || ValLocale(s.VarRateOpts[6]) != 1) return std::nullopt;
   if (row >= grid.RowCount() || balance <= 0) return std::nullopt;
-  // A rate held at its cap keeps the payment.
+  // A rate held at its cap keeps the payment: the rates as shown tell, as
+  // in a build.
   const int before = RegularRowBefore(grid, row);
-  if (before < 0 || CellNumber(grid[before][ColRate]) == ratePercent) return std::nullopt;
+  if (before < 0 || ShownRatePercent(CellNumber(grid[before][ColRate])) == ShownRatePercent(ratePercent))
+    return std::nullopt;
 
   const bool canadian = IsCanadian(form.State(GadgetFrequency));
   const int code = SelectedPeriodsCode(form);
