@@ -22,6 +22,12 @@ double PaymentOf(const AmortizationGrid::Row& row) {
   return CellNumber(row[ColPayment]) - (CellNumber(row[ColEscrow]) + CellNumber(row[ColOther]));
 }
 
+// What the row pays that is in force from row to row: its payment less its
+// escrows, on a fixed-principal loan its principal.
+double PaidOf(const AmortizationGrid::Row& row, const LoanPayments& loan) {
+  return loan.fixedPrincipal ? CellNumber(row[ColPrincipal]) : PaymentOf(row);
+}
+
 bool SameCents(double a, double b) { return std::llround(a * 100) == std::llround(b * 100); }
 
 // The nearest grid row before `row` that is no inserted one, or -1.
@@ -37,12 +43,19 @@ bool StartsNewRate(const AmortizationGrid::Row& row) {
   return StatusCode(row[ColStatus]) >= StatusRateAdjusted && !PaymentTypedIn(row);
 }
 
+// The first payment of a new rate whose rate the user typed for it alone: on
+// a projected worst case it pays the payment in force at that rate, which
+// the rows after it, at the projection's rate, do not.
+bool RateTypedAtNewRate(const AmortizationGrid::Row& row) {
+  return StatusCode(row[ColStatus]) == StatusRateAdjusted + ColRate + 1;
+}
+
 // The rows that pay the loan's payment, from the nearest before `row` back.
 class RegularRowsBack {
  public:
-  RegularRowsBack(const AmortizationGrid& grid, int regularBefore, int interestOnly, bool firstCarriesOddDays)
-      : grid_(grid), regularBefore_(regularBefore), interestOnly_(interestOnly),
-        firstCarriesOddDays_(firstCarriesOddDays) {}
+  RegularRowsBack(const AmortizationGrid& grid, int regularBefore, const LoanPayments& loan)
+      : grid_(grid), regularBefore_(regularBefore), interestOnly_(loan.interestOnly),
+        firstCarriesOddDays_(loan.firstCarriesOddDays) {}
 
   // The nearest such row before `row`, or -1: none inserted, and none of the
   // loan's first payments that pay something else, nor any before them.
@@ -74,37 +87,51 @@ bool PaidOffByTheProgram(const AmortizationGrid::Row& row) {
   return !PaymentTypedIn(row) && CellNumber(row[ColBalance]) <= 0;
 }
 
-std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int regularBefore, int interestOnly,
-                                     bool firstCarriesOddDays) {
-  RegularRowsBack rows(grid, regularBefore, interestOnly, firstCarriesOddDays);
+double PaymentInForce(const AmortizationGrid& grid, int row, int regularBefore, const LoanPayments& loan) {
+  RegularRowsBack rows(grid, regularBefore, loan);
   // What the regular row after the one looked at pays; nothing for a row not
   // yet computed.
   std::optional<double> after;
-  if (row < grid.RowCount() && !grid[row][ColPayment].empty()) after = PaymentOf(grid[row]);
+  if (row < grid.RowCount() && !grid[row][ColPayment].empty()) after = PaidOf(grid[row], loan);
+  // The row's own payoff, in cents, where the program capped it.
+  const bool paidOff = after && PaidOffByTheProgram(grid[row]);
+  const long long payoff = paidOff ? std::llround(*after * 100) : 0;
+  const auto tellsNothing = [&loan](const AmortizationGrid::Row& payment) {
+    return PaymentTypedIn(payment) || (loan.projected && RateTypedAtNewRate(payment));
+  };
   for (int r = rows.Before(row); r >= 0;) {
     const int earlier = rows.Before(r);
-    const double paid = PaymentOf(grid[r]);
+    const double paid = PaidOf(grid[r], loan);
     const bool followed = after && SameCents(paid, *after);
-    // A row right after a payment the user typed pays what is in force: the
-    // typed one tells nothing of it.
+    // A row right after a payment that tells nothing of what is in force
+    // pays what is.
     const bool alone = !followed && !StartsNewRate(grid[r]) &&
-                       (PaymentTypedIn(grid[r]) || (earlier >= 0 && !PaymentTypedIn(grid[earlier]) &&
-                                                    !SameCents(paid, PaymentOf(grid[earlier]))));
+                       (PaymentTypedIn(grid[r]) || (earlier >= 0 && !tellsNothing(grid[earlier]) &&
+                                                    !SameCents(paid, PaidOf(grid[earlier], loan))));
     if (!alone) return paid;
+    if (paidOff) {
+      // Right before the payoff: what was in force before it decides.
+      const double before = PaymentInForce(grid, r, regularBefore - 1, loan);
+      return payoff > std::llround(before * 100) && payoff <= std::llround(paid * 100) ? paid : before;
+    }
     after = paid;
     r = earlier;
   }
-  return std::nullopt;
+  return loan.payment;
 }
 
 namespace {
+
+bool WorstCaseProjected(const Form& form, const EngineState& s) {
+  return form.State(GadgetRateType) == RateVariable && ValLocale(s.VarRateOpts[6]) == 1;
+}
 
 // The payment a worst case projects at grid row `row`, the first of a new
 // rate, whether or not the user typed another there.
 std::optional<double> ProjectedAt(const Form& form, const EngineState& s, int row, int regularBefore, double balance,
                                   double ratePercent) {
   const AmortizationGrid& grid = s.ScheduleGrid;
-  if (form.State(GadgetRateType) != RateVariable || ValLocale(s.VarRateOpts[6]) != 1) return std::nullopt;
+  if (!WorstCaseProjected(form, s)) return std::nullopt;
   if (row >= grid.RowCount() || balance <= 0) return std::nullopt;
   // A rate held at its cap keeps the payment: the rates as shown tell, as
   // in a build.
@@ -134,19 +161,22 @@ std::optional<double> ProjectedAt(const Form& form, const EngineState& s, int ro
   return CentsHalfAway(LevelPaymentOver(form, {balance, rate, periodicRate, p, s.ExactDays}, remaining, regularBefore));
 }
 
-// Right after the first payment of a new rate whose payment the user typed
-// for it alone: the payment the projection sets there for the rows after it,
-// which the typed one does not change.
+// Right after the first payment of a new rate whose payment or rate the user
+// typed for it alone: the payment the projection sets there for the rows
+// after it, which the typed one does not change, at the rate they are at
+// (`ratePercent`): the projection's, or a rate typed there for the later
+// payments too.
 std::optional<double> ProjectedBehindTypedPayment(const Form& form, const EngineState& s, int row,
-                                                  int regularBefore) {
+                                                  int regularBefore, double ratePercent) {
   const AmortizationGrid& grid = s.ScheduleGrid;
   const int before = RegularRowBefore(grid, row);
-  if (before < 0 || regularBefore < 1 ||
-      StatusCode(grid[before][ColStatus]) != StatusRateAdjusted + ColPayment + 1)
-    return std::nullopt;
+  if (before < 0 || regularBefore < 1) return std::nullopt;
+  const bool paymentTyped = StatusCode(grid[before][ColStatus]) == StatusRateAdjusted + ColPayment + 1;
+  if (!paymentTyped && !RateTypedAtNewRate(grid[before])) return std::nullopt;
   const double balance =
       before == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(grid[before - 1][ColBalance]);
-  return ProjectedAt(form, s, before, regularBefore - 1, balance, CellNumber(grid[before][ColRate]));
+  return ProjectedAt(form, s, before, regularBefore - 1, balance,
+                     paymentTyped ? CellNumber(grid[before][ColRate]) : ratePercent);
 }
 
 }  // namespace
@@ -162,10 +192,14 @@ double PaymentInForceAt(const Form& form, const EngineState& s, int row, int reg
                         double ratePercent) {
   if (const auto recalculated = PaymentRecalculatedAt(form, s, row, regularBefore, balance, ratePercent))
     return *recalculated;
-  if (const auto projected = ProjectedBehindTypedPayment(form, s, row, regularBefore)) return *projected;
-  const bool firstCarriesOddDays = !s.ExactDays && s.OddDays != 0 && s.InterestFreeCount <= 0;
-  return PaymentInForce(s.ScheduleGrid, row, regularBefore, s.InterestOnlyCount, firstCarriesOddDays)
-      .value_or(AmountOf(form, GadgetPeriodicPayment));
+  if (const auto projected = ProjectedBehindTypedPayment(form, s, row, regularBefore, ratePercent)) return *projected;
+  LoanPayments loan;
+  loan.interestOnly = s.InterestOnlyCount;
+  loan.firstCarriesOddDays = !s.ExactDays && s.OddDays != 0 && s.InterestFreeCount <= 0;
+  loan.projected = WorstCaseProjected(form, s);
+  loan.fixedPrincipal = s.FixedPrincipal;
+  loan.payment = AmountOf(form, GadgetPeriodicPayment);
+  return PaymentInForce(s.ScheduleGrid, row, regularBefore, loan);
 }
 
 std::optional<double> FirstPaymentInForce(const AmortizationGrid::Row& row, double oddDaysPaid) {
