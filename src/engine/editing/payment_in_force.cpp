@@ -161,11 +161,25 @@ std::optional<double> ProjectedAt(const Form& form, const EngineState& s, int ro
   return CentsHalfAway(LevelPaymentOver(form, {balance, rate, periodicRate, p, s.ExactDays}, remaining, regularBefore));
 }
 
+// The rate the projection set at grid row `before`, the first payment of a
+// new rate whose rate the user typed for it alone, the next regular row
+// being `row` at `ratePercent`: the rate of the rows after it, which keep the
+// projection's (a rate typed for the later payments too leaves no
+// projection), unless `row` starts a new rate itself, where it is one step
+// on from the rate before `before`.
+double ProjectionRateAt(const EngineState& s, int before, int row, double ratePercent) {
+  const AmortizationGrid& grid = s.ScheduleGrid;
+  const int earlier = RegularRowBefore(grid, before);
+  if (row >= grid.RowCount() || StatusCode(grid[row][ColStatus]) < StatusRateAdjusted || earlier < 0)
+    return ratePercent;
+  const double from = CellNumber(grid[earlier][ColRate]) / 100;
+  return WorstCaseRate(RateAdjustmentTermsOf(s.VarRateOpts), from).annualRate * 100;
+}
+
 // Right after the first payment of a new rate whose payment or rate the user
 // typed for it alone: the payment the projection sets there for the rows
-// after it, which the typed one does not change, at the rate they are at
-// (`ratePercent`): the projection's, or a rate typed there for the later
-// payments too.
+// after it, at the projection's rate there, which the typed one does not
+// change.
 std::optional<double> ProjectedBehindTypedPayment(const Form& form, const EngineState& s, int row,
                                                   int regularBefore, double ratePercent) {
   const AmortizationGrid& grid = s.ScheduleGrid;
@@ -176,7 +190,7 @@ std::optional<double> ProjectedBehindTypedPayment(const Form& form, const Engine
   const double balance =
       before == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(grid[before - 1][ColBalance]);
   return ProjectedAt(form, s, before, regularBefore - 1, balance,
-                     paymentTyped ? CellNumber(grid[before][ColRate]) : ratePercent);
+                     paymentTyped ? CellNumber(grid[before][ColRate]) : ProjectionRateAt(s, before, row, ratePercent));
 }
 
 }  // namespace

@@ -39,6 +39,13 @@ const Keys kMonthlyYearlySteps = {{"prin", "14250000"}, {"lnrt", "68500"}, {"fix
                                   {"vrt0", "3"},        {"vrt2", "1"},     {"vrt4", "96000"}, {"vrt5", "12500"},
                                   {"vrt6", "1"}};
 
+// 215,257.96 at 7.25 %, a Canadian loan paid yearly three times, 1 % more
+// a year from its first payment on.
+const Keys kYearlyEachANewRate = {{"prin", "21525796"}, {"lnrt", "72500"}, {"freq", "11"}, {"term", "36"},
+                                  {"lndt", "2022-04-24"}, {"pmt1", "2023-04-15"}, {"oddy", "-9"}, {"fixvar", "1"},
+                                  {"vrt0", "1"},          {"vrt2", "1"},         {"vrt4", "102500"},
+                                  {"vrt5", "10000"},      {"vrt6", "1"}};
+
 CommandRun WorstCaseRun(const std::string& loan, const std::string& options) {
   const CommandRun run = RunLoan(loan, options);
   EXPECT_EQ(run.exitCode, 0) << options << "\n" << run.out;
@@ -107,7 +114,9 @@ TEST(WorstCasePayments, RowsAfterAPaymentTypedAtANewRatePayWhatTheProjectionSet)
 // the one in force at its own rate, 1,706.24 at 8 %; the rows after it, at
 // the projection's 8.1 %, pay the 1,711.76 the projection sets, to the next
 // adjustment, as after a payment typed there. In either order with a delete
-// before it, and after an edit that changes nothing.
+// before it, and after an edit that changes nothing. A row after it that
+// starts a new rate where no payment is worked out again keeps the one the
+// projection set at the projection's rate, not at its own.
 TEST(WorstCasePayments, RowsAfterARateTypedAtANewRatePayWhatTheProjectionSet) {
   const Scratch scratch;
   const std::string loan = scratch.E1With("monthly.vnx", kMonthlyYearlySteps);
@@ -120,6 +129,17 @@ TEST(WorstCasePayments, RowsAfterARateTypedAtANewRatePayWhatTheProjectionSet) {
   EXPECT_EQ(PrintedRow(typed.out, 48), (Row{"03/01/2029", "9.3500", "1,772.58", "766.71", "1,005.87", "0.00",
                                              "0.00", "97,395.67"}));
   ExpectBuiltRowsAfter(loan, typed.out, {"--edit 36:2=8.0000", "--edit 10:2=0", "--edit 10:2=6.85"});
+
+  // Three yearly payments, each at a new rate: the last keeps the payment
+  // in force, the projection's at 8.25 %, a rate typed for payment 2 and
+  // typed back or not.
+  const std::string yearly = scratch.E1With("yearly.vnx", kYearlyEachANewRate);
+  const CommandRun built = WorstCaseRun(yearly, "");
+  EXPECT_EQ(PrintedRow(built.out, 3), (Row{"04/15/2025", "9.2500", "83,782.67", "7,313.32", "76,469.35", "0.00",
+                                            "0.00", "806.57"}));
+  ExpectBuiltRowsAfter(yearly, built.out, {"--edit 2:2=8.35", "--edit 2:2=8.25"});
+  const CommandRun lastAfterTyped = WorstCaseRun(yearly, "--edit 2:2=8.35");
+  EXPECT_EQ(PrintedRow(lastAfterTyped.out, 3)[2], "83,782.67");
 
   const CommandRun deleted = WorstCaseRun(loan, "--edit 36:2=8.0000 --delete 20");
   EXPECT_EQ(PrintedRow(deleted.out, 36), (Row{"04/01/2028", "8.1000", "1,724.45", "750.98", "973.47", "0.00",
