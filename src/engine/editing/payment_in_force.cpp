@@ -43,11 +43,14 @@ bool StartsNewRate(const AmortizationGrid::Row& row) {
   return StatusCode(row[ColStatus]) >= StatusRateAdjusted && !PaymentTypedIn(row);
 }
 
-// The first payment of a new rate whose rate the user typed for it alone: on
-// a projected worst case it pays the payment in force at that rate, which
-// the rows after it, at the projection's rate, do not.
-bool RateTypedAtNewRate(const AmortizationGrid::Row& row) {
-  return StatusCode(row[ColStatus]) == StatusRateAdjusted + ColRate + 1;
+// The first payment of a new rate whose rate the user typed for it alone,
+// the regular row after it being at `nextPercent`, another rate: on a
+// projected worst case it pays the payment in force at its own rate, which
+// the rows after it, at the projection's rate, do not. (A rate of 0 typed
+// for the later payments too keeps the payment in force.)
+bool RateTypedAtNewRate(const AmortizationGrid::Row& row, double nextPercent) {
+  return StatusCode(row[ColStatus]) == StatusRateAdjusted + ColRate + 1 &&
+         ShownRatePercent(CellNumber(row[ColRate])) != ShownRatePercent(nextPercent);
 }
 
 // The rows that pay the loan's payment, from the nearest before `row` back.
@@ -96,8 +99,8 @@ double PaymentInForce(const AmortizationGrid& grid, int row, int regularBefore, 
   // The row's own payoff, in cents, where the program capped it.
   const bool paidOff = after && PaidOffByTheProgram(grid[row]);
   const long long payoff = paidOff ? std::llround(*after * 100) : 0;
-  const auto tellsNothing = [&loan](const AmortizationGrid::Row& payment) {
-    return PaymentTypedIn(payment) || (loan.projected && RateTypedAtNewRate(payment));
+  const auto tellsNothing = [&loan](const AmortizationGrid::Row& payment, const AmortizationGrid::Row& next) {
+    return PaymentTypedIn(payment) || (loan.projected && RateTypedAtNewRate(payment, CellNumber(next[ColRate])));
   };
   for (int r = rows.Before(row); r >= 0;) {
     const int earlier = rows.Before(r);
@@ -106,7 +109,7 @@ double PaymentInForce(const AmortizationGrid& grid, int row, int regularBefore, 
     // A row right after a payment that tells nothing of what is in force
     // pays what is.
     const bool alone = !followed && !StartsNewRate(grid[r]) &&
-                       (PaymentTypedIn(grid[r]) || (earlier >= 0 && !tellsNothing(grid[earlier]) &&
+                       (PaymentTypedIn(grid[r]) || (earlier >= 0 && !tellsNothing(grid[earlier], grid[r]) &&
                                                     !SameCents(paid, PaidOf(grid[earlier], loan))));
     if (!alone) return paid;
     if (paidOff) {
@@ -186,7 +189,7 @@ std::optional<double> ProjectedBehindTypedPayment(const Form& form, const Engine
   const int before = RegularRowBefore(grid, row);
   if (before < 0 || regularBefore < 1) return std::nullopt;
   const bool paymentTyped = StatusCode(grid[before][ColStatus]) == StatusRateAdjusted + ColPayment + 1;
-  if (!paymentTyped && !RateTypedAtNewRate(grid[before])) return std::nullopt;
+  if (!paymentTyped && !RateTypedAtNewRate(grid[before], ratePercent)) return std::nullopt;
   const double balance =
       before == 0 ? AmountOf(form, GadgetLoanAmount) : CellNumber(grid[before - 1][ColBalance]);
   return ProjectedAt(form, s, before, regularBefore - 1, balance,

@@ -46,6 +46,13 @@ const Keys kYearlyEachANewRate = {{"prin", "21525796"}, {"lnrt", "72500"}, {"fre
                                   {"vrt0", "1"},          {"vrt2", "1"},         {"vrt4", "102500"},
                                   {"vrt5", "10000"},      {"vrt6", "1"}};
 
+// 481,920.27 at 5.9625 % on 365/365, monthly over 27 months, 1.75 % more
+// every five months from 11/15/2026 up to a 6.375 % cap.
+const Keys kMonthlyToAnEarlyCap = {{"prin", "48192027"}, {"lnrt", "59625"}, {"calc", "1"}, {"term", "27"},
+                                  {"lndt", "2026-09-15"}, {"pmt1", "2026-10-15"}, {"bldu", "1"}, {"fixvar", "1"},
+                                  {"vrt1", "2"},          {"vrt3", "5"},         {"vrt4", "63750"},
+                                  {"vrt5", "17500"},      {"vrt6", "1"}};
+
 CommandRun WorstCaseRun(const std::string& loan, const std::string& options) {
   const CommandRun run = RunLoan(loan, options);
   EXPECT_EQ(run.exitCode, 0) << options << "\n" << run.out;
@@ -140,6 +147,12 @@ TEST(WorstCasePayments, RowsAfterARateTypedAtANewRatePayWhatTheProjectionSet) {
   ExpectBuiltRowsAfter(yearly, built.out, {"--edit 2:2=8.35", "--edit 2:2=8.25"});
   const CommandRun lastAfterTyped = WorstCaseRun(yearly, "--edit 2:2=8.35");
   EXPECT_EQ(PrintedRow(lastAfterTyped.out, 3)[2], "83,782.67");
+
+  // A rate of 0 typed for the later payments too at a new rate keeps the
+  // payment in force, and typed back leaves the rows as they were.
+  const std::string earlyCap = scratch.E1With("monthly to its cap.vnx", kMonthlyToAnEarlyCap);
+  const CommandRun left = WorstCaseRun(earlyCap, "--delete 1");
+  ExpectBuiltRowsAfter(earlyCap, left.out, {"--delete 1", "--edit 2:2=0+", "--edit 2:2=6.375+"});
 
   const CommandRun deleted = WorstCaseRun(loan, "--edit 36:2=8.0000 --delete 20");
   EXPECT_EQ(PrintedRow(deleted.out, 36), (Row{"04/01/2028", "8.1000", "1,724.45", "750.98", "973.47", "0.00",
