@@ -24,23 +24,39 @@ bool PaymentTypedIn(const AmortizationGrid::Row& row);
 // edit of its rate or date leaves in the row but not in its status.
 bool PaidOffByTheProgram(const AmortizationGrid::Row& row);
 
-// The payment, escrows left out, of the nearest regular payment before grid
-// row `row` that pays the payment in force there, none inserted before it.
+// What the loan itself says of its regular payments.
+struct LoanPayments {
+  int interestOnly = 0;              // its first payments that pay interest only
+  bool firstCarriesOddDays = false;  // its first scheduled payment pays the odd days' interest too
+  bool projected = false;            // a variable rate's worst case is projected
+  // Each payment repays a fixed principal: what a row pays in force is its
+  // principal.
+  bool fixedPrincipal = false;
+  double payment = 0;                // its own payment, escrows left out (its principal)
+};
+
+// The payment, escrows left out (on a fixed-principal loan its principal), of
+// the nearest regular payment before grid row `row` that pays the payment in
+// force there, none inserted before it.
 // One paid for its own row alone is not: a payment the user typed, or one
 // that differs from the regular payments on both sides of it (its payment
 // typed, then its rate or date, which the status shows instead), unless the
 // regular row after it pays the same (typed for the later payments too; for
 // the row just before `row`, that row's payment as it stands tells) or it is
-// the first payment of a new rate, or the row before it is a payment the
-// user typed, which tells nothing of what is in force. `regularBefore` is the
-// number of regular payments before `row`, `interestOnly` the loan's
-// interest-only payments.
-// Nothing when no such row comes after the loan's first payments that pay
-// something else: the interest-only ones, and the first scheduled payment
-// when it carries the odd days' interest (`firstCarriesOddDays`). The loan's
-// own payment is then in force.
-std::optional<double> PaymentInForce(const AmortizationGrid& grid, int row, int regularBefore, int interestOnly,
-                                     bool firstCarriesOddDays);
+// the first payment of a new rate, or the row before it tells nothing of
+// what is in force: a payment the user typed, or, where the worst case is
+// projected, the first payment of a new rate whose rate the user typed for it
+// alone, paid at that rate. `regularBefore` is the number of regular payments
+// before `row`.
+// A payoff the program capped at the balance (`row` as it stands) paid no
+// more than the payment in force when it was computed: right after a payment
+// paid for its own row alone, where it paid more than what is in force
+// before that one, the payment before it was in force there (typed for the
+// later payments too, the rows that paid it since dropped).
+// The loan's own payment when no such row comes after the loan's first
+// payments that pay something else: the interest-only ones, and the first
+// scheduled payment when it carries the odd days' interest.
+double PaymentInForce(const AmortizationGrid& grid, int row, int regularBefore, const LoanPayments& loan);
 
 // The payment a variable rate's worst case recalculates at grid row `row`, the
 // first payment of a new rate, as a build recalculates it there: the balance
@@ -57,7 +73,8 @@ std::optional<double> PaymentRecalculatedAt(const Form& form, const EngineState&
 // payments before it, `balance` owed before it at `ratePercent`) where it pays
 // the payment in force rather than its own: the one a new rate recalculated
 // there (PaymentRecalculatedAt), else what the regular rows before it pay
-// (PaymentInForce), else the loan's own payment.
+// (PaymentInForce), else the loan's own payment. On a fixed-principal loan
+// the principal in force, what the regular rows before it repay.
 double PaymentInForceAt(const Form& form, const EngineState& s, int row, int regularBefore, double balance,
                         double ratePercent);
 

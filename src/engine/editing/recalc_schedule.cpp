@@ -262,10 +262,11 @@ class Recalculation {
         s_.FixedPrincipalAmount = AmountOf(form_, GadgetInsPrincipal);
       else if (change_ && Applies(ApplyFixedPrincipal))
         s_.FixedPrincipalAmount = EditNumber();
-      else if (start_ == highest_ && PaidOffByTheProgram(row))
+      else if (!IsInsertedRow(row) && PaysPrincipalInForce(start_))
         // A last row capped at the balance holds what was left, not the
-        // principal in force: as the rows after the start, it pays the loan's.
-        s_.FixedPrincipalAmount = AmountOf(form_, GadgetPeriodicPayment);
+        // principal in force: as the rows after the start, it repays what
+        // the regular rows before it repay.
+        s_.FixedPrincipalAmount = PaymentInForceAt(start_, regularBefore_);
       else
         s_.FixedPrincipalAmount = CellNumber(row[ColPrincipal]);
     } else {
@@ -310,6 +311,13 @@ class Recalculation {
     if (regularBefore == 0 && !edit_.FirstPaymentDeleted) return false;
     return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r])) ||
            (projected_ && !PaymentTypedIn(grid_[r]));
+  }
+
+  // Whether row r of a fixed-principal loan repays the principal in force
+  // where it stands rather than its own: a row grown back, or a last row the
+  // program capped at the balance.
+  bool PaysPrincipalInForce(int r) const {
+    return r >= firstNewRow_ || (r == highest_ && PaidOffByTheProgram(grid_[r]));
   }
 
   // The payment in force at row r, on the balance and rate the run holds.
@@ -488,8 +496,8 @@ class Recalculation {
       principal = payment_ - interest;
     } else if (s_.FixedPrincipal) {
       if (r > start_ && !Applies(ApplyFixedPrincipal))
-        s_.FixedPrincipalAmount = r < highest_ ? CellNumber(row[ColPrincipal])
-                                               : AmountOf(form_, GadgetPeriodicPayment);
+        s_.FixedPrincipalAmount =
+            PaysPrincipalInForce(r) ? PaymentInForceAt(r, regularBefore) : CellNumber(row[ColPrincipal]);
       payment_ = s_.FixedPrincipalAmount + interest;
       principal = s_.FixedPrincipalAmount;
     } else {

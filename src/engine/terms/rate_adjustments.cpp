@@ -1,7 +1,10 @@
 #include "rate_adjustments.h"
 
+#include <algorithm>
+
 #include "date_text.h"
 #include "due_date_steps.h"
+#include "number_masks.h"
 #include "number_text.h"
 
 namespace {
@@ -39,12 +42,13 @@ Date64 FirstAdjustmentDate(Date64 contract, int dueDay, int months) {
   return AddToDate(start, DateUnitMonths, months, 0);
 }
 
+double ShownRatePercent(double percent) { return ValLocale(FormatNumber(percent, RateColumnMask, true)); }
+
 ProjectedRate WorstCaseRate(const RateAdjustmentTerms& terms, double annualRate) {
-  if (terms.capPercent > 0 && annualRate * 100 + terms.changePercent > terms.capPercent) {
-    const double capped = terms.capPercent / 100;
-    return {capped, capped != annualRate};
-  }
-  return {(annualRate * 100 + terms.changePercent) * 0.01, true};
+  const double was = ShownRatePercent(annualRate * 100);
+  double percent = ShownRatePercent(was + terms.changePercent);
+  if (terms.capPercent > 0) percent = std::min(percent, ShownRatePercent(terms.capPercent));
+  return {percent / 100, percent != was};
 }
 
 bool AdjustmentDates::PassedBy(Date64 due) {

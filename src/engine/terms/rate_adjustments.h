@@ -28,9 +28,17 @@ RateAdjustmentTerms RateAdjustmentTermsOf(const std::array<std::string, 7>& opti
 // any term.
 Date64 FirstAdjustmentDate(Date64 contract, int dueDay, int months);
 
+// A rate in percent as a schedule row shows it, to the decimals its column
+// shows: the rate its interest is charged at once the row is read back, and
+// the one whose change, or none, decides whether a payment is worked out
+// again. A sum of steps in binary fractions is not it: 8.75 + 1 + 1 + 1 is
+// not 11.75 to the last bit.
+double ShownRatePercent(double percent);
+
 // The rate a worst case projects at an adjustment of `annualRate` (both
-// fractions), and whether the payment is worked out again for it: not when
-// the rate was held at its cap already.
+// fractions), as shown (ShownRatePercent), and whether the payment is worked
+// out again for it: only when the rate shown changes, so not when it was held
+// at its cap already.
 struct ProjectedRate {
   double annualRate = 0;
   bool newPayment = false;

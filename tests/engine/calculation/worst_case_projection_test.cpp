@@ -71,4 +71,25 @@ TEST_F(WorstCaseProjection, AChangeBeforeTheLastTwoPaymentsGivesThemANewPayment)
   EXPECT_EQ(oneLeft.Row(11)[ColPayment], twoLeft.Row(10)[ColPayment]);
 }
 
+// A yearly loan over five and a half years: each new payment spreads the
+// balance over the payments left in the term counted as they fall, half a
+// year's included (4.5 after the first), not in whole years, as the first
+// payment did.
+TEST_F(WorstCaseProjection, APaymentWorkedOutAgainCountsThePaymentsLeftInPartsOfAYear) {
+  LoanForm loan;
+  LoanTerms t;
+  t.fixvar = RateVariable;
+  t.freq = FreqAnnual;
+  t.term = 66;
+  t.pmt1[0] = 2025;
+  t.pmt1[1] = 1;
+  loan.Fill(t);
+  loan.engine.state.VarRateOpts = {"1", "0", "1", "0", "12.0000", "1.0000", "1"};
+  ASSERT_EQ(loan.engine.AcceptLoanInput(), 1);
+  ASSERT_EQ(loan.Rows(), 5);
+  ExpectRow(loan, 1, "2025-01-01", "21,881.94", "6,000.00", "15,881.94", "84,118.06");
+  ExpectRow(loan, 2, "2026-01-01", "22,433.08", "5,888.26", "16,544.82", "67,573.24");
+  ExpectRow(loan, 5, "2029-01-01", "23,522.72", "3,133.60", "20,389.12", "10,946.87");
+}
+
 }  // namespace

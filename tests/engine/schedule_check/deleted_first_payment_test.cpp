@@ -149,6 +149,14 @@ TEST(DeletedFirstPayment, AVariableRateLeavesTheRowsACalculationOfTheTermsLeftGi
         {"vrt1", "1"}, {"vrt2", "0"}, {"vrt3", "7"}, {"vrt4", "128375"}, {"vrt5", "7500"}, {"vrt6", "1"},
         {"insesc", "2500"}, {"taxesc", "16000"}, {"othesc", "750"}, {"oddy", "-10"}},
        {{"pmt1", "2026-08-15"}, {"oddy", "350"}}},
+      // 80,000.00 at 8.75 % on 365/365, quarterly for three years, 1 % more
+      // every six months from 02/28/2028: the third step reaches the 11.75 %
+      // cap exactly, and the next adjustment keeps the payment it set.
+      {"a cap the steps reach exactly",
+       {{"prin", "8000000"}, {"lnrt", "87500"}, {"calc", "1"}, {"fixvar", "1"}, {"lndt", "2027-11-21"},
+        {"freq", "3"}, {"term", "36"}, {"pmt1", "2028-02-29"}, {"xtnd", "0"}, {"vrt1", "3"}, {"vrt3", "6"},
+        {"vrt4", "117500"}, {"vrt5", "10000"}, {"vrt6", "1"}},
+       {{"pmt1", "2028-05-29"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -705,6 +705,92 @@ std::vector<std::string> InsertAndDateSteps(const std::string& plain, unsigned s
           "--insert " + DateText(inserted) + "=" + TypedCents(amount)};
 }
 
+// A rate in ten-thousandths of a percent as the schedule shows it.
+std::string RatePercentShown(long long tenThousandths) {
+  const std::string decimals = std::to_string(tenThousandths % 10000);
+  return std::to_string(tenThousandths / 10000) + "." + std::string(4 - decimals.size(), '0') + decimals;
+}
+
+// A worst case whose steps reach its cap exactly, on the loan's own rate,
+// change and dates, adjusted every period from the first on (every month
+// where it is paid more often) so that the cap is reached, and held, early
+// in the term: the build against an edit undone (a rate typed for payment 2
+// and typed back), which recalculates from the rates as shown. The cap is
+// one the steps' sum in binary fractions misses by a bit, where the first
+// few steps give one (8.75 + 1 + 1 + 1 is not 11.75 to the last bit):
+// whether the rate changes there, and so the payment, is the rate shown's.
+// Every variable-rate loan is taken so, its rates projected.
+void CheckWorstCaseAtItsCap(const Checked& c, unsigned seed) {
+  if (ValueOf(c.loan.keys, "fixvar") != "1") return;
+  std::mt19937 random(seed);
+  Keys keys = c.loan.keys;
+  const int monthsEach = c.terms.weekly || c.terms.periodsPerYear > 12 ? 1 : 12 / c.terms.periodsPerYear;
+  for (const char* first : {"vrt0", "vrt2"}) Set(keys, first, std::to_string(monthsEach / 12));
+  for (const char* first : {"vrt1", "vrt3"}) Set(keys, first, std::to_string(monthsEach % 12));
+  Set(keys, "vrt6", "1");
+  const long long rate = std::stoll(ValueOf(keys, "lnrt")), change = std::stoll(ValueOf(keys, "vrt5"));
+  int steps = 1 + Pick(random, 3);
+  for (int n = 1; n <= 4; ++n) {
+    double sum = static_cast<double>(rate) / 1e6;
+    for (int step = 0; step < n; ++step) sum = (sum * 100 + static_cast<double>(change) / 1e4) * 0.01;
+    if (sum != static_cast<double>(rate + n * change) / 1e6) {
+      steps = n;
+      break;
+    }
+  }
+  Set(keys, "vrt4", std::to_string(rate + steps * change));
+  const std::string path = c.scratch.E1With("capped.vnx", keys);
+  SCOPED_TRACE("capped: " + Described(keys));
+  const CommandRun built = RunLoan(path, "");
+  ASSERT_EQ(built.exitCode, 0) << built.out;
+  if (PrintedRows(built.out) < 3) return;
+  const std::string shown = PrintedRow(built.out, 2)[1];
+  const std::string other = TypedRate(RatePercentShown(ShownCents(shown) + 1000));
+  const std::string undone = "--edit 2:2=" + other + " --edit 2:2=" + TypedRate(shown);
+  const CommandRun again = RunLoan(path, undone);
+  ASSERT_EQ(again.exitCode, 0) << undone << "\n" << again.out;
+  EXPECT_EQ(FirstDifferentRow(built.out, again.out), "") << undone << ": the build against an edit undone";
+}
+
+// A payment typed for a row and every later one, large enough to pay the
+// loan off a row or two after it, then an earlier row's rate set to 0 and
+// typed back: every figure as after the typed payment alone. A payoff capped
+// at the balance right after the typed row, paying no more than the payment
+// before it, would be the same had the payment been typed for its row alone:
+// the rows cannot tell which to grow back, and are not compared. (A
+// fixed-principal loan types no payment for later rows.)
+void CheckTypedForLaterThenUndone(const Checked& c, unsigned seed) {
+  if (ValueOf(c.loan.keys, "fixd") == "1") return;
+  std::mt19937 random(seed);
+  const std::string& plain = c.plain.out;
+  const int rows = static_cast<int>(PrintedRows(plain));
+  const int first = std::max(3, c.terms.interestOnly + 3);
+  if (rows < first + 2) return;
+  const int typed = first + Pick(random, std::min(rows, 24) - first);
+  const long long owed = ShownCents(PrintedRow(plain, static_cast<size_t>(typed - 1))[7]);
+  const long long regular = ShownCents(PrintedRow(plain, static_cast<size_t>(typed))[2]);
+  const long long amount = owed * (35 + Pick(random, 25)) / 100;
+  if (amount <= regular + regular / 20) return;
+  const int earlier = std::max(2, c.terms.interestOnly + 1) + Pick(random, typed - std::max(2, c.terms.interestOnly + 1));
+  const std::string rate = TypedRate(PrintedRow(plain, static_cast<size_t>(earlier))[1]);
+  if (rate == "0" || PrintedRow(plain, static_cast<size_t>(earlier))[4].starts_with("-")) return;
+
+  const std::string typedFor = "--edit " + std::to_string(typed) + ":3=" + TypedCents(amount) + "+";
+  const std::string cell = " --edit " + std::to_string(earlier) + ":2=";
+  SCOPED_TRACE(typedFor + cell + "0" + cell + rate);
+  const CommandRun alone = RunLoan(c.path, typedFor);
+  ASSERT_EQ(alone.exitCode, 0) << alone.out;
+  const CommandRun changed = RunLoan(c.path, typedFor + cell + "0");
+  ASSERT_EQ(changed.exitCode, 0) << changed.out;
+  const size_t left = PrintedRows(changed.out);
+  if (left == static_cast<size_t>(typed) + 1 && LastBalance(PrintedRow(changed.out, left)) == "0.00" &&
+      ShownCents(PrintedRow(changed.out, left)[2]) <= ShownCents(PrintedRow(changed.out, left - 2)[2]))
+    return;
+  const CommandRun undone = RunLoan(c.path, typedFor + cell + "0" + cell + rate);
+  ASSERT_EQ(undone.exitCode, 0) << undone.out;
+  EXPECT_EQ(FirstDifferentRow(alone.out, undone.out), "") << "a change undone after a payment typed for later rows";
+}
+
 void CheckLoan(const Scratch& scratch, size_t index) {
   const unsigned seed = kSeed + static_cast<unsigned>(index);
   Checked c{scratch, Generate(seed, static_cast<Shape>(index % kShapeCount)), "", {}, {}, std::nullopt, "", {}};
@@ -723,6 +809,10 @@ void CheckLoan(const Scratch& scratch, size_t index) {
   CheckTypedPaymentAndDelete(c, seed + 2);
   CheckInterestOnlyDate(c, seed + 3);
   CheckChangesNothing(c, "", c.plain.out, seed + 4);
+  // A worst case at its cap, and a payment typed for later rows outlasting
+  // a change undone.
+  CheckWorstCaseAtItsCap(c, seed + 6);
+  CheckTypedForLaterThenUndone(c, seed + 7);
   // The random steps and the commuting ones want a few rows to work on.
   if (PrintedRows(c.plain.out) < 8) return;
 

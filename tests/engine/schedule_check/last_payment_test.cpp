@@ -61,6 +61,24 @@ const Keys kSemiMonthlyCappedLast = {
     {"vrt0", "1"},        {"vrt1", "6"},     {"vrt2", "1"},     {"vrt3", "6"},     {"vrt4", "35000"},
     {"vrt5", "2500"},     {"vrt6", "1"},     {"oddy", "-12"}};
 
+// 72,600.00 at 5.4 % on 365/365, semi-annual over twelve years from
+// 09/01/2025, with escrows of 1,273.05 and 25.00.
+const Keys kSemiAnnualWithEscrows = {{"prin", "7260000"}, {"lnrt", "54000"}, {"calc", "1"},
+                                     {"lndt", "2025-02-11"}, {"freq", "4"}, {"term", "144"},
+                                     {"pmt1", "2025-09-01"}, {"insesc", "41275"}, {"taxesc", "86030"},
+                                     {"othesc", "2500"}};
+// 29,875.00 at 6.1 %, fixed principal payments of 497.92 over five years, a
+// worst case 0.35 % more every nine months from 04/20/2025, paid in full
+// with the last payment.
+const Keys kFixedPrincipalWorstCase = {{"prin", "2987500"}, {"lnrt", "61000"}, {"fixvar", "1"},
+                                       {"lndt", "2025-01-20"}, {"term", "60"}, {"pmt1", "2025-06-01"},
+                                       {"fixd", "1"}, {"bldu", "1"}, {"vrt1", "3"}, {"vrt3", "9"},
+                                       {"vrt5", "3500"}, {"vrt6", "1"}};
+// The same loan at a fixed rate, funded a month before its first payment,
+// not paid in full with the last payment.
+const Keys kFixedPrincipalMonthly = {{"prin", "2987500"}, {"lnrt", "61000"}, {"lndt", "2025-05-01"}, {"term", "60"},
+                              {"pmt1", "2025-06-01"}, {"fixd", "1"}};
+
 struct EditedLoan {
   const char* fixture;
   Keys terms;
@@ -184,6 +202,87 @@ TEST(LastPayment, APaymentTheUserTypedStaysAsTyped) {
       ASSERT_EQ(edited.exitCode, 0) << edited.out;
       ExpectSameRows(edited.out, typed.out, std::string(c.typed) + " " + later);
     }
+  }
+}
+
+// A payment typed for payment 22 and every later one: a rate set to 0 for
+// payment 7 pays the loan off with payment 23, capped at the 6,286.09 owed;
+// typed back, payment 23 pays the typed 6,537.77 again (the capped payoff
+// paid more than the 5,448.14 before the typed one, so the typed one was in
+// force there) and the last payment, 03/01/2037, grows back as it was.
+TEST(LastPayment, APaymentTypedForTheLaterPaymentsOutlastsAChangeUndone) {
+  const Scratch scratch;
+  const std::string loan = scratch.E1With("semi-annual.vnx", kSemiAnnualWithEscrows);
+  const CommandRun typed = RunLoan(loan, "--edit 22:3=6537.77+");
+  ASSERT_EQ(typed.exitCode, 0) << typed.out;
+  ASSERT_EQ(PrintedRows(typed.out), 24u);
+  EXPECT_EQ(PrintedRow(typed.out, 23)[2], "6,537.77");
+  EXPECT_EQ(PrintedRow(typed.out, 24), (std::vector<std::string>{"03/01/2037", "5.4000", "3,556.35", "58.90",
+                                                                  "2,199.40", "1,273.05", "25.00", "0.00"}));
+  const std::vector<std::string> steps = {"--edit 22:3=6537.77+", "--edit 7:2=0", "--edit 7:2=5.4000"};
+  for (const std::string& options : {Joined(steps), SavedBetween(steps)}) {
+    const CommandRun undone = RunLoan(loan, options);
+    ASSERT_EQ(undone.exitCode, 0) << undone.out;
+    ExpectSameRows(undone.out, typed.out, options);
+  }
+}
+
+// A fixed-principal loan repays, where a row grows back or a last row the
+// program capped at the balance is recalculated, the principal the regular
+// payments before it repay: after the worst case's last adjustment set
+// 497.91, payment 54 repays 497.91, not the form's 497.92, grown back in
+// place of a deleted capped last payment, or capped itself and left owing
+// more once the payment before it is deleted. At a fixed rate a capped last
+// payment left owing more repays the whole principal again, and a principal
+// the user typed for the last payment stays the user's when an earlier row
+// is recalculated.
+TEST(LastPayment, AFixedPrincipalGrownBackRepaysThePrincipalInForce) {
+  using Row = std::vector<std::string>;
+  const Scratch scratch;
+  const std::string worstCase = scratch.E1With("fixed principal worst case.vnx", kFixedPrincipalWorstCase);
+  const std::string steps = "--edit 1:1=05/06/2025 --save-reopen --insert 04/14/2025=2500.00 --edit 4:2=9 "
+                            "--insert 04/29/2025=1000.00 ";
+  const struct {
+    const char* deleted;
+    Row before, grown, last;
+  } deletes[] = {
+      {"--delete 53",
+       {"09/01/2029", "8.2000", "518.13", "20.22", "497.91", "0.00", "0.00", "981.24"},
+       {"10/01/2029", "8.2000", "504.62", "6.71", "497.91", "0.00", "0.00", "483.33"},
+       {"11/01/2029", "8.5500", "486.77", "3.44", "483.33", "0.00", "0.00", "0.00"}},
+      {"--delete 54",
+       {"08/01/2029", "8.2000", "508.02", "10.11", "497.91", "0.00", "0.00", "981.24"},
+       {"10/01/2029", "8.2000", "511.32", "13.41", "497.91", "0.00", "0.00", "483.33"},
+       {"11/01/2029", "8.5500", "486.77", "3.44", "483.33", "0.00", "0.00", "0.00"}},
+  };
+  for (const auto& d : deletes) {
+    const CommandRun deleted = RunLoan(worstCase, steps + d.deleted);
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.out;
+    ASSERT_EQ(PrintedRows(deleted.out), 55u) << d.deleted;
+    EXPECT_EQ(PrintedRow(deleted.out, 53), d.before) << d.deleted;
+    EXPECT_EQ(PrintedRow(deleted.out, 54), d.grown) << d.deleted;
+    EXPECT_EQ(PrintedRow(deleted.out, 55), d.last) << d.deleted;
+    const CommandRun edited = RunLoan(worstCase, steps + d.deleted + " --save-reopen --edit 10:2=0 --edit 10:2=6.45");
+    ASSERT_EQ(edited.exitCode, 0) << edited.out;
+    ExpectSameRows(edited.out, deleted.out, std::string(d.deleted) + " and an edit undone");
+  }
+
+  const std::string fixed = scratch.E1With("fixed principal.vnx", kFixedPrincipalMonthly);
+  const CommandRun deleted = RunLoan(fixed, "--delete 59");
+  ASSERT_EQ(deleted.exitCode, 0) << deleted.out;
+  ASSERT_EQ(PrintedRows(deleted.out), 60u);
+  EXPECT_EQ(PrintedRow(deleted.out, 59), (Row{"05/01/2030", "6.1000", "508.04", "10.12", "497.92", "0.00", "0.00",
+                                               "497.72"}));
+  EXPECT_EQ(PrintedRow(deleted.out, 60), (Row{"06/01/2030", "6.1000", "500.25", "2.53", "497.72", "0.00", "0.00",
+                                               "0.00"}));
+  const CommandRun typed = RunLoan(fixed, "--edit 60:5=400");
+  ASSERT_EQ(typed.exitCode, 0) << typed.out;
+  EXPECT_EQ(PrintedRow(typed.out, 60), (Row{"05/01/2030", "6.1000", "402.53", "2.53", "400.00", "0.00", "0.00",
+                                             "97.72"}));
+  for (const char* later : {"--edit 10:2=7 --edit 10:2=6.1", "--save-reopen --edit 59:2=0 --edit 59:2=6.1"}) {
+    const CommandRun edited = RunLoan(fixed, std::string("--edit 60:5=400 ") + later);
+    ASSERT_EQ(edited.exitCode, 0) << edited.out;
+    ExpectSameRows(edited.out, typed.out, later);
   }
 }
 

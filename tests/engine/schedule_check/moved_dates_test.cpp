@@ -203,6 +203,34 @@ TEST(MovedDates, TheInterestOnlyExamplesChargeTheirDays) {
   EXPECT_EQ(PrintedRow(firstMoved.out, 1)[3], "733.33");
 }
 
+// A loan saved while a date typed on an interest-only payment recorded only
+// when it was received: payment 3, received 03/20/2025, pays interest to its
+// due date, 03/15/2025, and payment 4 from there. Moved to 03/25/2025, it is
+// due on its new date: 40 days' interest from 02/15/2025, and payment 4 the
+// 20 days after, in the session and after a save.
+TEST(MovedDates, ARowMovedIsDueOnItsNewDateWhateverDateItRecorded) {
+  using Row = std::vector<std::string>;
+  const Scratch scratch;
+  const std::string totp = Split(Split(ReadAll(Fixture("S1_interest_only_saved.vnx")), "\ntotp=")[1], "\r")[0];
+  const std::string loan = scratch.FixtureWith(
+      "S1_interest_only_saved.vnx", "received.vnx",
+      {{"totp", totp + "\r\ndue2=2025-03-15"}, {"2", "2025-03-20|52500|3913|3913|000|000|000|894375|0|0,0"}});
+  const CommandRun opened = RunLoan(loan, "");
+  ASSERT_EQ(opened.exitCode, 0) << opened.out;
+  EXPECT_EQ(PrintedRow(opened.out, 3), (Row{"03/20/2025", "5.2500", "39.13", "39.13", "0.00", "0.00", "0.00",
+                                             "8,943.75"}));
+  for (const char* options : {"--edit 3:1=03/25/2025", "--edit 3:1=03/25/2025 --save-reopen",
+                              "--save-reopen --edit 3:1=03/25/2025 --edit 2:2=0 --edit 2:2=5.25"}) {
+    SCOPED_TRACE(options);
+    const CommandRun moved = RunLoan(loan, options);
+    ASSERT_EQ(moved.exitCode, 0) << moved.out;
+    EXPECT_EQ(PrintedRow(moved.out, 3), (Row{"03/25/2025", "5.2500", "52.17", "52.17", "0.00", "0.00", "0.00",
+                                              "8,943.75"}));
+    EXPECT_EQ(PrintedRow(moved.out, 4), (Row{"04/15/2025", "5.2500", "439.83", "26.09", "413.74", "0.00", "0.00",
+                                              "8,530.01"}));
+  }
+}
+
 // The dates a save keeps beside the rows are dates. The first payment the
 // rows were calculated from is read as the loan's own dates are: text that is
 // no date refuses the file, as for the first payment itself, and blank is
