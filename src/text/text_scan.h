@@ -30,6 +30,9 @@ std::string LowerAscii(std::string_view text);
 std::string UpperAscii(std::string_view text);
 // Split at every occurrence of `separator`; an empty separator gives one field.
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator);
+// The fields point into the text, so a text that dies at the end of the call
+// would leave them pointing at freed memory.
+std::vector<std::string_view> SplitAt(std::string&& text, std::string_view separator) = delete;
 // The run of digits at `pos` (moved behind it); an empty run reads as 0. The
 // value stops growing at `cap` (at most 10^17), so no digit count can overflow.
 int64_t ReadDigitRun(std::string_view text, size_t& pos, int64_t cap);

@@ -39,9 +39,10 @@ class DamagedOldFile : public ConversionTest {
 TEST_F(DamagedOldFile, BlanksLineEndsAndAByteOrderMarkConvertAsTheUndamagedFile) {
   const std::string v8 = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
   const std::string v9 = ReadBytes(Fixture("v9_interest_only.vnx"));
+  const std::string v6 = ReadBytes(Fixture("v6_monthly.vnx"));
   const Damage cases[] = {
-      {"blank_before_pmt1.vnx", WithLine("v6_monthly.vnx", 8, " " + std::string(textkit::SplitAt(
-                                    ReadBytes(Fixture("v6_monthly.vnx")), "\r\n")[7])), "v6_monthly.expected.vnx"},
+      {"blank_before_pmt1.vnx", WithLine("v6_monthly.vnx", 8, " " + std::string(textkit::SplitAt(v6, "\r\n")[7])),
+       "v6_monthly.expected.vnx"},
       {"blank_in_row_date.vnx", textkit::ReplaceAll(v8, "\"03/30/2025\"", "\" 03/30/2025 \""),
        "v8_semi_monthly_saved.expected.vnx"},
       {"bom_v8.vnx", "\xEF\xBB\xBF" + v8, "v8_semi_monthly_saved.expected.vnx"},
@@ -152,7 +153,8 @@ TEST_F(DamagedOldFile, RowsUnderAFlagOfZeroEmptyOrMissingAreLeftOutSaying) {
                            "1=2024,3,1|60000|500|500|0|75|50|100000|10|0,0\r\n";
   const std::string why = " saved schedule rows left out: the saved-schedule flag [grid] gsave ";
   const std::string noSchedule = ", which the program reads as no saved schedule; 0 schedule rows written]";
-  const std::vector<std::string_view> v8Lines = textkit::SplitAt(ReadBytes(Fixture("v8_semi_monthly_saved.vnx")), "\r\n");
+  const std::string v8 = ReadBytes(Fixture("v8_semi_monthly_saved.vnx"));
+  const std::vector<std::string_view> v8Lines = textkit::SplitAt(v8, "\r\n");
   const std::string v8Row0(v8Lines[38]);
   const std::string v8Row1(v8Lines[39]);
   const std::string v71RowsAfterFlagZero =

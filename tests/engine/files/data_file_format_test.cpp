@@ -95,7 +95,8 @@ TEST_P(DataFileFormat, AmountsGroupedByAnySeparatorAreStoredAsTheirDigits) {
 
 TEST_P(DataFileFormat, AmountsBesideACurrencyBlankAreStoredWithoutIt) {
   AmortizationGrid::Row row{DateText(2013, 6, 1), InLocale("7.2500"), InLocale("1,470.67") + " "};
-  EXPECT_EQ(textkit::SplitAt(GridRowRecord(row), "|")[2], "147067");
+  const std::string record = GridRowRecord(row);
+  EXPECT_EQ(textkit::SplitAt(record, "|")[2], "147067");
 }
 
 TEST_P(DataFileFormat, RowsWithADecimalPointAreReadUnscaled) {
