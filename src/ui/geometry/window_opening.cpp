@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QMoveEvent>
 #include <QObject>
 #include <QPointer>
 #include <QScreen>
@@ -22,6 +23,19 @@ namespace {
 
 constexpr const char* kPlacerName = "vantorelPlaceAsShown";
 constexpr const char* kOwnDialogsWatchName = "vantorelOwnDialogsCentred";
+
+// The widget's copy of its frame is brought up to what the window system reads
+// now. The copy is refreshed only when the window moves or is resized, and a
+// window the window manager frames where it stands hears of neither: placed
+// by that copy, a dialog framed so opened off centre. A move
+// to where the window stands refreshes it and moves nothing.
+void RefreshFrameCopy(QWidget& widget, QWindow* window) {
+  if (!window || !widget.isVisible()) return;
+  const QMargins read = window->frameMargins();
+  if (read.isNull() || read == FrameMargins(widget)) return;
+  QMoveEvent moved(window->position(), window->position());
+  QCoreApplication::sendEvent(window, &moved);
+}
 
 // Works out a window's place once more as it first shows, when the layout has
 // given it its final size, and again when the window system first shows it on
@@ -65,6 +79,7 @@ class PlaceAsShown : public QObject {
   void Place(Step step) {
     step_ = step;
     QTimer::singleShot(0, this, [this, step] {
+      if (step >= Step::OnScreen) RefreshFrameCopy(widget_, window_);
       place_();
       if (step == Step::Settled) {
         deleteLater();
