@@ -75,6 +75,10 @@ void PdfFittedTextCell(float w, float h, std::string_view text, int border, floa
                        std::string_view align, float fill);
 void PdfFittedTextBox(float w, float h, std::string_view text, int border,
                       std::string_view align, float fill);
+// A label of words is never broken inside a word: prints as PdfTextBoxFilled
+// does, set where its widest word is wider than a line of the box in the
+// largest smaller whole size at which that word fits (1 point at least).
+void PdfFittedWordsBox(float w, float h, std::string_view text, int border, std::string_view align, float fill);
 // The text cut after its last whole character that still fits one line of a
 // cell `w` wide in the current font, blanks at the cut taken off; the text
 // itself when it fits. For free text on a cell that does not wrap.

@@ -304,6 +304,14 @@ void PdfFittedTextBox(float w, float h, std::string_view text, int border,
   AtFittingSize(bytes.bytes(), w, [&] { TextBox(w, h, bytes.bytes(), border, align, fill); });
 }
 
+void PdfFittedWordsBox(float w, float h, std::string_view text, int border, std::string_view align, float fill) {
+  const PdfText bytes(text);
+  // Measured a word to a line: the box breaks between words where it may.
+  std::string words(bytes.bytes());
+  std::replace(words.begin(), words.end(), ' ', '\n');
+  AtFittingSize(words, w, [&] { TextBox(w, h, bytes.bytes(), border, align, fill); });
+}
+
 std::string PdfCutText(std::string_view text, float w) {
   const PdfText converted(text);
   const std::string_view bytes = converted.bytes();

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,27 +27,6 @@ using namespace reporttest;
 namespace {
 
 constexpr const char* kHeading = "*** ADDITIONAL INFORMATION ***";
-
-// A straight line a page strokes, in points from its bottom-left corner, and
-// the line width it is stroked at.
-struct Stroke {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 0;
-};
-
-std::vector<Stroke> Strokes(const std::string& content) {
-  static const std::regex op(R"(([0-9.]+) w\b|([0-9.]+) ([0-9.]+) m ([0-9.]+) ([0-9.]+) l S)");
-  std::vector<Stroke> strokes;
-  double width = 0;
-  for (auto it = std::sregex_iterator(content.begin(), content.end(), op); it != std::sregex_iterator(); ++it) {
-    const std::smatch& found = *it;
-    if (found[1].matched) {
-      width = std::stod(found[1]);
-      continue;
-    }
-    strokes.push_back({std::stod(found[2]), std::stod(found[3]), std::stod(found[4]), std::stod(found[5]), width});
-  }
-  return strokes;
-}
 
 // The horizontal lines across the whole body (from 45 to 567 points), pieces
 // drawn one after another at one height and width taken together.

@@ -23,7 +23,7 @@ void PdfReport::AdditionalInformation(int lineFeeds) {
   if (PdfGetY() + start > PdfPageLimit && start <= PdfPageLimit - s_.topMargin) PdfAddPageDefault();
   PdfSetFont(s_.fontFace, "B", s_.fontSize);
   PdfTextCell(s_.bodyWidth, 1, " ", -7, 1, "C");
-  PdfTextCell(s_.bodyWidth, s_.rowHeight, "*** ADDITIONAL INFORMATION ***", -5, 0, "C");
+  PdfFittedTextCell(s_.bodyWidth, s_.rowHeight, "*** ADDITIONAL INFORMATION ***", -5, 0, "C", 0);
   PdfLineFeedDefault();
   // From here a page change closes the box and opens it again (PageFooter,
   // PageHeader), whether made here or by a comment too long for the page.

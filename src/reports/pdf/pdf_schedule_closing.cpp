@@ -22,20 +22,20 @@ void WriteScheduleClosing(PdfReport& report, const ScheduleClosing& closing) {
     const auto& last = in.rows.back();
     const std::string balance = StripThousands(last[ColBalance]);
     if (ValLocale(balance) > 0) {
-      PdfTextCell(s.bodyWidth, s.rowHeight,
-                  "Note: Principal balance remaining at end of term = " + FormatCurrencyLocale(balance), 0,
-                  1, "L");
+      PdfFittedTextCell(s.bodyWidth, s.rowHeight,
+                        "Note: Principal balance remaining at end of term = " + FormatCurrencyLocale(balance), 0, 1,
+                        "L", 0);
     }
     const std::string unpaid = StripThousands(last[ColNoIntPaid]);
     if (ValLocale(unpaid) > 0) {
-      PdfTextCell(s.bodyWidth, s.rowHeight,
-                  "Note: Accrued Interest due but still unpaid = " + FormatCurrencyLocale(unpaid), 0, 1, "L");
+      PdfFittedTextCell(s.bodyWidth, s.rowHeight,
+                        "Note: Accrued Interest due but still unpaid = " + FormatCurrencyLocale(unpaid), 0, 1, "L", 0);
     }
   }
   if (PaidOffBeforeTerm(in)) {
     PdfLineFeedDefault();
-    PdfTextCell(s.bodyWidth, s.rowHeight, "Note: Payment schedule liquidated loan prior to specified term!", 0,
-                1, "C");
+    PdfFittedTextCell(s.bodyWidth, s.rowHeight, "Note: Payment schedule liquidated loan prior to specified term!", 0,
+                      1, "C", 0);
   }
   report.BodyFont();
   if (in.options.commentsOnSchedule) report.AdditionalInformation(2);

@@ -148,7 +148,7 @@ std::string WritePdfSchedule(const ReportInput& in, const std::string& path,
   const float fill = ++s.shadeCounter % 2 == 0 ? 1 : 0;
   const int border = s.gridBorder == 0 ? -8 : s.gridBorder;
   if (s.printPaymentNumbers) PdfTextCellFilled(w[0], s.rowHeight, " ", border, 0, "R", fill);
-  PdfTextCellFilled(w[1], s.rowHeight, "TOTALS", border, 0, "C", fill);
+  PdfFittedTextCell(w[1], s.rowHeight, "TOTALS", border, 0, "C", fill);
   const Currency64 totals[] = {grand.payment, grand.interest, grand.principal, grand.escrow, grand.other};
   for (int i = 0; i < (s.hideEscrowColumns ? 3 : 5); ++i)
     PdfFittedTextCell(w[3 + i], s.rowHeight, AmountText(totals[i]) + "*", border, 0, "R", fill);

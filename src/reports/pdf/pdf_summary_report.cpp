@@ -1,5 +1,6 @@
 // The annual summary: one two-line row per payment year, the grand totals, the
 // early-payoff note, the rate changes and the comments.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -63,14 +64,18 @@ void GrandTotals(PdfReport& report, const AmountSums& grand) {
   PdfLineFeed(1);
   const float y = PdfGetY();
   float x = PdfGetX();
-  PdfTextBox(w[1], s.rowHeight, "GRAND TOTALS", 0, "C");
+  PdfFittedWordsBox(w[1], s.rowHeight, "GRAND TOTALS", 0, "C", 0);
   const Currency64 totals[] = {grand.payment, grand.interest, grand.principal, grand.escrow, grand.other};
   for (int c = 3; c <= 8; ++c) {
     x += w[c == 3 ? 1 : c - 1];
     PdfSetXY(x, y);
     PdfFittedTextBox(w[c], s.rowHeight, c == 8 ? " \n" : "\n" + AmountText(totals[c - 3]) + "*", 0, "R", 0);
   }
-  PdfLineFeed(3);
+  // The rule, drawn 2 mm below, stays half a millimetre under the baseline
+  // of the row's second line: 3 mm below the first line put it through the
+  // figures from 16 points up.
+  const double baseline = y + 1.5 * s.rowHeight + 0.3 * s.fontSize * 25.4 / 72;
+  PdfSetY(std::max(PdfGetY() + 3.0f, static_cast<float>(baseline + 0.5 - 2)));
   for (int c = 1; c <= 8; ++c)
     if (c != 2) PdfTextCell(w[c], 2, " ", -8, 0, "R");
 }
@@ -109,8 +114,8 @@ std::string WritePdfSummary(const ReportInput& input, const std::string& path,
   if (PaidOffBeforeTerm(in)) {
     PdfLineFeedDefault();
     PdfLineFeedDefault();
-    PdfTextCell(s.bodyWidth, s.rowHeight, "Note: Payment schedule liquidated loan prior to specified term!", 0,
-                0, "C");
+    PdfFittedTextCell(s.bodyWidth, s.rowHeight, "Note: Payment schedule liquidated loan prior to specified term!", 0,
+                      0, "C", 0);
     PdfLineFeedDefault();
   }
 
@@ -126,7 +131,8 @@ std::string WritePdfSummary(const ReportInput& input, const std::string& path,
     PdfSetFont(s.fontFace, "U", s.fontSize);
     PdfLineFeed(s.rowHeight);
     PdfLineFeed(s.rowHeight);
-    PdfTextCell(s.bodyWidth, s.rowHeight, "Rate Changes Included In This Amortization Schedule:", 0, 1, "C");
+    PdfFittedTextCell(s.bodyWidth, s.rowHeight, "Rate Changes Included In This Amortization Schedule:", 0, 1, "C",
+                      0);
     report.BodyFont();
     PdfTextBox(s.bodyWidth, s.rowHeight, rateChanges, 0, "C");
     PdfLineFeedDefault();

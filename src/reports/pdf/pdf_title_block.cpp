@@ -23,7 +23,7 @@ void PdfReport::TitleBlock() {
               "C");
   const int sides = framed ? -5 : 0;
   if (Summary())
-    PdfTextCell(s_.bodyWidth, s_.rowHeight, "S  u  m  m  a  r  y      R  e  p  o  r  t", sides, 1, "C");
+    PdfFittedTextCell(s_.bodyWidth, s_.rowHeight, "S  u  m  m  a  r  y      R  e  p  o  r  t", sides, 1, "C", 0);
   PdfSetFont(s_.fontFace, s_.fontStyle, s_.fontSize);
   s_.rowHeight = s_.fontSize * 0.34 + 0.4;
   PdfTextBox(s_.bodyWidth, s_.rowHeight, BoxText(LoanDescription(in_)), sides, "C");

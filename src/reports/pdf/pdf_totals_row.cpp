@@ -29,7 +29,7 @@ void PdfReport::AnnualTotalsRow(const YearGroup& year) {
     const float fill = ++s_.shadeCounter % 2 == 0 ? 1 : 0;
     const float h = s_.rowHeight;
     if (s_.printPaymentNumbers) PdfTextCellFilled(w[0], h, " ", s_.gridBorder, 0, "R", fill);
-    PdfTextCellFilled(w[1], h, fiscal ? "FYE totals:" : label + " totals:", s_.gridBorder, 0, "R", fill);
+    PdfFittedTextCell(w[1], h, fiscal ? "FYE totals:" : label + " totals:", s_.gridBorder, 0, "R", fill);
     const int shown = s_.hideEscrowColumns ? 3 : 5;
     for (int i = 0; i < shown; ++i)
       PdfFittedTextCell(w[3 + i], h, AmountText(amounts[i]), s_.gridBorder, 0, "R", fill);
@@ -42,8 +42,8 @@ void PdfReport::AnnualTotalsRow(const YearGroup& year) {
     if (PdfGetY() + 2 * s_.rowHeight > PdfPageLimit) PdfAddPageDefault();
     const float y = PdfGetY();
     float x = PdfGetX();
-    PdfTextBox(w[1], s_.rowHeight, (fiscal ? "Totals For FYE " : "Totals for ") + label + ":",
-               s_.gridBorder, "C");
+    PdfFittedWordsBox(w[1], s_.rowHeight, (fiscal ? "Totals For FYE " : "Totals for ") + label + ":",
+                      s_.gridBorder, "C", 0);
     for (int c = 3; c <= 8; ++c) {
       x += w[c == 3 ? 1 : c - 1];
       PdfSetXY(x, y);

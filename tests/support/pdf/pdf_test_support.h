@@ -57,6 +57,29 @@ inline std::string PageContent(const std::string& file, int page) {
   return file.substr(at + 10, length);
 }
 
+// A straight line a page strokes, in points from its bottom-left corner, and
+// the line width it is stroked at.
+struct Stroke {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 0;
+};
+
+// Every straight line a page's content stream strokes ("x y m x y l S"), at
+// the width the last "w" before it set.
+inline std::vector<Stroke> Strokes(const std::string& content) {
+  static const std::regex op(R"(([0-9.]+) w\b|([0-9.]+) ([0-9.]+) m ([0-9.]+) ([0-9.]+) l S)");
+  std::vector<Stroke> strokes;
+  double width = 0;
+  for (auto it = std::sregex_iterator(content.begin(), content.end(), op); it != std::sregex_iterator(); ++it) {
+    const std::smatch& found = *it;
+    if (found[1].matched) {
+      width = std::stod(found[1]);
+      continue;
+    }
+    strokes.push_back({std::stod(found[2]), std::stod(found[3]), std::stod(found[4]), std::stod(found[5]), width});
+  }
+  return strokes;
+}
+
 // A text a page shows: where its line starts, in points from the page's
 // bottom-left corner as the content stream places it, and the size of the
 // font it is shown in.
