@@ -8,6 +8,7 @@
 
 #include "date_text.h"
 #include "locale_settings.h"
+#include "number_text.h"
 #include "pdf_reports.h"
 #include "pdf_test_support.h"
 #include "report_input.h"
@@ -25,21 +26,25 @@ namespace {
 constexpr double kBodyLeft = 15.875 * kPointsPerMm, kBodyRight = (215.9 - 15.875) * kPointsPerMm;
 constexpr double kPageHeight = 792;  // points
 
-class LargePrintTest : public PdfTest {
+// Run with "." and with "," decimals.
+class LargePrintTest : public PdfTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     PdfTest::SetUp();
-    LocaleSetup(DotLocale());
+    LocaleSetup(GetParam() ? DotLocale() : CommaLocale());
     input.loan.name = "Cottage loan";
-    input.loan.amount = "100,000.00";
-    input.loan.rate = "6.0000";
+    input.loan.amount = InLocale("100,000.00");
+    input.loan.rate = InLocale("6.0000");
     input.loan.contractDate = DateToText(Day(2024, 10, 1), UserDateMask);
     input.loan.firstPaymentDate = DateToText(Day(2024, 11, 1), UserDateMask);
     input.loan.termYears = "3";
     input.loan.termMonths = "0";
     input.printedDate = "3/5/2010";
     input.rows = MonthlyRows(Day(2024, 11, 1), 36);
-    input.rows.back()[ColNoIntPaid] = "12.34";
+    for (Row& row : input.rows)
+      for (const GridColumn c : {ColPayment, ColInterest, ColPrincipal, ColEscrow, ColOther, ColBalance})
+        row[c] = InLocale(row[c]);
+    input.rows.back()[ColNoIntPaid] = InLocale("12.34");
     input.options.annualTotals = true;
     input.options.commentsOnSchedule = input.options.commentsOnSummary = true;
     input.options.comments[0] = {"Remark number 1", "0"};
@@ -53,7 +58,13 @@ bool Overlap(const PdfWord& a, const PdfWord& b) {
          std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin) > 0.5;
 }
 
-TEST_F(LargePrintTest, EveryLabelAndNoteStaysWholeOnThePageClearOfTheRest) {
+// The amount of a note as its first word shows it: "$1,000.00", "1.000,00".
+std::string NotedAmount(const std::string& dotText) {
+  const std::string text = FormatCurrencyLocale(InLocale(dotText));
+  return text.substr(0, text.find(' '));
+}
+
+TEST_P(LargePrintTest, EveryLabelAndNoteStaysWholeOnThePageClearOfTheRest) {
   REQUIRE_TOOL("pdftotext");
   for (const ReportStyle style : {ReportStyle::Columnar, ReportStyle::FancyGrid, ReportStyle::Summary}) {
     const bool summary = style == ReportStyle::Summary;
@@ -71,9 +82,11 @@ TEST_F(LargePrintTest, EveryLabelAndNoteStaysWholeOnThePageClearOfTheRest) {
         EXPECT_GE(w.xMin, kBodyLeft - 0.5) << "page " << w.page << ": " << w.text;
         EXPECT_LE(w.xMax, kBodyRight + 0.5) << "page " << w.page << ": " << w.text;
       }
+      const std::string grandTotal = InLocale("3,600.00") + "*";
       const std::vector<std::string> whole =
-          summary ? std::vector<std::string>{"GRAND", "TOTALS", "Totals", "2024:", "2027:", "3,600.00*"}
-                  : std::vector<std::string>{"2024", "totals:", "TOTALS", "3,600.00*", "$1,000.00", "$12.34"};
+          summary ? std::vector<std::string>{"GRAND", "TOTALS", "Totals", "2024:", "2027:", grandTotal}
+                  : std::vector<std::string>{"2024", "totals:", "TOTALS", grandTotal, NotedAmount("1000.00"),
+                                             NotedAmount("12.34")};
       for (const std::string& text : whole)
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text << " is not printed whole";
       for (auto a = words.begin(); a != words.end(); ++a)
@@ -97,5 +110,8 @@ TEST_F(LargePrintTest, EveryLabelAndNoteStaysWholeOnThePageClearOfTheRest) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, LargePrintTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Dot" : "Comma"; });
 
 }  // namespace
